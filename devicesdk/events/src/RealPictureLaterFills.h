@@ -5,6 +5,7 @@
 #include "RealPictureFills.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
+#include "events/SceneAnalysisRecords.h"
 #include "events/VehicleStateRecords.h"
 
 namespace realpicture {
@@ -32,6 +33,18 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VEH
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VEHICLETURNOVER_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_FCC_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRANSFINITE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_AUDIOABNORMALDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_IVS_CLIMB_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_IVS_LEAVE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MULTISCENESWITCH_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_OBJECTDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_GETOUTBEDDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SCENECHANGE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NEARDISTANCEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TUMBLEDETECTION_INFO& record);
+// The object array of the object-detection record.
+void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_OBJECTDETECTION_INFO& record);
 
 // A record's parts that own buffers: the car-weight record's junction
 // part, and a record's car block with its plate and vehicle objects.

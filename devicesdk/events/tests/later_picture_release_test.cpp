@@ -42,6 +42,18 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"VehicleCollision", 0x132, "{}"},
         {"TrafficFcc", 0x16B, "{'Object': {'Image': {'Length': 1}}}"},
         {"Transfinite", 0x16C, "{'Text': 't'}"},
+        {"AudioAbnormalDetection", 0x126, "{'Decibel': 1}"},
+        {"ClimbDetection", 0x128, "{'Object': " + object + "}"},
+        {"LeaveDetection", 0x129, "{'Object': " + object + "}"},
+        {"MultiSceneSwitch", 0x135, "{}"},
+        {"ObjectDetection", 0x141, "{'Objects': [" + object + ", " + object + ", " + object + "]}"},
+        {"GetOutBedDetection", 0x155, "{'Object': " + object + "}"},
+        {"PatrolDetection", 0x156, "{'Object': " + object + "}"},
+        {"OnDutyDetection", 0x157, "{'Object': " + object + "}"},
+        {"ShootingScoreRecognition", 0x16A, "{'BulletHoles': [{'ObjectID': 1}]}"},
+        {"SceneChange", 0x16D, "{}"},
+        {"NearDistanceDetection", 0x174, "{}"},
+        {"TumbleDetection", 0x177, "{}"},
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);

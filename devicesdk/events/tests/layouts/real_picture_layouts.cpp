@@ -2,6 +2,7 @@
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
 #include "events/PlateVehicleRecords.h"
+#include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
 #include "events/VehicleStateRecords.h"
 #include "events/SnapshotEventRecords.h"
@@ -86,3 +87,11 @@ tagDEV_EVENT_VEHICLEACC_INFO layout_vehicleacc;
 tagDEV_EVENT_VEHICLETURNOVER_INFO layout_vehicleturnover;
 tagDEV_EVENT_TRAFFIC_FCC_INFO layout_fcc;
 tagDEV_EVENT_TRANSFINITE_INFO layout_transfinite;
+tagDEV_EVENT_AUDIOABNORMALDETECTION_INFO layout_audioabnormaldetection;
+tagDEV_EVENT_MULTISCENESWITCH_INFO layout_multisceneswitch;
+tagDEV_EVENT_OBJECTDETECTION_INFO layout_objectdetection;
+tagDEV_EVENT_GETOUTBEDDETECTION_INFO layout_getoutbeddetection;
+tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO layout_shootingscorerecognition;
+tagDEV_EVENT_SCENECHANGE_INFO layout_scenechange;
+tagDEV_EVENT_NEARDISTANCEDETECTION_INFO layout_neardistancedetection;
+tagDEV_EVENT_TUMBLEDETECTION_INFO layout_tumbledetection;
