@@ -5,6 +5,7 @@
 #include "RealPictureFills.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
+#include "events/DeviceAlarmRecords.h"
 #include "events/SceneAnalysisRecords.h"
 #include "events/VehicleStateRecords.h"
 
@@ -43,6 +44,15 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SHO
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SCENECHANGE_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NEARDISTANCEDETECTION_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TUMBLEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_ANALOGALRM_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VIDEOSTATIC_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VIDEOTIMING_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CITIZENIDCARD_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_PIC_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SNAPBYTIME_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_PTZ_PRESET_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_RFID_INFO& record);
 // The object array of the object-detection record.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_OBJECTDETECTION_INFO& record);
 

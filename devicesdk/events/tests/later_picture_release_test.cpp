@@ -54,6 +54,15 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"SceneChange", 0x16D, "{}"},
         {"NearDistanceDetection", 0x174, "{}"},
         {"TumbleDetection", 0x177, "{}"},
+        {"AnalogAlarm", 0x150, "{}"},
+        {"VideoStatic", 0x15D, "{}"},
+        {"VideoTiming", 0x15E, "{}"},
+        {"CitizenIDCard", 0x160, "{'Citizen': 'c'}"},
+        {"PicInfo", 0x161, "{}"},
+        {"NetPlayCheck", 0x162, "{}"},
+        {"SnapByTime", 0x164, ""},
+        {"PtzPreset", 0x165, "{}"},
+        {"RFIDInfo", 0x166, "{}"},
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);

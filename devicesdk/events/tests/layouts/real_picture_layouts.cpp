@@ -1,6 +1,7 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
+#include "events/DeviceAlarmRecords.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
@@ -95,3 +96,7 @@ tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO layout_shootingscorerecognition;
 tagDEV_EVENT_SCENECHANGE_INFO layout_scenechange;
 tagDEV_EVENT_NEARDISTANCEDETECTION_INFO layout_neardistancedetection;
 tagDEV_EVENT_TUMBLEDETECTION_INFO layout_tumbledetection;
+tagDEV_EVENT_VIDEOSTATIC_INFO layout_videostatic;
+tagDEV_EVENT_VIDEOTIMING_INFO layout_videotiming;
+tagDEV_EVENT_CITIZENIDCARD_INFO layout_citizenidcard;
+tagDEV_EVENT_SNAPBYTIME_INFO layout_snapbytime;
