@@ -6,6 +6,7 @@
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
 #include "events/DeviceAlarmRecords.h"
+#include "events/FeatureRecords.h"
 #include "events/SceneAnalysisRecords.h"
 #include "events/VehicleStateRecords.h"
 
@@ -53,6 +54,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SNAPBYTIME_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_PTZ_PRESET_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_RFID_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PERSONFEATURE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NONMOTORFEATURE_INFO& record);
 // The object array of the object-detection record.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_OBJECTDETECTION_INFO& record);
 

@@ -63,6 +63,8 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"SnapByTime", 0x164, ""},
         {"PtzPreset", 0x165, "{}"},
         {"RFIDInfo", 0x166, "{}"},
+        {"PersonFeature", 0x175, "{'Image': {'FilePath': '/i.jpg'}}"},
+        {"NonMotorFeature", 0x176, "{'PlateNumber': 'P'}"},
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);

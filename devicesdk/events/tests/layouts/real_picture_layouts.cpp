@@ -2,6 +2,7 @@
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
 #include "events/DeviceAlarmRecords.h"
+#include "events/FeatureRecords.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
@@ -100,3 +101,5 @@ tagDEV_EVENT_VIDEOSTATIC_INFO layout_videostatic;
 tagDEV_EVENT_VIDEOTIMING_INFO layout_videotiming;
 tagDEV_EVENT_CITIZENIDCARD_INFO layout_citizenidcard;
 tagDEV_EVENT_SNAPBYTIME_INFO layout_snapbytime;
+tagDEV_EVENT_PERSONFEATURE_INFO layout_personfeature;
+tagDEV_EVENT_NONMOTORFEATURE_INFO layout_nonmotorfeature;
