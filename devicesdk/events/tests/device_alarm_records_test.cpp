@@ -34,7 +34,8 @@ TEST(DeviceAlarmRecords, IdentityCardKeepsItsOwnGroupAndReadsDates)
                  {"{'Sex': 5}", 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        const auto& id = oneEvent("CitizenIDCard", c.data).record<tagDEV_EVENT_CITIZENIDCARD_INFO>(0);
+        const Decoded out = oneEvent("CitizenIDCard", c.data);
+        const auto& id = out.record<tagDEV_EVENT_CITIZENIDCARD_INFO>(0);
         EXPECT_EQ(id.emSex, c.sex);
         EXPECT_EQ(id.bLongTimeValidFlag, c.endless);
         EXPECT_EQ(id.stuEnd.dwYear, c.endYear);

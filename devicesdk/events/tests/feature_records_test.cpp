@@ -18,7 +18,8 @@ TEST(FeatureRecords, TablesCompareExactlyAndNumbersKeepTheirLowByte)
                  {"{}", 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        const auto& person = oneEvent("PersonFeature", c.data).record<tagDEV_EVENT_PERSONFEATURE_INFO>(0);
+        const Decoded out = oneEvent("PersonFeature", c.data);
+        const auto& person = out.record<tagDEV_EVENT_PERSONFEATURE_INFO>(0);
         EXPECT_EQ(person.emSex, c.sex);
         EXPECT_EQ(person.emEmotion, c.emotion);
         EXPECT_EQ(person.nAge, c.age);

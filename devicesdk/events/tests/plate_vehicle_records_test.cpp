@@ -54,8 +54,8 @@ TEST(PlateVehicleRecords, GroupKeysCarryOrAreClearedByPassNotInOrder)
 
 TEST(PlateVehicleRecords, HeadsSeatsPlatesAndSnapTimes)
 {
-    const auto& restricted = oneEvent("TrafficRestrictedPlate", "{'TriggerType': 3, 'PTS': 12.9, 'Sequence': 2, 'Lane': 5}")
-                                 .record<tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO>(0);
+    const Decoded plateEvent = oneEvent("TrafficRestrictedPlate", "{'TriggerType': 3, 'PTS': 12.9, 'Sequence': 2, 'Lane': 5}");
+    const auto& restricted = plateEvent.record<tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO>(0);
     EXPECT_EQ(restricted.nTriggerType, 3);
     EXPECT_EQ(restricted.PTS, 12);
     EXPECT_EQ(restricted.nSequence, 2);
