@@ -68,14 +68,6 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);
-        Decoded d = oneEvent(c.code, c.data, "'FilePath': '/pic/a.jpg', 'FTPPath': 'ftp://x', 'VideoPath': 'v'");
-        ASSERT_EQ(d.nodes.size(), 1u);
-        __LOADPICTURE_ALARM_DATA* node = d.nodes[0];
-        EXPECT_EQ(node->dwAlarmType, c.value);
-        ASSERT_NE(node->pAlarmInfo, nullptr);
-        d.request->DelLoadAlarmData(node);
-        EXPECT_EQ(node->pAlarmInfo, nullptr);
-        d.request->DelLoadAlarmData(node);
-        EXPECT_EQ(node->pAlarmInfo, nullptr);
+        expectFreedOnce(c.code, c.value, c.data);
     }
 }
