@@ -28,6 +28,7 @@ struct RealPictureEvent {
     QX_RESOLUTION_INFO resolution;
     unsigned int flags;
     const tagPARAM_EX& paths;
+    int elementIndex = 0; // the element's own "Index", beside its "Data"
 };
 
 struct RealPictureCode {

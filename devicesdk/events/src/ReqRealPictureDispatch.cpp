@@ -87,6 +87,7 @@ void CReqRealPicture::parseAlarmEvent(const DuzADE::Json::Value& events, QX_EVEN
                                flags,
                                paths};
         event.general.nChannelID = m_nChannel;
+        event.elementIndex = toInt(element["Index"]);
         if (withData) readShared(event.data, event);
         row->build(*this, event, node);
     }

@@ -83,4 +83,19 @@ inline Decoded oneEvent(const std::string& code, const std::string& data, const 
     return notification(info + (info.empty() ? "" : ", ") + "'Events': [" + element + "]");
 }
 
+// One event of `code` with the packet's paths builds one node of `value`,
+// which DelLoadAlarmData frees once and a second time leaves alone.
+inline void expectFreedOnce(const std::string& code, unsigned int value, const std::string& data)
+{
+    Decoded d = oneEvent(code, data, "'FilePath': '/pic/a.jpg', 'FTPPath': 'ftp://x', 'VideoPath': 'v'");
+    ASSERT_EQ(d.nodes.size(), 1u);
+    __LOADPICTURE_ALARM_DATA* node = d.nodes[0];
+    EXPECT_EQ(node->dwAlarmType, value);
+    ASSERT_NE(node->pAlarmInfo, nullptr);
+    d.request->DelLoadAlarmData(node);
+    EXPECT_EQ(node->pAlarmInfo, nullptr);
+    d.request->DelLoadAlarmData(node);
+    EXPECT_EQ(node->pAlarmInfo, nullptr);
+}
+
 } // namespace realpicturetest

@@ -95,15 +95,7 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);
-        Decoded d = oneEvent(c.code, c.data, "'FilePath': '/pic/a.jpg', 'FTPPath': 'ftp://x', 'VideoPath': 'v'");
-        ASSERT_EQ(d.nodes.size(), 1u);
-        __LOADPICTURE_ALARM_DATA* node = d.nodes[0];
-        EXPECT_EQ(node->dwAlarmType, c.value);
-        ASSERT_NE(node->pAlarmInfo, nullptr);
-        d.request->DelLoadAlarmData(node);
-        EXPECT_EQ(node->pAlarmInfo, nullptr);
-        d.request->DelLoadAlarmData(node);
-        EXPECT_EQ(node->pAlarmInfo, nullptr);
+        expectFreedOnce(c.code, c.value, c.data);
     }
     const Decoded access = oneEvent("AccessControl", "{'Object': " + object + "}");
     const char* path = access.record<tagDEV_EVENT_ACCESSCONTROL_INFO>(0).stuObject.stPicInfo.pszFilePath;

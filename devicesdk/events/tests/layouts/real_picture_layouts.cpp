@@ -1,6 +1,12 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
+#include "events/DeviceAlarmRecords.h"
+#include "events/FeatureRecords.h"
+#include "events/PlateVehicleRecords.h"
+#include "events/SceneAnalysisRecords.h"
+#include "events/SubParsedTrafficRecords.h"
+#include "events/VehicleStateRecords.h"
 #include "events/SnapshotEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
@@ -66,3 +72,34 @@ tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO layout_overyellowline;
 tagDEV_EVENT_TRAFFICSNAPSHOT_INFO layout_snapshot;
 tagDEV_EVENT_TRAFFICJAM_INFO layout_jam;
 tagDEV_EVENT_FACEDETECTION_INFO layout_face_detection;
+tagDEV_EVENT_TRAFFIC_BACKING_INFO layout_backing;
+tagDEV_EVENT_TRAFFIC_PARKINGONYELLOWBOX_INFO layout_parkingonyellowbox;
+tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO layout_restrictedplate;
+tagDEV_EVENT_TRAFFIC_OVERSTOPLINE_INFO layout_overstopline;
+tagDEV_EVENT_TRAFFIC_WITHOUTSAFEBELT_INFO layout_withoutsafebelt;
+tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO layout_driversmoking;
+tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO layout_passnotinorder;
+tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO layout_jamforbidinto;
+tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO layout_compareplate;
+tagDEV_EVENT_TRAFFIC_CARWEIGHT_INFO layout_carweight;
+tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO layout_pedestrain;
+tagDEV_EVENT_TRAFFIC_IDLE_INFO layout_idle;
+tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO layout_pedestrianrunredlight;
+tagDEV_EVENT_VEHICLEACC_INFO layout_vehicleacc;
+tagDEV_EVENT_VEHICLETURNOVER_INFO layout_vehicleturnover;
+tagDEV_EVENT_TRAFFIC_FCC_INFO layout_fcc;
+tagDEV_EVENT_TRANSFINITE_INFO layout_transfinite;
+tagDEV_EVENT_AUDIOABNORMALDETECTION_INFO layout_audioabnormaldetection;
+tagDEV_EVENT_MULTISCENESWITCH_INFO layout_multisceneswitch;
+tagDEV_EVENT_OBJECTDETECTION_INFO layout_objectdetection;
+tagDEV_EVENT_GETOUTBEDDETECTION_INFO layout_getoutbeddetection;
+tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO layout_shootingscorerecognition;
+tagDEV_EVENT_SCENECHANGE_INFO layout_scenechange;
+tagDEV_EVENT_NEARDISTANCEDETECTION_INFO layout_neardistancedetection;
+tagDEV_EVENT_TUMBLEDETECTION_INFO layout_tumbledetection;
+tagDEV_EVENT_VIDEOSTATIC_INFO layout_videostatic;
+tagDEV_EVENT_VIDEOTIMING_INFO layout_videotiming;
+tagDEV_EVENT_CITIZENIDCARD_INFO layout_citizenidcard;
+tagDEV_EVENT_SNAPBYTIME_INFO layout_snapbytime;
+tagDEV_EVENT_PERSONFEATURE_INFO layout_personfeature;
+tagDEV_EVENT_NONMOTORFEATURE_INFO layout_nonmotorfeature;

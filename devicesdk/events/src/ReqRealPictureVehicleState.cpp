@@ -1,0 +1,115 @@
+#include <strings.h>
+
+#include <iterator>
+
+#include "RealPictureHeads.h"
+#include "RealPictureLaterFills.h"
+
+using jsonread::toDouble;
+using jsonread::toInt;
+using jsonread::toText;
+using realpicture::present;
+using realpicture::readInt;
+
+namespace {
+
+const char* const kFuelGrades[] = {"98#", "97#", "95#", "93#", "90#", "10#", "5#", "0#", "-10#", "-20#", "-35#", "-50#"};
+
+int fuelGrade(const std::string& text)
+{
+    for (size_t i = 0; i < std::size(kFuelGrades); ++i)
+        if (strcasecmp(text.c_str(), kFuelGrades[i]) == 0) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// "On" exactly gives 1, any other value 2, a missing one 0.
+template <class T>
+void onOrOther(const DuzADE::Json::Value& data, const char* name, T& field)
+{
+    if (present(data, name)) field = static_cast<T>(toText(data[name]) == "On" ? 1 : 2);
+}
+
+// The device's UTF-8 text cut to the field; nothing past the field is
+// written.
+template <size_t N>
+void localText(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
+{
+    if (!present(data, name)) return;
+    const std::string text = toText(data[name]);
+    Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(text.c_str()), field, static_cast<int>(N));
+}
+
+// A text member taken only when the device wrote a text.
+template <size_t N>
+void textOnly(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
+{
+    if (data[name].isString()) realpicture::readText(data, name, field);
+}
+
+void gps(const DuzADE::Json::Value& data, _NET_GPS_STATUS_INFO& out)
+{
+    ParseGPSStatusInfo(present(data, "GPS") ? data["GPS"] : DuzADE::Json::Value(), &out);
+}
+
+} // namespace
+
+namespace realpicture {
+
+void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_VEHICLEACC_INFO& record)
+{
+    copyHead(event, record);
+    gps(event.data, record.stuGPSStatusInfo);
+    onOrOther(event.data, "Status", record.nACCStatus);
+    onOrOther(event.data, "ConstantElectricStatus", record.bConstantElecStatus);
+    record.bEventAction = event.action;
+}
+
+void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_VEHICLETURNOVER_INFO& record)
+{
+    copyHead(event, record);
+    record.stuFileInfo = event.fileInfo;
+    gps(event.data, record.stuGPSStatusInfo);
+    record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
+    record.dwSnapFlagMask = event.flags;
+    record.bEventAction = event.action;
+    record.stuResolution = event.resolution;
+}
+
+void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_FCC_INFO& record)
+{
+    const DuzADE::Json::Value& data = event.data;
+    copyHead(event, record);
+    readInt(data, "TriggerID", record.nTriggerID);
+    readInt(data, "Num", record.nNum);
+    readInt(data, "Litre", record.nLitre);
+    readInt(data, "Money", record.dwMoney);
+    if (present(data, "Type")) record.emType = fuelGrade(toText(data["Type"]));
+    localText(data, "Text", record.szText);
+    localText(data, "Time", record.szTime);
+    if (present(data, "Object")) {
+        const DuzADE::Json::Value& image = data["Object"]["Image"];
+        record.nPicOffset = toInt(image["Offset"]);
+        record.nPicLength = toInt(image["Length"]);
+        record.nPicHeight = static_cast<uint16_t>(toInt(image["Height"]));
+        record.nPicWidth = static_cast<uint16_t>(toInt(image["Width"]));
+    }
+}
+
+void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRANSFINITE_INFO& record)
+{
+    const DuzADE::Json::Value& data = event.data;
+    copyHead(event, record);
+    record.stuFileInfo = event.fileInfo;
+    record.bEventAction = event.action;
+    record.dwSnapFlagMask = event.flags;
+    record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
+    textOnly(data, "Text", record.szText);
+    textOnly(data, "Time", record.szTime);
+    textOnly(data, "ViolationCode", record.szViolationCode);
+    textOnly(data, "Describe", record.szDescribe);
+    record.dbLength = toDouble(data["Long"]);
+    record.dbWidth = toDouble(data["Width"]);
+    record.dbHeight = toDouble(data["Height"]);
+}
+
+} // namespace realpicture
