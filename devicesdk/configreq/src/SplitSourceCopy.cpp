@@ -96,3 +96,35 @@ void CReqSplitGetSource::InterfaceParamConvert(const S* from, S* to)
             out[length] = '\0';
         }
 }
+
+namespace {
+
+using In = tagNET_IN_SET_SPLIT_SOURCE;
+using Out = tagNET_OUT_SET_SPLIT_SOURCE;
+using Result = tagNET_SET_SPLIT_SOURCE_RESULT;
+
+const VersionedMember kInMembers[] = {
+    VERSIONED_MEMBER(In, emInstanceType, false), VERSIONED_MEMBER(In, nChannel, false),
+    VERSIONED_MEMBER(In, pszCompositeID, false), VERSIONED_MEMBER(In, nWindow, false),
+    VERSIONED_MEMBER(In, pstuSources, false),    VERSIONED_MEMBER(In, nSourceCount, false)};
+const VersionedMember kOutMembers[] = {VERSIONED_MEMBER(Out, pstuResults, false),
+                                       VERSIONED_MEMBER(Out, nMaxResultCount, false),
+                                       VERSIONED_MEMBER(Out, nRetResultCount, false)};
+const VersionedMember kResultMembers[] = {VERSIONED_MEMBER(Result, nPushPort, false)};
+
+} // namespace
+
+void CReqSplitSetSource::InterfaceParamConvert(const In* from, In* to)
+{
+    copyVersionedChecked(from, to, kInMembers);
+}
+
+void CReqSplitSetSource::InterfaceParamConvert(const Out* from, Out* to)
+{
+    copyVersionedChecked(from, to, kOutMembers);
+}
+
+void CReqSplitSetSource::InterfaceParamConvert(const Result* from, Result* to)
+{
+    copyVersionedChecked(from, to, kResultMembers);
+}

@@ -42,6 +42,12 @@ public:
     static int ConvertProtocolTypeToInt(const std::string& text);
     static std::string ConvertProtocolTypeToString(int value);
 
+    // Field by field while both sizes reach the field's end.
+    static void InterfaceParamConvert(const tagNET_IN_SET_SPLIT_SOURCE* from, tagNET_IN_SET_SPLIT_SOURCE* to);
+    static void InterfaceParamConvert(const tagNET_OUT_SET_SPLIT_SOURCE* from, tagNET_OUT_SET_SPLIT_SOURCE* to);
+    static void InterfaceParamConvert(const tagNET_SET_SPLIT_SOURCE_RESULT* from,
+                                      tagNET_SET_SPLIT_SOURCE_RESULT* to);
+
     bool m_bResult = false;
 
 private:

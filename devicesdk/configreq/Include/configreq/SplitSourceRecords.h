@@ -83,3 +83,27 @@ struct QXSplitInnerSource {
     int nInterval = 0;
     int emPushStream = 0;
 };
+
+// Sources for a split object chosen by composite id (`emInstanceType` 1) or
+// by output channel; a negative window addresses every window.
+struct tagNET_IN_SET_SPLIT_SOURCE {
+    uint32_t dwSize;
+    int emInstanceType;
+    int nChannel;
+    const char* pszCompositeID;
+    int nWindow;
+    tagQX_SPLIT_SOURCE* pstuSources;
+    int nSourceCount;
+};
+
+struct tagNET_SET_SPLIT_SOURCE_RESULT {
+    uint32_t dwSize;
+    int nPushPort;
+};
+
+struct tagNET_OUT_SET_SPLIT_SOURCE {
+    uint32_t dwSize;
+    tagNET_SET_SPLIT_SOURCE_RESULT* pstuResults;
+    int nMaxResultCount;
+    int nRetResultCount;
+};
