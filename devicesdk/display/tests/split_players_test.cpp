@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -120,4 +122,32 @@ TEST(SplitPlayers, TimeSectionGroups)
     EXPECT_EQ(30, sections[0].iEndMin);
     EXPECT_FALSE(CReqSplitPlayerOperateGetPlayListTS::GetJsonTimeSection("1 10:00-11:00", sections[1]));
     EXPECT_FALSE(CReqSplitPlayerOperateGetPlayListTS::GetJsonTimeSection("", sections[1]));
+}
+
+// An older caller whose search stops before its event codes: the flag and
+// the remote device after it sit that much earlier on its side.
+TEST(SplitPlayers, OpenInputCopiedAcrossVersions)
+{
+    const size_t search = offsetof(tagNET_PLAYER_OPEN_CONDITION, nEvents);
+    const size_t shift = sizeof(tagNET_PLAYER_OPEN_CONDITION) - search;
+    std::vector<char> caller(sizeof(tagNET_IN_PLAYER_OPEN) - shift, 0);
+    auto* in = reinterpret_cast<tagNET_IN_PLAYER_OPEN*>(caller.data());
+    in->dwSize = static_cast<uint32_t>(caller.size());
+    in->lPlayer = 77;
+    in->stuCondition.dwSize = static_cast<uint32_t>(search);
+    in->stuCondition.nChannel = 3;
+    const size_t flag = offsetof(tagNET_IN_PLAYER_OPEN, bRemoteDevice) - shift;
+    const int one = 1;
+    memcpy(caller.data() + flag, &one, sizeof one);
+    tagQX_REMOTE_DEVICE device{};
+    device.dwSize = sizeof device;
+    snprintf(device.szIP, sizeof device.szIP, "10.2.2.2");
+    memcpy(caller.data() + offsetof(tagNET_IN_PLAYER_OPEN, stuRemoteDevice) - shift, &device, sizeof device);
+
+    auto full = disptest::zeroed<tagNET_IN_PLAYER_OPEN>();
+    CReqSplitPlayerOperateOpen::InterfaceParamConvert(in, full.get());
+    EXPECT_EQ(77, full->lPlayer);
+    EXPECT_EQ(3, full->stuCondition.nChannel);
+    EXPECT_EQ(1, full->bRemoteDevice);
+    EXPECT_STREQ("10.2.2.2", full->stuRemoteDevice.szIP);
 }

@@ -178,6 +178,8 @@ public:
         IREQ::SetRequestInfo(param);
         m_stuIn = in;
     }
+    // Field by field while both sizes reach the field's end.
+    static void InterfaceParamConvert(const In* from, In* to);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
@@ -191,6 +193,8 @@ class CPlayerRead : public CPlayerOperate<In> {
 public:
     explicit CPlayerRead(const char* method) : CPlayerOperate<In>(method) { m_stuOut.dwSize = sizeof m_stuOut; }
     const Out& GetResult() const { return m_stuOut; }
+    using CPlayerOperate<In>::InterfaceParamConvert;
+    static void InterfaceParamConvert(const Out* from, Out* to);
 
 protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override;
@@ -215,6 +219,10 @@ public:
     CReqSplitPlayerOperateOpen() : CPlayerOperate("player.open") {}
     // 1 "Main", 2-4 "Extra1"-"Extra3", anything else the empty text.
     static std::string StreamTypeTransfEm2Str(int type);
+    // The nested search and remote device by their own copies; the members
+    // after each move with that record's own size on each side.
+    static void InterfaceParamConvert(const tagNET_IN_PLAYER_OPEN* from, tagNET_IN_PLAYER_OPEN* to);
+    static void InterfaceParamConvert(const tagNET_PLAYER_OPEN_CONDITION* from, tagNET_PLAYER_OPEN_CONDITION* to);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
@@ -311,6 +319,11 @@ public:
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_OUT_PLAYER_GET_PLAYLIST_TS& out);
     // "enable hh:mm:ss-hh:mm:ss": true when all seven numbers were read.
     static bool GetJsonTimeSection(const char* text, tagQX_TSECT& section);
+    // The count, and the 256 groups only when both sides hold all of them
+    // at their first group's size.
+    static void InterfaceParamConvert(const tagNET_OUT_PLAYER_GET_PLAYLIST_TS* from,
+                                      tagNET_OUT_PLAYER_GET_PLAYLIST_TS* to);
+    static void InterfaceParamConvert(const tagNET_PLAYLIST_TIMESECTION* from, tagNET_PLAYLIST_TIMESECTION* to);
 
 protected:
     void Read(const DuzADE::Json::Value& params) override;
