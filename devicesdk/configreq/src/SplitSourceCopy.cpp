@@ -47,11 +47,14 @@ const size_t kCascadeAt = offsetof(S, stuCascadeAuthenticator);
 const size_t kCascadeEnd = kCascadeAt + sizeof(A);
 
 // Where the credentials end on one side, measured with their own size (0
-// standing for the current one); 0 when the record does not reach their size.
+// standing for the current one); 0 when the record does not reach their size
+// or that size cannot hold itself.
 size_t cascadeEnd(const S* record)
 {
     if (record->dwSize < kCascadeAt + sizeof(uint32_t)) return 0;
     const uint32_t own = record->stuCascadeAuthenticator.dwSize;
+    // A size that does not even hold itself holds nothing to copy.
+    if (own && own < sizeof(uint32_t)) return 0;
     return kCascadeAt + (own ? own : sizeof(A));
 }
 

@@ -51,12 +51,14 @@ void convert(const T* from, T* to)
 }
 
 // A nested record's own size on one side (0: the current one), or 0 when
-// the outer record does not reach its size member.
+// the outer record does not reach its size member or that size cannot hold
+// itself.
 template <class Outer, class Nested>
 size_t nestedSize(const Outer* outer, const Nested* nested)
 {
     const size_t at = reinterpret_cast<const char*>(nested) - reinterpret_cast<const char*>(outer);
     if (outer->dwSize < at + sizeof(uint32_t)) return 0;
+    if (nested->dwSize && nested->dwSize < sizeof(uint32_t)) return 0;
     return nested->dwSize ? nested->dwSize : sizeof(Nested);
 }
 
@@ -137,7 +139,9 @@ void CReqSplitPlayerOperateOpen::InterfaceParamConvert(const tagNET_IN_PLAYER_OP
     memcpy(&target, dst + toDevice, toHeld < sizeof target ? toHeld : sizeof target);
     if (!device.dwSize) device.dwSize = sizeof device;
     if (!target.dwSize) target.dwSize = sizeof target;
-    if (device.dwSize > fromHeld || target.dwSize > toHeld) return;
+    if (device.dwSize > fromHeld || target.dwSize > toHeld || device.dwSize < sizeof(uint32_t) ||
+        target.dwSize < sizeof(uint32_t))
+        return;
     CReqMatrixGetCameraAll::InterfaceParamConvert(&device, &target);
     memcpy(dst + toDevice + sizeof(uint32_t), reinterpret_cast<const char*>(&target) + sizeof(uint32_t),
            (target.dwSize < sizeof target ? target.dwSize : sizeof target) - sizeof(uint32_t));
