@@ -8,6 +8,8 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "configex/DevConfigEx.h"
+#include "configex/ReqSetBackupSources.h"
+#include "configreq/SplitSourceConverters.h"
 #include "manager/Manager.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqPublicParam.h"
@@ -254,12 +256,19 @@ int CDevConfigEx::ScenicSpotGetCaps(long lLoginID, const tagNET_IN_SCENICSPOT_GE
 }
 
 int CDevConfigEx::SetBackupSources(long lLoginID, const tagNET_IN_SETBACKUP_SOURCES_INFO* pstuInParam,
-                                   tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int)
+                                   tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int waittime)
 {
     tagNET_IN_SETBACKUP_SOURCES_INFO local{};
     const int refused = checked(lLoginID, pstuInParam, pstuOutParam, true, local);
     if (refused) return refused;
-    // "windowManager.setBackupSources" writes each source as the video-wall
-    // requests do, which are not built yet: not supported, nothing sent.
-    return kNotSupported;
+    if (local.nSourceCount && !local.pstuSources) return kBadArgument;
+    // Only the first 2^31 sources can be checked; no device takes more.
+    if (local.nSourceCount > 0x7fffffffu) return kBadArgument;
+    const int beyond = CheckSplitSources(local.pstuSources, static_cast<int>(local.nSourceCount));
+    if (beyond) {
+        SDK_LOG(0, kLogBadParam, "source channel beyond %d", kMaxSplitSourceChannel);
+        return beyond;
+    }
+    CReqSetBackupSources request;
+    return call(m_pManager, lLoginID, request, local, waittime);
 }

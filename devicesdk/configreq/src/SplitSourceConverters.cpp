@@ -45,8 +45,9 @@ const int kFirstStreamType = -1;
 
 std::string CReqSplitGetSource::ConvertStreamTypeToString(int value)
 {
-    const int index = value - kFirstStreamType;
-    return index >= 0 && index < 7 ? kStreamTypes[index] : kStreamTypes[0];
+    // Checked before the shift, so the largest numbers do not overflow it.
+    if (value < kFirstStreamType || value > kFirstStreamType + 6) return kStreamTypes[0];
+    return kStreamTypes[value - kFirstStreamType];
 }
 
 int CReqSplitGetSource::ConvertStreamTypeToInt(const std::string& text)

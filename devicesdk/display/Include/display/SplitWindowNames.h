@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "display/MonitorWallRecords.h"
+#include "manager/Ipdu.h"
+
 struct tagQX_WND_ZORDER {
     uint32_t dwSize;
     int nWindowID;
@@ -14,8 +17,27 @@ struct tagQX_WND_ZORDER {
 // Each member while both sizes reach past it.
 void InterfaceParamConvert(const tagQX_WND_ZORDER* from, tagQX_WND_ZORDER* to);
 
-class CReqSplitNotifySplitTour {
+// What a window's tour callback gets: 0 none, 1 started, 2 stopped, and
+// the source the window shows.
+struct tagNET_SPLIT_TOUR_STATUS_INFO {
+    uint32_t dwSize;
+    int nWindow;
+    int emStatus;
+    tagQX_SPLIT_WND_SOURCE stuSource;
+};
+
+// The parser of one "client.notifySplitTourStatus" push.
+class CReqSplitNotifySplitTour : public IREQ {
 public:
+    CReqSplitNotifySplitTour() : IREQ("client.notifySplitTourStatus") {}
+    const tagNET_SPLIT_TOUR_STATUS_INFO& GetInfo() const { return m_stuInfo; }
     // 1 "start", 2 "stop" (exactly); the empty text and any other 0.
     static int ParseTourStatus(const std::string& status);
+
+protected:
+    // False for another method or a null "info".
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_SPLIT_TOUR_STATUS_INFO m_stuInfo{};
 };

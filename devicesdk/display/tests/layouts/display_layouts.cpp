@@ -15,3 +15,5 @@ tagNET_MONITORWALL_ENABLE_INFO layout_enable_info;
 tagNET_IN_MONITORWALL_REMOVE layout_remove;
 tagNET_OUT_COMPOSITE_CAPS layout_composite_caps;
 tagNET_OUT_VIDEOJOIN_GET_STATUS layout_join_status;
+#include "configreq/SplitSourceConverters.h"
+tagQX_SPLIT_SOURCE layout_split_source;

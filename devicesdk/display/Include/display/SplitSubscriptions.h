@@ -1,0 +1,147 @@
+// A split object's two subscriptions: window tours ("split.attachTour",
+// pushes "client.notifySplitTourStatus") and window sources
+// ("windowManager.attachWindowSource", pushes "client.notifyWindowSource"),
+// with the holders that hand each push to the caller's callback.
+#pragma once
+
+#include "display/SplitWindowNames.h"
+#include "manager/AsynCallInfo.h"
+#include "rpc/JsonTime.h"
+
+class CManager;
+
+using fSplitTourStatusCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SPLIT_TOUR_STATUS_INFO* pInfo,
+                                          void* reserved, long dwUser);
+
+struct tagNET_IN_ATTACH_SPLIT_TOUR {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    fSplitTourStatusCallBack cbNotify;
+    long long dwUser;
+};
+
+// One window's state: its camera channel, since when, and 0 "Display",
+// 1 "Replay", 2 anything else.
+struct tagNET_WINDOW_SOURCE_ITEM {
+    int nWindow;
+    int nCameraChannel;
+    NET_TIME stuStartTime;
+    int emMode;
+    uint8_t byReserved[128];
+};
+
+struct tagNET_WINDOW_SOURCE_INFO {
+    uint32_t dwSize;
+    int nCount;
+    tagNET_WINDOW_SOURCE_ITEM* pstuItems;
+};
+
+using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
+                                       void* reserved, long dwUser);
+
+struct tagNET_IN_ATTACH_WINDOW_SOURCE {
+    uint32_t dwSize;
+    int nWindow;
+    int nChannel;
+    const char* pszCompositeID;
+    fWindowSourceCallBack cbNotify;
+    long long dwUser;
+};
+
+// The attach and detach carry the request's own session as "proc".
+class CReqSplitAttachTour : public IREQ {
+public:
+    CReqSplitAttachTour() : IREQ("split.attachTour") {}
+    static void InterfaceParamConvert(const tagNET_IN_ATTACH_SPLIT_TOUR* from, tagNET_IN_ATTACH_SPLIT_TOUR* to);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+};
+
+class CReqSplitDetachTour : public IREQ {
+public:
+    CReqSplitDetachTour() : IREQ("split.detachTour") {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+};
+
+class CReqAttachWindowSource : public IREQ {
+public:
+    CReqAttachWindowSource() : IREQ("windowManager.attachWindowSource") {}
+    static void InterfaceParamConvert(const tagNET_IN_ATTACH_WINDOW_SOURCE* from,
+                                      tagNET_IN_ATTACH_WINDOW_SOURCE* to);
+    int m_nWindow = -1;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+};
+
+class CReqDetachWindowSource : public IREQ {
+public:
+    CReqDetachWindowSource() : IREQ("windowManager.detachWindowSource") {}
+    int m_nWindow = -1;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+};
+
+// The parser of one "client.notifyWindowSource" push; it owns the items
+// until the next parse or its end.
+class CReqNotifyWindowSource : public IREQ {
+public:
+    CReqNotifyWindowSource() : IREQ("client.notifyWindowSource") {}
+    ~CReqNotifyWindowSource() override { DeleteSourceInfo(); }
+    CReqNotifyWindowSource(const CReqNotifyWindowSource&) = delete;
+    CReqNotifyWindowSource& operator=(const CReqNotifyWindowSource&) = delete;
+    void DeleteSourceInfo();
+    tagNET_WINDOW_SOURCE_INFO& GetInfo() { return m_stuInfo; }
+    // -1 every window; 0 or more one window, read from the first element
+    // only; anything else fails the parse.
+    int m_nWindowFilter = -1;
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_WINDOW_SOURCE_INFO m_stuInfo{};
+};
+
+class CSplitTourAttachInfo : public CAsynCallInfo {
+public:
+    CSplitTourAttachInfo(afk_device_s* device, unsigned int object, fSplitTourStatusCallBack callback, long long user)
+        : CAsynCallInfo(device, object), m_cbNotify(callback), m_dwUser(user)
+    {
+    }
+    bool OnAttachRespond(const char* data, int len) override;
+    bool OnNotifyRespond(const char* data, int len) override;
+    long Handle() const { return reinterpret_cast<long>(this); }
+
+private:
+    fSplitTourStatusCallBack m_cbNotify;
+    long long m_dwUser;
+};
+
+class CWindowSourceAttachInfo : public CAsynCallInfo {
+public:
+    CWindowSourceAttachInfo(afk_device_s* device, unsigned int object, int window, fWindowSourceCallBack callback,
+                            long long user)
+        : CAsynCallInfo(device, object), m_nWindow(window), m_cbNotify(callback), m_dwUser(user)
+    {
+    }
+    bool OnAttachRespond(const char* data, int len) override;
+    // The items live for the callback only.
+    bool OnNotifyRespond(const char* data, int len) override;
+    long Handle() const { return reinterpret_cast<long>(this); }
+    int Window() const { return m_nWindow; }
+
+private:
+    int m_nWindow;
+    fWindowSourceCallBack m_cbNotify;
+    long long m_dwUser;
+};
+
+// Sends the attach on the holder's object and waits for its reply: 0 or the
+// error. The holder stays the caller's.
+int SendSplitAttach(CManager& manager, CAsynCallInfo& holder, IREQ& attach, int waitTime);
