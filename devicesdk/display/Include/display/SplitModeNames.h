@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/OwnEnvelopeRequest.h"
 #include "rpc/CompositeCaps.h"
 
 // The configuration structures' name for the same numbers.
@@ -12,13 +13,29 @@ enum tagCFG_SPLITMODE : int {};
 
 struct SplitModeNames;
 
-class CReqSplitGetMode {
+// "split.getMode": the mode, group and display type of one split object
+// (1, 0 and 1 until a reply says otherwise); no text without an object.
+class CReqSplitGetMode : public COwnEnvelopeRequest {
 public:
+    CReqSplitGetMode() : COwnEnvelopeRequest("split.getMode") {}
+    char* Serialize(int& len) override;
+    tagQX_SPLIT_MODE GetMode() const { return m_emMode; }
+    int GetGroup() const { return m_nGroup; }
+    unsigned int GetDisplayType() const { return m_dwDisplayType; }
+
     // The empty name for a negative number.
     static std::string ConvertSplitModeToString(tagQX_SPLIT_MODE mode);
     // The first family whose word begins the name (letter case ignored);
     // 1 when none does.
     static tagQX_SPLIT_MODE ConvertSplitModeToInt(const std::string& name);
+
+protected:
+    int ReadReply(const DuzADE::Json::Value& root) override;
+
+private:
+    tagQX_SPLIT_MODE m_emMode = static_cast<tagQX_SPLIT_MODE>(1);
+    int m_nGroup = 0;
+    unsigned int m_dwDisplayType = 1;
 };
 
 // Whether the name is not empty.

@@ -2,6 +2,7 @@
 // pahole to read.
 #include "display/DecoderDisplay.h"
 #include "display/MonitorWallManager.h"
+#include "display/SplitOsd.h"
 #include "display/SplitWindowNames.h"
 #include "display/VideoJoin.h"
 
@@ -15,5 +16,6 @@ tagNET_MONITORWALL_ENABLE_INFO layout_enable_info;
 tagNET_IN_MONITORWALL_REMOVE layout_remove;
 tagNET_OUT_COMPOSITE_CAPS layout_composite_caps;
 tagNET_OUT_VIDEOJOIN_GET_STATUS layout_join_status;
+tagNET_SPLIT_OSD layout_split_osd;
 #include "configreq/SplitSourceConverters.h"
 tagQX_SPLIT_SOURCE layout_split_source;
