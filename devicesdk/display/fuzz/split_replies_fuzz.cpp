@@ -9,6 +9,7 @@
 
 #include "display/SplitCollections.h"
 #include "display/SplitOsd.h"
+#include "display/SplitPrepull.h"
 #include "display/SplitRequests.h"
 #include "display/SplitScenes.h"
 #include "display/SplitWindows.h"
@@ -33,7 +34,7 @@ void read(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    const int mode = data[0] % 16;
+    const int mode = data[0] % 17;
     const int capacity = data[1] % 4;
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
     switch (mode) {
@@ -119,6 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 14: {
         read<CReqSplitIsTourEnabled>(text);
         read<CReqSplitIsTourStarted>(text);
+        break;
+    }
+    case 15: {
+        CReqSplitSetPrepullSrc pull;
+        read(text, pull);
+        std::vector<tagNET_SPLIT_SET_PREPULLSRC_RESULT> results(static_cast<size_t>(capacity) + 1);
+        for (auto& r : results) r.dwSize = sizeof r;
+        tagNET_OUT_SPLIT_SET_PREPULLSRC out{sizeof out, capacity, results.data()};
+        pull.GetResult(&out);
         break;
     }
     default: read<CReqSplitGetCollectionNames>(text); break;
