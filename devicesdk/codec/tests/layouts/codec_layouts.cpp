@@ -8,6 +8,7 @@
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EncodeConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
@@ -50,3 +51,4 @@ tagCFG_CAN_FILTER_INFO layout_can_filter;
 tagCFG_CLIENT_CUSTOM_INFO layout_client_custom;
 tagCFG_NTP_SETTING layout_ntp;
 tagCFG_VSP_GAYS_SETTING layout_vsp;
+tagCFG_ENCODE_INFO layout_encode;
