@@ -8,6 +8,7 @@
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EncodeCaps.h"
 #include "codec/EncodeConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
@@ -52,3 +53,10 @@ tagCFG_CLIENT_CUSTOM_INFO layout_client_custom;
 tagCFG_NTP_SETTING layout_ntp;
 tagCFG_VSP_GAYS_SETTING layout_vsp;
 tagCFG_ENCODE_INFO layout_encode;
+tagCFG_ENCODE_CAPS layout_encode_caps;
+tagCFG_SNAP_CAPS layout_snap_caps;
+tagCFG_DSP_ENCODE_CAPS layout_dsp_encode_caps;
+tagCFG_ENCODE_NAA_CAPS layout_naa_caps;
+tagCFG_ENCODE_CROP_CAPS layout_crop_caps;
+tagCFG_OSD_MANAGER_CAPS layout_osd_caps;
+tagCFG_OSD_CUSTOM_CAPS layout_osd_custom_caps;
