@@ -10,6 +10,7 @@
 #include "codec/DeviceStatusConfig.h"
 #include "codec/EncodeCaps.h"
 #include "codec/EncodeConfig.h"
+#include "codec/EncodeExtras.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
@@ -60,3 +61,10 @@ tagCFG_ENCODE_NAA_CAPS layout_naa_caps;
 tagCFG_ENCODE_CROP_CAPS layout_crop_caps;
 tagCFG_OSD_MANAGER_CAPS layout_osd_caps;
 tagCFG_OSD_CUSTOM_CAPS layout_osd_custom_caps;
+tagCFG_WATERMARK_INFO layout_watermark;
+tagCFG_VIDEO_ENCODE_ROI_INFO layout_encode_roi;
+tagCFG_ENCODE_PLAN_INFO layout_encode_plan;
+tagCFG_ENCODE_ADAPT_INFO layout_encode_adapt;
+tagCFG_COMPRESS_PLAY_INFO layout_compress_play;
+tagCFG_SMART_ENCODE_INFO layout_smart_encode;
+tagCFG_STROBOSCOPIC_LAMP_INFO layout_stroboscopic_lamps;
