@@ -58,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::RemoteDeviceCaller caller(data[4], nullptr, 0);
         return parseList(caller.devices.data(), caller.bytes());
     }
+    if (listforms::is(name, "PicInPic")) {
+        auto caller = std::make_unique<listforms::PicInPicCaller>(data[4], nullptr, 0);
+        return parseList(caller->records, caller->bytes());
+    }
+    if (listforms::is(name, "EncodeEncrypt")) {
+        listforms::EncryptCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, sizeof caller.info);

@@ -4,6 +4,7 @@
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/EventDeviceConfig.h"
 #include "codec/PeripheralAccessConfig.h"
+#include "codec/PicInPicEncrypt.h"
 #include "codec/PtzConfig.h"
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
@@ -68,3 +69,6 @@ tagCFG_ENCODE_ADAPT_INFO layout_encode_adapt;
 tagCFG_COMPRESS_PLAY_INFO layout_compress_play;
 tagCFG_SMART_ENCODE_INFO layout_smart_encode;
 tagCFG_STROBOSCOPIC_LAMP_INFO layout_stroboscopic_lamps;
+tagCFG_PICINPIC_INFO layout_picinpic;
+tagCFG_ENCODE_ENCRYPT_CHN_INFO layout_encode_encrypt;
+tagCFG_NETNVR_ENCRYPT_INFO layout_nvr_encrypt;
