@@ -11,6 +11,8 @@
 #include "codec/ConfigCodec.h"
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EncodeCaps.h"
+#include "codec/EncodeConfig.h"
 #include "codec/EventDeviceConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
@@ -78,6 +80,13 @@ const Replayed kReplayed[] = {
      R"({"Address":"pool.example","Enable":true,"Port":123,"ServerList":[{"Address":"a","Enable":false,"Port":1}],)"
      R"("TimeZone":13,"TimeZoneDesc":"UTC+8","UpdatePeriod":10})",
      sizeof(tagCFG_NTP_SETTING)},
+    {"Encode",
+     R"({"MainFormat":[{"AudioEnable":true,"VideoEnable":true,"Audio":{"Compression":"AAC","Frequency":16000,)"
+     R"("Pack":"PS"},"Video":{"Compression":"H.265","Width":2560,"Height":1440,"BitRateControl":"VBR",)"
+     R"("BitRate":6144,"FPS":12.5,"GOP":50,"Quality":5,"Pack":"QXAV","Profile":"Main"}}],)"
+     R"("ExtraFormat":[{"VideoEnable":false,"Video":{"Compression":"MJPG","Width":704}},null],)"
+     R"("SnapFormat":[{"SnapEnable":true}]})",
+     sizeof(tagCFG_ENCODE_INFO)},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -97,6 +106,9 @@ const Method kMethods[] = {
      R"({"id":5,"result":true,"params":{"caps":{"Pan":true,"PresetMax":255,"Move":["Absolutely"],"Name":"PELCOD"}}})"},
     {"eventManager.getCaps",
      R"({"id":6,"result":true,"params":{"caps":{"RecordEnable":true,"RecordLatch":[10,300]}}})"},
+    {"encode.getCaps",
+     R"({"id":8,"result":true,"params":{"caps":{"VideoEncodeDevices":[{"MaxCIFPFrameSize":80,"MinCIFPFrameSize":8}],)"
+     R"("PreviewMode":"SplitEncode","PreviewSplitNumList":[1,4,9]}}})"},
     {"netApp.getCaps",
      R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
@@ -249,5 +261,14 @@ TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
     EXPECT_EQ(2, net.nNetCardCount);
     EXPECT_EQ(2, net.nNetTypeNum);
     EXPECT_STREQ("3G", net.szNetTypes[1]);
+
+    ASSERT_TRUE(query("encode.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_ENCODE_CAPS encode{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("encode.getCaps"), reply.data(), &encode, sizeof encode, nullptr));
+    EXPECT_EQ(1, encode.nEncodeDeviceNum);
+    EXPECT_EQ(80, encode.stuEncodeDevices[0].nMaxCIFPFrameSize);
+    EXPECT_EQ(2, encode.emPreviewMode);
+    EXPECT_EQ(3, encode.nSplitNumCount);
+    EXPECT_EQ(9, encode.nSplitNum[2]);
     EXPECT_TRUE(CLIENT_Logout(login));
 }
