@@ -12,6 +12,7 @@
 #include "codec/CameraExposure.h"
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/MasterSlaveTracker.h"
+#include "codec/NetworkConfig.h"
 #include "codec/PicInPicEncrypt.h"
 #include "codec/PtzConfig.h"
 #include "codec/RemoteDevice.h"
@@ -190,6 +191,29 @@ struct EncryptCaller {
                    std::min(rest, records.size() * sizeof records[0]));
         info.pEncryptInfo = records.empty() ? nullptr : records.data();
         info.nEncryptNum = static_cast<unsigned char>(records.size());
+    }
+};
+
+// Multicast groups over entry arrays of the harness (0 to 5 entries, the
+// first entry's size now and then short or 0), counts from the fuzz bytes.
+struct MulticastCaller {
+    std::vector<tagCFG_MULTICAST_INFO> entries[4];
+    tagCFG_MULTICASTS_INFO_IN info{};
+
+    MulticastCaller(uint8_t shape, const uint8_t* bytes, size_t size)
+    {
+        if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
+        tagCFG_MULTICAST_INFO** lists[] = {&info.pTSMulticast, &info.pRTPMulticast, &info.pVAVUMulticast,
+                                           &info.pRTPAudioMulticast};
+        int* counts[] = {&info.nTSCount, &info.nRTPCount, &info.nVAVUCount, &info.nRTPAudioCount};
+        for (int g = 0; g < 4; ++g) {
+            entries[g].assign((shape + g) % 6, tagCFG_MULTICAST_INFO{});
+            for (auto& e : entries[g]) e.nStructSize = sizeof e;
+            if (!entries[g].empty() && (shape & 0x40)) entries[g][0].nStructSize = (shape & 0x80) ? 0 : 100;
+            *lists[g] = entries[g].empty() ? nullptr : entries[g].data();
+            // A count beyond the array is the caller's promise; the harness keeps it.
+            *counts[g] = std::min(*counts[g], static_cast<int>(entries[g].size()));
+        }
     }
 };
 

@@ -53,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::EncryptCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);
     }
+    if (listforms::is(name, "Multicast")) {
+        listforms::MulticastCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);

@@ -13,6 +13,7 @@
 #include "codec/EncodeConfig.h"
 #include "codec/EncodeExtras.h"
 #include "codec/MasterSlaveTracker.h"
+#include "codec/NetworkConfig.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 
@@ -72,3 +73,9 @@ tagCFG_STROBOSCOPIC_LAMP_INFO layout_stroboscopic_lamps;
 tagCFG_PICINPIC_INFO layout_picinpic;
 tagCFG_ENCODE_ENCRYPT_CHN_INFO layout_encode_encrypt;
 tagCFG_NETNVR_ENCRYPT_INFO layout_nvr_encrypt;
+tagCFG_NETWORK_INFO layout_network;
+tagCFG_DVRIP_INFO layout_dvrip;
+tagCFG_RTSP_INFO_IN layout_rtsp_in;
+tagCFG_RTSP_INFO_OUT layout_rtsp_out;
+tagCFG_MULTICASTS_INFO_OUT layout_multicasts_out;
+tagCFG_MULTICASTS_INFO_IN layout_multicasts_in;
