@@ -14,6 +14,7 @@
 #include "codec/EncodeCaps.h"
 #include "codec/EncodeConfig.h"
 #include "codec/EventDeviceConfig.h"
+#include "codec/NetworkConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
@@ -87,6 +88,21 @@ const Replayed kReplayed[] = {
      R"("ExtraFormat":[{"VideoEnable":false,"Video":{"Compression":"MJPG","Width":704}},null],)"
      R"("SnapFormat":[{"SnapEnable":true}]})",
      sizeof(tagCFG_ENCODE_INFO)},
+    {"Network",
+     R"({"Hostname":"cam-7","Domain":"lan","DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.5",)"
+     R"("SubnetMask":"255.255.255.0","DefaultGateway":"10.0.0.1","DhcpEnable":false,"DnsAutoGet":false,)"
+     R"("DnsServers":["10.0.0.1","9.9.9.9"],"MTU":1500,"PhysicalAddress":"aa:bb:cc:00:11:22","Enable":true,)"
+     R"("EnableDhcpReservedIP":false,"NetMode":"full100M","Type":"Standard"},"wlan0":{"IPAddress":"",)"
+     R"("SubnetMask":"","DefaultGateway":"","DhcpEnable":true,"DnsAutoGet":true,"MTU":1400,"PhysicalAddress":"",)"
+     R"("Enable":false,"EnableDhcpReservedIP":true,"NetMode":"","Type":"Extend","Bonding":true}})",
+     sizeof(tagCFG_NETWORK_INFO)},
+    {"RTSP", R"({"Enable":true,"Port":554,"RTP":{"StartPort":20000,"EndPort":40000},"RtspOverHttp":{"Enable":true,"Port":8080}})",
+     sizeof(tagCFG_RTSP_INFO_OUT), true},
+    {"Multicast",
+     R"({"TS":[{"Enable":true,"MulticastAddr":"239.0.0.8","Port":40000,"LocalAddr":"10.0.0.5","Channel":0,)"
+     R"("StreamType":"Main"}],"RTP":[{"Enable":false,"MulticastAddr":"239.0.0.9","Port":40002,"LocalAddr":"",)"
+     R"("Channel":1,"StreamType":"Extra1"}]})",
+     0},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -166,6 +182,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
 
     size_t sets = 0;
     for (const Replayed& c : kReplayed) {
+        if (c.size == 0) continue; // replayed through its caller arrays below
         std::vector<char> reply(64 * 1024);
         int error = -1;
         ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>(c.name), 0, reply.data(),
@@ -200,6 +217,41 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
     // The case passwords travel to the device but never into the log.
     const std::string log = sdk.Log();
     for (const char* secret : {"disc-pw", "case-pw", "rd-secret"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+// The multicast groups come back through arrays the caller hands the packer.
+TEST_F(FamilyCodecReplay, MulticastGroupsWrittenBackUnchanged)
+{
+    ASSERT_NE(0, login);
+    std::vector<char> reply(64 * 1024);
+    int error = -1;
+    ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>("Multicast"), 0, reply.data(),
+                                       static_cast<unsigned int>(reply.size()), &error, 5000));
+    auto out = std::make_unique<tagCFG_MULTICASTS_INFO_OUT>();
+    memset(out.get(), 0, sizeof *out);
+    tagCFG_MULTICASTS_INFO* groups[] = {&out->stuTSMulticast, &out->stuRTPMulticast, &out->stuVAVUMulticast,
+                                        &out->stuRTPAudioMulticast};
+    for (tagCFG_MULTICASTS_INFO* g : groups) {
+        g->nStructSize = sizeof *g;
+        for (auto& e : g->stuMultiInfo) e.nStructSize = sizeof e;
+    }
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("Multicast"), reply.data(), out.get(), sizeof *out, nullptr));
+    tagCFG_MULTICASTS_INFO_IN in{static_cast<int>(sizeof(tagCFG_MULTICASTS_INFO_IN)),
+                                 groups[0]->stuMultiInfo, groups[0]->nCount, groups[1]->stuMultiInfo, groups[1]->nCount,
+                                 groups[2]->stuMultiInfo, groups[2]->nCount, groups[3]->stuMultiInfo, groups[3]->nCount};
+    std::vector<char> packed(64 * 1024);
+    ASSERT_TRUE(CLIENT_PacketData(const_cast<char*>("Multicast"), &in, sizeof in, packed.data(),
+                                  static_cast<unsigned int>(packed.size())));
+    int restart = 0;
+    ASSERT_TRUE(CLIENT_SetNewDevConfig(login, const_cast<char*>("Multicast"), 0, packed.data(),
+                                       static_cast<unsigned int>(strlen(packed.data())), &error, &restart, 5000));
+    const std::vector<std::string> written = device.requestsFor("configManager.setConfig");
+    ASSERT_EQ(1u, written.size());
+    std::string table;
+    for (const Replayed& c : kReplayed)
+        if (std::string(c.name) == "Multicast") table = c.table;
+    EXPECT_EQ(sorted(table, "."), sorted(written.back(), ".params.table"));
+    EXPECT_TRUE(CLIENT_Logout(login));
 }
 
 TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
