@@ -11,7 +11,10 @@
 #include "codec/ConfigCodec.h"
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EncodeCaps.h"
+#include "codec/EncodeConfig.h"
 #include "codec/EventDeviceConfig.h"
+#include "codec/NetworkConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
@@ -78,6 +81,28 @@ const Replayed kReplayed[] = {
      R"({"Address":"pool.example","Enable":true,"Port":123,"ServerList":[{"Address":"a","Enable":false,"Port":1}],)"
      R"("TimeZone":13,"TimeZoneDesc":"UTC+8","UpdatePeriod":10})",
      sizeof(tagCFG_NTP_SETTING)},
+    {"Encode",
+     R"({"MainFormat":[{"AudioEnable":true,"VideoEnable":true,"Audio":{"Compression":"AAC","Frequency":16000,)"
+     R"("Pack":"PS"},"Video":{"Compression":"H.265","Width":2560,"Height":1440,"BitRateControl":"VBR",)"
+     R"("BitRate":6144,"FPS":12.5,"GOP":50,"Quality":5,"Pack":"QXAV","Profile":"Main"}}],)"
+     R"("ExtraFormat":[{"VideoEnable":false,"Video":{"Compression":"MJPG","Width":704}},null],)"
+     R"("SnapFormat":[{"SnapEnable":true}]})",
+     sizeof(tagCFG_ENCODE_INFO)},
+    {"Network",
+     R"({"Hostname":"cam-7","Domain":"lan","DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.5",)"
+     R"("SubnetMask":"255.255.255.0","DefaultGateway":"10.0.0.1","DhcpEnable":false,"DnsAutoGet":false,)"
+     R"("DnsServers":["10.0.0.1","9.9.9.9"],"MTU":1500,"PhysicalAddress":"aa:bb:cc:00:11:22","Enable":true,)"
+     R"("EnableDhcpReservedIP":false,"NetMode":"full100M","Type":"Standard"},"wlan0":{"IPAddress":"",)"
+     R"("SubnetMask":"","DefaultGateway":"","DhcpEnable":true,"DnsAutoGet":true,"MTU":1400,"PhysicalAddress":"",)"
+     R"("Enable":false,"EnableDhcpReservedIP":true,"NetMode":"","Type":"Extend","Bonding":true}})",
+     sizeof(tagCFG_NETWORK_INFO)},
+    {"RTSP", R"({"Enable":true,"Port":554,"RTP":{"StartPort":20000,"EndPort":40000},"RtspOverHttp":{"Enable":true,"Port":8080}})",
+     sizeof(tagCFG_RTSP_INFO_OUT), true},
+    {"Multicast",
+     R"({"TS":[{"Enable":true,"MulticastAddr":"239.0.0.8","Port":40000,"LocalAddr":"10.0.0.5","Channel":0,)"
+     R"("StreamType":"Main"}],"RTP":[{"Enable":false,"MulticastAddr":"239.0.0.9","Port":40002,"LocalAddr":"",)"
+     R"("Channel":1,"StreamType":"Extra1"}]})",
+     0},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -97,6 +122,9 @@ const Method kMethods[] = {
      R"({"id":5,"result":true,"params":{"caps":{"Pan":true,"PresetMax":255,"Move":["Absolutely"],"Name":"PELCOD"}}})"},
     {"eventManager.getCaps",
      R"({"id":6,"result":true,"params":{"caps":{"RecordEnable":true,"RecordLatch":[10,300]}}})"},
+    {"encode.getCaps",
+     R"({"id":8,"result":true,"params":{"caps":{"VideoEncodeDevices":[{"MaxCIFPFrameSize":80,"MinCIFPFrameSize":8}],)"
+     R"("PreviewMode":"SplitEncode","PreviewSplitNumList":[1,4,9]}}})"},
     {"netApp.getCaps",
      R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
@@ -154,6 +182,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
 
     size_t sets = 0;
     for (const Replayed& c : kReplayed) {
+        if (c.size == 0) continue; // replayed through its caller arrays below
         std::vector<char> reply(64 * 1024);
         int error = -1;
         ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>(c.name), 0, reply.data(),
@@ -188,6 +217,41 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
     // The case passwords travel to the device but never into the log.
     const std::string log = sdk.Log();
     for (const char* secret : {"disc-pw", "case-pw", "rd-secret"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+// The multicast groups come back through arrays the caller hands the packer.
+TEST_F(FamilyCodecReplay, MulticastGroupsWrittenBackUnchanged)
+{
+    ASSERT_NE(0, login);
+    std::vector<char> reply(64 * 1024);
+    int error = -1;
+    ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>("Multicast"), 0, reply.data(),
+                                       static_cast<unsigned int>(reply.size()), &error, 5000));
+    auto out = std::make_unique<tagCFG_MULTICASTS_INFO_OUT>();
+    memset(out.get(), 0, sizeof *out);
+    tagCFG_MULTICASTS_INFO* groups[] = {&out->stuTSMulticast, &out->stuRTPMulticast, &out->stuVAVUMulticast,
+                                        &out->stuRTPAudioMulticast};
+    for (tagCFG_MULTICASTS_INFO* g : groups) {
+        g->nStructSize = sizeof *g;
+        for (auto& e : g->stuMultiInfo) e.nStructSize = sizeof e;
+    }
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("Multicast"), reply.data(), out.get(), sizeof *out, nullptr));
+    tagCFG_MULTICASTS_INFO_IN in{static_cast<int>(sizeof(tagCFG_MULTICASTS_INFO_IN)),
+                                 groups[0]->stuMultiInfo, groups[0]->nCount, groups[1]->stuMultiInfo, groups[1]->nCount,
+                                 groups[2]->stuMultiInfo, groups[2]->nCount, groups[3]->stuMultiInfo, groups[3]->nCount};
+    std::vector<char> packed(64 * 1024);
+    ASSERT_TRUE(CLIENT_PacketData(const_cast<char*>("Multicast"), &in, sizeof in, packed.data(),
+                                  static_cast<unsigned int>(packed.size())));
+    int restart = 0;
+    ASSERT_TRUE(CLIENT_SetNewDevConfig(login, const_cast<char*>("Multicast"), 0, packed.data(),
+                                       static_cast<unsigned int>(strlen(packed.data())), &error, &restart, 5000));
+    const std::vector<std::string> written = device.requestsFor("configManager.setConfig");
+    ASSERT_EQ(1u, written.size());
+    std::string table;
+    for (const Replayed& c : kReplayed)
+        if (std::string(c.name) == "Multicast") table = c.table;
+    EXPECT_EQ(sorted(table, "."), sorted(written.back(), ".params.table"));
+    EXPECT_TRUE(CLIENT_Logout(login));
 }
 
 TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
@@ -249,5 +313,14 @@ TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
     EXPECT_EQ(2, net.nNetCardCount);
     EXPECT_EQ(2, net.nNetTypeNum);
     EXPECT_STREQ("3G", net.szNetTypes[1]);
+
+    ASSERT_TRUE(query("encode.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_ENCODE_CAPS encode{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("encode.getCaps"), reply.data(), &encode, sizeof encode, nullptr));
+    EXPECT_EQ(1, encode.nEncodeDeviceNum);
+    EXPECT_EQ(80, encode.stuEncodeDevices[0].nMaxCIFPFrameSize);
+    EXPECT_EQ(2, encode.emPreviewMode);
+    EXPECT_EQ(3, encode.nSplitNumCount);
+    EXPECT_EQ(9, encode.nSplitNum[2]);
     EXPECT_TRUE(CLIENT_Logout(login));
 }

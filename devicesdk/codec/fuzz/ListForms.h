@@ -12,6 +12,8 @@
 #include "codec/CameraExposure.h"
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/MasterSlaveTracker.h"
+#include "codec/NetworkConfig.h"
+#include "codec/PicInPicEncrypt.h"
 #include "codec/PtzConfig.h"
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
@@ -130,6 +132,88 @@ struct CustomDataCaller {
         if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
         info.pData = data.empty() ? nullptr : data.data();
         info.nDataLen = static_cast<int>(data.size());
+    }
+};
+
+// Picture-in-picture layouts (1 to 3 records), each over splits, channels
+// and small pictures of the harness, with capacities of 0 to 3 from `shape`
+// and counts from the fuzz bytes; a missing array now and then.
+struct PicInPicCaller {
+    static constexpr int kMax = 3;
+    tagCFG_PICINPIC_SMALLPIC_INFO pics[kMax][kMax][kMax][kMax] = {};
+    tagCFG_PICINPIC_CHANNEL_INFO channels[kMax][kMax][kMax] = {};
+    tagCFG_PICINPIC_SPLIT_INFO splits[kMax][kMax] = {};
+    tagCFG_PICINPIC_INFO records[kMax] = {};
+    unsigned int count;
+
+    PicInPicCaller(uint8_t shape, const uint8_t* bytes, size_t size) : count(shape % kMax + 1)
+    {
+        const auto fill = [&](void* target, size_t length) {
+            const size_t n = std::min(size, length);
+            if (bytes && n) memcpy(target, bytes, n);
+            if (bytes) bytes += n;
+            size -= n;
+        };
+        const int capacity = (shape >> 2) % (kMax + 1);
+        for (int l = 0; l < kMax; ++l) {
+            fill(&records[l], sizeof records[l]);
+            records[l].nMaxSplit = static_cast<unsigned int>(capacity);
+            records[l].pSplits = (shape & 0x40) && l == 1 ? nullptr : splits[l];
+            for (int s = 0; s < kMax; ++s) {
+                tagCFG_PICINPIC_SPLIT_INFO& split = splits[l][s];
+                fill(&split, sizeof split);
+                split.nMaxChannels = capacity;
+                split.pChannels = (shape & 0x80) && s == 1 ? nullptr : channels[l][s];
+                for (int c = 0; c < kMax; ++c) {
+                    tagCFG_PICINPIC_CHANNEL_INFO& channel = channels[l][s][c];
+                    fill(&channel, sizeof channel);
+                    channel.nMaxSmallPics = capacity;
+                    channel.pSmallPics = (shape & 0x20) && c == 2 ? nullptr : pics[l][s][c];
+                    for (int p = 0; p < kMax; ++p) fill(&pics[l][s][c][p], sizeof pics[l][s][c][p]);
+                }
+            }
+        }
+    }
+    unsigned int bytes() const { return static_cast<unsigned int>(count * sizeof records[0]); }
+};
+
+// Stream-encryption records: 0 to 7 of the harness (none through a null list).
+struct EncryptCaller {
+    std::vector<tagCFG_ENCODE_ENCRYPT_INFO> records;
+    tagCFG_ENCODE_ENCRYPT_CHN_INFO info{};
+
+    EncryptCaller(uint8_t shape, const uint8_t* bytes, size_t size) : records(shape % 8)
+    {
+        if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
+        const size_t rest = size > sizeof info ? size - sizeof info : 0;
+        if (bytes && !records.empty())
+            memcpy(static_cast<void*>(records.data()), bytes + std::min(size, sizeof info),
+                   std::min(rest, records.size() * sizeof records[0]));
+        info.pEncryptInfo = records.empty() ? nullptr : records.data();
+        info.nEncryptNum = static_cast<unsigned char>(records.size());
+    }
+};
+
+// Multicast groups over entry arrays of the harness (0 to 5 entries, the
+// first entry's size now and then short or 0), counts from the fuzz bytes.
+struct MulticastCaller {
+    std::vector<tagCFG_MULTICAST_INFO> entries[4];
+    tagCFG_MULTICASTS_INFO_IN info{};
+
+    MulticastCaller(uint8_t shape, const uint8_t* bytes, size_t size)
+    {
+        if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
+        tagCFG_MULTICAST_INFO** lists[] = {&info.pTSMulticast, &info.pRTPMulticast, &info.pVAVUMulticast,
+                                           &info.pRTPAudioMulticast};
+        int* counts[] = {&info.nTSCount, &info.nRTPCount, &info.nVAVUCount, &info.nRTPAudioCount};
+        for (int g = 0; g < 4; ++g) {
+            entries[g].assign((shape + g) % 6, tagCFG_MULTICAST_INFO{});
+            for (auto& e : entries[g]) e.nStructSize = sizeof e;
+            if (!entries[g].empty() && (shape & 0x40)) entries[g][0].nStructSize = (shape & 0x80) ? 0 : 100;
+            *lists[g] = entries[g].empty() ? nullptr : entries[g].data();
+            // A count beyond the array is the caller's promise; the harness keeps it.
+            *counts[g] = std::min(*counts[g], static_cast<int>(entries[g].size()));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // and sizes; the input is exactly as long as it claims.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "CodecTables.h"
@@ -43,6 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (listforms::is(name, "RemoteDevice")) {
         listforms::RemoteDeviceCaller caller(shape, data + 4, inSize);
         return packList(caller.devices.data(), caller.bytes());
+    }
+    if (listforms::is(name, "PicInPic")) {
+        auto caller = std::make_unique<listforms::PicInPicCaller>(shape, data + 4, inSize);
+        return packList(caller->records, caller->bytes());
+    }
+    if (listforms::is(name, "EncodeEncrypt")) {
+        listforms::EncryptCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "Multicast")) {
+        listforms::MulticastCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
     }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(shape, data + 4, inSize);

@@ -58,6 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::RemoteDeviceCaller caller(data[4], nullptr, 0);
         return parseList(caller.devices.data(), caller.bytes());
     }
+    if (listforms::is(name, "PicInPic")) {
+        auto caller = std::make_unique<listforms::PicInPicCaller>(data[4], nullptr, 0);
+        return parseList(caller->records, caller->bytes());
+    }
+    if (listforms::is(name, "EncodeEncrypt")) {
+        listforms::EncryptCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "Multicast")) {
+        // The record is larger than the sizes the bytes reach; the harness
+        // gives a whole one, with group sizes set or left 0 from the bytes.
+        auto record = std::make_unique<tagCFG_MULTICASTS_INFO_OUT>();
+        tagCFG_MULTICASTS_INFO* groups[] = {&record->stuTSMulticast, &record->stuRTPMulticast,
+                                            &record->stuVAVUMulticast, &record->stuRTPAudioMulticast};
+        for (int g = 0; g < 4; ++g) groups[g]->nStructSize = (data[4] >> g) & 1 ? sizeof *groups[g] : 0;
+        return parseList(record.get(), sizeof *record);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, sizeof caller.info);

@@ -163,7 +163,7 @@ int CDevConfigEx::GetMulticastAddr(afk_device_s* device, afk_connect_param_t* re
         device->get_info(device, AFK_INFO_MULTICAST_GROUPS, &groups[static_cast<size_t>(channel)]);
         groups[static_cast<size_t>(channel)].nChannel = channel;
     }
-    const tagCFG_MULTICASTS_INFO& vavu = parsed->stuVAVUMultiInfo;
+    const tagCFG_MULTICASTS_INFO& vavu = parsed->stuVAVUMulticast;
     for (int i = 0; i < std::min(vavu.nCount, kMaxChannels); ++i) {
         const tagCFG_MULTICAST_INFO& entry = vavu.stuMultiInfo[i];
         if (entry.nChannelID < 0 || entry.nChannelID >= count) continue;

@@ -111,10 +111,10 @@ int CReqConfig::MulticastParse(const DuzADE::Json::Value& reply, tagCFG_MULTICAS
     const struct {
         const char* key;
         tagCFG_MULTICASTS_INFO tagCFG_MULTICASTS_INFO_OUT::*group;
-    } groups[] = {{"TS", &tagCFG_MULTICASTS_INFO_OUT::stuTSMultiInfo},
-                  {"RTP", &tagCFG_MULTICASTS_INFO_OUT::stuRTPMultiInfo},
-                  {"VAVU", &tagCFG_MULTICASTS_INFO_OUT::stuVAVUMultiInfo},
-                  {"RTPAudio", &tagCFG_MULTICASTS_INFO_OUT::stuRTPAudioMultiInfo}};
+    } groups[] = {{"TS", &tagCFG_MULTICASTS_INFO_OUT::stuTSMulticast},
+                  {"RTP", &tagCFG_MULTICASTS_INFO_OUT::stuRTPMulticast},
+                  {"VAVU", &tagCFG_MULTICASTS_INFO_OUT::stuVAVUMulticast},
+                  {"RTPAudio", &tagCFG_MULTICASTS_INFO_OUT::stuRTPAudioMulticast}};
     for (const auto& group : groups)
         if (table[group.key].isArray()) _MulticastParse(table[group.key], out.*group.group);
     return 1;
@@ -122,13 +122,13 @@ int CReqConfig::MulticastParse(const DuzADE::Json::Value& reply, tagCFG_MULTICAS
 
 void CReqConfig::_MulticastParse(const DuzADE::Json::Value& entries, tagCFG_MULTICASTS_INFO& group)
 {
-    group.dwSize = sizeof group;
+    group.nStructSize = sizeof group;
     const int size = static_cast<int>(entries.size());
     group.nCount = size < kMaxMulticastEntries ? size : kMaxMulticastEntries;
     for (int i = 0; i < group.nCount; ++i) {
         DuzADE::Json::Value entry = entries.subscript(i);
         tagCFG_MULTICAST_INFO& info = group.stuMultiInfo[i];
-        info.dwSize = sizeof info;
+        info.nStructSize = sizeof info;
         info.bEnable = jsonread::toBool(entry["Enable"]) ? 1 : 0;
         info.nPort = jsonread::toInt(entry["Port"]);
         info.nChannelID = jsonread::toInt(entry["Channel"]);

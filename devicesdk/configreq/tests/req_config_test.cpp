@@ -104,17 +104,17 @@ TEST(ReqConfig, MulticastTable)
     const std::string reply =
         R"({"result":true,"params":{"table":{"RTP":[{"Enable":true,"Port":5004,"Channel":2,"StreamType":"extra2","MulticastAddr":"239.0.0.1"},{"StreamType":"Other","LocalAddr":null}],"VAVU":{"Enable":true}}}})";
     EXPECT_EQ(parsed(CReqConfig::kMulticast, out.get(), reply), 1);
-    const tagCFG_MULTICASTS_INFO& rtp = out->stuRTPMultiInfo;
-    EXPECT_EQ(rtp.dwSize, 137224u);
+    const tagCFG_MULTICASTS_INFO& rtp = out->stuRTPMulticast;
+    EXPECT_EQ(rtp.nStructSize, 137224);
     EXPECT_EQ(rtp.nCount, 2);
     EXPECT_EQ(rtp.stuMultiInfo[0].nStreamType, 2);
     EXPECT_EQ(rtp.stuMultiInfo[0].nPort, 5004);
     EXPECT_STREQ(rtp.stuMultiInfo[0].szMulticastAddr, "239.0.0.1");
-    EXPECT_EQ(rtp.stuMultiInfo[0].dwSize, 536u);
+    EXPECT_EQ(rtp.stuMultiInfo[0].nStructSize, 536);
     EXPECT_EQ(rtp.stuMultiInfo[1].nStreamType, 0);
     EXPECT_EQ(static_cast<unsigned char>(rtp.stuMultiInfo[1].szLocalAddr[0]), 0x5A); // null leaves the field
-    EXPECT_EQ(out->stuTSMultiInfo.dwSize, 0x5A5A5A5Au);  // absent group kept
-    EXPECT_EQ(out->stuVAVUMultiInfo.dwSize, 0x5A5A5A5Au); // an object is not a list
+    EXPECT_EQ(out->stuTSMulticast.nStructSize, 0x5A5A5A5A);  // absent group kept
+    EXPECT_EQ(out->stuVAVUMulticast.nStructSize, 0x5A5A5A5A); // an object is not a list
     EXPECT_EQ(CReqConfig::StreamTypeStrToInt(nullptr), 0);
     EXPECT_EQ(CReqConfig::StreamTypeStrToInt("SNAPSHOT"), 4);
 }

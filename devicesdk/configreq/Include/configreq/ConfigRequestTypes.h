@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "codec/NetworkConfig.h"
+
 struct tagNET_IN_DELETECFG {
     uint32_t dwSize; // 16
     char* szCommand;
@@ -35,28 +37,5 @@ static_assert(sizeof(tagNET_IN_DELETECFG) == 16 && sizeof(tagNET_OUT_DELETECFG) 
                   sizeof(tagNET_ARRAY_NAME) == 24 && sizeof(tagNET_OUT_MEMBERNAME) == 32,
               "the caller's records");
 
-struct tagCFG_MULTICAST_INFO {
-    uint32_t dwSize; // 536
-    int32_t nReserved;
-    int32_t bEnable;
-    char szMulticastAddr[256];
-    int32_t nPort;
-    char szLocalAddr[256];
-    int32_t nChannelID;
-    int32_t nStreamType; // 0 main, 1..3 extra, 4 snapshot, 5 object
-};
-struct tagCFG_MULTICASTS_INFO {
-    uint32_t dwSize; // 137224
-    tagCFG_MULTICAST_INFO stuMultiInfo[256];
-    int32_t nCount;
-};
-struct tagCFG_MULTICASTS_INFO_OUT {
-    uint32_t dwSize; // 548900
-    tagCFG_MULTICASTS_INFO stuTSMultiInfo;
-    tagCFG_MULTICASTS_INFO stuRTPMultiInfo;
-    tagCFG_MULTICASTS_INFO stuVAVUMultiInfo;
-    tagCFG_MULTICASTS_INFO stuRTPAudioMultiInfo;
-};
-static_assert(sizeof(tagCFG_MULTICAST_INFO) == 536 && sizeof(tagCFG_MULTICASTS_INFO) == 137224 &&
-                  sizeof(tagCFG_MULTICASTS_INFO_OUT) == 548900,
-              "the multicast records");
+// The multicast records are the configuration codec's (one definition for both).
+

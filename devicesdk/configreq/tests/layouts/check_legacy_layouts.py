@@ -127,8 +127,8 @@ EXPECTED = {
     "tagCFG_MULTICAST_INFO": (536, {"bEnable": 8, "szMulticastAddr": 12, "nPort": 268, "szLocalAddr": 272,
                                     "nChannelID": 528, "nStreamType": 532}),
     "tagCFG_MULTICASTS_INFO": (137224, {"stuMultiInfo": 4, "nCount": 137220}),
-    "tagCFG_MULTICASTS_INFO_OUT": (548900, {"stuTSMultiInfo": 4, "stuRTPMultiInfo": 137228,
-                                            "stuVAVUMultiInfo": 274452, "stuRTPAudioMultiInfo": 411676}),
+    "tagCFG_MULTICASTS_INFO_OUT": (548900, {"stuTSMulticast": 4, "stuRTPMulticast": 137228,
+                                            "stuVAVUMulticast": 274452, "stuRTPAudioMulticast": 411676}),
     # The secure configuration requests' caller records.
     "tagNET_NAS_INFO": (584, {"bEnable": 4, "szName": 8, "szAddress": 136, "nPort": 200, "szDirectory": 204,
                               "szUserName": 444, "szPassword": 508, "nInterval": 572, "bAnonymity": 576,

@@ -1,0 +1,105 @@
+// The encoder's smaller configurations: watermark, regions of interest,
+// encode plans, adaptive encoding, compressed playback, smart encoding and
+// the stroboscopic lamps of a traffic camera.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/CfgStructures.h"
+#include "codec/CodecExport.h"
+
+struct tagCFG_WATERMARK_INFO {
+    int nChannelID;
+    int nEnable;
+    int nStream;
+    int nKey;
+    char szString[4096];
+};
+
+struct tagCFG_VIDEO_ENCODE_ROI_INFO {
+    int nRegionNum;
+    tagCFG_RECT stuRegions[8];
+    unsigned char byQuality;
+    bool bMain;
+    bool bExtra1;
+    bool bExtra2;
+    bool bExtra3;
+    bool bSnapshot;
+};
+
+struct tagCFG_ENCODE_PLAN_INFO {
+    int bEnable;
+    unsigned int dwExpectTime;
+    int emResolution; // tagCFG_CAPTURE_SIZE
+    unsigned int dwBitRate;
+};
+
+enum tagEM_CFG_ENCODE_ADAPT_POLICY { EM_CFG_ENCODE_ADAPT_UNKNOWN, EM_CFG_ENCODE_ADAPT_NONE, EM_CFG_ENCODE_ADAPT_QUALITY,
+                                     EM_CFG_ENCODE_ADAPT_FLUENCY };
+enum tagEM_CFG_FLUENCY_MODE { EM_CFG_FLUENCY_UNKNOWN, EM_CFG_FLUENCY_FAST, EM_CFG_FLUENCY_SLOW, EM_CFG_FLUENCY_SYNC,
+                              EM_CFG_FLUENCY_SLOWSYNC };
+
+struct tagCFG_ENCODE_ADAPT_INFO {
+    int emPolicy;      // tagEM_CFG_ENCODE_ADAPT_POLICY
+    int emFluencyMode; // tagEM_CFG_FLUENCY_MODE
+};
+
+struct tagCFG_COMPRESS_PLAY_INFO {
+    int bEnable;
+    int emResolution; // tagCFG_CAPTURE_SIZE
+    unsigned int dwBitRate;
+};
+
+struct tagCFG_SMART_ENCODE_INFO {
+    int bEnable;
+    unsigned char byReserved[256];
+};
+
+struct tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO {
+    unsigned char byMode;
+    unsigned char byValue;
+    unsigned char byPole;
+    unsigned char byPreValue;
+    unsigned char byDutyCycle;
+    unsigned char byFrequencyMultiple;
+    unsigned char byReserved[122];
+    int emStroboscopicMode;
+    int nPreTime;
+    int nPulseWidth;
+    int nDelayTime;
+    int nFrequency;
+    int nPortNum;
+    unsigned char byPort[8];
+};
+
+struct tagCFG_STROBOSCOPIC_LAMP_INFO {
+    int nCount;
+    tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO stuLamp[8];
+};
+
+// One record each; the adaptive-encoding and compressed-playback ones do
+// nothing for a null record.
+CFGCODEC_API bool ParseSmartEncode(const DuzADE::Json::Value& table, tagCFG_SMART_ENCODE_INFO& info);
+CFGCODEC_API bool PacketSmartEncode(const tagCFG_SMART_ENCODE_INFO& info, DuzADE::Json::Value& table);
+CFGCODEC_API void ParseEncodeAdapt(const DuzADE::Json::Value& table, tagCFG_ENCODE_ADAPT_INFO* info);
+CFGCODEC_API void PacketEncodeAdapt(DuzADE::Json::Value& table, const tagCFG_ENCODE_ADAPT_INFO* info);
+CFGCODEC_API void ParseCompressPlay(const DuzADE::Json::Value& table, tagCFG_COMPRESS_PLAY_INFO* info);
+CFGCODEC_API void PacketCompressPlay(DuzADE::Json::Value& table, const tagCFG_COMPRESS_PLAY_INFO* info);
+CFGCODEC_API void ParseStroboscopicLampConfig(const DuzADE::Json::Value& lamp, tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO& info);
+CFGCODEC_API void PackageStroboscopicLampConfig(const tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO& info, DuzADE::Json::Value& lamp);
+
+extern "C" {
+CFGCODEC_API int Encode_WaterMark_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Encode_WaterMark_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Encode_VideoEncodeROI_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Encode_VideoEncodeROI_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Encode_Plan_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Encode_Plan_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Encode_Adapt_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Encode_Adapt_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int CompressPlay_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int CompressPlay_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int SmartEncode_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int SmartEncode_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Stroboscopic_Lamp_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Stroboscopic_Lamp_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+}
