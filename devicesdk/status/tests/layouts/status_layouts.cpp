@@ -7,6 +7,7 @@
 #include "status/OrganizationRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/SnifferRequests.h"
+#include "status/SequencePowerRequests.h"
 #include "status/SnapshotRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
@@ -69,3 +70,6 @@ tagQX_CASCADE_DEVICE_INFO layout_cascade_device;
 tagQX_OUT_GET_MATRIX_TREE layout_tree_out;
 tagQX_IN_GET_SUPERIOR_MATRIX_LIST layout_superior_in;
 tagQX_OUT_GET_SUPERIOR_MATRIX_LIST layout_superior_out;
+tagNET_CTRL_SEQPOWER_PARAM layout_seqpower_control;
+tagNET_IN_CAP_SEQPOWER layout_seqpower_caps_in;
+tagNET_OUT_CAP_SEQPOWER layout_seqpower_caps_out;
