@@ -1,5 +1,5 @@
-// Every reply reader of the arming, cascade and power-sequencer requests
-// over arbitrary text: the blocking lists, the device lists and the tree (with the result
+// Every reply reader of the arming, cascade, power-sequencer and course
+// requests over arbitrary text: the blocking lists, the device lists and the tree (with the result
 // copied into callers' arrays of odd strides).
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "status/CascadeRequests.h"
+#include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
 #include "status/SubregionArmRequests.h"
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (selector % 6) {
+    switch (selector % 8) {
     case 0: {
         CReqSetSubsystemArmMode request;
         feed(request, text);
@@ -91,6 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         feed(caps, text);
         tagNET_OUT_CAP_SEQPOWER caller{static_cast<uint32_t>(selector & 0xc), 0};
         InterfaceParamConvert(&caps.GetCaps(), &caller);
+        break;
+    }
+    case 6: {
+        ReqGetCourseRecordMode mode;
+        feed(mode, text);
+        break;
+    }
+    case 7: {
+        ReqGetRealPreviewChannel real;
+        feed(real, text);
+        ReqGetDefultRealChannel byDefault;
+        feed(byDefault, text);
         break;
     }
     }

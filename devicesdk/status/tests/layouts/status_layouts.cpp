@@ -2,6 +2,7 @@
 // for pahole to read.
 #include "rpc/UpgraderRequests.h"
 #include "status/CascadeRequests.h"
+#include "status/CourseRequests.h"
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/OrganizationRequests.h"
@@ -73,3 +74,8 @@ tagQX_OUT_GET_SUPERIOR_MATRIX_LIST layout_superior_out;
 tagNET_CTRL_SEQPOWER_PARAM layout_seqpower_control;
 tagNET_IN_CAP_SEQPOWER layout_seqpower_caps_in;
 tagNET_OUT_CAP_SEQPOWER layout_seqpower_caps_out;
+tagNET_IN_SET_COURSE_RECORD_MODE layout_course_mode_in;
+tagNET_OUT_GET_COURSE_RECORD_MODE layout_course_mode_out;
+tagNET_IN_GET_REAL_PREVIEW_CHANNEL layout_real_channel_in;
+tagNET_OUT_GET_REAL_PREVIEW_CHANNEL layout_real_channel_out;
+tagNET_IN_SET_TORVANE360_MEDIAMODE layout_media_mode_in;
