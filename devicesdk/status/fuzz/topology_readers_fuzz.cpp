@@ -1,5 +1,5 @@
-// Every reply reader of the arming, cascade, power-sequencer and course
-// requests over arbitrary text: the blocking lists, the device lists and the tree (with the result
+// Every reply reader of the arming, cascade, power-sequencer, course and
+// smart-home requests over arbitrary text: the blocking lists, the device lists and the tree (with the result
 // copied into callers' arrays of odd strides).
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "status/CascadeRequests.h"
 #include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
+#include "status/SmartHomeRequests.h"
 #include "status/SubregionArmRequests.h"
 
 namespace {
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (selector % 8) {
+    switch (selector % 9) {
     case 0: {
         CReqSetSubsystemArmMode request;
         feed(request, text);
@@ -104,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         feed(real, text);
         ReqGetDefultRealChannel byDefault;
         feed(byDefault, text);
+        break;
+    }
+    case 8: {
+        CReqSmartHomeGetDeviceList list;
+        feed(list, text);
         break;
     }
     }

@@ -9,6 +9,7 @@
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/SnifferRequests.h"
 #include "status/SequencePowerRequests.h"
+#include "status/SmartHomeRequests.h"
 #include "status/SnapshotRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
@@ -79,3 +80,4 @@ tagNET_OUT_GET_COURSE_RECORD_MODE layout_course_mode_out;
 tagNET_IN_GET_REAL_PREVIEW_CHANNEL layout_real_channel_in;
 tagNET_OUT_GET_REAL_PREVIEW_CHANNEL layout_real_channel_out;
 tagNET_IN_SET_TORVANE360_MEDIAMODE layout_media_mode_in;
+tagNET_EXTERNAL_DEVICE layout_external_device;
