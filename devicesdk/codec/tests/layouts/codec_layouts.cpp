@@ -11,6 +11,7 @@
 #include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
+#include "codec/SmartHomeConfig.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -50,3 +51,8 @@ tagCFG_CAN_FILTER_INFO layout_can_filter;
 tagCFG_CLIENT_CUSTOM_INFO layout_client_custom;
 tagCFG_NTP_SETTING layout_ntp;
 tagCFG_VSP_GAYS_SETTING layout_vsp;
+tagCFG_LIGHT_INFO layout_light;
+tagCFG_CURTAIN_INFO layout_curtain;
+tagCFG_FRESH_AIR_INFO layout_fresh_air;
+tagCFG_GROUND_HEAT_INFO layout_ground_heat;
+tagCFG_SCENE_MODE_INFO layout_scene_mode;
