@@ -20,6 +20,7 @@
 #include "codec/RecordConfig.h"
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
+#include "codec/SmartHomeConfig.h"
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
@@ -150,11 +151,11 @@ const GenericRow kGenerics[] = {
     {"AtmosphereOSD", 0, Y, Y, Y, N},
     {"ParkSpaceOutLight", 0, N, Y, N, N},
     {"VTOCallInfo", 0, N, Y, N, N},
-    {"Light", 0, Y, Y, Y, Y},
-    {"Curtain", 0, Y, Y, Y, Y},
-    {"FreshAir", 0, Y, Y, Y, Y},
-    {"GroundHeat", 0, Y, Y, Y, Y},
-    {"SceneMode", 0, Y, Y, Y, N},
+    {"Light", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_LIGHT_INFO)},
+    {"Curtain", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_CURTAIN_INFO)},
+    {"FreshAir", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_FRESH_AIR_INFO)},
+    {"GroundHeat", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_GROUND_HEAT_INFO)},
+    {"SceneMode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_SCENE_MODE_INFO)},
     {"Https", 0, N, Y, N, N},
     {"NetAutoAdaptEncode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_NET_AUTO_ADAPT_ENCODE)},
     {"FreeCombination", 0, Y, N, Y, N},

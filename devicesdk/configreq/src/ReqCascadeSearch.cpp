@@ -44,6 +44,22 @@ const VersionedMember kVideoInputMembers[] = {
 #undef URL_SLOTS
 #undef URL_SLOT
 
+#define DEVICE_MEMBER(member, text) VERSIONED_MEMBER(tagQX_REMOTE_DEVICE, member, text)
+const VersionedMember kRemoteDeviceMembers[] = {
+    DEVICE_MEMBER(bEnable, false),          DEVICE_MEMBER(szIP, true),
+    DEVICE_MEMBER(szUser, true),            DEVICE_MEMBER(szPwd, true),
+    DEVICE_MEMBER(nPort, false),            DEVICE_MEMBER(nDefinition, false),
+    DEVICE_MEMBER(emProtocol, false),       DEVICE_MEMBER(szName, true),
+    DEVICE_MEMBER(nVideoInputChannels, false), DEVICE_MEMBER(nAudioInputChannels, false),
+    DEVICE_MEMBER(szDevClass, true),        DEVICE_MEMBER(szDevType, true),
+    DEVICE_MEMBER(nHttpPort, false),        DEVICE_MEMBER(nMaxVideoInputs, false),
+    DEVICE_MEMBER(nRetVideoInputs, false),  DEVICE_MEMBER(pstuVideoInputs, false),
+    DEVICE_MEMBER(szMachineAddress, true),  DEVICE_MEMBER(szSerialNo, true),
+    DEVICE_MEMBER(nRtspPort, false),        DEVICE_MEMBER(szUserEx, true),
+    DEVICE_MEMBER(szPwdEx, true),
+};
+#undef DEVICE_MEMBER
+
 // The caller's element i, at the stride its first element declares.
 tagQX_VIDEO_INPUTS* callerInput(tagQX_VIDEO_INPUTS* first, int i)
 {
@@ -81,6 +97,11 @@ void fromCallerInput(const tagQX_VIDEO_INPUTS& from, QXVideoInput& to)
 void CReqCascadeSearch::InterfaceParamConvert(const tagQX_VIDEO_INPUTS* from, tagQX_VIDEO_INPUTS* to)
 {
     copyVersioned(from, to, kVideoInputMembers);
+}
+
+void CReqCascadeSearch::InterfaceParamConvert(const tagQX_REMOTE_DEVICE* from, tagQX_REMOTE_DEVICE* to)
+{
+    copyVersioned(from, to, kRemoteDeviceMembers);
 }
 
 void CReqCascadeSearch::CopyRemoteDevice(const QXRemoteDevice& from, tagQX_REMOTE_DEVICE& to)

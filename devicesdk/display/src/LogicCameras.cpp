@@ -16,21 +16,6 @@ namespace {
 
 const char* const kChannelTypes[] = {"", "Local", "Remote", "Compose", "Matrix", "Cascade"};
 
-#define DEVICE_MEMBER(member, text) VERSIONED_MEMBER(tagQX_REMOTE_DEVICE, member, text)
-const VersionedMember kRemoteDeviceMembers[] = {
-    DEVICE_MEMBER(bEnable, false),          DEVICE_MEMBER(szIP, true),
-    DEVICE_MEMBER(szUser, true),            DEVICE_MEMBER(szPwd, true),
-    DEVICE_MEMBER(nPort, false),            DEVICE_MEMBER(nDefinition, false),
-    DEVICE_MEMBER(emProtocol, false),       DEVICE_MEMBER(szName, true),
-    DEVICE_MEMBER(nVideoInputChannels, false), DEVICE_MEMBER(nAudioInputChannels, false),
-    DEVICE_MEMBER(szDevClass, true),        DEVICE_MEMBER(szDevType, true),
-    DEVICE_MEMBER(nHttpPort, false),        DEVICE_MEMBER(nMaxVideoInputs, false),
-    DEVICE_MEMBER(nRetVideoInputs, false),  DEVICE_MEMBER(pstuVideoInputs, false),
-    DEVICE_MEMBER(szMachineAddress, true),  DEVICE_MEMBER(szSerialNo, true),
-    DEVICE_MEMBER(nRtspPort, false),        DEVICE_MEMBER(szUserEx, true),
-    DEVICE_MEMBER(szPwdEx, true),
-};
-#undef DEVICE_MEMBER
 
 // The members before the embedded remote device.
 const VersionedMember kCameraHeadMembers[] = {
@@ -179,7 +164,7 @@ void CReqMatrixGetCameraAll::CopyCameraInfo(const tagQX_MATRIX_CAMERA_INFO& from
 
 void CReqMatrixGetCameraAll::InterfaceParamConvert(const tagQX_REMOTE_DEVICE* from, tagQX_REMOTE_DEVICE* to)
 {
-    copyVersioned(from, to, kRemoteDeviceMembers);
+    CReqCascadeSearch::InterfaceParamConvert(from, to);
 }
 
 void CReqMatrixGetCameraAll::InterfaceParamConvert(const tagQX_MATRIX_CAMERA_INFO* from, tagQX_MATRIX_CAMERA_INFO* to)

@@ -16,6 +16,7 @@
 #include "codec/NetworkConfig.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
+#include "codec/SmartHomeConfig.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -79,3 +80,8 @@ tagCFG_RTSP_INFO_IN layout_rtsp_in;
 tagCFG_RTSP_INFO_OUT layout_rtsp_out;
 tagCFG_MULTICASTS_INFO_OUT layout_multicasts_out;
 tagCFG_MULTICASTS_INFO_IN layout_multicasts_in;
+tagCFG_LIGHT_INFO layout_light;
+tagCFG_CURTAIN_INFO layout_curtain;
+tagCFG_FRESH_AIR_INFO layout_fresh_air;
+tagCFG_GROUND_HEAT_INFO layout_ground_heat;
+tagCFG_SCENE_MODE_INFO layout_scene_mode;

@@ -1,10 +1,13 @@
-// The caller's form of a remote device with its video inputs, and the
-// conversion between it and the SDK's own record.
+// The caller's form of a remote device with its video inputs, the
+// conversion between it and the SDK's own record, and "cascade.search": the
+// devices a matrix reaches through its cascade.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "configreq/RemoteDeviceRecords.h"
+#include "manager/Ipdu.h"
 
 struct tagQX_VIDEO_INPUTS {
     uint32_t dwSize;
@@ -46,8 +49,47 @@ struct tagQX_REMOTE_DEVICE {
 };
 static_assert(sizeof(tagQX_REMOTE_DEVICE) == 584, "the caller's remote-device record");
 
-class CReqCascadeSearch {
+// Each text may be null: it is then left out of the condition.
+struct tagQX_IN_SEARCH_CONDITON {
+    uint32_t dwSize;
+    const char* szMachineName;
+    const char* szMachineAddress;
+    const char* szSerialNo;
+    const char* szChannelName;
+};
+
+struct tagQX_IN_MATIRX_SEARCH {
+    uint32_t dwSize;
+    const char* szDevSerialNo;
+    tagQX_IN_SEARCH_CONDITON stuCondition;
+};
+
+struct tagQX_OUT_MATRIX_SEARCH {
+    uint32_t dwSize;
+    tagQX_REMOTE_DEVICE* pstuDevices;
+    int nMaxCount;
+    int nRetCount;
+};
+static_assert(sizeof(tagQX_OUT_MATRIX_SEARCH) == 24, "the search result");
+
+class CReqCascadeSearch : public IREQ {
 public:
+    CReqCascadeSearch() : IREQ("cascade.search") {}
+    // The input is the caller's, kept until serialised; without one no text
+    // is made.
+    void SetRequestInfo(const tagReqPublicParam& param, const tagQX_IN_MATIRX_SEARCH* in);
+    // At most the capacity, into the caller's array at the stride of its
+    // first element; nothing without an array or capacity.
+    void GetDeviceList(tagQX_OUT_MATRIX_SEARCH& out) const;
+    const std::vector<QXRemoteDevice>& Devices() const { return m_devices; }
+
+    // The first min(capacity, list) records of the caller's array at the
+    // stride of its first element, each keeping its own video-input array;
+    // the number filled.
+    static int FillCallerDevices(const std::vector<QXRemoteDevice>& devices, tagQX_REMOTE_DEVICE* first, int capacity);
+    // Every element of a "devices" list, null ones skipped or read as empty.
+    static void ReadDevices(const DuzADE::Json::Value& list, bool skipNull, std::vector<QXRemoteDevice>& devices);
+
     // Fills the caller's record; its video-input array (the caller's, at the
     // stride of its first element) receives at most its capacity.
     static void CopyRemoteDevice(const QXRemoteDevice& from, tagQX_REMOTE_DEVICE& to);
@@ -56,4 +98,17 @@ public:
     static void CopyRemoteDevice(const tagQX_REMOTE_DEVICE& from, QXRemoteDevice& to);
 
     static void InterfaceParamConvert(const tagQX_VIDEO_INPUTS* from, tagQX_VIDEO_INPUTS* to);
+    static void InterfaceParamConvert(const tagQX_REMOTE_DEVICE* from, tagQX_REMOTE_DEVICE* to);
+    static void InterfaceParamConvert(const tagQX_IN_SEARCH_CONDITON* from, tagQX_IN_SEARCH_CONDITON* to);
+    static void InterfaceParamConvert(const tagQX_IN_MATIRX_SEARCH* from, tagQX_IN_MATIRX_SEARCH* to);
+    static void InterfaceParamConvert(const tagQX_OUT_MATRIX_SEARCH* from, tagQX_OUT_MATRIX_SEARCH* to);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    // The list is replaced only by a reply whose "result" is true.
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    const tagQX_IN_MATIRX_SEARCH* m_pIn = nullptr;
+    std::vector<QXRemoteDevice> m_devices;
 };

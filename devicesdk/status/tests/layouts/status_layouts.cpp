@@ -1,15 +1,20 @@
 // The caller records of the status requests as the library compiles them,
 // for pahole to read.
 #include "rpc/UpgraderRequests.h"
+#include "status/CascadeRequests.h"
+#include "status/CourseRequests.h"
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/OrganizationRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/SnifferRequests.h"
+#include "status/SequencePowerRequests.h"
+#include "status/SmartHomeRequests.h"
 #include "status/SnapshotRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
+#include "status/SubregionArmRequests.h"
 #include "status/VideoTalkPhoneRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
@@ -57,3 +62,22 @@ tagNET_DEV_RTSPURL_LIST layout_rtsp_urls;
 tagQX_IN_START_SNIFFER layout_sniffer_in;
 tagQX_OUT_GET_SNIFFER_INFO layout_sniffer_out;
 tagNET_CTRL_SET_MEDIAKIND layout_media_kind;
+tagNET_IN_SET_SUBSYSTEMMODE layout_subregion_in;
+tagNET_OUT_SET_SUBSYSTEMMODE layout_subregion_out;
+tagQX_IN_SEARCH_CONDITON layout_search_condition;
+tagQX_IN_MATIRX_SEARCH layout_search_in;
+tagQX_OUT_MATRIX_SEARCH layout_search_out;
+tagQX_IN_GET_MATRIX_TREE layout_tree_in;
+tagQX_CASCADE_DEVICE_INFO layout_cascade_device;
+tagQX_OUT_GET_MATRIX_TREE layout_tree_out;
+tagQX_IN_GET_SUPERIOR_MATRIX_LIST layout_superior_in;
+tagQX_OUT_GET_SUPERIOR_MATRIX_LIST layout_superior_out;
+tagNET_CTRL_SEQPOWER_PARAM layout_seqpower_control;
+tagNET_IN_CAP_SEQPOWER layout_seqpower_caps_in;
+tagNET_OUT_CAP_SEQPOWER layout_seqpower_caps_out;
+tagNET_IN_SET_COURSE_RECORD_MODE layout_course_mode_in;
+tagNET_OUT_GET_COURSE_RECORD_MODE layout_course_mode_out;
+tagNET_IN_GET_REAL_PREVIEW_CHANNEL layout_real_channel_in;
+tagNET_OUT_GET_REAL_PREVIEW_CHANNEL layout_real_channel_out;
+tagNET_IN_SET_TORVANE360_MEDIAMODE layout_media_mode_in;
+tagNET_EXTERNAL_DEVICE layout_external_device;

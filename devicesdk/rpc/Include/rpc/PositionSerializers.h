@@ -1,0 +1,50 @@
+// The typed requests of a device's "PositionManager": its position as an
+// address text, and the GPS status of a channel.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Utils/TimeFunctions.h"
+
+struct tagNET_IN_SET_DEVICE_POSITION {
+    uint32_t dwSize;
+    char szAddress[512];
+};
+struct tagNET_OUT_GET_DEVICE_POSITION {
+    uint32_t dwSize;
+    char szAddress[512];
+};
+
+struct tagNET_IN_DEV_GPS_INFO {
+    uint32_t dwSize;
+    int nChannel;
+};
+
+const int kGpsAlarmPointsMax = 128;
+
+struct tagNET_OUT_DEV_GPS_INFO {
+    uint32_t dwSize;
+    NET_TIME stuTime;
+    double dLongitude; // millionths of a degree
+    double dLatitude;
+    double dAltitude;
+    double dSpeed;
+    double dBearing;
+    int emAntennasStatus;    // 0 false, 1 true, 2 not reported
+    int emPositioningResult; // 0 false, 1 true, 2 not reported
+    int nSatelliteCount;
+    int emWorkStatus; // device word 0-3 as 1-4, 6 as 5, anything else 0
+    int nAlarmCount;
+    int anAlarmType[kGpsAlarmPointsMax];
+    float fHDOP;
+};
+
+// position.Address; always true.
+bool serialize(const tagNET_IN_SET_DEVICE_POSITION& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_DEVICE_POSITION& out);
+// "channel"; always true.
+bool serialize(const tagNET_IN_DEV_GPS_INFO& in, DuzADE::Json::Value& params);
+// The "status" object; a member that is absent leaves its field alone,
+// except the two flags (2) and the work status (0). Always true.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_DEV_GPS_INFO& out);

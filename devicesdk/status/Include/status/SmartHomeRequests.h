@@ -1,0 +1,42 @@
+// The external devices a smart-home controller drives, listed by the
+// "SmartHomeManager" service.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "manager/Ipdu.h"
+#include "rpc/ClusterHeatMapRequests.h"
+
+struct tagNET_EXTERNAL_DEVICE {
+    uint32_t dwSize;
+    int emType; // 1 "Projector", 2 "SequencePower", 0 any other
+    char szDeviceID[128];
+    char szName[128];
+};
+
+class CReqSmartHomeInstance : public CReqFactoryInstance {
+public:
+    CReqSmartHomeInstance() : CReqFactoryInstance("SmartHomeManager.factory.instance") {}
+};
+
+class CReqSmartHomeDestroy : public IREQ {
+public:
+    CReqSmartHomeDestroy() : IREQ("SmartHomeManager.destroy") {}
+};
+
+class CReqSmartHomeGetDeviceList : public IREQ {
+public:
+    CReqSmartHomeGetDeviceList() : IREQ("SmartHomeManager.getDeviceList") {}
+    // By type name in name order, each type's devices in the reply's order.
+    const std::vector<tagNET_EXTERNAL_DEVICE>& GetDevices() const { return m_devices; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    std::vector<tagNET_EXTERNAL_DEVICE> m_devices;
+};
+
+bool InterfaceParamConvert(const tagNET_EXTERNAL_DEVICE* source, tagNET_EXTERNAL_DEVICE* destination);
