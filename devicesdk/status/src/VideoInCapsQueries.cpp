@@ -1,0 +1,88 @@
+// The extended video input capability query carried out for the extended
+// configuration: one named block asked on an input object made for the
+// caller's channel and destroyed on every way out.
+#include "VideoInCapsQueries.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "configex/VideoInCapsQuery.h"
+#include "manager/Manager.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+#include "status/VideoInputRequests.h"
+
+namespace {
+
+const int kBadParam = static_cast<int>(0x80000007);
+const int kNoMethod = static_cast<int>(0x8000004f);
+const int kNoInstance = static_cast<int>(0x80000181);
+
+uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+
+// The caller's channel, read through the input's own copy; false when the
+// copy refuses the record.
+template <class In>
+bool channelOf(const void* in, int& channel)
+{
+    In local{};
+    local.dwSize = sizeof local;
+    if (!InterfaceParamConvert(static_cast<const In*>(in), &local)) return false;
+    channel = local.nChannel;
+    return true;
+}
+
+template <class Out>
+void copyBlock(const void* block, void* out)
+{
+    InterfaceParamConvert(static_cast<const Out*>(block), static_cast<Out*>(out));
+}
+
+struct BlockKind {
+    const char* name;
+    bool (*channel)(const void* in, int& channel);
+    void (*copy)(const void* block, void* out);
+};
+
+#define BLOCK_KIND(name, in, out) {name, channelOf<in>, copyBlock<out>}
+const BlockKind kKinds[] = {
+    BLOCK_KIND("VideoInFishEye", tagNET_IN_VIDEOIN_FISHEYE_CAPS, tagNET_OUT_VIDEOIN_FISHEYE_CAPS),
+    BLOCK_KIND("VideoImageControl", tagNET_IN_VIDEO_IMAGECONTROL_CAPS, tagNET_OUT_VIDEO_IMAGECONTROL_CAPS),
+    BLOCK_KIND("VideoInExposure", tagNET_IN_VIDEOIN_EXPOSURE_CAPS, tagNET_OUT_VIDEOIN_EXPOSURE_CAPS),
+    BLOCK_KIND("VideoInDenoise", tagNET_IN_VIDEOIN_DENOISE_CAPS, tagNET_OUT_VIDEOIN_DENOISE_CAPS),
+    BLOCK_KIND("VideoInBacklight", tagNET_IN_VIDEOIN_BACKLIGHT_CAPS, tagNET_OUT_VIDEOIN_BACKLIGHT_CAPS),
+    BLOCK_KIND("VideoInWhiteBalance", tagNET_IN_VIDEOIN_WHITEBALANCE_CAPS, tagNET_OUT_VIDEOIN_WHITEBALANCE_CAPS),
+    BLOCK_KIND("VideoInDayNight", tagNET_IN_VIDEOIN_DAYNIGHT_CAPS, tagNET_OUT_VIDEOIN_DAYNIGHT_CAPS),
+    BLOCK_KIND("VideoInZoom", tagNET_IN_VIDEOIN_ZOOM_CAPS, tagNET_OUT_VIDEOIN_ZOOM_CAPS),
+    BLOCK_KIND("VideoInFocus", tagNET_IN_VIDEOIN_FOCUS_CAPS, tagNET_OUT_VIDEOIN_FOCUS_CAPS),
+    BLOCK_KIND("VideoInSharpness", tagNET_IN_VIDEOIN_SHARPNESS_CAPS, tagNET_OUT_VIDEOIN_SHARPNESS_CAPS),
+    BLOCK_KIND("VideoInColor", tagNET_IN_VIDEOIN_COLOR_CAPS, tagNET_OUT_VIDEOIN_COLOR_CAPS),
+};
+#undef BLOCK_KIND
+
+int videoInCaps(long login, const char* name, void* in, void* out, int wait)
+{
+    const BlockKind* kind = nullptr;
+    for (const BlockKind& k : kKinds)
+        if (name && strcmp(name, k.name) == 0) kind = &k;
+    int channel = 0;
+    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel)) return kBadParam;
+    CReqDevVideoInGetCapsEx query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    CReqDevVideoInInstance instance;
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
+    CReqDevVideoInDestroy destroy;
+    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoInstance;
+    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), kind->name);
+    const int result =
+        g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &query, wait, nullptr, 0, nullptr, 0);
+    if (result < 0) return result;
+    if (const void* block = query.GetCaps()) kind->copy(block, out);
+    return result;
+}
+
+} // namespace
+
+void RegisterVideoInCapsQuery() { SetVideoInCapsQuery(videoInCaps); }
