@@ -11,6 +11,7 @@
 #include "status/StorageDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
 #include "status/VideoTalkPhoneRequests.h"
+#include "status/VideoInputCaps.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -57,3 +58,17 @@ tagNET_DEV_RTSPURL_LIST layout_rtsp_urls;
 tagQX_IN_START_SNIFFER layout_sniffer_in;
 tagQX_OUT_GET_SNIFFER_INFO layout_sniffer_out;
 tagNET_CTRL_SET_MEDIAKIND layout_media_kind;
+tagQX_IN_GET_VIDEO_IN_CAPS layout_vi_0;
+tagQX_OUT_GET_VIDEO_IN_CAPS layout_vi_1;
+tagNET_IN_VIDEOIN_FISHEYE_CAPS layout_vi_2;
+tagNET_OUT_VIDEOIN_FISHEYE_CAPS layout_vi_3;
+tagNET_OUT_VIDEO_IMAGECONTROL_CAPS layout_vi_4;
+tagNET_OUT_VIDEOIN_EXPOSURE_CAPS layout_vi_5;
+tagNET_OUT_VIDEOIN_DENOISE_CAPS layout_vi_6;
+tagNET_OUT_VIDEOIN_BACKLIGHT_CAPS layout_vi_7;
+tagNET_OUT_VIDEOIN_WHITEBALANCE_CAPS layout_vi_8;
+tagNET_OUT_VIDEOIN_DAYNIGHT_CAPS layout_vi_9;
+tagNET_OUT_VIDEOIN_ZOOM_CAPS layout_vi_10;
+tagNET_OUT_VIDEOIN_FOCUS_CAPS layout_vi_11;
+tagNET_OUT_VIDEOIN_SHARPNESS_CAPS layout_vi_12;
+tagNET_OUT_VIDEOIN_COLOR_CAPS layout_vi_13;

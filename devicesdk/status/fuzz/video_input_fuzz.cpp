@@ -1,0 +1,48 @@
+// The video input replies over arbitrary text: the instance, the basic
+// capabilities (copied to a caller record of any size) and the extended
+// capabilities under each block name and one outside the table.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "status/VideoInputRequests.h"
+
+namespace {
+
+const char* const kNames[] = {"VideoInFishEye",      "VideoImageControl", "VideoInExposure", "VideoInDenoise",
+                              "VideoInBacklight",    "VideoInWhiteBalance", "VideoInDayNight", "VideoInZoom",
+                              "VideoInFocus",        "VideoInSharpness",  "VideoInColor",    "Other"};
+
+int feed(IPDU& request, const std::string& text)
+{
+    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0) return 0;
+    const uint8_t selector = data[0];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const size_t names = sizeof kNames / sizeof kNames[0];
+    if (selector % (names + 2) == names) {
+        CReqDevVideoInInstance instance;
+        feed(instance, text);
+    } else if (selector % (names + 2) == names + 1) {
+        CReqDevVideoInGetCaps caps;
+        feed(caps, text);
+        tagQX_OUT_GET_VIDEO_IN_CAPS source{sizeof source, caps.GetCapsInfo()};
+        tagQX_OUT_GET_VIDEO_IN_CAPS caller{};
+        caller.dwSize = selector % sizeof caller;
+        caller.stuCaps.dwSize = (selector / 7) % sizeof caller.stuCaps;
+        InterfaceParamConvert(&source, &caller);
+    } else {
+        CReqDevVideoInGetCapsEx ex;
+        ex.SetRequestInfo({}, kNames[selector % (names + 2)]);
+        feed(ex, text);
+        volatile void* block = ex.GetCaps();
+        (void)block;
+    }
+    return 0;
+}
