@@ -1,10 +1,12 @@
 // The video input replies over arbitrary text: the instance, the basic
 // capabilities (copied to a caller record of any size) and the extended
-// capabilities under each block name and one outside the table.
+// capabilities under each block name and one outside the table, and the
+// fisheye window and electronic PTZ replies.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "status/FishEyeRequests.h"
 #include "status/VideoInputRequests.h"
 
 namespace {
@@ -26,7 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const size_t names = sizeof kNames / sizeof kNames[0];
-    if (selector % (names + 2) == names) {
+    if (selector >= 240) {
+        CReqDevVideoIngetFishEyeWinInfo windows;
+        feed(windows, text);
+        tagNET_OUT_FISHEYE_WININFO caller{};
+        caller.dwSize = sizeof caller - (selector & 7) * 4;
+        caller.stuWindows[0].dwSize = selector & 1 ? sizeof caller.stuWindows[0] : 0;
+        InterfaceParamConvert(&windows.GetOutput(), &caller);
+        CReqDevVideoInFishEyeEptz eptz;
+        feed(eptz, text);
+    } else if (selector % (names + 2) == names) {
         CReqDevVideoInInstance instance;
         feed(instance, text);
     } else if (selector % (names + 2) == names + 1) {

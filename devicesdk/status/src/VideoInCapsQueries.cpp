@@ -7,10 +7,12 @@
 #include <cstring>
 
 #include "configex/VideoInCapsQuery.h"
+#include "media/FishEyeEptzRequest.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "status/FishEyeRequests.h"
 #include "status/VideoInputRequests.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 const int kBadParam = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoInstance = static_cast<int>(0x80000181);
+const int kBadSize = static_cast<int>(0x800001a7);
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
@@ -83,6 +86,53 @@ int videoInCaps(long login, const char* name, void* in, void* out, int wait)
     return result;
 }
 
+int send(long login, IREQ& request, int wait)
+{
+    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
+}
+
+int fishEyeWindows(long login, void* in, void* out, int wait)
+{
+    if (!in || !out) return kBadParam;
+    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    tagNET_IN_FISHEYE_WININFO windows{};
+    windows.dwSize = sizeof windows;
+    InterfaceParamConvert(static_cast<const tagNET_IN_FISHEYE_WININFO*>(in), &windows);
+    CReqDevVideoIngetFishEyeWinInfo query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    CReqDevVideoInInstance instance;
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), windows.nChannel);
+    CReqDevVideoInDestroy destroy;
+    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoInstance;
+    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), windows);
+    const int result = send(login, query, wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_FISHEYE_WININFO*>(out));
+    return result;
+}
+
+int fishEyeEptz(long login, int channel, const void* in, int wait)
+{
+    tagPTZ_CONTROL_SET_FISHEYE_EPTZ eptz{};
+    eptz.dwSize = sizeof eptz;
+    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz)) return kBadParam;
+    CReqDevVideoInFishEyeEptz request;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return kNoMethod;
+    unsigned int object = 0;
+    const int made = MatrixFunMdl().VideoInputInstance(login, channel, object, wait);
+    if (made < 0) return made;
+    if (object == 0) return kNoInstance;
+    request.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind), eptz);
+    const int result = send(login, request, wait);
+    MatrixFunMdl().VideoInputDestroy(login, object, wait);
+    return result;
+}
+
 } // namespace
 
-void RegisterVideoInCapsQuery() { SetVideoInCapsQuery(videoInCaps); }
+void RegisterVideoInCapsQuery()
+{
+    SetVideoInCapsQuery(videoInCaps);
+    SetFishEyeWindowQuery(fishEyeWindows);
+    SetFishEyeEptzRequest(fishEyeEptz);
+}

@@ -1,10 +1,16 @@
 // The extended video input capability query (fisheye, image control and
 // the picture-adjustment blocks), whose requests belong to the status
 // family: it registers the query when the SDK starts; until then it answers
-// 0x80000017. `name` is the capability block asked for.
+// 0x80000017. `name` is the capability block asked for. The fisheye window
+// query (focus points and view angles) is registered the same way.
 #pragma once
 
 using VideoInCapsQuery = int (*)(long login, const char* name, void* in, void* out, int waitMs);
 
 void SetVideoInCapsQuery(VideoInCapsQuery query);
 VideoInCapsQuery VideoInCapsQueryInUse();
+
+using FishEyeWindowQuery = int (*)(long login, void* in, void* out, int waitMs);
+
+void SetFishEyeWindowQuery(FishEyeWindowQuery query);
+FishEyeWindowQuery FishEyeWindowQueryInUse();

@@ -12,6 +12,7 @@
 #include "status/StorageServiceRequests.h"
 #include "status/VideoTalkPhoneRequests.h"
 #include "status/VideoInputCaps.h"
+#include "status/FishEyeRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -72,3 +73,6 @@ tagNET_OUT_VIDEOIN_ZOOM_CAPS layout_vi_10;
 tagNET_OUT_VIDEOIN_FOCUS_CAPS layout_vi_11;
 tagNET_OUT_VIDEOIN_SHARPNESS_CAPS layout_vi_12;
 tagNET_OUT_VIDEOIN_COLOR_CAPS layout_vi_13;
+tagPTZ_CONTROL_SET_FISHEYE_EPTZ layout_fisheye_eptz;
+tagNET_IN_FISHEYE_WININFO layout_fisheye_in;
+tagNET_OUT_FISHEYE_WININFO layout_fisheye_out;
