@@ -72,6 +72,11 @@ int videoInBlock(CDevConfigEx&, long login, void* in, void* out, int wait)
     return VideoInCapsQueryInUse()(login, *name, in, out, wait);
 }
 
+int videoDetectCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return VideoDetectCapsQueryInUse()(login, in, out, wait);
+}
+
 const char* const kFishEye = "VideoInFishEye";
 const char* const kImageControl = "VideoImageControl";
 const char* const kExposure = "VideoInExposure";
@@ -92,7 +97,7 @@ const struct {
     {2, notBuilt},  // encode configuration
     {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite
-    {5, notBuilt},  // video detection
+    {5, videoDetectCaps}, // video detection
     {6, notBuilt},  // thermography
     {7, notBuilt},  // radiometry
     {8, posCaps},

@@ -8,10 +8,11 @@ namespace {
 
 int notRegistered(long, const char*, void*, void*, int) { return cfgexerr::kNotSupported; }
 
-int noWindows(long, void*, void*, int) { return cfgexerr::kNotSupported; }
+int notRegisteredObject(long, void*, void*, int) { return cfgexerr::kNotSupported; }
 
 std::atomic<VideoInCapsQuery> g_query{notRegistered};
-std::atomic<FishEyeWindowQuery> g_windows{noWindows};
+std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};
+std::atomic<VideoObjectQuery> g_detect{notRegisteredObject};
 
 } // namespace
 
@@ -19,6 +20,10 @@ void SetVideoInCapsQuery(VideoInCapsQuery query) { g_query = query ? query : not
 
 VideoInCapsQuery VideoInCapsQueryInUse() { return g_query; }
 
-void SetFishEyeWindowQuery(FishEyeWindowQuery query) { g_windows = query ? query : noWindows; }
+void SetFishEyeWindowQuery(VideoObjectQuery query) { g_windows = query ? query : notRegisteredObject; }
 
-FishEyeWindowQuery FishEyeWindowQueryInUse() { return g_windows; }
+VideoObjectQuery FishEyeWindowQueryInUse() { return g_windows; }
+
+void SetVideoDetectCapsQuery(VideoObjectQuery query) { g_detect = query ? query : notRegisteredObject; }
+
+VideoObjectQuery VideoDetectCapsQueryInUse() { return g_detect; }

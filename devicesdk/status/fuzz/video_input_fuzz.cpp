@@ -1,12 +1,14 @@
 // The video input replies over arbitrary text: the instance, the basic
 // capabilities (copied to a caller record of any size) and the extended
 // capabilities under each block name and one outside the table, and the
-// fisheye window and electronic PTZ replies.
+// fisheye window and electronic PTZ replies, and the video detection
+// capabilities.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "status/FishEyeRequests.h"
+#include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
 
 namespace {
@@ -28,7 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const size_t names = sizeof kNames / sizeof kNames[0];
-    if (selector >= 240) {
+    if (selector >= 230 && selector < 240) {
+        CReqDevVideoDetect detect;
+        feed(detect, text);
+        tagNET_OUT_VIDEO_DETECT_CAPS caller{};
+        caller.dwSize = (selector - 230) * 60;
+        InterfaceParamConvert(&detect.GetCaps(), &caller);
+    } else if (selector >= 240) {
         CReqDevVideoIngetFishEyeWinInfo windows;
         feed(windows, text);
         tagNET_OUT_FISHEYE_WININFO caller{};

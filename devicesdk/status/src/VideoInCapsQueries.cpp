@@ -13,6 +13,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 #include "status/FishEyeRequests.h"
+#include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
 
 namespace {
@@ -128,6 +129,25 @@ int fishEyeEptz(long login, int channel, const void* in, int wait)
     return result;
 }
 
+int videoDetectCaps(long login, void* in, void* out, int wait)
+{
+    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return kBadParam;
+    tagNET_IN_VIDEO_DETECT_CAPS detect{};
+    detect.dwSize = sizeof detect;
+    InterfaceParamConvert(static_cast<const tagNET_IN_VIDEO_DETECT_CAPS*>(in), &detect);
+    CReqDevVideoDetect query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    CReqDevVideoDetectInstance instance;
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), detect.nChannel);
+    CReqDevVideoDetectDestroy destroy;
+    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoInstance;
+    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
+    const int result = send(login, query, wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetCaps(), static_cast<tagNET_OUT_VIDEO_DETECT_CAPS*>(out));
+    return result;
+}
+
 } // namespace
 
 void RegisterVideoInCapsQuery()
@@ -135,4 +155,5 @@ void RegisterVideoInCapsQuery()
     SetVideoInCapsQuery(videoInCaps);
     SetFishEyeWindowQuery(fishEyeWindows);
     SetFishEyeEptzRequest(fishEyeEptz);
+    SetVideoDetectCapsQuery(videoDetectCaps);
 }

@@ -2,7 +2,8 @@
 // the picture-adjustment blocks), whose requests belong to the status
 // family: it registers the query when the SDK starts; until then it answers
 // 0x80000017. `name` is the capability block asked for. The fisheye window
-// query (focus points and view angles) is registered the same way.
+// query (focus points and view angles) and the video detection capability
+// query are registered the same way.
 #pragma once
 
 using VideoInCapsQuery = int (*)(long login, const char* name, void* in, void* out, int waitMs);
@@ -10,7 +11,10 @@ using VideoInCapsQuery = int (*)(long login, const char* name, void* in, void* o
 void SetVideoInCapsQuery(VideoInCapsQuery query);
 VideoInCapsQuery VideoInCapsQueryInUse();
 
-using FishEyeWindowQuery = int (*)(long login, void* in, void* out, int waitMs);
+using VideoObjectQuery = int (*)(long login, void* in, void* out, int waitMs);
 
-void SetFishEyeWindowQuery(FishEyeWindowQuery query);
-FishEyeWindowQuery FishEyeWindowQueryInUse();
+void SetFishEyeWindowQuery(VideoObjectQuery query);
+VideoObjectQuery FishEyeWindowQueryInUse();
+
+void SetVideoDetectCapsQuery(VideoObjectQuery query);
+VideoObjectQuery VideoDetectCapsQueryInUse();

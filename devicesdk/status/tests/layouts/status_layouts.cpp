@@ -13,6 +13,7 @@
 #include "status/VideoTalkPhoneRequests.h"
 #include "status/VideoInputCaps.h"
 #include "status/FishEyeRequests.h"
+#include "status/VideoDetectRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -76,3 +77,5 @@ tagNET_OUT_VIDEOIN_COLOR_CAPS layout_vi_13;
 tagPTZ_CONTROL_SET_FISHEYE_EPTZ layout_fisheye_eptz;
 tagNET_IN_FISHEYE_WININFO layout_fisheye_in;
 tagNET_OUT_FISHEYE_WININFO layout_fisheye_out;
+tagNET_IN_VIDEO_DETECT_CAPS layout_detect_in;
+tagNET_OUT_VIDEO_DETECT_CAPS layout_detect_out;
