@@ -2,11 +2,14 @@
 // capabilities (copied to a caller record of any size) and the extended
 // capabilities under each block name and one outside the table, and the
 // fisheye window and electronic PTZ replies, and the video detection
-// capabilities.
+// capabilities, and the encoder capabilities (copied to a caller record
+// whose entries have another size).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "status/EncodeCapsRequests.h"
 #include "status/FishEyeRequests.h"
 #include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
@@ -30,7 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const size_t names = sizeof kNames / sizeof kNames[0];
-    if (selector >= 230 && selector < 240) {
+    if (selector >= 220 && selector < 230) {
+        auto encode = std::make_unique<CReqEncodeGetCfgCaps>();
+        encode->SetRequestInfo({}, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), selector - 220, 0,
+                                                             text.c_str()}, selector & 1);
+        feed(*encode, text);
+        int length = 0;
+        delete[] encode->Serialize(length);
+        auto caller = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
+        caller->dwSize = sizeof *caller - (selector - 220) * 1000;
+        caller->stuMainFormatCaps[0].dwSize = sizeof caller->stuMainFormatCaps[0] - (selector & 3) * 4;
+        InterfaceParamConvert(&encode->GetCaps(), caller.get());
+    } else if (selector >= 230 && selector < 240) {
         CReqDevVideoDetect detect;
         feed(detect, text);
         tagNET_OUT_VIDEO_DETECT_CAPS caller{};

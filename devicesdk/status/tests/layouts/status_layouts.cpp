@@ -14,6 +14,7 @@
 #include "status/VideoInputCaps.h"
 #include "status/FishEyeRequests.h"
 #include "status/VideoDetectRequests.h"
+#include "status/EncodeCapsRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -79,3 +80,5 @@ tagNET_IN_FISHEYE_WININFO layout_fisheye_in;
 tagNET_OUT_FISHEYE_WININFO layout_fisheye_out;
 tagNET_IN_VIDEO_DETECT_CAPS layout_detect_in;
 tagNET_OUT_VIDEO_DETECT_CAPS layout_detect_out;
+tagNET_IN_ENCODE_CFG_CAPS layout_encode_in;
+tagNET_OUT_ENCODE_CFG_CAPS layout_encode_out;
