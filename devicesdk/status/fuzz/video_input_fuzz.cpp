@@ -3,12 +3,15 @@
 // capabilities under each block name and one outside the table, and the
 // fisheye window and electronic PTZ replies, and the video detection
 // capabilities, and the encoder capabilities (copied to a caller record
-// whose entries have another size).
+// whose entries have another size), and the serial device replies and
+// pushes.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "Jsoncpp/DuzADEJson.h"
+#include "status/CommDeviceRequests.h"
 #include "status/EncodeCapsRequests.h"
 #include "status/FishEyeRequests.h"
 #include "status/VideoDetectRequests.h"
@@ -25,6 +28,12 @@ int feed(IPDU& request, const std::string& text)
     return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
 }
 
+void onCommData(long, long, tagNET_CB_DEVCOMM_DATA* data, intptr_t)
+{
+    volatile unsigned int sum = 0;
+    for (int i = 0; i < data->nDataLen; ++i) sum += data->pData[i];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -33,7 +42,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const size_t names = sizeof kNames / sizeof kNames[0];
-    if (selector >= 220 && selector < 230) {
+    if (selector >= 210 && selector < 220) {
+        CReqDevCommAttach attach;
+        attach.SetRequestInfo({}, {sizeof(tagNET_IN_ATTACH_DEVCOMM), 0, onCommData, 0}, 1, 2);
+        feed(attach, text);
+        CReqDevCommDetach detach;
+        feed(detach, text);
+        CReqDevCommGetExternalData exchange;
+        feed(exchange, text);
+        delete[] exchange.GetData();
+        CReqDevCommGetCollect collect;
+        feed(collect, text);
+        CReqGetDeviceCount count;
+        feed(count, text);
+        DuzADE::Json::Value value;
+        if (DuzADE::Json::ReadText(text.c_str(), text.size(), value)) {
+            auto ports = std::make_unique<tagNET_OUT_GET_COMM_PORT_INFO>();
+            deserialize(value, *ports);
+        }
+    } else if (selector >= 220 && selector < 230) {
         auto encode = std::make_unique<CReqEncodeGetCfgCaps>();
         encode->SetRequestInfo({}, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), selector - 220, 0,
                                                              text.c_str()}, selector & 1);

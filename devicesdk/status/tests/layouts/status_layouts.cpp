@@ -15,6 +15,7 @@
 #include "status/FishEyeRequests.h"
 #include "status/VideoDetectRequests.h"
 #include "status/EncodeCapsRequests.h"
+#include "status/CommDeviceRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -82,3 +83,9 @@ tagNET_IN_VIDEO_DETECT_CAPS layout_detect_in;
 tagNET_OUT_VIDEO_DETECT_CAPS layout_detect_out;
 tagNET_IN_ENCODE_CFG_CAPS layout_encode_in;
 tagNET_OUT_ENCODE_CFG_CAPS layout_encode_out;
+tagNET_CB_DEVCOMM_DATA layout_comm_data;
+tagNET_IN_ATTACH_DEVCOMM layout_comm_attach;
+tagNET_IN_EXCHANGEDATA layout_comm_exchange;
+tagNET_GET_COMM_COUNT layout_comm_count;
+tagNET_ALARMKEYBOARD_COUNT layout_keyboard_count;
+tagNET_OUT_GET_COMM_PORT_INFO layout_comm_ports;
