@@ -25,12 +25,6 @@ uint32_t unsignedOf(const Value& value) { return jsonread::toUInt(value); }
 
 } // namespace
 
-bool CReqDevVideoDetectInstance::OnSerialize(DuzADE::Json::Value& root)
-{
-    root["params"]["channel"] = m_nChannel;
-    return true;
-}
-
 CReqDevVideoDetect::CReqDevVideoDetect() : IREQ("devVideoDetect.getCaps") { m_stuCaps.dwSize = sizeof m_stuCaps; }
 
 int CReqDevVideoDetect::String2DetectEnum(const std::string& text) { return valueOf(text, kDetectVersions); }

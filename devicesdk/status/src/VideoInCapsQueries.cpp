@@ -65,6 +65,27 @@ const BlockKind kKinds[] = {
 };
 #undef BLOCK_KIND
 
+int send(long login, IREQ& request, int wait)
+{
+    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
+}
+
+// `query` sent on an object made for `channel` and destroyed on every way
+// out; `prepare` sets its parameters with the object's id. 0x8000004f when
+// the device does not list the query, 0x80000181 without an object.
+template <class Instance, class Destroy, class Prepare>
+int onChannelObject(long login, int channel, IREQ& query, Prepare prepare, int wait)
+{
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    Instance instance;
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
+    Destroy destroy;
+    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoInstance;
+    prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
+    return send(login, query, wait);
+}
+
 int videoInCaps(long login, const char* name, void* in, void* out, int wait)
 {
     const BlockKind* kind = nullptr;
@@ -73,23 +94,11 @@ int videoInCaps(long login, const char* name, void* in, void* out, int wait)
     int channel = 0;
     if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel)) return kBadParam;
     CReqDevVideoInGetCapsEx query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
-    CReqDevVideoInInstance instance;
-    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
-    CReqDevVideoInDestroy destroy;
-    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoInstance;
-    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), kind->name);
-    const int result =
-        g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &query, wait, nullptr, 0, nullptr, 0);
+    const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
+        login, channel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, kind->name); }, wait);
     if (result < 0) return result;
     if (const void* block = query.GetCaps()) kind->copy(block, out);
     return result;
-}
-
-int send(long login, IREQ& request, int wait)
-{
-    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
 }
 
 int fishEyeWindows(long login, void* in, void* out, int wait)
@@ -100,14 +109,9 @@ int fishEyeWindows(long login, void* in, void* out, int wait)
     windows.dwSize = sizeof windows;
     InterfaceParamConvert(static_cast<const tagNET_IN_FISHEYE_WININFO*>(in), &windows);
     CReqDevVideoIngetFishEyeWinInfo query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
-    CReqDevVideoInInstance instance;
-    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), windows.nChannel);
-    CReqDevVideoInDestroy destroy;
-    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoInstance;
-    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), windows);
-    const int result = send(login, query, wait);
+    const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
+        login, windows.nChannel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, windows); },
+        wait);
     if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_FISHEYE_WININFO*>(out));
     return result;
 }
@@ -136,14 +140,8 @@ int videoDetectCaps(long login, void* in, void* out, int wait)
     detect.dwSize = sizeof detect;
     InterfaceParamConvert(static_cast<const tagNET_IN_VIDEO_DETECT_CAPS*>(in), &detect);
     CReqDevVideoDetect query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
-    CReqDevVideoDetectInstance instance;
-    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), detect.nChannel);
-    CReqDevVideoDetectDestroy destroy;
-    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoInstance;
-    query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
-    const int result = send(login, query, wait);
+    const int result = onChannelObject<CReqDevVideoDetectInstance, CReqDevVideoDetectDestroy>(
+        login, detect.nChannel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param); }, wait);
     if (result >= 0) InterfaceParamConvert(&query.GetCaps(), static_cast<tagNET_OUT_VIDEO_DETECT_CAPS*>(out));
     return result;
 }

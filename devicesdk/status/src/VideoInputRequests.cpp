@@ -28,12 +28,6 @@ void sized(T& block)
 const char* const vicaps::kFishEyeEPtzCommands[12] = {"",      "ZoomIn",      "ZoomOut",         "Up",   "Down",    "Left",
                                               "Right", "RotateClock", "RotateAntiClock", "Stop", "TapView", "ShowRegion"};
 
-bool CReqDevVideoInInstance::OnSerialize(DuzADE::Json::Value& root)
-{
-    root["params"]["channel"] = m_nChannel;
-    return true;
-}
-
 bool CReqDevVideoInGetCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !root["result"].asBool()) return false;

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
 #include "RequestText.h"
-#include "ScriptedDevice.h"
-#include "configex/DevConfigEx.h"
-#include "manager/Manager.h"
+#include "StatusDevice.h"
 #include "media/FishEyeEptzRequest.h"
 #include "status/FishEyeRequests.h"
-#include "status/StatusServices.h"
 
 using devsdktest::jqRequestIs;
 using devsdktest::replyTo;
@@ -120,27 +116,7 @@ TEST(FishEyeRequests, WindowListCopiesAtEachSidesStride)
     EXPECT_EQ(0, shorter.stuWindows[0].nWindowID);
 }
 
-namespace {
-
-struct Device {
-    Device() : script(fake)
-    {
-        RegisterStatusServices();
-        login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
-    }
-    ~Device() { g_Manager.Uninit(); }
-    std::string sent(const std::string& method) const
-    {
-        const auto all = script.sentOf(method);
-        return all.empty() ? std::string() : DuzADE::Json::WriteFastText(all.back().first);
-    }
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script;
-    long login = 0;
-    CDevConfigEx config{&g_Manager};
-};
-
-} // namespace
+using statustest::Device;
 
 TEST(FishEyeRequests, WindowsAndEptzOnAnInputObject)
 {

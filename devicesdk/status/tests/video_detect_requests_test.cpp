@@ -6,12 +6,8 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
 #include "RequestText.h"
-#include "ScriptedDevice.h"
-#include "configex/DevConfigEx.h"
-#include "manager/Manager.h"
-#include "status/StatusServices.h"
+#include "StatusDevice.h"
 #include "status/VideoDetectRequests.h"
 
 using devsdktest::jqRequestIs;
@@ -65,16 +61,15 @@ TEST(VideoDetectRequests, TextsAndCapabilityReplies)
 
 TEST(VideoDetectRequests, CapabilityTypeOnADetectionObject)
 {
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script(fake);
-    RegisterStatusServices();
-    const long login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
+    statustest::Device d;
+    auto& script = d.script;
+    const long login = d.login;
     script.offer({"devVideoDetect.factory.instance", "devVideoDetect.getCaps", "devVideoDetect.destroy"});
     script.answerJson("devVideoDetect.factory.instance", R"({"result":12})");
     script.answerJson("devVideoDetect.getCaps", R"({"result":true,"params":{"caps":{"BlindRows":18}}})");
     script.answerJson("devVideoDetect.destroy", R"({"result":true})");
     script.start();
-    CDevConfigEx config{&g_Manager};
+    CDevConfigEx& config = d.config;
     tagNET_IN_VIDEO_DETECT_CAPS in{sizeof in, 2};
     tagNET_OUT_VIDEO_DETECT_CAPS out{};
     out.dwSize = sizeof out;
@@ -90,5 +85,4 @@ TEST(VideoDetectRequests, CapabilityTypeOnADetectionObject)
     EXPECT_TRUE(jqRequestIs(DuzADE::Json::WriteFastText(made[0].first),
                             R"({"method":"devVideoDetect.factory.instance","params":{"channel":2}})"));
     EXPECT_TRUE(devsdktest::waitFor([&] { return !script.sentOf("devVideoDetect.destroy").empty(); }));
-    g_Manager.Uninit();
 }

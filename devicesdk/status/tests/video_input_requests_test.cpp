@@ -10,12 +10,8 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
 #include "RequestText.h"
-#include "ScriptedDevice.h"
-#include "configex/DevConfigEx.h"
-#include "manager/Manager.h"
-#include "status/StatusServices.h"
+#include "StatusDevice.h"
 #include "status/VideoInputRequests.h"
 
 using devsdktest::jqRequestIs;
@@ -309,18 +305,7 @@ TEST(VideoInputRequests, NestedCapabilitiesCopyOnlyWhenBothSidesHoldThem)
 
 namespace {
 
-struct Device {
-    Device() : script(fake)
-    {
-        RegisterStatusServices();
-        login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
-    }
-    ~Device() { g_Manager.Uninit(); }
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script;
-    long login = 0;
-    CDevConfigEx config{&g_Manager};
-};
+using statustest::Device;
 
 template <class In, class Out>
 Out askType(Device& d, int type, int channel)

@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "status/InstanceRequest.h"
+#include "status/ChannelInstanceRequest.h"
 
 struct tagNET_IN_VIDEO_DETECT_CAPS {
     uint32_t dwSize;
@@ -38,20 +38,9 @@ struct tagNET_OUT_VIDEO_DETECT_CAPS {
     int nSupportMovedDetect;
 };
 
-class CReqDevVideoDetectInstance : public CReqServiceInstance {
+class CReqDevVideoDetectInstance : public CReqChannelInstance {
 public:
-    CReqDevVideoDetectInstance() : CReqServiceInstance("devVideoDetect.factory.instance") {}
-    void SetRequestInfo(const tagReqPublicParam& param, int channel)
-    {
-        IREQ::SetRequestInfo(param);
-        m_nChannel = channel;
-    }
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override;
-
-private:
-    int m_nChannel = -1;
+    CReqDevVideoDetectInstance() : CReqChannelInstance("devVideoDetect.factory.instance", -1) {}
 };
 
 class CReqDevVideoDetectDestroy : public IREQ {

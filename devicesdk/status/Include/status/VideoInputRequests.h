@@ -7,23 +7,12 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "status/InstanceRequest.h"
+#include "status/ChannelInstanceRequest.h"
 #include "status/VideoInputCaps.h"
 
-class CReqDevVideoInInstance : public CReqServiceInstance {
+class CReqDevVideoInInstance : public CReqChannelInstance {
 public:
-    CReqDevVideoInInstance() : CReqServiceInstance("devVideoInput.factory.instance") {}
-    void SetRequestInfo(const tagReqPublicParam& param, int channel)
-    {
-        IREQ::SetRequestInfo(param);
-        m_nChannel = channel;
-    }
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override;
-
-private:
-    int m_nChannel = 0;
+    CReqDevVideoInInstance() : CReqChannelInstance("devVideoInput.factory.instance", 0) {}
 };
 
 class CReqDevVideoInDestroy : public IREQ {
