@@ -183,6 +183,11 @@ int fishEyeWindows(CDevConfigEx&, long login, void* in, void* out, void*, int wa
     return FishEyeWindowQueryInUse()(login, in, out, wait);
 }
 
+int regServerNet(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return RegServerNetQueryInUse()(login, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -197,7 +202,7 @@ const struct {
     {5, fishEyeWindows}, // fisheye windows
     {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock
-    {8, notBuilt},      // registration server network
+    {8, regServerNet},  // registration server network
     {9, notBuilt},      // thermography preset
     {10, notBuilt},     // thermography optimised region
     {11, notBuilt},     // thermography external system

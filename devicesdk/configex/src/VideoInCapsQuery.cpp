@@ -13,6 +13,7 @@ int notRegisteredObject(long, void*, void*, int) { return cfgexerr::kNotSupporte
 std::atomic<VideoInCapsQuery> g_query{notRegistered};
 std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};
 std::atomic<VideoObjectQuery> g_detect{notRegisteredObject};
+std::atomic<VideoObjectQuery> g_regServer{notRegisteredObject};
 
 } // namespace
 
@@ -27,3 +28,7 @@ VideoObjectQuery FishEyeWindowQueryInUse() { return g_windows; }
 void SetVideoDetectCapsQuery(VideoObjectQuery query) { g_detect = query ? query : notRegisteredObject; }
 
 VideoObjectQuery VideoDetectCapsQueryInUse() { return g_detect; }
+
+void SetRegServerNetQuery(VideoObjectQuery query) { g_regServer = query ? query : notRegisteredObject; }
+
+VideoObjectQuery RegServerNetQueryInUse() { return g_regServer; }

@@ -14,6 +14,7 @@
 #include "status/CommDeviceRequests.h"
 #include "status/EncodeCapsRequests.h"
 #include "status/FishEyeRequests.h"
+#include "status/RegServerRequests.h"
 #include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
 
@@ -53,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         delete[] exchange.GetData();
         CReqDevCommGetCollect collect;
         feed(collect, text);
-        CReqGetDeviceCount count;
-        feed(count, text);
+        CReqDevRegServer registration;
+        feed(registration, text);
         DuzADE::Json::Value value;
         if (DuzADE::Json::ReadText(text.c_str(), text.size(), value)) {
             auto ports = std::make_unique<tagNET_OUT_GET_COMM_PORT_INFO>();

@@ -9,7 +9,6 @@
 namespace {
 
 const int kNoMemory = static_cast<int>(0x80000001);
-const int kAlarmKeyboardState = 340;
 const char* const kPortTypes[] = {"", "RS-232", "RS-485", "RS-422", "RS-485/422"};
 
 // The bytes of a "content" array, each entry's low 8 bits; null for none.
@@ -108,20 +107,6 @@ bool CReqDevCommGetExternalData::OnDeserialize(const DuzADE::Json::Value& root)
     return readBytes(jsonread::member(data, "content"), m_pData, m_nDataLen);
 }
 
-bool CReqGetDeviceCount::OnSerialize(DuzADE::Json::Value& root)
-{
-    if (m_nStateType == kAlarmKeyboardState) root["params"]["type"] = "AlarmKeyboard";
-    return true;
-}
-
-bool CReqGetDeviceCount::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    if (!succeeded(root)) return false;
-    const DuzADE::Json::Value& count = jsonread::member(jsonread::member(root, "params"), "count");
-    if (!count.isNull()) m_stuCount.nCount = jsonread::toInt(count);
-    return true;
-}
-
 void serialize(const tagNET_IN_GET_COMM_PORT_INFO&, DuzADE::Json::Value&) {}
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out)
@@ -163,10 +148,4 @@ bool InterfaceParamConvert(const tagNET_GET_COMM_COUNT* source, tagNET_GET_COMM_
     return copyVersionedChecked(source, destination, members);
 }
 
-bool InterfaceParamConvert(const tagNET_ALARMKEYBOARD_COUNT* source, tagNET_ALARMKEYBOARD_COUNT* destination)
-{
-    using T = tagNET_ALARMKEYBOARD_COUNT;
-    static const VersionedMember members[] = {FIELD(nCount)};
-    return copyVersionedChecked(source, destination, members);
-}
 #undef FIELD

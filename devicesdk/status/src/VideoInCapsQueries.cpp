@@ -13,6 +13,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 #include "status/FishEyeRequests.h"
+#include "status/RegServerRequests.h"
 #include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
 
@@ -146,6 +147,18 @@ int videoDetectCaps(long login, void* in, void* out, int wait)
     return result;
 }
 
+int regServerNet(long login, void* in, void* out, int wait)
+{
+    if (!in || !out) return kBadParam;
+    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    CReqDevRegServer query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<const tagNET_IN_REGDEV_NET_INFO*>(in));
+    const int result = send(login, query, wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_REGDEV_NET_INFO*>(out));
+    return result;
+}
+
 } // namespace
 
 void RegisterVideoInCapsQuery()
@@ -154,4 +167,5 @@ void RegisterVideoInCapsQuery()
     SetFishEyeWindowQuery(fishEyeWindows);
     SetFishEyeEptzRequest(fishEyeEptz);
     SetVideoDetectCapsQuery(videoDetectCaps);
+    SetRegServerNetQuery(regServerNet);
 }

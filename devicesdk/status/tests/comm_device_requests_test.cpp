@@ -120,18 +120,6 @@ TEST(CommDeviceRequests, CountsAndPorts)
     CReqDevCommGetCollect noChannels;
     EXPECT_NE(0, replyTo(noChannels, R"({"result":true,"params":{}})"));
 
-    for (int state : {340, 0}) {
-        CReqGetDeviceCount count;
-        count.SetRequestInfo({5, 299, 12}, state);
-        EXPECT_TRUE(jqRequestIs(requestText(count),
-                                state == 340 ? R"({"method":"commPort.getDeviceCount","object":12,
-                                                   "params":{"type":"AlarmKeyboard"}})"
-                                             : R"({"method":"commPort.getDeviceCount","object":12,"params":null})"));
-    }
-    CReqGetDeviceCount count;
-    EXPECT_EQ(0, replyTo(count, R"({"result":true,"params":{"count":2}})"));
-    EXPECT_EQ(2, count.GetCount().nCount);
-
     std::string ten;
     for (int i = 0; i < 10; ++i) ten += std::string(i ? "," : "") + R"({"Type":"RS-422","Count":)" + std::to_string(i) + "}";
     auto ports = std::make_unique<tagNET_OUT_GET_COMM_PORT_INFO>();

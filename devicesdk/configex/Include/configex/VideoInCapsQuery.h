@@ -2,8 +2,9 @@
 // the picture-adjustment blocks), whose requests belong to the status
 // family: it registers the query when the SDK starts; until then it answers
 // 0x80000017. `name` is the capability block asked for. The fisheye window
-// query (focus points and view angles) and the video detection capability
-// query are registered the same way.
+// query (focus points and view angles), the video detection capability
+// query and the registration-server network query are registered the same
+// way.
 #pragma once
 
 using VideoInCapsQuery = int (*)(long login, const char* name, void* in, void* out, int waitMs);
@@ -18,3 +19,6 @@ VideoObjectQuery FishEyeWindowQueryInUse();
 
 void SetVideoDetectCapsQuery(VideoObjectQuery query);
 VideoObjectQuery VideoDetectCapsQueryInUse();
+
+void SetRegServerNetQuery(VideoObjectQuery query);
+VideoObjectQuery RegServerNetQueryInUse();

@@ -1,13 +1,13 @@
 // Requests of a device's serial peripherals ("devComm", "commPort"): the
 // attachment to the data a serial device pushes, its detach, the data
-// exchange, the serial device and alarm keyboard counts, and the port list.
+// exchange, the serial device count and the port list. (The alarm keyboard
+// count lives with the alarm host requests.)
 #pragma once
 
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "status/InstanceRequest.h"
 #include "status/OwnEnvelope.h"
 
 struct tagNET_CB_DEVCOMM_DATA {
@@ -38,11 +38,6 @@ struct tagNET_IN_EXCHANGEDATA {
 };
 
 struct tagNET_GET_COMM_COUNT {
-    uint32_t dwSize;
-    int nCount;
-};
-
-struct tagNET_ALARMKEYBOARD_COUNT {
     uint32_t dwSize;
     int nCount;
 };
@@ -135,39 +130,9 @@ private:
     int m_nDataLen = 0;
 };
 
-class CReqGetDeviceCountInstance : public CReqServiceInstance {
-public:
-    CReqGetDeviceCountInstance() : CReqServiceInstance("commPort.factory.instance") {}
-};
-
-class CReqGetDeviceCountDestroy : public IREQ {
-public:
-    CReqGetDeviceCountDestroy() : IREQ("commPort.destroy") {}
-};
-
-class CReqGetDeviceCount : public IREQ {
-public:
-    CReqGetDeviceCount() : IREQ("commPort.getDeviceCount") { m_stuCount.dwSize = sizeof m_stuCount; }
-    void SetRequestInfo(const tagReqPublicParam& param, int stateType)
-    {
-        IREQ::SetRequestInfo(param);
-        m_nStateType = stateType;
-    }
-    const tagNET_ALARMKEYBOARD_COUNT& GetCount() const { return m_stuCount; }
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override;
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
-
-private:
-    tagNET_ALARMKEYBOARD_COUNT m_stuCount{};
-    int m_nStateType = 0;
-};
-
 void serialize(const tagNET_IN_GET_COMM_PORT_INFO& in, DuzADE::Json::Value& params);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out);
 
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_DEVCOMM* source, tagNET_IN_ATTACH_DEVCOMM* destination);
 bool InterfaceParamConvert(const tagNET_IN_EXCHANGEDATA* source, tagNET_IN_EXCHANGEDATA* destination);
 bool InterfaceParamConvert(const tagNET_GET_COMM_COUNT* source, tagNET_GET_COMM_COUNT* destination);
-bool InterfaceParamConvert(const tagNET_ALARMKEYBOARD_COUNT* source, tagNET_ALARMKEYBOARD_COUNT* destination);

@@ -16,6 +16,7 @@
 #include "status/VideoDetectRequests.h"
 #include "status/EncodeCapsRequests.h"
 #include "status/CommDeviceRequests.h"
+#include "status/RegServerRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -87,5 +88,6 @@ tagNET_CB_DEVCOMM_DATA layout_comm_data;
 tagNET_IN_ATTACH_DEVCOMM layout_comm_attach;
 tagNET_IN_EXCHANGEDATA layout_comm_exchange;
 tagNET_GET_COMM_COUNT layout_comm_count;
-tagNET_ALARMKEYBOARD_COUNT layout_keyboard_count;
 tagNET_OUT_GET_COMM_PORT_INFO layout_comm_ports;
+tagNET_IN_REGDEV_NET_INFO layout_regdev_in;
+tagNET_OUT_REGDEV_NET_INFO layout_regdev_out;
