@@ -37,11 +37,6 @@ bool CReqDevRegServer::OnDeserialize(const DuzADE::Json::Value& root)
     return true;
 }
 
-void serialize(const tagLASER_IN_INFO& in, DuzADE::Json::Value& params) { params["channel"] = in.nChannel; }
-bool deserialize(const DuzADE::Json::Value&, tagLaser_OUT_INFO&) { return true; }
-void serialize(const tagEIS_IN_INFO& in, DuzADE::Json::Value& params) { params["channel"] = in.nChannel; }
-bool deserialize(const DuzADE::Json::Value&, tagEIS_OUT_INFO&) { return true; }
-
 bool InterfaceParamConvert(const tagNET_IN_REGDEV_NET_INFO* source, tagNET_IN_REGDEV_NET_INFO* destination)
 {
     using T = tagNET_IN_REGDEV_NET_INFO;

@@ -1,6 +1,6 @@
 // The registration-server network query (texts checked with jq, the
 // cellular answer, the id copy) run as a device information query on the
-// scripted stand-in device, and the PTZ peripheral switch serializers.
+// scripted stand-in device.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,10 +37,6 @@ TEST(RegServerRequests, CellularAnswersAndTheIdCopy)
     copy.dwSize = sizeof copy;
     ASSERT_TRUE(InterfaceParamConvert(&full, &copy));
     EXPECT_EQ(47u, strlen(copy.szRegID));
-
-    DuzADE::Json::Value laser;
-    serialize(tagLASER_IN_INFO{sizeof(tagLASER_IN_INFO), 3}, laser);
-    EXPECT_TRUE(jqRequestIs(DuzADE::Json::WriteFastText(laser), R"({"channel":3})"));
 }
 
 TEST(RegServerRequests, QueriedAsDeviceInformation)

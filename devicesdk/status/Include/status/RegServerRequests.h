@@ -1,6 +1,5 @@
 // Whether a device reaches its registration server over a cellular network
-// ("DevRegServer.queryNet"), and the PTZ peripheral switches (laser and
-// image stabilisation) of the "PtzPeripheral" object.
+// ("DevRegServer.queryNet").
 #pragma once
 
 #include <cstdint>
@@ -19,21 +18,6 @@ struct tagNET_OUT_REGDEV_NET_INFO {
     int nCellular;
 };
 
-struct tagLASER_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-};
-struct tagLaser_OUT_INFO {
-    uint32_t dwSize;
-};
-struct tagEIS_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-};
-struct tagEIS_OUT_INFO {
-    uint32_t dwSize;
-};
-
 class CReqDevRegServer : public IREQ {
 public:
     CReqDevRegServer();
@@ -49,11 +33,6 @@ private:
     tagNET_IN_REGDEV_NET_INFO m_stuIn{};
     tagNET_OUT_REGDEV_NET_INFO m_stuOut{};
 };
-
-void serialize(const tagLASER_IN_INFO& in, DuzADE::Json::Value& params);
-bool deserialize(const DuzADE::Json::Value& params, tagLaser_OUT_INFO& out);
-void serialize(const tagEIS_IN_INFO& in, DuzADE::Json::Value& params);
-bool deserialize(const DuzADE::Json::Value& params, tagEIS_OUT_INFO& out);
 
 bool InterfaceParamConvert(const tagNET_IN_REGDEV_NET_INFO* source, tagNET_IN_REGDEV_NET_INFO* destination);
 bool InterfaceParamConvert(const tagNET_OUT_REGDEV_NET_INFO* source, tagNET_OUT_REGDEV_NET_INFO* destination);
