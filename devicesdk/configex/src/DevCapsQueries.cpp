@@ -4,6 +4,7 @@
 // 0x80000017 without sending anything.
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
+#include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/MediaCapsReaders.h"
 
@@ -64,15 +65,39 @@ int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
     return module.GetSnapCaps(login, in, out, wait);
 }
 
+// One named block of the extended video input capabilities.
+template <const char* const* name>
+int videoInBlock(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return VideoInCapsQueryInUse()(login, *name, in, out, wait);
+}
+
+int videoDetectCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return VideoDetectCapsQueryInUse()(login, in, out, wait);
+}
+
+const char* const kFishEye = "VideoInFishEye";
+const char* const kImageControl = "VideoImageControl";
+const char* const kExposure = "VideoInExposure";
+const char* const kDenoise = "VideoInDenoise";
+const char* const kBacklight = "VideoInBacklight";
+const char* const kWhiteBalance = "VideoInWhiteBalance";
+const char* const kDayNight = "VideoInDayNight";
+const char* const kZoom = "VideoInZoom";
+const char* const kFocus = "VideoInFocus";
+const char* const kSharpness = "VideoInSharpness";
+const char* const kColor = "VideoInColor";
+
 const struct {
     int type;
     DevCapsHandler handler;
 } kDevCapsQueries[] = {
     {1, notBuilt},  // sequence power
     {2, notBuilt},  // encode configuration
-    {3, notBuilt},  // fisheye
+    {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite
-    {5, notBuilt},  // video detection
+    {5, videoDetectCaps}, // video detection
     {6, notBuilt},  // thermography
     {7, notBuilt},  // radiometry
     {8, posCaps},
@@ -84,16 +109,16 @@ const struct {
     {14, notBuilt}, // face board
     {15, externalSensorCaps},
     {26, notBuilt}, // tracking service
-    {16, notBuilt}, // image control
-    {17, notBuilt}, // exposure
-    {18, notBuilt}, // denoise
-    {19, notBuilt}, // backlight
-    {20, notBuilt}, // white balance
-    {21, notBuilt}, // day and night
-    {22, notBuilt}, // zoom
-    {23, notBuilt}, // focus
-    {24, notBuilt}, // sharpness
-    {25, notBuilt}, // colour
+    {16, videoInBlock<&kImageControl>}, // image control
+    {17, videoInBlock<&kExposure>}, // exposure
+    {18, videoInBlock<&kDenoise>}, // denoise
+    {19, videoInBlock<&kBacklight>}, // backlight
+    {20, videoInBlock<&kWhiteBalance>}, // white balance
+    {21, videoInBlock<&kDayNight>}, // day and night
+    {22, videoInBlock<&kZoom>}, // zoom
+    {23, videoInBlock<&kFocus>}, // focus
+    {24, videoInBlock<&kSharpness>}, // sharpness
+    {25, videoInBlock<&kColor>}, // colour
 };
 
 } // namespace

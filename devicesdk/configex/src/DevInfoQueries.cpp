@@ -9,6 +9,7 @@
 #include "configex/DevConfigEx.h"
 #include "rpc/DecoderVideoInfo.h"
 #include "configex/StatusInfoQueries.h"
+#include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
 #include "rpc/UpgraderRequests.h"
@@ -177,6 +178,16 @@ int workGroupInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wai
         login, "workGroup", "getInfo", group, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int fishEyeWindows(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return FishEyeWindowQueryInUse()(login, in, out, wait);
+}
+
+int regServerNet(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return RegServerNetQueryInUse()(login, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -188,10 +199,10 @@ const struct {
     {2, statusQuery<&StatusInfoQueries::StorageInfos>}, // storage device details
     {3, notBuilt},      // recent junction car
     {4, notBuilt},      // lane states
-    {5, notBuilt},      // fisheye windows
+    {5, fishEyeWindows}, // fisheye windows
     {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock
-    {8, notBuilt},      // registration server network
+    {8, regServerNet},  // registration server network
     {9, notBuilt},      // thermography preset
     {10, notBuilt},     // thermography optimised region
     {11, notBuilt},     // thermography external system

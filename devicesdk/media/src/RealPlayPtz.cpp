@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Platform/SdkLog.h"
+#include "media/FishEyeEptzRequest.h"
 #include "media/RealPlay.h"
 #include "media/ReqPtzControl.h"
 #include "qxdvr/dvrinterface.h"
@@ -309,8 +310,8 @@ int CRealPlay::QXPTZControlForJson(long lLoginID, int nChannelID, unsigned int d
         return static_cast<int>(ptz.PTZControl_IntelliTrackMove(
             lLoginID, nChannelID, static_cast<tagPTZ_CONTROL_INTELLI_TRACKMOVE*>(param4), kJsonWaitMs));
     case 78:
-        // The fisheye request belongs to a request family not built yet.
-        return static_cast<int>(kModuleNotBuilt);
+        if (!need("Invalid param while set fisheye eptz!")) return kRefused;
+        return FishEyeEptzRequestInUse()(lLoginID, nChannelID, param4, kJsonWaitMs);
     default:
         SDK_LOG(LOG_LEVEL_INFO, 0x90000001, "Unspported param dwPTZCommand:%d!", dwPTZCommand);
         return kRefused;

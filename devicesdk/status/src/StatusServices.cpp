@@ -6,6 +6,7 @@
 #include "status/SpeakRequests.h"
 
 #include "DeviceInfoQueries.h"
+#include "VideoInCapsQueries.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ void RegisterStatusServices()
     talk.Stop = stopChannel;
     SetTalkChannelRequests(talk);
     RegisterStatusInfoQueries();
+    RegisterVideoInCapsQuery();
 }

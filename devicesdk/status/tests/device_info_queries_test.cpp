@@ -11,6 +11,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "StatusDevice.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
 #include "status/LogicDeviceRequests.h"
@@ -22,23 +23,7 @@ namespace {
 
 const int kWait = 5000;
 
-struct Device {
-    Device() : script(fake)
-    {
-        RegisterStatusServices();
-        login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
-    }
-    ~Device() { g_Manager.Uninit(); }
-    std::string sent(const std::string& method) const
-    {
-        const auto all = script.sentOf(method);
-        return all.empty() ? std::string() : DuzADE::Json::WriteFastText(all.back().first);
-    }
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script;
-    long login = 0;
-    CDevConfigEx config{&g_Manager};
-};
+using statustest::Device;
 
 } // namespace
 

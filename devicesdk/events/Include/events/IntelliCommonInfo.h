@@ -16,6 +16,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
+#include "rpc/ResolutionInfo.h"
 
 struct tagEVENT_COMM_SEAT {
     int bEnable; // 1 for every seat the event lists
@@ -128,11 +129,6 @@ struct QX_EVENT_FILE_INFO {
     uint8_t bFileType;
     NET_TIME_EX stuFileTime;
     unsigned int nGroupId;
-};
-
-struct QX_RESOLUTION_INFO {
-    uint16_t snWidth;
-    uint16_t snHight;
 };
 
 // Picks the record type of ParseBegin.

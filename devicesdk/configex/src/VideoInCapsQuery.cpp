@@ -1,0 +1,34 @@
+#include "configex/VideoInCapsQuery.h"
+
+#include <atomic>
+
+#include "ConfigExErrors.h"
+
+namespace {
+
+int notRegistered(long, const char*, void*, void*, int) { return cfgexerr::kNotSupported; }
+
+int notRegisteredObject(long, void*, void*, int) { return cfgexerr::kNotSupported; }
+
+std::atomic<VideoInCapsQuery> g_query{notRegistered};
+std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};
+std::atomic<VideoObjectQuery> g_detect{notRegisteredObject};
+std::atomic<VideoObjectQuery> g_regServer{notRegisteredObject};
+
+} // namespace
+
+void SetVideoInCapsQuery(VideoInCapsQuery query) { g_query = query ? query : notRegistered; }
+
+VideoInCapsQuery VideoInCapsQueryInUse() { return g_query; }
+
+void SetFishEyeWindowQuery(VideoObjectQuery query) { g_windows = query ? query : notRegisteredObject; }
+
+VideoObjectQuery FishEyeWindowQueryInUse() { return g_windows; }
+
+void SetVideoDetectCapsQuery(VideoObjectQuery query) { g_detect = query ? query : notRegisteredObject; }
+
+VideoObjectQuery VideoDetectCapsQueryInUse() { return g_detect; }
+
+void SetRegServerNetQuery(VideoObjectQuery query) { g_regServer = query ? query : notRegisteredObject; }
+
+VideoObjectQuery RegServerNetQueryInUse() { return g_regServer; }

@@ -1,0 +1,138 @@
+// Requests of a device's serial peripherals ("devComm", "commPort"): the
+// attachment to the data a serial device pushes, its detach, the data
+// exchange, the serial device count and the port list. (The alarm keyboard
+// count lives with the alarm host requests.)
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "manager/Ipdu.h"
+#include "status/OwnEnvelope.h"
+
+struct tagNET_CB_DEVCOMM_DATA {
+    uint32_t dwSize;
+    int nDataLen;
+    // Null when the push carried no bytes; valid only during the callback.
+    unsigned char* pData;
+};
+
+using fDevCommDataCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_DEVCOMM_DATA* pstuData,
+                                      intptr_t dwUser);
+
+struct tagNET_IN_ATTACH_DEVCOMM {
+    uint32_t dwSize;
+    int nChannel;
+    fDevCommDataCallBack cbNotify;
+    intptr_t dwUser;
+};
+
+struct tagNET_IN_EXCHANGEDATA {
+    uint32_t dwSize;
+    int nChannel;
+    // 1: pData is sent; otherwise only read.
+    int emExchangeType;
+    int nTimeout;
+    int nDataLen;
+    unsigned char* pData;
+};
+
+struct tagNET_GET_COMM_COUNT {
+    uint32_t dwSize;
+    int nCount;
+};
+
+struct tagNET_IN_GET_COMM_PORT_INFO {
+    uint32_t dwSize;
+};
+
+struct tagNET_COMM_PORT_INFO {
+    int emType; // 1 RS-232, 2 RS-485, 3 RS-422, 4 RS-485/422
+    int nCount;
+    char byReserved[1024];
+};
+
+struct tagNET_OUT_GET_COMM_PORT_INFO {
+    uint32_t dwSize;
+    int nInfoNum;
+    tagNET_COMM_PORT_INFO stuInfo[8];
+};
+
+// Parses the attach reply and then every push routed to it by its SID.
+class CReqDevCommAttach : public COwnEnvelopeRequest {
+public:
+    CReqDevCommAttach() { m_stuData.dwSize = sizeof m_stuData; }
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ATTACH_DEVCOMM& in, long login, long attach)
+    {
+        COwnEnvelopeRequest::SetRequestInfo(param);
+        m_stuIn = in;
+        m_lLogin = login;
+        m_lAttach = attach;
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+    int GetSID() const { return m_nSID; }
+
+private:
+    long m_lLogin = 0;
+    long m_lAttach = 0;
+    tagNET_IN_ATTACH_DEVCOMM m_stuIn{};
+    tagNET_CB_DEVCOMM_DATA m_stuData{};
+    int m_nSID = 0;
+};
+
+class CReqDevCommDetach : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(const tagReqPublicParam& param, int sid)
+    {
+        COwnEnvelopeRequest::SetRequestInfo(param);
+        m_nSID = sid;
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    int m_nSID = 0;
+};
+
+class CReqDevCommGetCollect : public IREQ {
+public:
+    CReqDevCommGetCollect() : IREQ("devComm.factory.getCollect") { m_stuCount.dwSize = sizeof m_stuCount; }
+    const tagNET_GET_COMM_COUNT& GetCount() const { return m_stuCount; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_GET_COMM_COUNT m_stuCount{};
+};
+
+class CReqDevCommGetExternalData : public IREQ {
+public:
+    CReqDevCommGetExternalData() : IREQ("devComm.getExternalData") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_EXCHANGEDATA& in)
+    {
+        IREQ::SetRequestInfo(param);
+        m_stuIn = in;
+    }
+    // The received bytes; whoever parsed the reply takes them over and
+    // frees them with delete[].
+    unsigned char* GetData() const { return m_pData; }
+    int GetDataLength() const { return m_nDataLen; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_EXCHANGEDATA m_stuIn{};
+    unsigned char* m_pData = nullptr;
+    int m_nDataLen = 0;
+};
+
+void serialize(const tagNET_IN_GET_COMM_PORT_INFO& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out);
+
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_DEVCOMM* source, tagNET_IN_ATTACH_DEVCOMM* destination);
+bool InterfaceParamConvert(const tagNET_IN_EXCHANGEDATA* source, tagNET_IN_EXCHANGEDATA* destination);
+bool InterfaceParamConvert(const tagNET_GET_COMM_COUNT* source, tagNET_GET_COMM_COUNT* destination);

@@ -1,0 +1,84 @@
+// The fisheye requests on a video input object: the focus point and view
+// angles of dewarped windows, and one electronic PTZ command to a window.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "manager/Ipdu.h"
+
+struct tagPTZ_CONTROL_SET_FISHEYE_EPTZ {
+    uint32_t dwSize;
+    uint32_t dwWindowID;
+    // 1 zoom in ... 11 show region; 0 sends nothing.
+    uint32_t dwCommand;
+    uint32_t dwParam1;
+    uint32_t dwParam2;
+    uint32_t dwParam3;
+    uint32_t dwParam4;
+};
+
+struct tagNET_IN_FISHEYE_WININFO {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindowNum;
+    int anWindowID[8];
+};
+
+struct tagNET_FISHEYE_WINDOW_INFO {
+    uint32_t dwSize;
+    int nWindowID;
+    int nFocusX;
+    int nFocusY;
+    int nHorizontalAngle;
+    int nVerticalAngle;
+};
+
+struct tagNET_OUT_FISHEYE_WININFO {
+    uint32_t dwSize;
+    int nWindowNum;
+    tagNET_FISHEYE_WINDOW_INFO stuWindows[8];
+};
+
+class CReqDevVideoIngetFishEyeWinInfo : public IREQ {
+public:
+    CReqDevVideoIngetFishEyeWinInfo();
+    void SetRequestInfo(const tagReqPublicParam& param, tagNET_IN_FISHEYE_WININFO in)
+    {
+        IREQ::SetRequestInfo(param);
+        m_stuIn = in;
+    }
+    const tagNET_OUT_FISHEYE_WININFO& GetOutput() const { return m_stuOut; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_FISHEYE_WININFO m_stuIn{};
+    tagNET_OUT_FISHEYE_WININFO m_stuOut{};
+};
+
+class CReqDevVideoInFishEyeEptz : public IREQ {
+public:
+    CReqDevVideoInFishEyeEptz() : IREQ("devVideoInput.setFishEyeEPtz") {}
+    void SetRequestInfo(const tagReqPublicParam& param, tagPTZ_CONTROL_SET_FISHEYE_EPTZ eptz)
+    {
+        IREQ::SetRequestInfo(param);
+        m_stuEptz = eptz;
+    }
+    // The command's text under "cmd"; nothing for a number outside 1 to 11.
+    static void PacketEptzCmd(uint32_t command, DuzADE::Json::Value& params);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagPTZ_CONTROL_SET_FISHEYE_EPTZ m_stuEptz{};
+};
+
+bool InterfaceParamConvert(const tagPTZ_CONTROL_SET_FISHEYE_EPTZ* source, tagPTZ_CONTROL_SET_FISHEYE_EPTZ* destination);
+bool InterfaceParamConvert(const tagNET_IN_FISHEYE_WININFO* source, tagNET_IN_FISHEYE_WININFO* destination);
+bool InterfaceParamConvert(const tagNET_FISHEYE_WINDOW_INFO* source, tagNET_FISHEYE_WINDOW_INFO* destination);
+bool InterfaceParamConvert(const tagNET_OUT_FISHEYE_WININFO* source, tagNET_OUT_FISHEYE_WININFO* destination);

@@ -1,0 +1,151 @@
+#include "status/CommDeviceRequests.h"
+
+#include <new>
+#include <string>
+
+#include "rpc/JsonRead.h"
+#include "rpc/VersionedCopy.h"
+
+namespace {
+
+const int kNoMemory = static_cast<int>(0x80000001);
+const char* const kPortTypes[] = {"", "RS-232", "RS-485", "RS-422", "RS-485/422"};
+
+// The bytes of a "content" array, each entry's low 8 bits; null for none.
+// False when they cannot be allocated.
+bool readBytes(const DuzADE::Json::Value& content, unsigned char*& data, int& length)
+{
+    data = nullptr;
+    length = 0;
+    if (!content.isArray() || content.size() == 0) return true;
+    data = new (std::nothrow) unsigned char[content.size()];
+    if (!data) return false;
+    length = static_cast<int>(content.size());
+    for (unsigned int i = 0; i < content.size(); ++i)
+        data[i] = static_cast<unsigned char>(jsonread::number<int64_t>(content[i]) & 0xff);
+    return true;
+}
+
+bool succeeded(const DuzADE::Json::Value& root) { return root["result"].isBool() && root["result"].asBool(); }
+
+} // namespace
+
+char* CReqDevCommAttach::Serialize(int& len)
+{
+    return writeEnvelope("devComm.attach", DuzADE::Json::Value(), true, len);
+}
+
+int CReqDevCommAttach::Deserialize(const char* text, int len)
+{
+    if (!text || len <= 0) return -1;
+    m_nLastError = 0;
+    DuzADE::Json::Value root;
+    if (!readReply(text, len, root)) return m_nLastError = kStatusUnusableReply;
+    if (jsonread::has(root, "result")) {
+        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        if (!m_nRespondType) return m_nLastError = kStatusUnusableReply;
+        const DuzADE::Json::Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
+        if (!sid.isNull()) m_nSID = jsonread::toInt(sid);
+        return m_nLastError;
+    }
+    if (!m_stuIn.cbNotify) return m_nLastError;
+    const DuzADE::Json::Value& data = jsonread::member(jsonread::member(root, "params"), "data");
+    if (jsonread::toText(jsonread::member(root, "method")) != "client.notifyCommData" || data.isNull())
+        return m_nLastError = kStatusUnusableReply;
+    if (!readBytes(jsonread::member(data, "content"), m_stuData.pData, m_stuData.nDataLen))
+        return m_nLastError = kNoMemory;
+    m_nRespondType = 2;
+    m_stuIn.cbNotify(m_lLogin, m_lAttach, &m_stuData, m_stuIn.dwUser);
+    delete[] m_stuData.pData;
+    m_stuData.pData = nullptr;
+    return m_nLastError;
+}
+
+char* CReqDevCommDetach::Serialize(int& len)
+{
+    DuzADE::Json::Value params;
+    params["SID"] = m_nSID;
+    return writeEnvelope("devComm.detach", params, true, len);
+}
+
+int CReqDevCommDetach::Deserialize(const char* text, int len)
+{
+    DuzADE::Json::Value root;
+    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    return m_nRespondType ? 0 : deviceError(root);
+}
+
+bool CReqDevCommGetCollect::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& channels = jsonread::member(jsonread::member(root, "params"), "channels");
+    if (!succeeded(root) || channels.isNull()) return false;
+    m_stuCount.nCount = jsonread::toInt(channels);
+    return true;
+}
+
+bool CReqDevCommGetExternalData::OnSerialize(DuzADE::Json::Value& root)
+{
+    DuzADE::Json::Value& info = root["params"]["info"];
+    info["timeout"] = m_stuIn.nTimeout;
+    if (m_stuIn.emExchangeType == 1 && m_stuIn.pData && m_stuIn.nDataLen > 0) {
+        for (int i = 0; i < m_stuIn.nDataLen; ++i) info["data"].subscript(i) = m_stuIn.pData[i];
+        info["length"] = m_stuIn.nDataLen;
+    } else {
+        info["data"] = DuzADE::Json::Value();
+        info["length"] = 0;
+    }
+    return true;
+}
+
+bool CReqDevCommGetExternalData::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    if (!succeeded(root)) return false;
+    m_nRespondType = 1;
+    const DuzADE::Json::Value& data = jsonread::member(jsonread::member(root, "params"), "data");
+    if (data.isNull()) return false;
+    return readBytes(jsonread::member(data, "content"), m_pData, m_nDataLen);
+}
+
+void serialize(const tagNET_IN_GET_COMM_PORT_INFO&, DuzADE::Json::Value&) {}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out)
+{
+    const DuzADE::Json::Value& info = jsonread::member(params, "info");
+    const unsigned int count = info.isArray() ? (info.size() < 8 ? info.size() : 8u) : 0u;
+    out.nInfoNum = static_cast<int>(count);
+    for (unsigned int i = 0; i < count; ++i) {
+        const std::string type = jsonread::toText(jsonread::member(info[i], "Type"));
+        out.stuInfo[i].emType = 0;
+        for (int t = 1; t < 5; ++t)
+            if (type == kPortTypes[t]) out.stuInfo[i].emType = t;
+        out.stuInfo[i].nCount = jsonread::toInt(jsonread::member(info[i], "Count"));
+    }
+    return true;
+}
+
+#define FIELD(member) VERSIONED_MEMBER(T, member, false)
+
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_DEVCOMM* source, tagNET_IN_ATTACH_DEVCOMM* destination)
+{
+    using T = tagNET_IN_ATTACH_DEVCOMM;
+    static const VersionedMember members[] = {FIELD(nChannel), FIELD(cbNotify), FIELD(dwUser)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_IN_EXCHANGEDATA* source, tagNET_IN_EXCHANGEDATA* destination)
+{
+    using T = tagNET_IN_EXCHANGEDATA;
+    static const VersionedMember members[] = {FIELD(nChannel), FIELD(emExchangeType), FIELD(nTimeout),
+                                              FIELD(nDataLen), FIELD(pData)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_GET_COMM_COUNT* source, tagNET_GET_COMM_COUNT* destination)
+{
+    using T = tagNET_GET_COMM_COUNT;
+    static const VersionedMember members[] = {FIELD(nCount)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+#undef FIELD

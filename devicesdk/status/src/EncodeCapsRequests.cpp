@@ -1,0 +1,229 @@
+#include "status/EncodeCapsRequests.h"
+
+#include <cstring>
+#include <functional>
+#include <strings.h>
+
+#include "rpc/VersionedCopy.h"
+
+#include "VideoInCapsReading.h"
+
+using namespace vicaps;
+
+namespace {
+
+const char* const kStreams[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
+const struct {
+    const char* name;
+    int value;
+} kAudio[] = {{"PCM", 1}, {"G.711A", 2}, {"AMR", 3}, {"G.711Mu", 4}, {"G.726", 5}, {"AAC", 8}, {"ADPCM", 21}};
+const char* const kVideo[] = {"MPEG4", "MS-MPEG4", "MPEG2", "MPEG1", "H.263", "MJPG", "FCC-MPEG4", "H.264", "H.265",
+                              "SVAC"};
+const char* const kProfiles[] = {"Baseline", "Main", "Extended", "High"};
+
+int audioValue(const std::string& text)
+{
+    for (const auto& a : kAudio)
+        if (strcasecmp(text.c_str(), a.name) == 0) return a.value;
+    return 0;
+}
+
+int profileValue(const std::string& text)
+{
+    for (int i = 0; i < 4; ++i)
+        if (strcasecmp(text.c_str(), kProfiles[i]) == 0) return i + 1;
+    return 0;
+}
+
+unsigned int upTo64(const Value& list) { return static_cast<unsigned int>(listCount(list, 64)); }
+
+// The valid sizes among the first 64 names, stored from the start.
+int readResolutions(const Value& list, QX_RESOLUTION_INFO (&sizes)[64], int standard)
+{
+    int count = 0;
+    for (unsigned int i = 0; i < upTo64(list); ++i) {
+        const QX_RESOLUTION_INFO size = ResolutionOfName(jsonread::toText(list[i]), standard);
+        if (size.snWidth && size.snHight) sizes[count++] = size;
+    }
+    return count;
+}
+
+void pair(const Value& list, int& low, int& high)
+{
+    if (!list.isArray() || list.size() < 2) return;
+    low = jsonread::toInt(list[0u]);
+    high = jsonread::toInt(list[1u]);
+}
+
+template <size_t N>
+int readFormats(const Value& list, tagNET_STREAM_CFG_CAPS (&formats)[N],
+                const std::function<void(const Value&, tagNET_STREAM_CFG_CAPS&)>& parse)
+{
+    const int count = listCount(list, N);
+    for (int i = 0; i < count; ++i) parse(list[static_cast<unsigned int>(i)], formats[i]);
+    return count;
+}
+
+} // namespace
+
+CReqEncodeGetCfgCaps::CReqEncodeGetCfgCaps() : IREQ("encode.getConfigCaps") {}
+
+void CReqEncodeGetCfgCaps::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ENCODE_CFG_CAPS& in,
+                                          int videoStandard)
+{
+    IREQ::SetRequestInfo(param);
+    m_stuIn = in;
+    m_nVideoStandard = videoStandard;
+}
+
+bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
+{
+    DuzADE::Json::Value& params = root["params"];
+    params["channel"] = m_stuIn.nChannel;
+    if (m_stuIn.nStreamType >= 0 && m_stuIn.nStreamType <= 4) params["stream"] = kStreams[m_stuIn.nStreamType];
+    DuzADE::Json::Value config;
+    if (m_stuIn.pchEncodeJson &&
+        DuzADE::Json::ReadText(m_stuIn.pchEncodeJson, strlen(m_stuIn.pchEncodeJson), config)) {
+        if (config.isObject()) params["config"].subscript(0) = config;
+        else if (config.isArray()) params["config"] = config;
+    }
+    return true;
+}
+
+bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    const Value& given = member(member(root, "params"), "caps");
+    const Value* caps = &given;
+    if (given.isArray()) {
+        const unsigned int index = given.size() == 1 ? 0u : static_cast<unsigned int>(m_stuIn.nChannel);
+        caps = &entry(given, index);
+    } else if (!given.isObject()) {
+        return true;
+    }
+    m_stuOut.dwSize = sizeof m_stuOut;
+    const auto parse = [this](const Value& format, tagNET_STREAM_CFG_CAPS& c) { ParseFormat(format, c); };
+    m_stuOut.nMainFormCaps = readFormats(member(*caps, "MainFormat"), m_stuOut.stuMainFormatCaps, parse);
+    m_stuOut.nExtraFormCaps = readFormats(member(*caps, "ExtraFormat"), m_stuOut.stuExtraFormatCaps, parse);
+    m_stuOut.nSnapFormCaps = readFormats(member(*caps, "SnapFormat"), m_stuOut.stuSnapFormatCaps, parse);
+    return true;
+}
+
+void CReqEncodeGetCfgCaps::ParseFormat(const DuzADE::Json::Value& format, tagNET_STREAM_CFG_CAPS& c) const
+{
+    c.dwSize = sizeof c;
+    const Value& audio = member(member(format, "Audio"), "CompressionTypes");
+    if (audio.isArray()) {
+        c.nAudioCompressionTypeNum = upTo64(audio);
+        for (int i = 0; i < c.nAudioCompressionTypeNum; ++i)
+            c.nAudioCompressionTypes[i] = audioValue(jsonread::toText(audio[i]));
+    }
+    const Value& video = member(format, "Video");
+    if (!present(video)) return;
+    const Value& individual = member(video, "IndividualResolution");
+    c.bSupportIndividualResolution = present(individual) ? 1 : 0;
+    if (!c.bSupportIndividualResolution)
+        c.nResolutionTypeNum = readResolutions(member(video, "ResolutionTypes"), c.stuResolutionTypes, m_nVideoStandard);
+    const Value& compressions = member(video, "CompressionTypes");
+    for (unsigned int i = 0; compressions.isArray() && i < compressions.size(); ++i) {
+        const std::string text = jsonread::toText(compressions[i]);
+        int last = -1;
+        for (int bit = 0; bit < 10; ++bit)
+            if (text == kVideo[bit]) {
+                c.dwEncodeModeMask |= 1u << bit;
+                last = bit;
+            }
+        if (last < 0 || !c.bSupportIndividualResolution) continue;
+        c.nIndividualResolutionNums[last] = readResolutions(member(individual, text.c_str()),
+                                                            c.stuIndividualResolutionTypes[last], m_nVideoStandard);
+        c.nResolutionTypeNum = c.nIndividualResolutionNums[last];
+    }
+    if (present(member(video, "FPSMax"))) c.nFPSMax = jsonread::toInt(member(video, "FPSMax"));
+    const Value& fpsMax = member(video, "ResolutionFPSMax");
+    if (present(fpsMax)) {
+        c.nFPSMax = 0;
+        for (unsigned int i = 0; i < upTo64(fpsMax); ++i) c.nResolutionFPSMax[i] = jsonread::toInt(fpsMax[i]);
+    }
+    pair(member(video, "BitRateOptions"), c.nMinBitRateOptions, c.nMaxBitRateOptions);
+    const Value& profiles = member(video, "H264Profile");
+    if (present(profiles)) {
+        c.nH264ProfileRankNum = listCount(profiles, 4);
+        for (int i = 0; i < c.nH264ProfileRankNum; ++i)
+            c.bH264ProfileRank[i] = static_cast<uint8_t>(profileValue(jsonread::toText(profiles[i])));
+    }
+    pair(member(video, "CifPFrameSize"), c.nCifPFrameMinSize, c.nCifPFrameMaxSize);
+}
+
+#define FIELD(member) VERSIONED_MEMBER(T, member, false)
+
+bool InterfaceParamConvert(const tagNET_IN_ENCODE_CFG_CAPS* source, tagNET_IN_ENCODE_CFG_CAPS* destination)
+{
+    using T = tagNET_IN_ENCODE_CFG_CAPS;
+    static const VersionedMember members[] = {FIELD(nChannel), FIELD(nStreamType), FIELD(pchEncodeJson)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_STREAM_CFG_CAPS* source, tagNET_STREAM_CFG_CAPS* destination)
+{
+    using T = tagNET_STREAM_CFG_CAPS;
+    static const VersionedMember members[] = {
+        FIELD(nAudioCompressionTypes), FIELD(nAudioCompressionTypeNum), FIELD(dwEncodeModeMask),
+        FIELD(stuResolutionTypes),     FIELD(nResolutionFPSMax),        FIELD(nResolutionTypeNum),
+        FIELD(nMaxBitRateOptions),     FIELD(nMinBitRateOptions),       FIELD(bH264ProfileRank),
+        FIELD(nH264ProfileRankNum),    FIELD(nCifPFrameMaxSize),        FIELD(nCifPFrameMinSize),
+        FIELD(nFPSMax),                FIELD(stuIndividualResolutionTypes), FIELD(bSupportIndividualResolution),
+        FIELD(nIndividualResolutionNums)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+namespace {
+
+// A caller's record laid out with its own format entry size: the three
+// arrays one after the other from byte 4, then the three counts.
+struct Geometry {
+    explicit Geometry(const tagNET_OUT_ENCODE_CFG_CAPS* record)
+        : bytes(reinterpret_cast<const char*>(record)), size(record->dwSize)
+    {
+        const uint32_t first = size >= 8 ? record->stuMainFormatCaps[0].dwSize : 0;
+        entry = first ? first : static_cast<uint32_t>(sizeof(tagNET_STREAM_CFG_CAPS));
+    }
+    uint64_t arrayAt(int index) const { return 4 + uint64_t{entry} * (index == 0 ? 0 : index == 1 ? 3 : 6); }
+    uint64_t countsAt() const { return 4 + uint64_t{entry} * 8; }
+    uint32_t entrySizeAt(uint64_t offset) const
+    {
+        uint32_t value = 0;
+        if (offset + 4 <= size) memcpy(&value, bytes + offset, 4);
+        return value;
+    }
+    const char* bytes;
+    uint32_t size;
+    uint32_t entry;
+};
+
+void copyFormats(const Geometry& from, char* to, const Geometry& into, int array, uint64_t count)
+{
+    const uint64_t read = from.arrayAt(array), write = into.arrayAt(array);
+    if (!from.entrySizeAt(read) || !into.entrySizeAt(write)) return;
+    if (from.size < read + count * from.entry || into.size < write + count * into.entry) return;
+    for (uint64_t i = 0; i < count; ++i)
+        InterfaceParamConvert(reinterpret_cast<const tagNET_STREAM_CFG_CAPS*>(from.bytes + read + i * from.entry),
+                              reinterpret_cast<tagNET_STREAM_CFG_CAPS*>(to + write + i * into.entry));
+}
+
+} // namespace
+
+bool InterfaceParamConvert(const tagNET_OUT_ENCODE_CFG_CAPS* source, tagNET_OUT_ENCODE_CFG_CAPS* destination)
+{
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    const Geometry from(source), into(destination);
+    char* to = reinterpret_cast<char*>(destination);
+    copyFormats(from, to, into, 0, 3);
+    copyFormats(from, to, into, 1, 3);
+    copyFormats(from, to, into, 2, 2);
+    for (uint64_t i = 0; i < 3; ++i) {
+        const uint64_t read = from.countsAt() + 4 * i, write = into.countsAt() + 4 * i;
+        if (read + 4 <= from.size && write + 4 <= into.size) memcpy(to + write, from.bytes + read, 4);
+    }
+    return true;
+}
+#undef FIELD

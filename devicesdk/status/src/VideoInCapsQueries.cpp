@@ -1,0 +1,171 @@
+// The extended video input capability query carried out for the extended
+// configuration: one named block asked on an input object made for the
+// caller's channel and destroyed on every way out.
+#include "VideoInCapsQueries.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "configex/VideoInCapsQuery.h"
+#include "media/FishEyeEptzRequest.h"
+#include "manager/Manager.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+#include "status/FishEyeRequests.h"
+#include "status/RegServerRequests.h"
+#include "status/VideoDetectRequests.h"
+#include "status/VideoInputRequests.h"
+
+namespace {
+
+const int kBadParam = static_cast<int>(0x80000007);
+const int kNoMethod = static_cast<int>(0x8000004f);
+const int kNoInstance = static_cast<int>(0x80000181);
+const int kBadSize = static_cast<int>(0x800001a7);
+
+uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+
+// The caller's channel, read through the input's own copy; false when the
+// copy refuses the record.
+template <class In>
+bool channelOf(const void* in, int& channel)
+{
+    In local{};
+    local.dwSize = sizeof local;
+    if (!InterfaceParamConvert(static_cast<const In*>(in), &local)) return false;
+    channel = local.nChannel;
+    return true;
+}
+
+template <class Out>
+void copyBlock(const void* block, void* out)
+{
+    InterfaceParamConvert(static_cast<const Out*>(block), static_cast<Out*>(out));
+}
+
+struct BlockKind {
+    const char* name;
+    bool (*channel)(const void* in, int& channel);
+    void (*copy)(const void* block, void* out);
+};
+
+#define BLOCK_KIND(name, in, out) {name, channelOf<in>, copyBlock<out>}
+const BlockKind kKinds[] = {
+    BLOCK_KIND("VideoInFishEye", tagNET_IN_VIDEOIN_FISHEYE_CAPS, tagNET_OUT_VIDEOIN_FISHEYE_CAPS),
+    BLOCK_KIND("VideoImageControl", tagNET_IN_VIDEO_IMAGECONTROL_CAPS, tagNET_OUT_VIDEO_IMAGECONTROL_CAPS),
+    BLOCK_KIND("VideoInExposure", tagNET_IN_VIDEOIN_EXPOSURE_CAPS, tagNET_OUT_VIDEOIN_EXPOSURE_CAPS),
+    BLOCK_KIND("VideoInDenoise", tagNET_IN_VIDEOIN_DENOISE_CAPS, tagNET_OUT_VIDEOIN_DENOISE_CAPS),
+    BLOCK_KIND("VideoInBacklight", tagNET_IN_VIDEOIN_BACKLIGHT_CAPS, tagNET_OUT_VIDEOIN_BACKLIGHT_CAPS),
+    BLOCK_KIND("VideoInWhiteBalance", tagNET_IN_VIDEOIN_WHITEBALANCE_CAPS, tagNET_OUT_VIDEOIN_WHITEBALANCE_CAPS),
+    BLOCK_KIND("VideoInDayNight", tagNET_IN_VIDEOIN_DAYNIGHT_CAPS, tagNET_OUT_VIDEOIN_DAYNIGHT_CAPS),
+    BLOCK_KIND("VideoInZoom", tagNET_IN_VIDEOIN_ZOOM_CAPS, tagNET_OUT_VIDEOIN_ZOOM_CAPS),
+    BLOCK_KIND("VideoInFocus", tagNET_IN_VIDEOIN_FOCUS_CAPS, tagNET_OUT_VIDEOIN_FOCUS_CAPS),
+    BLOCK_KIND("VideoInSharpness", tagNET_IN_VIDEOIN_SHARPNESS_CAPS, tagNET_OUT_VIDEOIN_SHARPNESS_CAPS),
+    BLOCK_KIND("VideoInColor", tagNET_IN_VIDEOIN_COLOR_CAPS, tagNET_OUT_VIDEOIN_COLOR_CAPS),
+};
+#undef BLOCK_KIND
+
+int send(long login, IREQ& request, int wait)
+{
+    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
+}
+
+// `query` sent on an object made for `channel` and destroyed on every way
+// out; `prepare` sets its parameters with the object's id. 0x8000004f when
+// the device does not list the query, 0x80000181 without an object.
+template <class Instance, class Destroy, class Prepare>
+int onChannelObject(long login, int channel, IREQ& query, Prepare prepare, int wait)
+{
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    Instance instance;
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
+    Destroy destroy;
+    CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoInstance;
+    prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
+    return send(login, query, wait);
+}
+
+int videoInCaps(long login, const char* name, void* in, void* out, int wait)
+{
+    const BlockKind* kind = nullptr;
+    for (const BlockKind& k : kKinds)
+        if (name && strcmp(name, k.name) == 0) kind = &k;
+    int channel = 0;
+    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel)) return kBadParam;
+    CReqDevVideoInGetCapsEx query;
+    const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
+        login, channel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, kind->name); }, wait);
+    if (result < 0) return result;
+    if (const void* block = query.GetCaps()) kind->copy(block, out);
+    return result;
+}
+
+int fishEyeWindows(long login, void* in, void* out, int wait)
+{
+    if (!in || !out) return kBadParam;
+    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    tagNET_IN_FISHEYE_WININFO windows{};
+    windows.dwSize = sizeof windows;
+    InterfaceParamConvert(static_cast<const tagNET_IN_FISHEYE_WININFO*>(in), &windows);
+    CReqDevVideoIngetFishEyeWinInfo query;
+    const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
+        login, windows.nChannel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, windows); },
+        wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_FISHEYE_WININFO*>(out));
+    return result;
+}
+
+int fishEyeEptz(long login, int channel, const void* in, int wait)
+{
+    tagPTZ_CONTROL_SET_FISHEYE_EPTZ eptz{};
+    eptz.dwSize = sizeof eptz;
+    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz)) return kBadParam;
+    CReqDevVideoInFishEyeEptz request;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return kNoMethod;
+    unsigned int object = 0;
+    const int made = MatrixFunMdl().VideoInputInstance(login, channel, object, wait);
+    if (made < 0) return made;
+    if (object == 0) return kNoInstance;
+    request.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind), eptz);
+    const int result = send(login, request, wait);
+    MatrixFunMdl().VideoInputDestroy(login, object, wait);
+    return result;
+}
+
+int videoDetectCaps(long login, void* in, void* out, int wait)
+{
+    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return kBadParam;
+    tagNET_IN_VIDEO_DETECT_CAPS detect{};
+    detect.dwSize = sizeof detect;
+    InterfaceParamConvert(static_cast<const tagNET_IN_VIDEO_DETECT_CAPS*>(in), &detect);
+    CReqDevVideoDetect query;
+    const int result = onChannelObject<CReqDevVideoDetectInstance, CReqDevVideoDetectDestroy>(
+        login, detect.nChannel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param); }, wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetCaps(), static_cast<tagNET_OUT_VIDEO_DETECT_CAPS*>(out));
+    return result;
+}
+
+int regServerNet(long login, void* in, void* out, int wait)
+{
+    if (!in || !out) return kBadParam;
+    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    CReqDevRegServer query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<const tagNET_IN_REGDEV_NET_INFO*>(in));
+    const int result = send(login, query, wait);
+    if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_REGDEV_NET_INFO*>(out));
+    return result;
+}
+
+} // namespace
+
+void RegisterVideoInCapsQuery()
+{
+    SetVideoInCapsQuery(videoInCaps);
+    SetFishEyeWindowQuery(fishEyeWindows);
+    SetFishEyeEptzRequest(fishEyeEptz);
+    SetVideoDetectCapsQuery(videoDetectCaps);
+    SetRegServerNetQuery(regServerNet);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the extended configuration the video input capability query.
+void RegisterVideoInCapsQuery();
