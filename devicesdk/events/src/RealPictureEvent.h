@@ -93,15 +93,21 @@ void copyHead(const RealPictureEvent& event, Record& record)
     record.nEventID = static_cast<int>(event.general.nEventID);
 }
 
-// The head of records whose PTS is whole seconds (toward zero); a PTS beyond
-// the field reads 0.
+// A PTS kept in whole seconds, truncated toward zero; beyond the field it
+// reads 0 rather than overflowing.
+inline int truncatedPts(double pts)
+{
+    return pts > -2147483649.0 && pts < 2147483648.0 ? static_cast<int>(pts) : 0;
+}
+
+// The head of records whose PTS is whole seconds.
 template <class Record>
 void copyHeadWholeSeconds(const RealPictureEvent& event, Record& record)
 {
-    const double pts = event.general.PTS;
     record.nChannelID = event.general.nChannelID;
-    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
-    record.PTS = pts > -2147483649.0 && pts < 2147483648.0 ? static_cast<int>(pts) : 0;
+    memcpy(record.szName, event.general.szName,
+           std::min(sizeof(record.szName), sizeof(event.general.szName)) - 1);
+    record.PTS = truncatedPts(event.general.PTS);
     record.UTC = event.general.UTC;
     record.nEventID = static_cast<int>(event.general.nEventID);
 }

@@ -7,24 +7,6 @@
 
 namespace realpicture {
 
-// A PTS kept in whole seconds, truncated toward zero; beyond the field it
-// reads 0 rather than overflowing.
-inline int truncatedPts(double pts)
-{
-    return pts > -2147483649.0 && pts < 2147483648.0 ? static_cast<int>(pts) : 0;
-}
-
-// Channel, name (at most `keep` characters), whole-second PTS, UTC and id.
-template <class Record>
-void copyIntegerPtsHead(const RealPictureEvent& event, Record& record, size_t keep = 127)
-{
-    record.nChannelID = event.general.nChannelID;
-    memcpy(record.szName, event.general.szName, std::min(keep, sizeof(record.szName) - 1));
-    record.PTS = truncatedPts(event.general.PTS);
-    record.UTC = event.general.UTC;
-    record.nEventID = static_cast<int>(event.general.nEventID);
-}
-
 // The three group keys read whether present or not: an event without them
 // clears the call's working values for the events after it.
 inline void UpdateGroupAlways(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)

@@ -63,21 +63,21 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALA
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_VIDEOSTATIC_INFO& record)
 {
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     record.bEventAction = event.action;
     record.emStaticMode = staticMode(event.data);
 }
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_VIDEOTIMING_INFO& record)
 {
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     record.bEventAction = event.action;
 }
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_CITIZENIDCARD_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     integerOnly(data, "GroupID", record.nGroupID);
     integerOnly(data, "CountInGroup", record.nCountInGroup);
     integerOnly(data, "IndexInGroup", record.nIndexInGroup);
@@ -99,13 +99,13 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_CITIZENI
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_PIC_INFO& record)
 {
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     self.ParsePicInfo(event.data, &record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO& record)
 {
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     record.stuTime = event.fileInfo.stuFileTime;
     self.ParseNetPlayCheckInfo(event.data, &record);
 }

@@ -30,7 +30,7 @@ void restrictedPlate(CReqRealPicture& self, RealPictureEvent& event, Record& rec
 {
     const DuzADE::Json::Value& data = event.data;
     realpicture::UpdateGroup(data, event.fileInfo);
-    realpicture::copyIntegerPtsHead(event, record);
+    realpicture::copyHeadWholeSeconds(event, record);
     readInt(data, "TriggerType", record.nTriggerType);
     readInt(data, "Sequence", record.nSequence);
     record.bEventAction = event.action;
@@ -146,7 +146,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 {
     const DuzADE::Json::Value& data = event.data;
     UpdateGroup(data, event.fileInfo);
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     record.stuFileInfo = event.fileInfo;
     readInt(data, "Mark", record.nMark);
     readInt(data, "Source", record.nSource);

@@ -61,7 +61,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO& record)
 {
-    copyIntegerPtsHead(event, record);
+    copyHeadWholeSeconds(event, record);
     record.stuFileInfo = event.fileInfo;
     self.ParseTTraffic_ParkingSpaceOverLine(event.data, &record, event.fileInfo);
     parkingSpaceTail(self, event, record);
