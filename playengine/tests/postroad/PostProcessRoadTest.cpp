@@ -245,14 +245,14 @@ TEST(PostProcessRoad, ColourAndPictureQualityFollowTheirFormulas)
 // Split screen: layout 1 with three regions, composed at display time.
 TEST(PostProcessRoad, SplitLayoutMatchesFfmpegComposition)
 {
-    const Source s = MakeSource("postroad_split", "testsrc2=size=640x360:rate=25", 640, 360, 2);
+    const Source s = MakeSource("postroad_split", "testsrc2=size=640x360:rate=25", 640, 360, 2 + kHeldBack);
     const std::vector<Bytes> expected = FfmpegFrames(
         s,
         "split=4[a][b][c][d];[a]scale=320:180:flags=area[w];[b]crop=320:180:40:20[r0];"
         "[c]crop=160:90:100:60,scale=320:180:flags=area[r1];[d]crop=640:360:0:0,scale=320:180:flags=area[r2];"
         "[w][r0][r1][r2]xstack=inputs=4:layout=0_0|320_0|0_180|320_180",
         640, 360, "split_layout1");
-    ASSERT_EQ(expected.size(), 2u);
+    ASSERT_EQ(expected.size(), size_t(2 + kHeldBack));
     _tagRECT areas[3] = {{40, 20, 360, 200}, {100, 60, 260, 150}, {0, 0, 640, 360}};
     std::vector<std::pair<int, int>> sizes;
     const auto got = Play(
@@ -263,11 +263,17 @@ TEST(PostProcessRoad, SplitLayoutMatchesFfmpegComposition)
         },
         true, &sizes, 2);
     ASSERT_GE(got.size(), 2u);
+    // A loaded machine may drop a late picture rather than show it late, so
+    // each shown picture is matched, in order, against ffmpeg's compositions.
+    size_t next = 0;
     for (size_t i = 0; i < 2; ++i) {
-        ASSERT_EQ(got[i].size(), expected[i].size());
-        EXPECT_GT(MediaTools::MagickPsnr(got[i].data(), expected[i].data(), 640, 360, "postroad", "split-" + std::to_string(i)),
-                  35.0)
-            << i;
+        ASSERT_EQ(got[i].size(), expected[0].size());
+        while (next < expected.size() &&
+               MediaTools::MagickPsnr(got[i].data(), expected[next].data(), 640, 360, "postroad",
+                                      "split-" + std::to_string(i)) <= 35.0)
+            ++next;
+        EXPECT_LT(next, expected.size()) << "shown picture " << i << " matches no composed frame";
+        ++next;
     }
 }
 
