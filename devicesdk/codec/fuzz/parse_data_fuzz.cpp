@@ -8,6 +8,7 @@
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "codec/ConfigCodec.h"
+#include "codec/NetAppsConfig.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
         return 0;
     }
+    // The legacy NAS reader has no name of its own; the storage codec calls it.
+    if (listforms::is(name, "NAS")) Net_NAS_Parse(text.c_str(), out.get(), outSize, &retLen);
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

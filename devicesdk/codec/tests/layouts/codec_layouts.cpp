@@ -17,6 +17,8 @@
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/LightingAudioIotConfig.h"
+#include "codec/NetAppsConfig.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -85,3 +87,19 @@ tagCFG_CURTAIN_INFO layout_curtain;
 tagCFG_FRESH_AIR_INFO layout_fresh_air;
 tagCFG_GROUND_HEAT_INFO layout_ground_heat;
 tagCFG_SCENE_MODE_INFO layout_scene_mode;
+tagCFG_LIGHTING_INFO layout_lighting;
+tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO layout_emergency_record;
+tagCFG_RTMP_INFO layout_rtmp;
+tagCFG_AUDIO_OUT_EQUALIZER_INFO layout_equalizer;
+tagCFG_AUDIO_OUT_SUPPRESSION_INFO layout_suppression;
+tagCFG_AUDIO_IN_CONTROL_INFO layout_audio_in_control;
+tagCFG_TELNET_INFO layout_telnet;
+tagCFG_IOT_INFRARED_DETECT_INFO layout_iot_infrared;
+tagCFG_IOT_RECORD_HANDLE_INFO layout_iot_record;
+tagCFG_IOT_SNAP_HANDLE_INFO layout_iot_snap;
+tagCFG_NAS_INFO layout_legacy_nas;
+tagCFG_MOBILE_INFO layout_mobile;
+tagCFG_STP_INFO layout_stp;
+tagCFG_EMAIL_INFO layout_email;
+tagCFG_AIO_APP_CONFIG_INFO layout_aio_app;
+tagCFG_LOWRATEWPAN_CAPS_INFO layout_lowrate_wpan_caps;
