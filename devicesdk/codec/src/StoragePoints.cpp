@@ -38,6 +38,13 @@ void readServer(const Value& entry, const char* name, char (&field)[N])
     if (present(entry, name)) parseJsonNodeToStr(member(entry, name), field, static_cast<int>(N));
 }
 
+// The 32 bits of a signed or an unsigned reading: the packer writes these
+// fields unsigned, and what it writes reads back the same.
+unsigned int bits32(const Value& value)
+{
+    return static_cast<unsigned int>(jsonread::number<int64_t>(value));
+}
+
 void readPoint(const std::string& name, const Value& entry, tagCFG_STORAGE_POINT_ENTRY& point)
 {
     std::string type = name;
@@ -47,11 +54,9 @@ void readPoint(const std::string& name, const Value& entry, tagCFG_STORAGE_POINT
     readServer(entry, "Redundant", point.szRedundantServer);
     readServer(entry, "Remote", point.szRemoteServer);
     if (present(entry, "AutoSync")) point.bAutoSync = jsonread::toBool(member(entry, "AutoSync")) ? 1 : 0;
-    if (present(entry, "AutoSyncRange"))
-        point.nAutoSyncRange = static_cast<unsigned int>(jsonread::toInt(member(entry, "AutoSyncRange")));
+    if (present(entry, "AutoSyncRange")) point.nAutoSyncRange = bits32(member(entry, "AutoSyncRange"));
     if (present(entry, "LocalForEmergency")) point.bLocalEmergency = jsonread::toInt(member(entry, "LocalForEmergency"));
-    if (present(entry, "CompressBefore"))
-        point.nCompressBefore = static_cast<unsigned int>(jsonread::toInt(member(entry, "CompressBefore")));
+    if (present(entry, "CompressBefore")) point.nCompressBefore = bits32(member(entry, "CompressBefore"));
     point.dwSize = sizeof point;
 }
 
