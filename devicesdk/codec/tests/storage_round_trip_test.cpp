@@ -76,6 +76,25 @@ void startTimeSizes(unsigned char* record, size_t)
         s.stuStartTime.nStructSize = sizeof s.stuStartTime;
 }
 
+// One channel of seven days, each a masked section and an unused one.
+std::string limitTable()
+{
+    std::string days = "[ ";
+    for (int d = 0; d < 7; ++d)
+        days += std::string(d ? ", " : "") + "[ \"1 08:00:00-18:30:00\", \"0 00:00:00-00:00:00\" ]";
+    return "[ { \"Channels\" : [ { \"TimeSchedule\" : " + days +
+           " ] } ], \"FileLength\" : 3, \"Interval\" : 1, \"Name\" : \"n\" } ]\n";
+}
+
+void limitSchedule(unsigned char* record, size_t)
+{
+    static tagCFG_TIME_SECTION schedule[14];
+    memset(schedule, 0, sizeof schedule);
+    auto* group = reinterpret_cast<tagCFG_REMOTE_STORAGELIMIT_GROUP*>(record);
+    group->stuRemoteStorageLimit[0].pstuChnTime = schedule;
+    group->stuRemoteStorageLimit[0].nMaxChnCount = 1;
+}
+
 TEST(StorageConfig, HandWrittenTablesPackBackByteForByte)
 {
     struct Case {
@@ -93,6 +112,7 @@ TEST(StorageConfig, HandWrittenTablesPackBackByteForByte)
         {"RaidGroup", kRaidGroup, sizeof(tagCFG_RAID_GROUP_LIST), false, nullptr},
         {"NAS", kNas, sizeof(tagCFG_NAS_INFO_NEW), true, nullptr},
         {"MetaDataServer", kMetaData, sizeof(__tagCFG_METADATA_SERVER), true, metaDataSize},
+        {"RemoteStorageLimit", limitTable(), sizeof(tagCFG_REMOTE_STORAGELIMIT_GROUP), true, limitSchedule},
         {"BurnRecordFormat", "{ \"RecordPack\" : \"DAV\" }\n", sizeof(tagCFG_BURN_RECORD_FORMAT), true, nullptr},
         {"MultiBurn", kMultiBurn, 2 * sizeof(tagCFG_MULTIBURN_INFO), true, nullptr},
         {"BurnPlan", kBurnPlan, sizeof(tagCFG_BURNPLAN_INFO), true, startTimeSizes},
