@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <strings.h>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 #include "codec/CfgHelpers.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -41,7 +41,7 @@ void readIds(const Value& list, int& count, int (&ids)[kMaxIds])
 
 void writeIds(int count, const int (&ids)[kMaxIds], Value& session, const char* name)
 {
-    const int n = storagetext::bounded(count, kMaxIds);
+    const int n = configtext::bounded(count, kMaxIds);
     for (int j = 0; j < n; ++j) session[name].subscript(j) = ids[j];
 }
 
@@ -58,8 +58,8 @@ int Burn_RecordFormat_Parse(const char* json, void* out, unsigned int outSize, u
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& pack = member(codecframe::table(root), "RecordPack");
-    if (pack.isString()) storagetext::read(pack, static_cast<tagCFG_BURN_RECORD_FORMAT*>(out)->szRecordPack);
-    return storagetext::succeed(retLen, sizeof(tagCFG_BURN_RECORD_FORMAT));
+    if (pack.isString()) configtext::read(pack, static_cast<tagCFG_BURN_RECORD_FORMAT*>(out)->szRecordPack);
+    return configtext::succeed(retLen, sizeof(tagCFG_BURN_RECORD_FORMAT));
 }
 
 int Burn_RecordFormat_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -67,7 +67,7 @@ int Burn_RecordFormat_Packet(const void* in, unsigned int inSize, char* out, uns
     if (!in || !out || outSize == 0 || inSize != sizeof(tagCFG_BURN_RECORD_FORMAT)) return 0;
     Value root;
     setText(root["RecordPack"], static_cast<const tagCFG_BURN_RECORD_FORMAT*>(in)->szRecordPack);
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int Burn_Multi_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -84,9 +84,9 @@ int Burn_Multi_Parse(const char* json, void* out, unsigned int outSize, unsigned
         if (member(entry, "Enable").isBool()) info.bEnable = member(entry, "Enable").asBool() ? 1 : 0;
         if (member(entry, "DataCheck").isBool()) info.bDataCheck = member(entry, "DataCheck").asBool() ? 1 : 0;
         if (member(entry, "DataCheckSpeed").isString())
-            storagetext::read(member(entry, "DataCheckSpeed"), info.szDataCheckSpeed);
+            configtext::read(member(entry, "DataCheckSpeed"), info.szDataCheckSpeed);
     }
-    return storagetext::succeed(retLen, n * sizeof *entries);
+    return configtext::succeed(retLen, n * sizeof *entries);
 }
 
 int Burn_Multi_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -100,7 +100,7 @@ int Burn_Multi_Packet(const void* in, unsigned int inSize, char* out, unsigned i
         node["DataCheck"] = entries[i].bDataCheck != 0;
         setText(node["DataCheckSpeed"], entries[i].szDataCheckSpeed);
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int Burn_ManagerCap_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -133,7 +133,7 @@ int BurnPlan_Parse(const char* json, void* out, unsigned int outSize, unsigned i
         session.emMode = wordIndex(kModes, member(entry, "Mode"));
         if (hasTimeSize(session.stuStartTime)) JsonTime::parse(member(entry, "Starttime"), session.stuStartTime);
     }
-    return storagetext::succeed(retLen, sizeof plan);
+    return configtext::succeed(retLen, sizeof plan);
 }
 
 int BurnPlan_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -141,7 +141,7 @@ int BurnPlan_Packet(const void* in, unsigned int inSize, char* out, unsigned int
     if (!in || !out || outSize == 0 || inSize != sizeof(tagCFG_BURNPLAN_INFO)) return 0;
     const tagCFG_BURNPLAN_INFO& plan = *static_cast<const tagCFG_BURNPLAN_INFO*>(in);
     Value root;
-    for (int i = 0; i < storagetext::bounded(plan.nSessionNum, kMaxSessions); ++i) {
+    for (int i = 0; i < configtext::bounded(plan.nSessionNum, kMaxSessions); ++i) {
         const tagCFG_BURN_SESSION& session = plan.stuSessions[i];
         Value& node = root.subscript(i);
         node["SessionId"] = session.nSessionId;
@@ -152,5 +152,5 @@ int BurnPlan_Packet(const void* in, unsigned int inSize, char* out, unsigned int
         Value& start = node["Starttime"];
         if (hasTimeSize(session.stuStartTime)) JsonTime::pack(start, session.stuStartTime);
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -65,9 +65,9 @@ int Comm_IpsServer_Parse(const char* json, void* out, unsigned int outSize, unsi
     readNames(member(server, "RuvSuppSubServer"), local.nSupportSubServerNum, local.szSupportSubServer);
     for (const Service& s : kServices) {
         const Value& service = s.group ? member(member(server, s.group), s.name) : member(server, s.name);
-        if (storagetext::present(service, "Status"))
+        if (configtext::present(service, "Status"))
             local.*s.field = static_cast<unsigned char>(jsonread::toInt(member(service, "Status")));
     }
     memcpy(out, &local, sizeof local);
-    return storagetext::succeed(retLen, sizeof local);
+    return configtext::succeed(retLen, sizeof local);
 }

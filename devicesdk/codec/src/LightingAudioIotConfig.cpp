@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "BoundedText.h"
-#include "Platform/StringFunctions.h"
-#include "codec/CodecFrame.h"
-#include "rpc/JsonRead.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
 
 namespace {
+
+using configtext::bounded;
+using configtext::succeed;
 
 const char* const kLightingModes[] = {"", "Manual", "ZoomPrio", "Timing", "Auto", "Off"};
 constexpr int kMaxDetails = 16;
@@ -27,33 +27,14 @@ bool isInteger(const Value& value)
     return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;
 }
 
-// A caller's count within 0..limit: counts past the arrays never read past them.
-int bounded(int count, int limit)
-{
-    return std::max(0, std::min(count, limit));
-}
-
 unsigned int lengthOf(const Value& value)
 {
     return value.isArray() ? value.size() : 0u;
 }
 
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
 bool acceptArguments(const char* json, const void* out, unsigned int outSize, size_t size)
 {
     return json && out && json[0] && outSize >= size;
-}
-
-int succeed(unsigned int* retLen, size_t length)
-{
-    if (retLen) *retLen = static_cast<unsigned int>(length);
-    return 1;
 }
 
 // The packers that clear the caller's buffer before they build the text.
@@ -233,12 +214,12 @@ void PacketCFG_LIGHTING_INFO(const tagCFG_LIGHTING_INFO& info, Value& details)
 void ParseCFG_RTMP_INFO(const Value& table, tagCFG_RTMP_INFO& info)
 {
     if (member(table, "Enable").isBool()) info.bEnable = member(table, "Enable").asBool() ? 1 : 0;
-    if (member(table, "Address").isString()) readText(member(table, "Address"), info.szAddr);
+    if (member(table, "Address").isString()) configtext::read(member(table, "Address"), info.szAddr);
     if (isInteger(member(table, "Port"))) info.nPort = jsonread::toInt(member(table, "Port"));
     readChannels(member(table, "MainChannels"), info.nMainChnNum, info.nMainChannels);
     readChannels(member(table, "ExtraChannels"), info.nExtraChnNum, info.nExtraChannels);
-    if (member(table, "CustomPath").isString()) readText(member(table, "CustomPath"), info.szCustomPath);
-    if (member(table, "StreamPath").isString()) readText(member(table, "StreamPath"), info.szStreamPath);
+    if (member(table, "CustomPath").isString()) configtext::read(member(table, "CustomPath"), info.szCustomPath);
+    if (member(table, "StreamPath").isString()) configtext::read(member(table, "StreamPath"), info.szStreamPath);
 }
 
 void PacketCFG_RTMP_INFO(const tagCFG_RTMP_INFO& info, Value& table)

@@ -6,32 +6,20 @@
 #include <memory>
 #include <new>
 
-#include "BoundedText.h"
-#include "Platform/StringFunctions.h"
-#include "codec/CodecFrame.h"
-#include "rpc/JsonRead.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
 
 namespace {
 
+using configtext::finish;
+using configtext::present;
+using configtext::succeed;
+
 const char kSectionTime[] = "%02d:%02d:%02d-%02d:%02d:%02d";
 constexpr int kChannels = 256;
 constexpr int kDays = 7;
-constexpr int kMaxReceivers = 100;
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-bool present(const Value& object, const char* name)
-{
-    return !member(object, name).isNull();
-}
 
 // Each setter reads its member only when the reply holds it.
 void readInt(const Value& object, const char* name, int& field)
@@ -44,26 +32,9 @@ void readBool(const Value& object, const char* name, int& field)
     if (present(object, name)) field = jsonread::toBool(member(object, name)) ? 1 : 0;
 }
 
-template <size_t N>
-void readPresentText(const Value& object, const char* name, char (&field)[N])
-{
-    if (present(object, name)) readText(member(object, name), field);
-}
-
-int succeed(unsigned int* retLen, size_t length)
-{
-    if (retLen) *retLen = static_cast<unsigned int>(length);
-    return 1;
-}
-
 bool acceptArguments(const char* json, const void* out, unsigned int outSize, size_t size)
 {
     return json && out && json[0] && outSize >= size;
-}
-
-int finish(const Value& root, char* out, unsigned int outSize)
-{
-    return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 
 void readSection(const Value& day, int s, tagCFG_TIME_SECTION& section)
@@ -96,7 +67,7 @@ template <size_t Rows, size_t Width>
 void readRows(const Value& list, int& count, char (&rows)[Rows][Width])
 {
     count = static_cast<int>(std::min(list.size(), static_cast<unsigned int>(Rows)));
-    for (int i = 0; i < count; ++i) readText(list.subscript(i), rows[i]);
+    for (int i = 0; i < count; ++i) configtext::read(list.subscript(i), rows[i]);
 }
 
 template <size_t Rows, size_t Width>
@@ -123,11 +94,11 @@ int Net_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     if (present(nas, "En")) info.dwEnable = jsonread::toUInt(member(nas, "En"));
     readInt(nas, "Version", info.nVersion);
     readInt(nas, "Protocol", info.nProtocol);
-    readPresentText(nas, "Address", info.szAddress);
+    configtext::readPresent(nas, "Address", info.szAddress);
     readInt(nas, "Port", info.nPort);
-    readPresentText(nas, "UserName", info.szUserName);
-    readPresentText(nas, "Password", info.szPassword);
-    readPresentText(nas, "Directory", info.szDirectory);
+    configtext::readPresent(nas, "UserName", info.szUserName);
+    configtext::readPresent(nas, "Password", info.szPassword);
+    configtext::readPresent(nas, "Directory", info.szDirectory);
     readInt(nas, "FileLen", info.nFileLen);
     readInt(nas, "Interval", info.nInterval);
     const Value& channels = member(nas, "ChnTime");
@@ -180,11 +151,11 @@ int Net_Mobile_Parse(const char* json, void* out, unsigned int outSize, unsigned
     readBool(sending, "Enable", info.bEnable);
     if (present(sending, "Type")) {
         char type[8];
-        readText(member(sending, "Type"), type);
+        configtext::read(member(sending, "Type"), type);
         info.emMsgType = strcmp(type, "SMS") == 0 ? EM_CFG_MSG_TYPE_SMS
                          : strcmp(type, "MMS") == 0 ? EM_CFG_MSG_TYPE_MMS : EM_CFG_MSG_TYPE_UNKNOWN;
     }
-    readPresentText(sending, "Title", info.szTitle);
+    configtext::readPresent(sending, "Title", info.szTitle);
     if (member(sending, "Receivers").isArray()) readRows(member(sending, "Receivers"), info.nReceiverNum, info.szReceivers);
     return succeed(retLen, sizeof info);
 }
@@ -233,14 +204,14 @@ int Net_Email_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     readBool(table, "Enable", info.bEnable);
     readBool(table, "SslEnable", info.bSslEnable);
     readBool(table, "TlsEnable", info.bTlsEnable);
-    readPresentText(table, "Address", info.szAddress);
+    configtext::readPresent(table, "Address", info.szAddress);
     readInt(table, "Port", info.nPort);
-    readPresentText(table, "UserName", info.szUserName);
-    readPresentText(table, "Password", info.szPassword);
+    configtext::readPresent(table, "UserName", info.szUserName);
+    configtext::readPresent(table, "Password", info.szPassword);
     readBool(table, "Anonymous", info.bAnonymous);
-    readPresentText(table, "SendAddress", info.szSendAddress);
+    configtext::readPresent(table, "SendAddress", info.szSendAddress);
     if (member(table, "Receivers").isArray()) readRows(member(table, "Receivers"), info.nRetReceiversNum, info.szReceivers);
-    readPresentText(table, "Title", info.szTitle);
+    configtext::readPresent(table, "Title", info.szTitle);
     readBool(table, "OnlyAttachment", info.bOnlyAttachment);
     readBool(table, "AttachEnable", info.bAttachEnable);
     readInt(table, "SendInterv", info.nSendInterv);
@@ -288,7 +259,7 @@ int AIO_App_Config_Parse(const char* json, void* out, unsigned int outSize, unsi
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    readPresentText(codecframe::table(root), "Address", static_cast<tagCFG_AIO_APP_CONFIG_INFO*>(out)->szAddress);
+    configtext::readPresent(codecframe::table(root), "Address", static_cast<tagCFG_AIO_APP_CONFIG_INFO*>(out)->szAddress);
     return succeed(retLen, sizeof(tagCFG_AIO_APP_CONFIG_INFO));
 }
 

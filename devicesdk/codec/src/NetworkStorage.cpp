@@ -5,14 +5,14 @@
 #include <memory>
 #include <new>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
 #include "codec/ParamConvert.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -62,19 +62,19 @@ int maskToText(int mask)
 void readServer(const Value& entry, tagCFG_NAS_SERVER_INFO& server)
 {
     server.bEnable = jsonread::toInt(member(entry, "Enable"));
-    storagetext::read(member(entry, "Name"), server.szName);
+    configtext::read(member(entry, "Name"), server.szName);
     server.emProtocol = exactIndex(kProtocols, member(entry, "Protocol"));
-    storagetext::read(member(entry, "Address"), server.szAddress);
+    configtext::read(member(entry, "Address"), server.szAddress);
     server.nPort = jsonread::toInt(member(entry, "Port"));
-    storagetext::read(member(entry, "UserName"), server.szUserName);
-    storagetext::read(member(entry, "Password"), server.szPassword);
-    storagetext::read(member(entry, "Directory"), server.szDirectory);
+    configtext::read(member(entry, "UserName"), server.szUserName);
+    configtext::read(member(entry, "Password"), server.szPassword);
+    configtext::read(member(entry, "Directory"), server.szDirectory);
     server.emCharEncoding = exactIndex(kEncodings, member(entry, "CharacterEncoding"));
     server.nTimeOut = jsonread::toUInt(member(entry, "TimeOut"));
     server.nStreamID = jsonread::toUInt(member(entry, "StreamID"));
     GetJsonTime(member(entry, "UpdateTime"), server.stuUpdateTime);
     if (present(entry, "CloudProtocol")) server.emCloudProtocol = exactIndex(kClouds, member(entry, "CloudProtocol"));
-    if (present(entry, "SubDirectory")) storagetext::read(member(entry, "SubDirectory"), server.szSubDirectory);
+    if (present(entry, "SubDirectory")) configtext::read(member(entry, "SubDirectory"), server.szSubDirectory);
 }
 
 void writeServer(const tagCFG_NAS_SERVER_INFO& server, Value& node)
@@ -132,7 +132,7 @@ void readLimit(const Value& object, tagCFG_REMOTE_STORAGELIMIT_ENTRY& entry)
 bool writeLimit(const tagCFG_REMOTE_STORAGELIMIT_ENTRY& entry, Value& node)
 {
     setText(node["Name"], entry.szName);
-    const int wanted = storagetext::bounded(entry.nChnCount, kMaxLimitChannels);
+    const int wanted = configtext::bounded(entry.nChnCount, kMaxLimitChannels);
     if (wanted > 0 && !entry.pstuChnTime) return false;
     // Never past the caller's buffer either.
     const int channels = std::min(wanted, std::max(entry.nMaxChnCount, 0));
@@ -164,7 +164,7 @@ int Storage_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (present(root, "NAS")) {
         info.nNasType = 0;
         const int parsed = Net_NAS_Parse(json, &info.stuNasOld, sizeof info.stuNasOld, nullptr);
-        storagetext::succeed(retLen, sizeof info);
+        configtext::succeed(retLen, sizeof info);
         return parsed;
     }
     info.nNasType = 1;
@@ -179,7 +179,7 @@ int Storage_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigne
             ++info.nNasServerNum;
         }
     }
-    return storagetext::succeed(retLen, sizeof info);
+    return configtext::succeed(retLen, sizeof info);
 }
 
 int Storage_NAS_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -187,9 +187,9 @@ int Storage_NAS_Packet(const void* in, unsigned int inSize, char* out, unsigned 
     if (!in || !out || outSize == 0 || inSize < sizeof(tagCFG_NAS_INFO_NEW)) return 0;
     const tagCFG_NAS_INFO_NEW& info = *static_cast<const tagCFG_NAS_INFO_NEW*>(in);
     Value root;
-    for (int i = 0; i < storagetext::bounded(info.nNasServerNum, kMaxEntries); ++i)
+    for (int i = 0; i < configtext::bounded(info.nNasServerNum, kMaxEntries); ++i)
         writeServer(info.stuNasServer[i], root.subscript(i));
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int MetaData_Server_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -202,13 +202,13 @@ int MetaData_Server_Parse(const char* json, void* out, unsigned int outSize, uns
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     local.bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
-    storagetext::read(member(table, "Address"), local.szAddress);
+    configtext::read(member(table, "Address"), local.szAddress);
     local.nPort = jsonread::toInt(member(table, "Port"));
-    storagetext::read(member(table, "UserName"), local.szUserName);
-    storagetext::read(member(table, "Password"), local.szPassword);
-    storagetext::read(member(table, "DeviceID"), local.szDeviceID);
+    configtext::read(member(table, "UserName"), local.szUserName);
+    configtext::read(member(table, "Password"), local.szPassword);
+    configtext::read(member(table, "DeviceID"), local.szDeviceID);
     convertMetaData(&local, sizeof local, static_cast<__tagCFG_METADATA_SERVER*>(out), outSize);
-    return storagetext::succeed(retLen, sizeof local);
+    return configtext::succeed(retLen, sizeof local);
 }
 
 int MetaData_Server_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -224,7 +224,7 @@ int MetaData_Server_Packet(const void* in, unsigned int inSize, char* out, unsig
     setText(root["UserName"], local.szUserName);
     setText(root["Password"], local.szPassword);
     setText(root["DeviceID"], local.szDeviceID);
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int Storage_RemoteLimit_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -236,7 +236,7 @@ int Storage_RemoteLimit_Parse(const char* json, void* out, unsigned int outSize,
     tagCFG_REMOTE_STORAGELIMIT_GROUP& group = *static_cast<tagCFG_REMOTE_STORAGELIMIT_GROUP*>(out);
     group.nLimitCount = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxEntries)));
     for (int i = 0; i < group.nLimitCount; ++i) readLimit(table.subscript(i), group.stuRemoteStorageLimit[i]);
-    return storagetext::succeed(retLen, sizeof group);
+    return configtext::succeed(retLen, sizeof group);
 }
 
 int Storage_RemoteLimit_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -244,7 +244,7 @@ int Storage_RemoteLimit_Packet(const void* in, unsigned int inSize, char* out, u
     if (!in || !out || outSize == 0 || inSize < sizeof(tagCFG_REMOTE_STORAGELIMIT_GROUP)) return 0;
     const tagCFG_REMOTE_STORAGELIMIT_GROUP& group = *static_cast<const tagCFG_REMOTE_STORAGELIMIT_GROUP*>(in);
     Value root;
-    for (int i = 0; i < storagetext::bounded(group.nLimitCount, kMaxEntries); ++i)
+    for (int i = 0; i < configtext::bounded(group.nLimitCount, kMaxEntries); ++i)
         if (!writeLimit(group.stuRemoteStorageLimit[i], root.subscript(i))) return 0;
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 #include "codec/ParamConvert.h"
 
 using DuzADE::Json::Value;
@@ -122,19 +122,19 @@ int Storage_Raid_Parse(const char* json, void* out, unsigned int outSize, unsign
             if (written == n) break;
             const Value& entry = member(*table, name.c_str());
             *local = *blank;
-            storagetext::read(Value(name), local->szName);
+            configtext::read(Value(name), local->szName);
             local->nLevel = jsonread::toInt(member(entry, "Level"));
             const Value& members = member(entry, "Members");
             if (members.isArray()) {
                 // The names stored, never a count beyond them.
                 local->nMemberNum = static_cast<int>(std::min(members.size(), static_cast<unsigned int>(kMaxRaidMembers)));
-                for (int i = 0; i < local->nMemberNum; ++i) storagetext::read(members.subscript(i), local->szMembers[i]);
+                for (int i = 0; i < local->nMemberNum; ++i) configtext::read(members.subscript(i), local->szMembers[i]);
             }
             intoCaller(kRaidTable, *local, static_cast<unsigned char*>(out) + written * stride, stride);
             ++written;
         }
     }
-    return storagetext::succeed(retLen, written * stride);
+    return configtext::succeed(retLen, written * stride);
 }
 
 int Storage_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -153,11 +153,11 @@ int Storage_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned
             setText(name, local->szName);
             Value& entry = root[name.asString()]; // a repeated name: the later record wins
             entry["Level"] = local->nLevel;
-            for (int j = 0; j < storagetext::bounded(local->nMemberNum, kMaxRaidMembers); ++j)
+            for (int j = 0; j < configtext::bounded(local->nMemberNum, kMaxRaidMembers); ++j)
                 setText(entry["Members"].subscript(j), local->szMembers[j]);
         }
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int Storage_Group_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -175,26 +175,26 @@ int Storage_Group_Parse(const char* json, void* out, unsigned int outSize, unsig
         for (; written < n; ++written) {
             const Value& entry = table->subscript(static_cast<int>(written));
             *local = *blank;
-            storagetext::read(member(entry, "Name"), local->szName);
-            storagetext::read(member(entry, "Memo"), local->szMemo);
-            storagetext::read(member(entry, "CustomName"), local->szCustomName);
-            storagetext::read(member(entry, "RecordPathRule"), local->szRecordPathRule);
-            storagetext::read(member(entry, "PicturePathRule"), local->szPicturePathRule);
+            configtext::read(member(entry, "Name"), local->szName);
+            configtext::read(member(entry, "Memo"), local->szMemo);
+            configtext::read(member(entry, "CustomName"), local->szCustomName);
+            configtext::read(member(entry, "RecordPathRule"), local->szRecordPathRule);
+            configtext::read(member(entry, "PicturePathRule"), local->szPicturePathRule);
             local->nFileHoldTime = jsonread::toInt(member(entry, "FileHoldTime"));
             local->bOverWrite = jsonread::toBool(member(entry, "OverWrite")) ? 1 : 0;
             const Value& channels = member(entry, "Channels");
             local->nChannelCount = static_cast<int>(std::min(channels.size(), static_cast<unsigned int>(kMaxChannels)));
             for (int i = 0; i < local->nChannelCount; ++i) {
                 local->stuChannels[i].nMaxPictures = jsonread::toInt(member(channels.subscript(i), "MaxPictures"));
-                storagetext::read(member(channels.subscript(i), "Path"), local->stuChannels[i].szPath);
+                configtext::read(member(channels.subscript(i), "Path"), local->stuChannels[i].szPath);
             }
             const Value& devices = member(entry, "SubDevices");
             local->nSubDevice = static_cast<int>(std::min(devices.size(), static_cast<unsigned int>(kMaxSubDevices)));
-            for (int i = 0; i < local->nSubDevice; ++i) storagetext::read(devices.subscript(i), local->szSubDevices[i]);
+            for (int i = 0; i < local->nSubDevice; ++i) configtext::read(devices.subscript(i), local->szSubDevices[i]);
             intoCaller(kGroupTable, *local, static_cast<unsigned char*>(out) + written * stride, stride);
         }
     }
-    return storagetext::succeed(retLen, written * stride);
+    return configtext::succeed(retLen, written * stride);
 }
 
 int Storage_Group_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -216,14 +216,14 @@ int Storage_Group_Packet(const void* in, unsigned int inSize, char* out, unsigne
         setText(node["RecordPathRule"], local->szRecordPathRule);
         setText(node["PicturePathRule"], local->szPicturePathRule);
         setText(node["CustomName"], local->szCustomName);
-        for (int j = 0; j < storagetext::bounded(local->nChannelCount, kMaxChannels); ++j) {
+        for (int j = 0; j < configtext::bounded(local->nChannelCount, kMaxChannels); ++j) {
             Value& channel = node["Channels"].subscript(j);
             channel["MaxPictures"] = local->stuChannels[j].nMaxPictures;
             setText(channel["Path"], local->stuChannels[j].szPath);
         }
         Value& devices = node["SubDevices"]; // null when there is none
-        for (int j = 0; j < storagetext::bounded(local->nSubDevice, kMaxSubDevices); ++j)
+        for (int j = 0; j < configtext::bounded(local->nSubDevice, kMaxSubDevices); ++j)
             setText(devices.subscript(j), local->szSubDevices[j]);
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -44,7 +44,7 @@ int StorageDevGroup_Parse(const char* json, void* out, unsigned int outSize, uns
         group.nMemberNum = 0;
         const Value& entry = table->subscript(static_cast<int>(k));
         if (entry.isNull()) continue; // the slot serves the next entry
-        if (present(entry, "Name")) storagetext::read(member(entry, "Name"), group.szGroupName);
+        if (present(entry, "Name")) configtext::read(member(entry, "Name"), group.szGroupName);
         if (present(entry, "Index")) group.nIndex = jsonread::toInt(member(entry, "Index"));
         const Value& members = member(entry, "Members");
         if (members.isArray() && group.pMembers) {
@@ -55,7 +55,7 @@ int StorageDevGroup_Parse(const char* json, void* out, unsigned int outSize, uns
         ++c;
         filled += sizeof group;
     }
-    return storagetext::succeed(retLen, filled);
+    return configtext::succeed(retLen, filled);
 }
 
 int StorageDevGroup_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -76,7 +76,7 @@ int StorageDevGroup_Packet(const void* in, unsigned int inSize, char* out, unsig
         }
         node["Index"] = group.nIndex;
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int RecordToGroup_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -96,10 +96,10 @@ int RecordToGroup_Parse(const char* json, void* out, unsigned int outSize, unsig
         tagCFG_RECORD_TO_GROUP_ENTRY& record = records[c++];
         if (present(entry, "Channel")) record.nChannel = jsonread::toInt(member(entry, "Channel")) - 1;
         if (present(entry, "Enable")) record.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-        if (present(entry, "GroupName")) storagetext::read(member(entry, "GroupName"), record.szGroupName);
+        if (present(entry, "GroupName")) configtext::read(member(entry, "GroupName"), record.szGroupName);
         if (present(entry, "Index")) record.nIndex = jsonread::toInt(member(entry, "Index"));
     }
-    return storagetext::succeed(retLen, c * sizeof *records);
+    return configtext::succeed(retLen, c * sizeof *records);
 }
 
 int RecordToGroup_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -115,5 +115,5 @@ int RecordToGroup_Packet(const void* in, unsigned int inSize, char* out, unsigne
         setText(node["GroupName"], records[i].szGroupName);
         node["Index"] = records[i].nIndex;
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }

@@ -1,10 +1,10 @@
 #include "codec/StorageDirectories.h"
 
-#include "StorageText.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -34,8 +34,8 @@ int SpecialDirectoryDefineParse(const char* json, void* out, unsigned int outSiz
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     tagCFG_SPECIAL_DIR_INFO& info = *static_cast<tagCFG_SPECIAL_DIR_INFO*>(out);
-    for (const Directory& d : kDirectories) storagetext::read(member(table, d.key), info.*d.field);
-    return storagetext::succeed(retLen, sizeof info);
+    for (const Directory& d : kDirectories) configtext::read(member(table, d.key), info.*d.field);
+    return configtext::succeed(retLen, sizeof info);
 }
 
 int SpecialDirectoryDefinePacket(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -44,7 +44,7 @@ int SpecialDirectoryDefinePacket(const void* in, unsigned int inSize, char* out,
     const tagCFG_SPECIAL_DIR_INFO& info = *static_cast<const tagCFG_SPECIAL_DIR_INFO*>(in);
     Value root;
     for (const Directory& d : kDirectories) setText(root[d.key], info.*d.field);
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 int FileManager_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -55,7 +55,7 @@ int FileManager_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!present(caps(root), "MaxUploadFileSize")) return 0;
     static_cast<tagCFG_CAP_FILEMANAGER*>(out)->nMaxUploadFileSize =
         jsonread::toInt(member(caps(root), "MaxUploadFileSize"));
-    return storagetext::succeed(retLen, sizeof(tagCFG_CAP_FILEMANAGER));
+    return configtext::succeed(retLen, sizeof(tagCFG_CAP_FILEMANAGER));
 }
 
 int LogService_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -79,5 +79,5 @@ int LogService_Parse(const char* json, void* out, unsigned int outSize, unsigned
         const Value& v = member(c, m.key);
         info.*m.field = m.flag ? (jsonread::toBool(v) ? 1 : 0) : jsonread::toInt(v);
     }
-    return storagetext::succeed(retLen, sizeof info);
+    return configtext::succeed(retLen, sizeof info);
 }

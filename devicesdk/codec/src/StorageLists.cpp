@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -23,18 +23,12 @@ void readNumber(const Value& object, const char* name, Field& field)
     if (present(object, name)) field = static_cast<Field>(jsonread::toInt(member(object, name)));
 }
 
-template <size_t N>
-void readPresentText(const Value& object, const char* name, char (&field)[N])
-{
-    if (present(object, name)) storagetext::read(member(object, name), field);
-}
-
 // A name counts its entry; the entry keeps its position either way.
 template <size_t N>
 void readName(const Value& object, char (&field)[N], int& count)
 {
     if (!present(object, "Name")) return;
-    storagetext::read(member(object, "Name"), field);
+    configtext::read(member(object, "Name"), field);
     ++count;
 }
 
@@ -50,7 +44,7 @@ int parseList(const char* json, void* out, unsigned int outSize, unsigned int* r
     const Value& entries = member(root, name);
     List& list = *static_cast<List*>(out);
     for (int i = 0; i < kMaxEntries; ++i) fill(entries.subscript(i), i, list);
-    return storagetext::succeed(retLen, sizeof list);
+    return configtext::succeed(retLen, sizeof list);
 }
 
 // An object's own member, or the object itself when it lacks one.
@@ -69,8 +63,8 @@ void readDisk(const Value& disk, tagCFG_TANK_DISK& out, int& count)
     readNumber(disk, "Status", out.byStatus);
     readNumber(disk, "UsedSatus", out.byUsedStatus);
     readNumber(disk, "HotBack", out.byHotBack);
-    readPresentText(disk, "RaidName", out.szRaidName);
-    readPresentText(disk, "Type", out.szType);
+    configtext::readPresent(disk, "RaidName", out.szRaidName);
+    configtext::readPresent(disk, "Type", out.szType);
     readNumber(disk, "Tank", out.nTank);
     readNumber(disk, "RemainSpace", out.nRemainSpace);
 }
@@ -110,7 +104,7 @@ void readPool(const Value& pool, tagCFG_STORAGE_POOL_ENTRY& out, int& count)
     for (int j = 0; j < kMaxEntries; ++j) {
         const Value& m = members.subscript(j);
         if (m.isString()) {
-            storagetext::read(m, out.szMember[j]);
+            configtext::read(m, out.szMember[j]);
         } else if (m.type() == ::Json::intValue || m.type() == ::Json::uintValue || m.isBool()) {
             snprintf(out.szMember[j], sizeof out.szMember[j], "%d", jsonread::toInt(m));
         } else {
@@ -129,7 +123,7 @@ int packList(const void* in, unsigned int inSize, char* out, unsigned int outSiz
     memset(out, 0, outSize);
     Value root;
     write(*static_cast<const List*>(in), root);
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }
 
 } // namespace
@@ -150,11 +144,11 @@ int Comm_HardDiskTank_Parse(const char* json, void* out, unsigned int outSize, u
 int Comm_HardDiskTank_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
     return packList<tagCFG_DISK_TANK_LIST>(in, inSize, out, outSize, [](const tagCFG_DISK_TANK_LIST& list, Value& root) {
-        for (int i = 0; i < storagetext::bounded(list.nTankNum, kMaxEntries); ++i) {
+        for (int i = 0; i < configtext::bounded(list.nTankNum, kMaxEntries); ++i) {
             const tagCFG_DISK_TANK& tank = list.stuTanks[i];
             Value& t = root["HardDiskTank"].subscript(i);
             setText(t["Name"], tank.szName);
-            for (int j = 0; j < storagetext::bounded(tank.nDiskNum, kMaxDisks); ++j) {
+            for (int j = 0; j < configtext::bounded(tank.nDiskNum, kMaxDisks); ++j) {
                 const tagCFG_TANK_DISK& disk = tank.stuDisks[j];
                 Value& d = t["HardDiskGroup"].subscript(j);
                 d["Chan"] = disk.nChannel;
@@ -182,7 +176,7 @@ int Comm_Raid_Parse(const char* json, void* out, unsigned int outSize, unsigned 
 int Comm_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
     return packList<tagCFG_RAID_GROUP_LIST>(in, inSize, out, outSize, [](const tagCFG_RAID_GROUP_LIST& list, Value& root) {
-        for (int i = 0; i < storagetext::bounded(list.nRaidNum, kMaxEntries); ++i) {
+        for (int i = 0; i < configtext::bounded(list.nRaidNum, kMaxEntries); ++i) {
             const tagCFG_RAID_GROUP_ENTRY& raid = list.stuRaids[i];
             Value& e = root["RaidGroup"].subscript(i)["Raid"];
             setText(e["Name"], raid.szName);
@@ -193,7 +187,7 @@ int Comm_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned in
             } else {
                 e["Status"].subscript(0) = raid.byStatus;
             }
-            for (int k = 0; k < storagetext::bounded(raid.nMemberNum, kMaxRaidMembers); ++k)
+            for (int k = 0; k < configtext::bounded(raid.nMemberNum, kMaxRaidMembers); ++k)
                 e["Member"].subscript(k) = raid.nMember[k];
             e["Capacity"] = raid.nCapacity;
             e["Tank"] = raid.nTank;
@@ -219,7 +213,7 @@ int Comm_StoragePosition_Parse(const char* json, void* out, unsigned int outSize
             const Value& position = member(entry, "StoragePosition");
             tagCFG_STORAGE_POSITION_ENTRY& p = list.stuPositions[i];
             readName(position, p.szName, list.nPositionNum);
-            readPresentText(position, "StoragePoolName", p.szStoragePoolName);
+            configtext::readPresent(position, "StoragePoolName", p.szStoragePoolName);
             readNumber(position, "Used", p.nUsed);
             readNumber(position, "Capacity", p.nCapacity);
             readNumber(position, "Status", p.byStatus);

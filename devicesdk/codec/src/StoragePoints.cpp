@@ -5,13 +5,13 @@
 #include <memory>
 #include <new>
 
-#include "StorageText.h"
+#include "ConfigText.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/ParamConvert.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
-using storagetext::present;
+using configtext::present;
 
 namespace {
 
@@ -101,7 +101,7 @@ int ConvertParamStorage(const tagCFG_RECORDTOSTORAGEPOINT_INFO* src, tagCFG_RECO
     const uint32_t srcStride = src->stuStoragePoints[0].dwSize;
     // Never more entries than the record holds, nor bytes past its end
     // whatever the caller's stride claims.
-    const int count = storagetext::bounded(src->nStoragePointNum, kMaxPoints);
+    const int count = configtext::bounded(src->nStoragePointNum, kMaxPoints);
     for (int k = 0; k < count; ++k) {
         const uint64_t offset = static_cast<uint64_t>(k) * srcStride;
         if (offset + sizeof(uint32_t) > kEntryBytes) break;
@@ -135,7 +135,7 @@ int Storage_Point_Parse(const char* json, void* out, unsigned int outSize, unsig
     }
     ConvertParamStorage(local.get(), static_cast<tagCFG_RECORDTOSTORAGEPOINT_INFO*>(out));
     if (!parsed) return 0;
-    return storagetext::succeed(retLen, sizeof *local);
+    return configtext::succeed(retLen, sizeof *local);
 }
 
 int Storage_Point_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
@@ -145,10 +145,10 @@ int Storage_Point_Packet(const void* in, unsigned int inSize, char* out, unsigne
     if (!local) return 0;
     ConvertParamStorage(static_cast<const tagCFG_RECORDTOSTORAGEPOINT_INFO*>(in), local.get());
     Value root;
-    for (int k = 0; k < storagetext::bounded(local->nStoragePointNum, kMaxPoints); ++k) {
+    for (int k = 0; k < configtext::bounded(local->nStoragePointNum, kMaxPoints); ++k) {
         std::string name;
         if (!ConvertStorageType2Str(local->stuStoragePoints[k].emStoragePointType, name)) continue;
         writePoint(local->stuStoragePoints[k], root[name]); // a repeated type: the later entry wins
     }
-    return storagetext::finish(root, out, outSize);
+    return configtext::finish(root, out, outSize);
 }

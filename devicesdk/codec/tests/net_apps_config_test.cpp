@@ -38,17 +38,10 @@ TEST(NetApps, HandWrittenTablesPackBackByteForByte)
         {"AIOAppConfig", "{ \"Address\" : \"10.0.0.9\" }\n", sizeof(tagCFG_AIO_APP_CONFIG_INFO)},
     };
     for (const Case& c : cases) {
-        const unsigned size = static_cast<unsigned>(c.size);
         for (const std::string& text : {reply(c.table), codectest::pythonRewritten(reply(c.table))}) {
             ASSERT_FALSE(text.empty()) << c.name;
             std::vector<unsigned char> record(c.size, 0);
-            unsigned retLen = 0;
-            ASSERT_TRUE(parse(c.name, text, record.data(), size, &retLen)) << c.name;
-            EXPECT_EQ(retLen, c.size) << c.name;
-            const std::string packed = pack(c.name, record.data(), size);
-            EXPECT_EQ(packed, c.table) << c.name;
-            EXPECT_TRUE(codectest::jqAccepts(packed)) << c.name;
-            EXPECT_EQ(pack(c.name, record.data(), size, static_cast<unsigned>(packed.size())), "<failed>") << c.name;
+            codectest::expectPacksBack(c.name, text, c.table, record);
         }
     }
 }

@@ -119,19 +119,12 @@ TEST(StorageConfig, HandWrittenTablesPackBackByteForByte)
         {"SpecialDirectoryDefine", kDirectories, sizeof(tagCFG_SPECIAL_DIR_INFO), true, nullptr},
     };
     for (const Case& c : cases) {
-        const unsigned size = static_cast<unsigned>(c.size);
         const std::string text = c.envelope ? reply(c.table) : c.table;
         for (const std::string& form : {text, codectest::pythonRewritten(text)}) {
             ASSERT_FALSE(form.empty()) << c.name;
             std::vector<unsigned char> record(c.size, 0);
             if (c.prepare) c.prepare(record.data(), c.size);
-            unsigned retLen = 0;
-            ASSERT_TRUE(parse(c.name, form, record.data(), size, &retLen)) << c.name;
-            EXPECT_EQ(retLen, c.size) << c.name;
-            const std::string packed = pack(c.name, record.data(), size);
-            EXPECT_EQ(packed, c.table) << c.name;
-            EXPECT_TRUE(codectest::jqAccepts(packed)) << c.name;
-            EXPECT_EQ(pack(c.name, record.data(), size, static_cast<unsigned>(packed.size())), "<failed>") << c.name;
+            codectest::expectPacksBack(c.name, form, c.table, record);
         }
     }
 }

@@ -1,4 +1,4 @@
-// Small readers shared by the storage configurations: fixed text fields
+// Small readers shared by the configuration parsers: fixed text fields
 // from and to JSON, members present and not null, and the caller's buffer
 // receiving the packed text.
 #pragma once
@@ -11,7 +11,7 @@
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
 
-namespace storagetext {
+namespace configtext {
 
 // The field zero-filled, then a JSON string converted to the local set,
 // at most the field less one byte; any other value leaves it empty.
@@ -25,6 +25,13 @@ void read(const DuzADE::Json::Value& value, char (&field)[N])
 inline bool present(const DuzADE::Json::Value& object, const char* name)
 {
     return !jsonread::member(object, name).isNull();
+}
+
+// The same, only when the object holds the member and it is not null.
+template <size_t N>
+void readPresent(const DuzADE::Json::Value& object, const char* name, char (&field)[N])
+{
+    if (present(object, name)) read(jsonread::member(object, name), field);
 }
 
 inline int succeed(unsigned int* retLen, size_t length)
@@ -45,4 +52,4 @@ inline int bounded(int count, int limit)
     return count < 0 ? 0 : (count > limit ? limit : count);
 }
 
-} // namespace storagetext
+} // namespace configtext
