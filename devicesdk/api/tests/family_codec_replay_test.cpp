@@ -18,7 +18,9 @@
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
+#include "codec/NetworkStorage.h"
 #include "codec/RemoteDevice.h"
+#include "codec/StoragePoints.h"
 #include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
@@ -103,6 +105,20 @@ const Replayed kReplayed[] = {
      R"("StreamType":"Main"}],"RTP":[{"Enable":false,"MulticastAddr":"239.0.0.9","Port":40002,"LocalAddr":"",)"
      R"("Channel":1,"StreamType":"Extra1"}]})",
      0},
+    {"RecordStoragePoint",
+     R"({"AlarmRecord":{"Local":1,"RealtimeCompress":"","Redundant":"","Remote":"ftp-1","AutoSync":true,)"
+     R"("AutoSyncRange":2,"LocalForEmergency":false,"CompressBefore":0},"TimingRecord":{"Local":-1,)"
+     R"("RealtimeCompress":"rc","Redundant":"red","Remote":"","AutoSync":false,"AutoSyncRange":0,)"
+     R"("LocalForEmergency":true,"CompressBefore":4294967295}})",
+     sizeof(tagCFG_RECORDTOSTORAGEPOINT_INFO)},
+    {"NAS",
+     R"([{"Enable":true,"Name":"nas-a","Protocol":"SMB","Address":"10.0.0.9","Port":445,"UserName":"rec",)"
+     R"("Password":"nas-secret","Directory":"/rec","CharacterEncoding":"UTF-8","TimeOut":30,"StreamID":1,)"
+     R"("UpdateTime":"2026-12-19 08:00:07.0","SubDirectory":"cam7"},{"Enable":false,"Name":"cloud",)"
+     R"("Protocol":"FTP","Address":"","Port":21,"UserName":"","Password":"","Directory":"",)"
+     R"("CharacterEncoding":"GB2312","TimeOut":0,"StreamID":0,"UpdateTime":"2026-01-02 03:04:05.6",)"
+     R"("CloudProtocol":"Dropbox","SubDirectory":""}])",
+     sizeof(tagCFG_NAS_INFO_NEW)},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -214,9 +230,9 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
         EXPECT_EQ(c.name, parseText(written.back())["params"]["name"].asString());
     }
     EXPECT_TRUE(CLIENT_Logout(login));
-    // The case passwords travel to the device but never into the log.
+    // The case and NAS passwords travel to the device but never into the log.
     const std::string log = sdk.Log();
-    for (const char* secret : {"disc-pw", "case-pw", "rd-secret"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+    for (const char* secret : {"disc-pw", "case-pw", "rd-secret", "nas-secret"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }
 
 // The multicast groups come back through arrays the caller hands the packer.

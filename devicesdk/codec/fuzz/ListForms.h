@@ -13,10 +13,12 @@
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/NetworkConfig.h"
+#include "codec/NetworkStorage.h"
 #include "codec/PicInPicEncrypt.h"
 #include "codec/PtzConfig.h"
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
+#include "codec/StorageDevGroups.h"
 
 namespace listforms {
 
@@ -213,6 +215,46 @@ struct MulticastCaller {
             *lists[g] = entries[g].empty() ? nullptr : entries[g].data();
             // A count beyond the array is the caller's promise; the harness keeps it.
             *counts[g] = std::min(*counts[g], static_cast<int>(entries[g].size()));
+        }
+    }
+};
+
+// Storage device groups: 1 to 4 groups, each over a member buffer of its own
+// of 0 to 7 bytes (none at all for 0); names, counts and members from `bytes`.
+struct DevGroupCaller {
+    std::vector<tagCFG_STORAGE_DEV_GROUP_ENTRY> groups;
+    std::vector<std::vector<unsigned char>> members;
+
+    DevGroupCaller(uint8_t shape, const uint8_t* bytes, size_t size) : groups(shape % 4 + 1), members(groups.size())
+    {
+        const size_t record = groups.size() * sizeof groups[0];
+        memset(static_cast<void*>(groups.data()), 0, record);
+        if (bytes) memcpy(static_cast<void*>(groups.data()), bytes, std::min(size, record));
+        for (size_t i = 0; i < groups.size(); ++i) {
+            members[i].assign((shape / 4 + i) % 8, 0);
+            if (bytes && size > record && !members[i].empty())
+                memcpy(members[i].data(), bytes + record, std::min(size - record, members[i].size()));
+            groups[i].pMembers = members[i].empty() ? nullptr : members[i].data();
+            groups[i].nMaxMembers = static_cast<int>(members[i].size());
+        }
+    }
+    unsigned int bytes() const { return static_cast<unsigned int>(groups.size() * sizeof groups[0]); }
+};
+
+// Remote storage limits: every entry over a schedule of its own of 0 to 3
+// channel blocks (none at all for 0); the counts from `bytes` are kept.
+struct RemoteLimitCaller {
+    std::vector<tagCFG_TIME_SECTION> schedules[16];
+    tagCFG_REMOTE_STORAGELIMIT_GROUP group{};
+
+    RemoteLimitCaller(uint8_t shape, const uint8_t* bytes, size_t size)
+    {
+        if (bytes) memcpy(static_cast<void*>(&group), bytes, std::min(size, sizeof group));
+        for (int i = 0; i < 16; ++i) {
+            const int channels = (shape + i) % 4;
+            schedules[i].assign(static_cast<size_t>(channels) * 14, tagCFG_TIME_SECTION{});
+            group.stuRemoteStorageLimit[i].pstuChnTime = channels ? schedules[i].data() : nullptr;
+            group.stuRemoteStorageLimit[i].nMaxChnCount = channels;
         }
     }
 };

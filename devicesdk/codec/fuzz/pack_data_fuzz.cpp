@@ -57,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::MulticastCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);
     }
+    if (listforms::is(name, "StorageDevGroup")) {
+        listforms::DevGroupCaller caller(shape, data + 4, inSize);
+        return packList(caller.groups.data(), caller.bytes());
+    }
+    if (listforms::is(name, "RemoteStorageLimit")) {
+        auto caller = std::make_unique<listforms::RemoteLimitCaller>(shape, data + 4, inSize);
+        return packList(&caller->group, sizeof caller->group);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);

@@ -8,6 +8,7 @@
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "codec/ConfigCodec.h"
+#include "codec/NetAppsConfig.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int g = 0; g < 4; ++g) groups[g]->nStructSize = (data[4] >> g) & 1 ? sizeof *groups[g] : 0;
         return parseList(record.get(), sizeof *record);
     }
+    if (listforms::is(name, "StorageDevGroup")) {
+        listforms::DevGroupCaller caller(data[4], nullptr, 0);
+        return parseList(caller.groups.data(), caller.bytes());
+    }
+    if (listforms::is(name, "RemoteStorageLimit")) {
+        auto caller = std::make_unique<listforms::RemoteLimitCaller>(data[4], nullptr, 0);
+        return parseList(&caller->group, sizeof caller->group);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, sizeof caller.info);
@@ -89,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
         return 0;
     }
+    // The legacy NAS reader has no name of its own; the storage codec calls it.
+    if (listforms::is(name, "NAS")) Net_NAS_Parse(text.c_str(), out.get(), outSize, &retLen);
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

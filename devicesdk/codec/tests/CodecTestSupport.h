@@ -110,4 +110,20 @@ inline std::string pack(const char* name, const void* in, unsigned inSize, unsig
     return out.data();
 }
 
+// `text` parsed into `record` reports its whole size and packs back to
+// `table` byte for byte; jq accepts the text, and a buffer of exactly its
+// length is refused (the terminator needs room too).
+inline void expectPacksBack(const char* name, const std::string& text, const std::string& table,
+                            std::vector<unsigned char>& record)
+{
+    const unsigned size = static_cast<unsigned>(record.size());
+    unsigned retLen = 0;
+    ASSERT_TRUE(parse(name, text, record.data(), size, &retLen)) << name;
+    EXPECT_EQ(retLen, size) << name;
+    const std::string packed = pack(name, record.data(), size);
+    EXPECT_EQ(packed, table) << name;
+    EXPECT_TRUE(jqAccepts(packed)) << name;
+    EXPECT_EQ(pack(name, record.data(), size, static_cast<unsigned>(packed.size())), "<failed>") << name;
+}
+
 } // namespace codectest
