@@ -7,31 +7,27 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
+#include "rpc/JsonShapes.h"
 
-constexpr int kCalibratePoints = 20;
-constexpr int kMaxStaffs = 20;
-
-// One measuring staff: a segment, its length and orientation (0 none,
-// 1 "Horizontal", 2 "Vertical", 3 "Any", 4 "Cross").
+// One measuring staff: a segment, its length and its orientation
+// (1 "Horizontal", 2 "Vertical", 3 "Any", 4 "Cross").
 struct tagCFG_STAFF {
-    int nStartX;
-    int nStartY;
-    int nEndX;
-    int nEndY;
-    float fLength;
+    tagCFG_POLYLINE stuStartLocation;
+    tagCFG_POLYLINE stuEndLocation;
+    float nLenth;
     int emType;
 };
 
 struct tagCFG_CALIBRATEAREA_INFO {
     int nLinePoint;
-    tagCFG_POLYLINE stuLine[kCalibratePoints];
-    float fLength;
+    tagCFG_POLYLINE stuLine[20];
+    float fLenth;
     int nAreaPoint;
-    tagCFG_POLYGON stuArea[kCalibratePoints];
+    tagCFG_POLYGON stuArea[20];
     int nStaffNum;
-    tagCFG_STAFF stuStaffs[kMaxStaffs];
-    int emType;       // 0 none, 1 "Groud", 2 "Horizontal", 3 "Vertical", 4 "Any"
-    int emMethodType; // 0 none, 1 "Scene", 2 "Lane", 3 "Plate"
+    tagCFG_STAFF stuStaffs[20];
+    int emType;    // "Groud", "Horizontal", "Vertical", "Any"
+    int emMethod;  // "Scene", "Lane", "Plate"
 };
 
 // Reads at most `capacity` areas into the first records; `count` is the
