@@ -72,9 +72,11 @@ struct GlobalCaller {
     {
         memset(static_cast<void*>(info.get()), 0, sizeof *info);
         if (bytes) memcpy(static_cast<void*>(info.get()), bytes, std::min(size, sizeof *info));
-        memset(static_cast<void*>(periods.data()), 0, periods.size() * sizeof periods[0]);
-        memset(static_cast<void*>(groups.data()), 0, groups.size() * sizeof groups[0]);
-        for (size_t g = 0; g < groups.size(); ++g) groups[g].nCalibrateAreaNum = static_cast<unsigned int>((shape + g) % 12);
+        for (auto& period : periods) memset(static_cast<void*>(&period), 0, sizeof period);
+        for (size_t g = 0; g < groups.size(); ++g) {
+            memset(static_cast<void*>(&groups[g]), 0, sizeof groups[g]);
+            groups[g].nCalibrateAreaNum = static_cast<unsigned int>((shape + g) % 12);
+        }
         info->nTimePeriodNum = static_cast<unsigned int>(periods.size());
         info->pstuTimePeriod = periods.empty() ? nullptr : periods.data();
         info->nRetTimePeriodNum = std::min<unsigned int>(info->nRetTimePeriodNum, info->nTimePeriodNum + 1);

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "AnalyseJson.h"
 #include "BoundedText.h"
 #include "Platform/Md5.h"
 #include "Platform/StringFunctions.h"
@@ -29,11 +30,7 @@ constexpr int kMaxCustomData = 1024;
 const char* const kSwitchModes[] = {"ByColor", "ByBrightness", "ByPos"};
 const char* const kDepths[] = {"", "Normal", "Far", "Middle", "Near"};
 
-const Value* present(const Value& object, const char* name)
-{
-    const Value& member = jsonread::member(object, name);
-    return member.isNull() ? nullptr : &member;
-}
+using analysejson::present;
 
 std::string numbered(const char* prefix, int number)
 {
@@ -56,9 +53,8 @@ void readPeriod(const Value& period, Period& out)
         GetJsonTime(night->subscript(1), out.stuNightTimeEnd);
     }
     if (const Value* mode = present(period, "SwitchMode")) {
-        const std::string text = jsonread::toText(*mode);
-        for (size_t i = 0; i < std::size(kSwitchModes); ++i)
-            if (_stricmp(text.c_str(), kSwitchModes[i]) == 0) out.emSwitchMode = static_cast<int>(i + 1);
+        const int index = analysejson::wordIndex(*mode, kSwitchModes);
+        if (index >= 0) out.emSwitchMode = index + 1;
     }
     if (const Value* longitude = present(period, "Longitude")) out.nLongitude = CfgAsInt(*longitude);
     if (const Value* latitude = present(period, "Latitude")) out.nLatitude = CfgAsInt(*latitude);

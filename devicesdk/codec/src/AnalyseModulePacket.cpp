@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "AnalyseJson.h"
 #include "BoundedText.h"
 #include "codec/CodecFrame.h"
 #include "codec/RuleGeometry.h"
@@ -40,11 +41,7 @@ void writeWord(Value& object, const char* name, unsigned int index, const char* 
     if (index < N) object[name] = words[index];
 }
 
-void writeSize(Value& value, const tagCFG_SIZE& size)
-{
-    value.subscript(0) = static_cast<double>(size.nWidth);
-    value.subscript(1) = static_cast<double>(size.nHeight);
-}
+using analysejson::writeSize;
 
 // Points written by hand: no member for no points.
 void writePoints(Value& module, const char* name, const tagCFG_POLYLINE* points, int count)

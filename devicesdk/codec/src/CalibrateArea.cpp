@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "Platform/StringFunctions.h"
+#include "AnalyseJson.h"
 #include "rpc/JsonRead.h"
 
 namespace {
@@ -21,23 +21,15 @@ const char* const kAreaTypes[] = {"", "Groud", "Horizontal", "Vertical", "Any"};
 const char* const kStaffTypes[] = {"", "Horizontal", "Vertical", "Any", "Cross"};
 const char* const kMethods[] = {"", "Scene", "Lane", "Plate"};
 
-const Value* present(const Value& object, const char* name)
-{
-    const Value& member = jsonread::member(object, name);
-    return member.isNull() ? nullptr : &member;
-}
+using analysejson::present;
 
 // The position of the text among `words` without regard to case; the field
 // keeps its value for any other text.
 template <size_t N>
 void readType(const Value& value, int& field, const char* const (&words)[N])
 {
-    const std::string text = jsonread::toText(value);
-    for (size_t i = 0; i < N; ++i)
-        if (_stricmp(text.c_str(), words[i]) == 0) {
-            field = static_cast<int>(i);
-            return;
-        }
+    const int index = analysejson::wordIndex(value, words);
+    if (index >= 0) field = index;
 }
 
 template <size_t N>

@@ -98,9 +98,8 @@ int RuleParse_EVENT_IVS_CROSSREGIONDETECTION(const Value& config, void* out, con
             const Value& action = actions->subscript(i);
             if (action.isNull()) continue;
             ++rule.nActionType;
-            const std::string name = jsonread::toText(action);
-            for (size_t k = 0; k < std::size(kRegionActions); ++k)
-                if (_stricmp(name.c_str(), kRegionActions[k]) == 0) rule.bActionType[i] = static_cast<unsigned char>(k);
+            const int known = analysejson::wordIndex(action, kRegionActions);
+            if (known >= 0) rule.bActionType[i] = static_cast<unsigned char>(known);
         }
     }
     readInt(config, "MinTargets", rule.nMinTargets);

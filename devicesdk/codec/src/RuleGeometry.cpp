@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "AnalyseJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 
@@ -14,20 +15,9 @@ const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
 const char* const kFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight"};
 const char* const kTriggerPositions[] = {"Center", "LeftCenter", "TopCenter", "RightCenter", "BottomCenter"};
 
-bool present(const Value& object, const char* name)
-{
-    return !jsonread::member(object, name).isNull();
-}
-
-// The index of a text among `words` without regard to case, -1 for none.
-template <size_t N>
-int wordIndex(const Value& value, const char* const (&words)[N])
-{
-    const std::string text = jsonread::toText(value);
-    for (size_t i = 0; i < N; ++i)
-        if (_stricmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
-    return -1;
-}
+using analysejson::present;
+using analysejson::wordIndex;
+using analysejson::writeSize;
 
 // Written only for a value of the list.
 template <size_t N>
@@ -49,12 +39,6 @@ void readSize(const Value& value, tagCFG_SIZE& size)
 {
     size.nWidth = jsonread::toFloat(value.subscript(0));
     size.nHeight = jsonread::toFloat(value.subscript(1));
-}
-
-void writeSize(Value& value, const tagCFG_SIZE& size)
-{
-    value.subscript(0) = static_cast<double>(size.nWidth);
-    value.subscript(1) = static_cast<double>(size.nHeight);
 }
 
 // An optional number or size below an area or ratio switch: its flag and value.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "AnalyseJson.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "codec/RuleGeometry.h"
@@ -16,12 +17,7 @@ namespace ruleshape {
 
 using Value = DuzADE::Json::Value;
 
-// A "Config" member that is there and not null.
-inline const Value* present(const Value& config, const char* name)
-{
-    const Value& member = jsonread::member(config, name);
-    return member.isNull() ? nullptr : &member;
-}
+using analysejson::present;
 
 inline int fitting(const Value& list, int capacity)
 {
@@ -36,12 +32,8 @@ void readWord(const Value& config, const char* name, Field& field, const char* c
 {
     const Value* value = present(config, name);
     if (!value) return;
-    const std::string text = jsonread::toText(*value);
-    for (size_t i = 0; i < N; ++i)
-        if (_stricmp(text.c_str(), words[i]) == 0) {
-            field = static_cast<Field>(i);
-            return;
-        }
+    const int index = analysejson::wordIndex(*value, words);
+    if (index >= 0) field = static_cast<Field>(index);
 }
 
 // Written only for a value of the list.
