@@ -70,6 +70,26 @@ TEST(CrossingRules, EveryMemberPacksBackToTheSameBytes)
     EXPECT_EQ(roundTrip(python), text);
 }
 
+TEST(CrossingRules, RuleSectionsAreSevenByTenAndAHolidayRowOfTheHandlerStays)
+{
+    std::string rows = "[";
+    for (int d = 0; d < 8; ++d) {
+        rows += d ? ",[" : "[";
+        for (int s = 0; s < (d < 7 ? 10 : 6); ++s)
+            rows += std::string(s ? "," : "") + "\"1 0" + std::to_string(d) + ":00:00-0" + std::to_string(s) + ":00:00\"";
+        rows += "]";
+    }
+    rows += "]";
+    const std::string rules = R"([{"Type":"ClimbDetection","Class":"Normal","EventHandler":{"TimeSection":)" + rows + "}}]";
+    RuleSet set(static_cast<size_t>(GetRuleBufSize(jsonOf(rules))));
+    ASSERT_EQ(ParseRuleInfo(jsonOf(rules), set.info), 1);
+    const auto& climb = set.rule<tagCFG_IVS_CLIMBDETECTION_INFO>(0);
+    EXPECT_EQ(climb.stuTimeSection[6][9].nEndHour, 9);
+    EXPECT_EQ(climb.stuEventHandler.stuTimeSection.bEnableHoliday, 1);
+    const DuzADE::Json::Value packed = jsonOf(codectest::pack("VideoAnalyseRule", &set.info, sizeof set.info, 1 << 20));
+    EXPECT_EQ(packed[0u]["EventHandler"]["TimeSection"], jsonOf(rows));
+}
+
 // One rule of `type` with `config`, parsed into its record.
 template <class T>
 std::unique_ptr<RuleSet> parsedRule(const std::string& type, const std::string& config)
