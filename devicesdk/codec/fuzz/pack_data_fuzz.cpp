@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnalyseForms.h"
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "codec/ConfigCodec.h"
@@ -29,6 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_PacketData(name, const_cast<void*>(list), listSize, out.data(), outSize);
         return 0;
     };
+    if (analyseforms::isRuleSet(name)) {
+        analyseforms::RuleSetCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (analyseforms::isGlobal(name)) {
+        analyseforms::GlobalCaller caller(shape, data + 4, inSize);
+        return packList(caller.info.get(), sizeof *caller.info);
+    }
     if (listforms::is(name, "PtzPreset")) {
         listforms::PresetCaller caller(shape, data + 4, inSize);
         return packList(&caller.list, sizeof caller.list);

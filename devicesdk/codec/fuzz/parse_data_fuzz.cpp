@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "AnalyseForms.h"
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "codec/ConfigCodec.h"
@@ -43,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), list, listSize, &retLen);
         return 0;
     };
+    if (analyseforms::isRuleSet(name)) {
+        analyseforms::RuleSetCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, outSize < 4 ? outSize : sizeof caller.info);
+    }
+    if (analyseforms::isGlobal(name)) {
+        analyseforms::GlobalCaller caller(data[4], nullptr, 0);
+        return parseList(caller.info.get(), sizeof *caller.info);
+    }
     if (listforms::is(name, "PtzPreset")) {
         listforms::PresetCaller caller(data[4], nullptr, 0);
         return parseList(&caller.list, sizeof caller.list);

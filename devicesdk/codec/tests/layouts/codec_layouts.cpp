@@ -131,3 +131,7 @@ tagCFG_BURNPLAN_INFO layout_burn_plan;
 tagCFG_SPECIAL_DIR_INFO layout_special_directories;
 tagCFG_CAP_FILEMANAGER layout_file_manager_caps;
 tagCFG_CAP_LOG layout_log_caps;
+#include "codec/AnalyseGlobalInfo.h"
+#include "codec/AnalyseModuleInfo.h"
+tagCFG_ANALYSEGLOBAL_INFO layout_analyse_global;
+tagCFG_ANALYSEMODULES_INFO layout_analyse_modules;
