@@ -9,6 +9,7 @@ namespace plainframe {
 
 struct ParseRules {
     bool emptyTextRefused = true; // else an empty text fails as unparsable
+    const char* member = "table";  // the member of "params" read
 };
 
 // For parsers that clear nothing before reading.
@@ -32,7 +33,7 @@ int parse(const char* json, void* out, unsigned int outSize, unsigned int* retLe
     first(record);
     DuzADE::Json::Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    if (!fill(codecframe::table(root), record)) return 0;
+    if (!fill(root["params"][rules.member], record)) return 0;
     if (retLen) *retLen = sizeof(Record);
     return 1;
 }
