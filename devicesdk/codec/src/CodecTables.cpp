@@ -26,6 +26,7 @@
 #include "codec/SmartHomeConfig.h"
 #include "codec/SnapIntercomLights.h"
 #include "codec/TypedConfigSerializers.h"
+#include "codec/VideoColorWidget.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
 
@@ -52,7 +53,7 @@ const HandlerRow kHandlers[] = {
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode", Both, Media_RecordMode_Parse, Media_RecordMode_Packet}, {"VideoOut", Both, Media_VideoOut_Parse, Media_VideoOut_Packet}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour", Both, Media_MonitorTour_Parse, Media_MonitorTour_Packet}, {"MonitorCollection", Both, Media_MonitorCollection_Parse, Media_MonitorCollection_Packet},
-    {"DisplaySource", Both, Media_DisplaySource_Parse, Media_DisplaySource_Packet}, {"Raid"}, {"RecordSource", Both, Media_RecordSource_Parse, Media_RecordSource_Packet}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup"}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
+    {"DisplaySource", Both, Media_DisplaySource_Parse, Media_DisplaySource_Packet}, {"Raid"}, {"RecordSource", Both, Media_RecordSource_Parse, Media_RecordSource_Packet}, {"VideoColor", Both, Media_VideoColor_Parse, Media_VideoColor_Packet}, {"VideoWidget", Both, Media_VideoWidget_Parse, Media_VideoWidget_Packet}, {"StorageGroup"}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
     {"Language", Both, Device_Language_Parse, Device_Language_Packet}, {"AccessFilter", Both, Device_AccesFilter_Parse, Device_AccesFilter_Packet}, {"AutoMaintain", Both, Device_AutoMaintain_Parse, Device_AutoMaintain_Packet}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps"},
     {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
     {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
