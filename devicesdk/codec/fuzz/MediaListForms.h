@@ -32,7 +32,7 @@ struct FavoriteCaller {
 
     FavoriteCaller(uint8_t shape, const uint8_t* bytes, size_t size) : nodes(shape % 4)
     {
-        memset(static_cast<void*>(nodes.data()), 0, nodes.size() * sizeof nodes[0]);
+        for (auto& node : nodes) memset(static_cast<void*>(&node), 0, sizeof node);
         if (!nodes.empty()) overlay(nodes[0], bytes, size);
         for (auto& node : nodes) node.nStructSize = sizeof node;
         if (!nodes.empty() && (shape & 0x40)) nodes[0].nStructSize = (shape & 0x80) ? 0 : 100;
