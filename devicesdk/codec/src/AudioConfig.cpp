@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ListCounts.h"
 #include "BoundedText.h"
 #include "PlainFrame.h"
 #include "Platform/StringFunctions.h"
@@ -10,20 +11,12 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using listcounts::boundedCount;
+using listcounts::arrayCount;
 
 namespace {
 
 const char* const kAudioTypes[] = {"PCM", "ADPCM", "G.711A", "G.711Mu", "G.726", "G.729", "MPEG2", "AMR", "AAC"};
-
-int boundedCount(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
-}
-
-int arrayCount(const Value& value, int capacity)
-{
-    return value.isArray() ? static_cast<int>(std::min(value.size(), static_cast<unsigned int>(capacity))) : 0;
-}
 
 // Input channels are 16-bit: a larger number keeps its low bits.
 template <size_t N>

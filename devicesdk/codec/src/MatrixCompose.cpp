@@ -12,26 +12,16 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using boundedtext::keyText;
 
 namespace {
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 // A member name into a key field: cut to the field, always terminated.
 template <size_t N>
 void readKey(const std::string& name, char (&field)[N])
 {
     readText(Value(name), field);
-}
-
-template <size_t N>
-std::string keyOf(const char (&field)[N])
-{
-    return ConvertAnsiToUtf8(std::string(field, strnlen(field, N)));
 }
 
 unsigned int unsignedBound(int count, unsigned int capacity)
@@ -139,7 +129,7 @@ int AnalogMatrixPacket(const void* in, unsigned int inSize, char* json, unsigned
     Value root;
     const auto* matrices = static_cast<const tagCFG_ANALOG_MATRIX_INFO*>(in);
     for (unsigned int i = 0; matrices && i < inSize / sizeof *matrices; ++i)
-        writeMatrix(matrices[i], root[keyOf(matrices[i].szKey).c_str()]);
+        writeMatrix(matrices[i], root[keyText(matrices[i].szKey).c_str()]);
     return codecframe::copyText(root, json, outSize) ? 1 : 0;
 }
 
@@ -161,7 +151,7 @@ int AnalogMatrixProtocolPacket(const void* in, unsigned int inSize, char* json, 
     Value root;
     const auto* protocols = static_cast<const tagCFG_ANALOG_MATRIX_PROTOCOL*>(in);
     for (unsigned int i = 0; protocols && i < inSize / sizeof *protocols; ++i) {
-        const std::string key = keyOf(protocols[i].szKey);
+        const std::string key = keyText(protocols[i].szKey);
         if (!key.empty()) setText(root[key.c_str()]["Protocol"], protocols[i].szProtocol);
     }
     return codecframe::copyText(root, json, outSize) ? 1 : 0;

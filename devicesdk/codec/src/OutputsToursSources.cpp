@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ListCounts.h"
 #include "BoundedText.h"
 #include "DisplayNames.h"
 #include "Platform/StringFunctions.h"
@@ -15,6 +16,8 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 
@@ -104,17 +107,6 @@ void resetDisplaySource(AV_CFG_ChannelDisplaySource& record)
 {
     resetRecord(record);
     for (auto& window : record.stuSource) window.nStructSize = sizeof window;
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-int boundedCount(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
 }
 
 // The members "Enable", "Device", channels and stream types of a window's

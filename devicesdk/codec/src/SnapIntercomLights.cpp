@@ -11,17 +11,12 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
 
 namespace {
 
 const char* const arVtoTypes[] = {"", "Vto", "Wall"};
 const char* const kControllerModes[] = {"Close", "Open", "Linkage"};
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 template <class Record>
 void clearAll(Record& record)

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "ListCounts.h"
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "VersionedList.h"
@@ -14,6 +15,9 @@
 #include "rpc/JsonShapes.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using listcounts::boundedCount;
+using listcounts::arrayCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 
@@ -105,22 +109,6 @@ const Member videoWidget[] = {
 const char* const kStyles[] = {"", "Gentle", "Standard", "Flamboyant"};
 // Alignment i + 1 stands for "TextAlign" kTextAligns[i].
 const int kTextAligns[] = {0, 1, 16, 17, 2, 32, 64, 128, 256};
-
-int boundedCount(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
-}
-
-int arrayCount(const Value& value, int capacity)
-{
-    return value.isArray() ? static_cast<int>(std::min(value.size(), static_cast<unsigned int>(capacity))) : 0;
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N], bool convert = true)
-{
-    GetJsonString(value, field, static_cast<int>(N), convert);
-}
 
 template <class Record>
 void sized(Record& record)

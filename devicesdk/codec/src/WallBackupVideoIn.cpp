@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "ListCounts.h"
 #include "BoundedText.h"
 #include "FixedForm.h"
 #include "Platform/SdkLog.h"
@@ -16,6 +17,8 @@
 #include "rpc/JsonShapes.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 
@@ -64,17 +67,6 @@ const Member recordBackup[] = {PLAIN(tagAV_CFG_RecordBackup, nBitrateLimit), PLA
 
 const char* const kRegisterWays[] = {"StandardSIP3261", "PasswordDoubleCertificate", "DigitalDoubleCertificate"};
 const char* const kSignalTypes[] = {"", "CVBS", "SDI", "VGA", "DVI", "HDMI", "YPBPR", "SFP", "HDCVI"};
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-int boundedCount(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
-}
 
 void sizeRect(AV_CFG_Rect& rect)
 {

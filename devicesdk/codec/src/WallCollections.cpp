@@ -15,20 +15,10 @@
 #include "rpc/JsonShapes.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using boundedtext::keyText;
 
 namespace {
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-template <size_t N>
-std::string keyOf(const char (&field)[N])
-{
-    return ConvertAnsiToUtf8(std::string(field, strnlen(field, N)));
-}
 
 std::vector<std::string> memberNames(const Value& value)
 {
@@ -200,14 +190,14 @@ int PacketMonitorWallCollection(const tagCFG_MONITORWALL_COLLECTION_LIST& in, Va
     if (!in.pstuCollections || in.nMaxCollections < 1) return 0;
     for (int c = 0; c < in.nMaxCollections; ++c) {
         const tagCFG_MONITORWALL_COLLECTION& collection = in.pstuCollections[c];
-        Value& entry = list[keyOf(collection.szName).c_str()];
+        Value& entry = list[keyText(collection.szName).c_str()];
         setText(entry["ControlID"], collection.szControlID);
         PacketMonitorWall(collection.stuMonitorWall, entry["MonitorWall"]);
         Value& blocks = entry["Blocks"];
         blocks = Value();
         for (int b = 0; collection.pstuBlockCollections && b < collection.nMaxBlockCollections; ++b) {
             const tagCFG_BLOCK_COLLECTION& block = collection.pstuBlockCollections[b];
-            PacketBlockCollection(block, blocks[keyOf(block.szName).c_str()]["CompositeScene"]);
+            PacketBlockCollection(block, blocks[keyText(block.szName).c_str()]["CompositeScene"]);
         }
     }
     return 1;
