@@ -127,6 +127,11 @@ struct WallCollectionCaller {
         memset(static_cast<void*>(windows.data()), 0, windows.size() * sizeof windows[0]);
         memset(static_cast<void*>(blocks.data()), 0, blocks.size() * sizeof blocks[0]);
         if (bytes) memcpy(static_cast<void*>(windows.data()), bytes, std::min(size, windows.size() * sizeof windows[0]));
+        // A window source's remote device has an input list of its own: none here.
+        for (auto& window : windows) {
+            window.stuSource.stuDeviceInfo.pVideoInputs = nullptr;
+            window.stuSource.stuDeviceInfo.nMaxVideoInputs = shape % 3;
+        }
         const int blockCount = (shape >> 1) % 3;
         const int windowCount = (shape >> 3) % 3;
         for (int l = 0; l < 2; ++l) {
