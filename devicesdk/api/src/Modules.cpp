@@ -22,6 +22,7 @@
 #include "display/DecoderDisplay.h"
 #include "display/MonitorWallManager.h"
 #include "display/SplitModeNames.h"
+#include "configreq/SplitSourceConverters.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
@@ -153,6 +154,8 @@ void Install()
         SetVideoInfoRequestMaker(&MakeVideoInfoRequest);
         SetCompositeCapsQuery(&QueryCompositeCaps);
         RegisterSplitModeNames(&DisplaySplitModeNames());
+        static const StreamTypeNames streamTypes{&ConvertStreamTypeToString, &ConvertStreamTypeToInt};
+        RegisterStreamTypeNames(&streamTypes);
         InstallControl();
     });
 }

@@ -8,6 +8,7 @@
 #include "AnalyseForms.h"
 #include "CodecTables.h"
 #include "ListForms.h"
+#include "MediaListForms.h"
 #include "codec/ConfigCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -77,6 +78,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "MonitorCollection")) {
+        listforms::FavoriteCaller caller(shape, data + 4, inSize);
+        return packList(&caller.head, sizeof caller.head);
+    }
+    if (listforms::is(name, "AudioSpirit")) {
+        listforms::SpiritCaller caller(shape, data + 4, inSize);
+        return packList(&caller.spirit, sizeof caller.spirit);
+    }
+    if (listforms::is(name, "AudioMatrixSilence")) {
+        listforms::SilenceCaller caller(shape, data + 4, inSize);
+        return packList(&caller.silence, sizeof caller.silence);
+    }
+    if (listforms::is(name, "AnalogMatrix")) {
+        listforms::AnalogMatrixCaller caller(shape, data + 4, inSize);
+        return packList(caller.matrices.data(), caller.bytes());
+    }
+    if (listforms::is(name, "RecordBackupRestore")) {
+        listforms::BackupCaller caller(shape, data + 4, inSize);
+        return packList(&caller.backup, sizeof caller.backup);
+    }
+    if (listforms::is(name, "RecordDownloadSpeed")) {
+        listforms::SpeedCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "MonitorWallCollection")) {
+        auto caller = std::make_unique<listforms::WallCollectionCaller>(shape, data + 4, inSize);
+        return packList(caller->lists, caller->bytes());
     }
     if (listforms::isExposure(name)) {
         listforms::ExposureCaller caller(inSize ? data[4] : 0, data + 4, inSize);

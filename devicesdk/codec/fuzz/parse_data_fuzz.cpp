@@ -8,6 +8,7 @@
 #include "AnalyseForms.h"
 #include "CodecTables.h"
 #include "ListForms.h"
+#include "MediaListForms.h"
 #include "codec/ConfigCodec.h"
 #include "codec/NetAppsConfig.h"
 
@@ -96,6 +97,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "MonitorCollection")) {
+        listforms::FavoriteCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.head, sizeof caller.head);
+    }
+    if (listforms::is(name, "AudioSpirit")) {
+        listforms::SpiritCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.spirit, sizeof caller.spirit);
+    }
+    if (listforms::is(name, "AudioMatrixSilence")) {
+        listforms::SilenceCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.silence, sizeof caller.silence);
+    }
+    if (listforms::is(name, "AnalogMatrix")) {
+        listforms::AnalogMatrixCaller caller(data[4], nullptr, 0);
+        return parseList(caller.matrices.data(), caller.bytes());
+    }
+    if (listforms::is(name, "RecordBackupRestore")) {
+        listforms::BackupCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.backup, sizeof caller.backup);
+    }
+    if (listforms::is(name, "RecordDownloadSpeed")) {
+        listforms::SpeedCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "MonitorWallCollection")) {
+        auto caller = std::make_unique<listforms::WallCollectionCaller>(data[4], nullptr, 0);
+        return parseList(caller->lists, caller->bytes());
     }
     if (listforms::isExposure(name)) {
         listforms::ExposureCaller caller(data[4], nullptr, 0);

@@ -19,3 +19,22 @@ void setText(DuzADE::Json::Value& target, const char (&field)[N], bool convert =
 {
     setBoundedText(target, field, N, convert);
 }
+
+namespace boundedtext {
+
+// Reading a text member into a caller's field: cleared first, cut to the
+// field with its terminator; a missing or non-string member leaves it empty.
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, char (&field)[N], bool convert = true)
+{
+    GetJsonString(value, field, static_cast<int>(N), convert);
+}
+
+// A field that names a member (a key), as the member's name in UTF-8.
+template <size_t N>
+std::string keyText(const char (&field)[N])
+{
+    return ConvertAnsiToUtf8(std::string(field, strnlen(field, N)));
+}
+
+} // namespace boundedtext

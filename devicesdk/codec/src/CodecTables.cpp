@@ -5,6 +5,7 @@
 #include "codec/AnalyseGlobal.h"
 #include "codec/AnalyseModule.h"
 #include "codec/AnalyseRules.h"
+#include "codec/AudioConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -16,7 +17,9 @@
 #include "codec/LightingAudioIotConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/NetAppsConfig.h"
+#include "codec/MatrixCompose.h"
 #include "codec/NetworkConfig.h"
+#include "codec/OutputsToursSources.h"
 #include "codec/OwnSerializers.h"
 #include "codec/PeripheralAccessConfig.h"
 #include "codec/PicInPicEncrypt.h"
@@ -26,7 +29,9 @@
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/SnapIntercomLights.h"
 #include "codec/TypedConfigSerializers.h"
+#include "codec/VideoColorWidget.h"
 #include "codec/VideoInOptions.h"
 #include "codec/BurnConfig.h"
 #include "codec/IpsServerState.h"
@@ -36,6 +41,8 @@
 #include "codec/StorageDirectories.h"
 #include "codec/StorageLists.h"
 #include "codec/StoragePoints.h"
+#include "codec/WallBackupVideoIn.h"
+#include "codec/WallCollections.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -60,49 +67,49 @@ const HandlerRow kHandlers[] = {
     {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP", Both, Net_RTSP_Parse, Net_RTSP_Packet}, {"Multicast", Both, Net_Multicast_Parse, Net_Multicast_Packet},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
-    {"RecordMode"}, {"VideoOut"}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour"}, {"MonitorCollection"},
-    {"DisplaySource"}, {"Raid", Both, Storage_Raid_Parse, Storage_Raid_Packet}, {"RecordSource"}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup", Both, Storage_Group_Parse, Storage_Group_Packet}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
+    {"RecordMode", Both, Media_RecordMode_Parse, Media_RecordMode_Packet}, {"VideoOut", Both, Media_VideoOut_Parse, Media_VideoOut_Packet}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour", Both, Media_MonitorTour_Parse, Media_MonitorTour_Packet}, {"MonitorCollection", Both, Media_MonitorCollection_Parse, Media_MonitorCollection_Packet},
+    {"DisplaySource", Both, Media_DisplaySource_Parse, Media_DisplaySource_Packet}, {"Raid", Both, Storage_Raid_Parse, Storage_Raid_Packet}, {"RecordSource", Both, Media_RecordSource_Parse, Media_RecordSource_Packet}, {"VideoColor", Both, Media_VideoColor_Parse, Media_VideoColor_Packet}, {"VideoWidget", Both, Media_VideoWidget_Parse, Media_VideoWidget_Packet}, {"StorageGroup", Both, Storage_Group_Parse, Storage_Group_Packet}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
     {"Language", Both, Device_Language_Parse, Device_Language_Packet}, {"AccessFilter", Both, Device_AccesFilter_Parse, Device_AccesFilter_Packet}, {"AutoMaintain", Both, Device_AutoMaintain_Parse, Device_AutoMaintain_Packet}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps"},
     {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
     {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
-    {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall"}, {"VideoOutputComposite"}, {"RecordBackupRestore"},
-    {"RecordDownloadSpeed"}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
+    {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall", Both, Media_MonitorWall_Parse, Media_MonitorWall_Packet}, {"VideoOutputComposite", Both, Media_VideoOutputComposite_Parse, Media_VideoOutputComposite_Packet}, {"RecordBackupRestore", Both, Media_RecordBackup_Parse, Media_RecordBackup_Packet},
+    {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
     {"RemoteStorageLimit", Both, Storage_RemoteLimit_Parse, Storage_RemoteLimit_Packet}, {"RecordToGroup", Both, RecordToGroup_Parse, RecordToGroup_Packet}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS", Both, Storage_NAS_Parse, Storage_NAS_Packet},
     {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene"}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
     {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly},
-    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
+    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn", Both, Media_VideoIn_Parse, Media_VideoIn_Packet}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
-    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
-    {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
+    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix", Both, AnalogMatrixParse, AnalogMatrixPacket},
+    {"MonitorWallCollection", Both, MonitorWallCollectionParse, MonitorWallCollectionPacket}, {"VideoInBoundary", Both, VideoInBoundaryParse, VideoInBoundaryPacket}, {"AnalogMatrixProtocol", Both, AnalogMatrixProtocolParse, AnalogMatrixProtocolPacket}, {"VideoOutputTitle", Both, VideoOutTitleParse, VideoOutTitlePacket},
     {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
     {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData", Both, Device_ClientCustomData_Parse, Device_ClientCustomData_Packet}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat", Both, Burn_RecordFormat_Parse, Burn_RecordFormat_Packet}, {"MultiBurn", Both, Burn_Multi_Parse, Burn_Multi_Packet}, {"BurnManager.getCaps", ParseOnly, Burn_ManagerCap_Parse}, {"EncodeEncrypt", Both, Encode_Encrypt_Parse, Encode_Encrypt_Packet}, {"VideoInZoom", Both, VideoInZoomParse, VideoInZoomPacket},
-    {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
+    {"Snap", Both, SnapParse, SnapPacket}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
     {"encode.getCaps", ParseOnly, EncodeCaps_Parse}, {"SpecialDirectoryDefine", Both, SpecialDirectoryDefineParse, SpecialDirectoryDefinePacket}, {"AutoStartupDelay"},
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
-    {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
-    {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
+    {"AudioSpirit", Both, AudioSpiritParse, AudioSpiritPacket}, {"AudioMatrixConfig", Both, AudioMatrixParse, AudioMatrixPacket}, {"AudioMatrixSilence", Both, AudioMatrixSilenceParse, AudioMatrixSilencePacket}, {"ComposeChannel", Both, ComposeChannelParse, ComposeChannelPacket}, {"ComposeLinkage", Both, ComposeChannelParse, ComposeChannelPacket},
+    {"LowerMatrix", Both, LowerMatrixParse, LowerMatrixPacket}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
     {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
     {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP", Both, Device_NTP_Parse, Device_NTP_Packet}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile", Both, Net_Mobile_Parse, Net_Mobile_Packet},
-    {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer"}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
+    {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer"}, {"AudioOutputVolume", Both, AudioOutputVolumeParse, AudioOutputVolumePacket}, {"AudioInputVolume", Both, AudioInputVolumeParse, AudioInputVolumePacket}, {"AudioMixVolume", Both, AudioMixVolumeParse, AudioMixVolumePacket},
     {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly, FileManager_Parse}, {"eventManager.getCaps", ParseOnly, Device_EventManager_Cap_Parse}, {"PowerFault"},
     {"ChassisIntrusion"}, {"ExAlarmBox"}, {"ExAlarmOut"}, {"ExAlarm"}, {"log.getCaps", ParseOnly, LogService_Parse},
-    {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
+    {"speak.getCaps", ParseOnly, Speak_Parse}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
     {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP", Both, STP_Parse, STP_Packet}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
-    {"SnapLinkage"}, {"AudioInput"}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
+    {"SnapLinkage"}, {"AudioInput", Both, AudioInputParse, AudioInputPacket}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
     {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
     {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
-    {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
+    {"MonitorWallCollectionTour", Both, MonitorWallCollectionTourParse, MonitorWallCollectionTourPacket}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan", Both, BurnPlan_Parse, BurnPlan_Packet}, {"SCADADev"},
     {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly, LowRateWPAN_Caps_Parse}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting", Both, LightInfo_Parse, LightInfo_Packet}, {"RainBrushMode"}, {"EmergencyRecordForPull", Both, EmergencyRecordForPull_Parse, EmergencyRecordForPull_Packet},
     {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
-    {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
+    {"VTOInfo", Both, VTOParse, VTOPacket}, {"UnFocusDetect"}, {"MovedDetect", Both, Scene_MoveDetect_Parse, Scene_MoveDetect_Packet}, {"Floodlight", Both, AtmController_Floodlight_Parse, AtmController_Floodlight_Packet}, {"AirFan", Both, AtmController_AirFan_Parse, AtmController_AirFan_Packet}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
     {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP", Both, RTMP_Parse, RTMP_Packet}, {"AudioOutEqualizer", Both, AudioOutQualizer_Parse, AudioOutQualizer_Packet}, {"AudioOutSuppression", Both, AudioOutSuppression_Parse, AudioOutSuppression_Packet}, {"AudioInControl", Both, AudioInControl_Parse, AudioInControl_Packet},
     {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig", Both, AIO_App_Config_Parse, AIO_App_Config_Packet},
     {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect", Both, IOT_InfraredDetect_Parse, IOT_InfraredDetect_Packet},
@@ -111,7 +118,7 @@ const HandlerRow kHandlers[] = {
     {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow"}, {"MCSDataNodeOffline"}, {"MCSDiskOffline"},
     {"MCSDiskSlow"}, {"MCSDiskBroken"}, {"MCSDiskUnknowError"}, {"MCSMetadataServerAbnormal"},
     {"MCSCatalogServerAbnormal"}, {"MCSGeneralCapacityResume"}, {"MCSDataNodeOnline"}, {"MCSDiskOnline"},
-    {"MCSMetadataSlaveOnline"}, {"MCSCatalogServerOnline"}, {"LightGlobal"},
+    {"MCSMetadataSlaveOnline"}, {"MCSCatalogServerOnline"}, {"LightGlobal", Both, Light_Global_Parse, Light_Global_Packet},
 };
 
 constexpr bool Y = true;

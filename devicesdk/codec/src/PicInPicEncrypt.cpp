@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "DisplayNames.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -20,21 +21,8 @@ namespace {
 
 const char* const kEncryptModes[] = {"ECB", "CBC", "CFB", "OFB"};
 
-// A name the split requests do not know (or none registered) reads as 1.
-int splitModeOf(const std::string& name)
-{
-    const SplitModeNames* names = RegisteredSplitModeNames();
-    int mode = 0;
-    return names && names->ToMode(name, mode) ? mode : 1;
-}
-
-std::string splitNameOf(int mode)
-{
-    const SplitModeNames* names = RegisteredSplitModeNames();
-    std::string text;
-    if (!names || !names->ToText(mode, text)) return std::string();
-    return text;
-}
+using displaynames::splitModeOf;
+using displaynames::splitNameOf;
 
 template <size_t N>
 void readText(const Value& value, char (&field)[N])

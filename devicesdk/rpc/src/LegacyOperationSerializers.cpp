@@ -24,6 +24,7 @@ int arraySize(const DuzADE::Json::Value& value, int most)
 }
 
 std::atomic<const SplitModeNames*> g_splitModeNames{nullptr};
+std::atomic<const StreamTypeNames*> g_streamTypeNames{nullptr};
 
 } // namespace
 
@@ -201,3 +202,5 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_OPERATOR_NAME
 
 const SplitModeNames* RegisteredSplitModeNames() { return g_splitModeNames.load(); }
 void RegisterSplitModeNames(const SplitModeNames* names) { g_splitModeNames.store(names); }
+const StreamTypeNames* RegisteredStreamTypeNames() { return g_streamTypeNames.load(); }
+void RegisterStreamTypeNames(const StreamTypeNames* names) { g_streamTypeNames.store(names); }

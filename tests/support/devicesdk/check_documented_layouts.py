@@ -15,7 +15,7 @@ import re
 import subprocess
 import sys
 
-SCALARS = {"char": 1, "int8": 1, "bool": 1, "float": 4, "double": 8, "uint16": 2, "int32": 4, "uint32": 4, "uint64": 8, "long": 8, "ptr": 8}
+SCALARS = {"char": 1, "int8": 1, "int16": 2, "bool": 1, "float": 4, "double": 8, "uint16": 2, "int32": 4, "uint32": 4, "uint64": 8, "long": 8, "ptr": 8}
 NET_TIME = [("dwYear", "uint32", 1), ("dwMonth", "uint32", 1), ("dwDay", "uint32", 1), ("dwHour", "uint32", 1),
             ("dwMinute", "uint32", 1), ("dwSecond", "uint32", 1)]
 

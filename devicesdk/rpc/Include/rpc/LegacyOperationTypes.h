@@ -211,3 +211,12 @@ struct SplitModeNames {
 // The registered conversions, or null.
 const SplitModeNames* RegisteredSplitModeNames();
 void RegisterSplitModeNames(const SplitModeNames* names);
+
+// The stream-type names ("Main", "Extra1", ...) of the same family, handed
+// down the same way.
+struct StreamTypeNames {
+    bool (*ToText)(int type, std::string& text);
+    bool (*ToType)(const char* text, int& type);
+};
+const StreamTypeNames* RegisteredStreamTypeNames();
+void RegisterStreamTypeNames(const StreamTypeNames* names);

@@ -1,0 +1,151 @@
+// Record modes, video outputs, monitor tours, the monitor-collection tree,
+// display sources and record sources: size-versioned records, arrays of them
+// at the first record's stride (the collection tree: one head pointing to
+// the caller's array of nodes).
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/CfgStructures.h"
+#include "codec/CodecExport.h"
+#include "codec/ParamConvert.h"
+
+struct AV_CFG_RecordMode {
+    int nStructSize;
+    int nMode;
+    int nModeExtra1;
+    int nModeExtra2;
+};
+static_assert(sizeof(AV_CFG_RecordMode) == 16, "exported layout");
+
+// nFormat: 0 "Auto", 1 "TV", 2 "VGA", 3 "DVI", 4 "HDMI", 5 "SPOT", -1 unknown;
+// nScanFormat: 0 progressive, 1 interlaced.
+struct AV_CFG_VideoOutAttr {
+    int nStructSize;
+    int nMargin[4];
+    int nBrightness;
+    int nContrast;
+    int nSaturation;
+    int nHue;
+    int nWidth;
+    int nHeight;
+    int nBPP;
+    int nFormat;
+    int nRefreshRate;
+    int bIQIMode;
+    int nScanFormat;
+};
+static_assert(sizeof(AV_CFG_VideoOutAttr) == 64, "exported layout");
+
+struct AV_CFG_MonitorTourMask {
+    int nStructSize;
+    int emSplitMode; // tagCFG_SPLITMODE
+    int nValueNum;
+    int nValues[64];
+};
+
+struct AV_CFG_MonitorTour {
+    int nStructSize;
+    int bEnable;
+    int nInterval;
+    int nMaskNum;
+    AV_CFG_MonitorTourMask stuMask[32];
+    int nCollectionNum;
+    char szCollection[64][64];
+};
+
+// One window and its source; a negative nWindowID names no window.
+struct AV_CFG_DisplaySource {
+    int nStructSize;
+    int nWindowID;
+    int bEnable;
+    char szDevice[64];
+    int nVideoChannel;
+    int nVideoStream; // -1 "Auto", 0 "Main", 1 "Extra1", ...
+    int nAudioChannel;
+    int nAudioStream;
+    int bWindowEnable;
+};
+
+// One node of the collection tree: a directory or a window layout; szPath
+// names the parent directories joined by ".".
+struct AV_CFG_MonitorFavorite {
+    int nStructSize;
+    int bDir;
+    char szName[64];
+    char szPath[260];
+    int emSplitMode; // tagCFG_SPLITMODE
+    int nWindowNum;
+    AV_CFG_DisplaySource stuWindow[64];
+};
+
+// Parse: nMaxCount is the capacity of pstuFavorite, nRetCount the nodes
+// returned. Pack: nMaxCount nodes are written.
+struct AV_CFG_MonitorCollection {
+    int nStructSize;
+    AV_CFG_MonitorFavorite* pstuFavorite;
+    int nMaxCount;
+    int nRetCount;
+};
+
+struct AV_CFG_ChannelDisplaySource {
+    int nStructSize;
+    int nWindowNum;
+    AV_CFG_DisplaySource stuSource[128];
+};
+
+struct AV_CFG_RecordSource {
+    int nStructSize;
+    int bEnable;
+    char szDevice[64];
+    int nVideoChannel;
+    int nVideoStream;
+    int nAudioChannel;
+    int nAudioStream;
+};
+
+extern const paramconvert::MemberTable kRecordModeMembers;
+extern const paramconvert::MemberTable kVideoOutAttrMembers;
+extern const paramconvert::MemberTable kMonitorTourMembers;
+extern const paramconvert::MemberTable kMonitorCollectionMembers;
+extern const paramconvert::MemberTable kMonitorFavoriteMembers;
+extern const paramconvert::MemberTable kChannelDisplaySourceMembers;
+extern const paramconvert::MemberTable kRecordSourceMembers;
+void InterfaceParamConvert(const AV_CFG_RecordMode* src, AV_CFG_RecordMode* dst);
+void InterfaceParamConvert(const AV_CFG_VideoOutAttr* src, AV_CFG_VideoOutAttr* dst);
+void InterfaceParamConvert(const AV_CFG_MonitorTour* src, AV_CFG_MonitorTour* dst);
+void InterfaceParamConvert(const AV_CFG_MonitorCollection* src, AV_CFG_MonitorCollection* dst);
+void InterfaceParamConvert(const AV_CFG_MonitorFavorite* src, AV_CFG_MonitorFavorite* dst);
+void InterfaceParamConvert(const AV_CFG_ChannelDisplaySource* src, AV_CFG_ChannelDisplaySource* dst);
+void InterfaceParamConvert(const AV_CFG_RecordSource* src, AV_CFG_RecordSource* dst);
+
+CFGCODEC_API int ParseVideoOut(const DuzADE::Json::Value& entry, AV_CFG_VideoOutAttr& record);
+CFGCODEC_API int PacketVideoOut(const AV_CFG_VideoOutAttr& record, DuzADE::Json::Value& entry);
+CFGCODEC_API int ParseMonitorTour(const DuzADE::Json::Value& entry, AV_CFG_MonitorTour& record);
+CFGCODEC_API int PacketMonitorTour(const AV_CFG_MonitorTour& record, DuzADE::Json::Value& entry);
+CFGCODEC_API int ParseDisplaySource(const DuzADE::Json::Value& windows, AV_CFG_ChannelDisplaySource& record);
+CFGCODEC_API int PacketDisplaySource(const AV_CFG_ChannelDisplaySource& record, DuzADE::Json::Value& windows);
+CFGCODEC_API int ParseRecordSource(const DuzADE::Json::Value& entry, AV_CFG_RecordSource& record);
+CFGCODEC_API int PacketRecordSource(const AV_CFG_RecordSource& record, DuzADE::Json::Value& entry);
+// The parent node of `path` ("" or "." is the root), each name of the path
+// created where missing.
+CFGCODEC_API DuzADE::Json::Value& GetNodeByPath(DuzADE::Json::Value& root, const char* path);
+
+extern "C" {
+CFGCODEC_API int Media_RecordMode_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Media_RecordMode_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+// A missing table fails; one object reports the complete record size.
+CFGCODEC_API int Media_VideoOut_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+// A null `in` fails; one whole record packs to an object.
+CFGCODEC_API int Media_VideoOut_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Media_MonitorTour_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+// A first record larger than `outSize` packs "null".
+CFGCODEC_API int Media_MonitorTour_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Media_MonitorCollection_Parse(const char* json, void* out, unsigned int outSize,
+                                               unsigned int* retLen);
+CFGCODEC_API int Media_MonitorCollection_Packet(const void* in, unsigned int inSize, char* out,
+                                                unsigned int outSize);
+CFGCODEC_API int Media_DisplaySource_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Media_DisplaySource_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Media_RecordSource_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Media_RecordSource_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+}

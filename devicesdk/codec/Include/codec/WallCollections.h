@@ -1,0 +1,100 @@
+// Saved wall layouts ("MonitorWallCollection") with their blocks, windows and
+// sources, the tour through them, the boundary of each video input and the
+// title of each video output. Plain caller structures; the lists of
+// collections, blocks and windows live in arrays the caller owns.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/CfgStructures.h"
+#include "codec/CodecExport.h"
+#include "codec/RemoteDevice.h"
+#include "codec/WallBackupVideoIn.h"
+
+struct tagCFG_DISPLAY_SOURCE {
+    int bEnable;
+    char szDevice[128];
+    char szControlID[128];
+    int nVideoChannel;
+    int nVideoStream; // -1 "Auto", 0 "Main", 1 "Extra1", ...
+    int nAudioChannel;
+    int nAudioStream;
+    int bDeviceInfoValid;
+    AV_CFG_RemoteDevice stuDeviceInfo;
+};
+
+struct tagCFG_SPLIT_WINDOW {
+    int bEnable;
+    int nWindowID;
+    char szControlID[128];
+    tagCFG_RECT stuRect;
+    int bDirectable;
+    int nZOrder;
+    tagCFG_DISPLAY_SOURCE stuSource;
+};
+
+struct tagCFG_BLOCK_COLLECTION {
+    char szName[128];
+    char szControlID[128];
+    int emSplitMode; // tagCFG_SPLITMODE
+    tagCFG_SPLIT_WINDOW* pstuWindows;
+    int nMaxWindows;
+    int nRetWindows;
+};
+
+struct tagCFG_MONITORWALL_COLLECTION {
+    char szName[128];
+    char szControlID[128];
+    AV_CFG_MonitorWall stuMonitorWall;
+    tagCFG_BLOCK_COLLECTION* pstuBlockCollections;
+    int nMaxBlockCollections;
+    int nRetBlockCollections;
+};
+
+struct tagCFG_MONITORWALL_COLLECTION_LIST {
+    tagCFG_MONITORWALL_COLLECTION* pstuCollections;
+    int nMaxCollections; // at least 1
+    int nRetCollections;
+};
+
+struct tagCFG_MONITORWALL_COLLECTION_TOUR_INFO {
+    int nInterval;
+    int nCollectionCount;
+    char szCollectionGroup[64][128];
+};
+
+struct tagCFG_VIDEO_IN_BOUNDARY {
+    int nLeft;
+    int nUp;
+    int nRight;
+    int nBottom;
+};
+
+struct tagCFG_VIDEO_OUT_TITLE {
+    char szName[128];
+};
+
+// False, touching nothing, for a list without an array or capacity.
+CFGCODEC_API int ParseMonitorWallCollection(const DuzADE::Json::Value& list, tagCFG_MONITORWALL_COLLECTION_LIST& out);
+CFGCODEC_API int PacketMonitorWallCollection(const tagCFG_MONITORWALL_COLLECTION_LIST& in, DuzADE::Json::Value& list);
+CFGCODEC_API int ParseBlockCollection(const DuzADE::Json::Value& scene, tagCFG_BLOCK_COLLECTION& block);
+CFGCODEC_API int PacketBlockCollection(const tagCFG_BLOCK_COLLECTION& block, DuzADE::Json::Value& scene);
+CFGCODEC_API int ParseWindowSource(const DuzADE::Json::Value& source, tagCFG_DISPLAY_SOURCE& out);
+CFGCODEC_API int PacketWindowSource(const tagCFG_DISPLAY_SOURCE& in, DuzADE::Json::Value& source);
+CFGCODEC_API int MonitorWallCollectionTourParse(const DuzADE::Json::Value& tour,
+                                                tagCFG_MONITORWALL_COLLECTION_TOUR_INFO& out);
+CFGCODEC_API int MonitorWallCollectionTourPacket(DuzADE::Json::Value& tour,
+                                                 const tagCFG_MONITORWALL_COLLECTION_TOUR_INFO& in);
+
+extern "C" {
+CFGCODEC_API int MonitorWallCollectionParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int MonitorWallCollectionPacket(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+CFGCODEC_API int MonitorWallCollectionTourParse(const char* json, void* out, unsigned int outSize,
+                                                unsigned int* retLen);
+CFGCODEC_API int MonitorWallCollectionTourPacket(const void* in, unsigned int inSize, char* json,
+                                                 unsigned int outSize);
+// The whole buffer is cleared first, also when the reply is then refused.
+CFGCODEC_API int VideoInBoundaryParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int VideoInBoundaryPacket(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+CFGCODEC_API int VideoOutTitleParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int VideoOutTitlePacket(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+}
