@@ -48,15 +48,7 @@ void readNormal(const Value& detail, CFG_NORMAL_SCENE_INFO& normal)
     if (given(detail["CameraHeight"])) normal.fCameraHeight = jsonread::toFloat(detail["CameraHeight"]);
     if (given(detail["CameraDistance"])) normal.fCameraDistance = jsonread::toFloat(detail["CameraDistance"]);
     if (given(detail["CameraAngle"])) normal.fCameraAngle = jsonread::toFloat(detail["CameraAngle"]);
-    const Value& line = detail["Landline"];
-    if (!line.isArray() || line.size() != 2) return;
-    const auto readEnd = [](const Value& value, tagCFG_POLYGON& point) {
-        if (!value.isArray() || value.size() != 2) return;
-        point.nX = jsonread::toInt(value.subscript(0));
-        point.nY = jsonread::toInt(value.subscript(1));
-    };
-    readEnd(line.subscript(0), normal.stuLandLineStart);
-    readEnd(line.subscript(1), normal.stuLandLineEnd);
+    readLandline(detail, normal.stuLandLineStart, normal.stuLandLineEnd);
 }
 
 void writeNormal(Value& detail, const CFG_NORMAL_SCENE_INFO& normal)
@@ -64,11 +56,7 @@ void writeNormal(Value& detail, const CFG_NORMAL_SCENE_INFO& normal)
     detail["CameraHeight"] = normal.fCameraHeight;
     detail["CameraDistance"] = normal.fCameraDistance;
     detail["CameraAngle"] = normal.fCameraAngle;
-    Value& line = detail["Landline"];
-    line.subscript(0).subscript(0) = normal.stuLandLineStart.nX;
-    line.subscript(0).subscript(1) = normal.stuLandLineStart.nY;
-    line.subscript(1).subscript(0) = normal.stuLandLineEnd.nX;
-    line.subscript(1).subscript(1) = normal.stuLandLineEnd.nY;
+    writeLandline(detail, normal.stuLandLineStart, normal.stuLandLineEnd);
 }
 
 } // namespace

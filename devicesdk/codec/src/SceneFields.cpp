@@ -246,4 +246,26 @@ int trafficRuleMode(const std::string& text)
     return EM_TRAFFIC_RULE_UNKNOWN;
 }
 
+void readLandline(const Value& detail, tagCFG_POLYGON& start, tagCFG_POLYGON& end)
+{
+    const Value& line = detail["Landline"];
+    if (!line.isArray() || line.size() != 2) return;
+    const auto readEnd = [](const Value& value, tagCFG_POLYGON& point) {
+        if (!value.isArray() || value.size() != 2) return;
+        point.nX = jsonread::toInt(value.subscript(0));
+        point.nY = jsonread::toInt(value.subscript(1));
+    };
+    readEnd(line.subscript(0), start);
+    readEnd(line.subscript(1), end);
+}
+
+void writeLandline(Value& detail, const tagCFG_POLYGON& start, const tagCFG_POLYGON& end)
+{
+    Value& line = detail["Landline"];
+    line.subscript(0).subscript(0) = start.nX;
+    line.subscript(0).subscript(1) = start.nY;
+    line.subscript(1).subscript(0) = end.nX;
+    line.subscript(1).subscript(1) = end.nY;
+}
+
 } // namespace scenefields

@@ -86,6 +86,11 @@ void writeFace(Value& detail, const CFG_FACE_SCENE_INFO& face);
 
 int trafficRuleMode(const std::string& text);
 
+// "Landline": [[start x, start y], [end x, end y]]; read only as an array of
+// two, each end only as an array of two.
+void readLandline(const Value& detail, tagCFG_POLYGON& start, tagCFG_POLYGON& end);
+void writeLandline(Value& detail, const tagCFG_POLYGON& start, const tagCFG_POLYGON& end);
+
 // The traffic details without the camera height and distance, which each
 // scene codec stores in its own width.
 template <class T>
