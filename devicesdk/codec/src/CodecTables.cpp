@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "codec/AnalyseRules.h"
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -36,7 +37,7 @@ constexpr Presence PackOnly = Presence::PackOnly;
 const HandlerRow kHandlers[] = {
     {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
-    {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule"},
+    {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
     {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
     {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
@@ -54,10 +55,10 @@ const HandlerRow kHandlers[] = {
     {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
     {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall"}, {"VideoOutputComposite"}, {"RecordBackupRestore"},
     {"RecordDownloadSpeed"}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup"},
-    {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS"},
+    {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS"},
     {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
-    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
+    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly},
     {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
     {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},

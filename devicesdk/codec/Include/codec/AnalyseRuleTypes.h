@@ -1,0 +1,189 @@
+// The analysis rules as callers hold them: the rule set descriptor, the
+// record header of the rule buffer, the common rule fields, the geometry
+// records the rule types share, and the crossing rule structures. Every rule
+// structure embeds a whole event handler and runs to hundreds of KiB: keep
+// them off the stack.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/AlarmEventHandler.h"
+#include "codec/CfgStructures.h"
+
+// The caller's rule set: `nRuleCount` records back to back in `pRuleBuf`.
+struct tagCFG_ANALYSERULES_INFO {
+    int nRuleCount;
+    char* pRuleBuf;
+    int nRuleLen;
+};
+
+// Rule id and scene class of one rule, kept in its record header.
+struct tagCFG_RULE_COMM_INFO {
+    unsigned char bRuleId;
+    int emClassType;
+    char bReserved[512];
+};
+
+// The fixed head of every record of the rule buffer; the rule structure of
+// `nRuleStructSize` bytes follows it directly.
+struct tagCFG_RULE_INFO {
+    uint32_t dwRuleType;
+    int nRuleStructSize;
+    tagCFG_RULE_COMM_INFO stuRuleCommInfo;
+};
+static_assert(sizeof(tagCFG_RULE_INFO) == 528, "callers walk records by this header");
+
+constexpr int kMaxObjectTypes = 16;
+constexpr int kMaxRuleNameLen = 128;
+constexpr int kRulePoints = 20;
+constexpr int kRuleDays = 7;
+constexpr int kRuleSectionsPerDay = 10;
+
+// The members every rule carries, as parsed from one rule object.
+struct tagCFG_RULE_GENERAL_INFO {
+    char szRuleName[kMaxRuleNameLen];
+    bool bRuleEnable;
+    int nObjectTypeNum;
+    char szObjectTypes[kMaxObjectTypes][128];
+    int nPtzPresetId;
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
+    bool bTrackEnable;
+};
+
+struct tagCFG_CALIBRATEBOX_INFO {
+    int nX;
+    int nY;
+    float fRatio;
+};
+
+constexpr int kMaxCalibrateBoxes = 10;
+
+struct tagCFG_SIZEFILTER_INFO {
+    int nCalibrateBoxNum;
+    tagCFG_CALIBRATEBOX_INFO stuCalibrateBoxs[kMaxCalibrateBoxes];
+    bool bMeasureModeEnable;
+    unsigned char bMeasureMode; // 0 "Pixel", 1 "Metric", 2 "CalibratedPixel"
+    bool bFilterTypeEnable;
+    unsigned char bFilterType; // 0 "ByLength", 1 "ByArea", 2 "ByWidthHeight"
+    unsigned char bReserved[2];
+    bool bFilterMinSizeEnable;
+    bool bFilterMaxSizeEnable;
+    tagCFG_SIZE stuFilterMinSize;
+    tagCFG_SIZE stuFilterMaxSize;
+    bool abByArea;
+    bool abMinArea;
+    bool abMaxArea;
+    bool abMinAreaSize;
+    bool abMaxAreaSize;
+    bool bByArea;
+    float nMinArea;
+    float nMaxArea;
+    tagCFG_SIZE stuMinAreaSize;
+    tagCFG_SIZE stuMaxAreaSize;
+    bool abByRatio;
+    bool abMinRatio;
+    bool abMaxRatio;
+    bool abMinRatioSize;
+    bool abMaxRatioSize;
+    bool bByRatio;
+    double dMinRatio;
+    double dMaxRatio;
+    tagCFG_SIZE stuMinRatioSize;
+    tagCFG_SIZE stuMaxRatioSize;
+    int nAreaCalibrateBoxNum;
+    tagCFG_CALIBRATEBOX_INFO stuAreaCalibrateBox[kMaxCalibrateBoxes];
+    int nRatioCalibrateBoxs;
+    tagCFG_CALIBRATEBOX_INFO stuRatioCalibrateBox[kMaxCalibrateBoxes];
+    bool abBySize;
+    bool bBySize;
+};
+
+constexpr int kMaxTriggerPositions = 8;
+
+struct tagCFG_CROSSLINE_INFO {
+    char szRuleName[kMaxRuleNameLen];
+    bool bRuleEnable;
+    bool bTrackEnable;
+    int nObjectTypeNum;
+    char szObjectTypes[kMaxObjectTypes][128];
+    int nDirection; // 0 "LeftToRight", 1 "RightToLeft", 2 "Both"
+    int nDetectLinePoint;
+    tagCFG_POLYLINE stuDetectLine[kRulePoints];
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
+    int bDisableTimeSection;
+    int nPtzPresetId;
+    int bSizeFileter;
+    tagCFG_SIZEFILTER_INFO stuSizeFileter;
+    int nTriggerPosition;
+    unsigned char bTriggerPosition[kMaxTriggerPositions];
+    int nTrackDuration;
+};
+
+struct tagCFG_CROSSFENCEDETECTION_INFO {
+    char szRuleName[kMaxRuleNameLen];
+    bool bRuleEnable;
+    bool bTrackEnable;
+    int nObjectTypeNum;
+    char szObjectTypes[kMaxObjectTypes][128];
+    int nPtzPresetId;
+    int nDirection; // 0 "LeftToRight", 1 "RightToLeft", 2 "Both"
+    int nUpstairsLinePointNumber;
+    tagCFG_POLYLINE stuUpstairsLine[kRulePoints];
+    int nDownstairsLinePointNumber;
+    tagCFG_POLYLINE stuDownstairsLine[kRulePoints];
+    int bSizeFileter;
+    tagCFG_SIZEFILTER_INFO stuSizeFileter;
+    int nTriggerPosition;
+    unsigned char bTriggerPosition[kMaxTriggerPositions];
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
+    int nTrackDuration;
+};
+
+constexpr int kMaxRegionActions = 4;
+
+struct tagCFG_CROSSREGION_INFO {
+    char szRuleName[kMaxRuleNameLen];
+    bool bRuleEnable;
+    bool bTrackEnable;
+    int nObjectTypeNum;
+    char szObjectTypes[kMaxObjectTypes][128];
+    int nDirection; // 0 "Enter", 1 "Leave", 2 "Both"
+    int nDetectRegionPoint;
+    tagCFG_POLYGON stuDetectRegion[kRulePoints];
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
+    int bDisableTimeSection;
+    int nPtzPresetId;
+    int bSizeFileter;
+    tagCFG_SIZEFILTER_INFO stuSizeFileter;
+    int nActionType;
+    unsigned char bActionType[kMaxRegionActions]; // 0 "Appear", 1 "Disappear", 2 "Inside", 3 "Cross"
+    int nMinTargets;
+    int nMaxTargets;
+    int nMinDuration;
+    int nReportInterval;
+    int nTrackDuration;
+};
+
+struct tagCFG_IVS_CLIMBDETECTION_INFO {
+    char szRuleName[kMaxRuleNameLen];
+    bool bRuleEnable;
+    int nObjectTypeNum;
+    char szObjectTypes[kMaxObjectTypes][128];
+    int nPtzPresetId;
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
+    int nDetectLinePoint;
+    tagCFG_POLYLINE stuDetectLine[kRulePoints];
+    int bSizeFileter;
+    tagCFG_SIZEFILTER_INFO stuSizeFileter;
+};
+
+// The device's own structure-size table holds these sizes for the codes.
+static_assert(sizeof(tagCFG_CROSSLINE_INFO) == 341944, "rule record size");
+static_assert(sizeof(tagCFG_CROSSFENCEDETECTION_INFO) == 342112, "rule record size");
+static_assert(sizeof(tagCFG_CROSSREGION_INFO) == 341960, "rule record size");
+static_assert(sizeof(tagCFG_IVS_CLIMBDETECTION_INFO) == 341920, "rule record size");
