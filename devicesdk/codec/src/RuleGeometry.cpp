@@ -29,10 +29,11 @@ int wordIndex(const Value& value, const char* const (&words)[N])
     return -1;
 }
 
+// Written only for a value of the list.
 template <size_t N>
-void setWord(Value& value, unsigned int index, const char* const (&words)[N])
+void setWord(Value& object, const char* name, unsigned int index, const char* const (&words)[N])
 {
-    if (index < N) value = words[index];
+    if (index < N) object[name] = words[index];
 }
 
 // [width, height] when the array holds both; a short array leaves the size.
@@ -130,8 +131,8 @@ int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
 int PacketSizeFilter(const tagCFG_SIZEFILTER_INFO* info, Value& filter, unsigned int enabled)
 {
     if (!info || !enabled) return 0;
-    if (info->bMeasureModeEnable) setWord(filter["MeasureMode"], info->bMeasureMode, kMeasureModes);
-    if (info->bFilterTypeEnable) setWord(filter["Type"], info->bFilterType, kFilterTypes);
+    if (info->bMeasureModeEnable) setWord(filter, "MeasureMode", info->bMeasureMode, kMeasureModes);
+    if (info->bFilterTypeEnable) setWord(filter, "Type", info->bFilterType, kFilterTypes);
     if (info->bFilterMinSizeEnable) writeSize(filter["MinSize"], info->stuFilterMinSize);
     if (info->bFilterMaxSizeEnable) writeSize(filter["MaxSize"], info->stuFilterMaxSize);
     PacketCalibrateBox(info->stuCalibrateBoxs, info->nCalibrateBoxNum, filter["CalibrateBoxs"]);
