@@ -11,6 +11,7 @@
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/AnalyseScenes.h"
+#include "codec/RuleGeometry.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VideoAnalyseTexts.h"
 
@@ -64,12 +65,7 @@ void readPoints(const Value& array, int limit, tagCFG_POLYGON* points, int& coun
 template <class Point>
 void writePoints(Value& array, const Point* points, int count)
 {
-    const int n = bounded(count, kScenePointMax);
-    for (int i = 0; i < n; ++i) {
-        Value& point = array.subscript(i);
-        point.subscript(0) = points[i].nX;
-        point.subscript(1) = points[i].nY;
-    }
+    PacketPolygonPoints(points, bounded(count, kScenePointMax), array);
 }
 
 void readLane(const Value& lane, CFG_LANE_INFO& info);
