@@ -8,7 +8,8 @@
 # List lines: "struct NAME", then "  member TYPE [COUNT]"; TYPE is one of the
 # scalar types below, "ptr", or an earlier listed struct. "#" starts a comment.
 # "use FILE" takes the structs of another listing (beside this one) as known
-# types without checking them again.
+# types without checking them again. A member written "|NAME" shares the place
+# of the member before it (the alternatives of a union).
 import os
 import re
 import subprocess
@@ -46,15 +47,21 @@ def layout(structs, name, cache):
     if name in cache:
         return cache[name]
     offset, align, members = 0, 1, []
+    start = end = 0
     for member, kind, count in structs[name]:
         if kind in SCALARS:
             size = alignment = SCALARS[kind]
         else:
             _, size, alignment = layout(structs, kind, cache)
-        offset = (offset + alignment - 1) // alignment * alignment
+        if member.startswith("|"):
+            member, offset = member[1:], start
+        else:
+            offset = (end + alignment - 1) // alignment * alignment
+            start = offset
         members.append((member, offset, size * count))
-        offset += size * count
+        end = max(end, offset + size * count)
         align = max(align, alignment)
+    offset = end
     total = (offset + align - 1) // align * align
     cache[name] = (members, total, align)
     return cache[name]
@@ -68,6 +75,7 @@ def compiled(obj, names):
     out = subprocess.run(["pahole", "-C", ",".join(names), obj], check=True, capture_output=True,
                          text=True).stdout
     found, name = {}, None
+    nested = None  # members inside an inner "union {" block
     for line in out.splitlines():
         start = re.match(r"^struct (\w+) \{", line)
         if start:
@@ -76,9 +84,20 @@ def compiled(obj, names):
             continue
         if name is None:
             continue
+        if re.match(r"^\s+union \{", line):
+            nested = []
+            continue
+        if nested is not None and re.match(r"^\s+\}", line):
+            # A block closed with its own offset is an anonymous union member;
+            # one without is the declaration of its type, printed before.
+            if re.search(r"/\*\s+\d+\s+\d+\s+\*/", line):
+                found[name][0].extend(nested)
+            nested = None
+            continue
         member = MEMBER.match(line)
         if member:
-            found[name][0].append((member.group(1), int(member.group(3)), int(member.group(4))))
+            entry = (member.group(1), int(member.group(3)), int(member.group(4)))
+            (nested if nested is not None else found[name][0]).append(entry)
         size = SIZE.search(line)
         if size:
             found[name] = (found[name][0], int(size.group(1)))

@@ -85,3 +85,7 @@ tagCFG_CURTAIN_INFO layout_curtain;
 tagCFG_FRESH_AIR_INFO layout_fresh_air;
 tagCFG_GROUND_HEAT_INFO layout_ground_heat;
 tagCFG_SCENE_MODE_INFO layout_scene_mode;
+#include "codec/AnalyseGlobalInfo.h"
+#include "codec/AnalyseModuleInfo.h"
+tagCFG_ANALYSEGLOBAL_INFO layout_analyse_global;
+tagCFG_ANALYSEMODULES_INFO layout_analyse_modules;
