@@ -24,6 +24,7 @@
 #include "codec/SmartHomeConfig.h"
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoInOptions.h"
+#include "codec/VideoAnalyseCaps.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -38,7 +39,7 @@ const HandlerRow kHandlers[] = {
     {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
-    {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
+    {"devVideoAnalyse.getCaps", ParseOnly, VideoAnalyse_Caps_Parse}, {"devVideoAnalyse.getCapsEx", ParseOnly, VideoAnalyse_Caps_ParseEx}, {"VideoAnalyseSource"},
     {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
     {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},

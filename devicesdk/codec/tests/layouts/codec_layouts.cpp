@@ -89,3 +89,6 @@ tagCFG_SCENE_MODE_INFO layout_scene_mode;
 #include "codec/AnalyseModuleInfo.h"
 tagCFG_ANALYSEGLOBAL_INFO layout_analyse_global;
 tagCFG_ANALYSEMODULES_INFO layout_analyse_modules;
+#include "codec/VideoAnalyseCaps.h"
+CFG_VIDEOANALYSE_CAPS_INFO* layout_video_analyse_caps;
+CFG_VIDEOANALYSE_CAPS_EX_INFO layout_video_analyse_caps_ex;
