@@ -92,3 +92,9 @@ tagCFG_ANALYSEMODULES_INFO layout_analyse_modules;
 #include "codec/VideoAnalyseCaps.h"
 CFG_VIDEOANALYSE_CAPS_INFO* layout_video_analyse_caps;
 CFG_VIDEOANALYSE_CAPS_EX_INFO layout_video_analyse_caps_ex;
+#include "codec/AnalyseSources.h"
+CFG_ANALYSESOURCE_INFO layout_analyse_source;
+CFG_RAINBRUSH_INFO layout_rain_brush;
+CFG_ANALYSEDEVICE_CHANNELS_INFO layout_analyse_channels;
+CFG_SNAPSOURCE_INFO layout_snap_source;
+CFG_REMOTEDEVICE_STATUS_INFO layout_remote_device_status;
