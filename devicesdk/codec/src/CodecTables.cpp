@@ -26,6 +26,7 @@
 #include "codec/VideoInOptions.h"
 #include "codec/VideoAnalyseCaps.h"
 #include "codec/AnalyseSources.h"
+#include "codec/AnalyseServiceCaps.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -59,11 +60,11 @@ const HandlerRow kHandlers[] = {
     {"RecordDownloadSpeed"}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup"},
     {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS"},
     {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
-    {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
-    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly},
+    {"system.listService", ParseOnly, Dev_Service_List_Parse}, {"capsManager.get&EventManagerEventHandler", ParseOnly, EventHandler_Caps_Parse},
+    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly, AudioAnalyse_Caps_Parse},
     {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
-    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
+    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole", Both, VideoAnalyse_Whole_Parse, VideoAnalyse_Whole_Packet}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
     {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
     {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
@@ -72,7 +73,7 @@ const HandlerRow kHandlers[] = {
     {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
     {"encode.getCaps", ParseOnly, EncodeCaps_Parse}, {"SpecialDirectoryDefine"}, {"AutoStartupDelay"},
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
-    {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
+    {"intelli.getCaps.AnalyseMode", ParseOnly, Analyse_Mode_Parse}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
     {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
     {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},

@@ -98,3 +98,7 @@ CFG_RAINBRUSH_INFO layout_rain_brush;
 CFG_ANALYSEDEVICE_CHANNELS_INFO layout_analyse_channels;
 CFG_SNAPSOURCE_INFO layout_snap_source;
 CFG_REMOTEDEVICE_STATUS_INFO layout_remote_device_status;
+#include "codec/AnalyseServiceCaps.h"
+CFG_DEV_SERVICE_LIST_INFO layout_service_list;
+CFG_EVENTHANDLER_CAPS_INFO layout_event_handler_caps;
+CFG_AUDIOANALYSE_CAPS_INFO layout_audio_analyse_caps;
