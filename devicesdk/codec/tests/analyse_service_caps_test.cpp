@@ -54,14 +54,14 @@ TEST(AnalyseServiceCaps, EventHandlerAndAudioCaps)
 
     std::string rules = "{";
     for (int i = 0; i < 130; ++i) rules += std::string(i ? ", " : "") + "\"Rule" + std::to_string(1000 + i) + "\": {}";
-    rules += R"(, "AudioMutation": {}})";
+    rules += R"(, "CrossLineDetection": {}})";
     CFG_AUDIOANALYSE_CAPS_INFO audio;
     memset(&audio, 0x5A, sizeof audio);
     ASSERT_EQ(parse("devAudioAnalyse.getCaps", R"({"result": true, "params": {"caps": {"SupportedRules": )" + rules + "}}}",
                     &audio, sizeof audio),
               1);
     EXPECT_EQ(audio.nSupportedRulesNum, 128);
-    EXPECT_EQ(audio.dwSupportedRules[0], AlarmTypeToInt("AudioMutation"));
+    EXPECT_EQ(audio.dwSupportedRules[0], AlarmTypeToInt("CrossLineDetection"));
     EXPECT_NE(audio.dwSupportedRules[0], 0u);
     EXPECT_EQ(audio.dwSupportedRules[1], 0u);
 
