@@ -1,9 +1,12 @@
-// One calibration area of the analysis configurations: a reference line
-// with its length, an outline, measuring staffs, the area's orientation and
-// the calibration method.
+// Calibration areas: a reference line with its length, an outline, up to
+// twenty measuring staffs, the area's orientation and the calibration
+// method, as arrays of area objects under "CalibrateArea" or
+// "CalibrateArea%d".
 #pragma once
 
+#include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
+#include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
 
 // One measuring staff: a segment, its length and its orientation
@@ -26,3 +29,13 @@ struct tagCFG_CALIBRATEAREA_INFO {
     int emType;    // "Groud", "Horizontal", "Vertical", "Any"
     int emMethod;  // "Scene", "Lane", "Plate"
 };
+
+// Reads at most `capacity` areas into the first records; `count` is the
+// number of elements that are not null. Records are never cleared: a member
+// that is absent leaves its fields. Bad arguments change nothing.
+CFGCODEC_API void parseCalibrateArea(const DuzADE::Json::Value& areas, tagCFG_CALIBRATEAREA_INFO* out, int capacity,
+                                     unsigned int* count);
+// Writes `count` records as "CalibrateArea" (number 0) or "CalibrateArea%d"
+// of `parent`; nothing for no records.
+CFGCODEC_API void PacketCalibrateArea(DuzADE::Json::Value& parent, const tagCFG_CALIBRATEAREA_INFO* areas, int count,
+                                      unsigned int number);
