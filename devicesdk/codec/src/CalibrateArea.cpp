@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr int kCalibratePoints = 20;
+constexpr int kMaxStaffs = 20;
+
 using Value = DuzADE::Json::Value;
 
 // "Groud" is the word devices use; "Ground" is not an area type.
@@ -85,9 +88,9 @@ void readStaffs(const Value& list, tagCFG_CALIBRATEAREA_INFO& area)
         const Value& entry = list.subscript(i);
         if (entry.isNull()) continue;
         tagCFG_STAFF& staff = area.stuStaffs[i];
-        if (const Value* start = present(entry, "Start")) readPair(*start, staff.nStartX, staff.nStartY);
-        if (const Value* end = present(entry, "End")) readPair(*end, staff.nEndX, staff.nEndY);
-        if (const Value* length = present(entry, "Length")) staff.fLength = jsonread::toFloat(*length);
+        if (const Value* start = present(entry, "Start")) readPair(*start, staff.stuStartLocation.nX, staff.stuStartLocation.nY);
+        if (const Value* end = present(entry, "End")) readPair(*end, staff.stuEndLocation.nX, staff.stuEndLocation.nY);
+        if (const Value* length = present(entry, "Length")) staff.nLenth = jsonread::toFloat(*length);
         if (const Value* type = present(entry, "Type")) readType(*type, staff.emType, kStaffTypes);
     }
 }
@@ -95,12 +98,12 @@ void readStaffs(const Value& list, tagCFG_CALIBRATEAREA_INFO& area)
 void readArea(const Value& entry, tagCFG_CALIBRATEAREA_INFO& area)
 {
     if (const Value* line = present(entry, "Line")) readPoints(*line, area.stuLine, area.nLinePoint);
-    if (const Value* length = present(entry, "Length")) area.fLength = jsonread::toFloat(*length);
+    if (const Value* length = present(entry, "Length")) area.fLenth = jsonread::toFloat(*length);
     if (const Value* method = present(entry, "Method")) {
         const std::string text = jsonread::toText(*method);
-        area.emMethodType = 0;
+        area.emMethod = 0;
         for (size_t i = 0; i < std::size(kMethods); ++i)
-            if (text == kMethods[i]) area.emMethodType = static_cast<int>(i);
+            if (text == kMethods[i]) area.emMethod = static_cast<int>(i);
     }
     if (const Value* outline = present(entry, "Area")) readPoints(*outline, area.stuArea, area.nAreaPoint);
     if (const Value* staffs = present(entry, "Staffs")) readStaffs(*staffs, area);
@@ -110,16 +113,16 @@ void readArea(const Value& entry, tagCFG_CALIBRATEAREA_INFO& area)
 void writeArea(Value& object, const tagCFG_CALIBRATEAREA_INFO& area)
 {
     writePoints(object, "Line", area.stuLine, area.nLinePoint);
-    object["Length"] = static_cast<double>(area.fLength);
-    object["Method"] = area.emMethodType >= 1 && area.emMethodType <= 3 ? kMethods[area.emMethodType] : "";
+    object["Length"] = static_cast<double>(area.fLenth);
+    object["Method"] = area.emMethod >= 1 && area.emMethod <= 3 ? kMethods[area.emMethod] : "";
     writePoints(object, "Area", area.stuArea, area.nAreaPoint);
     const int staffs = std::clamp(area.nStaffNum, 0, kMaxStaffs);
     for (int i = 0; i < staffs; ++i) {
         const tagCFG_STAFF& staff = area.stuStaffs[i];
         Value& entry = object["Staffs"].subscript(i);
-        writePair(entry["Start"], staff.nStartX, staff.nStartY);
-        writePair(entry["End"], staff.nEndX, staff.nEndY);
-        entry["Length"] = static_cast<double>(staff.fLength);
+        writePair(entry["Start"], staff.stuStartLocation.nX, staff.stuStartLocation.nY);
+        writePair(entry["End"], staff.stuEndLocation.nX, staff.stuEndLocation.nY);
+        entry["Length"] = static_cast<double>(staff.nLenth);
         writeType(entry, staff.emType, kStaffTypes);
     }
     writeType(object, area.emType, kAreaTypes);

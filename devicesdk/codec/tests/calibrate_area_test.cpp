@@ -39,7 +39,7 @@ TEST(CalibrateArea, ElementsKeepTheirRecordsAndCapacityBounds)
     auto number = marked(1);
     parseCalibrateArea(jsonOf("[5]"), number.data(), 1, &count);
     EXPECT_EQ(count, 1u); // counted, nothing filled
-    EXPECT_EQ(number[0].fLength, spaced[1].fLength);
+    EXPECT_EQ(number[0].fLenth, spaced[1].fLenth);
 
     for (int capacity : {0, -1}) {
         count = 7;
@@ -65,11 +65,11 @@ TEST(CalibrateArea, PointsStaffsAndWords)
     EXPECT_EQ(a.stuLine[2].nX, 5);
     EXPECT_EQ(a.stuLine[3].nX, 0);
     EXPECT_EQ(a.nAreaPoint, 20);
-    EXPECT_EQ(a.emMethodType, 0); // method words are exact
+    EXPECT_EQ(a.emMethod, 0); // method words are exact
     EXPECT_EQ(a.emType, 0);       // "Ground" is no area type
     EXPECT_EQ(a.nStaffNum, 3);
     EXPECT_EQ(a.stuStaffs[0].emType, 4);
-    EXPECT_EQ(a.stuStaffs[0].fLength, 3.5f);
+    EXPECT_EQ(a.stuStaffs[0].nLenth, 3.5f);
     EXPECT_EQ(a.stuStaffs[2].emType, 0);
 }
 
@@ -78,11 +78,11 @@ TEST(CalibrateArea, PacksByNumberAndOnlyTheTypesItHas)
     std::vector<tagCFG_CALIBRATEAREA_INFO> areas(2);
     memset(areas.data(), 0, 2 * sizeof areas[0]);
     areas[1].emType = 2;
-    areas[1].emMethodType = 3;
+    areas[1].emMethod = 3;
     areas[1].nLinePoint = 1;
     areas[1].stuLine[0] = {4, 5};
     areas[1].nStaffNum = 1;
-    areas[1].stuStaffs[0] = {1, 2, 3, 4, 0.5f, 0};
+    areas[1].stuStaffs[0] = {{1, 2}, {3, 4}, 0.5f, 0};
     Value parent;
     PacketCalibrateArea(parent, areas.data(), 2, 0);
     PacketCalibrateArea(parent, areas.data(), 1, 3);
@@ -93,7 +93,7 @@ TEST(CalibrateArea, PacksByNumberAndOnlyTheTypesItHas)
               "\"Start\" : [ 1, 2 ] } ], \"Type\" : \"Horizontal\" } ], \"CalibrateArea3\" : [ { \"Length\" : 0.000000000000000, "
               "\"Method\" : \"\" } ] }\n");
     areas[0].emType = 9;
-    areas[0].emMethodType = -1;
+    areas[0].emMethod = -1;
     areas[0].nStaffNum = 500;
     Value odd;
     PacketCalibrateArea(odd, areas.data(), 1, 0);
