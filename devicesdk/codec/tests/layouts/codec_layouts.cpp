@@ -102,3 +102,8 @@ CFG_REMOTEDEVICE_STATUS_INFO layout_remote_device_status;
 CFG_DEV_SERVICE_LIST_INFO layout_service_list;
 CFG_EVENTHANDLER_CAPS_INFO layout_event_handler_caps;
 CFG_AUDIOANALYSE_CAPS_INFO layout_audio_analyse_caps;
+#include "codec/CalibrateOfflineLights.h"
+CFG_ANALYSECALIBRATE_SCENE_INFO layout_calibrate_scene;
+CFG_ANALYSECALIBRATE_INFO layout_calibrate;
+CFG_TRAFFIC_TRANSFER_OFFLINE_INFO layout_transfer_offline;
+CFG_PARKINGSPACE_LIGHT_STATE_INFO layout_parking_lights;
