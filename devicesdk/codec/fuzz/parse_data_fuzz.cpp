@@ -7,6 +7,7 @@
 
 #include "CodecTables.h"
 #include "ListForms.h"
+#include "SourceForms.h"
 #include "codec/ConfigCodec.h"
 
 namespace {
@@ -88,6 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::CalibrationCaller caller(data[4], nullptr, 0);
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
         return 0;
+    }
+    if (sourceforms::is(name, "VideoAnalyseCalibrate")) {
+        sourceforms::CalibrateCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.header, sizeof caller.header);
+    }
+    if (sourceforms::is(name, "VideoAnalyseSource")) {
+        sourceforms::SourceCaller caller(data[4], nullptr, 0);
+        return parseList(caller.info.get(), sizeof *caller.info);
     }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
