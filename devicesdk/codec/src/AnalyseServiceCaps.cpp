@@ -10,33 +10,16 @@
 #include "Utils/NameTables.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "ReplyFields.h"
 
 using DuzADE::Json::Value;
+using namespace replyfields;
 using codecframe::Result;
 
 namespace {
 
 const char* const kChannelTypes[] = {"Digital", "Anolog", "Both"};
 const char* const kAnalyseModes[] = {"RealStream", "RecordFileStream", "PicFileStream"};
-
-bool given(const Value& value)
-{
-    return !value.isNull();
-}
-
-template <size_t N>
-int indexOf(const char* const (&table)[N], const Value& value)
-{
-    const std::string text = jsonread::toText(value);
-    for (size_t i = 0; i < N; ++i)
-        if (_stricmp(text.c_str(), table[i]) == 0) return static_cast<int>(i);
-    return 0;
-}
-
-void storeText(const std::string& text, char* slot, size_t size)
-{
-    memcpy(slot, text.data(), std::min(text.size(), size - 1));
-}
 
 // One int from the reply: the buffer zeroed first, 4 bytes reported.
 template <class Read>
@@ -122,7 +105,7 @@ int AudioAnalyse_Caps_Parse(const char* json, void* out, unsigned int outSize, u
 int VideoAnalyse_Whole_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     return parseInt(json, out, outSize, retLen, Result::Required, [](const Value& root) {
-        return indexOf(kChannelTypes, codecframe::table(root)["VideoChannelType"]);
+        return wordIgnoringCase(kChannelTypes, codecframe::table(root)["VideoChannelType"]);
     });
 }
 
@@ -140,6 +123,6 @@ int VideoAnalyse_Whole_Packet(const void* in, unsigned int inSize, char* out, un
 int Analyse_Mode_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     return parseInt(json, out, outSize, retLen, Result::CheckedWhenPresent, [](const Value& root) {
-        return indexOf(kAnalyseModes, root["params"]["caps"]["AnalyseMode"]);
+        return wordIgnoringCase(kAnalyseModes, root["params"]["caps"]["AnalyseMode"]);
     });
 }

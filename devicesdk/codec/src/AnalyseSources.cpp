@@ -11,41 +11,16 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "ReplyFields.h"
 
 using DuzADE::Json::Value;
+using namespace replyfields;
 
 namespace {
 
 const char* const kStreams[] = {"Snapshot", "Main", "Extra1", "Extra2", "Extra3", "Object"};
 const char* const kSources[] = {"RealStream", "FileStream"};
 const char* const kFileStreams[] = {"", "Record", "Picture"};
-
-bool given(const Value& value)
-{
-    return !value.isNull();
-}
-
-// The text's index from `first` on, without regard to case; 0 for none.
-template <size_t N>
-int indexOf(const char* const (&table)[N], const Value& value, size_t first = 0)
-{
-    const std::string text = jsonread::toText(value);
-    for (size_t i = first; i < N; ++i)
-        if (_stricmp(text.c_str(), table[i]) == 0) return static_cast<int>(i);
-    return 0;
-}
-
-bool read(const char* json, Value& root)
-{
-    return DuzADE::Json::ReadText(json, strlen(json), root);
-}
-
-// The packers' tail: the buffer zeroed, the text copied only when it fits.
-int finish(const Value& root, char* out, unsigned int outSize)
-{
-    memset(out, 0, outSize);
-    return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
 
 // A parser's entry check and its zeroed buffer.
 bool enter(const char* json, void* out, unsigned int outSize, size_t minimum)
@@ -67,20 +42,20 @@ int VideoAnalyse_Source_Parse(const char* json, void* out, unsigned int outSize,
     work->stuDeviceInfo.pVideoInputs = caller.stuDeviceInfo.pVideoInputs;
     work->stuDeviceInfo.nMaxVideoInputs = caller.stuDeviceInfo.nMaxVideoInputs;
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (given(table["Enable"])) work->bEnable = jsonread::toBool(table["Enable"]);
     if (given(table["Channel"])) work->nChannelID = jsonread::toInt(table["Channel"]);
-    if (given(table["Stream"])) work->nStreamType = indexOf(kStreams, table["Stream"]);
+    if (given(table["Stream"])) work->nStreamType = wordIgnoringCase(kStreams, table["Stream"]);
     if (given(table["Device"])) GetJsonString(table["Device"], work->szRemoteDevice, sizeof work->szRemoteDevice, true);
     if (given(table["DeviceInfo"])) {
         work->abDeviceInfo = 1;
         ParseRemoteDevice(table["DeviceInfo"], work->stuDeviceInfo);
     }
-    if (given(table["SourceType"])) work->emSourceType = indexOf(kSources, table["SourceType"]);
+    if (given(table["SourceType"])) work->emSourceType = wordIgnoringCase(kSources, table["SourceType"]);
     const Value& file = table["FileStreamInfo"];
     if (given(file["FilePath"])) parseJsonNodeToStr(file["FilePath"], work->szFilePath, sizeof work->szFilePath);
-    if (given(file["FileStreamType"])) work->emFileStreamType = indexOf(kFileStreams, file["FileStreamType"], 1);
+    if (given(file["FileStreamType"])) work->emFileStreamType = wordIgnoringCase(kFileStreams, file["FileStreamType"], 1);
     if (retLen) *retLen = sizeof(CFG_ANALYSESOURCE_INFO);
     memcpy(out, work.get(), sizeof(CFG_ANALYSESOURCE_INFO));
     return 1;
@@ -104,7 +79,7 @@ int VideoAnalyse_Source_Packet(const void* in, unsigned int inSize, char* out, u
     } else if (info.emSourceType == EM_ANALYSE_SOURCE_REALSTREAM) {
         root["SourceType"] = kSources[0];
     }
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }
 
 int VideoAnalyse_RainBrush_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -112,7 +87,7 @@ int VideoAnalyse_RainBrush_Parse(const char* json, void* out, unsigned int outSi
     if (!enter(json, out, outSize, sizeof(CFG_RAINBRUSH_INFO))) return 0;
     CFG_RAINBRUSH_INFO& info = *static_cast<CFG_RAINBRUSH_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (given(table["Enable"])) info.bEnable = jsonread::toBool(table["Enable"]);
     if (given(table["SpeedRate"])) info.bSpeedRate = static_cast<uint8_t>(jsonread::toUInt(table["SpeedRate"]));
@@ -135,7 +110,7 @@ int VideoAnalyse_RainBrush_Packet(const void* in, unsigned int inSize, char* out
     root["Enable"] = info.bEnable;
     root["SpeedRate"] = static_cast<int>(info.bSpeedRate);
     SetJsonTimeSchedule(root["TimeSchedule"], &info.stuTimeSchedule[0][0], 7, 6);
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }
 
 int VideoAnalyse_Device_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -143,7 +118,7 @@ int VideoAnalyse_Device_Caps_Parse(const char* json, void* out, unsigned int out
     if (!enter(json, out, outSize, sizeof(CFG_ANALYSEDEVICE_CHANNELS_INFO))) return 0;
     CFG_ANALYSEDEVICE_CHANNELS_INFO& info = *static_cast<CFG_ANALYSEDEVICE_CHANNELS_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& result = root["result"];
     if (result.type() == ::Json::intValue || result.type() == ::Json::uintValue) info.nCount = jsonread::toInt(result);
     const Value& channels = root["params"]["channels"];
@@ -156,7 +131,7 @@ int VideoAnalyse_SnapSource_Parse(const char* json, void* out, unsigned int outS
     if (!enter(json, out, outSize, sizeof(CFG_SNAPSOURCE_INFO))) return 0;
     CFG_SNAPSOURCE_INFO& info = *static_cast<CFG_SNAPSOURCE_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!given(table)) return 1;
     // One record, whatever the table holds; an array reads as no members.
@@ -188,7 +163,7 @@ int VideoAnalyse_SnapSource_Packet(const void* in, unsigned int inSize, char* ou
     } else {
         for (unsigned int i = 0; count > 1 && i < count; ++i) write(info.stuSnapSource[i], root.subscript(static_cast<int>(i)));
     }
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }
 
 int VideoAnalyse_RemoteDeviceStatus_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -196,7 +171,7 @@ int VideoAnalyse_RemoteDeviceStatus_Parse(const char* json, void* out, unsigned 
     if (!enter(json, out, outSize, sizeof(CFG_REMOTEDEVICE_STATUS_INFO))) return 0;
     CFG_REMOTEDEVICE_STATUS_INFO& info = *static_cast<CFG_REMOTEDEVICE_STATUS_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     // A reply without "result" carries nothing to read.
     if (!jsonread::has(root, "result")) return 1;
     if (given(root["result"]) && !jsonread::toBool(root["result"])) return 0;

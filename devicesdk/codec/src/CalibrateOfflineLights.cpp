@@ -8,29 +8,15 @@
 #include "Platform/StringFunctions.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "ReplyFields.h"
 
 using DuzADE::Json::Value;
+using namespace replyfields;
 
 namespace {
 
 const char* const kColours[] = {"Red", "Yellow", "Blue", "Green", "Purple", "White", "Pink"};
 const char* const kOfflineTypes[] = {"IPADDR", "MAC"};
-
-bool given(const Value& value)
-{
-    return !value.isNull();
-}
-
-bool read(const char* json, Value& root)
-{
-    return DuzADE::Json::ReadText(json, strlen(json), root);
-}
-
-int finish(const Value& root, char* out, unsigned int outSize)
-{
-    memset(out, 0, outSize);
-    return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
 
 // Normalised pan (-1..1, negative from 3600 down), tilt (-1..1 against
 // -1800) and zoom (0..1 of 128) in the record's integer units.
@@ -149,7 +135,7 @@ int VideoAnalyseCalibrate_Parse(const char* json, void* out, unsigned int outSiz
     if (!json || !out || outSize < sizeof(CFG_ANALYSECALIBRATE_INFO)) return 0;
     CFG_ANALYSECALIBRATE_INFO& info = *static_cast<CFG_ANALYSECALIBRATE_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!table.isArray()) return 0;
     if (table.size() == 0) return 1;
@@ -179,7 +165,7 @@ int VideoAnalyseCalibrate_Packet(const void* in, unsigned int inSize, char* out,
         PacketCalibrateArea(element, scene.stuCalibrateArea, std::min(scene.nCalibrateAreaNum, 10), 0);
         writePosition(element["Position"], scene);
     }
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }
 
 int TrafficTransferOffline_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -187,7 +173,7 @@ int TrafficTransferOffline_Parse(const char* json, void* out, unsigned int outSi
     if (!json || !out || outSize < sizeof(CFG_TRAFFIC_TRANSFER_OFFLINE_INFO)) return 0;
     CFG_TRAFFIC_TRANSFER_OFFLINE_INFO& info = *static_cast<CFG_TRAFFIC_TRANSFER_OFFLINE_INFO*>(out);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!given(table)) return 0;
     if (given(table["Enable"])) info.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
@@ -210,7 +196,7 @@ int TrafficTransferOffline_Packet(const void* in, unsigned int inSize, char* out
     if (info.emType == 0 || info.emType == 1) root["Type"] = kOfflineTypes[info.emType];
     if (info.nAddressNum != 0) writeTexts(root["Addresses"], info.szAddress, info.nAddressNum);
     if (info.nClientIDNum != 0) writeTexts(root["ClientID"], info.szClientID, info.nClientIDNum);
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }
 
 int ParkingSpaceLightState_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
@@ -219,7 +205,7 @@ int ParkingSpaceLightState_Parse(const char* json, void* out, unsigned int outSi
     CFG_PARKINGSPACE_LIGHT_STATE_INFO& info = *static_cast<CFG_PARKINGSPACE_LIGHT_STATE_INFO*>(out);
     memset(&info, 0, sizeof info);
     Value root;
-    if (!read(json, root)) return 0;
+    if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!given(table)) return 0;
     ParseParkingSpaceLightStat(table["SpaceFree"], info.stuSpaceFreeInfo);
@@ -249,5 +235,5 @@ int ParkingSpaceLightState_Packet(const void* in, unsigned int inSize, char* out
     info.nNetPortAbortNum = std::min(info.nNetPortAbortNum, 4);
     for (int i = 0; i < info.nNetPortAbortNum; ++i)
         writeLightGroup(root["NetworkException"]["NetPortAbort"].subscript(i), info.stuNetPortAbortInfo[i]);
-    return finish(root, out, outSize);
+    return finishPack(root, out, outSize);
 }

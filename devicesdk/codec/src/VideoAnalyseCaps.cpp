@@ -11,8 +11,11 @@
 #include "Utils/NameTables.h"
 #include "Utils/PasswordUtils.h"
 #include "rpc/JsonRead.h"
+#include "ReplyFields.h"
+#include "WordTables.h"
 
 using DuzADE::Json::Value;
+using namespace replyfields;
 
 const char* const g_arVideoAnalyseObjectType[14] = {"",          "Unknown",      "Human",      "Vehicle", "Fire",
                                                     "Smoke",     "Plate",        "HumanFace",  "Container",
@@ -27,22 +30,12 @@ const char* const g_arVideoAnalyseHumanFaceType[7] = {"",          "Normal",    
 
 namespace {
 
-bool present(const Value& value)
-{
-    return !value.isNull();
-}
-
 int upTo(const Value& array, int bound)
 {
     return array.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(array.size(), bound)) : 0;
 }
 
-// A text cut to its slot less one byte, terminated (the slot is zeroed).
-void storeText(const std::string& text, char* slot, size_t size)
-{
-    memcpy(slot, text.data(), std::min(text.size(), size - 1));
-}
-
+using replyfields::storeText;
 template <size_t N>
 void storeText(const Value& value, char (&slot)[N])
 {
@@ -54,26 +47,18 @@ void storeText(const Value& value, char (&slot)[N])
 template <size_t N>
 void readTexts(const Value& array, int bound, char (*slots)[N], int& count)
 {
-    if (!present(array)) return;
+    if (!given(array)) return;
     count = upTo(array, bound);
     for (int i = 0; i < count; ++i)
-        if (present(array.subscript(i))) storeText(array.subscript(i), slots[i]);
-}
-
-template <size_t N>
-int positionOf(const char* const (&table)[N], const std::string& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (text == table[i]) return static_cast<int>(i);
-    return 0;
+        if (given(array.subscript(i))) storeText(array.subscript(i), slots[i]);
 }
 
 template <size_t N>
 void readPositions(const Value& array, int bound, const char* const (&table)[N], int* positions, int& count)
 {
-    if (!present(array)) return;
+    if (!given(array)) return;
     count = upTo(array, bound);
-    for (int i = 0; i < count; ++i) positions[i] = positionOf(table, jsonread::toText(array.subscript(i)));
+    for (int i = 0; i < count; ++i) positions[i] = wordtables::wordToValue(table, jsonread::toText(array.subscript(i)));
 }
 
 // Names as the JSON library enumerates them: ascending byte order.
@@ -87,7 +72,7 @@ uint32_t ruleCode(const std::string& name)
 void readBools(const Value& object, std::initializer_list<std::pair<const char*, bool*>> members)
 {
     for (const auto& member : members)
-        if (present(object[member.first])) *member.second = jsonread::toBool(object[member.first]);
+        if (given(object[member.first])) *member.second = jsonread::toBool(object[member.first]);
 }
 
 template <class Scene>
@@ -96,27 +81,27 @@ void readCalibrateTypes(const Value& params, Scene& scene)
     const char* const types[] = {"Groud", "Horizontal", "Vertical", "Any"};
     for (int type = 0; type < 4; ++type) {
         const Value& entry = params[types[type]];
-        if (!present(entry)) continue;
+        if (!given(entry)) continue;
         CFG_SUPPORT_CALIBRATE_INFO& info = scene.stCalibrateAreaInfo[scene.nCalibrateAreaNum++];
         info.emType = type + 1;
         const auto staffs = [](const Value& pair, uint8_t& second, uint8_t& first) {
-            if (!present(pair) || !pair.isArray() || pair.size() < 2) return;
+            if (!given(pair) || !pair.isArray() || pair.size() < 2) return;
             second = static_cast<uint8_t>(jsonread::toInt(pair.subscript(1)));
             first = static_cast<uint8_t>(jsonread::toInt(pair.subscript(0)));
         };
         staffs(entry["HorizontalStaffs"], info.byHorizontalStaffSecond, info.byHorizontalStaffFirst);
         staffs(entry["VerticalStaffs"], info.byVerticalStaffSecond, info.byVerticalStaffFirst);
     }
-    if (present(params["MaxCelibateAreas"])) scene.nMaxCalibrateAreaNum = jsonread::toUInt(params["MaxCelibateAreas"]);
+    if (given(params["MaxCelibateAreas"])) scene.nMaxCalibrateAreaNum = jsonread::toUInt(params["MaxCelibateAreas"]);
 }
 
 template <class Scene>
 void readScene(const Value& object, const Value& subTypes, Scene& scene)
 {
-    if (present(object["SupportedObjectTypes"]))
+    if (given(object["SupportedObjectTypes"]))
         ParseObjectType(object["SupportedObjectTypes"], scene.szObjectTypeName, scene.nSupportedObjectTypeNum);
     const Value& rules = object["SupportedRules"];
-    if (present(rules) && rules.isObject()) {
+    if (given(rules) && rules.isObject()) {
         const std::vector<std::string> names = rules.getMemberNames();
         scene.nSupportRules = static_cast<int>(std::min<size_t>(names.size(), 128));
         for (int i = 0; i < scene.nSupportRules; ++i) {
@@ -124,8 +109,8 @@ void readScene(const Value& object, const Value& subTypes, Scene& scene)
             auto& out = scene.stSpportRules[i];
             out.dwSupportedRule = ruleCode(names[i]);
             ParseVideoAnalyseRule(rule, out);
-            if (present(rule["TriggerPosition"])) out.bTriggerPosition = jsonread::toBool(rule["TriggerPosition"]);
-            if (present(rule["TriggerTrack"])) out.bTriggerTrack = jsonread::toBool(rule["TriggerTrack"]);
+            if (given(rule["TriggerPosition"])) out.bTriggerPosition = jsonread::toBool(rule["TriggerPosition"]);
+            if (given(rule["TriggerTrack"])) out.bTriggerTrack = jsonread::toBool(rule["TriggerTrack"]);
         }
     }
     readCalibrateTypes(object["SupportedCalibrateParams"], scene);
@@ -152,11 +137,11 @@ void readScene(const Value& object, const Value& subTypes, Scene& scene)
                                                {"Dejitter", &scene.bSupportedDejitter}});
     readBools(module["SizeFilter"]["MeasureMode"],
               {{"Pixel", &scene.bPixel}, {"Metric", &scene.bMetric}, {"CalibratedPixel", &scene.bCalibratedPixel}});
-    if (present(object["MaxRules"])) scene.nMaxRules = jsonread::toInt(object["MaxRules"]);
+    if (given(object["MaxRules"])) scene.nMaxRules = jsonread::toInt(object["MaxRules"]);
     scene.bSupportedSetModule = 0;
-    if (present(object["SupportedSetModule"])) scene.bSupportedSetModule = jsonread::toBool(object["SupportedSetModule"]);
+    if (given(object["SupportedSetModule"])) scene.bSupportedSetModule = jsonread::toBool(object["SupportedSetModule"]);
     const Value& sub = subTypes[scene.szSceneName];
-    if (present(subTypes) && sub.isArray()) {
+    if (given(subTypes) && sub.isArray()) {
         scene.nSubTypeNum = upTo(sub, 32);
         for (int i = 0; i < scene.nSubTypeNum; ++i) parseJsonNodeToStr(sub.subscript(i), scene.szSubType[i], 64);
     }
@@ -167,23 +152,23 @@ void readCaps(const Value& caps, Caps& out)
 {
     readTexts(caps["SupportedScene"], 32, out.szSceneName, out.nSupportedSceneNum);
     const Value& comps = caps["SupportedComp"];
-    if (present(comps)) {
+    if (given(comps)) {
         out.nSupportCompositeNum = upTo(comps, 4);
         for (int i = 0; i < out.nSupportCompositeNum; ++i) {
             CFG_SUPPORT_COMP_INFO& comp = out.stSupportComposites[i];
-            if (present(comps.subscript(i)))
+            if (given(comps.subscript(i)))
                 readTexts(comps.subscript(i), 8, comp.szSupportComposites, comp.nSupportCompositeNum);
         }
     }
     readTexts(caps["SupportedObjectType"], 16, out.szObjectTypeName, out.nSupportedObjectTypeNum);
     const Value& rules = caps["SupportedRules"];
-    if (present(rules)) {
+    if (given(rules)) {
         out.nSupportedRulesNum = upTo(rules, 128);
         for (int i = 0; i < out.nSupportedRulesNum; ++i)
-            if (present(rules.subscript(i))) out.dwRulesType[i] = ruleCode(jsonread::toText(rules.subscript(i)));
+            if (given(rules.subscript(i))) out.dwRulesType[i] = ruleCode(jsonread::toText(rules.subscript(i)));
     }
     const auto readInt = [&caps](const char* name, int& field) {
-        if (present(caps[name])) field = jsonread::toInt(caps[name]);
+        if (given(caps[name])) field = jsonread::toInt(caps[name]);
     };
     readInt("MaxModules", out.nMaxMoudles);
     readInt("MaxRules", out.nMaxRules);
@@ -195,7 +180,7 @@ void readCaps(const Value& caps, Caps& out)
     readBools(caps, {{"ComplexSizeFilter", &out.bComplexSizeFilter},
                      {"SpecifiedObjectFilter", &out.bSpecifiedObjectFilter},
                      {"SupportMultiSceneSwitch", &out.bSupportMultiSceneSwitch}});
-    if (present(caps["FilterMask"])) out.byFilterMask = static_cast<uint8_t>(jsonread::toInt(caps["FilterMask"]));
+    if (given(caps["FilterMask"])) out.byFilterMask = static_cast<uint8_t>(jsonread::toInt(caps["FilterMask"]));
     const Value& excluded = caps["MaxExcludeRegions"];
     readInt("MaxExcludeRegions", out.nMaxExcludeRegionNum);
     if (excluded.isArray() && excluded.size() >= 2) {
@@ -205,7 +190,7 @@ void readCaps(const Value& caps, Caps& out)
     out.nSupportedTimeSectionNum = 6;
     readInt("SupportedTimeSectionNum", out.nSupportedTimeSectionNum);
     const Value& properties = caps["SupportedSpecialDetectRegionProperty"];
-    if (present(properties))
+    if (given(properties))
         ParseSpecialDetectPropertys(properties, upTo(properties, 4), out.nSupportedSpecialDetectPropertys,
                                     &out.nSpecialDetectPropertyNum);
     const Value& channels = caps["SupportedVideoChannelType"];
@@ -215,16 +200,16 @@ void readCaps(const Value& caps, Caps& out)
         for (int bit = 0; bit < 3; ++bit)
             if (_stricmp(text.c_str(), channelTypes[bit]) == 0) out.nSupportedVideoChannelType |= 1u << bit;
     }
-    if (present(caps["DisplayCameraAngle"])) {
+    if (given(caps["DisplayCameraAngle"])) {
         const char* const displays[] = {"", "Num", "Mode"};
-        out.emDisCameraAngle = positionOf(displays, jsonread::toText(caps["DisplayCameraAngle"]));
+        out.emDisCameraAngle = wordtables::wordToValue(displays, jsonread::toText(caps["DisplayCameraAngle"]));
         if (out.emDisCameraAngle == EM_CAMERA_ANGLE_DISPLAY_UNKNOWN) {
             SetBasicInfo("VideoAnalyseConfig", __LINE__, LOG_LEVEL_INFO);
             SDKLogTraceOut(0, "This display type of the camera angle is unknoen.");
         }
     }
     const Value& scenes = caps["SupportedScenes"];
-    if (present(scenes) && scenes.isObject()) {
+    if (given(scenes) && scenes.isObject()) {
         const std::vector<std::string> names = scenes.getMemberNames();
         out.nSupportScenes = static_cast<int>(std::min<size_t>(names.size(), 32));
         for (int i = 0; i < out.nSupportScenes; ++i) {
@@ -255,14 +240,14 @@ int parseCaps(const char* json, void* out, unsigned int outSize, unsigned int* r
 template <class Rule>
 void readRuleTexts(const Value& rule, Rule& out)
 {
-    if (present(rule["SupportedObjectTypes"]))
+    if (given(rule["SupportedObjectTypes"]))
         ParseObjectType(rule["SupportedObjectTypes"], out.szObjectTypeName, out.nSupportedObjectTypeNum);
-    if (present(rule["SupportedActions"]))
+    if (given(rule["SupportedActions"]))
         ParseActionsType(rule["SupportedActions"], out.szSupportedActions, out.nSupportedActionsNum);
-    if (present(rule["SupportedDetectTypes"]))
+    if (given(rule["SupportedDetectTypes"]))
         ParseActionsType(rule["SupportedDetectTypes"], out.szSupportedDetectTypes, out.nSupportedDetectTypeNum);
     const Value& faces = rule["SupportedHumanFaceTypes"];
-    if (present(faces)) {
+    if (given(faces)) {
         out.nSupportFaceTypeNum = upTo(faces, 8);
         for (int i = 0; i < out.nSupportFaceTypeNum; ++i) {
             const Value& face = faces.subscript(i);
