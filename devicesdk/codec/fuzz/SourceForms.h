@@ -39,6 +39,8 @@ struct SourceCaller {
     SourceCaller(uint8_t shape, const uint8_t* bytes, size_t size) : inputs(shape % 4 + 1)
     {
         if (bytes) memcpy(static_cast<void*>(info.get()), bytes, std::min(size, sizeof *info));
+        // A caller's bool holds 0 or 1, whatever the bytes were.
+        info->bEnable = bytes && size && (bytes[0] & 1);
         info->stuDeviceInfo.pVideoInputs = shape % 4 ? inputs.data() : nullptr;
         info->stuDeviceInfo.nMaxVideoInputs = shape % 4;
         info->stuDeviceInfo.nRetVideoInputs = (shape >> 2) % 6;
