@@ -9,6 +9,7 @@
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "MediaListForms.h"
+#include "SourceForms.h"
 #include "codec/ConfigCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -117,6 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listforms::CalibrationCaller caller(data[4], data + 4, inSize);
         CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);
         return 0;
+    }
+    if (sourceforms::is(name, "VideoAnalyseCalibrate")) {
+        sourceforms::CalibrateCaller caller(shape, data + 4, inSize);
+        return packList(&caller.header, sizeof caller.header);
+    }
+    if (sourceforms::is(name, "VideoAnalyseSource")) {
+        sourceforms::SourceCaller caller(shape, data + 4, inSize);
+        return packList(caller.info.get(), sizeof *caller.info);
     }
     CLIENT_PacketData(name, in.data(), static_cast<unsigned int>(inSize), out.data(), outSize);
     return 0;

@@ -9,6 +9,7 @@
 #include "CodecTables.h"
 #include "ListForms.h"
 #include "MediaListForms.h"
+#include "SourceForms.h"
 #include "codec/ConfigCodec.h"
 #include "codec/NetAppsConfig.h"
 
@@ -138,6 +139,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The legacy NAS reader has no name of its own; the storage codec calls it.
     if (listforms::is(name, "NAS")) Net_NAS_Parse(text.c_str(), out.get(), outSize, &retLen);
+    if (sourceforms::is(name, "VideoAnalyseCalibrate")) {
+        sourceforms::CalibrateCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.header, sizeof caller.header);
+    }
+    if (sourceforms::is(name, "VideoAnalyseSource")) {
+        sourceforms::SourceCaller caller(data[4], nullptr, 0);
+        return parseList(caller.info.get(), sizeof *caller.info);
+    }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

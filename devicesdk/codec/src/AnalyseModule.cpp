@@ -10,11 +10,13 @@ using namespace scenefields;
 
 namespace {
 
-// The text's index in the table (without regard to case) sets the field;
-// any other text leaves it.
+// A given member is present; its text's index in the table (without regard
+// to case) sets the field, any other text leaves it.
 template <size_t N>
-void readWord(const Value& value, const char* const (&table)[N], unsigned char& field)
+void readWord(const Value& value, const char* const (&table)[N], bool& present, unsigned char& field)
 {
+    if (!given(value)) return;
+    present = true;
     const std::string text = jsonread::toText(value);
     for (size_t i = 0; i < N; ++i)
         if (_stricmp(text.c_str(), table[i]) == 0) {
@@ -83,16 +85,10 @@ void readNumber(const Value& value, bool& present, T& field)
 void readSizeFilter(const Value& filter, tagCFG_MODULE_INFO& info)
 {
     readFlag(filter["BySize"], info.abBySize, info.bBySize);
-    if (given(filter["Type"])) {
-        info.bFilterTypeEnable = true;
-        readWord(filter["Type"], kFilterTypes, info.nFilterType);
-    }
+    readWord(filter["Type"], kFilterTypes, info.bFilterTypeEnable, info.nFilterType);
     readSize(filter["MinSize"], info.bFilterMinSizeEnable, info.stuFilterMinSize);
     readSize(filter["MaxSize"], info.bFilterMaxSizeEnable, info.stuFilterMaxSize);
-    if (given(filter["MeasureMode"])) {
-        info.bMeasureModeEnable = true;
-        readWord(filter["MeasureMode"], kMeasureModes, info.bMeasureMode);
-    }
+    readWord(filter["MeasureMode"], kMeasureModes, info.bMeasureModeEnable, info.bMeasureMode);
     if (given(filter["CalibrateBoxs"])) ParseCalibrateBox(filter["CalibrateBoxs"], info.stuCalibrateBoxs, info.nCalibrateBoxNum);
     if (given(filter["AreaCalibrateBoxs"]))
         ParseCalibrateBox(filter["AreaCalibrateBoxs"], info.stuAreaCalibrateBox, info.nAreaCalibrateBoxNum);
@@ -154,10 +150,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
     }
     readRegion(module["TrackRegion"], info.stuTrackRegion, info.nTrackRegionPoint);
 
-    if (given(module["Backgroud"])) {
-        info.bBackgroudEnable = true;
-        readWord(module["Backgroud"], kBackgrounds, info.bBackgroud);
-    }
+    readWord(module["Backgroud"], kBackgrounds, info.bBackgroudEnable, info.bBackgroud);
     readByte(module["Accuracy"], info.bAccuracy, info.byAccuracy);
     readByte(module["MovingStep"], info.bMovingStep, info.byMovingStep);
     readByte(module["ScalingFactor"], info.bScalingFactor, info.byScalingFactor);

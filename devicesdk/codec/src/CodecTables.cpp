@@ -6,6 +6,7 @@
 #include "codec/AnalyseModule.h"
 #include "codec/AnalyseRules.h"
 #include "codec/AudioConfig.h"
+#include "codec/AnalyseRules.h"
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -43,6 +44,10 @@
 #include "codec/StoragePoints.h"
 #include "codec/WallBackupVideoIn.h"
 #include "codec/WallCollections.h"
+#include "codec/VideoAnalyseCaps.h"
+#include "codec/AnalyseSources.h"
+#include "codec/AnalyseServiceCaps.h"
+#include "codec/CalibrateOfflineLights.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -57,12 +62,12 @@ const HandlerRow kHandlers[] = {
     {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal", Both, VideoAnalyse_Global_Parse, VideoAnalyse_Global_Packet}, {"VideoAnalyseModule", Both, VideoAnalyse_Module_Parse, VideoAnalyse_Module_Packet}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
-    {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
-    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
+    {"devVideoAnalyse.getCaps", ParseOnly, VideoAnalyse_Caps_Parse}, {"devVideoAnalyse.getCapsEx", ParseOnly, VideoAnalyse_Caps_ParseEx}, {"VideoAnalyseSource", Both, VideoAnalyse_Source_Parse, VideoAnalyse_Source_Packet},
+    {"RainBrush", Both, VideoAnalyse_RainBrush_Parse, VideoAnalyse_RainBrush_Packet}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank", Both, Comm_HardDiskTank_Parse, Comm_HardDiskTank_Packet}, {"RaidGroup", Both, Comm_Raid_Parse, Comm_Raid_Packet}, {"StoragePoolGroup", ParseOnly, Comm_StoragePool_Parse},
     {"StoragePositionGroup", ParseOnly, Comm_StoragePosition_Parse}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
-    {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
-    {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
+    {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource", Both, VideoAnalyse_SnapSource_Parse, VideoAnalyse_SnapSource_Packet}, {"netApp.getRemoteDeviceStatus", ParseOnly, VideoAnalyse_RemoteDeviceStatus_Parse},
+    {"intelli.getVideoAnalyseDeviceChannels", ParseOnly, VideoAnalyse_Device_Caps_Parse}, {"devVideoAnalyse.factory.getCollect", ParseOnly, VideoAnalyse_Device_Caps_Parse},
     {"SplitTour", Both, Comm_SplitTour_Parse, Comm_SplitTour_Packet}, {"SpotMatrix", Both, Comm_SpotMatrix_Parse, Comm_SpotMatrix_Packet}, {"DspEncodeCap", Both, Comm_HdvrDsp_Parse, Comm_HdvrDsp_Packet}, {"VideoEncodeROI", Both, Encode_VideoEncodeROI_Parse, Encode_VideoEncodeROI_Packet}, {"VideoInMetering", Both, Camera_VideoInMetering_Parse, Camera_VideoInMetering_Packet},
     {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP", Both, Net_RTSP_Parse, Net_RTSP_Packet}, {"Multicast", Both, Net_Multicast_Parse, Net_Multicast_Packet},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
@@ -76,11 +81,11 @@ const HandlerRow kHandlers[] = {
     {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
     {"RemoteStorageLimit", Both, Storage_RemoteLimit_Parse, Storage_RemoteLimit_Packet}, {"RecordToGroup", Both, RecordToGroup_Parse, RecordToGroup_Packet}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS", Both, Storage_NAS_Parse, Storage_NAS_Packet},
     {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene"}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
-    {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
-    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly},
+    {"system.listService", ParseOnly, Dev_Service_List_Parse}, {"capsManager.get&EventManagerEventHandler", ParseOnly, EventHandler_Caps_Parse},
+    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly, AudioAnalyse_Caps_Parse},
     {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn", Both, Media_VideoIn_Parse, Media_VideoIn_Packet}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
-    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix", Both, AnalogMatrixParse, AnalogMatrixPacket},
+    {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole", Both, VideoAnalyse_Whole_Parse, VideoAnalyse_Whole_Packet}, {"AnalogMatrix", Both, AnalogMatrixParse, AnalogMatrixPacket},
     {"MonitorWallCollection", Both, MonitorWallCollectionParse, MonitorWallCollectionPacket}, {"VideoInBoundary", Both, VideoInBoundaryParse, VideoInBoundaryPacket}, {"AnalogMatrixProtocol", Both, AnalogMatrixProtocolParse, AnalogMatrixProtocolPacket}, {"VideoOutputTitle", Both, VideoOutTitleParse, VideoOutTitlePacket},
     {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
     {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
@@ -89,7 +94,7 @@ const HandlerRow kHandlers[] = {
     {"Snap", Both, SnapParse, SnapPacket}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
     {"encode.getCaps", ParseOnly, EncodeCaps_Parse}, {"SpecialDirectoryDefine", Both, SpecialDirectoryDefineParse, SpecialDirectoryDefinePacket}, {"AutoStartupDelay"},
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
-    {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
+    {"intelli.getCaps.AnalyseMode", ParseOnly, Analyse_Mode_Parse}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate", Both, VideoAnalyseCalibrate_Parse, VideoAnalyseCalibrate_Packet}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit", Both, AudioSpiritParse, AudioSpiritPacket}, {"AudioMatrixConfig", Both, AudioMatrixParse, AudioMatrixPacket}, {"AudioMatrixSilence", Both, AudioMatrixSilenceParse, AudioMatrixSilencePacket}, {"ComposeChannel", Both, ComposeChannelParse, ComposeChannelPacket}, {"ComposeLinkage", Both, ComposeChannelParse, ComposeChannelPacket},
     {"LowerMatrix", Both, LowerMatrixParse, LowerMatrixPacket}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
     {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
@@ -100,8 +105,8 @@ const HandlerRow kHandlers[] = {
     {"speak.getCaps", ParseOnly, Speak_Parse}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
     {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP", Both, STP_Parse, STP_Packet}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
-    {"SnapLinkage"}, {"AudioInput", Both, AudioInputParse, AudioInputPacket}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
-    {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
+    {"SnapLinkage"}, {"AudioInput", Both, AudioInputParse, AudioInputPacket}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline", Both, TrafficTransferOffline_Parse, TrafficTransferOffline_Packet}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
+    {"ParkingSpaceLightState", Both, ParkingSpaceLightState_Parse, ParkingSpaceLightState_Packet}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
     {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
     {"MonitorWallCollectionTour", Both, MonitorWallCollectionTourParse, MonitorWallCollectionTourPacket}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},

@@ -1,0 +1,169 @@
+// What a device's video analysis can do ("devVideoAnalyse.getCaps" and
+// "devVideoAnalyse.getCapsEx"): scenes, the rules of each with their object,
+// action, detect and face types, limits, calibration types and switches. The
+// plain reply keeps a rule's type lists as texts; the Ex reply as positions
+// in fixed tables, which makes it far smaller. Parse only.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/SpecialDetectProperty.h"
+
+enum EM_CAMERA_ANGLE_DISPLAY { EM_CAMERA_ANGLE_DISPLAY_UNKNOWN, EM_CAMERA_ANGLE_DISPLAY_NUM, EM_CAMERA_ANGLE_DISPLAY_MODE };
+enum EM_CALIBRATE_TYPE { EM_CALIBRATE_UNKNOWN, EM_CALIBRATE_GROUD, EM_CALIBRATE_HORIZONTAL, EM_CALIBRATE_VERTICAL, EM_CALIBRATE_ANY };
+// Flags of the video channel types a device analyses.
+enum { EM_VIDEO_CHANNEL_DIGITAL = 1, EM_VIDEO_CHANNEL_ANALOG = 2, EM_VIDEO_CHANNEL_BOTH = 4 };
+
+// Position tables of the Ex reply (0 the empty text, or a text not known).
+extern const char* const g_arVideoAnalyseObjectType[14];
+extern const char* const g_arVideoAnalyseActionType[5];
+extern const char* const g_arVideoAnalyseDetectType[17];
+extern const char* const g_arVideoAnalyseHumanFaceType[7];
+
+struct SCENE_SUPPORT_RULE {
+    uint32_t dwSupportedRule;
+    int nSupportedObjectTypeNum;
+    char szObjectTypeName[16][128];
+    int nSupportedActionsNum;
+    char szSupportedActions[16][128];
+    int nSupportedDetectTypeNum;
+    char szSupportedDetectTypes[16][128];
+    int nSupportFaceTypeNum;
+    char szSupportFaceTypes[8][128];
+    int bTriggerPosition;
+    int bTriggerTrack;
+};
+
+struct SCENE_SUPPORT_RULE_EX {
+    uint32_t dwSupportedRule;
+    int nSupportedObjectTypeNum;
+    int emObjectType[16];
+    int nSupportedActionsNum;
+    int emSupportedAction[16];
+    int nSupportedDetectTypeNum;
+    int emSupportedDetectType[16];
+    int nSupportFaceTypeNum;
+    int emSupportFaceType[8];
+    int bTriggerPosition;
+    int bTriggerTrack;
+};
+
+struct CFG_SUPPORT_CALIBRATE_INFO {
+    int emType;  // EM_CALIBRATE_TYPE
+    uint8_t byHorizontalStaffSecond;
+    uint8_t byHorizontalStaffFirst;
+    uint8_t byVerticalStaffSecond;
+    uint8_t byVerticalStaffFirst;
+};
+
+struct CFG_SUPPORT_COMP_INFO {
+    int nSupportCompositeNum;
+    char szSupportComposites[8][16];
+};
+
+// The plain and the Ex records differ only in their rule type.
+#define CFG_SUPPORT_SCENE_FIELDS(Rule)         \
+    char szSceneName[260];                     \
+    int nSupportedObjectTypeNum;               \
+    char szObjectTypeName[16][128];            \
+    int nSupportRules;                         \
+    Rule stSpportRules[128];                   \
+    bool bSupportedDisturbance;                \
+    bool bSupportedAntiDisturbance;            \
+    bool bSupportedBacklight;                  \
+    bool bSupportedShadow;                     \
+    bool bSupportedAccuracy;                   \
+    bool bSupportedMovingStep;                 \
+    bool bSupportedScalingFactor;              \
+    bool bSupportedThresholdY;                 \
+    bool bSupportedThresholdUV;                \
+    bool bSupportedThresholdEdge;              \
+    bool bSupportedDetectBalance;              \
+    bool bSupportedAlgorithmIndex;             \
+    bool bSupportedHighlight;                  \
+    bool bSupportedSnapshot;                   \
+    bool bSupportedDetectRegion;               \
+    bool bSupportedExcludeRegion;              \
+    bool bSupportedContourAssistantTrack;      \
+    bool bSupportedCameraAspect;               \
+    bool bSupportedJitter;                     \
+    bool bSupportedDejitter;                   \
+    uint32_t nMaxCalibrateAreaNum;             \
+    int nCalibrateAreaNum;                     \
+    CFG_SUPPORT_CALIBRATE_INFO stCalibrateAreaInfo[4]; \
+    bool bPixel;                               \
+    bool bMetric;                              \
+    bool bCalibratedPixel;                     \
+    char szSubType[32][64];                    \
+    int nSubTypeNum;                           \
+    int nMaxRules;                             \
+    int bSupportedSetModule;
+
+struct CFG_SUPPORT_SCENE_INFO {
+    CFG_SUPPORT_SCENE_FIELDS(SCENE_SUPPORT_RULE)
+};
+struct CFG_SUPPORT_SCENE_EX_INFO {
+    CFG_SUPPORT_SCENE_FIELDS(SCENE_SUPPORT_RULE_EX)
+};
+#undef CFG_SUPPORT_SCENE_FIELDS
+
+#define CFG_VIDEOANALYSE_CAPS_FIELDS(Scene) \
+    int nSupportedSceneNum;                 \
+    char szSceneName[32][128];              \
+    int nMaxMoudles;                        \
+    int nSupportedObjectTypeNum;            \
+    char szObjectTypeName[16][128];         \
+    int nMaxRules;                          \
+    int nSupportedRulesNum;                 \
+    uint32_t dwRulesType[128];              \
+    int nMaxStaffs;                         \
+    int nMaxPointOfLine;                    \
+    int nMaxPointOfRegion;                  \
+    int nMaxInternalOptions;                \
+    bool bComplexSizeFilter;                \
+    bool bSpecifiedObjectFilter;            \
+    int nMaxExcludeRegionNum;               \
+    int nMaxExcludeRegionSecond;            \
+    int nMaxExcludeRegionFirst;             \
+    int nMaxSpecialDetectRegions;           \
+    int nSupportedTimeSectionNum;           \
+    int nSpecialDetectPropertyNum;          \
+    int nSupportedSpecialDetectPropertys[4]; \
+    uint32_t nSupportedVideoChannelType;    \
+    bool bSupportMultiSceneSwitch;          \
+    int nSupportScenes;                     \
+    Scene stScene[32];                      \
+    int nSupportCompositeNum;               \
+    CFG_SUPPORT_COMP_INFO stSupportComposites[4]; \
+    uint8_t byFilterMask;                   \
+    int emDisCameraAngle;
+
+struct CFG_VIDEOANALYSE_CAPS_INFO {
+    CFG_VIDEOANALYSE_CAPS_FIELDS(CFG_SUPPORT_SCENE_INFO)
+};
+struct CFG_VIDEOANALYSE_CAPS_EX_INFO {
+    CFG_VIDEOANALYSE_CAPS_FIELDS(CFG_SUPPORT_SCENE_EX_INFO)
+};
+#undef CFG_VIDEOANALYSE_CAPS_FIELDS
+
+// The entries of CLIENT_ParseData: 0 for a null text or output, a buffer
+// smaller than the structure, text that is no JSON or a false "result" (the
+// whole buffer then zeroed). A "result" that is true but not the text "true"
+// delivers the structure and answers 0, as devices have always seen it.
+int VideoAnalyse_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+int VideoAnalyse_Caps_ParseEx(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+int ParseVideoAnalyseCaps(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+int ParseVideoAnalyseCapsEx(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+
+// Fields 2 to 9 of one rule record; 0 in every case.
+template <class Rule>
+int ParseVideoAnalyseRule(const DuzADE::Json::Value& rule, Rule& out);
+template <>
+int ParseVideoAnalyseRule<SCENE_SUPPORT_RULE>(const DuzADE::Json::Value& rule, SCENE_SUPPORT_RULE& out);
+template <>
+int ParseVideoAnalyseRule<SCENE_SUPPORT_RULE_EX>(const DuzADE::Json::Value& rule, SCENE_SUPPORT_RULE_EX& out);
+
+// Up to 16 texts; 1 when at least one was stored.
+int ParseObjectType(const DuzADE::Json::Value& array, char (*texts)[128], int& count);
+int ParseActionsType(const DuzADE::Json::Value& array, char (*texts)[128], int& count);
