@@ -22,6 +22,7 @@
 #include "display/DecoderDisplay.h"
 #include "display/MonitorWallManager.h"
 #include "display/SplitModeNames.h"
+#include "matrix/MatrixInstall.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
@@ -154,6 +155,7 @@ void Install()
         SetCompositeCapsQuery(&QueryCompositeCaps);
         RegisterSplitModeNames(&DisplaySplitModeNames());
         InstallControl();
+        InstallMatrixOperations(g_Manager);
     });
 }
 

@@ -21,6 +21,26 @@ class COSEvent;
 class IREQ;
 struct afk_json_channel_param;
 struct tagQX_PRODUCTION_DEFNITION;
+// The caller's records of the matrix operations (matrix/ and display/).
+enum tagQX_SPLIT_MODE : int;
+struct tagQX_SPLIT_CAPS;
+struct tagQX_SPLIT_MODE_INFO;
+struct tagQX_MATRIX_CARD;
+struct tagQX_MATRIX_CARD_LIST;
+struct tagQX_IN_WM_POWER_CTRL;
+struct tagQX_OUT_WM_POWER_CTRL;
+struct tagQX_IN_WM_SET_DISPLAY_MODE;
+struct tagQX_OUT_WM_SET_DISPLAY_MODE;
+struct tagQX_IN_WM_GET_DISPLAY_MODE;
+struct tagQX_OUT_WM_GET_DISPLAY_MODE;
+struct tagQX_IN_SET_DEC_POLICY;
+struct tagQX_OUT_SET_DEC_POLICY;
+struct tagQX_IN_GET_DEC_POLICY;
+struct tagQX_OUT_GET_DEC_POLICY;
+struct tagQX_IN_SET_AUDIO_OUTPUT;
+struct tagQX_OUT_SET_AUDIO_OUTPUT;
+struct tagQX_IN_GET_AUDIO_OUTPUT;
+struct tagQX_OUT_GET_AUDIO_OUTPUT;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -80,9 +100,8 @@ public:
     // Takes ownership of `record`.
     void AddAttach(AttachList list, CMatrixAttachInfo* record);
 
-    // Resets an alarm of a device's channel; the matrix requests that do it
-    // are not built yet.
-    int EventReset(long, unsigned int, int, int) { return static_cast<int>(kModuleNotBuilt); }
+    // Resets an alarm of a device's channel ("eventManager.reset").
+    int EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime);
     size_t AttachCount(AttachList list);
     // Detaches and deletes the record behind an attach handle, under its
     // list's lock: 0, or 0x80000004 for a handle the list does not hold.
@@ -176,6 +195,53 @@ public:
                          tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
     int UploadRemoteFileWithStatus(afk_device_s* device, const tagQX_IN_UPLOAD_REMOTE_FILE& in, FILE* file,
                                    int nWaitTime);
+
+    // Split screens: capabilities, modes and groups of one output, on the
+    // device's split object (the caller's `splitObject`, or one made for the
+    // call) or, for a network video decoder, from its text queries.
+    int GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* caps, unsigned int splitObject, int nWaitTime);
+    int GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_MODE mode, int* count, unsigned int splitObject,
+                           int nWaitTime);
+    int GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_INFO* info, unsigned int splitObject,
+                     int nWaitTime);
+    int SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_MODE_INFO* info, unsigned int splitObject,
+                     int nWaitTime);
+    int SaveSplitSources(long lLoginID, int nChannel, unsigned int splitObject, int nWaitTime);
+    int SplitGetPushInfo(long lLoginID, int nWindow, int& port, unsigned int splitObject, int nWaitTime);
+    // Matrix cards ("matrix.getCards", "matrix.getCardInfo").
+    int GetCardCount(long lLoginID, int& count, unsigned int unused, int nWaitTime);
+    int QueryCardInfo(long lLoginID, int nCard, tagQX_MATRIX_CARD* card, unsigned int unused, int nWaitTime);
+    int QueryCardList(long lLoginID, tagQX_MATRIX_CARD_LIST* list, int nWaitTime);
+
+    // Monitor-wall power and display modes, on a monitor-wall object made
+    // for the call.
+    int MonitorWallPowerCtrl(long lLoginID, const tagQX_IN_WM_POWER_CTRL* pInParam,
+                             const tagQX_OUT_WM_POWER_CTRL* pOutParam, int nWaitTime);
+    int MonitorWallSetDisplayMode(long lLoginID, const tagQX_IN_WM_SET_DISPLAY_MODE* pInParam,
+                                  tagQX_OUT_WM_SET_DISPLAY_MODE* pOutParam, int nWaitTime);
+    int MonitorWallGetDisplayMode(long lLoginID, const tagQX_IN_WM_GET_DISPLAY_MODE* pInParam,
+                                  tagQX_OUT_WM_GET_DISPLAY_MODE* pOutParam, int nWaitTime);
+    // The device's composite screens, numbered after its video outputs; the
+    // table is also kept on the device.
+    int GetCompositeChannels(long lLoginID, std::list<QXComposite>& list, int nWaitTime);
+    // Into `pBuf` as records of the first record's size.
+    int QueryCompositeChannels(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int nWaitTime);
+    // The split tour of an output; `nSplitObject` 0 makes one for the call.
+    int SplitEnableTour(long lLoginID, int nChannel, unsigned int bEnable, unsigned int nSplitObject, int nWaitTime);
+    int SplitIsTourEnabled(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                           int nWaitTime);
+    int SplitIsTourStarted(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                           int nWaitTime);
+
+    // A split window's decoding policy (-2 .. 2) and a split's audio output.
+    int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
+                              tagQX_OUT_SET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_POLICY* pInParam,
+                              tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+    int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {

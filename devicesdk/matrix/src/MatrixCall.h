@@ -1,0 +1,81 @@
+// What the matrix operations share: the codes they answer, one blocking
+// exchange of a request with the login's public part, and a service object
+// that lives for one call (destroyed on every way out) unless the caller
+// gave one.
+#pragma once
+
+#include "manager/Ipdu.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace matrixcall {
+
+const int kNoMemory = static_cast<int>(0x80000001);
+const int kInvalidHandle = static_cast<int>(0x80000004);
+const int kBadParam = static_cast<int>(0x80000007);
+const int kUnusableReply = static_cast<int>(0x80000015);
+const int kNotSupported = static_cast<int>(0x8000004f);
+
+inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+
+// Fills `request` through `fill(public part)` and exchanges it.
+template <class Fill>
+int Send(CMatrixFunMdl& module, long login, IPDU& request, unsigned int object, int waitMs, Fill fill)
+{
+    const tagReqPublicParam pub = GetReqPublicParam(login, object, kJsonRpcChannelKind);
+    fill(pub);
+    return module.BlockCommunicate(deviceOf(login), &request,
+                                   static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8), waitMs, 0,
+                                   nullptr, 0, 1);
+}
+
+// A request whose only public setter takes the public part.
+template <class Request>
+int Send(CMatrixFunMdl& module, long login, Request& request, unsigned int object, int waitMs)
+{
+    return Send(module, login, request, object, waitMs,
+                [&request](const tagReqPublicParam& pub) { request.SetRequestInfo(pub); });
+}
+
+// A service object for one call: `make` creates it (unless `given` names
+// the caller's), the destructor destroys what was made here.
+class ScopedObject {
+public:
+    using Destroy = int (CMatrixFunMdl::*)(long, unsigned int, int);
+    template <class Make>
+    ScopedObject(CMatrixFunMdl& module, long login, unsigned int given, Destroy destroy, int waitMs, Make make)
+        : m_module(module), m_login(login), m_destroy(destroy), m_wait(waitMs), m_id(given)
+    {
+        if (given) return;
+        result = make(m_id);
+        m_made = result >= 0;
+    }
+    ~ScopedObject()
+    {
+        if (m_made) (m_module.*m_destroy)(m_login, m_id, m_wait);
+    }
+    ScopedObject(const ScopedObject&) = delete;
+    ScopedObject& operator=(const ScopedObject&) = delete;
+    unsigned int id() const { return m_id; }
+    int result = 0;
+
+private:
+    CMatrixFunMdl& m_module;
+    long m_login;
+    Destroy m_destroy;
+    int m_wait;
+    unsigned int m_id;
+    bool m_made = false;
+};
+
+// The split object of output `channel` for one call.
+class SplitObject : public ScopedObject {
+public:
+    SplitObject(CMatrixFunMdl& module, long login, int channel, unsigned int given, int waitMs)
+        : ScopedObject(module, login, given, &CMatrixFunMdl::SplitDestroy, waitMs,
+                       [&](unsigned int& id) { return module.SplitInstance(login, channel, id, waitMs); })
+    {
+    }
+};
+
+} // namespace matrixcall
