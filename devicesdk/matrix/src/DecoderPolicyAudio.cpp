@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "DecodePolicyMath.h"
 #include "MatrixCall.h"
 #include "MatrixInstallParts.h"
 #include "configex/DevConfigEx.h"

@@ -110,6 +110,12 @@ std::vector<std::string> devsdktest::ScriptedDevice::configSettings() const
     return m_settings;
 }
 
+std::vector<std::string> devsdktest::ScriptedDevice::textRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_texts;
+}
+
 std::vector<std::string> devsdktest::ScriptedDevice::jsonRequests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -221,6 +227,7 @@ void devsdktest::ScriptedDevice::replyText(const std::string& text)
     std::string lines;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.push_back(text);
         for (const auto& entry : m_text)
             if (endsWith(name, entry.first)) lines = entry.second;
     }

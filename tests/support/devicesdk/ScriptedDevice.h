@@ -43,6 +43,8 @@ public:
     // (0xC1) is accepted and its text kept.
     void answerConfig(const std::string& name, const std::string& lines);
     std::vector<std::string> configSettings() const;
+    // Every text-protocol request (0xF4) the device got, in order.
+    std::vector<std::string> textRequests() const;
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
@@ -70,6 +72,7 @@ private:
     std::map<unsigned char, BinaryHandler> m_binary;
     std::map<std::string, std::string> m_config;
     std::vector<std::string> m_settings;
+    std::vector<std::string> m_texts;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_binaries;
     std::vector<std::string> m_methods;
