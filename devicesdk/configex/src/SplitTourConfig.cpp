@@ -6,6 +6,7 @@
 #include "configex/NewConfigStructures.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/MatrixHooks.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ CMatrixFunMdl& matrixOf(CDevConfigEx& module)
 int splittour::Read(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int, unsigned int, int waittime)
 {
     if (!device || !out) return kBadParam;
+    // No split object is made for a tour nobody can ask about.
+    if (!MatrixHooksInUse().bInstalled) return static_cast<int>(kModuleNotBuilt);
     auto* tour = static_cast<tagQXDEV_TOUR_ENABLE*>(out);
     const long login = reinterpret_cast<long>(device);
     CMatrixFunMdl& matrix = matrixOf(module);

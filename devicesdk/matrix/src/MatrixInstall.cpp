@@ -23,6 +23,7 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
 void InstallMatrixOperations(CManager& manager)
 {
     MatrixHooks hooks;
+    hooks.bInstalled = true;
     matrixinstall::FillWallHooks(hooks);
     matrixinstall::FillEventHooks(hooks);
     SetMatrixHooks(hooks);

@@ -8,6 +8,8 @@ class CMatrixFunMdl;
 
 struct MatrixHooks {
     MatrixHooks();
+    // Set by the family: callers that make objects before these calls ask it first.
+    bool bInstalled = false;
     int (*EventReset)(CMatrixFunMdl& module, long login, unsigned int alarmType, int channel, int waitMs);
     int (*SplitEnableTour)(CMatrixFunMdl& module, long login, int channel, unsigned int enable, unsigned int object,
                            int waitMs);
