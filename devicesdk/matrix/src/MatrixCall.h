@@ -4,6 +4,10 @@
 // gave one.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "manager/Ipdu.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
@@ -15,6 +19,28 @@ const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadParam = static_cast<int>(0x80000007);
 const int kUnusableReply = static_cast<int>(0x80000015);
 const int kNotSupported = static_cast<int>(0x8000004f);
+
+// A caller's record and the SDK's own version of it: the bytes after the
+// size member, as far as both sizes reach (nothing when either is 0).
+template <class T>
+void CopyVersioned(const T* from, T* to)
+{
+    if (!from || !to || from->dwSize < sizeof(uint32_t) || to->dwSize < sizeof(uint32_t)) return;
+    const size_t both = std::min<size_t>(from->dwSize, to->dwSize);
+    const size_t reach = std::min(both, sizeof(T));
+    memcpy(reinterpret_cast<char*>(to) + sizeof(uint32_t), reinterpret_cast<const char*>(from) + sizeof(uint32_t),
+           reach - sizeof(uint32_t));
+}
+
+// A zeroed record of the SDK's version with the caller's copied in.
+template <class T>
+T LocalCopy(const T* caller)
+{
+    T local{};
+    local.dwSize = sizeof local;
+    CopyVersioned(caller, &local);
+    return local;
+}
 
 inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 

@@ -41,6 +41,19 @@ struct tagQX_IN_SET_AUDIO_OUTPUT;
 struct tagQX_OUT_SET_AUDIO_OUTPUT;
 struct tagQX_IN_GET_AUDIO_OUTPUT;
 struct tagQX_OUT_GET_AUDIO_OUTPUT;
+struct tagQX_IN_SPLIT_OPEN_WINDOW;
+struct tagQX_OUT_SPLIT_OPEN_WINDOW;
+struct tagQX_IN_SPLIT_CLOSE_WINDOW;
+struct tagQX_OUT_SPLIT_CLOSE_WINDOW;
+struct tagQX_IN_SPLIT_SET_RECT;
+struct tagQX_OUT_SPLIT_SET_RECT;
+struct tagQX_IN_SPLIT_GET_RECT;
+struct tagQX_OUT_SPLIT_GET_RECT;
+struct tagQX_IN_SPLIT_SET_TOP_WINDOW;
+struct tagQX_OUT_SPLIT_SET_TOP_WINDOW;
+struct tagQX_IN_SPLIT_GET_WINDOWS;
+struct tagQX_OUT_SPLIT_GET_WINDOWS;
+enum tagNET_PLAYER_OPERATE_TYPE : int;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -212,6 +225,23 @@ public:
     int GetCardCount(long lLoginID, int& count, unsigned int unused, int nWaitTime);
     int QueryCardInfo(long lLoginID, int nCard, tagQX_MATRIX_CARD* card, unsigned int unused, int nWaitTime);
     int QueryCardList(long lLoginID, tagQX_MATRIX_CARD_LIST* list, int nWaitTime);
+
+    // Single windows of a split, each on a split object made for the call.
+    int SplitOpenWindow(long lLoginID, const tagQX_IN_SPLIT_OPEN_WINDOW* pInParam,
+                        tagQX_OUT_SPLIT_OPEN_WINDOW* pOutParam, int nWaitTime);
+    int SplitCloseWindow(long lLoginID, const tagQX_IN_SPLIT_CLOSE_WINDOW* pInParam,
+                         tagQX_OUT_SPLIT_CLOSE_WINDOW* pOutParam, int nWaitTime);
+    int SplitSetRect(long lLoginID, const tagQX_IN_SPLIT_SET_RECT* pInParam, tagQX_OUT_SPLIT_SET_RECT* pOutParam,
+                     int nWaitTime);
+    int SplitGetRect(long lLoginID, const tagQX_IN_SPLIT_GET_RECT* pInParam, tagQX_OUT_SPLIT_GET_RECT* pOutParam,
+                     int nWaitTime);
+    int SplitSetTopWindow(long lLoginID, const tagQX_IN_SPLIT_SET_TOP_WINDOW* pInParam,
+                          tagQX_OUT_SPLIT_SET_TOP_WINDOW* pOutParam, int nWaitTime);
+    int GetSplitAllWindowInfo(long lLoginID, const tagQX_IN_SPLIT_GET_WINDOWS* pInParam,
+                              tagQX_OUT_SPLIT_GET_WINDOWS* pOutParam, int nWaitTime);
+    // One operation (0-14) of a split player the device already holds.
+    int OperateSplitPlayer(long lLoginID, tagNET_PLAYER_OPERATE_TYPE emType, void* pInParam, void* pOutParam,
+                           int nWaitTime);
 
     // Monitor-wall power and display modes, on a monitor-wall object made
     // for the call.
