@@ -15,17 +15,6 @@ using namespace matrixcall;
 
 namespace {
 
-// The split-window exchange: asks for `method`, makes the split object of
-// `channel`, sends, destroys the object whatever the answer.
-template <class Request, class Fill>
-int onSplit(CMatrixFunMdl& module, long login, int channel, const char* method, Request& request, int waitMs,
-            Fill fill)
-{
-    if (!module.IsMethodSupported(login, method, waitMs)) return kNotSupported;
-    SplitObject split(module, login, channel, 0, waitMs);
-    if (split.result < 0) return split.result;
-    return Send(module, login, request, split.id(), waitMs, fill);
-}
 
 // Element i of a caller's array laid out at its first element's size.
 template <class T>

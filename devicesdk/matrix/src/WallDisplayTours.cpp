@@ -23,27 +23,6 @@ namespace {
 const int kInfoVideoOutputs = 51;
 const int kInfoComposites = 56;
 
-// The monitor-wall object of `wall` for one call.
-class MonitorWallObject : public ScopedObject {
-public:
-    MonitorWallObject(CMatrixFunMdl& module, long login, int wall, int waitMs)
-        : ScopedObject(module, login, 0, &CMatrixFunMdl::MonitorWallDestroy, waitMs,
-                       [&](unsigned int& id) { return module.MonitorWallInstance(login, wall, id, waitMs); })
-    {
-    }
-};
-
-// The split-window exchange with a monitor-wall object: asks for `method`,
-// makes the object, sends, destroys it whatever the answer.
-template <class Request, class Fill>
-int onMonitorWall(CMatrixFunMdl& module, long login, int wall, const char* method, Request& request, int waitMs,
-                  Fill fill)
-{
-    if (!module.IsMethodSupported(login, method, waitMs)) return kNotSupported;
-    MonitorWallObject object(module, login, wall, waitMs);
-    if (object.result < 0) return object.result;
-    return Send(module, login, request, object.id(), waitMs, fill);
-}
 
 } // namespace
 

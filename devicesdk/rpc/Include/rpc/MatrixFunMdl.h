@@ -54,6 +54,24 @@ struct tagQX_OUT_SPLIT_SET_TOP_WINDOW;
 struct tagQX_IN_SPLIT_GET_WINDOWS;
 struct tagQX_OUT_SPLIT_GET_WINDOWS;
 enum tagNET_PLAYER_OPERATE_TYPE : int;
+struct tagQX_IN_WM_LOAD_COLLECTION;
+struct tagQX_OUT_WM_LOAD_COLLECTION;
+struct tagQX_IN_WM_SAVE_COLLECTION;
+struct tagQX_OUT_WM_SAVE_COLLECTION;
+struct tagQX_IN_WM_RENAME_COLLECTION;
+struct tagQX_OUT_WM_RENAME_COLLECTION;
+struct tagQX_IN_WM_GET_COLLECTIONS;
+struct tagQX_OUT_WM_GET_COLLECTIONS;
+struct tagQX_IN_SPLIT_GET_COLLECTIONS;
+struct tagQX_OUT_SPLIT_GET_COLLECTIONS;
+struct tagQX_IN_SPLIT_LOAD_COLLECTION;
+struct tagQX_OUT_SPLIT_LOAD_COLLECTION;
+struct tagQX_IN_SPLIT_SAVE_COLLECTION;
+struct tagQX_OUT_SPLIT_SAVE_COLLECTION;
+struct tagQX_IN_SPLIT_RENAME_COLLECTION;
+struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
+struct tagQX_IN_SPLIT_DELETE_COLLECTION;
+struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -251,6 +269,25 @@ public:
                                   tagQX_OUT_WM_SET_DISPLAY_MODE* pOutParam, int nWaitTime);
     int MonitorWallGetDisplayMode(long lLoginID, const tagQX_IN_WM_GET_DISPLAY_MODE* pInParam,
                                   tagQX_OUT_WM_GET_DISPLAY_MODE* pOutParam, int nWaitTime);
+    // Collections: named snapshots of a whole wall or of one split.
+    int MonitorWallLoadCollection(long lLoginID, const tagQX_IN_WM_LOAD_COLLECTION* pInParam,
+                                  tagQX_OUT_WM_LOAD_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallSaveCollection(long lLoginID, const tagQX_IN_WM_SAVE_COLLECTION* pInParam,
+                                  tagQX_OUT_WM_SAVE_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallRenameCollection(long lLoginID, const tagQX_IN_WM_RENAME_COLLECTION* pInParam,
+                                    tagQX_OUT_WM_RENAME_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallGetCollections(long lLoginID, const tagQX_IN_WM_GET_COLLECTIONS* pInParam,
+                                  tagQX_OUT_WM_GET_COLLECTIONS* pOutParam, int nWaitTime);
+    int SplitGetCollections(long lLoginID, const tagQX_IN_SPLIT_GET_COLLECTIONS* pInParam,
+                            tagQX_OUT_SPLIT_GET_COLLECTIONS* pOutParam, int nWaitTime);
+    int SplitLoadCollection(long lLoginID, const tagQX_IN_SPLIT_LOAD_COLLECTION* pInParam,
+                            tagQX_OUT_SPLIT_LOAD_COLLECTION* pOutParam, int nWaitTime);
+    int SplitSaveCollection(long lLoginID, const tagQX_IN_SPLIT_SAVE_COLLECTION* pInParam,
+                            tagQX_OUT_SPLIT_SAVE_COLLECTION* pOutParam, int nWaitTime);
+    int SplitRenameCollection(long lLoginID, const tagQX_IN_SPLIT_RENAME_COLLECTION* pInParam,
+                              tagQX_OUT_SPLIT_RENAME_COLLECTION* pOutParam, int nWaitTime);
+    int SplitDeleteCollection(long lLoginID, const tagQX_IN_SPLIT_DELETE_COLLECTION* pInParam,
+                              tagQX_OUT_SPLIT_DELETE_COLLECTION* pOutParam, int nWaitTime);
     // The device's composite screens, numbered after its video outputs; the
     // table is also kept on the device.
     int GetCompositeChannels(long lLoginID, std::list<QXComposite>& list, int nWaitTime);
