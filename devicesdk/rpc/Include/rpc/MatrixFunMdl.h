@@ -72,6 +72,19 @@ struct tagQX_IN_SPLIT_RENAME_COLLECTION;
 struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
 struct tagQX_IN_SPLIT_DELETE_COLLECTION;
 struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
+struct tagQX_SYSTEM_STATUS;
+struct tagQX_VIDEO_OUT_CAPS;
+struct tagQX_VIDEO_OUT_OPT;
+struct tagQX_SIZE;
+struct tagQX_COLOR_BCSH;
+struct tagQX_COLOR_RGBA;
+struct tagQX_HOT_PLUG_MODE;
+struct QX_RECT_REGION;
+struct tagQX_CPU_INFO;
+struct tagQX_MEMORY_INFO;
+struct tagQX_FAN_STATUS;
+struct tagQX_TEMPERATURE_STATUS;
+struct tagQX_POWER_STATUS;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -299,6 +312,32 @@ public:
                            int nWaitTime);
     int SplitIsTourStarted(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
                            int nWaitTime);
+
+    // A video output's capabilities and settings, on its video-output object
+    // (the caller's, or one made for the call).
+    int GetVideoOutCaps(long lLoginID, int nChannel, tagQX_VIDEO_OUT_CAPS* caps, unsigned int videoOutObject,
+                        int nWaitTime);
+    int SetVideoOutMargin(long lLoginID, int nChannel, const QX_RECT_REGION& margin, unsigned int videoOutObject,
+                          int nWaitTime);
+    int SetVideoOutSize(long lLoginID, int nChannel, const tagQX_SIZE& size, unsigned int videoOutObject,
+                        int nWaitTime);
+    int SetVideoOutColor(long lLoginID, int nChannel, const tagQX_COLOR_BCSH& color, unsigned int videoOutObject,
+                         int nWaitTime);
+    int SetVideoOutBackgroundColor(long lLoginID, int nChannel, const tagQX_COLOR_RGBA& color,
+                                   unsigned int videoOutObject, int nWaitTime);
+    int SetVideoOutHotPlugMode(long lLoginID, int nChannel, const tagQX_HOT_PLUG_MODE& mode,
+                               unsigned int videoOutObject, int nWaitTime);
+    // The given settings on one object, up to the first refusal.
+    int SetVideoOutOption(long lLoginID, int nChannel, const tagQX_VIDEO_OUT_OPT* opt, int nWaitTime);
+    // A decoder's system status: 1 when a wanted part was filled, else 0,
+    // the failures stored as the thread's last error.
+    int QuerySystemStatus(long lLoginID, tagQX_SYSTEM_STATUS* status, int nWaitTime);
+    int GetCpuCount(long lLoginID, int& count, unsigned int object, int nWaitTime);
+    int GetCpuUsage(long lLoginID, int index, tagQX_CPU_INFO* info, unsigned int object, int nWaitTime);
+    int GetMemoryInfo(long lLoginID, tagQX_MEMORY_INFO* memory, unsigned int object, int nWaitTime);
+    int GetFanSpeed(long lLoginID, tagQX_FAN_STATUS* fans, unsigned int object, int nWaitTime);
+    int GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS* sensors, unsigned int object, int nWaitTime);
+    int GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int nWaitTime);
 
     // A split window's decoding policy (-2 .. 2) and a split's audio output.
     int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
