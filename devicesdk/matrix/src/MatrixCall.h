@@ -42,6 +42,13 @@ T LocalCopy(const T* caller)
     return local;
 }
 
+// Element i of a caller's array laid out at its first element's size.
+template <class T>
+T* element(T* first, int i)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(first) + static_cast<size_t>(i) * first->dwSize);
+}
+
 inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // Fills `request` through `fill(public part)` and exchanges it.

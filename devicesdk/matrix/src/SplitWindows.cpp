@@ -13,18 +13,6 @@
 
 using namespace matrixcall;
 
-namespace {
-
-
-// Element i of a caller's array laid out at its first element's size.
-template <class T>
-T* element(T* first, int i)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(first) + static_cast<size_t>(i) * first->dwSize);
-}
-
-} // namespace
-
 int CMatrixFunMdl::SplitOpenWindow(long lLoginID, const tagQX_IN_SPLIT_OPEN_WINDOW* pInParam,
                                    tagQX_OUT_SPLIT_OPEN_WINDOW* pOutParam, int nWaitTime)
 {

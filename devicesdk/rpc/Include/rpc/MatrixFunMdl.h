@@ -73,6 +73,14 @@ struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
 struct tagQX_IN_SPLIT_DELETE_COLLECTION;
 struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
 struct tagQX_SYSTEM_STATUS;
+struct tagQX_IN_ORGANIZATION_ADD_NODES;
+struct tagQX_OUT_ORGANIZATION_ADD_NODES;
+struct tagQX_IN_ORGANIZATION_DELETE_NODES;
+struct tagQX_OUT_ORGANIZATION_DELETE_NODES;
+struct tagQX_IN_ORGANIZATION_GET_NODES;
+struct tagQX_OUT_ORGANIZATION_GET_NODES;
+struct tagQX_IN_ORGANIZATION_SET_NODE;
+struct tagQX_OUT_ORGANIZATION_SET_NODE;
 struct tagQX_VIDEO_OUT_CAPS;
 struct tagQX_VIDEO_OUT_OPT;
 struct tagQX_SIZE;
@@ -348,6 +356,16 @@ public:
                             tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
     int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
                             tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+
+    // The organisation tree, on an organisation object made for the call.
+    int OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime);
+    int OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZATION_DELETE_NODES* pInParam,
+                                tagQX_OUT_ORGANIZATION_DELETE_NODES* pOutParam, int nWaitTime);
+    int OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATION_GET_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime);
+    int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
+                            tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {
