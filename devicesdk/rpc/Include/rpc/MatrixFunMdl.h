@@ -73,6 +73,10 @@ struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
 struct tagQX_IN_SPLIT_DELETE_COLLECTION;
 struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
 struct tagQX_SYSTEM_STATUS;
+struct tagQX_IN_ISCSI_TARGETS;
+struct tagQX_OUT_ISCSI_TARGETS;
+struct tagQX_STORAGE_DEVICE;
+struct tagQX_STORAGE_DEVICE_NAME;
 struct tagQX_IN_ORGANIZATION_ADD_NODES;
 struct tagQX_OUT_ORGANIZATION_ADD_NODES;
 struct tagQX_IN_ORGANIZATION_DELETE_NODES;
@@ -356,6 +360,13 @@ public:
                             tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
     int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
                             tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+
+    // Storage: iSCSI targets, a storage device's record, the devices' names.
+    int GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* pInParam, tagQX_OUT_ISCSI_TARGETS* pOutParam,
+                        int nWaitTime);
+    int GetStorageDevice(long lLoginID, const char* name, tagQX_STORAGE_DEVICE* device, int nWaitTime);
+    int GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAME* names, int nMaxCount, int* pnRetCount,
+                              int nWaitTime);
 
     // The organisation tree, on an organisation object made for the call.
     int OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
