@@ -73,6 +73,7 @@ struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
 struct tagQX_IN_SPLIT_DELETE_COLLECTION;
 struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
 struct tagQX_SYSTEM_STATUS;
+struct tagQX_VIDEO_OUT_WINDOW;
 struct tagQX_IN_ISCSI_TARGETS;
 struct tagQX_OUT_ISCSI_TARGETS;
 struct tagQX_STORAGE_DEVICE;
@@ -341,6 +342,15 @@ public:
                                unsigned int videoOutObject, int nWaitTime);
     // The given settings on one object, up to the first refusal.
     int SetVideoOutOption(long lLoginID, int nChannel, const tagQX_VIDEO_OUT_OPT* opt, int nWaitTime);
+    // The windows of a video output over the legacy text protocol.
+    int QueryVideoOutWindows(long lLoginID, int nChannel, tagQX_VIDEO_OUT_WINDOW* windows, int nMaxCount,
+                             int* pnRetCount, int nWaitTime);
+    // One system-information query (type `nInfoType`) carrying `requestText`;
+    // its reply into `buffer`, 0x80000015 when it does not fit.
+    int QuerySystemInfo(long lLoginID, int nInfoType, const char* requestText, char* buffer, int nBufLen,
+                        int& nRetLen, int nWaitTime);
+    static int QuerySystemInfoCallback(void* channel, unsigned char* data, unsigned int length, void* status,
+                                       void* user);
     // A decoder's system status: 1 when a wanted part was filled, else 0,
     // the failures stored as the thread's last error.
     int QuerySystemStatus(long lLoginID, tagQX_SYSTEM_STATUS* status, int nWaitTime);
