@@ -46,6 +46,25 @@ void appendMode(tagQX_SPLIT_CAPS& caps, int count)
     caps.nMaxSourceCount = std::max(caps.nMaxSourceCount, count);
 }
 
+// The caller's split object, or one made for `send(id)` and destroyed after it.
+template <class Send>
+int onSplitObject(CMatrixFunMdl& module, long login, int channel, unsigned int given, int waitMs, Send send)
+{
+    SplitObject split(module, login, channel, given, waitMs);
+    if (split.result < 0) return split.result;
+    return send(split.id());
+}
+
+// A TV output's split text (windows shown, splits offered).
+int queryTv(CDecoderDevice* decoder, long login, int channel, std::unique_ptr<__DEV_DECODER_TV_INNER>& tv,
+            int waitMs)
+{
+    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    tv.reset(new (std::nothrow) __DEV_DECODER_TV_INNER);
+    if (!tv) return kNoMemory;
+    return decoder->QueryDecoderTVInfo(login, channel, tv.get(), waitMs, false);
+}
+
 } // namespace
 
 int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* caps, unsigned int splitObject,
@@ -54,18 +73,16 @@ int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* c
     if (!lLoginID) return kInvalidHandle;
     if (!caps) return kBadParam;
     if (!legacyRoad(*this, lLoginID, "split.getCaps", nChannel, nWaitTime)) {
-        SplitObject split(*this, lLoginID, nChannel, splitObject, nWaitTime);
-        if (split.result < 0) return split.result;
-        CReqSplitGetCaps request;
-        const int result = SendOwnEnvelope(*this, lLoginID, request, split.id(), nWaitTime);
-        if (result == 0) CReqSplitGetCaps::InterfaceParamConvert(&request.GetCaps(), caps);
-        return result;
+        return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
+            CReqSplitGetCaps request;
+            const int result = SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
+            if (result == 0) CReqSplitGetCaps::InterfaceParamConvert(&request.GetCaps(), caps);
+            return result;
+        });
     }
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
-    std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return kNoMemory;
-    int result = decoder->QueryDecoderTVInfo(lLoginID, nChannel, tv.get(), nWaitTime, false);
+    std::unique_ptr<__DEV_DECODER_TV_INNER> tv;
+    int result = queryTv(decoder, lLoginID, nChannel, tv, nWaitTime);
     if (result < 0) return result;
     tagQX_SPLIT_CAPS local{};
     local.dwSize = sizeof local;
@@ -87,13 +104,13 @@ int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_M
     if (!count) return kBadParam;
     *count = 0;
     if (!legacyRoad(*this, lLoginID, "split.getGroupCount", nChannel, nWaitTime)) {
-        SplitObject split(*this, lLoginID, nChannel, splitObject, nWaitTime);
-        if (split.result < 0) return split.result;
-        CReqSplitGroupCount request;
-        const int result = Send(*this, lLoginID, request, split.id(), nWaitTime,
-                                [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, mode); });
-        if (result == 0) *count = request.GetCount();
-        return result;
+        return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
+            CReqSplitGroupCount request;
+            const int result = Send(*this, lLoginID, request, id, nWaitTime,
+                                    [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, mode); });
+            if (result == 0) *count = request.GetCount();
+            return result;
+        });
     }
     // A mode of 0 or less cannot divide the output into groups.
     if (mode <= 0) return kBadParam;
@@ -113,22 +130,19 @@ int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_IN
     if (!lLoginID) return kInvalidHandle;
     if (!info) return kBadParam;
     if (!legacyRoad(*this, lLoginID, "split.getMode", nChannel, nWaitTime)) {
-        SplitObject split(*this, lLoginID, nChannel, splitObject, nWaitTime);
-        if (split.result < 0) return split.result;
-        CReqSplitGetMode request;
-        const int result = SendOwnEnvelope(*this, lLoginID, request, split.id(), nWaitTime);
-        if (result == 0) {
+        return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
+            CReqSplitGetMode request;
+            const int result = SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
+            if (result != 0) return result;
             tagQX_SPLIT_MODE_INFO local{sizeof(tagQX_SPLIT_MODE_INFO), request.GetMode(), request.GetGroup(),
                                         request.GetDisplayType()};
             CReqSplitSetMode::InterfaceParamConvert(&local, info);
-        }
-        return result;
+            return result;
+        });
     }
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
-    std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return kNoMemory;
-    int result = decoder->QueryDecoderTVInfo(lLoginID, nChannel, tv.get(), nWaitTime, false);
+    std::unique_ptr<__DEV_DECODER_TV_INNER> tv;
+    int result = queryTv(decoder, lLoginID, nChannel, tv, nWaitTime);
     if (result < 0) return result;
     const int shown = std::min(std::max(tv->nSplitType, 0), 256);
     unsigned int highest = 0;
@@ -154,11 +168,11 @@ int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_M
     CReqSplitSetMode::InterfaceParamConvert(info, &mode);
     if (!(mode.emSplitMode > 0 || mode.nGroupID >= 0)) return kBadParam;
     if (!legacyRoad(*this, lLoginID, "split.setMode", nChannel, nWaitTime)) {
-        SplitObject split(*this, lLoginID, nChannel, splitObject, nWaitTime);
-        if (split.result < 0) return split.result;
-        CReqSplitSetMode request;
-        return Send(*this, lLoginID, request, split.id(), nWaitTime,
-                    [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, mode); });
+        return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
+            CReqSplitSetMode request;
+            return Send(*this, lLoginID, request, id, nWaitTime,
+                        [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, mode); });
+        });
     }
     CDecoderDevice* decoder = decoderOf(m_pManager);
     if (!decoder) return static_cast<int>(kModuleNotBuilt);
@@ -201,10 +215,10 @@ int CMatrixFunMdl::SaveSplitSources(long lLoginID, int nChannel, unsigned int sp
 {
     if (!lLoginID) return kInvalidHandle;
     if (!IsMethodSupported(lLoginID, "split.saveSources", nWaitTime)) return kNotSupported;
-    SplitObject split(*this, lLoginID, nChannel, splitObject, nWaitTime);
-    if (split.result < 0) return split.result;
-    COwnEnvelopeRequest request("split.saveSources");
-    return SendOwnEnvelope(*this, lLoginID, request, split.id(), nWaitTime);
+    return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
+        COwnEnvelopeRequest request("split.saveSources");
+        return SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
+    });
 }
 
 int CMatrixFunMdl::SplitGetPushInfo(long lLoginID, int nWindow, int& port, unsigned int splitObject, int nWaitTime)
