@@ -3,7 +3,6 @@
 // the text queries), with the matrix module the operations run on.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,21 +20,13 @@ const int kBadParam = static_cast<int>(0x80000007);
 const int kNotSupported = static_cast<int>(0x8000004f);
 
 // Login class byte 67 makes the device a network video decoder.
-inline afk_device_s* loginAsDecoder(CManager& manager, devsdktest::FakeDevice& fake)
-{
-    EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
-    auto login = std::async(std::launch::async, [&] {
-        return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-    });
-    fake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 67}, {16, 9}, {20, 1}}));
-    return login.get();
-}
+const unsigned char kDecoderClass = 67;
 
 struct Device {
     enum Kind { Wall, Decoder };
     explicit Device(Kind kind = Wall)
     {
-        device = kind == Decoder ? loginAsDecoder(manager, fake) : mgrtest::loginOverFake(manager, fake);
+        device = mgrtest::loginOverFake(manager, fake, kind == Decoder ? kDecoderClass : 5);
         InstallMatrixOperations(manager);
     }
     ~Device() { manager.Uninit(); }
