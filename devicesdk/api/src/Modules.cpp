@@ -23,6 +23,7 @@
 #include "display/MonitorWallManager.h"
 #include "display/SplitModeNames.h"
 #include "configreq/SplitSourceConverters.h"
+#include "matrix/MatrixInstall.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
@@ -157,6 +158,7 @@ void Install()
         static const StreamTypeNames streamTypes{&ConvertStreamTypeToString, &ConvertStreamTypeToInt};
         RegisterStreamTypeNames(&streamTypes);
         InstallControl();
+        InstallMatrixOperations(g_Manager);
     });
 }
 

@@ -55,8 +55,9 @@ TEST(ListenExports, APushedAlarmReachesTheMessageCallback)
     ASSERT_TRUE(CLIENT_StopListen(login));
     EXPECT_FALSE(CLIENT_StopListen(login));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
-    // The reset is the matrix module's, not built yet.
+    // The reset goes to the matrix module, which finds no "eventManager.reset"
+    // among the device's methods.
     EXPECT_FALSE(CLIENT_AlarmReset(login, 1, 0, nullptr, 1000));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_EQ(0x8000004fu, CLIENT_GetLastError());
     CLIENT_SetDVRMessCallBack(nullptr, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "LegacyGetters.h"
 #include "NewConfigGetters.h"
+#include "SplitTourConfig.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
@@ -168,7 +169,7 @@ const NewConfigRow kRows[] = {
     {119, sizeof(QXDEV_SNAP_CFG_EX), R::SnapChannels, legacyget::SnapCfg, nullptr},
     {120, sizeof(__QXDEV_DECODER_URL_CFG), R::DecoderUrl,
      exget::ChannelBefore<__QXDEV_DECODER_URL_CFG, &X::GetDevNewConfig_RtspUrlCfg>, nullptr},
-    {121, sizeof(tagQXDEV_TOUR_ENABLE), R::TourEnable, kNone, nullptr},
+    {121, sizeof(tagQXDEV_TOUR_ENABLE), R::TourEnable, splittour::Read, nullptr},
     {122, sizeof(QXDEV_VEHICLE_WIFI_AP_CFG_EX), R::Standard,
      exget::Sized<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::GetDevNewConfig_WifiApConfig_EX>, nullptr},
     {123, sizeof(__DEV_ENCODER_CFG_EX), R::Standard,

@@ -10,6 +10,7 @@
 
 #include "ConfigExErrors.h"
 #include "LegacyGetters.h"
+#include "SplitTourConfig.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "TextBuilder.h"
@@ -372,8 +373,7 @@ int tourEnable(const Write& w)
     tagQXDEV_TOUR_ENABLE local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(&from, &local);
-    // The split tour belongs to the matrix module, not built here yet.
-    return kNotSupported;
+    return splittour::Write(w.module, w.login, w.channel, local, w.waittime);
 }
 
 template <class T, int (X::*F)(long, T*, int)>

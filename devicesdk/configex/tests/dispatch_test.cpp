@@ -71,7 +71,7 @@ TEST_F(Dispatch, ChecksComeBeforeAnyGetter)
         {77, 0, kBad},            // not a command of this table
         {130, 0, kBad},
         {45, 0, kBad},
-        {121, 0, kNotSupported},  // the split tour is not read yet
+        {121, 0, kNotSupported},  // no matrix family installed to read the split tour
     };
     for (const Case& c : cases) EXPECT_EQ(c.result, get(c.command, c.channel, buffer.data(), 20000)) << c.command;
     EXPECT_EQ(kBad, config.GetDevNewConfig(reinterpret_cast<long>(&device), 37, 0, nullptr, 10, &count, 100));

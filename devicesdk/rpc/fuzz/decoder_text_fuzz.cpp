@@ -1,9 +1,13 @@
-// The decoder overview's two reply texts, read as the device sent them.
+// The decoder overview's two reply texts and a TV output's split text, read
+// as the device sent them.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "manager/DecoderInfo.h"
+#include "manager/DecoderReplies.h"
+#include "manager/DecoderTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -11,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     __DEV_DECODER_INFO info{};
     ReadDecoderTvText(text, info);
     ReadDecoderChannelText(text, info);
+    auto tv = std::make_unique<__DEV_DECODER_TV_INNER>();
+    ReadDecoderTvInfoText(text, *tv);
     return 0;
 }

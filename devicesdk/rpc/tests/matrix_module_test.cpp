@@ -95,6 +95,22 @@ TEST(DevSdkMatrixModule, BlockCommunicate)
     d.fake.readJsonRequest();
 }
 
+TEST(DevSdkMatrixModule, ReplyFlaggedWithoutAnErrorCode)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    CReqProbe probe("probe.ping");
+    probe.SetRequestInfo({9, kSequence * 256 + 43, 0});
+    auto flagged = std::async(std::launch::async, [&] {
+        return MatrixFunMdl().BlockCommunicate(deviceOf(d.device), &probe, kSequence, 5000, 0, nullptr, 0, 1);
+    });
+    const devsdktest::FakeDevice::JsonRequest request = d.fake.readJsonRequest();
+    ASSERT_TRUE(request.ok);
+    d.fake.sendJsonReply(request, "{ \"result\" : false }", "", 1);
+    EXPECT_EQ(static_cast<int>(0x8000017f), flagged.get()) << "a positive channel status is no reply data";
+    EXPECT_EQ(0, probe.parsed);
+}
+
 TEST(DevSdkMatrixModule, NoBlockCommunicateOpensTheCallersChannel)
 {
     LoggedInSdk d;

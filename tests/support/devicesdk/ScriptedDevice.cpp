@@ -73,6 +73,49 @@ void devsdktest::ScriptedDevice::answerBinary(unsigned char command, BinaryHandl
     m_binary[command] = std::move(handler);
 }
 
+void devsdktest::ScriptedDevice::answerConfig(const std::string& name, const std::string& lines)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_config[name] = lines;
+    auto reply = [](unsigned char command, const std::string& text, const std::string& rest) {
+        return makePacket(command, "ProtocolType:" + lineValue(text, "ProtocolType:") + "\r\nPacketSequence:" +
+                                       lineValue(text, "PacketSequence:") + "\r\nResult:OK\r\n" + rest + "\r\n",
+                          {{16, 0xF7}});
+    };
+    m_binary[0xA3] = [this, reply](const std::string& packet) {
+        const std::string text = packet.substr(32);
+        const std::string type = lineValue(text, "ProtocolType:");
+        std::string found;
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            for (const auto& entry : m_config)
+                if (endsWith(type, entry.first)) found = entry.second;
+        }
+        if (found.empty()) return std::vector<std::string>();
+        return std::vector<std::string>{reply(0xB3, text, found)};
+    };
+    m_binary[0xC1] = [this, reply](const std::string& packet) {
+        const std::string text = packet.substr(32);
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_settings.push_back(text);
+        }
+        return std::vector<std::string>{reply(0xC1, text, std::string())};
+    };
+}
+
+std::vector<std::string> devsdktest::ScriptedDevice::configSettings() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings;
+}
+
+std::vector<std::string> devsdktest::ScriptedDevice::textRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_texts;
+}
+
 std::vector<std::string> devsdktest::ScriptedDevice::jsonRequests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -184,6 +227,7 @@ void devsdktest::ScriptedDevice::replyText(const std::string& text)
     std::string lines;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.push_back(text);
         for (const auto& entry : m_text)
             if (endsWith(name, entry.first)) lines = entry.second;
     }

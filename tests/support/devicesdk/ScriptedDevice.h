@@ -38,6 +38,13 @@ public:
     // `handler`; the packets it returns are sent back in order.
     using BinaryHandler = std::function<std::vector<std::string>(const std::string& packet)>;
     void answerBinary(unsigned char command, BinaryHandler handler);
+    // A decoder's configuration texts: queries (0xA3) whose protocol type
+    // ends with `name` are answered (0xB3) with `lines`; every setting
+    // (0xC1) is accepted and its text kept.
+    void answerConfig(const std::string& name, const std::string& lines);
+    std::vector<std::string> configSettings() const;
+    // Every text-protocol request (0xF4) the device got, in order.
+    std::vector<std::string> textRequests() const;
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
@@ -63,6 +70,9 @@ private:
     std::map<std::string, std::string> m_jsonBinary;
     std::map<std::string, std::string> m_text;
     std::map<unsigned char, BinaryHandler> m_binary;
+    std::map<std::string, std::string> m_config;
+    std::vector<std::string> m_settings;
+    std::vector<std::string> m_texts;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_binaries;
     std::vector<std::string> m_methods;

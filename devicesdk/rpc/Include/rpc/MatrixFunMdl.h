@@ -21,6 +21,83 @@ class COSEvent;
 class IREQ;
 struct afk_json_channel_param;
 struct tagQX_PRODUCTION_DEFNITION;
+// The caller's records of the matrix operations (matrix/ and display/).
+enum tagQX_SPLIT_MODE : int;
+struct tagQX_SPLIT_CAPS;
+struct tagQX_SPLIT_MODE_INFO;
+struct tagQX_MATRIX_CARD;
+struct tagQX_MATRIX_CARD_LIST;
+struct tagQX_IN_WM_POWER_CTRL;
+struct tagQX_OUT_WM_POWER_CTRL;
+struct tagQX_IN_WM_SET_DISPLAY_MODE;
+struct tagQX_OUT_WM_SET_DISPLAY_MODE;
+struct tagQX_IN_WM_GET_DISPLAY_MODE;
+struct tagQX_OUT_WM_GET_DISPLAY_MODE;
+struct tagQX_IN_SET_DEC_POLICY;
+struct tagQX_OUT_SET_DEC_POLICY;
+struct tagQX_IN_GET_DEC_POLICY;
+struct tagQX_OUT_GET_DEC_POLICY;
+struct tagQX_IN_SET_AUDIO_OUTPUT;
+struct tagQX_OUT_SET_AUDIO_OUTPUT;
+struct tagQX_IN_GET_AUDIO_OUTPUT;
+struct tagQX_OUT_GET_AUDIO_OUTPUT;
+struct tagQX_IN_SPLIT_OPEN_WINDOW;
+struct tagQX_OUT_SPLIT_OPEN_WINDOW;
+struct tagQX_IN_SPLIT_CLOSE_WINDOW;
+struct tagQX_OUT_SPLIT_CLOSE_WINDOW;
+struct tagQX_IN_SPLIT_SET_RECT;
+struct tagQX_OUT_SPLIT_SET_RECT;
+struct tagQX_IN_SPLIT_GET_RECT;
+struct tagQX_OUT_SPLIT_GET_RECT;
+struct tagQX_IN_SPLIT_SET_TOP_WINDOW;
+struct tagQX_OUT_SPLIT_SET_TOP_WINDOW;
+struct tagQX_IN_SPLIT_GET_WINDOWS;
+struct tagQX_OUT_SPLIT_GET_WINDOWS;
+enum tagNET_PLAYER_OPERATE_TYPE : int;
+struct tagQX_IN_WM_LOAD_COLLECTION;
+struct tagQX_OUT_WM_LOAD_COLLECTION;
+struct tagQX_IN_WM_SAVE_COLLECTION;
+struct tagQX_OUT_WM_SAVE_COLLECTION;
+struct tagQX_IN_WM_RENAME_COLLECTION;
+struct tagQX_OUT_WM_RENAME_COLLECTION;
+struct tagQX_IN_WM_GET_COLLECTIONS;
+struct tagQX_OUT_WM_GET_COLLECTIONS;
+struct tagQX_IN_SPLIT_GET_COLLECTIONS;
+struct tagQX_OUT_SPLIT_GET_COLLECTIONS;
+struct tagQX_IN_SPLIT_LOAD_COLLECTION;
+struct tagQX_OUT_SPLIT_LOAD_COLLECTION;
+struct tagQX_IN_SPLIT_SAVE_COLLECTION;
+struct tagQX_OUT_SPLIT_SAVE_COLLECTION;
+struct tagQX_IN_SPLIT_RENAME_COLLECTION;
+struct tagQX_OUT_SPLIT_RENAME_COLLECTION;
+struct tagQX_IN_SPLIT_DELETE_COLLECTION;
+struct tagQX_OUT_SPLIT_DELETE_COLLECTION;
+struct tagQX_SYSTEM_STATUS;
+struct tagQX_VIDEO_OUT_WINDOW;
+struct tagQX_IN_ISCSI_TARGETS;
+struct tagQX_OUT_ISCSI_TARGETS;
+struct tagQX_STORAGE_DEVICE;
+struct tagQX_STORAGE_DEVICE_NAME;
+struct tagQX_IN_ORGANIZATION_ADD_NODES;
+struct tagQX_OUT_ORGANIZATION_ADD_NODES;
+struct tagQX_IN_ORGANIZATION_DELETE_NODES;
+struct tagQX_OUT_ORGANIZATION_DELETE_NODES;
+struct tagQX_IN_ORGANIZATION_GET_NODES;
+struct tagQX_OUT_ORGANIZATION_GET_NODES;
+struct tagQX_IN_ORGANIZATION_SET_NODE;
+struct tagQX_OUT_ORGANIZATION_SET_NODE;
+struct tagQX_VIDEO_OUT_CAPS;
+struct tagQX_VIDEO_OUT_OPT;
+struct tagQX_SIZE;
+struct tagQX_COLOR_BCSH;
+struct tagQX_COLOR_RGBA;
+struct tagQX_HOT_PLUG_MODE;
+struct QX_RECT_REGION;
+struct tagQX_CPU_INFO;
+struct tagQX_MEMORY_INFO;
+struct tagQX_FAN_STATUS;
+struct tagQX_TEMPERATURE_STATUS;
+struct tagQX_POWER_STATUS;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -80,9 +157,8 @@ public:
     // Takes ownership of `record`.
     void AddAttach(AttachList list, CMatrixAttachInfo* record);
 
-    // Resets an alarm of a device's channel; the matrix requests that do it
-    // are not built yet.
-    int EventReset(long, unsigned int, int, int) { return static_cast<int>(kModuleNotBuilt); }
+    // Resets an alarm of a device's channel ("eventManager.reset").
+    int EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime);
     size_t AttachCount(AttachList list);
     // Detaches and deletes the record behind an attach handle, under its
     // list's lock: 0, or 0x80000004 for a handle the list does not hold.
@@ -176,6 +252,141 @@ public:
                          tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
     int UploadRemoteFileWithStatus(afk_device_s* device, const tagQX_IN_UPLOAD_REMOTE_FILE& in, FILE* file,
                                    int nWaitTime);
+
+    // Split screens: capabilities, modes and groups of one output, on the
+    // device's split object (the caller's `splitObject`, or one made for the
+    // call) or, for a network video decoder, from its text queries.
+    int GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* caps, unsigned int splitObject, int nWaitTime);
+    int GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_MODE mode, int* count, unsigned int splitObject,
+                           int nWaitTime);
+    int GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_INFO* info, unsigned int splitObject,
+                     int nWaitTime);
+    int SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_MODE_INFO* info, unsigned int splitObject,
+                     int nWaitTime);
+    int SaveSplitSources(long lLoginID, int nChannel, unsigned int splitObject, int nWaitTime);
+    int SplitGetPushInfo(long lLoginID, int nWindow, int& port, unsigned int splitObject, int nWaitTime);
+    // Matrix cards ("matrix.getCards", "matrix.getCardInfo").
+    int GetCardCount(long lLoginID, int& count, unsigned int unused, int nWaitTime);
+    int QueryCardInfo(long lLoginID, int nCard, tagQX_MATRIX_CARD* card, unsigned int unused, int nWaitTime);
+    int QueryCardList(long lLoginID, tagQX_MATRIX_CARD_LIST* list, int nWaitTime);
+
+    // Single windows of a split, each on a split object made for the call.
+    int SplitOpenWindow(long lLoginID, const tagQX_IN_SPLIT_OPEN_WINDOW* pInParam,
+                        tagQX_OUT_SPLIT_OPEN_WINDOW* pOutParam, int nWaitTime);
+    int SplitCloseWindow(long lLoginID, const tagQX_IN_SPLIT_CLOSE_WINDOW* pInParam,
+                         tagQX_OUT_SPLIT_CLOSE_WINDOW* pOutParam, int nWaitTime);
+    int SplitSetRect(long lLoginID, const tagQX_IN_SPLIT_SET_RECT* pInParam, tagQX_OUT_SPLIT_SET_RECT* pOutParam,
+                     int nWaitTime);
+    int SplitGetRect(long lLoginID, const tagQX_IN_SPLIT_GET_RECT* pInParam, tagQX_OUT_SPLIT_GET_RECT* pOutParam,
+                     int nWaitTime);
+    int SplitSetTopWindow(long lLoginID, const tagQX_IN_SPLIT_SET_TOP_WINDOW* pInParam,
+                          tagQX_OUT_SPLIT_SET_TOP_WINDOW* pOutParam, int nWaitTime);
+    int GetSplitAllWindowInfo(long lLoginID, const tagQX_IN_SPLIT_GET_WINDOWS* pInParam,
+                              tagQX_OUT_SPLIT_GET_WINDOWS* pOutParam, int nWaitTime);
+    // One operation (0-14) of a split player the device already holds.
+    int OperateSplitPlayer(long lLoginID, tagNET_PLAYER_OPERATE_TYPE emType, void* pInParam, void* pOutParam,
+                           int nWaitTime);
+
+    // Monitor-wall power and display modes, on a monitor-wall object made
+    // for the call.
+    int MonitorWallPowerCtrl(long lLoginID, const tagQX_IN_WM_POWER_CTRL* pInParam,
+                             const tagQX_OUT_WM_POWER_CTRL* pOutParam, int nWaitTime);
+    int MonitorWallSetDisplayMode(long lLoginID, const tagQX_IN_WM_SET_DISPLAY_MODE* pInParam,
+                                  tagQX_OUT_WM_SET_DISPLAY_MODE* pOutParam, int nWaitTime);
+    int MonitorWallGetDisplayMode(long lLoginID, const tagQX_IN_WM_GET_DISPLAY_MODE* pInParam,
+                                  tagQX_OUT_WM_GET_DISPLAY_MODE* pOutParam, int nWaitTime);
+    // Collections: named snapshots of a whole wall or of one split.
+    int MonitorWallLoadCollection(long lLoginID, const tagQX_IN_WM_LOAD_COLLECTION* pInParam,
+                                  tagQX_OUT_WM_LOAD_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallSaveCollection(long lLoginID, const tagQX_IN_WM_SAVE_COLLECTION* pInParam,
+                                  tagQX_OUT_WM_SAVE_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallRenameCollection(long lLoginID, const tagQX_IN_WM_RENAME_COLLECTION* pInParam,
+                                    tagQX_OUT_WM_RENAME_COLLECTION* pOutParam, int nWaitTime);
+    int MonitorWallGetCollections(long lLoginID, const tagQX_IN_WM_GET_COLLECTIONS* pInParam,
+                                  tagQX_OUT_WM_GET_COLLECTIONS* pOutParam, int nWaitTime);
+    int SplitGetCollections(long lLoginID, const tagQX_IN_SPLIT_GET_COLLECTIONS* pInParam,
+                            tagQX_OUT_SPLIT_GET_COLLECTIONS* pOutParam, int nWaitTime);
+    int SplitLoadCollection(long lLoginID, const tagQX_IN_SPLIT_LOAD_COLLECTION* pInParam,
+                            tagQX_OUT_SPLIT_LOAD_COLLECTION* pOutParam, int nWaitTime);
+    int SplitSaveCollection(long lLoginID, const tagQX_IN_SPLIT_SAVE_COLLECTION* pInParam,
+                            tagQX_OUT_SPLIT_SAVE_COLLECTION* pOutParam, int nWaitTime);
+    int SplitRenameCollection(long lLoginID, const tagQX_IN_SPLIT_RENAME_COLLECTION* pInParam,
+                              tagQX_OUT_SPLIT_RENAME_COLLECTION* pOutParam, int nWaitTime);
+    int SplitDeleteCollection(long lLoginID, const tagQX_IN_SPLIT_DELETE_COLLECTION* pInParam,
+                              tagQX_OUT_SPLIT_DELETE_COLLECTION* pOutParam, int nWaitTime);
+    // The device's composite screens, numbered after its video outputs; the
+    // table is also kept on the device.
+    int GetCompositeChannels(long lLoginID, std::list<QXComposite>& list, int nWaitTime);
+    // Into `pBuf` as records of the first record's size.
+    int QueryCompositeChannels(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int nWaitTime);
+    // The split tour of an output; `nSplitObject` 0 makes one for the call.
+    int SplitEnableTour(long lLoginID, int nChannel, unsigned int bEnable, unsigned int nSplitObject, int nWaitTime);
+    int SplitIsTourEnabled(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                           int nWaitTime);
+    int SplitIsTourStarted(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                           int nWaitTime);
+
+    // A video output's capabilities and settings, on its video-output object
+    // (the caller's, or one made for the call).
+    int GetVideoOutCaps(long lLoginID, int nChannel, tagQX_VIDEO_OUT_CAPS* caps, unsigned int videoOutObject,
+                        int nWaitTime);
+    int SetVideoOutMargin(long lLoginID, int nChannel, const QX_RECT_REGION& margin, unsigned int videoOutObject,
+                          int nWaitTime);
+    int SetVideoOutSize(long lLoginID, int nChannel, const tagQX_SIZE& size, unsigned int videoOutObject,
+                        int nWaitTime);
+    int SetVideoOutColor(long lLoginID, int nChannel, const tagQX_COLOR_BCSH& color, unsigned int videoOutObject,
+                         int nWaitTime);
+    int SetVideoOutBackgroundColor(long lLoginID, int nChannel, const tagQX_COLOR_RGBA& color,
+                                   unsigned int videoOutObject, int nWaitTime);
+    int SetVideoOutHotPlugMode(long lLoginID, int nChannel, const tagQX_HOT_PLUG_MODE& mode,
+                               unsigned int videoOutObject, int nWaitTime);
+    // The given settings on one object, up to the first refusal.
+    int SetVideoOutOption(long lLoginID, int nChannel, const tagQX_VIDEO_OUT_OPT* opt, int nWaitTime);
+    // The windows of a video output over the legacy text protocol.
+    int QueryVideoOutWindows(long lLoginID, int nChannel, tagQX_VIDEO_OUT_WINDOW* windows, int nMaxCount,
+                             int* pnRetCount, int nWaitTime);
+    // One system-information query (type `nInfoType`) carrying `requestText`;
+    // its reply into `buffer`, 0x80000015 when it does not fit.
+    int QuerySystemInfo(long lLoginID, int nInfoType, const char* requestText, char* buffer, int nBufLen,
+                        int& nRetLen, int nWaitTime);
+    static int QuerySystemInfoCallback(void* channel, unsigned char* data, unsigned int length, void* status,
+                                       void* user);
+    // A decoder's system status: 1 when a wanted part was filled, else 0,
+    // the failures stored as the thread's last error.
+    int QuerySystemStatus(long lLoginID, tagQX_SYSTEM_STATUS* status, int nWaitTime);
+    int GetCpuCount(long lLoginID, int& count, unsigned int object, int nWaitTime);
+    int GetCpuUsage(long lLoginID, int index, tagQX_CPU_INFO* info, unsigned int object, int nWaitTime);
+    int GetMemoryInfo(long lLoginID, tagQX_MEMORY_INFO* memory, unsigned int object, int nWaitTime);
+    int GetFanSpeed(long lLoginID, tagQX_FAN_STATUS* fans, unsigned int object, int nWaitTime);
+    int GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS* sensors, unsigned int object, int nWaitTime);
+    int GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int nWaitTime);
+
+    // A split window's decoding policy (-2 .. 2) and a split's audio output.
+    int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
+                              tagQX_OUT_SET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_POLICY* pInParam,
+                              tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+    int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+
+    // Storage: iSCSI targets, a storage device's record, the devices' names.
+    int GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* pInParam, tagQX_OUT_ISCSI_TARGETS* pOutParam,
+                        int nWaitTime);
+    int GetStorageDevice(long lLoginID, const char* name, tagQX_STORAGE_DEVICE* device, int nWaitTime);
+    int GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAME* names, int nMaxCount, int* pnRetCount,
+                              int nWaitTime);
+
+    // The organisation tree, on an organisation object made for the call.
+    int OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime);
+    int OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZATION_DELETE_NODES* pInParam,
+                                tagQX_OUT_ORGANIZATION_DELETE_NODES* pOutParam, int nWaitTime);
+    int OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATION_GET_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime);
+    int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
+                            tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {

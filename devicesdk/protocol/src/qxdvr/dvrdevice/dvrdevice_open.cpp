@@ -281,7 +281,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     case 8: sent = sendQueryProtocol_comm(this, 0, value); break;
     case 9: sent = sendQueryProtocol_comm(this, 1, value); break;
     case 13: sent = sendQueryProtocol_comm(this, 2, value); break;
-    case 10: sent = sendQuerySystemInfo_comm(this, sub, value, nullptr, 0); break;
+    case 10: sent = sendQuerySystemInfo_comm(this, sub, value, param->pText, param->nTextLength); break;
     case 11: sent = sendQuerydevstate_comm(this, sub, value); break;
     case 12: sent = sendQueryAlarmState_comm(this, param->nQueryCode, value, param->nValue); break;
     case 15: sent = sendQueryAlarmTrrigerMode_comm(this); break;

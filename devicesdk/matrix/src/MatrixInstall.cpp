@@ -1,0 +1,42 @@
+#include "matrix/MatrixInstall.h"
+
+#include "MatrixCall.h"
+#include "MatrixInstallParts.h"
+#include "manager/Manager.h"
+#include "manager/ModuleHooks.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/MatrixHooks.h"
+#include "status/DeviceStatusRequests.h"
+
+namespace {
+
+const int kCompositeChannelsState = 71;
+const int kPowerState = 338;
+
+int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buffer, int length, int* returned,
+                    int waitMs)
+{
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(manager.Module(ModuleSlot::MatrixFunMdl));
+    if (!matrix) return static_cast<int>(kModuleNotBuilt);
+    const long login = reinterpret_cast<long>(device);
+    if (type == kCompositeChannelsState) return matrix->QueryCompositeChannels(login, buffer, length, returned, waitMs);
+    if (type != kPowerState) return static_cast<int>(kModuleNotBuilt);
+    // The caller's record, as far as its size member reaches.
+    tagQX_POWER_STATUS power{};
+    power.dwSize = sizeof power;
+    const int result = matrix->GetPowerStatus(login, &power, waitMs);
+    if (result >= 0) matrixcall::CopyVersioned(&power, reinterpret_cast<tagQX_POWER_STATUS*>(buffer));
+    return result;
+}
+
+} // namespace
+
+void InstallMatrixOperations(CManager& manager)
+{
+    MatrixHooks hooks;
+    hooks.bInstalled = true;
+    matrixinstall::FillWallHooks(hooks);
+    matrixinstall::FillEventHooks(hooks);
+    SetMatrixHooks(hooks);
+    manager.ModuleHooks().MatrixStateRead = &matrixStateRead;
+}

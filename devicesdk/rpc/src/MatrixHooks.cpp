@@ -1,0 +1,69 @@
+#include "rpc/MatrixHooks.h"
+
+#include <mutex>
+
+#include "manager/ManagerModule.h"
+#include "rpc/MatrixFunMdl.h"
+
+namespace {
+
+const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
+
+int noReset(CMatrixFunMdl&, long, unsigned int, int, int) { return kNotBuilt; }
+int noTour(CMatrixFunMdl&, long, int, unsigned int, unsigned int, int) { return kNotBuilt; }
+int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int) { return kNotBuilt; }
+int noComposites(CMatrixFunMdl&, long, char*, int, int*, int) { return kNotBuilt; }
+
+std::mutex g_lock;
+MatrixHooks& slot()
+{
+    static MatrixHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+MatrixHooks::MatrixHooks()
+    : EventReset(noReset), SplitEnableTour(noTour), SplitTourFlag(noFlag), QueryCompositeChannels(noComposites)
+{
+}
+
+void SetMatrixHooks(const MatrixHooks& hooks)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    slot() = hooks;
+}
+
+MatrixHooks MatrixHooksInUse()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return slot();
+}
+
+int CMatrixFunMdl::EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime)
+{
+    return MatrixHooksInUse().EventReset(*this, lLoginID, alarmType, nChannel, nWaitTime);
+}
+
+int CMatrixFunMdl::SplitEnableTour(long lLoginID, int nChannel, unsigned int bEnable, unsigned int nSplitObject,
+                                   int nWaitTime)
+{
+    return MatrixHooksInUse().SplitEnableTour(*this, lLoginID, nChannel, bEnable, nSplitObject, nWaitTime);
+}
+
+int CMatrixFunMdl::SplitIsTourEnabled(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                                      int nWaitTime)
+{
+    return MatrixHooksInUse().SplitTourFlag(*this, lLoginID, nChannel, false, nResult, nSplitObject, nWaitTime);
+}
+
+int CMatrixFunMdl::SplitIsTourStarted(long lLoginID, int nChannel, unsigned int& nResult, unsigned int nSplitObject,
+                                      int nWaitTime)
+{
+    return MatrixHooksInUse().SplitTourFlag(*this, lLoginID, nChannel, true, nResult, nSplitObject, nWaitTime);
+}
+
+int CMatrixFunMdl::QueryCompositeChannels(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int nWaitTime)
+{
+    return MatrixHooksInUse().QueryCompositeChannels(*this, lLoginID, pBuf, nBufLen, pRetLen, nWaitTime);
+}
