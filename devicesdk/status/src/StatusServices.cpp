@@ -4,6 +4,7 @@
 #include "media/TalkChannelRequests.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/SpeakRequests.h"
+#include "status/SelfWritingRequests.h"
 
 #include "DeviceInfoQueries.h"
 #include "VideoInCapsQueries.h"
@@ -51,4 +52,5 @@ void RegisterStatusServices()
     SetTalkChannelRequests(talk);
     RegisterStatusInfoQueries();
     RegisterVideoInCapsQuery();
+    SetSelfWritingRequestMaker(MakeSelfWritingRequest);
 }

@@ -1,11 +1,13 @@
-// The self-writing requests of the typed configuration module: each writes
-// its whole JSON-RPC envelope and reads the reply into the record it was
-// given (which it does not own).
+// The WPS connection and the two encode-plan queries: each writes its whole
+// JSON-RPC envelope and reads the reply into the record it was given (which
+// it does not own). The typed configuration module makes them through the
+// maker registered here.
 #pragma once
 
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "newconfig/SelfWritingRequestMaker.h"
 
 struct tagQXCTRL_CONNECT_WIFI_BYWPS;
 struct tagQX_IN_GET_ENCODE_PLAN;
@@ -57,3 +59,6 @@ public:
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
 };
+
+// Makes the three requests for the typed configuration module.
+IPDU* MakeSelfWritingRequest(SelfWritingRequest kind, const tagReqPublicParam& param, const void* in, void* out);

@@ -1,4 +1,4 @@
-#include "DeviceRequestTexts.h"
+#include "status/SelfWritingRequests.h"
 
 #include <strings.h>
 
@@ -8,7 +8,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-#include "newconfig/ConfigMembers.h"
 #include "newconfig/DeviceRequests.h"
 #include "qxdvr/ParseErrorCode.h"
 
@@ -148,4 +147,30 @@ int CReqEncodePlanByResolution::Deserialize(const char* text, int)
     return readResultReply(text, m_pOut != nullptr, [this](const DuzADE::Json::Value& params) {
         if (!params["ExpectTime"].isNull()) m_pOut->nExpectTime = readUInt(params["ExpectTime"]);
     });
+}
+
+IPDU* MakeSelfWritingRequest(SelfWritingRequest kind, const tagReqPublicParam& param, const void* in, void* out)
+{
+    switch (kind) {
+    case SelfWritingRequest::WpsConnect: {
+        auto* request = new (std::nothrow) CReqControlWifiConnectByWps;
+        if (request) request->SetRequestInfo(param, static_cast<tagQXCTRL_CONNECT_WIFI_BYWPS*>(out));
+        return request;
+    }
+    case SelfWritingRequest::EncodePlan: {
+        auto* request = new (std::nothrow) CReqEncodePlan;
+        if (request)
+            request->SetRequestInfo(param, static_cast<const tagQX_IN_GET_ENCODE_PLAN*>(in),
+                                    static_cast<tagQX_OUT_GET_ENCODE_PLAN*>(out));
+        return request;
+    }
+    case SelfWritingRequest::EncodePlanByResolution: {
+        auto* request = new (std::nothrow) CReqEncodePlanByResolution;
+        if (request)
+            request->SetRequestInfo(param, static_cast<const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION*>(in),
+                                    static_cast<tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION*>(out));
+        return request;
+    }
+    }
+    return nullptr;
 }
