@@ -377,7 +377,8 @@ typedef struct QXDEV_TALKDECODE_INFO {
     int encodeType;
     int nAudioBit;
     uint32_t dwSampleRate;
-    char reserved[64];
+    int nPacketPeriod;
+    char reserved[60];
 } QXDEV_TALKDECODE_INFO;
 
 typedef struct QXDEV_TALKFORMAT_LIST {
