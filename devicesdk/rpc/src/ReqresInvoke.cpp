@@ -9,6 +9,7 @@
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
+#include "rpc/SmartSwitchSerializers.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const ReqRes_row kCtrlType[] = {
     {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
     {0x10010, 0, "StreamController", "setMediaKind", kNone},
     {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
-    {0x10015, 0, "Switcher", "control", kNone},
+    {0x10015, 0, "Switcher", "control", plain<tagNET_IN_CONTROL_SMART_SWITCH, tagNET_OUT_CONTROL_SMART_SWITCH>},
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
