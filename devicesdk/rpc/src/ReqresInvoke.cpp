@@ -6,6 +6,7 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "rpc/ArmModeSerializers.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
@@ -85,9 +86,12 @@ const ReqRes_row kArmGet[] = {
     {1, 0, "alarm", "getSubSystem", inst<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
-    {0, 0, "masterSlaveGroup", "open", kNone},  {1, 0, "masterSlaveGroup", "locate", kNone},
-    {2, 0, "masterSlaveGroup", "track", kNone}, {3, 0, "masterSlaveGroup", "close", kNone},
-    {4, 0, "masterSlaveGroup", "rectLocate", kNone},
+    {0, 0, "masterSlaveGroup", "open", plain<tagNET_IN_MSGROUP_OPEN_INFO, tagNET_OUT_MSGROUP_OPEN_INFO>},
+    {1, 0, "masterSlaveGroup", "locate", plain<tagNET_IN_MSGROUP_LOCATE_INFO, tagNET_OUT_MSGROUP_LOCATE_INTO>},
+    {2, 0, "masterSlaveGroup", "track", plain<tagNET_IN_MSGROUP_TRACK_INFO, tagNET_OUT_MSGROUP_TRACK_INFO>},
+    {3, 0, "masterSlaveGroup", "close", plain<tagNET_IN_MSGROUP_CLOSE_INFO, tagNET_OUT_MSGROUP_CLOSE_INFO>},
+    {4, 0, "masterSlaveGroup", "rectLocate",
+     plain<tagNET_IN_MSGROUP_RECTLOCATE_INFO, tagNET_OUT_MSGROUP_RECTLOCATE_INFO>},
 };
 const ReqRes_row kTestOsd[] = {
     {0, 0, "DrivingTestOSD", "addText", kNone},    {1, 0, "DrivingTestOSD", "getText", kNone},
