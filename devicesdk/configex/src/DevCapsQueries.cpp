@@ -6,6 +6,7 @@
 #include "configex/DevConfigEx.h"
 #include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/MediaCapsReaders.h"
 
 namespace {
@@ -60,6 +61,12 @@ int videoInCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
         login, "devVideoInput", "getCapsEx", instance, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int trackingCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_MASTERSLAVEGROUP_CAPS, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS>(
+        login, "masterSlaveGroup", "getCaps", in, out, wait);
+}
+
 int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetSnapCaps(login, in, out, wait);
@@ -108,7 +115,7 @@ const struct {
     {13, videoInCaps},
     {14, notBuilt}, // face board
     {15, externalSensorCaps},
-    {26, notBuilt}, // tracking service
+    {26, trackingCaps}, // tracking service
     {16, videoInBlock<&kImageControl>}, // image control
     {17, videoInBlock<&kExposure>}, // exposure
     {18, videoInBlock<&kDenoise>}, // denoise
