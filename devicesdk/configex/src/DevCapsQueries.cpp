@@ -67,6 +67,11 @@ int trackingCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
         login, "masterSlaveGroup", "getCaps", in, out, wait);
 }
 
+int encodeCfgCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
+{
+    return module.GetDevCaps_EncodeCfgCaps(login, in, out, wait);
+}
+
 int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetSnapCaps(login, in, out, wait);
@@ -101,7 +106,7 @@ const struct {
     DevCapsHandler handler;
 } kDevCapsQueries[] = {
     {1, notBuilt},  // sequence power
-    {2, notBuilt},  // encode configuration
+    {2, encodeCfgCaps}, // encode configuration
     {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite
     {5, videoDetectCaps}, // video detection

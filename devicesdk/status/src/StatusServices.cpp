@@ -7,6 +7,7 @@
 #include "status/SelfWritingRequests.h"
 
 #include "DeviceInfoQueries.h"
+#include "EncodeCapsQueries.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -53,4 +54,5 @@ void RegisterStatusServices()
     RegisterStatusInfoQueries();
     RegisterVideoInCapsQuery();
     SetSelfWritingRequestMaker(MakeSelfWritingRequest);
+    RegisterEncodeCapsQueries();
 }

@@ -4,10 +4,13 @@
 // smart switch and the tracking service's role.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "JqRequest.h"
 #include "StatusDevice.h"
+#include "configex/EncodeCapsQueries.h"
+#include "status/EncodeCapsRequests.h"
 #include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/PositionSerializers.h"
 #include "rpc/SmartSwitchSerializers.h"
@@ -87,4 +90,53 @@ TEST(StatusQueryWiring, PositionSwitchAndTrackingRole)
     tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS caps{sizeof caps, -1};
     ASSERT_EQ(0, d.config.GetDevCaps(d.login, 26, &capsIn, &caps, kWait));
     EXPECT_EQ(4, caps.emRole);
+}
+
+TEST(StatusQueryWiring, EncoderCapabilitiesAndSnapshotSizes)
+{
+    Device d;
+    d.script.offer({"encode.getConfigCaps"});
+    d.script.answerJson("encode.getConfigCaps",
+                        R"({"result":true,"params":{"caps":{"MainFormat":[{"Video":{"ResolutionTypes":["720P"]}}],)"
+                        R"("SnapFormat":[{"Video":{"ResolutionTypes":["1080P","CIF"]}}]}}})");
+    d.script.start();
+
+    tagNET_IN_ENCODE_CFG_CAPS in{sizeof in, 2, 0, nullptr};
+    auto out = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
+    memset(out.get(), 0, sizeof *out);
+    out->dwSize = sizeof *out;
+    // The copy steps through the caller's formats at their own size.
+    for (auto& format : out->stuMainFormatCaps) format.dwSize = sizeof format;
+    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    EXPECT_EQ(1, out->nMainFormCaps);
+    EXPECT_EQ(1280, out->stuMainFormatCaps[0].stuResolutionTypes[0].snWidth);
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.sent("encode.getConfigCaps"),
+                                        R"({"method":"encode.getConfigCaps","params":{"channel":2,"stream":"Main"}})"))
+        << d.sent("encode.getConfigCaps");
+
+    uint32_t codes[64] = {};
+    ASSERT_EQ(2, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 64, kWait));
+    EXPECT_EQ(1080u << 16 | 1920u, codes[0]);
+    EXPECT_EQ(288u << 16 | 352u, codes[1]);
+    EXPECT_TRUE(devsdktest::jqHolds(d.sent("encode.getConfigCaps"),
+                                    R"(.params == {"channel":3,"config":[{"ExtraFormat":[null,null,null],)"
+                                    R"("MainFormat":[null,null,null],"SnapFormat":[null,null,null]}]})"))
+        << d.sent("encode.getConfigCaps");
+
+    tagNET_IN_ENCODE_CFG_CAPS zero{0, 2, 0, nullptr};
+    EXPECT_EQ(static_cast<int>(0x80000007), d.config.GetDevCaps(d.login, 2, &zero, out.get(), kWait));
+}
+
+TEST(StatusQueryWiring, EncoderCapabilitiesNeedTheListedMethod)
+{
+    Device d;
+    d.script.offer({"encode.getOther"});
+    d.script.start();
+    tagNET_IN_ENCODE_CFG_CAPS in{sizeof in, 2, 0, nullptr};
+    auto out = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
+    out->dwSize = sizeof *out;
+    EXPECT_EQ(static_cast<int>(0x80000017), d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    EXPECT_TRUE(d.script.sentOf("encode.getConfigCaps").empty());
+    uint32_t codes[4];
+    EXPECT_EQ(0, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 4, kWait)) << "the older sizes stay";
 }
