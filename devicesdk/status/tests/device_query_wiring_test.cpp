@@ -16,6 +16,8 @@
 #include "rpc/SmartSwitchSerializers.h"
 #include "status/CommDeviceRequests.h"
 #include "status/EncodeStateRequests.h"
+#include "status/VideoInputCaps.h"
+#include "rpc/MatrixFunMdl.h"
 
 using statustest::Device;
 
@@ -139,4 +141,28 @@ TEST(StatusQueryWiring, EncoderCapabilitiesNeedTheListedMethod)
     EXPECT_TRUE(d.script.sentOf("encode.getConfigCaps").empty());
     uint32_t codes[4];
     EXPECT_EQ(0, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 4, kWait)) << "the older sizes stay";
+}
+
+TEST(StatusQueryWiring, BasicVideoInputCapabilities)
+{
+    Device d;
+    d.script.offer({"devVideoInput.getCaps"});
+    d.script.answerJson("devVideoInput.factory.instance", R"({"result":44})");
+    d.script.answerJson("devVideoInput.getCaps", R"({"result":true,"params":{"caps":{"SignalType":["SDI"],"Gain":5}}})");
+    d.script.answerJson("devVideoInput.destroy", R"({"result":true})");
+    d.script.start();
+    tagQX_IN_GET_VIDEO_IN_CAPS in{sizeof in, 3};
+    tagQX_OUT_GET_VIDEO_IN_CAPS out{};
+    out.dwSize = sizeof out;
+    out.stuCaps.dwSize = sizeof out.stuCaps;
+    ASSERT_EQ(0, MatrixFunMdl().GetVideoInCaps(d.login, &in, &out, kWait));
+    EXPECT_EQ(5, out.stuCaps.nGain);
+    EXPECT_EQ(0x2u, out.stuCaps.dwAdapterType);
+    EXPECT_TRUE(devsdktest::jqHolds(d.sent("devVideoInput.factory.instance"), ".params.channel == 3"));
+    EXPECT_TRUE(devsdktest::jqHolds(d.sent("devVideoInput.getCaps"), ".object == 44"));
+    EXPECT_EQ(1u, d.script.sentOf("devVideoInput.destroy").size()) << "the instance is always destroyed";
+
+    tagQX_OUT_GET_VIDEO_IN_CAPS zero{};
+    EXPECT_EQ(static_cast<int>(0x80000007), MatrixFunMdl().GetVideoInCaps(d.login, &in, &zero, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), MatrixFunMdl().GetVideoInCaps(0, &in, &out, kWait));
 }

@@ -853,6 +853,12 @@ CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void
 CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetFileAttribute(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+// The basic capabilities of one video input channel (records versioned by
+// their dwSize, declared with the video input capability types).
+struct tagQX_IN_GET_VIDEO_IN_CAPS;
+struct tagQX_OUT_GET_VIDEO_IN_CAPS;
+CLIENT_SDK_API BOOL CLIENT_GetVideoInCaps(LLONG lLoginID, const struct tagQX_IN_GET_VIDEO_IN_CAPS* pInParam,
+                                          struct tagQX_OUT_GET_VIDEO_IN_CAPS* pOutParam, int nWaitTime);
 // Device information (types 1-34) and capabilities (types 1-26) by type.
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);
