@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+
+#include "SerializerFields.h"
 
 using DuzADE::Json::Value;
 
@@ -55,17 +56,9 @@ int valueOf(const NameTable<N>& table, const Value& text)
     return table.unknown;
 }
 
-template <size_t N>
-void writeText(Value& value, const char (&field)[N])
-{
-    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
+using cfgfields::readFlag;
+using cfgfields::readText;
+using cfgfields::writeText;
 
 void writeEntry(const tagCFG_WLAN_INFO& in, Value& entry)
 {
@@ -100,10 +93,10 @@ void writeEntry(const tagCFG_WLAN_INFO& in, Value& entry)
 void readEntry(const Value& entry, tagCFG_WLAN_INFO& out)
 {
     using jsonread::member;
-    out.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
+    out.bEnable = readFlag(member(entry, "Enable"));
     readText(member(entry, "SSID"), out.szSSID);
-    out.bConnectEnable = jsonread::toBool(member(entry, "ConnectEnable")) ? 1 : 0;
-    out.bLinkEnable = jsonread::toBool(member(entry, "LinkEnable")) ? 1 : 0;
+    out.bConnectEnable = readFlag(member(entry, "ConnectEnable"));
+    out.bLinkEnable = readFlag(member(entry, "LinkEnable"));
     out.nLinkMode = valueOf(kLinkMode, member(entry, "LinkMode"));
     out.nEncryption = valueOf(kEncryption, member(entry, "Encryption"));
     out.emAuthentication = valueOf(kAuthentication, member(entry, "Authentication"));
@@ -112,7 +105,7 @@ void readEntry(const Value& entry, tagCFG_WLAN_INFO& out)
     out.nKeyID = jsonread::toInt(member(entry, "KeyID"));
     const Value& keys = member(entry, "Keys");
     for (unsigned int i = 0; i < 4 && keys.isArray() && i < keys.size(); ++i) readText(keys[i], out.szKeys[i]);
-    out.bKeyFlag = jsonread::toBool(member(entry, "KeyFlag")) ? 1 : 0;
+    out.bKeyFlag = readFlag(member(entry, "KeyFlag"));
     if (jsonread::has(entry, "EAP")) {
         const Value& eap = entry["EAP"];
         out.emEapMethod = valueOf(kEapMethod, member(eap, "Method"));
@@ -128,7 +121,7 @@ void readEntry(const Value& entry, tagCFG_WLAN_INFO& out)
         readText(member(network, "IPAddress"), out.szIPAddress);
         readText(member(network, "SubnetMask"), out.szSubnetMask);
         readText(member(network, "DefaultGateway"), out.szDefaultGateway);
-        out.bDhcpEnable = jsonread::toBool(member(network, "DhcpEnable")) ? 1 : 0;
+        out.bDhcpEnable = readFlag(member(network, "DhcpEnable"));
         const Value& dns = member(network, "DnsServers");
         for (unsigned int i = 0; i < 2 && dns.isArray() && i < dns.size(); ++i)
             readText(dns[i], out.szDnsServers[i]);

@@ -6,38 +6,18 @@
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/SelfWritingRequestMaker.h"
 
-using devsdktest::ConfigRequest;
-using devsdktest::jsonReplyPacket;
 using ncfgtest::requestIs;
 
 namespace {
 
-// Answers `method` with `reply` (restart byte `restart`), factories with
-// `factoryReply`, and stays silent otherwise.
-devsdktest::ConfigResponder::Handler answer(const std::string& method, const std::string& reply,
-                                            const std::string& factoryReply = "{\"result\":66}",
-                                            unsigned char restart = 0)
-{
-    return [=](const ConfigRequest& r) -> std::vector<std::string> {
-        if (r.command != 0xF6) return {};
-        const std::string m = ncfgtest::methodOf(r.text);
-        if (m.find(".factory.") != std::string::npos) return {jsonReplyPacket(r, factoryReply)};
-        if (m == method) return {jsonReplyPacket(r, reply, 0, restart)};
-        return {};
-    };
-}
-
-std::string lastRequest(const ncfgtest::Device& d, const std::string& method)
-{
-    const auto texts = d.responder->requestsFor(method);
-    return texts.empty() ? std::string() : texts.back();
-}
+using ncfgtest::answerMethod;
+using ncfgtest::lastRequest;
 
 } // namespace
 
 TEST(DevNewConfigDeviceRequests, DeleteConfiguration)
 {
-    ncfgtest::Device d(answer("configManager.deleteConfig",
+    ncfgtest::Device d(answerMethod("configManager.deleteConfig",
                               R"({"result":true,"params":{"options":["NeedReboot","needrestart","Other"]}})",
                               "{\"result\":31}", 1));
     char name[] = "Encode";
@@ -74,8 +54,8 @@ TEST(DevNewConfigDeviceRequests, ConfigurationRepliesThatFail)
         {"{\"params\":{\"options\":[\"NeedReboot\"]}}", 0, 0}, // options count with a "result" only
     };
     for (const Case& c : cases) {
-        ncfgtest::Device d(answer("configManager.deleteConfig", c.reply ? c.reply : "", "{\"result\":31}"));
-        if (!c.reply) d.responder.reset(new devsdktest::ConfigResponder(d.sdk.fake, answer("none", "")));
+        ncfgtest::Device d(answerMethod("configManager.deleteConfig", c.reply ? c.reply : "", "{\"result\":31}"));
+        if (!c.reply) d.responder.reset(new devsdktest::ConfigResponder(d.sdk.fake, answerMethod("none", "")));
         char name[] = "Encode";
         tagNET_IN_DELETECFG in{sizeof in, name};
         tagNET_OUT_DELETECFG out{sizeof out, 0, 0, 0};
@@ -90,7 +70,7 @@ TEST(DevNewConfigDeviceRequests, MemberNames)
 {
     // The configuration manager cannot be created: the request goes out
     // with object 0.
-    ncfgtest::Device d(answer("configManager.getMemberNames",
+    ncfgtest::Device d(answerMethod("configManager.getMemberNames",
                               R"({"result":true,"params":{"names":["General","Encode12345","C","D","E"]}})",
                               "{\"result\":false}"));
     char first[64], second[8];
@@ -123,7 +103,7 @@ TEST(DevNewConfigDeviceRequests, WpsAndPlansWaitForTheirRequestMaker)
 {
     // The requests belong to a family above this module: until it registers
     // them the calls say so, and nothing goes out.
-    ncfgtest::Device d(answer("netApp.connectByWps", R"({"result":true})"));
+    ncfgtest::Device d(answerMethod("netApp.connectByWps", R"({"result":true})"));
     SetSelfWritingRequestMaker(nullptr);
     tagQXCTRL_CONNECT_WIFI_BYWPS record{};
     record.dwSize = sizeof record;

@@ -6,16 +6,10 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "rpc/CommDeviceRequest.h"
 
-namespace {
-
-int replyTo(CReqCommDevice& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-} // namespace
+using devsdktest::replyTo;
 
 TEST(CommDeviceRequest, TextAndReply)
 {

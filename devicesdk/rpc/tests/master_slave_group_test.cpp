@@ -6,18 +6,12 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "rpc/MasterSlaveGroupRequests.h"
 
 using devsdktest::jqRequestIs;
 
 namespace {
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
 
 template <class In>
 std::string requestOver(const char* method, const In& in)
@@ -25,7 +19,7 @@ std::string requestOver(const char* method, const In& in)
     CReqRes<In, reqres_default<false>> request(method);
     request.input() = in;
     request.SetRequestInfo({3, 5 * 256 + 43, 0});
-    return textOf(request);
+    return devsdktest::requestText(request);
 }
 
 // The reply's result code and the output it gave.
@@ -43,10 +37,10 @@ TEST(MasterSlaveGroup, RequestTexts)
 {
     CReqMasterSlaveGroupAttach attach;
     attach.SetGroupID(2);
-    EXPECT_TRUE(jqRequestIs(textOf(attach), R"({"method":"masterSlaveGroup.attach","params":{"group":2}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(attach), R"({"method":"masterSlaveGroup.attach","params":{"group":2}})"));
     CReqMasterSlaveGroupDetach detach;
     detach.SetSID(4000000000u);
-    EXPECT_TRUE(jqRequestIs(textOf(detach), R"({"method":"masterSlaveGroup.detach","params":{"SID":4000000000}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(detach), R"({"method":"masterSlaveGroup.detach","params":{"SID":4000000000}})"));
 
     struct Case {
         std::string text, expected;

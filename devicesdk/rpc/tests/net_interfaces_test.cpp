@@ -5,16 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "RequestText.h"
 #include "rpc/ReqNetInterfaces.h"
 
-namespace {
-
-int replyTo(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-} // namespace
+using devsdktest::replyTo;
 
 TEST(NetInterfaces, SeventyInterfacesFillSixtyFour)
 {

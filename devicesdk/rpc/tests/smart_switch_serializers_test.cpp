@@ -4,18 +4,10 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "rpc/SmartSwitchSerializers.h"
 
-namespace {
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-} // namespace
+using devsdktest::parsedJson;
 
 TEST(SmartSwitch, ParameterTexts)
 {
@@ -44,7 +36,7 @@ TEST(SmartSwitch, InformationReply)
     std::string month;
     for (int i = 0; i < 45; ++i) month += std::string(i ? "," : "") + std::to_string(i + 1) + ".5";
     tagNET_OUT_SMART_SWITCH_INFO out{};
-    ASSERT_TRUE(deserialize(json(R"({"info":{"OnOrOff":true,"Power":12.5,"EQTotal":300,"EQToday":"2",)"
+    ASSERT_TRUE(deserialize(parsedJson(R"({"info":{"OnOrOff":true,"Power":12.5,"EQTotal":300,"EQToday":"2",)"
                                  R"("EQMonth":[)" + month + "]}}"),
                             out));
     EXPECT_EQ(1, out.bOnOrOff);
@@ -56,8 +48,8 @@ TEST(SmartSwitch, InformationReply)
 
     tagNET_OUT_SMART_SWITCH_INFO kept{};
     kept.adEQMonth[0] = 9;
-    ASSERT_TRUE(deserialize(json(R"({"info":{"EQMonth":[]}})"), kept));
+    ASSERT_TRUE(deserialize(parsedJson(R"({"info":{"EQMonth":[]}})"), kept));
     EXPECT_DOUBLE_EQ(9, kept.adEQMonth[0]) << "an empty month fills nothing";
-    EXPECT_FALSE(deserialize(json(R"({"other":1})"), kept));
-    EXPECT_FALSE(deserialize(json("null"), kept));
+    EXPECT_FALSE(deserialize(parsedJson(R"({"other":1})"), kept));
+    EXPECT_FALSE(deserialize(parsedJson("null"), kept));
 }

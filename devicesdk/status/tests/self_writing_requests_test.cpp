@@ -3,35 +3,16 @@
 // reply read into the caller's record (of the current or an older
 // version), and the refusals; then the requests' own edge cases.
 #include "NewConfigTestSupport.h"
+#include "RequestText.h"
 #include "newconfig/DeviceRequests.h"
 #include "status/SelfWritingRequests.h"
 
-using devsdktest::ConfigRequest;
-using devsdktest::jsonReplyPacket;
 using ncfgtest::requestIs;
 
 namespace {
 
-// Answers `method` with `reply` (restart byte `restart`), factories with
-// `factoryReply`, and stays silent otherwise.
-devsdktest::ConfigResponder::Handler answer(const std::string& method, const std::string& reply,
-                                            const std::string& factoryReply = "{\"result\":66}",
-                                            unsigned char restart = 0)
-{
-    return [=](const ConfigRequest& r) -> std::vector<std::string> {
-        if (r.command != 0xF6) return {};
-        const std::string m = ncfgtest::methodOf(r.text);
-        if (m.find(".factory.") != std::string::npos) return {jsonReplyPacket(r, factoryReply)};
-        if (m == method) return {jsonReplyPacket(r, reply, 0, restart)};
-        return {};
-    };
-}
-
-std::string lastRequest(const ncfgtest::Device& d, const std::string& method)
-{
-    const auto texts = d.responder->requestsFor(method);
-    return texts.empty() ? std::string() : texts.back();
-}
+using ncfgtest::answerMethod;
+using ncfgtest::lastRequest;
 
 // The stand-in with this family's requests registered.
 struct Device : ncfgtest::Device {
@@ -45,7 +26,7 @@ struct Device : ncfgtest::Device {
 
 TEST(SelfWritingRequests, WpsConnection)
 {
-    Device d(answer("netApp.connectByWps",
+    Device d(answerMethod("netApp.connectByWps",
                               R"({"result":true,"params":{"info":{"WLanPin":"12345678901234567890"}}})"));
     tagQXCTRL_CONNECT_WIFI_BYWPS record{};
     record.dwSize = sizeof record;
@@ -94,7 +75,7 @@ TEST(SelfWritingRequests, WpsConnection)
 
 TEST(SelfWritingRequests, WpsRefusedByTheDevice)
 {
-    Device d(answer("netApp.connectByWps", R"({"result":false,"error":{"code":285409282}})"));
+    Device d(answerMethod("netApp.connectByWps", R"({"result":false,"error":{"code":285409282}})"));
     tagQXCTRL_CONNECT_WIFI_BYWPS record{};
     record.dwSize = sizeof record;
     record.stuIn.dwSize = sizeof record.stuIn;
@@ -108,7 +89,7 @@ TEST(SelfWritingRequests, EncodePlan)
 {
     std::string types;
     for (int i = 0; i < 70; ++i) types += std::string(i ? "," : "") + (i == 1 ? "\"Bogus\"" : "\"CIF\"");
-    Device d(answer("encode.getEncodePlan", R"({"result":true,"params":{"BitRate":2048,"Resolution":"D1",)"
+    Device d(answerMethod("encode.getEncodePlan", R"({"result":true,"params":{"BitRate":2048,"Resolution":"D1",)"
                                                       R"("ResolutionTypes":[)" + types + "]}}"));
     const tagQX_IN_GET_ENCODE_PLAN in{sizeof in, 1, 30, 500};
     tagQX_OUT_GET_ENCODE_PLAN out{};
@@ -144,7 +125,7 @@ TEST(SelfWritingRequests, EncodePlan)
 
 TEST(SelfWritingRequests, EncodePlanByResolution)
 {
-    Device d(answer("encode.getEncodePlanByResolution", R"({"result":true,"params":{"ExpectTime":77}})"));
+    Device d(answerMethod("encode.getEncodePlanByResolution", R"({"result":true,"params":{"ExpectTime":77}})"));
     for (int code : {9999, 3}) {
         const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION in{sizeof in, 2, code, 1024, 4000};
         tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION out{sizeof out, 5};
@@ -158,23 +139,14 @@ TEST(SelfWritingRequests, EncodePlanByResolution)
     }
     d.expectRequestsAcceptedByJq();
     // A silent device: the time-out, and the caller's value stays.
-    d.responder.reset(new devsdktest::ConfigResponder(d.sdk.fake, answer("none", "")));
+    d.responder.reset(new devsdktest::ConfigResponder(d.sdk.fake, answerMethod("none", "")));
     const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION in{sizeof in, 2, 3, 1024, 4000};
     tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION out{sizeof out, 5};
     EXPECT_EQ(0x80000002u, static_cast<unsigned int>(d.module.GetEncodePlanByResolution(d.sdk.device, &in, &out, 300)));
     EXPECT_EQ(5u, out.nExpectTime);
 }
 
-namespace {
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-} // namespace
+using devsdktest::requestText;
 
 TEST(SelfWritingRequests, PlanRepliesAndTexts)
 {
@@ -212,7 +184,7 @@ TEST(SelfWritingRequests, PlanRepliesAndTexts)
     plan.SetRequestInfo(param, nullptr, nullptr);
     CReqEncodePlanByResolution byResolution;
     byResolution.SetRequestInfo(param, nullptr, nullptr);
-    EXPECT_TRUE(requestIs(textOf(plan), R"({"method":"encode.getEncodePlan"})")) << textOf(plan);
-    EXPECT_TRUE(requestIs(textOf(byResolution), R"({"method":"encode.getEncodePlanByResolution"})"))
-        << textOf(byResolution);
+    EXPECT_TRUE(requestIs(requestText(plan), R"({"method":"encode.getEncodePlan"})")) << requestText(plan);
+    EXPECT_TRUE(requestIs(requestText(byResolution), R"({"method":"encode.getEncodePlanByResolution"})"))
+        << requestText(byResolution);
 }
