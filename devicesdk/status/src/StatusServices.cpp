@@ -8,6 +8,7 @@
 
 #include "DeviceInfoQueries.h"
 #include "EncodeCapsQueries.h"
+#include "SmartLockCalls.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -55,4 +56,5 @@ void RegisterStatusServices()
     RegisterVideoInCapsQuery();
     SetSelfWritingRequestMaker(MakeSelfWritingRequest);
     RegisterEncodeCapsQueries();
+    RegisterSmartLockCalls();
 }

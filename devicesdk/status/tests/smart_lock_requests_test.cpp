@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "JqRequest.h"
 #include "RequestText.h"
+#include "StatusDevice.h"
+#include "control/DevControl.h"
 #include "status/SmartLockRequests.h"
 
 using devsdktest::jqRequestIs;
@@ -65,4 +68,32 @@ TEST(SmartLock, RegisterInfo)
     EXPECT_EQ(0x80000015u, static_cast<unsigned int>(replyTo(none, R"({"result":true})")));
     EXPECT_EQ(0, replyTo(none, R"({"result":true,"params":{}})"));
     EXPECT_EQ(0, none.GetOutput().nReturnNum);
+}
+
+TEST(SmartLock, CallsThroughTheControlModule)
+{
+    statustest::Device d;
+    d.script.answerJson("SmartLock.setUserIDtoName", R"({"result":true})");
+    d.script.answerJson("SmartLock.getUserIDRegisterInfo",
+                        R"({"result":true,"params":{"total":1,"RegisterInfo":[{"Type":1,"UserID":"u1","Name":"Bo"}]}})");
+    d.script.start();
+    CDevControl control(&g_Manager);
+
+    tagNET_IN_SET_SMART_LOCK_USERNAME name{sizeof name, 1, "L1", "u1", "Bo"};
+    tagNET_OUT_SET_SMART_LOCK_USERNAME named{sizeof named};
+    ASSERT_EQ(0, control.SetSmartLockUsername(d.login, &name, &named, 3000));
+    EXPECT_TRUE(devsdktest::jqHolds(d.sent("SmartLock.setUserIDtoName"), ".object == null and .id % 256 == 43"))
+        << d.sent("SmartLock.setUserIDtoName");
+
+    tagNET_IN_GET_SMART_LOCK_REGISTER_INFO page{sizeof page, "L1", 0};
+    auto out = std::make_unique<tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO>();
+    out->dwSize = sizeof *out;
+    ASSERT_EQ(0, control.GetSmartLockRegisterInfo(d.login, &page, out.get(), 3000));
+    EXPECT_EQ(1, out->nReturnNum);
+    EXPECT_STREQ("Bo", out->stuRegisterInfo[0].szName);
+
+    EXPECT_EQ(static_cast<int>(0x80000007), control.SetSmartLockUsername(d.login, nullptr, &named, 3000));
+    tagNET_OUT_SET_SMART_LOCK_USERNAME unsized{0};
+    EXPECT_EQ(static_cast<int>(0x800001a7), control.SetSmartLockUsername(d.login, &name, &unsized, 3000));
+    EXPECT_EQ(1u, d.script.sentOf("SmartLock.setUserIDtoName").size()) << "refusals send nothing";
 }

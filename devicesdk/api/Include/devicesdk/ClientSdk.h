@@ -859,6 +859,18 @@ struct tagQX_IN_GET_VIDEO_IN_CAPS;
 struct tagQX_OUT_GET_VIDEO_IN_CAPS;
 CLIENT_SDK_API BOOL CLIENT_GetVideoInCaps(LLONG lLoginID, const struct tagQX_IN_GET_VIDEO_IN_CAPS* pInParam,
                                           struct tagQX_OUT_GET_VIDEO_IN_CAPS* pOutParam, int nWaitTime);
+// A smart lock's user name, and its users' registration records 32 at a
+// time (records versioned by their dwSize).
+struct tagNET_IN_SET_SMART_LOCK_USERNAME;
+struct tagNET_OUT_SET_SMART_LOCK_USERNAME;
+struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO;
+struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO;
+CLIENT_SDK_API BOOL CLIENT_SetSmartLockUsername(LLONG lLoginID, const struct tagNET_IN_SET_SMART_LOCK_USERNAME* pstInParam,
+                                                struct tagNET_OUT_SET_SMART_LOCK_USERNAME* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetSmartLockRegisterInfo(LLONG lLoginID,
+                                                    const struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO* pstInParam,
+                                                    struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO* pstOutParam,
+                                                    int nWaitTime);
 // Device information (types 1-34) and capabilities (types 1-26) by type.
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);
