@@ -17,6 +17,7 @@
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/WlanConfig.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -85,3 +86,4 @@ tagCFG_CURTAIN_INFO layout_curtain;
 tagCFG_FRESH_AIR_INFO layout_fresh_air;
 tagCFG_GROUND_HEAT_INFO layout_ground_heat;
 tagCFG_SCENE_MODE_INFO layout_scene_mode;
+tagCFG_NETAPP_WLAN layout_netapp_wlan;
