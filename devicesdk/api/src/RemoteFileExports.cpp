@@ -1,4 +1,5 @@
-// Files of a device's own file system, run by the matrix module.
+// Files of a device's own file system and the video input capabilities,
+// run by the matrix module.
 #include "rpc/MatrixFunMdl.h"
 #include "storage/RemoteFileTypes.h"
 
@@ -47,6 +48,16 @@ CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, voi
               pOutParam, nWaitTime);
     return remoteFile(API_CALL("CLIENT_DownloadPieceFile"), lLoginID, apiframe::Bridge::None, pInParam, pOutParam,
                       nWaitTime, &CMatrixFunMdl::DownloadPieceFile);
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetVideoInCaps(LLONG lLoginID, const tagQX_IN_GET_VIDEO_IN_CAPS* pInParam,
+                                          tagQX_OUT_GET_VIDEO_IN_CAPS* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_GetVideoInCaps. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
+              static_cast<const void*>(pInParam), static_cast<void*>(pOutParam), nWaitTime);
+    return family::LoginBool(API_CALL("CLIENT_GetVideoInCaps"), lLoginID, apiframe::Bridge::None, [&]() -> long {
+        return MatrixFunMdl().GetVideoInCaps(static_cast<long>(lLoginID), pInParam, pOutParam, nWaitTime);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)

@@ -48,6 +48,7 @@
 #include "codec/AnalyseSources.h"
 #include "codec/AnalyseServiceCaps.h"
 #include "codec/CalibrateOfflineLights.h"
+#include "codec/WlanConfig.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -161,7 +162,7 @@ const GenericRow kGenerics[] = {
     {"AudioTouch", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_TOUCH_INFO_ALL)},
     {"VideoMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_MOSAIC_INFO)},
     {"VTHRemoteIPCInfo", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VTH_REMOTE_IPC_INFO)},
-    {"WLan", 0, N, Y, N, N},
+    {"WLan", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_NETAPP_WLAN)},
     {"PSTNPersonServer", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PSTN_PERSON_SERVER_INFO_ALL)},
     {"ArmLink", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ARMLINK_INFO)},
     {"CabinLedTimeSchedule", 0, N, Y, N, N},

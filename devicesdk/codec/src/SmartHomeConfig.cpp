@@ -8,6 +8,8 @@
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 
+#include "SerializerFields.h"
+
 using DuzADE::Json::Value;
 
 namespace {
@@ -38,17 +40,8 @@ int bounded(int count, int width)
     return count < 0 ? width : std::min(count, width);
 }
 
-template <size_t N>
-void writeText(Value& value, const char (&field)[N])
-{
-    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
+using cfgfields::readText;
+using cfgfields::writeText;
 
 void writeComm(Value& target, const tagCFG_COMMADDR_INFO& comm)
 {

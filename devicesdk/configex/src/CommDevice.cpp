@@ -71,7 +71,10 @@ int CDevConfigEx::OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, 
                                                 reply.get(), kReplySize, &replyLength, waittime);
     if (result != 0) return result;
     CReqCommDevice reader(command);
-    if (!reader.Deserialize(reply.get(), kReplySize, out)) return kNoReply;
+    reader.SetOutput(&out);
+    if (!reader.Deserialize(reply.get(), kReplySize)) return kNoReply;
+    // A device's refusal is its error, not a success with nothing in it.
+    if (reader.m_nResult == 0) return reader.GetLastErr();
     if (whole) memcpy(callerOut->szData, out.szData, sizeof out.szData);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "configex/DevConfigEx.h"
 #include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/MediaCapsReaders.h"
 
 namespace {
@@ -60,6 +61,17 @@ int videoInCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
         login, "devVideoInput", "getCapsEx", instance, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int trackingCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_MASTERSLAVEGROUP_CAPS, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS>(
+        login, "masterSlaveGroup", "getCaps", in, out, wait);
+}
+
+int encodeCfgCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
+{
+    return module.GetDevCaps_EncodeCfgCaps(login, in, out, wait);
+}
+
 int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetSnapCaps(login, in, out, wait);
@@ -94,7 +106,7 @@ const struct {
     DevCapsHandler handler;
 } kDevCapsQueries[] = {
     {1, notBuilt},  // sequence power
-    {2, notBuilt},  // encode configuration
+    {2, encodeCfgCaps}, // encode configuration
     {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite
     {5, videoDetectCaps}, // video detection
@@ -108,7 +120,7 @@ const struct {
     {13, videoInCaps},
     {14, notBuilt}, // face board
     {15, externalSensorCaps},
-    {26, notBuilt}, // tracking service
+    {26, trackingCaps}, // tracking service
     {16, videoInBlock<&kImageControl>}, // image control
     {17, videoInBlock<&kExposure>}, // exposure
     {18, videoInBlock<&kDenoise>}, // denoise

@@ -15,6 +15,8 @@
 #include "rpc/UpgraderRequests.h"
 #include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/MediaCapsReaders.h"
+#include "rpc/PositionSerializers.h"
+#include "rpc/SmartSwitchSerializers.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -100,6 +102,18 @@ template <StatusInfoQuery StatusInfoQueries::*query>
 int statusQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
     return (StatusInfoQueriesInUse().*query)(login, in, out, wait);
+}
+
+int gpsInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_DEV_GPS_INFO, tagNET_OUT_DEV_GPS_INFO>(login, "PositionManager", "getStatus", in,
+                                                                            out, wait);
+}
+
+int smartSwitchInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_SMART_SWITCH_INFO, tagNET_OUT_SMART_SWITCH_INFO>(login, "Switcher",
+                                                                                      "getSwitchInfo", in, out, wait);
 }
 
 int audioEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
@@ -209,8 +223,8 @@ const struct {
     {12, notBuilt},     // radiometry point temperature
     {13, notBuilt},     // radiometry temperature
     {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
-    {15, notBuilt},     // remote channel audio encode
-    {16, notBuilt},     // serial ports
+    {15, statusQuery<&StatusInfoQueries::RemoteAudioEncode>}, // remote channel audio encode
+    {16, statusQuery<&StatusInfoQueries::CommPorts>}, // serial ports
     {17, linkChannels},
     {18, videoOutputChannels},
     {19, videoInfo},    // decoder video information
@@ -220,9 +234,9 @@ const struct {
     {23, workGroupNames},
     {24, workGroupInfo},
     {25, wirelessAccessPoints},
-    {26, notBuilt},     // GPS
+    {26, gpsInfo},      // GPS
     {27, remoteIvsDevice},
-    {28, notBuilt},     // smart switch
+    {28, smartSwitchInfo}, // smart switch
     {29, upgradeCheck}, // upgrade check
     {30, videoEncodeCaps},
     {31, audioEncodeCaps},

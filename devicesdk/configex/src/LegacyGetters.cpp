@@ -14,6 +14,15 @@ CDevConfig* LegacyModule(CManager* manager)
     return manager ? dynamic_cast<CDevConfig*>(manager->Module(ModuleSlot::DevConfig)) : nullptr;
 }
 
+int VideoStandard(CManager& manager, afk_device_s* device, int wait)
+{
+    unsigned char general[22] = {};
+    int returned = 0;
+    if (CDevConfig* legacy = LegacyModule(&manager))
+        legacy->QueryConfig(device, 0, 0, reinterpret_cast<char*>(general), sizeof general, &returned, wait);
+    return general[10];
+}
+
 namespace {
 
 const int kNotBuilt = static_cast<int>(0x80000017);

@@ -11,6 +11,9 @@ namespace legacyget {
 
 // The legacy module of the manager, or null while its slot holds a stub.
 CDevConfig* LegacyModule(CManager* manager);
+// The channel's video standard, byte 10 of the legacy general
+// configuration (0 576 lines, 1 480 lines); a failed read leaves 0.
+int VideoStandard(CManager& manager, afk_device_s* device, int wait);
 
 int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
               int waittime);

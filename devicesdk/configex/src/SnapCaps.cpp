@@ -15,6 +15,7 @@
 #include "ResolutionCodes.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
+#include "configex/EncodeCapsQueries.h"
 #include "configex/SnapCapsTypes.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -35,16 +36,6 @@ const int kMaxSnapChannels = 16;
 uint32_t le32(const unsigned char* p)
 {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-// Byte 10 of the legacy general configuration; a failed read leaves PAL.
-int videoStandard(CManager& manager, afk_device_s* device, int wait)
-{
-    unsigned char general[22] = {};
-    int returned = 0;
-    if (CDevConfig* legacy = legacyget::LegacyModule(&manager))
-        legacy->QueryConfig(device, 0, 0, reinterpret_cast<char*>(general), sizeof general, &returned, wait);
-    return general[10];
 }
 
 uint32_t configAbility(afk_device_s* device)
@@ -150,7 +141,24 @@ int CDevConfigEx::GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nW
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const auto& in = *static_cast<const tagNET_IN_SNAP_CFG_CAPS*>(pInBuf);
     auto& out = *static_cast<tagNET_OUT_SNAP_CFG_CAPS*>(pOutBuf);
-    const int standard = videoStandard(*m_pManager, device, nWaitTime);
-    return configAbility(device) & 1 ? snapCapsF5(*m_pManager, lLoginID, in, out, standard, nWaitTime)
-                                     : snapCapsV2(*m_pManager, device, in, out, standard, nWaitTime);
+    const int standard = legacyget::VideoStandard(*m_pManager, device, nWaitTime);
+    const int result = configAbility(device) & 1 ? snapCapsF5(*m_pManager, lLoginID, in, out, standard, nWaitTime)
+                                                 : snapCapsV2(*m_pManager, device, in, out, standard, nWaitTime);
+    // A device with the encoder capability query names its snapshot sizes there.
+    uint32_t codes[64];
+    const int count = EncodeCapsQueriesInUse().SnapResolutions(lLoginID, in.nChannelId, standard, codes, 64, nWaitTime);
+    if (count > 0) {
+        out.nResolutionTypeNum = count;
+        std::copy(codes, codes + count, out.stuResolutionTypes);
+    }
+    return result;
+}
+
+int CDevConfigEx::GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
+{
+    if (lLoginID == 0) return kInvalidHandle;
+    if (!pInBuf || !pOutBuf || !*static_cast<const uint32_t*>(pInBuf) || !*static_cast<const uint32_t*>(pOutBuf))
+        return kBadArgument;
+    const int standard = legacyget::VideoStandard(*m_pManager, reinterpret_cast<afk_device_s*>(lLoginID), nWaitTime);
+    return EncodeCapsQueriesInUse().ConfigCaps(lLoginID, pInBuf, pOutBuf, standard, nWaitTime);
 }

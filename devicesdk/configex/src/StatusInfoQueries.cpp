@@ -19,7 +19,8 @@ StatusInfoQueries& slot()
 
 StatusInfoQueries::StatusInfoQueries()
     : StorageNames(notRegistered), StorageInfos(notRegistered), RemoteDeviceInfo(notRegistered),
-      CameraStates(notRegistered), HddTemperature(notRegistered)
+      CameraStates(notRegistered), HddTemperature(notRegistered),
+      RemoteAudioEncode(notRegistered), CommPorts(notRegistered)
 {
 }
 

@@ -64,11 +64,20 @@ TEST_F(CommDevice, ExternalDataLandsAsTheCompactParams)
     EXPECT_TRUE(devsdktest::jqHolds(g_request, ".id % 256 == 20"));
     EXPECT_STREQ(R"({"data":"0A1B"})", out.szData);
 
-    for (const char* reply : {R"({"result":false})", R"({"result":true,"params":{"data":null}})"}) {
-        g_reply = reply;
+    // A refusal reaches the caller as the device's error, its data untouched.
+    struct Case {
+        const char* reply;
+        int result;
+    } const cases[] = {
+        {R"({"result":true,"params":{"data":null}})", 0},
+        {R"({"result":false,"params":{"data":"FF"}})", static_cast<int>(0x80000015)},
+        {R"({"result":false,"error":{"code":285409282}})", static_cast<int>(0x80000198)},
+    };
+    for (const Case& c : cases) {
+        g_reply = c.reply;
         strcpy(out.szData, "kept");
-        EXPECT_EQ(0, run()) << reply;
-        EXPECT_STREQ("kept", out.szData) << reply;
+        EXPECT_EQ(c.result, run()) << c.reply;
+        EXPECT_STREQ("kept", out.szData) << c.reply;
     }
     g_reply = "not json";
     EXPECT_EQ(static_cast<int>(0x80000183), run());

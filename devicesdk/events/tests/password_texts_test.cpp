@@ -3,41 +3,18 @@
 // reads the member from each request text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "OpensslTool.h"
+#include "HashlibProof.h"
 #include "RequestTexts.h"
-#include "Utils/PasswordUtils.h"
 #include "events/AlarmHostRequests.h"
 #include "events/EventManagerRequests.h"
 #include "rpc/ArmModeSerializers.h"
 
+using devsdktest::hashlibProof;
 using devsdktest::jqHolds;
 using eventtest::ownedText;
-
-namespace {
-
-// hashlib's upper-case MD5 of the digest the SDK makes of `password`.
-std::string hashlibProof(const char* password)
-{
-    char plain[256] = {};
-    strncpy(plain, password, sizeof plain - 1);
-    signed char digest[16] = {};
-    QX_Superencipherment(digest, reinterpret_cast<unsigned char*>(plain));
-    char hex[17] = {};
-    for (int i = 0; i < 8; ++i) snprintf(hex + 2 * i, 3, "%02x", static_cast<unsigned char>(digest[i]));
-    bool ok = false;
-    const std::string out = devsdktest::runCommand(
-        std::string("python3 -c 'import hashlib, sys; sys.stdout.write(hashlib.md5(bytes.fromhex(sys.argv[1]))"
-                    ".hexdigest().upper())' ") + hex,
-        ok);
-    EXPECT_TRUE(ok) << "python3 missing";
-    return out;
-}
-
-} // namespace
 
 TEST(PasswordTexts, OnlyTheDigestsMD5Travels)
 {

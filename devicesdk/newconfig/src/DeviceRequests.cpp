@@ -1,17 +1,18 @@
 // The WPS connection of the device's wireless interface and the two
 // encode-plan queries: private working copies of the caller's records at
 // their current sizes, one self-writing request, and the version-tolerant
-// copy back of what the reply filled.
+// copy back of what the reply filled. The requests themselves belong to
+// the status family and come from the maker it registers.
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "DeviceRecordCopies.h"
-#include "DeviceRequestTexts.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
+#include "newconfig/SelfWritingRequestMaker.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
@@ -25,6 +26,16 @@ std::unique_ptr<T> workingCopy(const T* caller)
     InterfaceParamConvert(caller, own.get());
     return own;
 }
+
+// The request of `kind` on the caller's working records; null when no maker
+// is registered or it cannot make one.
+std::unique_ptr<IPDU> makeRequest(SelfWritingRequest kind, const tagReqPublicParam& param, const void* in, void* out)
+{
+    const SelfWritingRequestMaker maker = SelfWritingRequestMakerInUse();
+    return std::unique_ptr<IPDU>(maker ? maker(kind, param, in, out) : nullptr);
+}
+
+int unmadeRequest() { return SelfWritingRequestMakerInUse() ? ncfg::kNoMemory : ncfg::kNotBuilt; }
 
 } // namespace
 
@@ -78,27 +89,28 @@ int CDevNewConfig::CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* re
     char factory[] = "netApp.factory.instance";
     const unsigned int object = GetInstance(login, factory, -1, waitTime);
     const unsigned int sequence = NextSequence();
-    CReqControlWifiConnectByWps request;
-    request.SetRequestInfo(PublicParam(login, sequence, object), work.get());
+    std::unique_ptr<IPDU> request =
+        makeRequest(SelfWritingRequest::WpsConnect, PublicParam(login, sequence, object), work.get(), work.get());
+    if (!request) return unmadeRequest();
     bool read = false;
-    const int result = RunRecordRequest(login, request, sequence, waitTime, &read);
+    const int result = RunRecordRequest(login, *request, sequence, waitTime, &read);
     // Only the output part goes back, and only after a reply was read.
     if (read) CopyWpsOutPart(work.get(), record);
     return result;
 }
 
-template <class Request, class In, class Out>
-int CDevNewConfig::RunPlanRequest(long login, const In* in, Out* out, int waitTime)
+template <class In, class Out>
+int CDevNewConfig::RunPlanRequest(SelfWritingRequest kind, long login, const In* in, Out* out, int waitTime)
 {
     if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0) return ncfg::kBadParam;
     std::unique_ptr<In> ownIn = workingCopy(in);
     std::unique_ptr<Out> ownOut = workingCopy(out);
     if (!ownIn || !ownOut) return ncfg::kNoMemory;
     const unsigned int sequence = NextSequence();
-    Request request;
-    request.SetRequestInfo(PublicParam(login, sequence, 0), ownIn.get(), ownOut.get());
+    std::unique_ptr<IPDU> request = makeRequest(kind, PublicParam(login, sequence, 0), ownIn.get(), ownOut.get());
+    if (!request) return unmadeRequest();
     bool read = false;
-    const int result = RunRecordRequest(login, request, sequence, DevInfoWait(login, waitTime), &read);
+    const int result = RunRecordRequest(login, *request, sequence, DevInfoWait(login, waitTime), &read);
     if (read) InterfaceParamConvert(ownOut.get(), out);
     return result;
 }
@@ -106,11 +118,11 @@ int CDevNewConfig::RunPlanRequest(long login, const In* in, Out* out, int waitTi
 int CDevNewConfig::GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in, tagQX_OUT_GET_ENCODE_PLAN* out,
                                  int waitTime)
 {
-    return RunPlanRequest<CReqEncodePlan>(login, in, out, waitTime);
+    return RunPlanRequest(SelfWritingRequest::EncodePlan, login, in, out, waitTime);
 }
 
 int CDevNewConfig::GetEncodePlanByResolution(long login, const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* in,
                                              tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* out, int waitTime)
 {
-    return RunPlanRequest<CReqEncodePlanByResolution>(login, in, out, waitTime);
+    return RunPlanRequest(SelfWritingRequest::EncodePlanByResolution, login, in, out, waitTime);
 }

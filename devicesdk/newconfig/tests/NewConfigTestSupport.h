@@ -101,4 +101,26 @@ struct Device {
     std::unique_ptr<devsdktest::ConfigResponder> responder;
 };
 
+// Answers `method` with `reply` (restart byte `restart`), factories with
+// `factoryReply`, and stays silent otherwise.
+inline devsdktest::ConfigResponder::Handler answerMethod(const std::string& method, const std::string& reply,
+                                                         const std::string& factoryReply = "{\"result\":66}",
+                                                         unsigned char restart = 0)
+{
+    return [=](const devsdktest::ConfigRequest& r) -> std::vector<std::string> {
+        if (r.command != 0xF6) return {};
+        const std::string m = methodOf(r.text);
+        if (m.find(".factory.") != std::string::npos) return {devsdktest::jsonReplyPacket(r, factoryReply)};
+        if (m == method) return {devsdktest::jsonReplyPacket(r, reply, 0, restart)};
+        return {};
+    };
+}
+
+// The last text the device got for `method`; "" when none came.
+inline std::string lastRequest(const Device& d, const std::string& method)
+{
+    const auto texts = d.responder->requestsFor(method);
+    return texts.empty() ? std::string() : texts.back();
+}
+
 } // namespace ncfgtest

@@ -4,36 +4,41 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 
-const char* CReqCommDevice::Serialize(int& len)
+char* CReqCommDevice::Serialize(int& len)
 {
-    len = 0;
-    if (m_nCommand != 0) return nullptr;
     DuzADE::Json::Value root;
-    root["method"] = "devComm.getExternalData";
+    if (m_nRequestType == 0) root["method"] = "devComm.getExternalData";
     root["params"] = DuzADE::Json::Value();
-    root["object"] = m_param.nObjectId;
-    root["id"] = m_param.nRequestId;
-    root["session"] = m_param.nSessionId;
-    m_strText = DuzADE::Json::WriteText(root);
-    len = static_cast<int>(m_strText.size());
-    return m_strText.c_str();
+    root["object"] = m_nObject;
+    root["id"] = static_cast<uint32_t>(m_nRequestId);
+    root["session"] = m_nSession;
+    m_strRequest = DuzADE::Json::WriteText(root);
+    len = static_cast<int>(m_strRequest.size());
+    return &m_strRequest[0];
 }
 
-bool CReqCommDevice::Deserialize(const char* text, int size, __COMMDEV_OUT_GET_EXTERNDATA& out)
+int CReqCommDevice::Deserialize(const char* text, int len)
 {
+    if (m_nRequestType != 0) return 0;
     DuzADE::Json::Value root;
-    if (!text || size <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(size)), root) ||
+    if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject())
-        return false;
-    if (jsonread::has(root, "result")) m_bResult = jsonread::toBool(root["result"]);
+        return 0;
+    if (jsonread::has(root, "result") && !root["result"].isNull()) {
+        m_nRespondType = 0;
+        m_nResult = jsonread::toBool(root["result"]) ? 1 : 0;
+        m_nLastError = m_nResult ? 0 : static_cast<int>(ParseErrorCode(root));
+    }
+    if (!m_pOut) return 1;
+    m_pOut->dwSize = sizeof *m_pOut;
     const DuzADE::Json::Value& params = root["params"];
-    if (!jsonread::has(params, "data") || params["data"].isNull()) return true;
+    if (!jsonread::has(params, "data") || params["data"].isNull()) return 1;
     const std::string compact = DuzADE::Json::WriteText(params);
-    const size_t length = std::min(compact.size(), sizeof out.szData - 1);
-    memset(out.szData, 0, sizeof out.szData);
-    memcpy(out.szData, compact.data(), length);
-    out.dwSize = sizeof out;
-    return true;
+    const size_t length = std::min(compact.size(), sizeof m_pOut->szData - 1);
+    memset(m_pOut->szData, 0, sizeof m_pOut->szData);
+    memcpy(m_pOut->szData, compact.data(), length);
+    return 1;
 }

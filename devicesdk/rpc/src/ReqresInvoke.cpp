@@ -6,9 +6,11 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "rpc/ArmModeSerializers.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
+#include "rpc/SmartSwitchSerializers.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ const ReqRes_row kCtrlType[] = {
     {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
     {0x10010, 0, "StreamController", "setMediaKind", kNone},
     {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
-    {0x10015, 0, "Switcher", "control", kNone},
+    {0x10015, 0, "Switcher", "control", plain<tagNET_IN_CONTROL_SMART_SWITCH, tagNET_OUT_CONTROL_SMART_SWITCH>},
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
@@ -84,9 +86,12 @@ const ReqRes_row kArmGet[] = {
     {1, 0, "alarm", "getSubSystem", inst<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
-    {0, 0, "masterSlaveGroup", "open", kNone},  {1, 0, "masterSlaveGroup", "locate", kNone},
-    {2, 0, "masterSlaveGroup", "track", kNone}, {3, 0, "masterSlaveGroup", "close", kNone},
-    {4, 0, "masterSlaveGroup", "rectLocate", kNone},
+    {0, 0, "masterSlaveGroup", "open", plain<tagNET_IN_MSGROUP_OPEN_INFO, tagNET_OUT_MSGROUP_OPEN_INFO>},
+    {1, 0, "masterSlaveGroup", "locate", plain<tagNET_IN_MSGROUP_LOCATE_INFO, tagNET_OUT_MSGROUP_LOCATE_INTO>},
+    {2, 0, "masterSlaveGroup", "track", plain<tagNET_IN_MSGROUP_TRACK_INFO, tagNET_OUT_MSGROUP_TRACK_INFO>},
+    {3, 0, "masterSlaveGroup", "close", plain<tagNET_IN_MSGROUP_CLOSE_INFO, tagNET_OUT_MSGROUP_CLOSE_INFO>},
+    {4, 0, "masterSlaveGroup", "rectLocate",
+     plain<tagNET_IN_MSGROUP_RECTLOCATE_INFO, tagNET_OUT_MSGROUP_RECTLOCATE_INFO>},
 };
 const ReqRes_row kTestOsd[] = {
     {0, 0, "DrivingTestOSD", "addText", kNone},    {1, 0, "DrivingTestOSD", "getText", kNone},

@@ -8,6 +8,7 @@
 #include "RpcTestSupport.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresInvoke.h"
+#include "rpc/SmartSwitchSerializers.h"
 
 using rpctest::LoggedInSdk;
 
@@ -217,4 +218,16 @@ TEST(DevSdkReqresInvoke, InstancesAroundTheRequest)
     auto sound = invokeAsync<_CtrlType>(d.device, 0x1000b, &alarm, &alarmOut, 5000);
     d.answer("alarm.setSoundAlarm", "{ \"result\" : true }");
     EXPECT_EQ(1, sound.get().first);
+}
+
+TEST(DevSdkReqresInvoke, SmartSwitchControl)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    tagNET_IN_CONTROL_SMART_SWITCH in{sizeof in, "SW-1", 5, 30};
+    tagNET_OUT_CONTROL_SMART_SWITCH out{sizeof out};
+    auto control = invokeAsync<_CtrlType>(d.device, 65557, &in, &out, 5000);
+    const DuzADE::Json::Value sent = d.answer("Switcher.control", "{ \"result\" : true }");
+    EXPECT_EQ("{\"Cmd\":\"On\",\"Delay\":30,\"SN\":\"SW-1\"}", DuzADE::Json::WriteText(sent["params"]));
+    EXPECT_EQ(1, control.get().first);
 }

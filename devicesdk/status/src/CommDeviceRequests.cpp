@@ -107,7 +107,7 @@ bool CReqDevCommGetExternalData::OnDeserialize(const DuzADE::Json::Value& root)
     return readBytes(jsonread::member(data, "content"), m_pData, m_nDataLen);
 }
 
-void serialize(const tagNET_IN_GET_COMM_PORT_INFO&, DuzADE::Json::Value&) {}
+bool serialize(const tagNET_IN_GET_COMM_PORT_INFO&, DuzADE::Json::Value&) { return true; }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out)
 {

@@ -1,6 +1,7 @@
 // The device information queries carried out with the status requests:
 // storage device names and details, a remote device's information, camera
-// states and the disk temperature. The object queries make the service
+// states, the disk temperature, a remote channel's audio formats and the
+// serial ports. The object queries make the service
 // object for the query and destroy it on every way out.
 #include "DeviceInfoQueries.h"
 
@@ -10,8 +11,11 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ProtocolManager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "status/CommDeviceRequests.h"
+#include "status/EncodeStateRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/StorageDeviceRequests.h"
@@ -157,6 +161,28 @@ int remoteDeviceInfo(long login, void* in, void* out, int wait)
     return result;
 }
 
+// The audio encoder of the caller's channel and stream: its object is
+// attempted, and the formats are asked for whatever it gave.
+int remoteAudioEncode(long login, void* in, void* out, int wait)
+{
+    if (!in || !out) return kBadParam;
+    tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(static_cast<const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO*>(in), &local);
+    const tagDEV_AUDIO_ENCODE_INSTANCE_INFO instance{sizeof instance, local.nChannel, local.emStream};
+    CProtocolManager manager("devAudioEncode", login, wait, 0);
+    manager.Instance(instance);
+    return manager.RequestResponse(*static_cast<const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO*>(in),
+                                   *static_cast<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO*>(out), "getFormatCaps");
+}
+
+int commPorts(long login, void* in, void* out, int wait)
+{
+    CProtocolManager manager("commPort", login, wait, 0);
+    return manager.RequestResponse(*static_cast<const tagNET_IN_GET_COMM_PORT_INFO*>(in),
+                                   *static_cast<tagNET_OUT_GET_COMM_PORT_INFO*>(out), "getInfo");
+}
+
 } // namespace
 
 void RegisterStatusInfoQueries()
@@ -167,5 +193,7 @@ void RegisterStatusInfoQueries()
     queries.RemoteDeviceInfo = remoteDeviceInfo;
     queries.CameraStates = cameraStates;
     queries.HddTemperature = hddTemperature;
+    queries.RemoteAudioEncode = remoteAudioEncode;
+    queries.CommPorts = commPorts;
     SetStatusInfoQueries(queries);
 }

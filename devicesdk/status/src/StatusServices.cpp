@@ -4,8 +4,11 @@
 #include "media/TalkChannelRequests.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/SpeakRequests.h"
+#include "status/SelfWritingRequests.h"
 
 #include "DeviceInfoQueries.h"
+#include "EncodeCapsQueries.h"
+#include "SmartLockCalls.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -51,4 +54,7 @@ void RegisterStatusServices()
     SetTalkChannelRequests(talk);
     RegisterStatusInfoQueries();
     RegisterVideoInCapsQuery();
+    SetSelfWritingRequestMaker(MakeSelfWritingRequest);
+    RegisterEncodeCapsQueries();
+    RegisterSmartLockCalls();
 }

@@ -12,6 +12,7 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "rpc/VideoInCapsCall.h"
 #include "status/FishEyeRequests.h"
 #include "status/RegServerRequests.h"
 #include "status/VideoDetectRequests.h"
@@ -159,6 +160,31 @@ int regServerNet(long login, void* in, void* out, int wait)
     return result;
 }
 
+// The basic capabilities on an instance of the caller's channel, which is
+// destroyed whatever the answer.
+int basicCaps(long login, const void* in, void* out, int wait)
+{
+    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return kBadParam;
+    tagQX_IN_GET_VIDEO_IN_CAPS channel{};
+    channel.dwSize = sizeof channel;
+    InterfaceParamConvert(static_cast<const tagQX_IN_GET_VIDEO_IN_CAPS*>(in), &channel);
+    CReqDevVideoInGetCaps query;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    unsigned int object = 0;
+    const int made = MatrixFunMdl().VideoInputInstance(login, channel.nChannel, object, wait);
+    if (made < 0) return made;
+    if (object == 0) return kNoInstance;
+    query.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
+    const int result = send(login, query, wait);
+    MatrixFunMdl().VideoInputDestroy(login, object, wait);
+    if (result < 0) return result;
+    tagQX_OUT_GET_VIDEO_IN_CAPS answer{};
+    answer.dwSize = sizeof answer;
+    answer.stuCaps = query.GetCapsInfo();
+    InterfaceParamConvert(&answer, static_cast<tagQX_OUT_GET_VIDEO_IN_CAPS*>(out));
+    return result;
+}
+
 } // namespace
 
 void RegisterVideoInCapsQuery()
@@ -168,4 +194,5 @@ void RegisterVideoInCapsQuery()
     SetFishEyeEptzRequest(fishEyeEptz);
     SetVideoDetectCapsQuery(videoDetectCaps);
     SetRegServerNetQuery(regServerNet);
+    SetVideoInCapsCall(basicCaps);
 }

@@ -377,7 +377,8 @@ typedef struct QXDEV_TALKDECODE_INFO {
     int encodeType;
     int nAudioBit;
     uint32_t dwSampleRate;
-    char reserved[64];
+    int nPacketPeriod;
+    char reserved[60];
 } QXDEV_TALKDECODE_INFO;
 
 typedef struct QXDEV_TALKFORMAT_LIST {
@@ -852,6 +853,24 @@ CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void
 CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetFileAttribute(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+// The basic capabilities of one video input channel (records versioned by
+// their dwSize, declared with the video input capability types).
+struct tagQX_IN_GET_VIDEO_IN_CAPS;
+struct tagQX_OUT_GET_VIDEO_IN_CAPS;
+CLIENT_SDK_API BOOL CLIENT_GetVideoInCaps(LLONG lLoginID, const struct tagQX_IN_GET_VIDEO_IN_CAPS* pInParam,
+                                          struct tagQX_OUT_GET_VIDEO_IN_CAPS* pOutParam, int nWaitTime);
+// A smart lock's user name, and its users' registration records 32 at a
+// time (records versioned by their dwSize).
+struct tagNET_IN_SET_SMART_LOCK_USERNAME;
+struct tagNET_OUT_SET_SMART_LOCK_USERNAME;
+struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO;
+struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO;
+CLIENT_SDK_API BOOL CLIENT_SetSmartLockUsername(LLONG lLoginID, const struct tagNET_IN_SET_SMART_LOCK_USERNAME* pstInParam,
+                                                struct tagNET_OUT_SET_SMART_LOCK_USERNAME* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetSmartLockRegisterInfo(LLONG lLoginID,
+                                                    const struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO* pstInParam,
+                                                    struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO* pstOutParam,
+                                                    int nWaitTime);
 // Device information (types 1-34) and capabilities (types 1-26) by type.
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);

@@ -34,6 +34,7 @@
 #include "codec/VideoColorWidget.h"
 #include "codec/WallBackupVideoIn.h"
 #include "codec/WallCollections.h"
+#include "codec/WlanConfig.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -201,3 +202,4 @@ CFG_ANALYSECALIBRATE_SCENE_INFO layout_calibrate_scene;
 CFG_ANALYSECALIBRATE_INFO layout_calibrate;
 CFG_TRAFFIC_TRANSFER_OFFLINE_INFO layout_transfer_offline;
 CFG_PARKINGSPACE_LIGHT_STATE_INFO layout_parking_lights;
+tagCFG_NETAPP_WLAN layout_netapp_wlan;

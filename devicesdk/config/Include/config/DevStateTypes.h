@@ -10,7 +10,8 @@ struct QXDEV_TALKDECODE_INFO {
     int encodeType;
     int nAudioBit;
     uint32_t dwSampleRate;
-    char reserved[64];
+    int nPacketPeriod;
+    char reserved[60];
 };
 static_assert(sizeof(QXDEV_TALKDECODE_INFO) == 76, "the talk format entry");
 

@@ -532,6 +532,7 @@ public:
     // Snapshot capabilities (type 12) of a `tagNET_IN_SNAP_CFG_CAPS` channel
     // over the text configuration or the legacy state block.
     int GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
+    int GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
 
     // One RAID operation (0 add, 1 remove, 2 member disks, 3 SMART values,
     // 4 modify) on a RaidManager object made for the call: the request's

@@ -14,6 +14,8 @@ struct StatusInfoQueries {
     StatusInfoQuery RemoteDeviceInfo; // type 6
     StatusInfoQuery CameraStates;     // type 14
     StatusInfoQuery HddTemperature;   // type 34
+    StatusInfoQuery RemoteAudioEncode; // type 15
+    StatusInfoQuery CommPorts;        // type 16
 };
 
 void SetStatusInfoQueries(const StatusInfoQueries& queries);

@@ -121,6 +121,11 @@ public:
     int Uninit() override;
     int CloseChannelOfDevice(afk_device_s* device) override;
 
+    // A smart lock's user name and its users' registration records (see
+    // control/SmartLockCalls.h).
+    int SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    int GetSmartLockRegisterInfo(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+
     // Control dispatch: 0 or an SDK error code.
     int ControlDevice(long lLoginID, int type, void* param, int waittime);
 

@@ -33,6 +33,7 @@ struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
 struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
 struct tagReqPublicParam;
 class IPDU;
+enum class SelfWritingRequest;
 struct tagNET_OUT_DELETECFG;
 struct tagNET_IN_MEMBERNAME;
 struct tagNET_OUT_MEMBERNAME;
@@ -327,8 +328,8 @@ private:
     template <class Out>
     int RunConfigRequest(long login, int kind, const void* in, Out* out, unsigned int replySize, int waitTime);
     // A plan query on working copies of the caller's records.
-    template <class Request, class In, class Out>
-    int RunPlanRequest(long login, const In* in, Out* out, int waitTime);
+    template <class In, class Out>
+    int RunPlanRequest(SelfWritingRequest kind, long login, const In* in, Out* out, int waitTime);
     // One self-writing request; `read` tells whether its reply was read.
     int RunRecordRequest(long login, IPDU& request, unsigned int sequence, int waitTime, bool* read);
     tagReqPublicParam PublicParam(long login, unsigned int sequence, unsigned int object);

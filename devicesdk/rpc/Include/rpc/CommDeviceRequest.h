@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "manager/Ipdu.h"
+#include "rpc/Request.h"
 
 struct __COMMDEV_IN_GET_EXTERNDATA {
     uint32_t dwSize;
@@ -17,21 +17,21 @@ struct __COMMDEV_OUT_GET_EXTERNDATA {
 };
 static_assert(sizeof(__COMMDEV_OUT_GET_EXTERNDATA) == 2052, "the caller's record");
 
-class CReqCommDevice {
+// The older request style: the text lives in the request, and the reply
+// is read into the caller's record bound with `SetOutput`.
+class CReqCommDevice : public CRequest {
 public:
-    // Command 0 is the only one: "devComm.getExternalData".
-    explicit CReqCommDevice(int command) : m_nCommand(command) {}
-    void SetRequestInfo(const tagReqPublicParam& param) { m_param = param; }
-    // The request text in the request's own buffer, or null for an unknown command.
-    const char* Serialize(int& len);
-    // False when the text does not parse; "params" with a non-null "data"
-    // goes, in compact form, into the output's block.
-    bool Deserialize(const char* text, int size, __COMMDEV_OUT_GET_EXTERNDATA& out);
-    bool Result() const { return m_bResult; }
+    // Operation 0 is the only one: "devComm.getExternalData".
+    explicit CReqCommDevice(int operation) { m_nRequestType = operation; }
+    void SetOutput(__COMMDEV_OUT_GET_EXTERNDATA* out) { m_pOut = out; }
+    // The request text in `m_strRequest`; "method" only for operation 0.
+    char* Serialize(int& len) override;
+    // Nonzero when the reply was understood (operation 0 and JSON), also
+    // when its "result" is false: `m_nResult` then holds 0 and the last
+    // error the device's mapped error. "params" with a non-null "data" goes,
+    // in compact form, into the bound record's block.
+    int Deserialize(const char* text, int len) override;
 
 private:
-    int m_nCommand;
-    tagReqPublicParam m_param{};
-    std::string m_strText;
-    bool m_bResult = false;
+    __COMMDEV_OUT_GET_EXTERNDATA* m_pOut = nullptr;
 };

@@ -229,6 +229,9 @@ public:
     int OrganizationDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
     int VideoInputInstance(long lLoginID, int channel, unsigned int& objectId, int nWaitTime);
     int VideoInputDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
+    // The basic capabilities of the caller's video input channel (see
+    // rpc/VideoInCapsCall.h).
+    int GetVideoInCaps(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int SpeakInstance(long lLoginID, unsigned int& objectId, int nWaitTime);
     int SpeakDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
 

@@ -130,7 +130,7 @@ private:
     int m_nDataLen = 0;
 };
 
-void serialize(const tagNET_IN_GET_COMM_PORT_INFO& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_GET_COMM_PORT_INFO& in, DuzADE::Json::Value& params);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out);
 
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_DEVCOMM* source, tagNET_IN_ATTACH_DEVCOMM* destination);

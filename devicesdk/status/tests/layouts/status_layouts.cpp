@@ -22,6 +22,9 @@
 #include "status/EncodeCapsRequests.h"
 #include "status/CommDeviceRequests.h"
 #include "status/RegServerRequests.h"
+#include "status/EncodeStateRequests.h"
+#include "status/SmartLockRequests.h"
+#include "status/MasterSlaveRequests.h"
 
 tagQX_STORAGE_DEVICE layout_storage_device;
 tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
@@ -115,3 +118,17 @@ tagNET_GET_COMM_COUNT layout_comm_count;
 tagNET_OUT_GET_COMM_PORT_INFO layout_comm_ports;
 tagNET_IN_REGDEV_NET_INFO layout_regdev_in;
 tagNET_OUT_REGDEV_NET_INFO layout_regdev_out;
+tagDEV_AUDIO_ENCODE_INSTANCE_INFO layout_audio_encode_instance;
+tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO layout_audio_encode_in;
+tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO layout_audio_encode_out;
+tagNET_IN_SET_SMART_LOCK_USERNAME layout_lock_name;
+tagNET_IN_GET_SMART_LOCK_REGISTER_INFO layout_lock_register_in;
+tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO layout_lock_register_out;
+__REQ_IN_MSParam layout_ms_in_block;
+__REQ_OUT_MSParam layout_ms_out_block;
+__NET_IN_MS_POINTTRACK layout_ms_point_track;
+__NET_IN_MS_MANUALTRACK layout_ms_manual_track;
+__NET_OUT_MS_GETCALIBPOINTS layout_ms_calibrate_points;
+__NET_IN_MS_ADDCALIBPOINT layout_ms_add_point_in;
+__NET_OUT_MS_ADDCALIBPOINT layout_ms_add_point_out;
+__NET_IN_MS_REMOVECALIBPOINT layout_ms_remove_point;

@@ -1,0 +1,116 @@
+// The master-slave group service ("masterSlaveGroup"): the subscription to
+// its notifications, and the group operations of the request table (open a
+// group, steer its slave to a point, a rectangle or an object, close it)
+// with the reader of its capabilities.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "manager/Ipdu.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/ReqRes.h"
+
+class CReqMasterSlaveGroupAttach : public IREQ {
+public:
+    CReqMasterSlaveGroupAttach() : IREQ("masterSlaveGroup.attach") {}
+    void SetGroupID(int group) { m_nGroup = group; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    int m_nGroup = 0;
+};
+
+class CReqMasterSlaveGroupDetach : public IREQ {
+public:
+    CReqMasterSlaveGroupDetach() : IREQ("masterSlaveGroup.detach") {}
+    void SetSID(unsigned int sid) { m_nSID = sid; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    unsigned int m_nSID = 0;
+};
+
+struct tagNET_IN_MSGROUP_OPEN_INFO {
+    uint32_t dwSize;
+    int nGroup;
+    int nSlave;
+};
+struct tagNET_OUT_MSGROUP_OPEN_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+};
+struct tagNET_IN_MSGROUP_LOCATE_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+    QX_POINT stuPoint;
+    int anMasterInfo[3];
+};
+struct tagNET_OUT_MSGROUP_LOCATE_INTO {
+    uint32_t dwSize;
+    int anPtz[3];
+};
+struct tagNET_IN_MSGROUP_TRACK_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+    char szClass[16];
+    uint32_t nObjectID;
+};
+struct tagNET_OUT_MSGROUP_TRACK_INFO {
+    uint32_t dwSize;
+};
+struct tagNET_IN_MSGROUP_CLOSE_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+};
+struct tagNET_OUT_MSGROUP_CLOSE_INFO {
+    uint32_t dwSize;
+};
+struct tagNET_IN_MSGROUP_RECTLOCATE_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+    tagNET_RECT stuRect;
+    int nDirection;
+};
+struct tagNET_OUT_MSGROUP_RECTLOCATE_INFO {
+    uint32_t dwSize;
+    int anPtz[3];
+};
+struct tagNET_IN_GET_MASTERSLAVEGROUP_CAPS {
+    uint32_t dwSize;
+};
+// Roles: 0 not recognised, 1 "Commander", 2 "Proposer", 3 "Judge",
+// 4 "HawkEye", 5 "MultiSensor".
+struct tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS {
+    uint32_t dwSize;
+    int emRole;
+};
+
+// Track and close answer nothing but their result; getCaps sends nothing.
+template <>
+struct reqres_reply<tagNET_OUT_MSGROUP_TRACK_INFO> {
+    static constexpr ReplyKind kind = ReplyKind::None;
+};
+template <>
+struct reqres_reply<tagNET_OUT_MSGROUP_CLOSE_INFO> {
+    static constexpr ReplyKind kind = ReplyKind::None;
+};
+template <>
+struct reqres_params<tagNET_IN_GET_MASTERSLAVEGROUP_CAPS> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+
+bool serialize(const tagNET_IN_MSGROUP_OPEN_INFO& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MSGROUP_OPEN_INFO& out);
+bool serialize(const tagNET_IN_MSGROUP_LOCATE_INFO& in, DuzADE::Json::Value& params);
+// False when the reply has no "ptz" array.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MSGROUP_LOCATE_INTO& out);
+bool serialize(const tagNET_IN_MSGROUP_TRACK_INFO& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_MSGROUP_CLOSE_INFO& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_MSGROUP_RECTLOCATE_INFO& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MSGROUP_RECTLOCATE_INFO& out);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS& out);

@@ -1,0 +1,23 @@
+#include "rpc/VideoInCapsCall.h"
+
+#include <atomic>
+
+#include "rpc/MatrixFunMdl.h"
+
+namespace {
+
+int notRegistered(long, const void*, void*, int) { return static_cast<int>(0x80000017); }
+
+std::atomic<VideoInCapsCall> g_call{notRegistered};
+
+} // namespace
+
+void SetVideoInCapsCall(VideoInCapsCall call) { g_call = call ? call : notRegistered; }
+
+VideoInCapsCall VideoInCapsCallInUse() { return g_call; }
+
+int CMatrixFunMdl::GetVideoInCaps(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    if (lLoginID == 0) return static_cast<int>(0x80000004);
+    return g_call.load()(lLoginID, pInParam, pOutParam, nWaitTime);
+}

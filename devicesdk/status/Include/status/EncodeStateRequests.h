@@ -1,0 +1,56 @@
+// The encoder's overall state, and the audio formats the audio encoder of a
+// remote channel can produce (an instance of "devAudioEncode" for the
+// channel and stream, then its "getFormatCaps").
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "config/DevStateTypes.h"
+#include "manager/Ipdu.h"
+
+class CReqEncodeGetWholeState : public IREQ {
+public:
+    CReqEncodeGetWholeState() : IREQ("encode.getWholeState") {}
+    int GetWholeState() const { return m_nState; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nState = 0;
+};
+
+// Streams: 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Talkback".
+struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emStream;
+};
+
+struct tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emStream;
+};
+
+const int kMaxAudioEncodeFormats = 64;
+
+struct tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
+    uint32_t dwSize;
+    int nFormatNum;
+    QXDEV_TALKDECODE_INFO stuFormats[kMaxAudioEncodeFormats];
+};
+
+bool serialize(const tagDEV_AUDIO_ENCODE_INSTANCE_INFO& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO& out);
+// The compression, bits, sample rate and packet period of one format; the
+// rest of the entry stays as it was.
+bool deserialize(const DuzADE::Json::Value& format, QXDEV_TALKDECODE_INFO& out);
+
+// Field by field where both sizes reach.
+void InterfaceParamConvert(const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO* source,
+                           tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO* destination);
+void InterfaceParamConvert(const tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO* source,
+                           tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO* destination);

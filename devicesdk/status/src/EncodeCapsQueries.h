@@ -1,0 +1,5 @@
+// Registers the encoder capability queries with the extended configuration
+// module.
+#pragma once
+
+void RegisterEncodeCapsQueries();

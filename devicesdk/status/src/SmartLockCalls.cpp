@@ -1,0 +1,72 @@
+// The smart lock calls of the control module: the caller's records checked
+// and copied into full-size ones, one request on object 0, and the output
+// copied back only when the device answered.
+#include "SmartLockCalls.h"
+
+#include "Platform/SdkLog.h"
+#include "control/SmartLockCalls.h"
+#include "manager/Manager.h"
+#include "rpc/ReqPublicParam.h"
+#include "status/SmartLockRequests.h"
+
+namespace {
+
+const int kBadParam = static_cast<int>(0x80000007);
+const int kBadSize = static_cast<int>(0x800001a7);
+
+uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+
+// 0 when both records are there and sized, else the refusal (logged).
+int checked(const void* in, const void* out)
+{
+    if (!in || !out) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
+        return kBadParam;
+    }
+    if (!sizeOf(in) || !sizeOf(out)) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
+                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
+        return kBadSize;
+    }
+    return 0;
+}
+
+int send(long login, IREQ& request, int wait)
+{
+    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
+}
+
+int setUserName(long login, const void* in, void* out, int wait)
+{
+    if (const int refused = checked(in, out)) return refused;
+    tagNET_IN_SET_SMART_LOCK_USERNAME name{};
+    name.dwSize = sizeof name;
+    InterfaceParamConvert(static_cast<const tagNET_IN_SET_SMART_LOCK_USERNAME*>(in), &name);
+    CReqSetSmartLockUserName request;
+    request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), name);
+    return send(login, request, wait);
+}
+
+int getRegisterInfo(long login, const void* in, void* out, int wait)
+{
+    if (const int refused = checked(in, out)) return refused;
+    tagNET_IN_GET_SMART_LOCK_REGISTER_INFO page{};
+    page.dwSize = sizeof page;
+    InterfaceParamConvert(static_cast<const tagNET_IN_GET_SMART_LOCK_REGISTER_INFO*>(in), &page);
+    auto* caller = static_cast<tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO*>(out);
+    CReqGetSmartLockRegisterInfo request;
+    request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), page, caller);
+    const int result = send(login, request, wait);
+    if (result >= 0) InterfaceParamConvert(&request.GetOutput(), caller);
+    return result;
+}
+
+} // namespace
+
+void RegisterSmartLockCalls()
+{
+    SmartLockCalls calls;
+    calls.SetUserName = setUserName;
+    calls.GetRegisterInfo = getRegisterInfo;
+    SetSmartLockCalls(calls);
+}

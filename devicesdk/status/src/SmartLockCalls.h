@@ -1,0 +1,4 @@
+// Registers the smart lock calls with the control module.
+#pragma once
+
+void RegisterSmartLockCalls();
