@@ -10,6 +10,7 @@
 #include "codec/EncodeConfig.h"
 #include "codec/EncodeExtras.h"
 #include "codec/EventDeviceConfig.h"
+#include "codec/LocalAlarmConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/NetworkConfig.h"
 #include "codec/OwnSerializers.h"
@@ -34,11 +35,11 @@ constexpr Presence PackOnly = Presence::PackOnly;
 // Configurations with a parser and packer of their own, in the parse table's
 // order (the pack table differs in order only, which changes no lookup).
 const HandlerRow kHandlers[] = {
-    {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
-    {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
+    {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm", Both, Alarm_Input_Parse, Alarm_Input_Packet}, {"NetAlarm", Both, Alarm_Net_Parse, Alarm_Net_Packet}, {"MotionDetect", Both, Alarm_Motion_Ex_Parse, Alarm_Motion_Ex_Packet}, {"LossDetect", Both, Alarm_Lost_Parse, Alarm_Lost_Packet}, {"BlindDetect", Both, Alarm_Blind_Parse, Alarm_Blind_Packet},
+    {"StorageNotExist", Both, Alarm_NoDisk_Parse, Alarm_NoDisk_Packet}, {"StorageFailure", Both, Alarm_StorageError_Parse, Alarm_StorageError_Packet}, {"StorageLowSpace", Both, Alarm_NoDiskSpace_Parse, Alarm_NoDiskSpace_Packet}, {"NetAbort", Both, Alarm_NetAbort_Parse, Alarm_NetAbort_Packet}, {"IPConflict", Both, Alarm_IPConflict_Parse, Alarm_IPConflict_Packet}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule"},
     {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
-    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
+    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime", Both, Alarm_ATMMotion_Parse, Alarm_ATMMotion_Packet},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
     {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
