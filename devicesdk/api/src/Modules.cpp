@@ -12,6 +12,7 @@
 #include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
+#include "AnalyzerEventBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -154,6 +155,7 @@ void Install()
         SetCompositeCapsQuery(&QueryCompositeCaps);
         RegisterSplitModeNames(&DisplaySplitModeNames());
         InstallControl();
+        BindAnalyzerEvents();
     });
 }
 

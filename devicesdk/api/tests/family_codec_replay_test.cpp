@@ -14,11 +14,13 @@
 #include "codec/EncodeCaps.h"
 #include "codec/EncodeConfig.h"
 #include "codec/EventDeviceConfig.h"
+#include "codec/LocalAlarmConfig.h"
 #include "codec/NetworkConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
 #include "codec/RemoteDevice.h"
+#include "codec/TemperatureFanAlarm.h"
 #include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
@@ -37,7 +39,33 @@ struct Replayed {
     std::string table;
     size_t size;
     bool sized = false; // a size-versioned record: its nStructSize set first
+    void (*prepare)(unsigned char* record) = nullptr; // sets the nested size fields
 };
+
+// Seven day rows of six empty sections.
+std::string zeroWeek()
+{
+    std::string row = "[";
+    for (int s = 0; s < 6; ++s) row += std::string(s ? "," : "") + "\"0 00:00:00-00:00:00\"";
+    std::string week = "[";
+    for (int d = 0; d < 7; ++d) week += std::string(d ? "," : "") + row + "]";
+    return week + "]";
+}
+
+const std::string kLegacyHandler =
+    R"({"AlarmOutEnable":false,"RecordEnable":true,"RecordChannels":[1],"TimeSection":)" + zeroWeek() + "}";
+const std::string kVersionedHandler =
+    R"({"AlarmOutEnable":false,"BeepEnable":false,"ExAlarmOutEnable":false,"JpegSummary":"","LogEnable":false,)"
+    R"("MMSEnable":false,"MailEnable":false,"MessageEnable":false,"PtzLinkEnable":false,"RecordChannels":[0],)"
+    R"("RecordEnable":true,"SnapshotEnable":false,"SnapshotTitleEnable":false,"TipEnable":false,)"
+    R"("VideoTitleEnable":false,"VoiceEnable":false,"TimeSection":)" + zeroWeek() + "}";
+
+void prepareTemperature(unsigned char* record)
+{
+    auto* alarm = reinterpret_cast<tagAV_CFG_TemperatureAlarm*>(record);
+    alarm->nStructSize = sizeof *alarm;
+    InitEventHandler(&alarm->stuEventHandler);
+}
 
 const Replayed kReplayed[] = {
     {"VideoInOptions", videoinoptions::optionsTable(), sizeof(tagCFG_VIDEO_IN_OPTIONS)},
@@ -103,6 +131,17 @@ const Replayed kReplayed[] = {
      R"("StreamType":"Main"}],"RTP":[{"Enable":false,"MulticastAddr":"239.0.0.9","Port":40002,"LocalAddr":"",)"
      R"("Channel":1,"StreamType":"Extra1"}]})",
      0},
+    {"Alarm",
+     R"({"Enable":true,"Name":"door","SensorType":"NO","ID":"z1","EnableControl":"Normal","DisableDelay":0,)"
+     R"("SenseMethod":"DoorMagnetism","DefenceAreaType":"Delay","EnableDelay":5,"Slot":0,"Level1":1,"EventHandler":)" +
+         kLegacyHandler + "}",
+     sizeof(CFG_ALARMINPUT_INFO)},
+    {"MotionDetect",
+     R"({"Enable":true,"DetectVersion":"V1.0","Level":3,"Region":[4194303,0],"Row":2,"Col":22,"EventHandler":)" +
+         kLegacyHandler + "}",
+     sizeof(CFG_MOTIONDETECT_INFO)},
+    {"TemperatureAlarm", R"([{"Enable":true,"Name":"cpu","Normal":[10.5,60.0],"EventHandler":)" + kVersionedHandler + "}]",
+     sizeof(tagAV_CFG_TemperatureAlarm), false, prepareTemperature},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -193,6 +232,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
             const int size = static_cast<int>(c.size);
             memcpy(record.data(), &size, sizeof size);
         }
+        if (c.prepare) c.prepare(record.data());
         unsigned int parsed = 0;
         ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>(c.name), reply.data(), record.data(),
                                      static_cast<unsigned int>(c.size), &parsed))
