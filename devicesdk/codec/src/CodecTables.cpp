@@ -22,6 +22,7 @@
 #include "codec/RemoteDevice.h"
 #include "codec/SerialPeripheralConfig.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/StorageClusterAlarm.h"
 #include "codec/TemperatureFanAlarm.h"
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoInOptions.h"
@@ -97,10 +98,10 @@ const HandlerRow kHandlers[] = {
     {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect"},
     {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight", Both, Video_In_BackLight_Parse, Video_In_BackLight_Packet}, {"Telnet"}, {"encode.getCropCaps", ParseOnly, MediaCrop_Parse},
     {"GpsNotAligned"}, {"WireLessNotConnected"}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
-    {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow"}, {"MCSDataNodeOffline"}, {"MCSDiskOffline"},
-    {"MCSDiskSlow"}, {"MCSDiskBroken"}, {"MCSDiskUnknowError"}, {"MCSMetadataServerAbnormal"},
-    {"MCSCatalogServerAbnormal"}, {"MCSGeneralCapacityResume"}, {"MCSDataNodeOnline"}, {"MCSDiskOnline"},
-    {"MCSMetadataSlaveOnline"}, {"MCSCatalogServerOnline"}, {"LightGlobal"},
+    {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow", Both, MCS_General_Capacity_Low_Parse, MCS_General_Capacity_Low_Packet}, {"MCSDataNodeOffline", Both, MCS_Data_Node_Offline_Parse, MCS_Data_Node_Offline_Packet}, {"MCSDiskOffline", Both, MCS_Disk_Offline_Parse, MCS_Disk_Offline_Packet},
+    {"MCSDiskSlow", Both, MCS_Disk_Slow_Parse, MCS_Disk_Slow_Packet}, {"MCSDiskBroken", Both, MCS_Disk_Broken_Parse, MCS_Disk_Broken_Packet}, {"MCSDiskUnknowError", Both, MCS_Disk_Unknow_Error_Parse, MCS_Disk_Unknow_Error_Packet}, {"MCSMetadataServerAbnormal", Both, MCS_Metadata_Server_Abnormal_Parse, MCS_Metadata_Server_Abnormal_Packet},
+    {"MCSCatalogServerAbnormal", Both, MCS_Catalog_Server_Abnormal_Parse, MCS_Catalog_Server_Abnormal_Packet}, {"MCSGeneralCapacityResume", Both, MCS_General_Capacity_Resume_Parse, MCS_General_Capacity_Resume_Packet}, {"MCSDataNodeOnline", Both, MCS_Data_Node_Online_Parse, MCS_Data_Node_Online_Packet}, {"MCSDiskOnline", Both, MCS_Disk_Online_Parse, MCS_Disk_Online_Packet},
+    {"MCSMetadataSlaveOnline", Both, MCS_Metadata_Slave_Online_Parse, MCS_Metadata_Slave_Online_Packet}, {"MCSCatalogServerOnline", Both, MCS_Catalog_Server_Online_Parse, MCS_Catalog_Server_Online_Packet}, {"LightGlobal"},
 };
 
 constexpr bool Y = true;
