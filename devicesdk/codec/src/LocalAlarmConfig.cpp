@@ -4,12 +4,14 @@
 #include <cstring>
 #include <strings.h>
 
+#include "AlarmFields.h"
 #include "AlarmFrames.h"
 #include "BoundedText.h"
 #include "UnionHandlerFields.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using namespace alarmfields;
 
 namespace {
 
@@ -29,18 +31,6 @@ const char* const kDefenceAreas[] = {"Intime",   "Delay",        "Fullday",     
 const int kDefenceAreaCount = sizeof kDefenceAreas / sizeof kDefenceAreas[0];
 const int kExactDefenceAreas = 6;
 
-bool present(const Value& value, const char* name)
-{
-    return !jsonread::member(value, name).isNull();
-}
-
-// A member's text cut to `Size` - 1 bytes (empty for a non-text).
-template <size_t Size>
-struct ShortText {
-    char text[Size];
-    ShortText(const Value& value) { GetJsonString(value, text, Size, true); }
-};
-
 int defenceArea(const Value& value)
 {
     const ShortText<32> word(value);
@@ -59,22 +49,6 @@ int sensorType(const Value& value)
     return strcasecmp(word.text, "NC") == 0 ? 0 : 1;
 }
 
-template <size_t N>
-void readText(const Value& table, const char* name, char (&field)[N])
-{
-    if (present(table, name)) GetJsonString(table[name], field, N, true);
-}
-
-void readInt(const Value& table, const char* name, int& field)
-{
-    if (present(table, name)) field = CfgAsInt(table[name]);
-}
-
-void readBool(const Value& table, const char* name, int& field)
-{
-    if (present(table, name)) field = jsonread::toBool(table[name]) ? 1 : 0;
-}
-
 const Value& handlerOf(const Value& table)
 {
     return jsonread::member(table, "EventHandler");
@@ -85,21 +59,21 @@ bool readAlarmInput(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& 
     readInt(jsonread::member(root, "params"), "channel", info.nChannelID);
     readBool(table, "Enable", info.bEnable);
     readText(table, "Name", info.szChnName);
-    if (present(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
-    if (present(table, "ID")) {
+    if (given(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
+    if (given(table, "ID")) {
         info.abDevID = 1;
         GetJsonString(table["ID"], info.szDevID, sizeof info.szDevID, true);
     }
-    if (present(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
+    if (given(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
     readInt(table, "DisableDelay", info.nDisDelay);
     readInt(table, "Pole", info.nPole);
-    if (present(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
-    info.emDefenceAreaType = present(table, "DefenceAreaType") ? defenceArea(table["DefenceAreaType"]) : 0;
+    if (given(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
+    info.emDefenceAreaType = given(table, "DefenceAreaType") ? defenceArea(table["DefenceAreaType"]) : 0;
     readInt(table, "EnableDelay", info.nEnableDelay);
-    info.nSlot = present(table, "Slot") ? CfgAsInt(table["Slot"]) : -1;
-    info.nLevel1 = present(table, "Level1") ? CfgAsInt(table["Level1"]) : -1;
-    info.abLevel2 = present(table, "Level2");
-    info.nLevel2 = info.abLevel2 ? CfgAsInt(table["Level2"]) : -1;
+    info.nSlot = numberOrNone(table, "Slot");
+    info.nLevel1 = numberOrNone(table, "Level1");
+    info.abLevel2 = given(table, "Level2");
+    info.nLevel2 = numberOrNone(table, "Level2");
     return unionhandler::read(handlerOf(table), info.stuEventHandler, info.stuTimeSection);
 }
 
@@ -127,7 +101,7 @@ bool readNetAlarm(const Value&, const Value& table, CFG_NETALARM_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
     readText(table, "Name", info.szChnName);
-    if (present(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
+    if (given(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
     return unionhandler::read(handlerOf(table), info.stuEventHandler, info.stuTimeSection);
 }
 
@@ -221,7 +195,7 @@ void readWindows(const Value& list, CFG_MOTIONDETECT_INFO& info)
             info.nRegionCount = count;
             readRegionWindow(entry, info.stuRegion[i]);
         }
-        if (present(entry, "Window")) {
+        if (given(entry, "Window")) {
             info.abWindow = 1;
             info.nWindowCount = count;
             CFG_MOTIONDETECT_WINDOW& window = info.stuWindows[i];
@@ -235,17 +209,17 @@ void readWindows(const Value& list, CFG_MOTIONDETECT_INFO& info)
 bool readMotion(const Value& table, CFG_MOTIONDETECT_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
-    if (present(table, "VolumeRatio")) {
+    if (given(table, "VolumeRatio")) {
         info.bVRatioEn = 1;
         info.nVolumeRatio = CfgAsInt(table["VolumeRatio"]);
     }
-    if (present(table, "SubRatio")) {
+    if (given(table, "SubRatio")) {
         info.bSRatioEn = 1;
         info.nSubRatio = CfgAsInt(table["SubRatio"]);
     }
     const Value& windows = jsonread::member(table, "MotionDetectWindow");
     if (windows.isArray()) readWindows(windows, info);
-    if (present(table, "Level")) {
+    if (given(table, "Level")) {
         info.bLevelEn = 1;
         info.nLevel = CfgAsInt(table["Level"]);
     }
@@ -260,13 +234,8 @@ bool readMotion(const Value& table, CFG_MOTIONDETECT_INFO& info)
     }
     readInt(table, "Row", info.nRow);
     readInt(table, "Col", info.nCol);
-    if (!present(table, "EventHandler")) return true;
+    if (!given(table, "EventHandler")) return true;
     return unionhandler::read(table["EventHandler"], info.stuEventHandler, info.stuTimeSection);
-}
-
-int bounded(int count, int bound)
-{
-    return std::max(0, std::min(count, bound));
 }
 
 bool writeMotion(const CFG_MOTIONDETECT_INFO& info, Value& root)
