@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "codec/AlarmHostConfig.h"
+#include "codec/BuildingConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -85,14 +86,14 @@ const HandlerRow kHandlers[] = {
     {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency", Both, AlarmDevice_Urgency_Prase, AlarmDevice_Urgency_Packet},
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP"}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
     {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
-    {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
-    {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
+    {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building", Both, Building_Parse, Building_Packet}, {"BuildingExternal", Both, BuildingExternal_Parse, BuildingExternal_Packet}, {"DialRule", Both, DialRule_Parse, DialRule_Packet},
+    {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward", Both, VTNoAnswerForward_Parse, VTNoAnswerForward_Packet}, {"VTOCall", Both, VTOCall_Parse, VTOCall_Packet}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
-    {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
+    {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo", Both, VTS_Call_Info_Parse, VTS_Call_Info_Packet}, {"DevList", Both, Dev_List_Info_Parse, Dev_List_Info_Packet},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
-    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
+    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
     {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
     {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
     {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig"},
@@ -122,7 +123,7 @@ const GenericRow kGenerics[] = {
     {"VTHNumberInfo", 1, N, Y, N, N},
     {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},
     {"VTOBasicInfo", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_BASIC_INFO)},
-    {"ShortcutCall", 1, N, N, N, N},
+    {"ShortcutCall", 1, N, N, N, N, Both, SERIALIZED(tagCFG_SHORTCUT_CALL_INFO)},
     {"GPSLocationVersion", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_LOCATION_VER_INFO)},
     {"ParkingSpaceAccessFilter", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO)},
     {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},
