@@ -27,6 +27,7 @@
 #include "codec/StorageClusterAlarm.h"
 #include "codec/TemperatureFanAlarm.h"
 #include "codec/TypedConfigSerializers.h"
+#include "codec/VehiclePeripheralAlarm.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
 
@@ -89,17 +90,17 @@ const HandlerRow kHandlers[] = {
     {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building", Both, Building_Parse, Building_Packet}, {"BuildingExternal", Both, BuildingExternal_Parse, BuildingExternal_Packet}, {"DialRule", Both, DialRule_Parse, DialRule_Packet},
     {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward", Both, VTNoAnswerForward_Parse, VTNoAnswerForward_Packet}, {"VTOCall", Both, VTOCall_Parse, VTOCall_Packet}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
-    {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},
-    {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
+    {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard", Both, Parking_Card_Parse, Parking_Card_Packet},
+    {"RCEmergencyCall", Both, Alarm_RCEmergencyCall_Parse, Alarm_RCEmergencyCall_Packet}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev", Both, SCADADevParse, SCADADevPacket},
     {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo", Both, VTS_Call_Info_Parse, VTS_Call_Info_Packet}, {"DevList", Both, Dev_List_Info_Parse, Dev_List_Info_Packet},
-    {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
-    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
-    {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
-    {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
-    {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig"},
+    {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay", Both, DefenceAreaDelay_Parse, DefenceAreaDelay_Packet}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
+    {"AlarmShieldRule", Both, AlarmShieldRule_Parse, AlarmShieldRule_Packet}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
+    {"VTOInfo"}, {"UnFocusDetect", Both, UnFocusDetect_Parse, UnFocusDetect_Packet}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed", Both, VEHICLE_HIGHSPEED_Parse, VEHICLE_HIGHSPEED_Packet},
+    {"LowSpeed", Both, VEHICLE_LOWSPEED_Parse, VEHICLE_LOWSPEED_Packet}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
+    {"Oil4GFlow", Both, OIL_4G_OVERFLOW_Parse, OIL_4G_OVERFLOW_Packet}, {"VideoWidget4GFlow", Both, OIL_VIDEOWIDGET_4G_FLOW_Parse, OIL_VIDEOWIDGET_4G_FLOW_Packet}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig"},
     {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect"},
     {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight", Both, Video_In_BackLight_Parse, Video_In_BackLight_Packet}, {"Telnet"}, {"encode.getCropCaps", ParseOnly, MediaCrop_Parse},
-    {"GpsNotAligned"}, {"WireLessNotConnected"}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
+    {"GpsNotAligned", Both, GPS_Not_Aligned_Parse, GPS_Not_Aligned_Packet}, {"WireLessNotConnected", Both, Wireless_Not_Connected_Parse, Wireless_Not_Connected_Packet}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
     {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow", Both, MCS_General_Capacity_Low_Parse, MCS_General_Capacity_Low_Packet}, {"MCSDataNodeOffline", Both, MCS_Data_Node_Offline_Parse, MCS_Data_Node_Offline_Packet}, {"MCSDiskOffline", Both, MCS_Disk_Offline_Parse, MCS_Disk_Offline_Packet},
     {"MCSDiskSlow", Both, MCS_Disk_Slow_Parse, MCS_Disk_Slow_Packet}, {"MCSDiskBroken", Both, MCS_Disk_Broken_Parse, MCS_Disk_Broken_Packet}, {"MCSDiskUnknowError", Both, MCS_Disk_Unknow_Error_Parse, MCS_Disk_Unknow_Error_Packet}, {"MCSMetadataServerAbnormal", Both, MCS_Metadata_Server_Abnormal_Parse, MCS_Metadata_Server_Abnormal_Packet},
     {"MCSCatalogServerAbnormal", Both, MCS_Catalog_Server_Abnormal_Parse, MCS_Catalog_Server_Abnormal_Packet}, {"MCSGeneralCapacityResume", Both, MCS_General_Capacity_Resume_Parse, MCS_General_Capacity_Resume_Packet}, {"MCSDataNodeOnline", Both, MCS_Data_Node_Online_Parse, MCS_Data_Node_Online_Packet}, {"MCSDiskOnline", Both, MCS_Disk_Online_Parse, MCS_Disk_Online_Packet},
