@@ -28,9 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 8) return 0;
     const char* name = nameAt(data[0] | data[1] << 8);
     // Sizes up to 40000 as they are; the values above reach the large
-    // fixed records (a recorder's device lists) in steps of eight.
+    // fixed records (a recorder's device lists) in steps of eight, and the
+    // records that embed event handlers (up to 850 KiB) in steps of 128.
     const unsigned int raw = data[2] | data[3] << 8;
-    const unsigned int outSize = raw < 40000u ? raw : (raw - 40000u) * 8u;
+    const unsigned int outSize = raw < 40000u   ? raw
+                                 : raw < 60000u ? (raw - 40000u) * 8u
+                                                : 160000u + (raw - 60000u) * 128u;
     int32_t firstSize = 0;
     memcpy(&firstSize, data + 4, 4);
     const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);

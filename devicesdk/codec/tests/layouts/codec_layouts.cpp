@@ -17,6 +17,12 @@
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/AlarmHostConfig.h"
+#include "codec/BuildingConfig.h"
+#include "codec/LocalAlarmConfig.h"
+#include "codec/StorageClusterAlarm.h"
+#include "codec/TemperatureFanAlarm.h"
+#include "codec/VehiclePeripheralAlarm.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -85,3 +91,21 @@ tagCFG_CURTAIN_INFO layout_curtain;
 tagCFG_FRESH_AIR_INFO layout_fresh_air;
 tagCFG_GROUND_HEAT_INFO layout_ground_heat;
 tagCFG_SCENE_MODE_INFO layout_scene_mode;
+CFG_ALARMINPUT_INFO layout_alarm_input;
+CFG_ABNORMAL_EVENT_INFO layout_abnormal_event;
+CFG_STORAGELOWSPACE_INFO layout_storage_low_space;
+CFG_MOTIONDETECT_INFO layout_motion_detect;
+tagAV_CFG_TemperatureAlarm layout_temperature_alarm;
+tagAV_CFG_FanSpeedAlarm layout_fan_speed_alarm;
+CFG_MCS_ALARM_INFO layout_mcs_alarm;
+tagCFG_ANALOGALARM_INFO layout_analog_alarm;
+tagCFG_ALARMOUT_INFO layout_alarm_out;
+tagCFG_ALARMKEYBOARD_INFO layout_alarm_keyboard;
+CFG_COMMGLOBAL_INFO layout_comm_global;
+CFG_POWERFAULT_INFO layout_power_fault;
+tagCFG_SCADA_DEV_INFO layout_scada_dev;
+CFG_DIAL_RULE_INFO layout_dial_rule;
+CFG_DEV_LIST_INFO layout_dev_list;
+tagCFG_SHORTCUT_CALL_INFO layout_shortcut_call_info;
+tagCFG_SHORTCUT_CALL layout_shortcut_call;
+CFG_VIDEO_TALK_PHONE_GENERAL_INFO layout_video_talk_phone;
