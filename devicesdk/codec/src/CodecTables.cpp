@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "codec/AccessControlConfig.h"
 #include "codec/AlarmHostConfig.h"
 #include "codec/BuildingConfig.h"
 #include "codec/CameraExposure.h"
@@ -78,26 +79,26 @@ const HandlerRow kHandlers[] = {
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
     {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
-    {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless", Both, Wireless_Parse, Wireless_Packet},
+    {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral", Both, Access_General_Parse, Access_General_Packet}, {"AccessControl", Both, Access_Event_Parse, Access_Event_Packet}, {"Wireless", Both, Wireless_Parse, Wireless_Packet},
     {"AlarmServer", Both, AlarmDevice_AlarmServer_Parse, AlarmDevice_AlarmServer_Packet}, {"CommGlobal", Both, CommGlobal_Parse, CommGlobal_Packet}, {"AnalogAlarm", Both, AnalogAlarm_Parse, AnalogAlarm_Packet}, {"AlarmOut", Both, AlarmOut_Parse, AlarmOut_Packet}, {"NTP", Both, Device_NTP_Parse, Device_NTP_Packet}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile"},
     {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer", Both, AlarmDevice_PSTN_Alarm_Server_Prase, AlarmDevice_PSTN_Alarm_Server_Packet}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
     {"AlarmKeyboard", Both, AlarmKeyboard_Parse, AlarmKeyboard_Packet}, {"FileManager.getCaps", ParseOnly}, {"eventManager.getCaps", ParseOnly, Device_EventManager_Cap_Parse}, {"PowerFault", Both, AlarmDevice_PowerFault_Prase, AlarmDevice_PowerFault_Packet},
     {"ChassisIntrusion", Both, AlarmDevice_ChassisIntrusion_Prase, AlarmDevice_ChassisIntrusion_Packet}, {"ExAlarmBox"}, {"ExAlarmOut"}, {"ExAlarm"}, {"log.getCaps", ParseOnly},
-    {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
-    {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency", Both, AlarmDevice_Urgency_Prase, AlarmDevice_Urgency_Packet},
+    {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly, AccessControlManager_Parse}, {"alarm.getExAlarmBoxCaps", ParseOnly},
+    {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule", Both, Access_Time_Schedule_Parse, Access_Time_Schedule_Packet}, {"RecordFinder.getCaps", ParseOnly, RecordFinderCap_Parse}, {"Emergency", Both, AlarmDevice_Urgency_Prase, AlarmDevice_Urgency_Packet},
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP"}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
     {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
     {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building", Both, Building_Parse, Building_Packet}, {"BuildingExternal", Both, BuildingExternal_Parse, BuildingExternal_Packet}, {"DialRule", Both, DialRule_Parse, DialRule_Packet},
     {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward", Both, VTNoAnswerForward_Parse, VTNoAnswerForward_Packet}, {"VTOCall", Both, VTOCall_Parse, VTOCall_Packet}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard", Both, Parking_Card_Parse, Parking_Card_Packet},
-    {"RCEmergencyCall", Both, Alarm_RCEmergencyCall_Parse, Alarm_RCEmergencyCall_Packet}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev", Both, SCADADevParse, SCADADevPacket},
+    {"RCEmergencyCall", Both, Alarm_RCEmergencyCall_Parse, Alarm_RCEmergencyCall_Packet}, {"LanesStateReport"}, {"OpenDoorGroup", Both, Access_OpenDoorGroup_Parse, Access_OpenDoorGroup_Packet}, {"OpenDoorRoute", Both, Access_OpenDoorRoute_Parse, Access_OpenDoorRoute_Packet}, {"BurnPlan"}, {"SCADADev", Both, SCADADevParse, SCADADevPacket},
     {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo", Both, VTS_Call_Info_Parse, VTS_Call_Info_Packet}, {"DevList", Both, Dev_List_Info_Parse, Dev_List_Info_Packet},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay", Both, DefenceAreaDelay_Parse, DefenceAreaDelay_Packet}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
-    {"AlarmShieldRule", Both, AlarmShieldRule_Parse, AlarmShieldRule_Packet}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
+    {"AlarmShieldRule", Both, AlarmShieldRule_Parse, AlarmShieldRule_Packet}, {"VideoInAnalyseRule"}, {"AccessWorkMode", Both, Access_Word_Mode_Parse, Access_Word_Mode_Packet}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
     {"VTOInfo"}, {"UnFocusDetect", Both, UnFocusDetect_Parse, UnFocusDetect_Packet}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed", Both, VEHICLE_HIGHSPEED_Parse, VEHICLE_HIGHSPEED_Packet},
     {"LowSpeed", Both, VEHICLE_LOWSPEED_Parse, VEHICLE_LOWSPEED_Packet}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
-    {"Oil4GFlow", Both, OIL_4G_OVERFLOW_Parse, OIL_4G_OVERFLOW_Packet}, {"VideoWidget4GFlow", Both, OIL_VIDEOWIDGET_4G_FLOW_Parse, OIL_VIDEOWIDGET_4G_FLOW_Packet}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig"},
+    {"Oil4GFlow", Both, OIL_4G_OVERFLOW_Parse, OIL_4G_OVERFLOW_Packet}, {"VideoWidget4GFlow", Both, OIL_VIDEOWIDGET_4G_FLOW_Parse, OIL_VIDEOWIDGET_4G_FLOW_Packet}, {"AccessControlTextDisplay", Both, Access_TextDisplay_Parse, Access_TextDisplay_Packet}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig"},
     {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect"},
     {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight", Both, Video_In_BackLight_Parse, Video_In_BackLight_Packet}, {"Telnet"}, {"encode.getCropCaps", ParseOnly, MediaCrop_Parse},
     {"GpsNotAligned", Both, GPS_Not_Aligned_Parse, GPS_Not_Aligned_Packet}, {"WireLessNotConnected", Both, Wireless_Not_Connected_Parse, Wireless_Not_Connected_Packet}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
