@@ -7,6 +7,7 @@
 #include "AlarmFields.h"
 #include "AlarmFrames.h"
 #include "BoundedText.h"
+#include "SerialAttribute.h"
 #include "codec/LocalAlarmConfig.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
@@ -348,14 +349,8 @@ void readKeyboard(const Value& entry, tagCFG_ALARMKEYBOARD_INFO& info)
     GetJsonString(jsonread::member(entry, "ProtocolName"), info.szProtocolName, sizeof info.szProtocolName, true);
     info.nPort = CfgAsInt(jsonread::member(entry, "Port"));
     info.nAddress = CfgAsInt(jsonread::member(entry, "Address"));
-    const Value& attribute = jsonread::member(entry, "Attribute");
-    const auto store = [](int index, uint8_t& field) {
-        if (index >= 0) field = static_cast<uint8_t>(index);
-    };
-    store(attributeIndex(kBauds, CfgAsInt(attribute.subscript(0))), info.byBaudRate);
-    store(attributeIndex(kDataBits, CfgAsInt(attribute.subscript(1))), info.byDataBit);
-    store(wordIndex(kParities, ShortText<16>(attribute.subscript(2)).text), info.byParity);
-    store(wordIndex(kStopBits, ShortText<16>(attribute.subscript(3)).text), info.byStopBit);
+    serialattribute::read(jsonread::member(entry, "Attribute"), info.byBaudRate, info.byDataBit, info.byParity,
+                          info.byStopBit);
 }
 
 void writeKeyboard(const tagCFG_ALARMKEYBOARD_INFO& info, Value& entry)
@@ -364,12 +359,7 @@ void writeKeyboard(const tagCFG_ALARMKEYBOARD_INFO& info, Value& entry)
     setText(entry["ProtocolName"], info.szProtocolName);
     entry["Port"] = info.nPort;
     entry["Address"] = info.nAddress;
-    Value& attribute = entry["Attribute"];
-    if (info.byBaudRate < 10) attribute.subscript(0) = kBauds[info.byBaudRate];
-    if (info.byDataBit < 4) attribute.subscript(1) = kDataBits[info.byDataBit];
-    if (info.byParity < 3) attribute.subscript(2) = kParities[info.byParity];
-    if (info.byStopBit < 3) attribute.subscript(3) = kStopBits[info.byStopBit];
-    if (attribute.isNull()) entry.removeMember("Attribute");
+    serialattribute::write(entry, info.byBaudRate, info.byDataBit, info.byParity, info.byStopBit);
 }
 
 // --- The panel's own events
@@ -451,6 +441,31 @@ int parseLenient(const char* json, void* out, unsigned int outSize, unsigned int
 }
 
 } // namespace
+
+namespace serialattribute {
+
+void read(const Value& attribute, uint8_t& baud, uint8_t& dataBits, uint8_t& parity, uint8_t& stopBits)
+{
+    const auto store = [](int index, uint8_t& field) {
+        if (index >= 0) field = static_cast<uint8_t>(index);
+    };
+    store(attributeIndex(kBauds, CfgAsInt(attribute.subscript(0))), baud);
+    store(attributeIndex(kDataBits, CfgAsInt(attribute.subscript(1))), dataBits);
+    store(wordIndex(kParities, ShortText<16>(attribute.subscript(2)).text), parity);
+    store(wordIndex(kStopBits, ShortText<16>(attribute.subscript(3)).text), stopBits);
+}
+
+void write(Value& entry, uint8_t baud, uint8_t dataBits, uint8_t parity, uint8_t stopBits)
+{
+    Value& attribute = entry["Attribute"];
+    if (baud < 10) attribute.subscript(0) = kBauds[baud];
+    if (dataBits < 4) attribute.subscript(1) = kDataBits[dataBits];
+    if (parity < 3) attribute.subscript(2) = kParities[parity];
+    if (stopBits < 3) attribute.subscript(3) = kStopBits[stopBits];
+    if (attribute.isNull()) entry.removeMember("Attribute");
+}
+
+} // namespace serialattribute
 
 tagemCFG_SCENE_MODE StringToSceneMode(const char* text)
 {

@@ -6,6 +6,7 @@
 
 #include "AlarmFields.h"
 #include "AlarmFrames.h"
+#include "AlarmInputWords.h"
 #include "BoundedText.h"
 #include "UnionHandlerFields.h"
 #include "rpc/JsonRead.h"
@@ -30,17 +31,6 @@ const char* const kDefenceAreas[] = {"Intime",   "Delay",        "Fullday",     
                                      "Entrance1", "Entrance2",   "Inside",        "Outside",   "PeopleDetect"};
 const int kDefenceAreaCount = sizeof kDefenceAreas / sizeof kDefenceAreas[0];
 const int kExactDefenceAreas = 6;
-
-int defenceArea(const Value& value)
-{
-    const ShortText<32> word(value);
-    for (int i = 0; i < kDefenceAreaCount; ++i) {
-        const bool same = i < kExactDefenceAreas ? std::strcmp(word.text, kDefenceAreas[i]) == 0
-                                                 : strcasecmp(word.text, kDefenceAreas[i]) == 0;
-        if (same) return i + 1;
-    }
-    return 0;
-}
 
 // "NC" in any case gives 0; anything else, a non-text too, 1.
 int sensorType(const Value& value)
@@ -68,7 +58,8 @@ bool readAlarmInput(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& 
     readInt(table, "DisableDelay", info.nDisDelay);
     readInt(table, "Pole", info.nPole);
     if (given(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
-    info.emDefenceAreaType = given(table, "DefenceAreaType") ? defenceArea(table["DefenceAreaType"]) : 0;
+    info.emDefenceAreaType =
+        given(table, "DefenceAreaType") ? alarminput::defenceArea(table["DefenceAreaType"], alarminput::kAllDefenceAreas) : 0;
     readInt(table, "EnableDelay", info.nEnableDelay);
     info.nSlot = numberOrNone(table, "Slot");
     info.nLevel1 = numberOrNone(table, "Level1");
@@ -88,8 +79,8 @@ bool writeAlarmInput(const CFG_ALARMINPUT_INFO& info, Value& root)
     root["DisableDelay"] = info.nDisDelay;
     char method[32] = {};
     if (SenseMethodEmToStr(info.emSense, method, sizeof method)) root["SenseMethod"] = method;
-    if (info.emDefenceAreaType >= 1 && info.emDefenceAreaType <= kDefenceAreaCount)
-        root["DefenceAreaType"] = kDefenceAreas[info.emDefenceAreaType - 1];
+    if (const char* area = alarminput::defenceAreaText(info.emDefenceAreaType, alarminput::kAllDefenceAreas))
+        root["DefenceAreaType"] = area;
     root["EnableDelay"] = info.nEnableDelay;
     if (info.nSlot != -1) root["Slot"] = info.nSlot;
     if (info.nLevel1 != -1) root["Level1"] = info.nLevel1;
@@ -288,6 +279,26 @@ bool writeMotion(const CFG_MOTIONDETECT_INFO& info, Value& root)
 }
 
 } // namespace
+
+namespace alarminput {
+
+int defenceArea(const Value& value, int known)
+{
+    const ShortText<32> word(value);
+    for (int i = 0; i < known && i < kDefenceAreaCount; ++i) {
+        const bool same = i < kExactDefenceAreas ? std::strcmp(word.text, kDefenceAreas[i]) == 0
+                                                 : strcasecmp(word.text, kDefenceAreas[i]) == 0;
+        if (same) return i + 1;
+    }
+    return 0;
+}
+
+const char* defenceAreaText(int value, int known)
+{
+    return value >= 1 && value <= known && value <= kDefenceAreaCount ? kDefenceAreas[value - 1] : nullptr;
+}
+
+} // namespace alarminput
 
 int SenseMethodStrToEm(const char* text)
 {
