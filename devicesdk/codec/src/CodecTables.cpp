@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "codec/AccessControlConfig.h"
+#include "codec/AlarmConditionConfig.h"
 #include "codec/AlarmHostConfig.h"
 #include "codec/BuildingConfig.h"
 #include "codec/CameraExposure.h"
@@ -65,13 +66,13 @@ const HandlerRow kHandlers[] = {
     {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS"},
     {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
-    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
-    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
+    {"alarm.getAlarmCaps", ParseOnly, Alarm_Caps_Parse}, {"FlashLight", Both, Alarm_FlashLight_Parse, Alarm_FlashLight_Packet}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
+    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet", Both, AlarmGoodsWeightParse, AlarmGoodsWeightPacket}, {"VideoIn"}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
     {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
-    {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
-    {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
+    {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull", Both, Alarm_BurnFull_Parse, Alarm_BurnFull_Packet}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
+    {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm", Both, AlarmDiskFluxParse, AlarmDiskFluxPacket}, {"NetFluxAlarm", Both, AlarmNetFluxParse, AlarmNetFluxPacket}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData", Both, Device_ClientCustomData_Parse, Device_ClientCustomData_Packet}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt", Both, Encode_Encrypt_Parse, Encode_Encrypt_Packet}, {"VideoInZoom", Both, VideoInZoomParse, VideoInZoomPacket},
     {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
@@ -79,7 +80,7 @@ const HandlerRow kHandlers[] = {
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
-    {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
+    {"LowerMatrix"}, {"TimeSpeedLimit", Both, TimeSpeedLimitParse, TimeSpeedLimitPacket}, {"VoiceAlert", Both, VoiceAlertParse, VoiceAlertPacket}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
     {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral", Both, Access_General_Parse, Access_General_Packet}, {"AccessControl", Both, Access_Event_Parse, Access_Event_Packet}, {"Wireless", Both, Wireless_Parse, Wireless_Packet},
     {"AlarmServer", Both, AlarmDevice_AlarmServer_Parse, AlarmDevice_AlarmServer_Packet}, {"CommGlobal", Both, CommGlobal_Parse, CommGlobal_Packet}, {"AnalogAlarm", Both, AnalogAlarm_Parse, AnalogAlarm_Packet}, {"AlarmOut", Both, AlarmOut_Parse, AlarmOut_Packet}, {"NTP", Both, Device_NTP_Parse, Device_NTP_Packet}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile"},
     {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer", Both, AlarmDevice_PSTN_Alarm_Server_Prase, AlarmDevice_PSTN_Alarm_Server_Packet}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
