@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/AccessControlConfig.h"
+#include "codec/AlarmConditionConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/ConfigCodec.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -142,6 +144,12 @@ const Replayed kReplayed[] = {
      sizeof(CFG_MOTIONDETECT_INFO)},
     {"TemperatureAlarm", R"([{"Enable":true,"Name":"cpu","Normal":[10.5,60.0],"EventHandler":)" + kVersionedHandler + "}]",
      sizeof(tagAV_CFG_TemperatureAlarm), false, prepareTemperature},
+    {"AccessControl",
+     R"({"Name":"door1","State":"Normal","Mode":"SafeRoom","EnableMode":1,"SnapshotEnable":true,"Method":2,)"
+     R"("CloseTimeout":30,"FirstEnter":{"Enable":true,"Status":"KeepOpen","Time":2},"RemoteDetail":{"TimeOut":10,)"
+     R"("TimeOutDoorStatus":"Close"},"LocalControlEnable":true,"RemoteControlEnable":false,"LockTongueEnable":false,)"
+     R"("ABLockRoute":0,"SensorDetect":{"SensorDelay":1,"HumanStatusSensitivity":2,"DetectSensitivity":3}})",
+     sizeof(tagCFG_ACCESS_EVENT_INFO)},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -164,6 +172,9 @@ const Method kMethods[] = {
     {"encode.getCaps",
      R"({"id":8,"result":true,"params":{"caps":{"VideoEncodeDevices":[{"MaxCIFPFrameSize":80,"MinCIFPFrameSize":8}],)"
      R"("PreviewMode":"SplitEncode","PreviewSplitNumList":[1,4,9]}}})"},
+    {"alarm.getAlarmCaps",
+     R"({"id":9,"result":true,"params":{"caps":{"AlarmPir":true,"MaxDelay":60,"DefenceAreaTypes":["Delay","Panic"],)"
+     R"("SupportSenseMethod":[["DoorMagnetism","SmokingSensor"]],"AlarmBellCount":2}}})"},
     {"netApp.getCaps",
      R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
@@ -362,5 +373,35 @@ TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
     EXPECT_EQ(2, encode.emPreviewMode);
     EXPECT_EQ(3, encode.nSplitNumCount);
     EXPECT_EQ(9, encode.nSplitNum[2]);
+
+    ASSERT_TRUE(query("alarm.getAlarmCaps", reply)) << std::hex << CLIENT_GetLastError();
+    auto alarm = std::make_unique<CFG_CAP_ALARM_INFO>();
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("alarm.getAlarmCaps"), reply.data(), alarm.get(), sizeof *alarm, nullptr));
+    EXPECT_EQ(1, alarm->bAlarmPir);
+    EXPECT_EQ(60, alarm->nMaxDelay);
+    EXPECT_EQ(2, alarm->nDefenceAreaTypeNum);
+    EXPECT_EQ(6, alarm->emDefenceAreaType[1]);
+    EXPECT_EQ(3, alarm->stuAlarmChannel[0].emSupportSenseMethod[1]);
+    EXPECT_EQ(2, alarm->nAlarmBellCount);
     EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+// Of the alarm codecs only the SCADA devices log, and the access passwords
+// never reach the log.
+TEST(AlarmCodecLog, OnlyScadaDevicesLog)
+{
+    apitest::Session sdk;
+    std::vector<unsigned char> out(1 << 20);
+    std::string refused = R"({"result":true,"params":{"table":5}})";
+    for (const char* name : {"Alarm", "AnalogAlarm", "AccessControlGeneral", "MCSDiskSlow", "VideoWidget4GFlow"})
+        CLIENT_ParseData(const_cast<char*>(name), &refused[0], out.data(), static_cast<unsigned int>(out.size()), nullptr);
+    std::string general = R"({"result":true,"params":{"table":{"ProjectPassword":"proj-secret"}}})";
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("AccessControlGeneral"), &general[0], out.data(),
+                                 static_cast<unsigned int>(out.size()), nullptr));
+    EXPECT_EQ(std::string::npos, sdk.Log().find("Table in not array and object"));
+    EXPECT_FALSE(CLIENT_ParseData(const_cast<char*>("SCADADev"), &refused[0], out.data(),
+                                  static_cast<unsigned int>(out.size()), nullptr));
+    const std::string log = sdk.Log();
+    EXPECT_NE(std::string::npos, log.find("Table in not array and object"));
+    EXPECT_EQ(std::string::npos, log.find("proj-secret"));
 }
