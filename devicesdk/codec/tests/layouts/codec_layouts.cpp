@@ -17,7 +17,10 @@
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 #include "codec/SmartHomeConfig.h"
+#include "codec/AccessControlConfig.h"
+#include "codec/AlarmConditionConfig.h"
 #include "codec/AlarmHostConfig.h"
+#include "codec/ExtensionAlarmConfig.h"
 #include "codec/BuildingConfig.h"
 #include "codec/LocalAlarmConfig.h"
 #include "codec/StorageClusterAlarm.h"
@@ -109,3 +112,14 @@ CFG_DEV_LIST_INFO layout_dev_list;
 tagCFG_SHORTCUT_CALL_INFO layout_shortcut_call_info;
 tagCFG_SHORTCUT_CALL layout_shortcut_call;
 CFG_VIDEO_TALK_PHONE_GENERAL_INFO layout_video_talk_phone;
+CFG_CAP_ALARM_INFO layout_alarm_caps;
+CFG_CAP_EXALARM_INFO layout_ex_alarm_caps;
+tagCFG_ALARM_SUBSYSTEM_INFO layout_alarm_subsystem;
+CFG_FLUXALARM_INFO layout_flux_alarm;
+CFG_BURNFULL_ITEM layout_burn_full_item;
+CFG_TIMESPEEDLIMIT_ITEM layout_time_speed_limit;
+CFG_VOICEALERT_ITEM layout_voice_alert;
+CFG_ACCESS_GENERAL_INFO layout_access_general;
+tagCFG_ACCESS_EVENT_INFO layout_access_event;
+CFG_OPEN_DOOR_GROUP_ITEM layout_open_door_group_item;
+tagCFG_OPEN_DOOR_ROUTE_INFO layout_open_door_route;
