@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/AccessControlConfig.h"
 
@@ -34,18 +35,7 @@ std::string week(const std::string& first)
     return all + " ]";
 }
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    if (!parse(table.name, reply(text), record.data(), table.size)) return "<parse failed>";
-    return pack(table.name, record.data(), table.size, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(AccessControlCodec, TablesPackBackByteForByte)
 {
@@ -69,11 +59,7 @@ TEST(AccessControlCodec, TablesPackBackByteForByte)
         {"AccessControlTextDisplay", sizeof(CFG_ACCESS_TEXT_DISPLAY_INFO),
          "{ \"OpenFailed\" : \"Denied\", \"OpenSucceed\" : \"Welcome\" }\n"},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(AccessControlCodec, DoorWordsAndOneWayNumbers)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/AlarmConditionConfig.h"
 
@@ -14,23 +15,9 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = "{ \"AlarmOutEnable\" : false, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : true, "
-                             "\"TimeSection\" : " + codectest::zeroSectionRows() + " }";
+const std::string kHandler = alarmtest::legacyHandler();
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    unsigned retLen = 0;
-    if (!parse(table.name, reply(text), record.data(), table.size, &retLen)) return "<parse failed>";
-    EXPECT_EQ(retLen, table.size) << table.name;
-    return pack(table.name, record.data(), table.size, 1 << 21);
-}
+using alarmtest::Table;
 
 TEST(AlarmConditionCodec, TablesPackBackByteForByte)
 {
@@ -52,11 +39,7 @@ TEST(AlarmConditionCodec, TablesPackBackByteForByte)
         {"VoiceAlert", sizeof(CFG_VOICEALERT_INFO),
          "[ { \"Interval\" : 30, \"Text\" : \"rest\", \"Time\" : \"07:05\" } ]\n"},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(AlarmConditionCodec, CapabilitiesAndOneWayValues)

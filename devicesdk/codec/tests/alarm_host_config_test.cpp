@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/AlarmHostConfig.h"
 
@@ -15,24 +16,9 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = "{ \"AlarmOutEnable\" : false, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : true, "
-                             "\"TimeSection\" : " + codectest::zeroSectionRows() + " }";
+const std::string kHandler = alarmtest::legacyHandler();
 
-struct Table {
-    const char* name;
-    unsigned size;     // the parse buffer
-    unsigned packSize; // what is packed of it
-    std::string text;
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> records(table.size, 0);
-    unsigned retLen = 0;
-    if (!parse(table.name, reply(text), records.data(), table.size, &retLen)) return "<parse failed>";
-    EXPECT_EQ(retLen, table.packSize) << table.name;
-    return pack(table.name, records.data(), table.packSize, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(AlarmHostCodec, TablesPackBackByteForByte)
 {
@@ -45,44 +31,38 @@ TEST(AlarmHostCodec, TablesPackBackByteForByte)
                                "\"Port\" : 1, \"ProtocolName\" : \"kb\" }";
     const std::string onOff = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + " }\n";
     const Table tables[] = {
-        {"Wireless", sizeof(tagCFG_WIRELESS_INFO), sizeof(tagCFG_WIRELESS_INFO),
+        {"Wireless", sizeof(tagCFG_WIRELESS_INFO),
          "{ \"3G\" : { \"APN\" : \"CTNET\", \"Day3GFluxAction\" : \"3GNetDown\", \"Day3GFluxTactic\" : \"ByTime\", "
          "\"Day3GFluxUp\" : 1024, \"Day3GFluxUse\" : 12, \"Enable\" : true, \"KeepAlive\" : 30, \"Password\" : \"pw\", "
          "\"TimeSection\" : " + codectest::zeroSectionRows() + ", \"UserName\" : \"u\" } }\n"},
-        {"AlarmServer", sizeof(CFG_ALARMSERVER_TABLE_INFO), sizeof(CFG_ALARMSERVER_TABLE_INFO),
+        {"AlarmServer", sizeof(CFG_ALARMSERVER_TABLE_INFO),
          "{ \"Address\" : \"10.0.0.9\", \"BackupAlarmServers\" : [ " + server + " ], \"Connection\" : \"TCP\", "
          "\"Enable\" : true, \"Password\" : \"p\", \"Port\" : 7000, \"Protocol\" : \"CID\", \"ReportTime\" : \"08:30:05\", "
          "\"ReportWeekDay\" : 2, \"UserName\" : \"u\" }\n"},
-        {"CommGlobal", sizeof(CFG_COMMGLOBAL_INFO), sizeof(CFG_COMMGLOBAL_INFO),
+        {"CommGlobal", sizeof(CFG_COMMGLOBAL_INFO),
          "{ \"AlarmEnable\" : true, \"CurrentProfile\" : \"Whole\", \"ProfileEnable\" : false, \"Profiles\" : [ { "
          "\"AlarmInChannels\" : null, \"Name\" : \"AtHome\" } ] }\n"},
-        {"AnalogAlarm", sizeof(tagCFG_ANALOGALARM_INFO), sizeof(tagCFG_ANALOGALARM_INFO),
+        {"AnalogAlarm", sizeof(tagCFG_ANALOGALARM_INFO),
          "{ \"AlarmInterval\" : 5, \"AlarmLimit\" : [ 1.500000000000000, 2.000000000000000 ], \"Compensation\" : "
          "0.5000000000000000, \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Level1\" : -1, \"LowerLimit\" : "
          "-10.00000000000000, \"Mode\" : 11, \"Name\" : \"a1\", \"NotifyInterval\" : 3, \"SenseMethod\" : \"TempSensor\", "
-         "\"Sensitivity\" : 4, \"Slot\" : -1, \"Type\" : \"PT100\", \"UpperLimit\" : 80.00000000000000 }\n"},
-        {"AlarmOut", sizeof(tagCFG_ALARMOUT_INFO), sizeof(tagCFG_ALARMOUT_INFO), output + "\n"},
-        {"AlarmOut", 2 * sizeof(tagCFG_ALARMOUT_INFO), 2 * sizeof(tagCFG_ALARMOUT_INFO),
+         "\"Sensitivity\" : 4, \"Slot\" : -1, \"Type\" : \"PT100\", \"UpperLimit\" : 80.00000000000000 }\n",
+         0, true, false}, // python writes its reals shorter
+        {"AlarmOut", sizeof(tagCFG_ALARMOUT_INFO), output + "\n"},
+        {"AlarmOut", 2 * sizeof(tagCFG_ALARMOUT_INFO),
          "[ " + output + ", " + output + " ]\n"},
-        {"PSTNAlarmServer", sizeof(CFG_PSTNALARMSERVER_TABLE_INFO), sizeof(CFG_PSTNALARMSERVER_TABLE_INFO),
+        {"PSTNAlarmServer", sizeof(CFG_PSTNALARMSERVER_TABLE_INFO),
          "{ \"Enable\" : true, \"Servers\" : [ { \"Account\" : \"a\", \"Delay\" : 1, \"Mode\" : \"DTMF 10\\/S\", \"Name\" : "
          "\"c\", \"Number\" : \"110\", \"Protocol\" : \"CID\", \"TryCount\" : 3 } ] }\n"},
-        {"AlarmKeyboard", 2 * sizeof(tagCFG_ALARMKEYBOARD_INFO), 2 * sizeof(tagCFG_ALARMKEYBOARD_INFO),
+        {"AlarmKeyboard", 2 * sizeof(tagCFG_ALARMKEYBOARD_INFO),
          "[ " + keypad + ", " + keypad + " ]\n"},
-        {"PowerFault", sizeof(CFG_POWERFAULT_INFO), sizeof(CFG_POWERFAULT_INFO),
+        {"PowerFault", sizeof(CFG_POWERFAULT_INFO),
          "[ { \"CheckInterval\" : 5, \"Enable\" : true, \"EncodeBlend\" : true, \"EventHandler\" : " + kHandler +
              ", \"Rect\" : [ 0, 0, 100, 50 ] } ]\n"},
-        {"ChassisIntrusion", sizeof(CFG_CHASSISINTRUSION_INFO), sizeof(CFG_CHASSISINTRUSION_INFO), onOff},
-        {"Emergency", sizeof(CFG_EMERGENCY_INFO), sizeof(CFG_EMERGENCY_INFO), onOff},
+        {"ChassisIntrusion", sizeof(CFG_CHASSISINTRUSION_INFO), onOff},
+        {"Emergency", sizeof(CFG_EMERGENCY_INFO), onOff},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        const std::string python = codectest::pythonRewritten(table.text);
-        if (table.text.find(".5") == std::string::npos) { // python writes its reals shorter
-            EXPECT_EQ(roundTrip(table, python), table.text) << table.name;
-        }
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(AlarmHostCodec, AnalogModeFormulasAsWritten)

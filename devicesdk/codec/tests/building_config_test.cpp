@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/BuildingConfig.h"
 
@@ -14,20 +15,7 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    unsigned retLen = 0;
-    if (!parse(table.name, reply(text), record.data(), table.size, &retLen)) return "<parse failed>";
-    EXPECT_EQ(retLen, table.size) << table.name;
-    return pack(table.name, record.data(), table.size, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(BuildingCodec, TablesPackBackByteForByte)
 {
@@ -55,11 +43,7 @@ TEST(BuildingCodec, TablesPackBackByteForByte)
          "\"MaxRingingTime\" : 30 }, { \"MaxConnectingTime\" : 0, \"MaxRingingTime\" : 0 }, { \"MaxConnectingTime\" : 5, "
          "\"MaxRingingTime\" : 6 } ] }\n"},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(BuildingCodec, OneWayValuesAndBounds)

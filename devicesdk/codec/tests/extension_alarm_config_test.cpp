@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/ExtensionAlarmConfig.h"
 
@@ -14,23 +15,9 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = "{ \"AlarmOutEnable\" : false, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : true, "
-                             "\"TimeSection\" : " + codectest::zeroSectionRows() + " }";
+const std::string kHandler = alarmtest::legacyHandler();
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    unsigned retLen = 0;
-    if (!parse(table.name, reply(text), record.data(), table.size, &retLen)) return "<parse failed>";
-    EXPECT_EQ(retLen, table.size) << table.name;
-    return pack(table.name, record.data(), table.size, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(ExtensionAlarmCodec, TablesPackBackByteForByte)
 {
@@ -55,11 +42,7 @@ TEST(ExtensionAlarmCodec, TablesPackBackByteForByte)
         {"PSTNBreakLine", sizeof(CFG_ABNORMAL_EVENT_INFO), onOff},
         {"UserLockAlarm", sizeof(tagCFG_ALARM_MSG_HANDLE), "{ \"EventHandler\" : " + kHandler + " }\n"},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(ExtensionAlarmCodec, ExtensionInputsAndBoxes)

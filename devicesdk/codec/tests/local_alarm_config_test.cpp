@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/LocalAlarmConfig.h"
 
@@ -15,8 +16,7 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = "{ \"AlarmOutEnable\" : false, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : true, "
-                             "\"TimeSection\" : " + codectest::zeroSectionRows() + " }";
+const std::string kHandler = alarmtest::legacyHandler();
 
 // A zeroed record on the heap, as big as the codec's.
 template <class Record>
@@ -27,23 +27,7 @@ std::unique_ptr<Record> blank()
     return record;
 }
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-    bool inReply = true;
-};
-
-// Parse, then pack: the text the packer writes back.
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    unsigned retLen = 0;
-    if (!parse(table.name, table.inReply ? reply(text) : text, record.data(), table.size, &retLen))
-        return "<parse failed>";
-    EXPECT_EQ(retLen, table.size) << table.name;
-    return pack(table.name, record.data(), table.size, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(LocalAlarmCodec, TablesPackBackByteForByte)
 {
@@ -66,7 +50,7 @@ TEST(LocalAlarmCodec, TablesPackBackByteForByte)
         {"StorageLowSpace", sizeof(CFG_STORAGELOWSPACE_INFO),
          "{ \"Enable\" : false, \"EventHandler\" : " + kHandler + ", \"LowerLimit\" : 10 }\n"},
         {"FetchMoneyOverTime", sizeof(CFG_FETCHMONEYOVERTIME_INFO), "{ \"FetchMoneyOverTime\" : { \"TimeLimit\" : 30 } }\n",
-         false},
+         0, false},
         {"MotionDetect", sizeof(CFG_MOTIONDETECT_INFO),
          "{ \"Col\" : 22, \"DetectVersion\" : \"V1.0\", \"Enable\" : true, \"EventHandler\" : " + kHandler +
              ", \"Level\" : 3, \"MotionDetectWindow\" : [ { \"Sensitive\" : 2, \"Threshold\" : 1, \"Window\" : "
@@ -76,12 +60,7 @@ TEST(LocalAlarmCodec, TablesPackBackByteForByte)
              ", \"MotionDetectWindow\" : [ { \"Id\" : 0, \"Name\" : \"w\", \"Region\" : [ 1, 4194303 ], "
              "\"Sensitive\" : 5, \"Threshold\" : 6 } ] }\n"},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        // The same table as another JSON library writes it reads alike.
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(LocalAlarmCodec, AlarmInputWords)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmCodecTables.h"
 #include "CodecTestSupport.h"
 #include "codec/VehiclePeripheralAlarm.h"
 
@@ -13,24 +14,9 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = "{ \"AlarmOutEnable\" : false, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : true, "
-                             "\"TimeSection\" : " + codectest::zeroSectionRows() + " }";
+const std::string kHandler = alarmtest::legacyHandler();
 
-struct Table {
-    const char* name;
-    unsigned size;
-    std::string text;
-    bool length = true; // the parser reports one record
-};
-
-std::string roundTrip(const Table& table, const std::string& text)
-{
-    std::vector<unsigned char> record(table.size, 0);
-    unsigned retLen = 7;
-    if (!parse(table.name, reply(text), record.data(), table.size, &retLen)) return "<parse failed>";
-    EXPECT_EQ(retLen, table.length ? table.size : 7u) << table.name;
-    return pack(table.name, record.data(), table.size, 1 << 20);
-}
+using alarmtest::Table;
 
 TEST(VehiclePeripheralAlarmCodec, TablesPackBackByteForByte)
 {
@@ -43,9 +29,9 @@ TEST(VehiclePeripheralAlarmCodec, TablesPackBackByteForByte)
          "{ \"DevName\" : \"pump\", \"DevType\" : \"UPS\", \"Enable\" : true, \"EventHandler\" : " + kHandler +
              ", \"Level\" : 2, \"Slot\" : 1 }\n"},
         {"DefenceAreaDelay", sizeof(CFG_DEFENCE_AREA_DELAY_INFO),
-         "{ \"EnterDelay1\" : 10, \"EnterDelay2\" : 20, \"ExitDelay\" : 30 }\n", false},
+         "{ \"EnterDelay1\" : 10, \"EnterDelay2\" : 20, \"ExitDelay\" : 30 }\n", alarmtest::kLengthUntouched},
         {"AlarmShieldRule", sizeof(CFG_ALARM_SHIELD_RULE_INFO),
-         "{ \"HighFrequency\" : { \"MaxCount\" : 5, \"Period\" : 60 } }\n", false},
+         "{ \"HighFrequency\" : { \"MaxCount\" : 5, \"Period\" : 60 } }\n", alarmtest::kLengthUntouched},
         {"UnFocusDetect", sizeof(CFG_UNFOCUS_DETECT_INFO),
          "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Sensitivity\" : 4 }\n"},
         {"HighSpeed", sizeof(CFG_VEHICLE_HIGHSPEED_INFO),
@@ -59,11 +45,7 @@ TEST(VehiclePeripheralAlarmCodec, TablesPackBackByteForByte)
         {"GpsNotAligned", sizeof(CFG_GPS_NOT_ALIGNED_INFO), notification},
         {"WireLessNotConnected", sizeof(CFG_WIRELESS_NOT_CONNECTED_INFO), notification},
     };
-    for (const Table& table : tables) {
-        EXPECT_EQ(roundTrip(table, table.text), table.text) << table.name;
-        EXPECT_TRUE(codectest::jqAccepts(table.text)) << table.name;
-        EXPECT_EQ(roundTrip(table, codectest::pythonRewritten(table.text)), table.text) << table.name;
-    }
+    alarmtest::expectRoundTrips(tables);
 }
 
 TEST(VehiclePeripheralAlarmCodec, WordsFramesAndLengths)
