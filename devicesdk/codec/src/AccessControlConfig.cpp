@@ -5,11 +5,17 @@
 #include <strings.h>
 
 #include "AlarmFields.h"
+#include "AlarmFrames.h"
 #include "BoundedText.h"
 #include "codec/CodecFrame.h"
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
+using alarmframe::entryOk;
+using alarmframe::fillRecords;
+using alarmframe::packObject;
+using alarmframe::readResult;
+using alarmframe::setLength;
 using Door = tagCFG_ACCESS_EVENT_INFO;
 
 namespace {
@@ -42,22 +48,6 @@ bool readReply(const char* json, const void* out, unsigned int outSize, size_t m
     return codecframe::readReply(json, root, codecframe::Result::Required);
 }
 
-// Object: one record; array: a record per element while a whole one fits.
-// The bytes filled, or -1 for another kind of table.
-template <class Record, class Fill>
-long fillRecords(const Value& table, void* out, unsigned int outSize, Fill fill)
-{
-    Record* records = static_cast<Record*>(out);
-    if (table.isObject()) {
-        fill(table, records[0]);
-        return sizeof(Record);
-    }
-    if (!table.isArray()) return -1;
-    unsigned int i = 0;
-    for (; i < table.size() && (i + 1) * sizeof(Record) <= outSize; ++i) fill(table.subscript(static_cast<int>(i)), records[i]);
-    return static_cast<long>(i * sizeof(Record));
-}
-
 // One record: an object; more: an array of the whole records; less: null.
 template <class Record, class Write>
 int packRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
@@ -81,11 +71,6 @@ int packFirst(const void* in, unsigned int inSize, char* out, unsigned int outSi
     Value root;
     write(*static_cast<const Record*>(in), root);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
-
-void setLength(unsigned int* retLen, long length)
-{
-    if (retLen) *retLen = static_cast<unsigned int>(length);
 }
 
 // --- The controller

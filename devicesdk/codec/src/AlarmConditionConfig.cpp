@@ -12,19 +12,14 @@
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
+using alarmframe::entryOk;
+using alarmframe::fillRecords;
+using alarmframe::packObject;
+using alarmframe::readResult;
+using alarmframe::setLength;
 using Week = tagCFG_TIME_SECTION[7][6];
 
 namespace {
-
-bool entryOk(const char* json, const void* out, unsigned int outSize, size_t minimum)
-{
-    return json && json[0] != 0 && out && outSize >= minimum;
-}
-
-void setLength(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-}
 
 // Only text elements are scanned; a text that stops early leaves zeros.
 void readWeekTexts(const Value& days, Week& week)
@@ -70,15 +65,6 @@ int packOrNull(const void* in, unsigned int inSize, char* out, unsigned int outS
     Value root;
     if (in && inSize >= sizeof(Record)) write(*static_cast<const Record*>(in), root);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
-
-template <class Record, class Write>
-int packOne(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
-{
-    return alarmframe::packTable<Record>(in, inSize, out, outSize, [&](const Record& record, Value& root) {
-        write(record, root);
-        return true;
-    });
 }
 
 void readFlashLight(const Value& table, CFG_FLASHLIGHT_INFO& info)
@@ -284,7 +270,7 @@ int Alarm_FlashLight_Parse(const char* json, void* out, unsigned int outSize, un
 
 int Alarm_FlashLight_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_FLASHLIGHT_INFO>(in, inSize, out, outSize, writeFlashLight);
+    return packObject<CFG_FLASHLIGHT_INFO>(in, inSize, out, outSize, writeFlashLight);
 }
 
 int AlarmGoodsWeightParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -297,7 +283,7 @@ int AlarmGoodsWeightParse(const char* json, void* out, unsigned int outSize, uns
 
 int AlarmGoodsWeightPacket(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_GOODS_WEIGHT_INFO>(in, inSize, out, outSize, [](const CFG_GOODS_WEIGHT_INFO& info, Value& root) {
+    return packObject<CFG_GOODS_WEIGHT_INFO>(in, inSize, out, outSize, [](const CFG_GOODS_WEIGHT_INFO& info, Value& root) {
         for (const auto& weight : kWeights) root[weight.name] = info.*weight.field;
         root["CheckTime"] = info.nCheckTime;
     });

@@ -175,4 +175,48 @@ int packMember(const void* in, unsigned int inSize, char* out, unsigned int outS
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 
+// The entry check of the parsers that read a table in place: a text that
+// is not empty and an output of at least `minimum` bytes.
+inline bool entryOk(const char* json, const void* out, unsigned int outSize, size_t minimum)
+{
+    return json && json[0] != 0 && out && outSize >= minimum;
+}
+
+inline bool readResult(const char* json, DuzADE::Json::Value& root)
+{
+    return codecframe::readReply(json, root, codecframe::Result::Required);
+}
+
+inline void setLength(unsigned int* retLen, unsigned long length)
+{
+    if (retLen) *retLen = static_cast<unsigned int>(length);
+}
+
+// The table pack with a writer that cannot fail.
+template <class Record, class Write>
+int packObject(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
+{
+    if (outSize == 0) return 0;
+    return packTable<Record>(in, inSize, out, outSize, [&](const Record& record, DuzADE::Json::Value& root) {
+        write(record, root);
+        return true;
+    });
+}
+
+// Object: one record; array: a record per element while a whole one fits.
+// The bytes filled, or -1 for a table of another kind.
+template <class Record, class Fill>
+long fillRecords(const DuzADE::Json::Value& table, void* out, unsigned int outSize, Fill fill)
+{
+    Record* records = static_cast<Record*>(out);
+    if (table.isObject()) {
+        fill(table, records[0]);
+        return sizeof(Record);
+    }
+    if (!table.isArray()) return -1;
+    unsigned int i = 0;
+    for (; i < table.size() && (i + 1) * sizeof(Record) <= outSize; ++i) fill(table.subscript(static_cast<int>(i)), records[i]);
+    return static_cast<long>(i * sizeof(Record));
+}
+
 } // namespace alarmframe

@@ -14,6 +14,11 @@
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
+using alarmframe::entryOk;
+using alarmframe::fillRecords;
+using alarmframe::packObject;
+using alarmframe::readResult;
+using alarmframe::setLength;
 
 namespace {
 
@@ -24,37 +29,11 @@ const int kDataBits[] = {5, 6, 7, 8};
 const char* const kParities[] = {"None", "Odd", "Even"};
 const char* const kStopBits[] = {"1", "1.5", "2"};
 
-bool entryOk(const char* json, const void* out, unsigned int outSize, size_t minimum)
-{
-    return json && json[0] != 0 && out && outSize >= minimum;
-}
-
-bool readResult(const char* json, Value& root)
-{
-    return codecframe::readReply(json, root, codecframe::Result::Required);
-}
-
 // The parsers store what they read and never clear first.
 template <class Record>
 Record& recordAt(void* out, unsigned int i = 0)
 {
     return static_cast<Record*>(out)[i];
-}
-
-// Element i into record i while record i fits whole; an object is one
-// record. The bytes filled, or -1 for a table of another kind.
-template <class Record, class Fill>
-long fillRecords(const Value& table, void* out, unsigned int outSize, Fill fill)
-{
-    if (table.isObject()) {
-        fill(table, recordAt<Record>(out));
-        return sizeof(Record);
-    }
-    if (!table.isArray()) return -1;
-    unsigned int i = 0;
-    for (; i < table.size() && (i + 1) * sizeof(Record) <= outSize; ++i)
-        fill(table.subscript(static_cast<int>(i)), recordAt<Record>(out, i));
-    return static_cast<long>(i * sizeof(Record));
 }
 
 // One record as an object, more as an array of the whole records.
@@ -71,21 +50,6 @@ int packRecords(const void* in, unsigned int inSize, char* out, unsigned int out
         for (unsigned int i = 0; i < inSize / sizeof(Record); ++i) write(records[i], root.subscript(static_cast<int>(i)));
     }
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
-
-template <class Record, class Write>
-int packOne(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
-{
-    if (outSize == 0) return 0;
-    return alarmframe::packTable<Record>(in, inSize, out, outSize, [&](const Record& record, Value& root) {
-        write(record, root);
-        return true;
-    });
-}
-
-void setLength(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
 }
 
 // The index of the first entry equal to the text, or -1.
@@ -405,7 +369,7 @@ int parseSwitch(const char* json, void* out, unsigned int outSize, unsigned int*
 template <class Record>
 int packSwitch(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<Record>(in, inSize, out, outSize, [](const Record& info, Value& root) {
+    return packObject<Record>(in, inSize, out, outSize, [](const Record& info, Value& root) {
         root["Enable"] = info.bEnable != 0;
         BuildEventHandletoF6Str(&info.stuEventHandler, root["EventHandler"]);
     });
@@ -490,7 +454,7 @@ int Wireless_Parse(const char* json, void* out, unsigned int outSize, unsigned i
 
 int Wireless_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<tagCFG_WIRELESS_INFO>(in, inSize, out, outSize, [](const tagCFG_WIRELESS_INFO& info, Value& root) {
+    return packObject<tagCFG_WIRELESS_INFO>(in, inSize, out, outSize, [](const tagCFG_WIRELESS_INFO& info, Value& root) {
         writeWireless(info, root["3G"]);
     });
 }
@@ -510,7 +474,7 @@ int AlarmDevice_AlarmServer_Parse(const char* json, void* out, unsigned int outS
 
 int AlarmDevice_AlarmServer_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_ALARMSERVER_TABLE_INFO>(in, inSize, out, outSize,
+    return packObject<CFG_ALARMSERVER_TABLE_INFO>(in, inSize, out, outSize,
                                                [](const CFG_ALARMSERVER_TABLE_INFO& info, Value& root) {
                                                    writeServer(info.stuMainServer, root);
                                                    for (int i = 0; i < bounded(info.nBackupAlarmServerNum, 8); ++i)
@@ -526,7 +490,7 @@ int CommGlobal_Parse(const char* json, void* out, unsigned int outSize, unsigned
 
 int CommGlobal_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_COMMGLOBAL_INFO>(in, inSize, out, outSize, writeCommGlobal);
+    return packObject<CFG_COMMGLOBAL_INFO>(in, inSize, out, outSize, writeCommGlobal);
 }
 
 int AnalogAlarm_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -536,7 +500,7 @@ int AnalogAlarm_Parse(const char* json, void* out, unsigned int outSize, unsigne
 
 int AnalogAlarm_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<tagCFG_ANALOGALARM_INFO>(in, inSize, out, outSize, writeAnalog);
+    return packObject<tagCFG_ANALOGALARM_INFO>(in, inSize, out, outSize, writeAnalog);
 }
 
 int AlarmOut_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -574,7 +538,7 @@ int AlarmDevice_PSTN_Alarm_Server_Prase(const char* json, void* out, unsigned in
 
 int AlarmDevice_PSTN_Alarm_Server_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_PSTNALARMSERVER_TABLE_INFO>(
+    return packObject<CFG_PSTNALARMSERVER_TABLE_INFO>(
         in, inSize, out, outSize, [](const CFG_PSTNALARMSERVER_TABLE_INFO& info, Value& root) {
             root["Enable"] = info.bEnable != 0;
             for (int i = 0; i < bounded(info.nServerCount, 8); ++i)

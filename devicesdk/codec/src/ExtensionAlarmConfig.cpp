@@ -12,33 +12,13 @@
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
+using alarmframe::entryOk;
+using alarmframe::fillRecords;
+using alarmframe::packObject;
+using alarmframe::readResult;
+using alarmframe::setLength;
 
 namespace {
-
-bool entryOk(const char* json, const void* out, unsigned int outSize, size_t minimum)
-{
-    return json && json[0] != 0 && out && outSize >= minimum;
-}
-
-bool readResult(const char* json, Value& root)
-{
-    return codecframe::readReply(json, root, codecframe::Result::Required);
-}
-
-void setLength(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-}
-
-template <class Record, class Write>
-int packOne(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
-{
-    if (outSize == 0) return 0;
-    return alarmframe::packTable<Record>(in, inSize, out, outSize, [&](const Record& record, Value& root) {
-        write(record, root);
-        return true;
-    });
-}
 
 // A list of integers, at most `bound` of them, into `values`; the count.
 int readList(const Value& list, int* values, int bound)
@@ -176,7 +156,7 @@ int AlarmExAlarmInput_Parse(const char* json, void* out, unsigned int outSize, u
 
 int AlarmExAlarmInput_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_ALARMINPUT_INFO>(in, inSize, out, outSize, writeExAlarm);
+    return packObject<CFG_ALARMINPUT_INFO>(in, inSize, out, outSize, writeExAlarm);
 }
 
 int AlarmExAlarmOutput_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -199,7 +179,7 @@ int AlarmExAlarmOutput_Parse(const char* json, void* out, unsigned int outSize, 
 
 int AlarmExAlarmOutput_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_EXALARMOUTPUT_INFO>(in, inSize, out, outSize, [](const CFG_EXALARMOUTPUT_INFO& info, Value& root) {
+    return packObject<CFG_EXALARMOUTPUT_INFO>(in, inSize, out, outSize, [](const CFG_EXALARMOUTPUT_INFO& info, Value& root) {
         setText(root["Name"], info.szChnName);
         root["Mode"] = info.nOutputMode;
     });
@@ -288,7 +268,7 @@ int SensorSample_Parse(const char* json, void* out, unsigned int outSize, unsign
 
 int SensorSample_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_SENSORSAMPLING_INFO>(in, inSize, out, outSize, [](const CFG_SENSORSAMPLING_INFO& info, Value& root) {
+    return packObject<CFG_SENSORSAMPLING_INFO>(in, inSize, out, outSize, [](const CFG_SENSORSAMPLING_INFO& info, Value& root) {
         root["DetectionPeriod"] = info.nDetectionPeriod;
         root["StorageItem"] = info.nStorageItem;
     });
@@ -317,7 +297,7 @@ int AlarmSubSystem_Parse(const char* json, void* out, unsigned int outSize, unsi
 
 int AlarmSubSystem_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<tagCFG_ALARM_SUBSYSTEM_INFO>(in, inSize, out, outSize,
+    return packObject<tagCFG_ALARM_SUBSYSTEM_INFO>(in, inSize, out, outSize,
                                                 [](const tagCFG_ALARM_SUBSYSTEM_INFO& info, Value& root) {
                                                     PacketAlarmSubSystem(info, root);
                                                 });
@@ -342,7 +322,7 @@ int BatteryLowPower_Parse(const char* json, void* out, unsigned int outSize, uns
 
 int BatteryLowPower_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<CFG_BATTERYLOWPOWER_INFO>(in, inSize, out, outSize, [](const CFG_BATTERYLOWPOWER_INFO& info, Value& root) {
+    return packObject<CFG_BATTERYLOWPOWER_INFO>(in, inSize, out, outSize, [](const CFG_BATTERYLOWPOWER_INFO& info, Value& root) {
         root["Enable"] = info.bEnable != 0;
         BuildEventHandletoF6Str(&info.stuEventHandler, root["EventHandler"]);
     });
@@ -428,7 +408,7 @@ int Alarm_UserLockAlarm_Parse(const char* json, void* out, unsigned int outSize,
 
 int Alarm_UserLockAlarm_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packOne<tagCFG_ALARM_MSG_HANDLE>(in, inSize, out, outSize, [](const tagCFG_ALARM_MSG_HANDLE& handle, Value& root) {
+    return packObject<tagCFG_ALARM_MSG_HANDLE>(in, inSize, out, outSize, [](const tagCFG_ALARM_MSG_HANDLE& handle, Value& root) {
         BuildEventHandletoF6Str(&handle, root["EventHandler"]);
     });
 }
