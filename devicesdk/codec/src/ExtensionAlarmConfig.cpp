@@ -191,15 +191,8 @@ int AlarmExAlarmBox_Parse(const char* json, void* out, unsigned int outSize, uns
     Value root;
     if (!readResult(json, root)) return 1;
     const Value& table = codecframe::table(root);
-    tagCFG_EXALARMBOX_INFO* boxes = static_cast<tagCFG_EXALARMBOX_INFO*>(out);
-    if (table.isObject()) {
-        ParseAlarmExAlarmBox(table, boxes[0]);
-        setLength(retLen, sizeof *boxes);
-    } else if (table.isArray()) {
-        const unsigned int count = std::min(outSize / static_cast<unsigned int>(sizeof *boxes), table.size());
-        for (unsigned int i = 0; i < count; ++i) ParseAlarmExAlarmBox(table.subscript(static_cast<int>(i)), boxes[i]);
-        setLength(retLen, count * sizeof *boxes);
-    }
+    const long filled = fillRecords<tagCFG_EXALARMBOX_INFO>(table, out, outSize, ParseAlarmExAlarmBox);
+    if (filled >= 0) setLength(retLen, filled);
     return 1;
 }
 
@@ -282,16 +275,8 @@ int AlarmSubSystem_Parse(const char* json, void* out, unsigned int outSize, unsi
     if (!readResult(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
-    tagCFG_ALARM_SUBSYSTEM_INFO* systems = static_cast<tagCFG_ALARM_SUBSYSTEM_INFO*>(out);
-    if (table.isObject()) {
-        ParseAlarmSubSystem(table, systems[0]);
-        setLength(retLen, sizeof *systems);
-    } else if (table.isArray()) {
-        unsigned int i = 0;
-        for (; i < table.size() && (i + 1) * sizeof *systems <= outSize; ++i)
-            ParseAlarmSubSystem(table.subscript(static_cast<int>(i)), systems[i]);
-        setLength(retLen, i * sizeof *systems);
-    }
+    const long filled = fillRecords<tagCFG_ALARM_SUBSYSTEM_INFO>(table, out, outSize, ParseAlarmSubSystem);
+    if (filled >= 0) setLength(retLen, filled);
     return 1;
 }
 
