@@ -9,24 +9,24 @@
 
 namespace {
 
-struct Seen {
+struct AnalyzerCall {
     unsigned int type;
     unsigned int size;
     bool hadRecord;
 };
 
-int collect(unsigned int type, void* info, unsigned int size, unsigned char*, unsigned int, long user)
+int collectAnalyzerCall(unsigned int type, void* info, unsigned int size, unsigned char*, unsigned int, long user)
 {
-    reinterpret_cast<std::vector<Seen>*>(user)->push_back({type, size, info != nullptr});
+    reinterpret_cast<std::vector<AnalyzerCall>*>(user)->push_back({type, size, info != nullptr});
     return 0;
 }
 
 TEST(AnalyzerEvents, EventTextsGiveTheirRecords)
 {
     apitest::Session sdk;
-    std::vector<Seen> seen;
+    std::vector<AnalyzerCall> seen;
     std::string text = R"({"Event":[{"Code":"SnapManual"},{"Code":"NoSuchEvent"}],"EventList":[{"Code":"VideoBlind"}]})";
-    ASSERT_EQ(CLIENT_ParseAnalyzerEventData(&text[0], static_cast<unsigned int>(text.size()), collect,
+    ASSERT_EQ(CLIENT_ParseAnalyzerEventData(&text[0], static_cast<unsigned int>(text.size()), collectAnalyzerCall,
                                             reinterpret_cast<long>(&seen)), 1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].type, 0x205u);
@@ -35,16 +35,16 @@ TEST(AnalyzerEvents, EventTextsGiveTheirRecords)
 
     // Both members run the event parse, and each run takes "Event".
     seen.clear();
-    EXPECT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+    EXPECT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collectAnalyzerCall,
                                          reinterpret_cast<long>(&seen)), 1);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].type, 0x205u);
 
     seen.clear();
     std::string unknown = R"({"Event":[{"Code":"NoSuchEvent"}]})";
-    EXPECT_EQ(CLIENT_ParseAnalyzerEventData(&unknown[0], 0, collect, reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(CLIENT_ParseAnalyzerEventData(&unknown[0], 0, collectAnalyzerCall, reinterpret_cast<long>(&seen)), 1);
     std::string broken = "{\"Event\":";
-    EXPECT_EQ(CLIENT_ParseAnalyzerEventData(&broken[0], 0, collect, reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(CLIENT_ParseAnalyzerEventData(&broken[0], 0, collectAnalyzerCall, reinterpret_cast<long>(&seen)), 1);
     EXPECT_TRUE(seen.empty());
 }
 
