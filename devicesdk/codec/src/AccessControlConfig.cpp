@@ -117,10 +117,10 @@ void writeGeneral(const CFG_ACCESS_GENERAL_INFO& info, Value& root)
     for (int i = 0; i < 6; ++i) setBoundedText(root["Sound"][kSounds[i]], sounds[i], 256);
     root["UnlockReloadInterval"] = info.nUnlockReloadTime;
     root["UnlockHoldInterval"] = info.nUnlockHoldTime;
-    if (info.abProjectPassword) setText(root["ProjectPassword"], info.szProjectPassword);
-    if (info.abAccessProperty && (info.emAccessProperty == 1 || info.emAccessProperty == 2))
+    if (flagSet(info.abProjectPassword)) setText(root["ProjectPassword"], info.szProjectPassword);
+    if (flagSet(info.abAccessProperty) && (info.emAccessProperty == 1 || info.emAccessProperty == 2))
         root["AccessProperty"] = kAccessProperties[info.emAccessProperty - 1];
-    if (info.abABLockInfo) {
+    if (flagSet(info.abABLockInfo)) {
         Value& lock = root["ABLock"];
         lock["Enable"] = info.stuABLockInfo.bEnable != 0;
         Value& doors = lock["Doors"];
@@ -249,14 +249,14 @@ void PacketAccessControl(const Door& door, Value& entry)
     entry["EnableMode"] = door.nEnableMode;
     entry["SnapshotEnable"] = door.bSnapshotEnable == 1;
     for (const auto& member : kFlagged) {
-        if (!(door.*member.flag)) continue;
+        if (!flagSet(door.*member.flag)) continue;
         const int value = door.*member.field;
         if (member.kind == Kind::Bool)
             entry[member.name] = value != 0;
         else
             entry[member.name] = member.kind == Kind::Method ? value - 1 : value;
     }
-    if (door.abDoorTimeSection) {
+    if (flagSet(door.abDoorTimeSection)) {
         for (int d = 0; d < 7; ++d)
             for (int s = 0; s < 4; ++s) {
                 const CFG_DOOR_TIME_SECTION_INFO& section = door.stuDoorTimeSection[d][s];
@@ -268,25 +268,25 @@ void PacketAccessControl(const Door& door, Value& entry)
                 target["Method"] = section.emDoorOpenMethod - 1;
             }
     }
-    if (door.abSensorEnable) entry["SensorEnable"] = door.bSensorEnable != 0;
-    if (door.abFirstEnterEnable) {
+    if (flagSet(door.abSensorEnable)) entry["SensorEnable"] = door.bSensorEnable != 0;
+    if (flagSet(door.abFirstEnterEnable)) {
         Value& first = entry["FirstEnter"];
         first["Enable"] = door.bFirstEnterEnable != 0;
         if (door.emFirstEnterStatus == 1 || door.emFirstEnterStatus == 2)
             first["Status"] = door.emFirstEnterStatus == 1 ? "KeepOpen" : "Normal";
         first["Time"] = door.nFirstEnterTimeIndex;
     }
-    if (door.abRemoteCheck) entry["RemoteCheck"] = door.bRemoteCheck != 0;
-    if (door.abRemoteDetail) {
+    if (flagSet(door.abRemoteCheck)) entry["RemoteCheck"] = door.bRemoteCheck != 0;
+    if (flagSet(door.abRemoteDetail)) {
         entry["RemoteDetail"]["TimeOut"] = door.nRemoteCheckTimeOut;
         entry["RemoteDetail"]["TimeOutDoorStatus"] = door.nTimeOutDoorStatus == 1 ? "Open" : "Close";
     }
-    if (door.abHandicapTimeOut) {
+    if (flagSet(door.abHandicapTimeOut)) {
         entry["Handicap"]["UnlockHoldInterval"] = door.nHandicapUnlockHoldInterval;
         entry["Handicap"]["CloseTimeout"] = door.nHandicapCloseTimeout;
     }
-    if (door.abCheckCloseSensor) entry["CloseCheckSensor"] = door.bCloseCheckSensor == 1;
-    if (door.abAutoRemoteCheck) {
+    if (flagSet(door.abCheckCloseSensor)) entry["CloseCheckSensor"] = door.bCloseCheckSensor == 1;
+    if (flagSet(door.abAutoRemoteCheck)) {
         entry["AutoRemoteCheck"]["Enable"] = door.bAutoRemoteCheckEnable == 1;
         entry["AutoRemoteCheck"]["Time"] = door.nAutoRemoteCheckTime;
     }

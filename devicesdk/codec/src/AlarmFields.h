@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
@@ -43,6 +44,15 @@ struct ShortText {
 inline int numberOrNone(const DuzADE::Json::Value& table, const char* name)
 {
     return given(table, name) ? CfgAsInt(table[name]) : -1;
+}
+
+// A caller's one-byte flag, read as a byte: any value but 0 is set (a bool
+// holding another byte than 0 or 1 may not be read as a bool).
+inline bool flagSet(const bool& flag)
+{
+    unsigned char byte;
+    std::memcpy(&byte, &flag, 1);
+    return byte != 0;
 }
 
 // Caller counts are bounded before they index an array.

@@ -239,7 +239,7 @@ void writeAnalog(const tagCFG_ANALOGALARM_INFO& info, Value& entry)
     setText(entry["Type"], info.szSensorType);
     entry["Slot"] = info.nSlot;
     entry["Level1"] = info.nLevel1;
-    if (info.abLevel2) entry["Level2"] = info.nLevel2;
+    if (flagSet(info.abLevel2)) entry["Level2"] = info.nLevel2;
     for (int i = 0; i < limits; ++i) entry["AlarmLimit"].subscript(i) = static_cast<double>(info.fAlarmLimits[i]);
     entry["NotifyInterval"] = info.nNotifyInterval;
     entry["AlarmInterval"] = info.nAlarmInterval;
@@ -267,7 +267,7 @@ void writeAlarmOut(const tagCFG_ALARMOUT_INFO& info, Value& entry)
     entry["PulseDelay"] = info.nPulseDelay;
     entry["Slot"] = info.nSlot;
     entry["Level1"] = info.nLevel1;
-    if (info.abLevel2) entry["Level2"] = info.nLevel2;
+    if (flagSet(info.abLevel2)) entry["Level2"] = info.nLevel2;
 }
 
 const char* const kDtmfModes[] = {"DTMF 5/S", "DTMF 10/S"};

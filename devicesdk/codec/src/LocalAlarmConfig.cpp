@@ -84,7 +84,7 @@ bool writeAlarmInput(const CFG_ALARMINPUT_INFO& info, Value& root)
     root["EnableDelay"] = info.nEnableDelay;
     if (info.nSlot != -1) root["Slot"] = info.nSlot;
     if (info.nLevel1 != -1) root["Level1"] = info.nLevel1;
-    if (info.abLevel2) root["Level2"] = info.nLevel2;
+    if (flagSet(info.abLevel2)) root["Level2"] = info.nLevel2;
     return unionhandler::write(info.stuEventHandler, info.stuTimeSection, root["EventHandler"]);
 }
 
