@@ -78,6 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int g = 0; g < 4; ++g) groups[g]->nStructSize = (data[4] >> g) & 1 ? sizeof *groups[g] : 0;
         return parseList(record.get(), sizeof *record);
     }
+    if (listforms::is(name, "DevList")) {
+        listforms::DevListCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "ShortcutCall")) {
+        listforms::ShortcutCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "CommGlobal")) {
+        listforms::CommGlobalCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, sizeof caller.info);
