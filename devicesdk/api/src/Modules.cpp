@@ -12,6 +12,7 @@
 #include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
+#include "AnalyzerEventBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -159,6 +160,7 @@ void Install()
         RegisterStreamTypeNames(&streamTypes);
         InstallControl();
         InstallMatrixOperations(g_Manager);
+        BindAnalyzerEvents();
     });
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/AccessControlConfig.h"
+#include "codec/AlarmConditionConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/ConfigCodec.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -14,6 +16,7 @@
 #include "codec/EncodeCaps.h"
 #include "codec/EncodeConfig.h"
 #include "codec/EventDeviceConfig.h"
+#include "codec/LocalAlarmConfig.h"
 #include "codec/NetworkConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
@@ -21,6 +24,7 @@
 #include "codec/NetworkStorage.h"
 #include "codec/RemoteDevice.h"
 #include "codec/StoragePoints.h"
+#include "codec/TemperatureFanAlarm.h"
 #include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
@@ -39,7 +43,33 @@ struct Replayed {
     std::string table;
     size_t size;
     bool sized = false; // a size-versioned record: its nStructSize set first
+    void (*prepare)(unsigned char* record) = nullptr; // sets the nested size fields
 };
+
+// Seven day rows of six empty sections.
+std::string zeroWeek()
+{
+    std::string row = "[";
+    for (int s = 0; s < 6; ++s) row += std::string(s ? "," : "") + "\"0 00:00:00-00:00:00\"";
+    std::string week = "[";
+    for (int d = 0; d < 7; ++d) week += std::string(d ? "," : "") + row + "]";
+    return week + "]";
+}
+
+const std::string kLegacyHandler =
+    R"({"AlarmOutEnable":false,"RecordEnable":true,"RecordChannels":[1],"TimeSection":)" + zeroWeek() + "}";
+const std::string kVersionedHandler =
+    R"({"AlarmOutEnable":false,"BeepEnable":false,"ExAlarmOutEnable":false,"JpegSummary":"","LogEnable":false,)"
+    R"("MMSEnable":false,"MailEnable":false,"MessageEnable":false,"PtzLinkEnable":false,"RecordChannels":[0],)"
+    R"("RecordEnable":true,"SnapshotEnable":false,"SnapshotTitleEnable":false,"TipEnable":false,)"
+    R"("VideoTitleEnable":false,"VoiceEnable":false,"TimeSection":)" + zeroWeek() + "}";
+
+void prepareTemperature(unsigned char* record)
+{
+    auto* alarm = reinterpret_cast<tagAV_CFG_TemperatureAlarm*>(record);
+    alarm->nStructSize = sizeof *alarm;
+    InitEventHandler(&alarm->stuEventHandler);
+}
 
 const Replayed kReplayed[] = {
     {"VideoInOptions", videoinoptions::optionsTable(), sizeof(tagCFG_VIDEO_IN_OPTIONS)},
@@ -119,6 +149,23 @@ const Replayed kReplayed[] = {
      R"("CharacterEncoding":"GB2312","TimeOut":0,"StreamID":0,"UpdateTime":"2026-01-02 03:04:05.6",)"
      R"("CloudProtocol":"Dropbox","SubDirectory":""}])",
      sizeof(tagCFG_NAS_INFO_NEW)},
+    {"Alarm",
+     R"({"Enable":true,"Name":"door","SensorType":"NO","ID":"z1","EnableControl":"Normal","DisableDelay":0,)"
+     R"("SenseMethod":"DoorMagnetism","DefenceAreaType":"Delay","EnableDelay":5,"Slot":0,"Level1":1,"EventHandler":)" +
+         kLegacyHandler + "}",
+     sizeof(CFG_ALARMINPUT_INFO)},
+    {"MotionDetect",
+     R"({"Enable":true,"DetectVersion":"V1.0","Level":3,"Region":[4194303,0],"Row":2,"Col":22,"EventHandler":)" +
+         kLegacyHandler + "}",
+     sizeof(CFG_MOTIONDETECT_INFO)},
+    {"TemperatureAlarm", R"([{"Enable":true,"Name":"cpu","Normal":[10.5,60.0],"EventHandler":)" + kVersionedHandler + "}]",
+     sizeof(tagAV_CFG_TemperatureAlarm), false, prepareTemperature},
+    {"AccessControl",
+     R"({"Name":"door1","State":"Normal","Mode":"SafeRoom","EnableMode":1,"SnapshotEnable":true,"Method":2,)"
+     R"("CloseTimeout":30,"FirstEnter":{"Enable":true,"Status":"KeepOpen","Time":2},"RemoteDetail":{"TimeOut":10,)"
+     R"("TimeOutDoorStatus":"Close"},"LocalControlEnable":true,"RemoteControlEnable":false,"LockTongueEnable":false,)"
+     R"("ABLockRoute":0,"SensorDetect":{"SensorDelay":1,"HumanStatusSensitivity":2,"DetectSensitivity":3}})",
+     sizeof(tagCFG_ACCESS_EVENT_INFO)},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -141,6 +188,9 @@ const Method kMethods[] = {
     {"encode.getCaps",
      R"({"id":8,"result":true,"params":{"caps":{"VideoEncodeDevices":[{"MaxCIFPFrameSize":80,"MinCIFPFrameSize":8}],)"
      R"("PreviewMode":"SplitEncode","PreviewSplitNumList":[1,4,9]}}})"},
+    {"alarm.getAlarmCaps",
+     R"({"id":9,"result":true,"params":{"caps":{"AlarmPir":true,"MaxDelay":60,"DefenceAreaTypes":["Delay","Panic"],)"
+     R"("SupportSenseMethod":[["DoorMagnetism","SmokingSensor"]],"AlarmBellCount":2}}})"},
     {"netApp.getCaps",
      R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
@@ -209,6 +259,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
             const int size = static_cast<int>(c.size);
             memcpy(record.data(), &size, sizeof size);
         }
+        if (c.prepare) c.prepare(record.data());
         unsigned int parsed = 0;
         ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>(c.name), reply.data(), record.data(),
                                      static_cast<unsigned int>(c.size), &parsed))
@@ -338,5 +389,35 @@ TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
     EXPECT_EQ(2, encode.emPreviewMode);
     EXPECT_EQ(3, encode.nSplitNumCount);
     EXPECT_EQ(9, encode.nSplitNum[2]);
+
+    ASSERT_TRUE(query("alarm.getAlarmCaps", reply)) << std::hex << CLIENT_GetLastError();
+    auto alarm = std::make_unique<CFG_CAP_ALARM_INFO>();
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("alarm.getAlarmCaps"), reply.data(), alarm.get(), sizeof *alarm, nullptr));
+    EXPECT_EQ(1, alarm->bAlarmPir);
+    EXPECT_EQ(60, alarm->nMaxDelay);
+    EXPECT_EQ(2, alarm->nDefenceAreaTypeNum);
+    EXPECT_EQ(6, alarm->emDefenceAreaType[1]);
+    EXPECT_EQ(3, alarm->stuAlarmChannel[0].emSupportSenseMethod[1]);
+    EXPECT_EQ(2, alarm->nAlarmBellCount);
     EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+// Of the alarm codecs only the SCADA devices log, and the access passwords
+// never reach the log.
+TEST(AlarmCodecLog, OnlyScadaDevicesLog)
+{
+    apitest::Session sdk;
+    std::vector<unsigned char> out(1 << 20);
+    std::string refused = R"({"result":true,"params":{"table":5}})";
+    for (const char* name : {"Alarm", "AnalogAlarm", "AccessControlGeneral", "MCSDiskSlow", "VideoWidget4GFlow"})
+        CLIENT_ParseData(const_cast<char*>(name), &refused[0], out.data(), static_cast<unsigned int>(out.size()), nullptr);
+    std::string general = R"({"result":true,"params":{"table":{"ProjectPassword":"proj-secret"}}})";
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("AccessControlGeneral"), &general[0], out.data(),
+                                 static_cast<unsigned int>(out.size()), nullptr));
+    EXPECT_EQ(std::string::npos, sdk.Log().find("Table in not array and object"));
+    EXPECT_FALSE(CLIENT_ParseData(const_cast<char*>("SCADADev"), &refused[0], out.data(),
+                                  static_cast<unsigned int>(out.size()), nullptr));
+    const std::string log = sdk.Log();
+    EXPECT_NE(std::string::npos, log.find("Table in not array and object"));
+    EXPECT_EQ(std::string::npos, log.find("proj-secret"));
 }

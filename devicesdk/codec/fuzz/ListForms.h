@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "codec/AlarmHostConfig.h"
+#include "codec/BuildingConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/DeviceSettingsConfig.h"
 #include "codec/MasterSlaveTracker.h"
@@ -274,5 +276,51 @@ inline bool isCalibrationList(const char* name, size_t size)
 {
     return strcmp(name, "CalibrateMatrix") == 0 && size == sizeof(tagCFG_CALIBRATE_MATRIX_EX_INFO);
 }
+
+// A caller's intercom device list: capacity 1 to 8, entries from the bytes.
+struct DevListCaller {
+    std::vector<tagCFG_DEV_LIST> devices;
+    CFG_DEV_LIST_INFO list{};
+
+    DevListCaller(uint8_t shape, const uint8_t* bytes, size_t size) : devices(shape % 8 + 1)
+    {
+        memset(static_cast<void*>(devices.data()), 0, devices.size() * sizeof devices[0]);
+        if (bytes) memcpy(static_cast<void*>(devices.data()), bytes, std::min(size, devices.size() * sizeof devices[0]));
+        list.pstDevList = devices.data();
+        list.nMaxCount = static_cast<int>(devices.size());
+        list.nRetCount = shape >> 3;
+    }
+};
+
+// A caller's shortcut calls: capacity 1 to 8, a count sometimes past it.
+struct ShortcutCaller {
+    std::vector<tagCFG_SHORTCUT_CALL> calls;
+    tagCFG_SHORTCUT_CALL_INFO list{};
+
+    ShortcutCaller(uint8_t shape, const uint8_t* bytes, size_t size) : calls(shape % 8 + 1)
+    {
+        memset(static_cast<void*>(calls.data()), 0, calls.size() * sizeof calls[0]);
+        if (bytes) memcpy(static_cast<void*>(calls.data()), bytes, std::min(size, calls.size() * sizeof calls[0]));
+        list.nMaxNum = static_cast<int>(calls.size());
+        list.nRetNum = static_cast<int>((shape >> 3) % (calls.size() + 2)) - 1;
+        list.pstShortcutCall = calls.data();
+    }
+};
+
+// Arming profiles from the bytes, each over a channel array of the harness
+// whose capacity (0 to 7) comes from `shape`.
+struct CommGlobalCaller {
+    int channels[8][8] = {};
+    CFG_COMMGLOBAL_INFO info{};
+
+    CommGlobalCaller(uint8_t shape, const uint8_t* bytes, size_t size)
+    {
+        if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
+        for (int p = 0; p < 8; ++p) {
+            info.stuProfiles[p].pnAlarmInChannels = channels[p];
+            info.stuProfiles[p].nAlarmInChannels = (shape + p) % 8;
+        }
+    }
+};
 
 } // namespace listforms

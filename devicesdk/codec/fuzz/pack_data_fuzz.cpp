@@ -108,6 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto caller = std::make_unique<listforms::WallCollectionCaller>(shape, data + 4, inSize);
         return packList(caller->lists, caller->bytes());
     }
+    if (listforms::is(name, "DevList")) {
+        listforms::DevListCaller caller(shape, data + 4, inSize);
+        return packList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "ShortcutCall")) {
+        listforms::ShortcutCaller caller(shape, data + 4, inSize);
+        return packList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "CommGlobal")) {
+        listforms::CommGlobalCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
     if (listforms::isExposure(name)) {
         listforms::ExposureCaller caller(inSize ? data[4] : 0, data + 4, inSize);
         CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);

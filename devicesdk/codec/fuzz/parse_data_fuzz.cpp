@@ -32,9 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 8) return 0;
     const char* name = nameAt(data[0] | data[1] << 8);
     // Sizes up to 40000 as they are; the values above reach the large
-    // fixed records (a recorder's device lists) in steps of eight.
+    // fixed records (a recorder's device lists) in steps of eight, and the
+    // records that embed event handlers (up to 850 KiB) in steps of 128.
     const unsigned int raw = data[2] | data[3] << 8;
-    const unsigned int outSize = raw < 40000u ? raw : (raw - 40000u) * 8u;
+    const unsigned int outSize = raw < 40000u   ? raw
+                                 : raw < 60000u ? (raw - 40000u) * 8u
+                                                : 160000u + (raw - 60000u) * 128u;
     int32_t firstSize = 0;
     memcpy(&firstSize, data + 4, 4);
     const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);
@@ -94,6 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (listforms::is(name, "RemoteStorageLimit")) {
         auto caller = std::make_unique<listforms::RemoteLimitCaller>(data[4], nullptr, 0);
         return parseList(&caller->group, sizeof caller->group);
+    }
+    if (listforms::is(name, "DevList")) {
+        listforms::DevListCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "ShortcutCall")) {
+        listforms::ShortcutCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "CommGlobal")) {
+        listforms::CommGlobalCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
     }
     if (listforms::is(name, "ClientCustomData")) {
         listforms::CustomDataCaller caller(data[4], nullptr, 0);

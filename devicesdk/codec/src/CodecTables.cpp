@@ -7,6 +7,10 @@
 #include "codec/AnalyseRules.h"
 #include "codec/AudioConfig.h"
 #include "codec/AnalyseRules.h"
+#include "codec/AccessControlConfig.h"
+#include "codec/AlarmConditionConfig.h"
+#include "codec/AlarmHostConfig.h"
+#include "codec/BuildingConfig.h"
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceSettingsConfig.h"
@@ -16,6 +20,8 @@
 #include "codec/EncodeExtras.h"
 #include "codec/EventDeviceConfig.h"
 #include "codec/LightingAudioIotConfig.h"
+#include "codec/ExtensionAlarmConfig.h"
+#include "codec/LocalAlarmConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/NetAppsConfig.h"
 #include "codec/MatrixCompose.h"
@@ -33,6 +39,10 @@
 #include "codec/SnapIntercomLights.h"
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoColorWidget.h"
+#include "codec/StorageClusterAlarm.h"
+#include "codec/TemperatureFanAlarm.h"
+#include "codec/TypedConfigSerializers.h"
+#include "codec/VehiclePeripheralAlarm.h"
 #include "codec/VideoInOptions.h"
 #include "codec/BurnConfig.h"
 #include "codec/IpsServerState.h"
@@ -60,11 +70,11 @@ constexpr Presence PackOnly = Presence::PackOnly;
 // Configurations with a parser and packer of their own, in the parse table's
 // order (the pack table differs in order only, which changes no lookup).
 const HandlerRow kHandlers[] = {
-    {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
-    {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
+    {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm", Both, Alarm_Input_Parse, Alarm_Input_Packet}, {"NetAlarm", Both, Alarm_Net_Parse, Alarm_Net_Packet}, {"MotionDetect", Both, Alarm_Motion_Ex_Parse, Alarm_Motion_Ex_Packet}, {"LossDetect", Both, Alarm_Lost_Parse, Alarm_Lost_Packet}, {"BlindDetect", Both, Alarm_Blind_Parse, Alarm_Blind_Packet},
+    {"StorageNotExist", Both, Alarm_NoDisk_Parse, Alarm_NoDisk_Packet}, {"StorageFailure", Both, Alarm_StorageError_Parse, Alarm_StorageError_Packet}, {"StorageLowSpace", Both, Alarm_NoDiskSpace_Parse, Alarm_NoDiskSpace_Packet}, {"NetAbort", Both, Alarm_NetAbort_Parse, Alarm_NetAbort_Packet}, {"IPConflict", Both, Alarm_IPConflict_Parse, Alarm_IPConflict_Packet}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal", Both, VideoAnalyse_Global_Parse, VideoAnalyse_Global_Packet}, {"VideoAnalyseModule", Both, VideoAnalyse_Module_Parse, VideoAnalyse_Module_Packet}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
     {"devVideoAnalyse.getCaps", ParseOnly, VideoAnalyse_Caps_Parse}, {"devVideoAnalyse.getCapsEx", ParseOnly, VideoAnalyse_Caps_ParseEx}, {"VideoAnalyseSource", Both, VideoAnalyse_Source_Parse, VideoAnalyse_Source_Packet},
-    {"RainBrush", Both, VideoAnalyse_RainBrush_Parse, VideoAnalyse_RainBrush_Packet}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
+    {"RainBrush", Both, VideoAnalyse_RainBrush_Parse, VideoAnalyse_RainBrush_Packet}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime", Both, Alarm_ATMMotion_Parse, Alarm_ATMMotion_Packet},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank", Both, Comm_HardDiskTank_Parse, Comm_HardDiskTank_Packet}, {"RaidGroup", Both, Comm_Raid_Parse, Comm_Raid_Packet}, {"StoragePoolGroup", ParseOnly, Comm_StoragePool_Parse},
     {"StoragePositionGroup", ParseOnly, Comm_StoragePosition_Parse}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource", Both, VideoAnalyse_SnapSource_Parse, VideoAnalyse_SnapSource_Packet}, {"netApp.getRemoteDeviceStatus", ParseOnly, VideoAnalyse_RemoteDeviceStatus_Parse},
@@ -79,17 +89,17 @@ const HandlerRow kHandlers[] = {
     {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
     {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
     {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall", Both, Media_MonitorWall_Parse, Media_MonitorWall_Packet}, {"VideoOutputComposite", Both, Media_VideoOutputComposite_Parse, Media_VideoOutputComposite_Packet}, {"RecordBackupRestore", Both, Media_RecordBackup_Parse, Media_RecordBackup_Packet},
-    {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
+    {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm", Both, AlarmTemperatureParse, AlarmTemperaturePacket}, {"FanSpeedAlarm", Both, AlarmFanSpeedParse, AlarmFanSpeedPacket}, {"WorkState"}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
     {"RemoteStorageLimit", Both, Storage_RemoteLimit_Parse, Storage_RemoteLimit_Packet}, {"RecordToGroup", Both, RecordToGroup_Parse, RecordToGroup_Packet}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS", Both, Storage_NAS_Parse, Storage_NAS_Packet},
     {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene"}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly, Dev_Service_List_Parse}, {"capsManager.get&EventManagerEventHandler", ParseOnly, EventHandler_Caps_Parse},
-    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly, AudioAnalyse_Caps_Parse},
-    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn", Both, Media_VideoIn_Parse, Media_VideoIn_Packet}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
+    {"alarm.getAlarmCaps", ParseOnly, Alarm_Caps_Parse}, {"FlashLight", Both, Alarm_FlashLight_Parse, Alarm_FlashLight_Packet}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly, AudioAnalyse_Caps_Parse},
+    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet", Both, AlarmGoodsWeightParse, AlarmGoodsWeightPacket}, {"VideoIn", Both, Media_VideoIn_Parse, Media_VideoIn_Packet}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
     {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole", Both, VideoAnalyse_Whole_Parse, VideoAnalyse_Whole_Packet}, {"AnalogMatrix", Both, AnalogMatrixParse, AnalogMatrixPacket},
     {"MonitorWallCollection", Both, MonitorWallCollectionParse, MonitorWallCollectionPacket}, {"VideoInBoundary", Both, VideoInBoundaryParse, VideoInBoundaryPacket}, {"AnalogMatrixProtocol", Both, AnalogMatrixProtocolParse, AnalogMatrixProtocolPacket}, {"VideoOutputTitle", Both, VideoOutTitleParse, VideoOutTitlePacket},
-    {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
-    {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
+    {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull", Both, Alarm_BurnFull_Parse, Alarm_BurnFull_Packet}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
+    {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm", Both, AlarmDiskFluxParse, AlarmDiskFluxPacket}, {"NetFluxAlarm", Both, AlarmNetFluxParse, AlarmNetFluxPacket}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP", Both, Net_DVRIP_Parse, Net_DVRIP_Packet},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData", Both, Device_ClientCustomData_Parse, Device_ClientCustomData_Packet}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat", Both, Burn_RecordFormat_Parse, Burn_RecordFormat_Packet}, {"MultiBurn", Both, Burn_Multi_Parse, Burn_Multi_Packet}, {"BurnManager.getCaps", ParseOnly, Burn_ManagerCap_Parse}, {"EncodeEncrypt", Both, Encode_Encrypt_Parse, Encode_Encrypt_Packet}, {"VideoInZoom", Both, VideoInZoomParse, VideoInZoomPacket},
     {"Snap", Both, SnapParse, SnapPacket}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
@@ -97,34 +107,34 @@ const HandlerRow kHandlers[] = {
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
     {"intelli.getCaps.AnalyseMode", ParseOnly, Analyse_Mode_Parse}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate", Both, VideoAnalyseCalibrate_Parse, VideoAnalyseCalibrate_Packet}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit", Both, AudioSpiritParse, AudioSpiritPacket}, {"AudioMatrixConfig", Both, AudioMatrixParse, AudioMatrixPacket}, {"AudioMatrixSilence", Both, AudioMatrixSilenceParse, AudioMatrixSilencePacket}, {"ComposeChannel", Both, ComposeChannelParse, ComposeChannelPacket}, {"ComposeLinkage", Both, ComposeChannelParse, ComposeChannelPacket},
-    {"LowerMatrix", Both, LowerMatrixParse, LowerMatrixPacket}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
-    {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
-    {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP", Both, Device_NTP_Parse, Device_NTP_Packet}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile", Both, Net_Mobile_Parse, Net_Mobile_Packet},
-    {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer"}, {"AudioOutputVolume", Both, AudioOutputVolumeParse, AudioOutputVolumePacket}, {"AudioInputVolume", Both, AudioInputVolumeParse, AudioInputVolumePacket}, {"AudioMixVolume", Both, AudioMixVolumeParse, AudioMixVolumePacket},
-    {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly, FileManager_Parse}, {"eventManager.getCaps", ParseOnly, Device_EventManager_Cap_Parse}, {"PowerFault"},
-    {"ChassisIntrusion"}, {"ExAlarmBox"}, {"ExAlarmOut"}, {"ExAlarm"}, {"log.getCaps", ParseOnly, LogService_Parse},
-    {"speak.getCaps", ParseOnly, Speak_Parse}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
-    {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
-    {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP", Both, STP_Parse, STP_Packet}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
-    {"SnapLinkage"}, {"AudioInput", Both, AudioInputParse, AudioInputPacket}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline", Both, TrafficTransferOffline_Parse, TrafficTransferOffline_Packet}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
-    {"ParkingSpaceLightState", Both, ParkingSpaceLightState_Parse, ParkingSpaceLightState_Packet}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
-    {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
-    {"MonitorWallCollectionTour", Both, MonitorWallCollectionTourParse, MonitorWallCollectionTourPacket}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
-    {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},
-    {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan", Both, BurnPlan_Parse, BurnPlan_Packet}, {"SCADADev"},
-    {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly, LowRateWPAN_Caps_Parse}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
-    {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting", Both, LightInfo_Parse, LightInfo_Packet}, {"RainBrushMode"}, {"EmergencyRecordForPull", Both, EmergencyRecordForPull_Parse, EmergencyRecordForPull_Packet},
-    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
-    {"VTOInfo", Both, VTOParse, VTOPacket}, {"UnFocusDetect"}, {"MovedDetect", Both, Scene_MoveDetect_Parse, Scene_MoveDetect_Packet}, {"Floodlight", Both, AtmController_Floodlight_Parse, AtmController_Floodlight_Packet}, {"AirFan", Both, AtmController_AirFan_Parse, AtmController_AirFan_Packet}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
-    {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP", Both, RTMP_Parse, RTMP_Packet}, {"AudioOutEqualizer", Both, AudioOutQualizer_Parse, AudioOutQualizer_Packet}, {"AudioOutSuppression", Both, AudioOutSuppression_Parse, AudioOutSuppression_Packet}, {"AudioInControl", Both, AudioInControl_Parse, AudioInControl_Packet},
-    {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig", Both, AIO_App_Config_Parse, AIO_App_Config_Packet},
-    {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect", Both, IOT_InfraredDetect_Parse, IOT_InfraredDetect_Packet},
+    {"LowerMatrix", Both, LowerMatrixParse, LowerMatrixPacket}, {"TimeSpeedLimit", Both, TimeSpeedLimitParse, TimeSpeedLimitPacket}, {"VoiceAlert", Both, VoiceAlertParse, VoiceAlertPacket}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
+    {"DeviceKeepAlive", Both, Device_KeepAlive_Parse, Device_KeepAlive_Packet}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral", Both, Access_General_Parse, Access_General_Packet}, {"AccessControl", Both, Access_Event_Parse, Access_Event_Packet}, {"Wireless", Both, Wireless_Parse, Wireless_Packet},
+    {"AlarmServer", Both, AlarmDevice_AlarmServer_Parse, AlarmDevice_AlarmServer_Packet}, {"CommGlobal", Both, CommGlobal_Parse, CommGlobal_Packet}, {"AnalogAlarm", Both, AnalogAlarm_Parse, AnalogAlarm_Packet}, {"AlarmOut", Both, AlarmOut_Parse, AlarmOut_Packet}, {"NTP", Both, Device_NTP_Parse, Device_NTP_Packet}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile", Both, Net_Mobile_Parse, Net_Mobile_Packet},
+    {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer", Both, AlarmDevice_PSTN_Alarm_Server_Prase, AlarmDevice_PSTN_Alarm_Server_Packet}, {"AudioOutputVolume", Both, AudioOutputVolumeParse, AudioOutputVolumePacket}, {"AudioInputVolume", Both, AudioInputVolumeParse, AudioInputVolumePacket}, {"AudioMixVolume", Both, AudioMixVolumeParse, AudioMixVolumePacket},
+    {"AlarmKeyboard", Both, AlarmKeyboard_Parse, AlarmKeyboard_Packet}, {"FileManager.getCaps", ParseOnly, FileManager_Parse}, {"eventManager.getCaps", ParseOnly, Device_EventManager_Cap_Parse}, {"PowerFault", Both, AlarmDevice_PowerFault_Prase, AlarmDevice_PowerFault_Packet},
+    {"ChassisIntrusion", Both, AlarmDevice_ChassisIntrusion_Prase, AlarmDevice_ChassisIntrusion_Packet}, {"ExAlarmBox", Both, AlarmExAlarmBox_Parse, AlarmExAlarmBox_Packet}, {"ExAlarmOut", Both, AlarmExAlarmOutput_Parse, AlarmExAlarmOutput_Packet}, {"ExAlarm", Both, AlarmExAlarmInput_Parse, AlarmExAlarmInput_Packet}, {"log.getCaps", ParseOnly, LogService_Parse},
+    {"speak.getCaps", ParseOnly, Speak_Parse}, {"accessControlManager.getCaps", ParseOnly, AccessControlManager_Parse}, {"alarm.getExAlarmBoxCaps", ParseOnly, ExAlarmBox_Caps_Parse},
+    {"alarm.getExAlarmCaps", ParseOnly, ExAlarm_Caps_Parse}, {"AccessTimeSchedule", Both, Access_Time_Schedule_Parse, Access_Time_Schedule_Packet}, {"RecordFinder.getCaps", ParseOnly, RecordFinderCap_Parse}, {"Emergency", Both, AlarmDevice_Urgency_Prase, AlarmDevice_Urgency_Packet},
+    {"AnalogAlarm.getCaps", ParseOnly, AnalogAlarm_Caps_Parse}, {"SensorSampling", Both, SensorSample_Parse, SensorSample_Packet}, {"STP", Both, STP_Parse, STP_Packet}, {"AlarmSubSystem", Both, AlarmSubSystem_Parse, AlarmSubSystem_Packet}, {"BatteryLowPowerAlarm", Both, BatteryLowPower_Parse, BatteryLowPower_Packet},
+    {"SnapLinkage", Both, SnapLinkage_Parse, SnapLinkage_Packet}, {"AudioInput", Both, AudioInputParse, AudioInputPacket}, {"Email", Both, Net_Email_Parse, Net_Email_Packet}, {"TrafficTransferOffline", Both, TrafficTransferOffline_Parse, TrafficTransferOffline_Packet}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
+    {"ParkingSpaceLightState", Both, ParkingSpaceLightState_Parse, ParkingSpaceLightState_Packet}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay", Both, CompressPlay_Parse, CompressPlay_Packet}, {"Building", Both, Building_Parse, Building_Packet}, {"BuildingExternal", Both, BuildingExternal_Parse, BuildingExternal_Packet}, {"DialRule", Both, DialRule_Parse, DialRule_Packet},
+    {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward", Both, VTNoAnswerForward_Parse, VTNoAnswerForward_Packet}, {"VTOCall", Both, VTOCall_Parse, VTOCall_Packet}, {"MacConflict", Both, Alarm_MacConflict_Parse, Alarm_MacConflict_Packet}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
+    {"MonitorWallCollectionTour", Both, MonitorWallCollectionTourParse, MonitorWallCollectionTourPacket}, {"PSTNBreakLine", Both, Alarm_PSTNBreakLine_Parse, Alarm_PSTNBreakLine_Packet}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
+    {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard", Both, Parking_Card_Parse, Parking_Card_Packet},
+    {"RCEmergencyCall", Both, Alarm_RCEmergencyCall_Parse, Alarm_RCEmergencyCall_Packet}, {"LanesStateReport"}, {"OpenDoorGroup", Both, Access_OpenDoorGroup_Parse, Access_OpenDoorGroup_Packet}, {"OpenDoorRoute", Both, Access_OpenDoorRoute_Parse, Access_OpenDoorRoute_Packet}, {"BurnPlan", Both, BurnPlan_Parse, BurnPlan_Packet}, {"SCADADev", Both, SCADADevParse, SCADADevPacket},
+    {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly, LowRateWPAN_Caps_Parse}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo", Both, VTS_Call_Info_Parse, VTS_Call_Info_Packet}, {"DevList", Both, Dev_List_Info_Parse, Dev_List_Info_Packet},
+    {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay", Both, DefenceAreaDelay_Parse, DefenceAreaDelay_Packet}, {"Lighting", Both, LightInfo_Parse, LightInfo_Packet}, {"RainBrushMode"}, {"EmergencyRecordForPull", Both, EmergencyRecordForPull_Parse, EmergencyRecordForPull_Packet},
+    {"AlarmShieldRule", Both, AlarmShieldRule_Parse, AlarmShieldRule_Packet}, {"VideoInAnalyseRule"}, {"AccessWorkMode", Both, Access_Word_Mode_Parse, Access_Word_Mode_Packet}, {"VideoTalkPhoneGeneral", Both, Video_Talk_Phone_General_Parse, Video_Talk_Phone_General_Packet}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
+    {"VTOInfo", Both, VTOParse, VTOPacket}, {"UnFocusDetect", Both, UnFocusDetect_Parse, UnFocusDetect_Packet}, {"MovedDetect", Both, Scene_MoveDetect_Parse, Scene_MoveDetect_Packet}, {"Floodlight", Both, AtmController_Floodlight_Parse, AtmController_Floodlight_Packet}, {"AirFan", Both, AtmController_AirFan_Parse, AtmController_AirFan_Packet}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed", Both, VEHICLE_HIGHSPEED_Parse, VEHICLE_HIGHSPEED_Packet},
+    {"LowSpeed", Both, VEHICLE_LOWSPEED_Parse, VEHICLE_LOWSPEED_Packet}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP", Both, RTMP_Parse, RTMP_Packet}, {"AudioOutEqualizer", Both, AudioOutQualizer_Parse, AudioOutQualizer_Packet}, {"AudioOutSuppression", Both, AudioOutSuppression_Parse, AudioOutSuppression_Packet}, {"AudioInControl", Both, AudioInControl_Parse, AudioInControl_Packet},
+    {"Oil4GFlow", Both, OIL_4G_OVERFLOW_Parse, OIL_4G_OVERFLOW_Packet}, {"VideoWidget4GFlow", Both, OIL_VIDEOWIDGET_4G_FLOW_Parse, OIL_VIDEOWIDGET_4G_FLOW_Packet}, {"AccessControlTextDisplay", Both, Access_TextDisplay_Parse, Access_TextDisplay_Packet}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig", Both, AIO_App_Config_Parse, AIO_App_Config_Packet},
+    {"StroboscopicLamp", Both, Stroboscopic_Lamp_Parse, Stroboscopic_Lamp_Packet}, {"UserLockAlarm", Both, Alarm_UserLockAlarm_Parse, Alarm_UserLockAlarm_Packet}, {"encode.getNAACaps", ParseOnly, AdaptEncode_Parse}, {"IOT_InfraredDetect", Both, IOT_InfraredDetect_Parse, IOT_InfraredDetect_Packet},
     {"IOT_RecordHandle", Both, IOT_RecordHandle_Parse, IOT_RecordHandle_Packet}, {"IOT_SnapHandle", Both, IOT_SnapHandle_Parse, IOT_SnapHandle_Packet}, {"VideoInBacklight", Both, Video_In_BackLight_Parse, Video_In_BackLight_Packet}, {"Telnet", Both, Telnet_Parse, Telnet_Packet}, {"encode.getCropCaps", ParseOnly, MediaCrop_Parse},
-    {"GpsNotAligned"}, {"WireLessNotConnected"}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
-    {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow"}, {"MCSDataNodeOffline"}, {"MCSDiskOffline"},
-    {"MCSDiskSlow"}, {"MCSDiskBroken"}, {"MCSDiskUnknowError"}, {"MCSMetadataServerAbnormal"},
-    {"MCSCatalogServerAbnormal"}, {"MCSGeneralCapacityResume"}, {"MCSDataNodeOnline"}, {"MCSDiskOnline"},
-    {"MCSMetadataSlaveOnline"}, {"MCSCatalogServerOnline"}, {"LightGlobal", Both, Light_Global_Parse, Light_Global_Packet},
+    {"GpsNotAligned", Both, GPS_Not_Aligned_Parse, GPS_Not_Aligned_Packet}, {"WireLessNotConnected", Both, Wireless_Not_Connected_Parse, Wireless_Not_Connected_Packet}, {"OSDManager.getCaps", ParseOnly, OsdManagerGetCaps_Parse},
+    {"OSDManager.getCustomCaps", ParseOnly, OsdCustomGetCaps_Parse}, {"MCSGeneralCapacityLow", Both, MCS_General_Capacity_Low_Parse, MCS_General_Capacity_Low_Packet}, {"MCSDataNodeOffline", Both, MCS_Data_Node_Offline_Parse, MCS_Data_Node_Offline_Packet}, {"MCSDiskOffline", Both, MCS_Disk_Offline_Parse, MCS_Disk_Offline_Packet},
+    {"MCSDiskSlow", Both, MCS_Disk_Slow_Parse, MCS_Disk_Slow_Packet}, {"MCSDiskBroken", Both, MCS_Disk_Broken_Parse, MCS_Disk_Broken_Packet}, {"MCSDiskUnknowError", Both, MCS_Disk_Unknow_Error_Parse, MCS_Disk_Unknow_Error_Packet}, {"MCSMetadataServerAbnormal", Both, MCS_Metadata_Server_Abnormal_Parse, MCS_Metadata_Server_Abnormal_Packet},
+    {"MCSCatalogServerAbnormal", Both, MCS_Catalog_Server_Abnormal_Parse, MCS_Catalog_Server_Abnormal_Packet}, {"MCSGeneralCapacityResume", Both, MCS_General_Capacity_Resume_Parse, MCS_General_Capacity_Resume_Packet}, {"MCSDataNodeOnline", Both, MCS_Data_Node_Online_Parse, MCS_Data_Node_Online_Packet}, {"MCSDiskOnline", Both, MCS_Disk_Online_Parse, MCS_Disk_Online_Packet},
+    {"MCSMetadataSlaveOnline", Both, MCS_Metadata_Slave_Online_Parse, MCS_Metadata_Slave_Online_Packet}, {"MCSCatalogServerOnline", Both, MCS_Catalog_Server_Online_Parse, MCS_Catalog_Server_Online_Packet}, {"LightGlobal", Both, Light_Global_Parse, Light_Global_Packet},
 };
 
 constexpr bool Y = true;
@@ -144,7 +154,7 @@ const GenericRow kGenerics[] = {
     {"VTHNumberInfo", 1, N, Y, N, N},
     {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},
     {"VTOBasicInfo", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_BASIC_INFO)},
-    {"ShortcutCall", 1, N, N, N, N},
+    {"ShortcutCall", 1, N, N, N, N, Both, SERIALIZED(tagCFG_SHORTCUT_CALL_INFO)},
     {"GPSLocationVersion", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_LOCATION_VER_INFO)},
     {"ParkingSpaceAccessFilter", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO)},
     {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},

@@ -1,6 +1,7 @@
 #include "codec/ConfigCodec.h"
 
 #include "CodecTables.h"
+#include "codec/AnalyzerDataParse.h"
 
 int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
                      unsigned int* pRetLen)
@@ -34,21 +35,23 @@ int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwIn
     return 0;
 }
 
-// The intelligent-event and video-input analysis parsers belong to the alarm
-// and analysis codecs, which this build does not hold yet: after the argument
-// checks these answer 0, as a failed parse does.
-int CLIENT_ParseAnalyzerEventData(void* lpInBuffer, unsigned int, fAnalyzerDataCallBack cbAnalyzerData, long)
+int CLIENT_ParseAnalyzerEventData(void* lpInBuffer, unsigned int dwInBufferSize, fAnalyzerDataCallBack cbAnalyzerData,
+                                  long dwUser)
 {
     if (!lpInBuffer || !cbAnalyzerData) return 0;
-    return 0;
+    return IntelligentAlarmEventParse(lpInBuffer, dwInBufferSize, cbAnalyzerData, dwUser);
 }
 
-int CLIENT_ParseDataByCallback(void* lpInBuffer, unsigned int, fAnalyzerDataCallBack cbAnalyzerData, long)
+int CLIENT_ParseDataByCallback(void* lpInBuffer, unsigned int dwInBufferSize, fAnalyzerDataCallBack cbAnalyzerData,
+                               long dwUser)
 {
     if (!lpInBuffer || !cbAnalyzerData) return 0;
-    return 0;
+    return IntelligentDataParseByCallback(lpInBuffer, dwInBufferSize, cbAnalyzerData, dwUser);
 }
 
+// The video-input analysis templates belong to the analysis codecs, which
+// this build does not hold yet: after the argument checks this answers 0, as
+// a failed parse does.
 int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE, char* szInBuffer, int nReserved,
                                void* lpOutBuffer, unsigned int dwOutBufferSize)
 {
