@@ -1,5 +1,6 @@
 #include "AnalyzerEventBinding.h"
 
+#include "codec/AnalyseRules.h"
 #include "codec/AnalyzerDataParse.h"
 #include "events/AnalyzerFrameEvents.h"
 
@@ -8,6 +9,10 @@ namespace apimodules {
 void BindAnalyzerEvents()
 {
     analyzerdata::SetEventParser(&ParseAnalyzerFrameEvents);
+    analyzerdata::SetRuleHandler([](const DuzADE::Json::Value& rules, fAnalyzerDataCallBack callback, long user) {
+        return analyzerdata::DeliverRules<tagCFG_ANALYSERULES_INFO>(rules, GetRuleBufSize, ParseRuleInfo, callback,
+                                                                    user);
+    });
 }
 
 } // namespace apimodules

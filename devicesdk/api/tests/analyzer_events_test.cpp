@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "codec/AnalyseRules.h"
 #include "codec/ConfigCodec.h"
 
 namespace {
@@ -46,6 +47,40 @@ TEST(AnalyzerEvents, EventTextsGiveTheirRecords)
     std::string broken = "{\"Event\":";
     EXPECT_EQ(CLIENT_ParseAnalyzerEventData(&broken[0], 0, collectAnalyzerCall, reinterpret_cast<long>(&seen)), 1);
     EXPECT_TRUE(seen.empty());
+}
+
+// The rules a text carries go to the callback before anything else it holds,
+// as one rule set over a buffer sized for them.
+TEST(AnalyzerEvents, RulesComeFirstAsOneRuleSet)
+{
+    apitest::Session sdk;
+    struct Seen {
+        std::vector<unsigned int> types;
+        int ruleCount = -1;
+        int ruleLength = 0;
+    } seen;
+    const auto collect = [](unsigned int type, void* info, unsigned int, unsigned char*, unsigned int, long user) {
+        auto* s = reinterpret_cast<Seen*>(user);
+        s->types.push_back(type);
+        if (type == 0x1000001) {
+            const auto* set = static_cast<const tagCFG_ANALYSERULES_INFO*>(info);
+            s->ruleCount = set->nRuleCount;
+            s->ruleLength = set->nRuleLen;
+        }
+        return 0;
+    };
+    const std::string rulesText = R"([{"Name":"line","Type":"CrossLineDetection","Enable":true,)"
+                                  R"("Config":{"DetectLine":[[0,0],[100,100]],"Direction":"Both"}}])";
+    std::string text = R"({"ObjectList":[{"ObjectID":7}],"VideoAnalyseRule":)" + rulesText + "}";
+    ASSERT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+                                         reinterpret_cast<long>(&seen)), 1);
+    ASSERT_EQ(seen.types.size(), 2u);
+    EXPECT_EQ(seen.types[0], 0x1000001u);
+    EXPECT_EQ(seen.types[1], 0x1000002u);
+    EXPECT_EQ(seen.ruleCount, 1);
+    DuzADE::Json::Value rules;
+    ASSERT_TRUE(DuzADE::Json::ReadText(rulesText.data(), rulesText.size(), rules));
+    EXPECT_EQ(seen.ruleLength, GetRuleBufSize(rules));
 }
 
 } // namespace
