@@ -12,6 +12,7 @@
 #include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
+#include "ReqResTableBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -144,6 +145,7 @@ void Install()
         g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         RegisterStatusServices();
+        BindReqResTableRows();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
         SetExtendedConfigWriter(&writeExtendedConfig);

@@ -90,14 +90,19 @@ const ReqRes_row kArmGet[] = {
     {1, 0, "alarm", "getSubSystem", plain<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
-    {0, 0, "masterSlaveGroup", "open", family<tagEM_MSGROUP_OPERATE_TYPE, 0>},  {1, 0, "masterSlaveGroup", "locate", family<tagEM_MSGROUP_OPERATE_TYPE, 1>},
-    {2, 0, "masterSlaveGroup", "track", family<tagEM_MSGROUP_OPERATE_TYPE, 2>}, {3, 0, "masterSlaveGroup", "close", family<tagEM_MSGROUP_OPERATE_TYPE, 3>},
+    {0, 0, "masterSlaveGroup", "open", family<tagEM_MSGROUP_OPERATE_TYPE, 0>},
+    {1, 0, "masterSlaveGroup", "locate", family<tagEM_MSGROUP_OPERATE_TYPE, 1>},
+    {2, 0, "masterSlaveGroup", "track", family<tagEM_MSGROUP_OPERATE_TYPE, 2>},
+    {3, 0, "masterSlaveGroup", "close", family<tagEM_MSGROUP_OPERATE_TYPE, 3>},
     {4, 0, "masterSlaveGroup", "rectLocate", family<tagEM_MSGROUP_OPERATE_TYPE, 4>},
 };
 const ReqRes_row kTestOsd[] = {
-    {0, 0, "DrivingTestOSD", "addText", family<tagEM_TESTOSD_OPERATE_TYPE, 0>},    {1, 0, "DrivingTestOSD", "getText", family<tagEM_TESTOSD_OPERATE_TYPE, 1>},
-    {2, 0, "DrivingTestOSD", "modifyText", family<tagEM_TESTOSD_OPERATE_TYPE, 2>}, {3, 0, "DrivingTestOSD", "deleteText", family<tagEM_TESTOSD_OPERATE_TYPE, 3>},
-    {4, 0, "DrivingTestOSD", "addPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 4>}, {5, 0, "DrivingTestOSD", "getPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 5>},
+    {0, 0, "DrivingTestOSD", "addText", family<tagEM_TESTOSD_OPERATE_TYPE, 0>},
+    {1, 0, "DrivingTestOSD", "getText", family<tagEM_TESTOSD_OPERATE_TYPE, 1>},
+    {2, 0, "DrivingTestOSD", "modifyText", family<tagEM_TESTOSD_OPERATE_TYPE, 2>},
+    {3, 0, "DrivingTestOSD", "deleteText", family<tagEM_TESTOSD_OPERATE_TYPE, 3>},
+    {4, 0, "DrivingTestOSD", "addPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 4>},
+    {5, 0, "DrivingTestOSD", "getPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 5>},
     {6, 0, "DrivingTestOSD", "deletePicture", family<tagEM_TESTOSD_OPERATE_TYPE, 6>},
 };
 const ReqRes_row kNotify[] = {
