@@ -155,6 +155,8 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_VIDEO_ENCODE_CAPS>(text);
     typedReply<VideoStatSumResponse>(text);
     typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
+    typedReply<tagNET_OUT_POSEXCHANGE_STARTFIND>(text);
+    typedReply<tagNET_OUT_POSEXCHANGE_DOFIND>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;
