@@ -24,6 +24,7 @@
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
+#include "rpc/DoorIntercomSerializers.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ const GenericRow kGenerics[] = {
     {"LaserDistMeasure", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LASER_DIST_MEASURE_INFO)},
     {"AtmosphereOSD", 0, Y, Y, Y, N},
     {"ParkSpaceOutLight", 0, N, Y, N, N},
-    {"VTOCallInfo", 0, N, Y, N, N},
+    {"VTOCallInfo", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_CALL_INFO_EXTEND)},
     {"Light", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_LIGHT_INFO)},
     {"Curtain", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_CURTAIN_INFO)},
     {"FreshAir", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_FRESH_AIR_INFO)},
@@ -161,7 +162,7 @@ const GenericRow kGenerics[] = {
     {"FreeCombination", 0, Y, N, Y, N},
     {"PlatformMonitorIPC", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PLATFORMMONITORIPC_INFO)},
     {"CallForward", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CALLFORWARD_INFO)},
-    {"DoorBellSound", 0, Y, Y, Y, N},
+    {"DoorBellSound", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_DOOR_BELLSOUND_INFO)},
     {"OSDSysAbnormal", 0, Y, Y, Y, N},
     {"VideoWidget2", 0, Y, Y, Y, N},
     {"VideoWidgetNumberStat", 0, Y, Y, Y, N},
