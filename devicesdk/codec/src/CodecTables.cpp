@@ -25,6 +25,8 @@
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
 #include "rpc/DoorIntercomSerializers.h"
+#include "rpc/PtzConfigSerializers.h"
+#include "rpc/CabinLedSerializers.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ const GenericRow kGenerics[] = {
     {"G3G4AutoChange", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_G3G4AUTOCHANGE)},
     {"CheckCode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_CHECKCODE_INFO)},
     {"VSP_SCYDKD", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VSP_SCYDKD_INFO)},
-    {"PowerUp", 0, Y, Y, Y, N},
+    {"PowerUp", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PTZ_POWERUP_INFO)},
     {"VideoInDayNight", 1, Y, Y, Y, N},
     {"AudioMixChannel", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL)},
     {"AudioTouch", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_TOUCH_INFO_ALL)},
@@ -140,7 +142,7 @@ const GenericRow kGenerics[] = {
     {"WLan", 0, N, Y, N, N},
     {"PSTNPersonServer", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PSTN_PERSON_SERVER_INFO_ALL)},
     {"ArmLink", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ARMLINK_INFO)},
-    {"CabinLedTimeSchedule", 0, N, Y, N, N},
+    {"CabinLedTimeSchedule", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_CABINLED_TIME_SCHEDULE)},
     {"PSTNTestPlan", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PSTN_TESTPLAN_INFO)},
     {"DefenceArmMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_DEFENCE_ARMMODE_INFO)},
     {"SensorMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_SENSORMODE_INFO)},
@@ -166,7 +168,7 @@ const GenericRow kGenerics[] = {
     {"OSDSysAbnormal", 0, Y, Y, Y, N},
     {"VideoWidget2", 0, Y, Y, Y, N},
     {"VideoWidgetNumberStat", 0, Y, Y, Y, N},
-    {"PrivacyMasking", 1, Y, Y, Y, N},
+    {"PrivacyMasking", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PRIVACY_MASKING_INFO)},
     {"DeviceInfo", 0, Y, Y, N, N, ParseOnly},
     {"PoliceMap", 0, N, Y, N, N},
     {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly},

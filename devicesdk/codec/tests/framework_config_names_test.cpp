@@ -2,11 +2,14 @@
 // through the exported entry points: packing writes the device's members,
 // and parsing the packed text gives the record back.
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "CodecTestSupport.h"
 #include "codec/ConfigCodec.h"
+#include "rpc/CabinLedSerializers.h"
 #include "rpc/DoorIntercomSerializers.h"
+#include "rpc/PtzConfigSerializers.h"
 
 namespace {
 
@@ -17,11 +20,18 @@ std::string packed(const char* name, const T& in)
 }
 
 template <class T>
-T parsed(const char* name, const std::string& text)
+T parsed(const char* name, const std::string& text, T out = T{})
 {
-    T out{};
     EXPECT_EQ(1, codectest::parse(name, codectest::reply(text), &out, sizeof out)) << name << ": " << text;
     return out;
+}
+
+template <class T>
+std::unique_ptr<T> zeroed()
+{
+    auto p = std::make_unique<T>();
+    memset(static_cast<void*>(p.get()), 0, sizeof(T));
+    return p;
 }
 
 } // namespace
@@ -62,4 +72,92 @@ TEST(FrameworkConfigNames, VtoCallInfoBothWaysAndItsRoomRule)
     }
     EXPECT_EQ(0, parsed<tagCFG_VTO_CALL_INFO_EXTEND>("VTOCallInfo", R"({"RoomRule":"Mixed"})").emRoomRule);
     EXPECT_EQ(1, parsed<tagCFG_VTO_CALL_INFO_EXTEND>("VTOCallInfo", R"({"RoomRule":"Serial"})").emRoomRule);
+}
+
+TEST(FrameworkConfigNames, PowerUpActions)
+{
+    struct Case {
+        int function;
+        const char* name;
+    } cases[] = {{-1, "Auto"}, {0, ""}, {1, "Scan"}, {4, "Tour"}, {5, ""}, {-2, ""}};
+    for (const Case& c : cases) {
+        tagCFG_PTZ_POWERUP_INFO in{1, c.function, 3, 4, 5, 6};
+        const std::string text = packed("PowerUp", in);
+        EXPECT_NE(std::string::npos, text.find(std::string("\"Function\" : \"") + c.name + "\"")) << text;
+        const auto back = parsed<tagCFG_PTZ_POWERUP_INFO>("PowerUp", text);
+        EXPECT_EQ(c.name[0] || c.function == 0 ? c.function : 0, back.nFunction) << text;
+        EXPECT_EQ(6, back.nTourId);
+        EXPECT_EQ(3, back.nScanId);
+    }
+    EXPECT_EQ(0, parsed<tagCFG_PTZ_POWERUP_INFO>("PowerUp", R"({"Function":"Home"})").nFunction);
+}
+
+TEST(FrameworkConfigNames, PrivacyMasksRoundTripExceptShapeAndPosition)
+{
+    auto in = zeroed<tagCFG_PRIVACY_MASKING_INFO>();
+    in->nMaskingNum = 2;
+    tagCFG_PRIVACY_MASKING& first = in->stuMasking[0];
+    first.bEnable = 1;
+    first.fPosition[0] = 1.5f;
+    first.emShapeType = 2;
+    first.stuRect = {-1, 2, 300, 400};
+    first.nPolygonPoint = 2;
+    first.stuPolygon[0] = {10, 20};
+    first.stuPolygon[1] = {30, 40};
+    first.stuColor = {20, 1, 2, 3, 4};
+    first.emMosaicType = 3;
+    in->stuMasking[1].emMosaicType = 6;
+    const std::string text = packed("PrivacyMasking", *in);
+    EXPECT_TRUE(codectest::jqAccepts(text)) << text;
+    EXPECT_NE(std::string::npos, text.find("\"Mosaic\" : 16")) << text;
+    EXPECT_NE(std::string::npos, text.find("\"ShapeType\" : { \"ShapeType\" : \"Polygon\" }")) << text;
+    EXPECT_NE(std::string::npos, text.find("\"Color\" : null")) << text; // the second mask's size is 0
+
+    // Read back: all but the two members the writer and reader spell apart,
+    // and the colour, which is read only into a mask whose colour size is
+    // already set (the entry point clears the record first).
+    auto expected = zeroed<tagCFG_PRIVACY_MASKING_INFO>();
+    ASSERT_EQ(1, codectest::parse("PrivacyMasking", codectest::reply(text), expected.get(), sizeof *expected));
+    auto want = zeroed<tagCFG_PRIVACY_MASKING_INFO>();
+    *want = *in;
+    want->stuMasking[0].fPosition[0] = 0;
+    want->stuMasking[0].emShapeType = 0;
+    want->stuMasking[1].emMosaicType = 0; // not written, left as it was
+    want->stuMasking[0].stuColor = {};
+    EXPECT_EQ(0, memcmp(want.get(), expected.get(), sizeof *want));
+
+    // The reader's own spellings.
+    auto spelled = zeroed<tagCFG_PRIVACY_MASKING_INFO>();
+    ASSERT_EQ(1, codectest::parse("PrivacyMasking", codectest::reply(R"([{"Enable":1,"ShapeType":{"ShapType":"Rect"},
+        "Postion":[0,0,0],"Position":[0.5,1,2],"Mosaic":12}])"), spelled.get(), sizeof *spelled));
+    EXPECT_EQ(1, spelled->stuMasking[0].emShapeType);
+    EXPECT_FLOAT_EQ(0.5f, spelled->stuMasking[0].fPosition[0]);
+    EXPECT_EQ(0, spelled->stuMasking[0].bEnable); // a number is no boolean here
+    EXPECT_EQ(0, spelled->stuMasking[0].emMosaicType);
+
+    // A colour is taken where the caller set its size.
+    DuzADE::Json::Value masks;
+    ASSERT_TRUE(DuzADE::Json::ReadText(R"([{"Color":[9,8,7,6]}])", 22, masks));
+    spelled->stuMasking[0].stuColor.nStructSize = 20;
+    ASSERT_TRUE(deserialize(masks, *spelled));
+    EXPECT_EQ(6, spelled->stuMasking[0].stuColor.nAlpha);
+
+    EXPECT_EQ(1, codectest::parse("PrivacyMasking", codectest::reply("[]"), spelled.get(), sizeof *spelled));
+    EXPECT_EQ(0, spelled->nMaskingNum);
+    DuzADE::Json::Value tooMany(::Json::arrayValue);
+    for (int i = 0; i < 65; ++i) tooMany.append(DuzADE::Json::Value(::Json::objectValue));
+    spelled->nMaskingNum = 3;
+    EXPECT_FALSE(deserialize(tooMany, *spelled));
+    EXPECT_EQ(3, spelled->nMaskingNum);
+    EXPECT_FALSE(deserialize(DuzADE::Json::Value(::Json::objectValue), *spelled));
+}
+
+TEST(FrameworkConfigNames, CabinLedScheduleSwitch)
+{
+    EXPECT_EQ(1, parsed<tagCFG_CABINLED_TIME_SCHEDULE>("CabinLedTimeSchedule",
+                                                       packed("CabinLedTimeSchedule", tagCFG_CABINLED_TIME_SCHEDULE{7}))
+                     .bEnable);
+    EXPECT_EQ(0, parsed<tagCFG_CABINLED_TIME_SCHEDULE>("CabinLedTimeSchedule", R"({"Enable":false})",
+                                                       tagCFG_CABINLED_TIME_SCHEDULE{1})
+                     .bEnable);
 }
