@@ -27,6 +27,7 @@
 #include "rpc/DoorIntercomSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
 #include "rpc/CabinLedSerializers.h"
+#include "rpc/VideoAnalysisSerializers.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ const GenericRow kGenerics[] = {
     {"ThermometryRule", 1, Y, Y, Y, N},
     {"TemperatureStatistics", 1, Y, Y, Y, N},
     {"HeatImagingThermometry", 0, N, Y, N, N},
-    {"TrafficSnapMosaic", 0, Y, Y, Y, N},
-    {"SceneSnapShotWithRule", 1, N, Y, N, N},
+    {"TrafficSnapMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO)},
+    {"SceneSnapShotWithRule", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_SCENE_SNAPSHOT_RULE_INFO)},
     {"TSPoint", 1, N, Y, N, N},
     {"VTHNumberInfo", 1, N, Y, N, N},
     {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},

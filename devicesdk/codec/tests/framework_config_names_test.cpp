@@ -10,6 +10,8 @@
 #include "rpc/CabinLedSerializers.h"
 #include "rpc/DoorIntercomSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
+#include "rpc/VideoAnalysisSerializers.h"
+#include "Utils/NameTables.h"
 
 namespace {
 
@@ -160,4 +162,27 @@ TEST(FrameworkConfigNames, CabinLedScheduleSwitch)
     EXPECT_EQ(0, parsed<tagCFG_CABINLED_TIME_SCHEDULE>("CabinLedTimeSchedule", R"({"Enable":false})",
                                                        tagCFG_CABINLED_TIME_SCHEDULE{1})
                      .bEnable);
+}
+
+TEST(FrameworkConfigNames, TrafficMosaicAndSceneSnapshotsRoundTrip)
+{
+    const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO mosaic{1, 40, 1};
+    const auto mosaicBack = parsed<tagCFG_TRAFFIC_SNAP_MOSAIC_INFO>("TrafficSnapMosaic", packed("TrafficSnapMosaic", mosaic));
+    EXPECT_EQ(0, memcmp(&mosaic, &mosaicBack, sizeof mosaic));
+
+    auto scene = zeroed<tagCFG_SCENE_SNAPSHOT_RULE_INFO>();
+    scene->nPresetNum = 2;
+    scene->stuPreset[1].nPresetID = 4;
+    scene->stuPreset[1].nRetSnapShotRuleNum = 1;
+    tagCFG_SNAPSHOT_RULE& rule = scene->stuPreset[1].stuSnapShotRule[0];
+    rule.dwRuleType = AlarmTypeToInt("CrossLineDetection");
+    rule.nRepeatInterval = 30;
+    rule.emSnapShotType[0] = 2;
+    rule.nSingleInterval[3] = 5;
+    const std::string text = packed("SceneSnapShotWithRule", *scene);
+    EXPECT_TRUE(codectest::jqAccepts(text)) << text;
+    EXPECT_NE(std::string::npos, text.find("\"RuleType\" : \"CrossLineDetection\"")) << text;
+    auto back = zeroed<tagCFG_SCENE_SNAPSHOT_RULE_INFO>();
+    ASSERT_EQ(1, codectest::parse("SceneSnapShotWithRule", codectest::reply(text), back.get(), sizeof *back));
+    EXPECT_EQ(0, memcmp(scene.get(), back.get(), sizeof *scene));
 }
