@@ -28,6 +28,8 @@
 #include "rpc/PtzConfigSerializers.h"
 #include "rpc/CabinLedSerializers.h"
 #include "rpc/VideoAnalysisSerializers.h"
+#include "rpc/VideoChannelConfigSerializers.h"
+#include "rpc/OsdWidgetSerializers.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ const GenericRow kGenerics[] = {
     {"CheckCode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_CHECKCODE_INFO)},
     {"VSP_SCYDKD", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VSP_SCYDKD_INFO)},
     {"PowerUp", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PTZ_POWERUP_INFO)},
-    {"VideoInDayNight", 1, Y, Y, Y, N},
+    {"VideoInDayNight", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEOIN_DAYNIGHT_INFO)},
     {"AudioMixChannel", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL)},
     {"AudioTouch", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_TOUCH_INFO_ALL)},
     {"VideoMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_MOSAIC_INFO)},
@@ -152,7 +154,7 @@ const GenericRow kGenerics[] = {
     {"AlarmLamp", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ALARMLAMP_INFO)},
     {"RadarSpeedMeasure", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_RADAR_SPEED_MEASURE_INFO)},
     {"LaserDistMeasure", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LASER_DIST_MEASURE_INFO)},
-    {"AtmosphereOSD", 0, Y, Y, Y, N},
+    {"AtmosphereOSD", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO)},
     {"ParkSpaceOutLight", 0, N, Y, N, N},
     {"VTOCallInfo", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_CALL_INFO_EXTEND)},
     {"Light", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_LIGHT_INFO)},
@@ -162,13 +164,13 @@ const GenericRow kGenerics[] = {
     {"SceneMode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_SCENE_MODE_INFO)},
     {"Https", 0, N, Y, N, N},
     {"NetAutoAdaptEncode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_NET_AUTO_ADAPT_ENCODE)},
-    {"FreeCombination", 0, Y, N, Y, N},
+    {"FreeCombination", 0, Y, N, Y, N, Both, SERIALIZED(tagCFG_FREECOMBINATION_INFO)},
     {"PlatformMonitorIPC", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PLATFORMMONITORIPC_INFO)},
     {"CallForward", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CALLFORWARD_INFO)},
     {"DoorBellSound", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_DOOR_BELLSOUND_INFO)},
-    {"OSDSysAbnormal", 0, Y, Y, Y, N},
-    {"VideoWidget2", 0, Y, Y, Y, N},
-    {"VideoWidgetNumberStat", 0, Y, Y, Y, N},
+    {"OSDSysAbnormal", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_OSD_SYSABNORMAL_INFO)},
+    {"VideoWidget2", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_WIDGET2_INFO)},
+    {"VideoWidgetNumberStat", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO)},
     {"PrivacyMasking", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PRIVACY_MASKING_INFO)},
     {"DeviceInfo", 0, Y, Y, N, N, ParseOnly},
     {"PoliceMap", 0, N, Y, N, N},

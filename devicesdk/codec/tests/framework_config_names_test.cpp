@@ -11,6 +11,8 @@
 #include "rpc/DoorIntercomSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
 #include "rpc/VideoAnalysisSerializers.h"
+#include "rpc/OsdWidgetSerializers.h"
+#include "rpc/VideoChannelConfigSerializers.h"
 #include "Utils/NameTables.h"
 
 namespace {
@@ -185,4 +187,31 @@ TEST(FrameworkConfigNames, TrafficMosaicAndSceneSnapshotsRoundTrip)
     auto back = zeroed<tagCFG_SCENE_SNAPSHOT_RULE_INFO>();
     ASSERT_EQ(1, codectest::parse("SceneSnapShotWithRule", codectest::reply(text), back.get(), sizeof *back));
     EXPECT_EQ(0, memcmp(scene.get(), back.get(), sizeof *scene));
+}
+
+TEST(FrameworkConfigNames, ChannelAndOsdEntriesRoundTrip)
+{
+    const tagCFG_VIDEOIN_DAYNIGHT_INFO dayNight{{{1, 7, 3, 4}, {2, 1, 0, 9}, {0, 0, 1, 2}}};
+    const auto dayNightBack = parsed<tagCFG_VIDEOIN_DAYNIGHT_INFO>("VideoInDayNight", packed("VideoInDayNight", dayNight));
+    EXPECT_EQ(0, memcmp(&dayNight, &dayNightBack, sizeof dayNight));
+
+    tagCFG_OSD_SYSABNORMAL_INFO abnormal{};
+    abnormal.bEncodeBlend = 1;
+    abnormal.nDisplayTime = 30;
+    abnormal.bSDFailure = 1;
+    const std::string abnormalText = packed("OSDSysAbnormal", abnormal);
+    EXPECT_TRUE(codectest::jqAccepts(abnormalText)) << abnormalText;
+    const auto abnormalBack = parsed<tagCFG_OSD_SYSABNORMAL_INFO>("OSDSysAbnormal", abnormalText);
+    EXPECT_EQ(0, memcmp(&abnormal, &abnormalBack, sizeof abnormal));
+
+    tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO stat{1, {20, 1, 2, 3, 4}, {20, 5, 6, 7, 8}, 9, {20, 0, 0, 100, 50}, 1, 0};
+    const auto statBack = parsed<tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO>("VideoWidgetNumberStat",
+                                                                     packed("VideoWidgetNumberStat", stat));
+    EXPECT_EQ(0, memcmp(&stat, &statBack, sizeof stat));
+
+    EXPECT_EQ(12, parsed<tagCFG_VIDEO_WIDGET2_INFO>("VideoWidget2", packed("VideoWidget2", tagCFG_VIDEO_WIDGET2_INFO{12}))
+                      .nOSDLineSpacing);
+    const tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO weather{1, 0x80000001u};
+    const auto weatherBack = parsed<tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO>("AtmosphereOSD", packed("AtmosphereOSD", weather));
+    EXPECT_EQ(0, memcmp(&weather, &weatherBack, sizeof weather));
 }
