@@ -30,6 +30,10 @@
 #include "rpc/VideoAnalysisSerializers.h"
 #include "rpc/VideoChannelConfigSerializers.h"
 #include "rpc/OsdWidgetSerializers.h"
+#include "rpc/TrafficRadarSerializers.h"
+#include "rpc/PoliceTerminalSerializers.h"
+#include "rpc/DeviceIdentitySerializers.h"
+#include "rpc/NetworkServiceSerializers.h"
 
 namespace {
 
@@ -110,6 +114,7 @@ const HandlerRow kHandlers[] = {
 constexpr bool Y = true;
 constexpr bool N = false;
 #define SERIALIZED(T) &CommonCfgParse<T>::deserialize_imp, &CommonCfgPacket<T>::serialize_imp, sizeof(T)
+#define PARSED(T) &CommonCfgParse<T>::deserialize_imp, nullptr, sizeof(T)
 
 // Configurations of the generic codec: element dimension, array allowed,
 // zero first (parse); array mode, force array (pack).
@@ -130,7 +135,7 @@ const GenericRow kGenerics[] = {
     {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},
     {"ParkingSpaceLightGroup", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL)},
     {"CustomAudio", 0, N, N, N, N},
-    {"VelkorRadar", 0, Y, Y, Y, N},
+    {"VelkorRadar", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VELKOR_RADAR)},
     {"LightingSchedule", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LIGHTINGSCHEDULE_INFO)},
     {"AroudWifiSearch", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_WIFI_SEARCH_INFO)},
     {"G3G4AutoChange", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_G3G4AUTOCHANGE)},
@@ -155,14 +160,14 @@ const GenericRow kGenerics[] = {
     {"RadarSpeedMeasure", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_RADAR_SPEED_MEASURE_INFO)},
     {"LaserDistMeasure", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LASER_DIST_MEASURE_INFO)},
     {"AtmosphereOSD", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO)},
-    {"ParkSpaceOutLight", 0, N, Y, N, N},
+    {"ParkSpaceOutLight", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PARK_SPACE_OUT_LIGHT_INFO)},
     {"VTOCallInfo", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_CALL_INFO_EXTEND)},
     {"Light", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_LIGHT_INFO)},
     {"Curtain", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_CURTAIN_INFO)},
     {"FreshAir", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_FRESH_AIR_INFO)},
     {"GroundHeat", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_GROUND_HEAT_INFO)},
     {"SceneMode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_SCENE_MODE_INFO)},
-    {"Https", 0, N, Y, N, N},
+    {"Https", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_HTTPS_INFO)},
     {"NetAutoAdaptEncode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_NET_AUTO_ADAPT_ENCODE)},
     {"FreeCombination", 0, Y, N, Y, N, Both, SERIALIZED(tagCFG_FREECOMBINATION_INFO)},
     {"PlatformMonitorIPC", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PLATFORMMONITORIPC_INFO)},
@@ -172,12 +177,13 @@ const GenericRow kGenerics[] = {
     {"VideoWidget2", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_WIDGET2_INFO)},
     {"VideoWidgetNumberStat", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO)},
     {"PrivacyMasking", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PRIVACY_MASKING_INFO)},
-    {"DeviceInfo", 0, Y, Y, N, N, ParseOnly},
-    {"PoliceMap", 0, N, Y, N, N},
-    {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly},
+    {"DeviceInfo", 0, Y, Y, N, N, ParseOnly, PARSED(tagCFG_DEVICE_INFO)},
+    {"PoliceMap", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_POLICEID_MAP_INFO)},
+    {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly, PARSED(tagCFG_DEVICE_CLASS_INFO)},
 };
 
 #undef SERIALIZED
+#undef PARSED
 
 // Both names upper-cased character by character, then compared byte by byte.
 bool sameName(const char* a, const char* b)

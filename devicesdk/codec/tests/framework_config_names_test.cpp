@@ -12,6 +12,10 @@
 #include "rpc/PtzConfigSerializers.h"
 #include "rpc/VideoAnalysisSerializers.h"
 #include "rpc/OsdWidgetSerializers.h"
+#include "rpc/DeviceIdentitySerializers.h"
+#include "rpc/NetworkServiceSerializers.h"
+#include "rpc/PoliceTerminalSerializers.h"
+#include "rpc/TrafficRadarSerializers.h"
 #include "rpc/VideoChannelConfigSerializers.h"
 #include "Utils/NameTables.h"
 
@@ -214,4 +218,54 @@ TEST(FrameworkConfigNames, ChannelAndOsdEntriesRoundTrip)
     const tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO weather{1, 0x80000001u};
     const auto weatherBack = parsed<tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO>("AtmosphereOSD", packed("AtmosphereOSD", weather));
     EXPECT_EQ(0, memcmp(&weather, &weatherBack, sizeof weather));
+}
+
+TEST(FrameworkConfigNames, RadarLightsPoliceAndHttpsRoundTrip)
+{
+    tagCFG_VELKOR_RADAR radar{};
+    radar.nAngle = 30;
+    radar.bLowSpeed = 1;
+    radar.nSmallTriggerLow = 5;
+    radar.nSmallLimitUp = 60;
+    strcpy(radar.szName, "front");
+    radar.nDetectMode = 1;
+    const std::string radarText = packed("VelkorRadar", radar);
+    EXPECT_TRUE(codectest::jqAccepts(radarText)) << radarText;
+    const auto radarBack = parsed<tagCFG_VELKOR_RADAR>("VelkorRadar", radarText);
+    EXPECT_EQ(0, memcmp(&radar, &radarBack, sizeof radar));
+
+    tagCFG_PARK_SPACE_OUT_LIGHT_INFO lights{};
+    lights.stuNormalFull.nState[0] = 1;
+    lights.stuSpecialFree.nState[5] = 2;
+    const auto lightsBack = parsed<tagCFG_PARK_SPACE_OUT_LIGHT_INFO>("ParkSpaceOutLight", packed("ParkSpaceOutLight", lights));
+    EXPECT_EQ(0, memcmp(&lights, &lightsBack, sizeof lights));
+
+    auto police = zeroed<tagCFG_POLICEID_MAP_INFO>();
+    police->nIDCount = 2;
+    strcpy(police->szPoliceID[0], "010203");
+    memset(police->szPoliceID[1], '9', 31);
+    const auto policeBack = parsed<tagCFG_POLICEID_MAP_INFO>("PoliceMap", packed("PoliceMap", *police));
+    EXPECT_EQ(0, memcmp(police.get(), &policeBack, sizeof *police));
+
+    tagCFG_HTTPS_INFO https{};
+    https.bEnable = 1;
+    https.nPort = 443;
+    strcpy(https.szCountry, "XY");
+    strcpy(https.szLocatity, "Town");
+    strcpy(https.szPath, "/cert/server.pem");
+    https.nUsefulLife = 730;
+    const std::string httpsText = packed("Https", https);
+    EXPECT_NE(std::string::npos, httpsText.find("\"Locatity\" : \"Town\"")) << httpsText;
+    const auto httpsBack = parsed<tagCFG_HTTPS_INFO>("Https", httpsText);
+    EXPECT_EQ(0, memcmp(&https, &httpsBack, sizeof https));
+}
+
+TEST(FrameworkConfigNames, IdentityIsReadOnly)
+{
+    const auto info = parsed<tagCFG_DEVICE_INFO>("DeviceInfo", R"({"Serial":"SN1","Mode":"M","Resolution":"720P"})");
+    EXPECT_STREQ("SN1", info.szSerial);
+    EXPECT_STREQ("720P", info.szResolution);
+    EXPECT_EQ(DeviceClassOf("NVR"),
+              parsed<tagCFG_DEVICE_CLASS_INFO>("magicBox.getDeviceClass", R"({"type":"NVR"})").emDeviceClass);
+    EXPECT_EQ("<failed>", packed("DeviceInfo", info));
 }
