@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "rpc/AuthorityClassify.h"
 #include "rpc/CabinLedSerializers.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/DeviceIdentitySerializers.h"
@@ -211,6 +212,7 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_POSEXCHANGE_STARTFIND>(text);
     typedReply<tagNET_OUT_POSEXCHANGE_DOFIND>(text);
     typedReply<tagNET_OUT_SIM_CARD_FLUX_INFO>(text);
+    typedReply<tagNET_OUT_GET_AUTHORITY_INFO_LIST>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;
