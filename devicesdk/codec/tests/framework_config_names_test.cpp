@@ -3,6 +3,7 @@
 // and parsing the packed text gives the record back.
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "CodecTestSupport.h"
@@ -268,4 +269,73 @@ TEST(FrameworkConfigNames, IdentityIsReadOnly)
     EXPECT_EQ(DeviceClassOf("NVR"),
               parsed<tagCFG_DEVICE_CLASS_INFO>("magicBox.getDeviceClass", R"({"type":"NVR"})").emDeviceClass);
     EXPECT_EQ("<failed>", packed("DeviceInfo", info));
+}
+
+namespace {
+
+struct Random {
+    std::mt19937 engine{20261219};
+    int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+    template <size_t N>
+    void text(char (&field)[N])
+    {
+        memset(field, 0, N);
+        const int length = number(0, static_cast<int>(N) - 1);
+        for (int i = 0; i < length; ++i) field[i] = static_cast<char>(number('!', '~'));
+    }
+};
+
+template <class T>
+void expectRoundTrip(const char* name, const T& in)
+{
+    const std::string text = packed(name, in);
+    auto back = zeroed<T>();
+    ASSERT_EQ(1, codectest::parse(name, codectest::reply(text), back.get(), sizeof *back)) << text;
+    EXPECT_EQ(0, memcmp(&in, back.get(), sizeof in)) << name << ": " << text;
+}
+
+} // namespace
+
+// Random records of the entries without asymmetries come back whole.
+TEST(FrameworkConfigNames, RandomRecordsRoundTrip)
+{
+    Random r;
+    for (int round = 0; round < 40; ++round) {
+        tagCFG_DOOR_BELLSOUND_INFO bell{r.number(0, 1), static_cast<uint32_t>(r.number(0, 100)), {}};
+        r.text(bell.szRingFile);
+        expectRoundTrip("DoorBellSound", bell);
+
+        auto radar = zeroed<tagCFG_VELKOR_RADAR>();
+        radar->bLowSpeed = radar->bSpeedForSize = 1;
+        for (int* bound = &radar->nSmallTriggerLow; bound <= &radar->nBigLimitUp; ++bound) *bound = r.number(-5, 300);
+        radar->nMediumTriggerLow = radar->nBigTriggerLow = 0; // never carried
+        r.text(radar->szName);
+        radar->nAngle = r.number(-90, 90);
+        radar->nDetectMode = r.number(-1, 3);
+        expectRoundTrip("VelkorRadar", *radar);
+
+        tagCFG_PARK_SPACE_OUT_LIGHT_INFO lights{};
+        for (tagCFG_PARK_SPACE_LIGHT_STATE* group = &lights.stuNormalFree; group <= &lights.stuSpecialOrder; ++group)
+            for (int c = 0; c < 6; ++c) group->nState[c] = r.number(0, 3);
+        expectRoundTrip("ParkSpaceOutLight", lights);
+
+        auto https = zeroed<tagCFG_HTTPS_INFO>();
+        https->bEnable = r.number(0, 1);
+        https->nPort = r.number(1, 65535);
+        r.text(https->szCountry);
+        r.text(https->szCommonName);
+        r.text(https->szLocatity);
+        r.text(https->szRootCertificatePath);
+        expectRoundTrip("Https", *https);
+
+        tagCFG_VIDEOIN_DAYNIGHT_INFO dayNight{};
+        for (auto& entry : dayNight.stuSection)
+            entry = {r.number(0, 2), r.number(0, 7), r.number(-10, 10), r.number(0, 600)};
+        expectRoundTrip("VideoInDayNight", dayNight);
+
+        auto police = zeroed<tagCFG_POLICEID_MAP_INFO>();
+        police->nIDCount = r.number(0, 64);
+        for (int i = 0; i < police->nIDCount; ++i) r.text(police->szPoliceID[i]);
+        expectRoundTrip("PoliceMap", *police);
+    }
 }
