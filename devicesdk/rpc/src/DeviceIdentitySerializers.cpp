@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/StringFunctions.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 
@@ -24,17 +24,11 @@ const char* const kDeviceClasses[] = {
 };
 static_assert(sizeof kDeviceClasses / sizeof kDeviceClasses[0] == 49, "the device-class table");
 
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
 } // namespace
 
 int DeviceClassOf(const std::string& text)
 {
-    return std::max(0, nametable::find(kDeviceClasses, text));
+    return nametable::codeOfName(kDeviceClasses, text);
 }
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_CLASS_INFO& out)
@@ -45,10 +39,10 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_CLASS_INFO& out
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_INFO& out)
 {
-    readText(value["Serial"], out.szSerial);
-    readText(value["Mode"], out.szMode);
-    readText(value["Resolution"], out.szResolution);
-    readText(value["CameraID"], out.szCameraID);
+    readFixedText(value["Serial"], out.szSerial);
+    readFixedText(value["Mode"], out.szMode);
+    readFixedText(value["Resolution"], out.szResolution);
+    readFixedText(value["CameraID"], out.szCameraID);
     return true;
 }
 

@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
-#include "rpc/JsonValueTables.h"
+#include "rpc/FixedText.h"
 #include "rpc/NameTable.h"
 
 namespace {
@@ -33,29 +32,17 @@ const CertificateText<128> kCertificate128[] = {
     {"Path", &tagCFG_HTTPS_INFO::szPath},
 };
 
-template <size_t N>
-void packText(DuzADE::Json::Value& value, const char (&field)[N])
-{
-    packetAssicToUtf8Jason(value, field, static_cast<int>(N));
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
 } // namespace
 
 bool serialize(const tagCFG_HTTPS_INFO& in, DuzADE::Json::Value& value)
 {
     value["Enable"] = in.bEnable != 0;
     value["Port"] = in.nPort;
-    packText(value["RootCertificate"]["Path"], in.szRootCertificatePath);
+    packFixedText(value["RootCertificate"]["Path"], in.szRootCertificatePath);
     DuzADE::Json::Value& server = value["ServerCertificate"];
-    packText(server["Country"], in.szCountry);
-    for (const auto& text : kCertificate64) packText(server[text.member], in.*text.field);
-    for (const auto& text : kCertificate128) packText(server[text.member], in.*text.field);
+    packFixedText(server["Country"], in.szCountry);
+    for (const auto& text : kCertificate64) packFixedText(server[text.member], in.*text.field);
+    for (const auto& text : kCertificate128) packFixedText(server[text.member], in.*text.field);
     server["UsefulLife"] = in.nUsefulLife;
     return true;
 }
@@ -64,11 +51,11 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_HTTPS_INFO& out)
 {
     out.bEnable = jsonread::toBool(value["Enable"]);
     out.nPort = jsonread::toInt(value["Port"]);
-    readText(value["RootCertificate"]["Path"], out.szRootCertificatePath);
+    readFixedText(value["RootCertificate"]["Path"], out.szRootCertificatePath);
     const DuzADE::Json::Value& server = value["ServerCertificate"];
-    readText(server["Country"], out.szCountry);
-    for (const auto& text : kCertificate64) readText(server[text.member], out.*text.field);
-    for (const auto& text : kCertificate128) readText(server[text.member], out.*text.field);
+    readFixedText(server["Country"], out.szCountry);
+    for (const auto& text : kCertificate64) readFixedText(server[text.member], out.*text.field);
+    for (const auto& text : kCertificate128) readFixedText(server[text.member], out.*text.field);
     out.nUsefulLife = jsonread::toInt(server["UsefulLife"]);
     return true;
 }

@@ -18,7 +18,7 @@ const int kColorSize = 20;
 bool serialize(const tagCFG_PTZ_POWERUP_INFO& in, DuzADE::Json::Value& value)
 {
     value["Enable"] = in.bEnable != 0;
-    value["Function"] = in.nFunction == kAuto ? "Auto" : in.nFunction > 0 ? nametable::at(strPtzAction, in.nFunction) : "";
+    value["Function"] = in.nFunction == kAuto ? "Auto" : nametable::nameOfCode(strPtzAction, in.nFunction);
     value["PatternId"] = in.nPatternId;
     value["PresetId"] = in.nPresetId;
     value["ScanId"] = in.nScanId;
@@ -30,7 +30,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_PTZ_POWERUP_INFO& out)
 {
     out.bEnable = jsonread::toBool(value["Enable"]);
     const std::string function = jsonread::toText(value["Function"]);
-    out.nFunction = function == "Auto" ? kAuto : std::max(0, nametable::find(strPtzAction, function));
+    out.nFunction = function == "Auto" ? kAuto : nametable::codeOfName(strPtzAction, function);
     out.nPatternId = jsonread::toInt(value["PatternId"]);
     out.nPresetId = jsonread::toInt(value["PresetId"]);
     out.nScanId = jsonread::toInt(value["ScanId"]);
@@ -58,7 +58,7 @@ void SetShapeType(DuzADE::Json::Value& mask, int type)
 
 void GetShapeType(const DuzADE::Json::Value& mask, int& type)
 {
-    type = std::max(0, nametable::find(kShapes, jsonread::toText(mask["ShapeType"]["ShapType"])));
+    type = nametable::codeOfName(kShapes, jsonread::toText(mask["ShapeType"]["ShapType"]));
 }
 
 bool serialize(const tagCFG_PRIVACY_MASKING_INFO& in, DuzADE::Json::Value& value)

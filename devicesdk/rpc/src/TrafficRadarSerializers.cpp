@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
-#include "rpc/JsonValueTables.h"
+#include "rpc/FixedText.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ bool serialize(const tagCFG_VELKOR_RADAR& in, DuzADE::Json::Value& value)
     value["Angle"] = in.nAngle;
     value["DetectMode"] = in.nDetectMode;
     value["Sensitivity"] = in.nSensitivity;
-    packetAssicToUtf8Jason(value["Name"], in.szName, static_cast<int>(sizeof in.szName));
+    packFixedText(value["Name"], in.szName);
     value["LowSpeedTrigger"] = in.bLowSpeed != 0;
     value["SpeedLimitForSize"] = in.bSpeedForSize != 0;
     for (const SpeedBound& bound : kBounds)
@@ -76,7 +75,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VELKOR_RADAR& out)
     out.nAngle = jsonread::toInt(value["Angle"]);
     out.nSensitivity = jsonread::toInt(value["Sensitivity"]);
     out.nDetectMode = value["DetectMode"].isNull() ? -1 : jsonread::toInt(value["DetectMode"]);
-    GetJsonString(value["Name"], out.szName, static_cast<int>(sizeof out.szName), true);
+    readFixedText(value["Name"], out.szName);
     out.bLowSpeed = jsonread::toBool(value["LowSpeedTrigger"]);
     out.bSpeedForSize = jsonread::toBool(value["SpeedLimitForSize"]);
     for (const SpeedBound& bound : kBounds)

@@ -14,17 +14,10 @@ const char* const s_strSnapShotType[] = {"", "Near", "Far"};
 
 namespace {
 
-// Entry 0 is never written: codes outside the table give the empty text.
-template <size_t N>
-const char* nameOf(const char* const (&names)[N], int code)
-{
-    return code > 0 ? nametable::at(names, code) : "";
-}
-
 template <size_t N>
 int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    return std::max(0, nametable::find(names, jsonread::toText(value)));
+    return nametable::codeOfName(names, jsonread::toText(value));
 }
 
 bool hasFour(const DuzADE::Json::Value& value)
@@ -42,8 +35,8 @@ bool VideoAnalyse::serialize(const tagCFG_ADJUST_LIGHT_COLOR& in, DuzADE::Json::
     value["Mode"] = in.nMode;
     for (int i = 0; i < 4; ++i) {
         DuzADE::Json::Value& level = value["LevelSeparate"].subscript(i);
-        level["Type"] = nameOf(s_strAdjustLightType, in.stuLevelSeparate[i].emType);
-        level["Time"] = nameOf(s_strAdjustLightTime, in.stuLevelSeparate[i].emTime);
+        level["Type"] = nametable::nameOfCode(s_strAdjustLightType, in.stuLevelSeparate[i].emType);
+        level["Time"] = nametable::nameOfCode(s_strAdjustLightTime, in.stuLevelSeparate[i].emTime);
         level["Level"] = in.stuLevelSeparate[i].nLevel;
     }
     return true;
@@ -99,7 +92,7 @@ bool serialize(const tagCFG_SCENE_SNAPSHOT_RULE_INFO& in, DuzADE::Json::Value& v
             written["RuleType"] = name;
             written["RepeatInterval"] = rule.nRepeatInterval;
             for (int k = 0; k < 4; ++k) {
-                written["SnapShotType"].subscript(k) = nameOf(VideoAnalyse::s_strSnapShotType, rule.emSnapShotType[k]);
+                written["SnapShotType"].subscript(k) = nametable::nameOfCode(VideoAnalyse::s_strSnapShotType, rule.emSnapShotType[k]);
                 written["SingleInterval"].subscript(k) = rule.nSingleInterval[k];
             }
         }

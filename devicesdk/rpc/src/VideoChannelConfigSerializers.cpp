@@ -14,15 +14,9 @@ const char* const strVideoInDayNightMode[] = {"", "Color", "Brightness", "BlackW
                                               "Gain", "AlarmInput", "IO"};
 
 template <size_t N>
-const char* nameOf(const char* const (&names)[N], int code)
-{
-    return code > 0 ? nametable::at(names, code) : "";
-}
-
-template <size_t N>
 int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    return std::max(0, nametable::find(names, jsonread::toText(value)));
+    return nametable::codeOfName(names, jsonread::toText(value));
 }
 
 int upTo(int count, int capacity)
@@ -37,8 +31,8 @@ bool serialize(const tagCFG_VIDEOIN_DAYNIGHT_INFO& in, DuzADE::Json::Value& valu
     for (int i = 0; i < 3; ++i) {
         const tagCFG_VIDEOIN_DAYNIGHT_ENTRY& entry = in.stuSection[i];
         DuzADE::Json::Value& written = value.subscript(i);
-        written["Type"] = nameOf(strVideoInDayNightSwitchType, entry.emSwitchType);
-        written["Mode"] = nameOf(strVideoInDayNightMode, entry.emMode);
+        written["Type"] = nametable::nameOfCode(strVideoInDayNightSwitchType, entry.emSwitchType);
+        written["Mode"] = nametable::nameOfCode(strVideoInDayNightMode, entry.emMode);
         written["Delay"] = entry.nDelay;
         written["Sensitivity"] = entry.nSensitivity;
     }

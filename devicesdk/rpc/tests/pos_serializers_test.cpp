@@ -30,7 +30,7 @@ std::unique_ptr<tagNET_IN_POS_ADD> posSource(int connectType)
     auto in = std::make_unique<tagNET_IN_POS_ADD>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
-    in->emConnectType = connectType;
+    in->stuPosInfo.emConnectType = connectType;
     return in;
 }
 
@@ -48,16 +48,16 @@ DuzADE::Json::Value written(const tagNET_IN_POS_ADD& in)
 TEST(DevSdkPosSource, ConnectTypesChooseTheirMembers)
 {
     auto net = posSource(1);
-    net->bEnable = 1;
-    net->nPosID = 4000000000u;
-    strcpy(net->szName, "Till 1");
-    strcpy(net->szSrcIP, "10.0.0.5");
-    net->nSrcPort = 5000;
-    strcpy(net->szDstIP, "10.0.0.9");
-    net->nDstPort = 6000;
-    net->emProtocol = 2;
-    memset(net->szStartStr, 'S', sizeof net->szStartStr); // full, no terminator
-    net->bAnyCharater = 1;
+    net->stuPosInfo.bEnable = 1;
+    net->stuPosInfo.nPosID = 4000000000u;
+    strcpy(net->stuPosInfo.szName, "Till 1");
+    strcpy(net->stuPosInfo.szSrcIP, "10.0.0.5");
+    net->stuPosInfo.nSrcPort = 5000;
+    strcpy(net->stuPosInfo.szDstIP, "10.0.0.9");
+    net->stuPosInfo.nDstPort = 6000;
+    net->stuPosInfo.emProtocol = 2;
+    memset(net->stuPosInfo.szStartStr, 'S', sizeof net->stuPosInfo.szStartStr); // full, no terminator
+    net->stuPosInfo.bAnyCharater = 1;
     const DuzADE::Json::Value a = written(*net)["pos"];
     EXPECT_EQ("Net", a["ConnectType"].asString());
     EXPECT_EQ(R"({"DstIP":"10.0.0.9","DstPort":6000,"SrcIP":"10.0.0.5","SrcPort":5000})", text(a["NetAtt"]));
@@ -76,16 +76,16 @@ TEST(DevSdkPosSource, ConnectTypesChooseTheirMembers)
     EXPECT_EQ("", b["Protocol"].asString());
 
     auto rs485 = posSource(3);
-    rs485->byAttribute0 = 9;
-    rs485->byAttribute1 = 3;
+    rs485->stuPosInfo.byBaudRate = 9;
+    rs485->stuPosInfo.byDataBits = 3;
     EXPECT_EQ(R"([9,3,"",""])", text(written(*rs485)["pos"]["Attribute"]));
-    rs485->byParity = 2;
-    rs485->byStopBit = 1;
+    rs485->stuPosInfo.byParity = 2;
+    rs485->stuPosInfo.byStopBits = 1;
     EXPECT_EQ(R"([9,3,"Even","1.5"])", text(written(*rs485)["pos"]["Attribute"]));
 
     auto other = posSource(7);
-    other->nLinkChannelNum = -1; // all 32
-    other->nLinkChannel[31] = 12;
+    other->stuPosInfo.nLinkChannelNum = -1; // all 32
+    other->stuPosInfo.nLinkChannels[31] = 12;
     const DuzADE::Json::Value c = written(*other)["pos"];
     EXPECT_EQ("", c["ConnectType"].asString());
     EXPECT_EQ(32u, c["LinkChannel"].size());
@@ -96,18 +96,18 @@ TEST(DevSdkPosSource, EventLinkMasksAndTables)
 {
     auto in = posSource(1);
     tagNET_POS_EVENT_LINK& link = in->stuEventLink;
-    link.dwRecordMask[0] = 1u;
-    link.dwRecordMask[1] = 2u; // channel 33
-    link.dwVoiceMask[15] = 0x80000000u;
+    link.dwRecordChannels[0] = 1u;
+    link.dwRecordChannels[1] = 2u; // channel 33
+    link.dwVoiceChannels[15] = 0x80000000u;
     link.nPtzLinkNum = 3;
-    link.stuPtzLink[0] = {1, {5, 0, 0, 0}};
-    link.stuPtzLink[1] = {7, {1, 1, 1, 1}};
-    link.stuPtzLink[2] = {6, {-1, 2, 3, 4}};
+    link.stuPtzLinks[0] = {1, {5, 0, 0, 0}};
+    link.stuPtzLinks[1] = {7, {1, 1, 1, 1}};
+    link.stuPtzLinks[2] = {6, {-1, 2, 3, 4}};
     link.stuTimeSection[0][0] = {1, 8, 0, 0, 17, 30, 5};
     link.nMonitorTourNum = 1;
-    link.stuMonitorTour[0].bEnable = 1;
-    link.stuMonitorTour[0].nChannelCount = 2;
-    link.stuMonitorTour[0].nChannels[1] = -3;
+    link.stuMonitorTours[0].bEnable = 1;
+    link.stuMonitorTours[0].nChannelNum = 2;
+    link.stuMonitorTours[0].nChannels[1] = -3;
     const DuzADE::Json::Value e = written(*in)["EventLink"];
     EXPECT_EQ("[0,33]", text(e["RecordChannels"]));
     EXPECT_TRUE(e.isMember("AlarmOutChannels") && e["AlarmOutChannels"].isNull());

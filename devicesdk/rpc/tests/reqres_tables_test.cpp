@@ -229,8 +229,8 @@ TEST(DevSdkReqresInvoke, PointOfSaleAndNoticeRows)
     auto source = std::make_unique<tagNET_IN_POS_ADD>();
     memset(source.get(), 0, sizeof *source);
     source->dwSize = sizeof *source;
-    source->emConnectType = 2;
-    source->stuEventLink.dwRecordMask[0] = 4;
+    source->stuPosInfo.emConnectType = 2;
+    source->stuEventLink.dwRecordChannels[0] = 4;
     for (int code : {0x10007, 0x1000a}) {
         tagNET_OUT_POS_ADD added{12, 0, 0};
         auto call = invokeAsync<_CtrlType>(d.device, code, source.get(), &added, 5000);
