@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"

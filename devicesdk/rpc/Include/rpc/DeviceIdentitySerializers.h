@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "rpc/ReqRes.h"
 
 struct tagCFG_DEVICE_CLASS_INFO {
     char byReserved[4];
