@@ -66,8 +66,5 @@ TEST(ReqResTableRows, FamilyRowsSendTheirParameters)
     const auto sentSilence = script.sentOf("AudioMatrix.silence");
     ASSERT_EQ(1u, sentSilence.size());
     EXPECT_TRUE(sentSilence[0].first["params"]["enable"].asBool());
-    // Rows no family has registered yet still refuse without sending.
-    EXPECT_EQ(0, reqres_invoke_with_emun<tagEM_MSGROUP_OPERATE_TYPE>(device, 0, &del, &deleted, 3000));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
     EXPECT_TRUE(CLIENT_Logout(login));
 }

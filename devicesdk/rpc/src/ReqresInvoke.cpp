@@ -52,7 +52,7 @@ const ReqRes_row kCtrlType[] = {
     {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
     {0x10010, 0, "StreamController", "setMediaKind", family<_CtrlType, 0x10010>},
     {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
-    {0x10015, 0, "Switcher", "control", family<_CtrlType, 0x10015>},
+    {0x10015, 0, "Switcher", "control", kNone},
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
@@ -90,11 +90,9 @@ const ReqRes_row kArmGet[] = {
     {1, 0, "alarm", "getSubSystem", plain<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
-    {0, 0, "masterSlaveGroup", "open", family<tagEM_MSGROUP_OPERATE_TYPE, 0>},
-    {1, 0, "masterSlaveGroup", "locate", family<tagEM_MSGROUP_OPERATE_TYPE, 1>},
-    {2, 0, "masterSlaveGroup", "track", family<tagEM_MSGROUP_OPERATE_TYPE, 2>},
-    {3, 0, "masterSlaveGroup", "close", family<tagEM_MSGROUP_OPERATE_TYPE, 3>},
-    {4, 0, "masterSlaveGroup", "rectLocate", family<tagEM_MSGROUP_OPERATE_TYPE, 4>},
+    {0, 0, "masterSlaveGroup", "open", kNone},  {1, 0, "masterSlaveGroup", "locate", kNone},
+    {2, 0, "masterSlaveGroup", "track", kNone}, {3, 0, "masterSlaveGroup", "close", kNone},
+    {4, 0, "masterSlaveGroup", "rectLocate", kNone},
 };
 const ReqRes_row kTestOsd[] = {
     {0, 0, "DrivingTestOSD", "addText", family<tagEM_TESTOSD_OPERATE_TYPE, 0>},

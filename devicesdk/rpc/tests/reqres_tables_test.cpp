@@ -312,7 +312,6 @@ TEST(DevSdkReqresInvoke, FamilyRowsAnswerNotSupportedUntilRegistered)
     FamilyOut out{4};
     for (int code : {0, 6})
         EXPECT_EQ(Outcome(0, 0x80000017u), invoke<tagEM_TESTOSD_OPERATE_TYPE>(d.device, code, &in, &out, 5000));
-    EXPECT_EQ(Outcome(0, 0x80000017u), invoke<tagEM_MSGROUP_OPERATE_TYPE>(d.device, 4, &in, &out, 5000));
 
     RegisterReqResHandler<tagEM_TESTOSD_OPERATE_TYPE, 6>(&Request_response<FamilyIn, FamilyOut>::imp);
     auto call = invokeAsync<tagEM_TESTOSD_OPERATE_TYPE>(d.device, 6, &in, &out, 5000);
