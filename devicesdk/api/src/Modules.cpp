@@ -8,6 +8,7 @@
 #include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "AlarmStateBinding.h"
+#include "ReqResTableBinding.h"
 #include "EventLinkBinding.h"
 #include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
@@ -147,6 +148,7 @@ void Install()
         g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         RegisterStatusServices();
+        BindReqResTableRows();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
         SetExtendedConfigWriter(&writeExtendedConfig);

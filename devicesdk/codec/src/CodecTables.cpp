@@ -60,6 +60,16 @@
 #include "codec/CalibrateOfflineLights.h"
 #include "codec/WlanConfig.h"
 #include "rpc/SmallConfigSerializers.h"
+#include "rpc/DoorIntercomSerializers.h"
+#include "rpc/PtzConfigSerializers.h"
+#include "rpc/CabinLedSerializers.h"
+#include "rpc/VideoAnalysisSerializers.h"
+#include "rpc/VideoChannelConfigSerializers.h"
+#include "rpc/OsdWidgetSerializers.h"
+#include "rpc/TrafficRadarSerializers.h"
+#include "rpc/PoliceTerminalSerializers.h"
+#include "rpc/DeviceIdentitySerializers.h"
+#include "rpc/NetworkServiceSerializers.h"
 
 namespace {
 
@@ -140,6 +150,7 @@ const HandlerRow kHandlers[] = {
 constexpr bool Y = true;
 constexpr bool N = false;
 #define SERIALIZED(T) &CommonCfgParse<T>::deserialize_imp, &CommonCfgPacket<T>::serialize_imp, sizeof(T)
+#define PARSED(T) &CommonCfgParse<T>::deserialize_imp, nullptr, sizeof(T)
 
 // Configurations of the generic codec: element dimension, array allowed,
 // zero first (parse); array mode, force array (pack).
@@ -148,8 +159,8 @@ const GenericRow kGenerics[] = {
     {"ThermometryRule", 1, Y, Y, Y, N},
     {"TemperatureStatistics", 1, Y, Y, Y, N},
     {"HeatImagingThermometry", 0, N, Y, N, N},
-    {"TrafficSnapMosaic", 0, Y, Y, Y, N},
-    {"SceneSnapShotWithRule", 1, N, Y, N, N},
+    {"TrafficSnapMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO)},
+    {"SceneSnapShotWithRule", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_SCENE_SNAPSHOT_RULE_INFO)},
     {"TSPoint", 1, N, Y, N, N},
     {"VTHNumberInfo", 1, N, Y, N, N},
     {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},
@@ -160,14 +171,14 @@ const GenericRow kGenerics[] = {
     {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},
     {"ParkingSpaceLightGroup", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL)},
     {"CustomAudio", 0, N, N, N, N},
-    {"VelkorRadar", 0, Y, Y, Y, N},
+    {"VelkorRadar", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VELKOR_RADAR)},
     {"LightingSchedule", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LIGHTINGSCHEDULE_INFO)},
     {"AroudWifiSearch", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_WIFI_SEARCH_INFO)},
     {"G3G4AutoChange", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_G3G4AUTOCHANGE)},
     {"CheckCode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_CHECKCODE_INFO)},
     {"VSP_SCYDKD", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VSP_SCYDKD_INFO)},
-    {"PowerUp", 0, Y, Y, Y, N},
-    {"VideoInDayNight", 1, Y, Y, Y, N},
+    {"PowerUp", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PTZ_POWERUP_INFO)},
+    {"VideoInDayNight", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEOIN_DAYNIGHT_INFO)},
     {"AudioMixChannel", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL)},
     {"AudioTouch", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_AUDIO_TOUCH_INFO_ALL)},
     {"VideoMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_MOSAIC_INFO)},
@@ -175,7 +186,7 @@ const GenericRow kGenerics[] = {
     {"WLan", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_NETAPP_WLAN)},
     {"PSTNPersonServer", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PSTN_PERSON_SERVER_INFO_ALL)},
     {"ArmLink", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ARMLINK_INFO)},
-    {"CabinLedTimeSchedule", 0, N, Y, N, N},
+    {"CabinLedTimeSchedule", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_CABINLED_TIME_SCHEDULE)},
     {"PSTNTestPlan", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PSTN_TESTPLAN_INFO)},
     {"DefenceArmMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_DEFENCE_ARMMODE_INFO)},
     {"SensorMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_SENSORMODE_INFO)},
@@ -184,30 +195,31 @@ const GenericRow kGenerics[] = {
     {"AlarmLamp", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ALARMLAMP_INFO)},
     {"RadarSpeedMeasure", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_RADAR_SPEED_MEASURE_INFO)},
     {"LaserDistMeasure", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LASER_DIST_MEASURE_INFO)},
-    {"AtmosphereOSD", 0, Y, Y, Y, N},
-    {"ParkSpaceOutLight", 0, N, Y, N, N},
-    {"VTOCallInfo", 0, N, Y, N, N},
+    {"AtmosphereOSD", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO)},
+    {"ParkSpaceOutLight", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PARK_SPACE_OUT_LIGHT_INFO)},
+    {"VTOCallInfo", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_CALL_INFO_EXTEND)},
     {"Light", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_LIGHT_INFO)},
     {"Curtain", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_CURTAIN_INFO)},
     {"FreshAir", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_FRESH_AIR_INFO)},
     {"GroundHeat", 0, Y, Y, Y, Y, Both, SERIALIZED(tagCFG_GROUND_HEAT_INFO)},
     {"SceneMode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_SCENE_MODE_INFO)},
-    {"Https", 0, N, Y, N, N},
+    {"Https", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_HTTPS_INFO)},
     {"NetAutoAdaptEncode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_NET_AUTO_ADAPT_ENCODE)},
-    {"FreeCombination", 0, Y, N, Y, N},
+    {"FreeCombination", 0, Y, N, Y, N, Both, SERIALIZED(tagCFG_FREECOMBINATION_INFO)},
     {"PlatformMonitorIPC", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PLATFORMMONITORIPC_INFO)},
     {"CallForward", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CALLFORWARD_INFO)},
-    {"DoorBellSound", 0, Y, Y, Y, N},
-    {"OSDSysAbnormal", 0, Y, Y, Y, N},
-    {"VideoWidget2", 0, Y, Y, Y, N},
-    {"VideoWidgetNumberStat", 0, Y, Y, Y, N},
-    {"PrivacyMasking", 1, Y, Y, Y, N},
-    {"DeviceInfo", 0, Y, Y, N, N, ParseOnly},
-    {"PoliceMap", 0, N, Y, N, N},
-    {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly},
+    {"DoorBellSound", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_DOOR_BELLSOUND_INFO)},
+    {"OSDSysAbnormal", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_OSD_SYSABNORMAL_INFO)},
+    {"VideoWidget2", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEO_WIDGET2_INFO)},
+    {"VideoWidgetNumberStat", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO)},
+    {"PrivacyMasking", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_PRIVACY_MASKING_INFO)},
+    {"DeviceInfo", 0, Y, Y, N, N, ParseOnly, PARSED(tagCFG_DEVICE_INFO)},
+    {"PoliceMap", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_POLICEID_MAP_INFO)},
+    {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly, PARSED(tagCFG_DEVICE_CLASS_INFO)},
 };
 
 #undef SERIALIZED
+#undef PARSED
 
 // Both names upper-cased character by character, then compared byte by byte.
 bool sameName(const char* a, const char* b)

@@ -14,6 +14,7 @@
 #include "config/SecretBuffer.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqPublicParam.h"
@@ -155,8 +156,8 @@ int CDevConfig::StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECOR
     return onObject(device, "LinkRecord", "trigger", *in, *out, waitTime);
 }
 
-int CDevConfig::GetAuthClassifyList(afk_device_s*, const tagNET_IN_GET_AUTHORITY_INFO_LIST* in,
-                                    tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int)
+int CDevConfig::GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AUTHORITY_INFO_LIST* in,
+                                    tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int waitTime)
 {
     if (!in) {
         SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pInParam = %p", static_cast<const void*>(in));
@@ -166,8 +167,7 @@ int CDevConfig::GetAuthClassifyList(afk_device_s*, const tagNET_IN_GET_AUTHORITY
         SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pOutParam = %p", static_cast<void*>(out));
         return cfgerr::kBadParam;
     }
-    // The authority tables belong to a later family.
-    return cfgerr::kNotSupported;
+    return onObject(device, "userAuth", "getClassify", *in, *out, waitTime);
 }
 
 int CDevConfig::GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in,

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
+#include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
 
 namespace {
@@ -228,11 +230,6 @@ TEST(DeviceRpcOperations, StandInsOfLaterFamilies)
         {"GetSelfCheckInfo", "access-control requests (self-check reader)",
          [&] { return o.config->GetSelfCheckInfo(o.device, reinterpret_cast<tagNET_IN_GET_SELTCHECK_INFO*>(in),
                                                  reinterpret_cast<__NET_SELFCHECK_INFO*>(out), kWait); }},
-        {"GetAuthClassifyList", "authority tables",
-         [&] {
-             return o.config->GetAuthClassifyList(o.device, reinterpret_cast<tagNET_IN_GET_AUTHORITY_INFO_LIST*>(in),
-                                                  reinterpret_cast<tagNET_OUT_GET_AUTHORITY_INFO_LIST*>(out), kWait);
-         }},
         {"SetTempSplit", "split-mode names",
          [&] { return o.config->SetTempSplit(o.device, split.get(), &splitOut, kWait); }},
         {"GetTempSplit", "split-mode names",
@@ -291,4 +288,27 @@ TEST(DeviceRpcOperations, WebPasswordResetTravelsEncipheredAndIsNeverLogged)
     const std::string text = log.closed();
     EXPECT_EQ(std::string::npos, text.find("secret"));
     EXPECT_EQ(std::string::npos, text.find("NEW-WEB-SECRET"));
+}
+
+TEST(DeviceRpcOperations, AuthorityClassesFromTheUserService)
+{
+    Operations o;
+    ASSERT_NE(nullptr, o.device);
+    o.scripted.answerJson("userAuth.getClassify",
+                          R"({"result":true,"params":{"list":{"Monitor_12":"AuthSysInfo","ShutDown":"AuthShutdown"}}})");
+    o.scripted.start();
+    tagNET_IN_GET_AUTHORITY_INFO_LIST in{sizeof in};
+    auto out = std::make_unique<tagNET_OUT_GET_AUTHORITY_INFO_LIST>();
+    memset(out.get(), 0, sizeof *out);
+    out->dwSize = sizeof *out;
+    EXPECT_EQ(kBadParam, o.config->GetAuthClassifyList(o.device, nullptr, out.get(), kWait));
+    EXPECT_EQ(0, o.config->GetAuthClassifyList(o.device, &in, out.get(), kWait));
+    EXPECT_EQ(2, out->nRetAuthInfoCount);
+    EXPECT_EQ(6, out->stuAuthInfo[0].emMainAuthority);
+    EXPECT_EQ(3, out->stuAuthInfo[0].emSubAuthority);
+    EXPECT_EQ(12, out->stuAuthInfo[0].nChannel);
+    EXPECT_EQ(15, out->stuAuthInfo[1].emMainAuthority);
+    const auto sent = o.requestsOf("userAuth.getClassify");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(sent[0], R"({"method":"userAuth.getClassify","params":null})")) << sent[0];
 }

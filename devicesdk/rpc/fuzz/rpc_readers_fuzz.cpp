@@ -11,17 +11,28 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "rpc/AuthorityClassify.h"
+#include "rpc/CabinLedSerializers.h"
 #include "rpc/DetectedObjects.h"
+#include "rpc/DeviceIdentitySerializers.h"
+#include "rpc/DoorIntercomSerializers.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/ListRequests.h"
 #include "rpc/MediaCapsReaders.h"
+#include "rpc/NetworkServiceSerializers.h"
+#include "rpc/OsdWidgetSerializers.h"
 #include "rpc/PersonReaders.h"
+#include "rpc/PoliceTerminalSerializers.h"
+#include "rpc/PtzConfigSerializers.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/Request.h"
 #include "rpc/SmallConfigSerializers.h"
+#include "rpc/TrafficRadarSerializers.h"
+#include "rpc/VideoAnalysisSerializers.h"
+#include "rpc/VideoChannelConfigSerializers.h"
 #include "rpc/VideoStatSummary.h"
 
 namespace {
@@ -118,6 +129,49 @@ void readPersons(const DuzADE::Json::Value& v)
     ParseVehicleDataType(v, data);
 }
 
+template <class T>
+void entry(const DuzADE::Json::Value& v)
+{
+    auto out = zeroed<T>();
+    deserialize(v, *out);
+}
+
+// The configuration entries the framework's serializers read, sized and
+// capacity-bearing records set up as a caller would.
+void readConfigEntries(const DuzADE::Json::Value& v)
+{
+    entry<tagCFG_DOOR_BELLSOUND_INFO>(v);
+    entry<tagCFG_VTO_CALL_INFO_EXTEND>(v);
+    entry<tagCFG_PTZ_POWERUP_INFO>(v);
+    entry<tagCFG_TRAFFIC_SNAP_MOSAIC_INFO>(v);
+    entry<tagCFG_SCENE_SNAPSHOT_RULE_INFO>(v);
+    entry<tagCFG_VIDEOIN_DAYNIGHT_INFO>(v);
+    entry<tagCFG_OSD_SYSABNORMAL_INFO>(v);
+    entry<tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO>(v);
+    entry<tagCFG_VIDEO_WIDGET2_INFO>(v);
+    entry<tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO>(v);
+    entry<tagCFG_VELKOR_RADAR>(v);
+    entry<tagCFG_PARK_SPACE_OUT_LIGHT_INFO>(v);
+    entry<tagCFG_POLICEID_MAP_INFO>(v);
+    entry<tagCFG_HTTPS_INFO>(v);
+    entry<tagCFG_DEVICE_INFO>(v);
+    entry<tagCFG_DEVICE_CLASS_INFO>(v);
+    entry<tagCFG_CABINLED_TIME_SCHEDULE>(v);
+    auto masks = zeroed<tagCFG_PRIVACY_MASKING_INFO>();
+    masks->stuMasking[0].stuColor.nStructSize = 20;
+    deserialize(v, *masks);
+    auto abnormal = zeroed<tagCFG_OSD_SYSABNORMAL_INFO>();
+    abnormal->stuBackColor.nStructSize = abnormal->stuFrontColor.nStructSize = abnormal->stuRect.nStructSize = 20;
+    deserialize(v, *abnormal);
+    tagCFG_ADJUST_LIGHT_COLOR light;
+    VideoAnalyse::deserialize(v, light);
+    int numbers[2][3];
+    tagCFG_FREECOMBINATION_WINDOW windows[2] = {{3, 0, numbers[0]}, {3, 0, nullptr}};
+    tagCFG_FREECOMBINATION_SPLIT splits[2] = {{0, 2, 0, windows}, {0, 2, 0, nullptr}};
+    tagCFG_FREECOMBINATION_INFO combination{2, 0, splits};
+    deserialize(v, combination);
+}
+
 template <class Out>
 void typedReply(const std::string& text)
 {
@@ -155,6 +209,10 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_VIDEO_ENCODE_CAPS>(text);
     typedReply<VideoStatSumResponse>(text);
     typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
+    typedReply<tagNET_OUT_POSEXCHANGE_STARTFIND>(text);
+    typedReply<tagNET_OUT_POSEXCHANGE_DOFIND>(text);
+    typedReply<tagNET_OUT_SIM_CARD_FLUX_INFO>(text);
+    typedReply<tagNET_OUT_GET_AUTHORITY_INFO_LIST>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;
@@ -167,6 +225,7 @@ void readTypedReplies(const std::string& text)
     deserialize(v, radar);
     tagCFG_SENSORMODE_INFO sensor;
     deserialize(v, sensor);
+    readConfigEntries(v);
 }
 
 void readLists(const std::string& text)

@@ -36,5 +36,6 @@ int COperation::Deserialize(unsigned char* data, int len)
     m_pData->m_nRequestType = m_nRequestType;
     m_pData->m_nSubType = m_nSubType;
     m_pData->m_nRequestId = m_nRequestId;
+    m_pData->m_pOutput = m_pOutput;
     return m_pData->Deserialize(reinterpret_cast<const char*>(data), len);
 }

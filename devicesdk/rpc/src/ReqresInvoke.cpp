@@ -24,8 +24,14 @@ constexpr ReqResHandler inst = &Request_response_with_inst<In, Out>::imp;
 template <class In, class Out>
 constexpr ReqResHandler keep = &Request_response_no_dest<In, Out>::imp;
 
-// Rows whose structures and parameter writers belong to request families not
-// present yet carry no handler: they answer as a code without a row does.
+// Rows whose structures belong to a family above this layer: that family
+// registers their handlers.
+template <class Enum, int Code>
+constexpr ReqResHandler family = &reqres_family_row<Enum, Code>::imp;
+
+// Placeholders, and rows whose structures and parameter writers belong to
+// request families not present yet, carry no handler: they answer as a code
+// without a row does.
 constexpr ReqResHandler kNone = nullptr;
 
 const ReqRes_row kCtrlType[] = {
@@ -37,33 +43,33 @@ const ReqRes_row kCtrlType[] = {
     {0x10004, 0, "snapManager", "snapshot", inst<tagNET_IN_SNAP_MNG_SHOT, tagNET_OUT_SNAP_MNG_SHOT>},
     {0x10005, 0, "log", "stop", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
     {0x10006, 0, "log", "resume", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
-    {0x10007, 0, "POS", "add", kNone},
+    {0x10007, 0, "POS", "add", plain<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
     {0x10008, 0, "POS", "remove", plain<tagNET_IN_POS_REMOVE, tagNET_OUT_POS_REMOVE>},
     {0x10009, 0, "POS", "removeMulti", plain<tagNET_IN_POS_REMOVE_MULTI, tagNET_OUT_POS_REMOVE_MULTI>},
-    {0x1000a, 0, "POS", "modify", kNone},
+    {0x1000a, 0, "POS", "modify", plain<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
     {0x1000b, 0, "alarm", "setSoundAlarm", plain<tagNET_IN_SOUND_ALARM, tagNET_OUT_SOUND_ALARM>},
-    {0x1000c, 0, "AudioMatrix", "silence", kNone},
-    {0x1000d, 0, "snapManager", "manualUploadPicture", kNone},
-    {0x1000e, 0, "matrix", "rebootNetTvDev", kNone},
+    {0x1000c, 0, "AudioMatrix", "silence", family<_CtrlType, 0x1000c>},
+    {0x1000d, 0, "snapManager", "manualUploadPicture", family<_CtrlType, 0x1000d>},
+    {0x1000e, 0, "matrix", "rebootNetTvDev", family<_CtrlType, 0x1000e>},
     {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
-    {0x10010, 0, "StreamController", "setMediaKind", kNone},
+    {0x10010, 0, "StreamController", "setMediaKind", family<_CtrlType, 0x10010>},
     {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
     {0x10015, 0, "Switcher", "control", plain<tagNET_IN_CONTROL_SMART_SWITCH, tagNET_OUT_CONTROL_SMART_SWITCH>},
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
     {0, 0, "RadiometryManager", "startFind", kNone},
-    {1, 0, "POS", "startFind", kNone},
+    {1, 0, "POS", "startFind", plain<tagNET_IN_POSEXCHANGE_STARTFIND, tagNET_OUT_POSEXCHANGE_STARTFIND>},
 };
 const ReqRes_row kDoFind[] = {
     {-1, 0, "", "", kNone},
     {0, 0, "RadiometryManager", "doFind", kNone},
-    {1, 0, "POS", "doFind", kNone},
+    {1, 0, "POS", "doFind", plain<tagNET_IN_POSEXCHANGE_DOFIND, tagNET_OUT_POSEXCHANGE_DOFIND>},
 };
 const ReqRes_row kStopFind[] = {
     {-1, 0, "", "", kNone},
     {0, 0, "RadiometryManager", "stopFind", kNone},
-    {1, 0, "POS", "stopFind", kNone},
+    {1, 0, "POS", "stopFind", plain<tagNET_IN_POSEXCHANGE_STOPFIND, tagNET_OUT_POSEXCHANGE_STOPFIND>},
 };
 const ReqRes_row kWideView[] = {
     {0, 0, "wideViewControl", "startGenerateWideView",
@@ -79,11 +85,11 @@ const ReqRes_row kSpecialCtrl[] = {
     {0, 0, "recordManager", "flush", plain<tagNET_IN_NET_IN_RECORD_FLUSH_INFO, tagNET_OUT_RECORD_FLUSH_INFO>},
 };
 const ReqRes_row kArmSet[] = {
-    {0, 0, "alarm", "setDefenceMode", inst<tagNET_IN_SET_DEFENCEMODE, tagNET_OUT_SET_DEFENCEMODE>},
+    {0, 0, "alarm", "setDefenceMode", plain<tagNET_IN_SET_DEFENCEMODE, tagNET_OUT_SET_DEFENCEMODE>},
 };
 const ReqRes_row kArmGet[] = {
-    {0, 0, "alarm", "getDefenceArmMode", inst<tagNET_IN_GET_DEFENCEMODE, tagNET_OUT_GET_DEFENCEMODE>},
-    {1, 0, "alarm", "getSubSystem", inst<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
+    {0, 0, "alarm", "getDefenceArmMode", plain<tagNET_IN_GET_DEFENCEMODE, tagNET_OUT_GET_DEFENCEMODE>},
+    {1, 0, "alarm", "getSubSystem", plain<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
     {0, 0, "masterSlaveGroup", "open", plain<tagNET_IN_MSGROUP_OPEN_INFO, tagNET_OUT_MSGROUP_OPEN_INFO>},
@@ -94,13 +100,16 @@ const ReqRes_row kMasterSlave[] = {
      plain<tagNET_IN_MSGROUP_RECTLOCATE_INFO, tagNET_OUT_MSGROUP_RECTLOCATE_INFO>},
 };
 const ReqRes_row kTestOsd[] = {
-    {0, 0, "DrivingTestOSD", "addText", kNone},    {1, 0, "DrivingTestOSD", "getText", kNone},
-    {2, 0, "DrivingTestOSD", "modifyText", kNone}, {3, 0, "DrivingTestOSD", "deleteText", kNone},
-    {4, 0, "DrivingTestOSD", "addPicture", kNone}, {5, 0, "DrivingTestOSD", "getPicture", kNone},
-    {6, 0, "DrivingTestOSD", "deletePicture", kNone},
+    {0, 0, "DrivingTestOSD", "addText", family<tagEM_TESTOSD_OPERATE_TYPE, 0>},
+    {1, 0, "DrivingTestOSD", "getText", family<tagEM_TESTOSD_OPERATE_TYPE, 1>},
+    {2, 0, "DrivingTestOSD", "modifyText", family<tagEM_TESTOSD_OPERATE_TYPE, 2>},
+    {3, 0, "DrivingTestOSD", "deleteText", family<tagEM_TESTOSD_OPERATE_TYPE, 3>},
+    {4, 0, "DrivingTestOSD", "addPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 4>},
+    {5, 0, "DrivingTestOSD", "getPicture", family<tagEM_TESTOSD_OPERATE_TYPE, 5>},
+    {6, 0, "DrivingTestOSD", "deletePicture", family<tagEM_TESTOSD_OPERATE_TYPE, 6>},
 };
 const ReqRes_row kNotify[] = {
-    {1, 0, "eventManager", "notify", kNone},
+    {1, 0, "eventManager", "notify", plain<tagNET_IN_PATROL_STATUS_INFO, tagNET_OUT_PATROL_STATUS_INFO>},
 };
 
 template <class Enum>

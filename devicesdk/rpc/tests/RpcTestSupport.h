@@ -12,6 +12,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
 #include "manager/Manager.h"
+#include "rpc/ReqresInvoke.h"
 
 namespace rpctest {
 
@@ -39,6 +40,21 @@ inline std::string keyReply(const std::string& ciphers)
     const devsdktest::DeviceKey& key = devsdktest::deviceKey();
     return "{ \"result\" : true, \"params\" : { \"asymmetric\" : \"RSA\", \"pub\" : \"N:" + key.modulus + ",E:" +
            key.exponent + "\", \"cipher\" : [" + ciphers + "] } }";
+}
+
+// A table dispatch's result and the calling thread's last error after it,
+// at once or from a thread of its own (while the test plays the device).
+using Outcome = std::pair<int, unsigned int>;
+template <class Enum>
+Outcome invoke(long device, int code, const void* in, void* out, int wait)
+{
+    const int result = reqres_invoke_with_emun<Enum>(device, code, in, out, wait);
+    return {result, g_Manager.GetLastError()};
+}
+template <class Enum>
+std::future<Outcome> invokeAsync(long device, int code, const void* in, void* out, int wait)
+{
+    return std::async(std::launch::async, [=] { return invoke<Enum>(device, code, in, out, wait); });
 }
 
 } // namespace rpctest

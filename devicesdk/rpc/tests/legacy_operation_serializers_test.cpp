@@ -9,6 +9,7 @@
 
 #include "JqRequest.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "rpc/ReqResetWebPwd.h"
 
 namespace {
 
@@ -140,4 +141,24 @@ TEST(LegacyOperationSerializers, ReadersKeepTheirBounds)
     EXPECT_STREQ("", name.szOperatorName);
     EXPECT_TRUE(deserialize(parsed(R"({"operator":")" + std::string(90, 'o') + "\"}"), name));
     EXPECT_EQ(std::string(63, 'o'), name.szOperatorName);
+}
+
+TEST(LegacyOperationSerializers, WebPasswordResetCarriesItsFixedMembersAndTheReplyResult)
+{
+    CReqResetWebPwd request;
+    tagNET_IN_REST_WEB_PWD empty{};
+    empty.dwSize = sizeof empty;
+    request.SetRequestInfo({7, 0x1234 * 256 + 43, 0}, empty, "");
+    int length = 0;
+    std::unique_ptr<char[]> text(request.Serialize(length));
+    ASSERT_TRUE(text);
+    DuzADE::Json::Value sent;
+    ASSERT_TRUE(DuzADE::Json::ReadText(text.get(), static_cast<size_t>(length), sent));
+    EXPECT_EQ("UnboundUser.resetPassword", sent["method"].asString());
+    EXPECT_EQ(R"({"authN":{"mode":"pwd","password":""},"belong":"SDK","pwd":"","user":""})",
+              DuzADE::Json::WriteText(sent["params"]));
+    const std::string ok = R"({"id":1,"result":true})";
+    EXPECT_EQ(0, request.Deserialize(ok.c_str(), static_cast<int>(ok.size())));
+    const std::string refused = R"({"id":1,"result":false,"error":{"code":268894209}})";
+    EXPECT_NE(0, request.Deserialize(refused.c_str(), static_cast<int>(refused.size())));
 }

@@ -36,6 +36,9 @@ public:
     int m_nRespondType = 0;
     int m_nLastError = 0;
     int m_nReceivedLength = 0;
+    // The caller's output record a pushed-data parser writes into (a
+    // query's total count, for one); not owned.
+    void* m_pOutput = nullptr;
 };
 
 class IREQ : public IPDU {

@@ -26,4 +26,18 @@ const char* at(const char* const (&names)[N], long long index, const char* fallb
     return index >= 0 && index < static_cast<long long>(N) ? names[index] : fallback;
 }
 
+// Codes that travel as names, the table's entry 0 never written: codes
+// outside 1..N-1 give the empty text, and a text the table lacks reads 0.
+template <size_t N>
+const char* nameOfCode(const char* const (&names)[N], long long code)
+{
+    return code > 0 ? at(names, code) : "";
+}
+template <size_t N>
+int codeOfName(const char* const (&names)[N], const std::string& text)
+{
+    const int found = find(names, text);
+    return found < 0 ? 0 : found;
+}
+
 } // namespace nametable

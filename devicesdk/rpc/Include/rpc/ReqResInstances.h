@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "rpc/DoorIntercomSerializers.h"
+#include "rpc/PosExchangeSerializers.h"
+#include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
 
 struct tagNET_IN_RADIOMETRY_FETCH {
@@ -166,7 +169,12 @@ struct tagNET_OUT_RECORD_FLUSH_INFO {
     X(tagNET_IN_WIDE_VIEW_IMAGE, 8, None, tagNET_OUT_WIDE_VIEW_IMAGE, 264, Des)                      \
     X(tagNET_IN_WIDE_VIEW_WV, 2828, Ser, tagNET_OUT_WIDE_VIEW_WV, 1028, Des)                         \
     X(tagNET_IN_WIDE_VIEW_PTZ, 1036, Ser, tagNET_OUT_WIDE_VIEW_PTZ, 2820, Des)                       \
-    X(tagNET_IN_NET_IN_RECORD_FLUSH_INFO, 12, ChanSer, tagNET_OUT_RECORD_FLUSH_INFO, 4, None)
+    X(tagNET_IN_NET_IN_RECORD_FLUSH_INFO, 12, ChanSer, tagNET_OUT_RECORD_FLUSH_INFO, 4, None)         \
+    X(tagNET_IN_POS_ADD, 43628, Ser, tagNET_OUT_POS_ADD, 12, Des)                                    \
+    X(tagNET_IN_POSEXCHANGE_STARTFIND, 228, Ser, tagNET_OUT_POSEXCHANGE_STARTFIND, 12, Des)          \
+    X(tagNET_IN_POSEXCHANGE_DOFIND, 16, Ser, tagNET_OUT_POSEXCHANGE_DOFIND, 100360, Des)             \
+    X(tagNET_IN_POSEXCHANGE_STOPFIND, 8, Ser, tagNET_OUT_POSEXCHANGE_STOPFIND, 4, None)              \
+    X(tagNET_IN_PATROL_STATUS_INFO, 8, Ser, tagNET_OUT_PATROL_STATUS_INFO, 4, None)
 
 #define STROVIN_REQRES_TRAITS(In, inSize, inKind, Out, outSize, outKind)                    \
     static_assert(sizeof(In) == (inSize) && sizeof(Out) == (outSize), "the stamped size"); \

@@ -4,9 +4,11 @@
 // input's channel (its first number after the size member).
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "rpc/ProtocolManager.h"
+#include "rpc/ReqresInvoke.h"
 
 const int kNoRemoteObject = static_cast<int>(0x80000181);
 
@@ -51,3 +53,24 @@ struct Request_response_no_dest {
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
     }
 };
+
+// A row whose structures and serializers belong to a family above this
+// layer: the family registers the row's handler when the SDK starts, and
+// until then the row answers 0x80000017 and sends nothing.
+const int kReqResNotRegistered = static_cast<int>(0x80000017);
+
+template <class Enum, int Code>
+struct reqres_family_row {
+    static inline std::atomic<ReqResHandler> handler{nullptr};
+    static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
+    {
+        const ReqResHandler registered = handler.load();
+        return registered ? registered(manager, method, in, out) : kReqResNotRegistered;
+    }
+};
+
+template <class Enum, int Code>
+void RegisterReqResHandler(ReqResHandler handler)
+{
+    reqres_family_row<Enum, Code>::handler.store(handler);
+}

@@ -41,6 +41,9 @@ struct tagNET_CTRL_SET_MEDIAKIND {
     int nChannelNum;
     int nChannels[256];
 };
+struct tagNET_OUT_SET_MEDIAKIND {
+    uint32_t dwSize;
+};
 
 class CReqStartSniffer : public IREQ {
 public:

@@ -42,6 +42,9 @@ struct tagNET_IN_MANUAL_UPLOAD_PICTURE {
     NET_TIME stuStartTime;
     NET_TIME stuEndTime;
 };
+struct tagNET_OUT_MANUAL_UPLOAD_PICTURE {
+    uint32_t dwSize;
+};
 
 bool serialize(const tagNET_CTRL_DELIVERY_FILE& in, DuzADE::Json::Value& params);
 bool serialize(const tagNET_IN_MANUAL_UPLOAD_PICTURE& in, DuzADE::Json::Value& params);

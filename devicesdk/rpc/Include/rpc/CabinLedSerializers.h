@@ -1,0 +1,12 @@
+// The cabin LED display's schedule switch, a configuration entry. (The
+// display's requests belong to device control.)
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagCFG_CABINLED_TIME_SCHEDULE {
+    int bEnable;
+};
+
+bool serialize(const tagCFG_CABINLED_TIME_SCHEDULE& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_CABINLED_TIME_SCHEDULE& out);

@@ -1,0 +1,59 @@
+// Video-analysis settings that travel as JSON entries: the light-colour
+// adjustment block of the traffic scenes, the traffic snapshot mosaic, and
+// the snapshots each preset's rules take.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagCFG_ADJUST_LEVEL_SEP {
+    int emType; // 1 "Video", 2 "Picture"
+    int emTime; // 1 "Day", 2 "Night"
+    int nLevel;
+};
+struct tagCFG_ADJUST_LIGHT_COLOR {
+    int nMode;
+    int bEnable;
+    int nLevel;
+    int bVideoEnable;
+    tagCFG_ADJUST_LEVEL_SEP stuLevelSeparate[4];
+};
+
+struct tagCFG_TRAFFIC_SNAP_MOSAIC_INFO {
+    int bEnable;
+    int nPicCompressRate;
+    int bUploadNormalSnap;
+};
+static_assert(sizeof(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO) == 12, "the mosaic configuration's layout");
+
+struct tagCFG_SNAPSHOT_RULE {
+    uint32_t dwRuleType; // an analysis event code
+    int nRepeatInterval;
+    int emSnapShotType[4]; // 1 "Near", 2 "Far"
+    int nSingleInterval[4];
+};
+struct tagCFG_PRESET_SNAPSHOT {
+    int nPresetID;
+    int nRetSnapShotRuleNum;
+    tagCFG_SNAPSHOT_RULE stuSnapShotRule[32];
+};
+struct tagCFG_SCENE_SNAPSHOT_RULE_INFO {
+    int nPresetNum;
+    tagCFG_PRESET_SNAPSHOT stuPreset[32];
+};
+static_assert(sizeof(tagCFG_SCENE_SNAPSHOT_RULE_INFO) == 41220, "the scene snapshot configuration's layout");
+
+namespace VideoAnalyse {
+bool serialize(const tagCFG_ADJUST_LIGHT_COLOR& in, DuzADE::Json::Value& value);
+// False unless "LevelSeparate" holds exactly four levels (the plain members
+// are stored first).
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_ADJUST_LIGHT_COLOR& out);
+} // namespace VideoAnalyse
+
+bool serialize(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& out);
+// The value is an array of presets; a rule without exactly four snapshot
+// types and four intervals fails the read.
+bool serialize(const tagCFG_SCENE_SNAPSHOT_RULE_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_SCENE_SNAPSHOT_RULE_INFO& out);

@@ -1,0 +1,15 @@
+#include "rpc/CabinLedSerializers.h"
+
+#include "rpc/JsonRead.h"
+
+bool serialize(const tagCFG_CABINLED_TIME_SCHEDULE& in, DuzADE::Json::Value& value)
+{
+    value["Enable"] = in.bEnable != 0;
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_CABINLED_TIME_SCHEDULE& out)
+{
+    out.bEnable = jsonread::toBool(value["Enable"]);
+    return true;
+}

@@ -1,0 +1,42 @@
+// The request framework's exported records as the library compiles them,
+// for pahole to read.
+#include "rpc/CabinLedSerializers.h"
+#include "rpc/DeviceIdentitySerializers.h"
+#include "rpc/DoorIntercomSerializers.h"
+#include "rpc/NetworkServiceSerializers.h"
+#include "rpc/OsdWidgetSerializers.h"
+#include "rpc/PoliceTerminalSerializers.h"
+#include "rpc/PosExchangeSerializers.h"
+#include "rpc/PosSerializers.h"
+#include "rpc/PtzConfigSerializers.h"
+#include "rpc/TrafficRadarSerializers.h"
+#include "rpc/VideoAnalysisSerializers.h"
+#include "rpc/VideoChannelConfigSerializers.h"
+
+tagNET_IN_POS_ADD layout_pos_add;
+tagNET_IN_POSEXCHANGE_STARTFIND layout_pos_start_find;
+tagNET_OUT_POSEXCHANGE_STARTFIND layout_pos_started;
+tagNET_IN_POSEXCHANGE_DOFIND layout_pos_do_find;
+tagNET_OUT_POSEXCHANGE_DOFIND layout_pos_found;
+tagNET_IN_POSEXCHANGE_STOPFIND layout_pos_stop_find;
+tagNET_IN_PATROL_STATUS_INFO layout_patrol;
+tagCFG_PTZ_POWERUP_INFO layout_power_up;
+tagCFG_PRIVACY_MASKING_INFO layout_privacy_masking;
+tagCFG_TRAFFIC_SNAP_MOSAIC_INFO layout_snap_mosaic;
+tagCFG_SCENE_SNAPSHOT_RULE_INFO layout_scene_snapshot;
+tagCFG_VIDEOIN_DAYNIGHT_INFO layout_day_night;
+tagCFG_FREECOMBINATION_INFO layout_free_combination;
+tagCFG_OSD_SYSABNORMAL_INFO layout_osd_sys_abnormal;
+tagCFG_VIDEOWIDGET_NUMBERSTAT_INFO layout_number_stat;
+tagCFG_VIDEO_WIDGET2_INFO layout_widget2;
+tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO layout_atmosphere;
+tagCFG_DOOR_BELLSOUND_INFO layout_door_bell;
+tagCFG_VTO_CALL_INFO_EXTEND layout_vto_call;
+tagCFG_VELKOR_RADAR layout_radar;
+tagCFG_PARK_SPACE_OUT_LIGHT_INFO layout_space_lights;
+tagCFG_POLICEID_MAP_INFO layout_police_map;
+tagCFG_HTTPS_INFO layout_https;
+tagCFG_DEVICE_INFO layout_device_info;
+tagCFG_DEVICE_CLASS_INFO layout_device_class;
+tagCFG_CABINLED_TIME_SCHEDULE layout_cabin_led;
+tagNET_OUT_SIM_CARD_FLUX_INFO layout_sim_flux;
