@@ -5,12 +5,7 @@
 #include "Utils/NameTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
-
-namespace VideoAnalyse {
-const char* const s_strAdjustLightType[] = {"", "Video", "Picture"};
-const char* const s_strAdjustLightTime[] = {"", "Day", "Night"};
-const char* const s_strSnapShotType[] = {"", "Near", "Far"};
-} // namespace VideoAnalyse
+#include "rpc/VideoAnalyseTexts.h"
 
 namespace {
 
@@ -26,38 +21,6 @@ bool hasFour(const DuzADE::Json::Value& value)
 }
 
 } // namespace
-
-bool VideoAnalyse::serialize(const tagCFG_ADJUST_LIGHT_COLOR& in, DuzADE::Json::Value& value)
-{
-    value["Enable"] = in.bEnable != 0;
-    value["VideoEnable"] = in.bVideoEnable != 0;
-    value["Level"] = in.nLevel;
-    value["Mode"] = in.nMode;
-    for (int i = 0; i < 4; ++i) {
-        DuzADE::Json::Value& level = value["LevelSeparate"].subscript(i);
-        level["Type"] = nametable::nameOfCode(s_strAdjustLightType, in.stuLevelSeparate[i].emType);
-        level["Time"] = nametable::nameOfCode(s_strAdjustLightTime, in.stuLevelSeparate[i].emTime);
-        level["Level"] = in.stuLevelSeparate[i].nLevel;
-    }
-    return true;
-}
-
-bool VideoAnalyse::deserialize(const DuzADE::Json::Value& value, tagCFG_ADJUST_LIGHT_COLOR& out)
-{
-    out.bEnable = jsonread::toBool(value["Enable"]);
-    out.bVideoEnable = jsonread::toBool(value["VideoEnable"]);
-    out.nLevel = jsonread::toInt(value["Level"]);
-    out.nMode = jsonread::toInt(value["Mode"]);
-    const DuzADE::Json::Value& levels = value["LevelSeparate"];
-    if (!hasFour(levels)) return false;
-    for (int i = 0; i < 4; ++i) {
-        const DuzADE::Json::Value& level = levels.subscript(i);
-        out.stuLevelSeparate[i].emType = codeOf(s_strAdjustLightType, level["Type"]);
-        out.stuLevelSeparate[i].emTime = codeOf(s_strAdjustLightTime, level["Time"]);
-        out.stuLevelSeparate[i].nLevel = jsonread::toInt(level["Level"]);
-    }
-    return true;
-}
 
 bool serialize(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& in, DuzADE::Json::Value& value)
 {

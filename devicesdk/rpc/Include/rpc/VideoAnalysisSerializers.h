@@ -6,19 +6,7 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-
-struct tagCFG_ADJUST_LEVEL_SEP {
-    int emType; // 1 "Video", 2 "Picture"
-    int emTime; // 1 "Day", 2 "Night"
-    int nLevel;
-};
-struct tagCFG_ADJUST_LIGHT_COLOR {
-    int nMode;
-    int bEnable;
-    int nLevel;
-    int bVideoEnable;
-    tagCFG_ADJUST_LEVEL_SEP stuLevelSeparate[4];
-};
+#include "rpc/AdjustLightColor.h"
 
 struct tagCFG_TRAFFIC_SNAP_MOSAIC_INFO {
     int bEnable;
@@ -43,13 +31,6 @@ struct tagCFG_SCENE_SNAPSHOT_RULE_INFO {
     tagCFG_PRESET_SNAPSHOT stuPreset[32];
 };
 static_assert(sizeof(tagCFG_SCENE_SNAPSHOT_RULE_INFO) == 41220, "the scene snapshot configuration's layout");
-
-namespace VideoAnalyse {
-bool serialize(const tagCFG_ADJUST_LIGHT_COLOR& in, DuzADE::Json::Value& value);
-// False unless "LevelSeparate" holds exactly four levels (the plain members
-// are stored first).
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_ADJUST_LIGHT_COLOR& out);
-} // namespace VideoAnalyse
 
 bool serialize(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& in, DuzADE::Json::Value& value);
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& out);
