@@ -23,6 +23,17 @@ inline void readUInt(const Value& config, const char* name, unsigned int& field)
     if (const Value* value = present(config, name)) field = jsonread::toUInt(*value);
 }
 
+// An unsigned field that the traffic packers write as the signed integer of
+// the same 32 bits: the negative form reads back to those bits.
+inline unsigned int uintBits(const Value& value)
+{
+    return value.isInt() ? static_cast<unsigned int>(value.asInt()) : jsonread::toUInt(value);
+}
+inline void readUIntBits(const Value& config, const char* name, unsigned int& field)
+{
+    if (const Value* value = present(config, name)) field = uintBits(*value);
+}
+
 // Read only when the member holds a signed integer; texts, reals and large
 // unsigned values leave the field.
 inline void readIntTyped(const Value& config, const char* name, int& field)

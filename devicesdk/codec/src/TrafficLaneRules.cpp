@@ -69,7 +69,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_RETROGRADE(const Value& config, void* out, const
 {
     TRAFFIC_RULE(tagCFG_TRAFFIC_RETROGRADE_INFO, out);
     readInt(config, "MinDuration", rule.nMinDuration);
-    readUInt(config, "LaneNumber", rule.nLaneNumber);
+    readUIntBits(config, "LaneNumber", rule.nLaneNumber);
     readFlag(config, "Legal", rule.bLegal);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readLine(config, "Direction", rule.stuDirection, rule.nDirectionPoint);

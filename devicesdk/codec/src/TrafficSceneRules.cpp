@@ -183,7 +183,7 @@ int RulePacket_EVENT_IVS_TRAFFICGATE(unsigned int code, const tagCFG_RULE_COMM_I
 int RuleParse_EVENT_IVS_TRAFFIC_TOLLGATE(const Value& config, void* out, const tagCFG_RULE_GENERAL_INFO& general)
 {
     TRAFFIC_RULE(tagCFG_TRAFFICTOLLGATE_INFO, out);
-    readUInt(config, "LaneNumber", rule.nLaneNumber);
+    readUIntBits(config, "LaneNumber", rule.nLaneNumber);
     readLine(config, "DetectLine", rule.stuDetectLine, rule.nDetectLinePoint);
     return finishParse(rule, general);
 }

@@ -13,8 +13,8 @@ int RuleParse_EVENT_IVS_TRAFFIC_OVERSPEED(const Value& config, void* out, const 
     readInt(config, "LaneNumber", rule.nLaneNumber);
     const Value* limit = present(config, "SpeedLimit");
     if (limit && limit->isArray() && limit->size() >= 2) {
-        rule.nMinSpeed = jsonread::toUInt(limit->subscript(0));
-        rule.nMaxSpeed = jsonread::toUInt(limit->subscript(1));
+        rule.nMinSpeed = uintBits(limit->subscript(0));
+        rule.nMaxSpeed = uintBits(limit->subscript(1));
     }
     readInt(config, "MinDuration", rule.nMinDuration);
     return finishParse(rule, general);

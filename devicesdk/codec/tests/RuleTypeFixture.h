@@ -53,14 +53,25 @@ inline std::string roundTrip(const std::string& text)
     return codectest::pack("VideoAnalyseRule", &set.info, sizeof set.info, 1 << 22);
 }
 
+// Where two texts part, with some text around it: the whole fixture is
+// too long to read in a failure.
+inline std::string firstDifference(const std::string& got, const std::string& want)
+{
+    size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    if (at == got.size() && at == want.size()) return "";
+    const size_t from = at > 120 ? at - 120 : 0;
+    return "at " + std::to_string(at) + "\n got: " + got.substr(from, 240) + "\nwant: " + want.substr(from, 240);
+}
+
 // jq takes the text, and it and its Python form pack back to its bytes.
 inline void expectPacksBack(const std::string& text)
 {
     EXPECT_TRUE(codectest::jqAccepts(text));
-    EXPECT_EQ(roundTrip(text), text);
+    EXPECT_EQ(firstDifference(roundTrip(text), text), "");
     const std::string python = codectest::pythonRewritten(text);
     ASSERT_FALSE(python.empty());
-    EXPECT_EQ(roundTrip(python), text);
+    EXPECT_EQ(firstDifference(roundTrip(python), text), "");
 }
 
 // The structure of one rule of `type` whose "Config" is `config`; `extra`
