@@ -16,6 +16,11 @@
 
 namespace rulefixture {
 
+// A size filter as the packer writes one that the rule holds with nothing
+// set.
+constexpr char kEmptyFilter[] =
+    "{ \"AreaCalibrateBoxs\" : null, \"BySize\" : false, \"CalibrateBoxs\" : null, \"RatioCalibrateBoxs\" : null }";
+
 inline std::string handler()
 {
     return "{ \"AlarmOutEnable\" : false, \"RecordEnable\" : false, \"TimeSection\" : " +

@@ -11,12 +11,9 @@ using rulefixture::packed;
 using rulefixture::parsed;
 using rulefixture::rule;
 
-const char kFilter[] =
-    "{ \"AreaCalibrateBoxs\" : null, \"BySize\" : false, \"CalibrateBoxs\" : null, \"RatioCalibrateBoxs\" : null }";
-
 TEST(CustodyRules, EveryTypeAndMemberPacksBackToTheSameBytes)
 {
-    const std::string filter = kFilter;
+    const std::string filter = rulefixture::kEmptyFilter;
     rulefixture::expectPacksBack(rulefixture::rules({
         rule("PrisonerRiseDetection",
              "{ \"BedMiddleLine\" : [ [ 0, 5 ], [ 10, 5 ] ], \"BedSide\" : 1, \"DetectRegion\" : [ [ 1, 1 ], [ 2, 2 ] "

@@ -27,9 +27,8 @@ TEST(FaceAudioRules, EveryTypeAndMemberPacksBackToTheSameBytes)
              "\"MaxCandidate\" : 10, \"Mode\" : \"Area\", \"Similarity\" : 90 }"),
         rule("FaceDetection",
              "{ \"DetectRegion\" : [ [ 1, 2 ], [ 3, 4 ] ], \"HumanFaceTypes\" : [ \"Normal\", \"HideEye\" ], "
-             "\"MinDuration\" : 3, \"ReportInterval\" : 20, \"Sensitivity\" : 6, \"SizeFilter\" : { "
-             "\"AreaCalibrateBoxs\" : null, \"BySize\" : false, \"CalibrateBoxs\" : null, \"RatioCalibrateBoxs\" : "
-             "null } }"),
+             "\"MinDuration\" : 3, \"ReportInterval\" : 20, \"Sensitivity\" : 6, \"SizeFilter\" : " +
+                 std::string(rulefixture::kEmptyFilter) + " }"),
         rule("VideoAbnormalDetection",
              "{ \"DetectRegion\" : [ [ 0, 0 ], [ 5, 5 ] ], \"DetectType\" : [ \"Loss\", \"Filckering\", "
              "\"OverExposure\" ], \"MinDuration\" : 4, \"Sensitivity\" : 7, \"Threshold\" : [ 10, 20, 30 ] }"),

@@ -11,12 +11,9 @@ using rulefixture::packed;
 using rulefixture::parsed;
 using rulefixture::rule;
 
-const char kFilter[] =
-    "{ \"AreaCalibrateBoxs\" : null, \"BySize\" : false, \"CalibrateBoxs\" : null, \"RatioCalibrateBoxs\" : null }";
-
 std::string withFilter(const std::string& before, const std::string& after)
 {
-    return before + kFilter + after;
+    return before + rulefixture::kEmptyFilter + after;
 }
 
 TEST(ObjectRules, EveryTypeAndMemberPacksBackToTheSameBytes)

@@ -30,9 +30,8 @@ TEST(TrafficLaneRules, EveryTypeAndMemberPacksBackToTheSameBytes)
              "{ \"DetectRegion\" : [ [ 1, 2 ] ], \"Direction\" : [ [ 3, 4 ], [ 5, 6 ] ], \"LaneNumber\" : -1294967296, "
              "\"Legal\" : true, \"MinDuration\" : 7, \"TrackEnable\" : false }"),
         rule("TrafficU-Turn",
-             "{ \"DetectRegion\" : [ [ 4, 4 ] ], \"LaneNumber\" : 2, \"SizeFilter\" : { \"AreaCalibrateBoxs\" : null, "
-             "\"BySize\" : false, \"CalibrateBoxs\" : null, \"RatioCalibrateBoxs\" : null }, \"TrackEnable\" : false, "
-             "\"TriggerAngle\" : 150 }"),
+             "{ \"DetectRegion\" : [ [ 4, 4 ] ], \"LaneNumber\" : 2, \"SizeFilter\" : " +
+                 std::string(rulefixture::kEmptyFilter) + ", \"TrackEnable\" : false, \"TriggerAngle\" : 150 }"),
         rule("TrafficOverYellowLine", "{ \"DetectRegion\" : [ [ 6, 6 ], [ 7, 7 ] ], \"LaneNumber\" : 4 }"),
         rule("TrafficVehicleInBusRoute",
              "{ \"CarTypeInBusLane\" : 2, \"DetectRegion\" : [ [ 8, 8 ] ], \"Enclosure\" : 1, \"LaneNumber\" : 5, "
