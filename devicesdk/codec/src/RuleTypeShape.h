@@ -44,7 +44,7 @@ inline void readIntTyped(const Value& config, const char* name, int& field)
 inline void readUIntTyped(const Value& config, const char* name, unsigned int& field)
 {
     const Value& value = jsonread::member(config, name);
-    if (value.type() == ::Json::intValue) field = static_cast<unsigned int>(value.asLargestInt());
+    if (value.type() == ::Json::intValue) field = jsonread::toUInt(value);
 }
 
 // A truth value stored 1 or 0.

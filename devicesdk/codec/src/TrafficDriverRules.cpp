@@ -52,7 +52,10 @@ int RulePacket_EVENT_IVS_TRAFFIC_WITHOUT_SAFEBELT(unsigned int code, const tagCF
 int RuleParse_EVENT_IVS_TRAFFIC_DRIVER_SMOKING(const Value& config, void* out, const tagCFG_RULE_GENERAL_INFO& general)
 {
     TRAFFIC_RULE(tagCFG_TRAFFIC_DRIVER_SMOKING, out);
-    if (jsonread::member(config, "LaneNumber").isInt()) rule.nLaneNumber = jsonread::member(config, "LaneNumber").asInt();
+    // Only an integer of the signed 32-bit range; a real, even a whole one, is not a lane.
+    const Value& lane = jsonread::member(config, "LaneNumber");
+    const bool integer = lane.type() == ::Json::intValue || lane.type() == ::Json::uintValue;
+    if (integer && lane.isInt()) rule.nLaneNumber = lane.asInt();
     return finishParse(rule, general);
 }
 

@@ -62,7 +62,7 @@ TEST(TrafficDriverRules, LaneNumbersAndRegionsReadAsTheirRulesSay)
     const struct {
         const char* lane;
         int stored;
-    } lanes[] = {{"3", 3}, {"\"3\"", 0}, {"3.5", 0}, {"4294967296", 0}, {"null", 0}, {"-2", -2}};
+    } lanes[] = {{"3", 3}, {"\"3\"", 0}, {"3.5", 0}, {"3.0", 0}, {"4294967296", 0}, {"null", 0}, {"-2", -2}};
     for (const auto& l : lanes)
         EXPECT_EQ(parsed<tagCFG_TRAFFIC_DRIVER_SMOKING>("TrafficDriverSmoking",
                                                         std::string("{\"LaneNumber\":") + l.lane + "}")
