@@ -37,7 +37,7 @@ int RulePacket_EVENT_IVS_MAN_STAND_DETECTION(unsigned int code, const tagCFG_RUL
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_STEREO_VISION_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     Value& config = ruleObject["Config"];
     writePointsInline(config, "DetectLine", rule.stuDetectLine, rule.nDetectLinePoint);
@@ -78,7 +78,7 @@ int RulePacket_EVENT_IVS_RIOTERDETECTION(unsigned int code, const tagCFG_RULE_CO
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_RIOTER_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     Value& config = ruleObject["Config"];
     writePointsInline(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);

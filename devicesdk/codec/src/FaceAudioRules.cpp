@@ -145,7 +145,7 @@ int RulePacket_EVENT_IVS_AUDIO_ABNORMALDETECTION(unsigned int code, const tagCFG
     config["Frequency"] = rule.nFrequency;
     config["MinDuration"] = rule.nMinDuration;
     setText(ruleObject["Name"], rule.szRuleName);
-    ruleObject["Enable"] = rule.bRuleEnable;
+    ruleObject["Enable"] = rulecommon::flagOf(rule.bRuleEnable);
     ruleObject["Type"] = rulecommon::ruleTypeText(code);
     Value& handler = ruleObject["EventHandler"];
     BuildEventHandletoF6Str(&rule.stuEventHandler, handler);

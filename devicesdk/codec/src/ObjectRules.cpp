@@ -127,7 +127,7 @@ int RulePacket_EVENT_IVS_MOVEDETECTION(unsigned int code, const tagCFG_RULE_COMM
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_MOVE_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     Value& config = writeObjectRegion(code, comm, ruleObject, rule, withHandler);
     writeTriggers(config, rule.nTriggerPosition, rule.bTriggerPosition);
     writeSizeFilter(config, rule.bSizeFileter, rule.stuSizeFileter);
@@ -179,7 +179,7 @@ int RulePacket_EVENT_IVS_STAYDETECTION(unsigned int code, const tagCFG_RULE_COMM
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_STAY_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     Value& config = writeStayLike(code, comm, ruleObject, rule, withHandler);
     config["TriggerTargetsNumber"] = rule.nTriggerTargetsNumber;
     config["ReportInterval"] = rule.nReportInterval;
@@ -257,7 +257,7 @@ int RulePacket_EVENT_IVS_ABNORMALRUNDETECTION(unsigned int code, const tagCFG_RU
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_ABNORMALRUNDETECTION_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     Value& config = ruleObject["Config"];
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);

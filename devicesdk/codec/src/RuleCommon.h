@@ -30,6 +30,20 @@ struct HasTrackEnable : std::false_type {};
 template <class T>
 struct HasTrackEnable<T, std::void_t<decltype(std::declval<T&>().bTrackEnable)>> : std::true_type {};
 
+// A caller's flag as a truth value. A record holds whatever bytes its caller
+// left in a bool's place, and loading a bool that is neither 0 nor 1 is
+// undefined: read the byte instead.
+inline bool flagOf(const bool& flag)
+{
+    unsigned char byte = 0;
+    memcpy(&byte, &flag, 1);
+    return byte != 0;
+}
+inline bool flagOf(int flag)
+{
+    return flag != 0;
+}
+
 // The common fields into a rule structure; a 32-bit enable flag widens.
 template <class T>
 void copyGeneral(T& rule, const tagCFG_RULE_GENERAL_INFO& general)
@@ -59,7 +73,7 @@ unsigned int PacketAnalyseRuleGeneral(unsigned int code, const tagCFG_RULE_COMM_
                                       DuzADE::Json::Value& ruleObject, const T& rule, unsigned int withHandler)
 {
     setText(ruleObject["Name"], rule.szRuleName);
-    ruleObject["Enable"] = rule.bRuleEnable != 0;
+    ruleObject["Enable"] = rulecommon::flagOf(rule.bRuleEnable);
     ruleObject["PtzPresetId"] = rule.nPtzPresetId;
     // The structure holds 16 object types, whatever its count says.
     const int objectTypes = std::clamp(rule.nObjectTypeNum, 0, kMaxObjectTypes);

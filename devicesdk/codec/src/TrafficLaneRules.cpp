@@ -53,7 +53,7 @@ int RulePacket_EVENT_IVS_TRAFFIC_WRONGROUTE(unsigned int code, const tagCFG_RULE
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     config["Sensitivity"] = rule.bSensitivity;
     writeLine(config, "Direction", rule.stuDirection, rule.nDirectionPoint);
-    config["TrackEnable"] = rule.bTrackEnable;
+    config["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     return 1;
 }
 
@@ -84,7 +84,7 @@ int RulePacket_EVENT_IVS_TRAFFIC_RETROGRADE(unsigned int code, const tagCFG_RULE
     config["LaneNumber"] = static_cast<int>(rule.nLaneNumber);
     config["Legal"] = rule.bLegal != 0;
     config["MinDuration"] = rule.nMinDuration;
-    config["TrackEnable"] = rule.bTrackEnable;
+    config["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     writeLine(config, "Direction", rule.stuDirection, rule.nDirectionPoint);
     return 1;
@@ -107,7 +107,7 @@ int RulePacket_EVENT_IVS_TRAFFIC_UTURN(unsigned int code, const tagCFG_RULE_COMM
     Value& config = startPack(code, comm, ruleObject, rule, withHandler);
     config["LaneNumber"] = rule.nLaneNumber;
     config["TriggerAngle"] = rule.nTriggerAngle;
-    config["TrackEnable"] = rule.bTrackEnable;
+    config["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     writeSizeFilter(config, rule.abSizeFileter, rule.stuSizeFileter);
     return 1;
@@ -148,7 +148,7 @@ int RulePacket_EVENT_IVS_TRAFFIC_VEHICLEINBUSROUTE(unsigned int code, const tagC
 {
     TRAFFIC_RULE(const tagCFG_TRAFFIC_VEHICLEINBUSROUTE_INFO, in);
     Value& config = startPack(code, comm, ruleObject, rule, withHandler);
-    config["TrackEnable"] = rule.bTrackEnable;
+    config["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     config["LaneNumber"] = rule.nLaneNumber;
     config["CarTypeInBusLane"] = rule.bCarType;
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);

@@ -84,7 +84,7 @@ int RulePacket_EVENT_IVS_TRAFFIC_PARKING(unsigned int code, const tagCFG_RULE_CO
     config["Delay"] = rule.nDelay;
     config["ReportTimes"] = rule.nReportTimes;
     config["ParkingAllowedTime"] = rule.nParkingAllowedTime;
-    config["TrackEnable"] = rule.bTrackEnable;
+    config["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     config["Sensitivity"] = rule.bSensitivity;
     writeLine(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     return 1;
@@ -152,6 +152,6 @@ int RulePacket_EVENT_IVS_TRAFFIC_PARKINGSPACEOVERLINE(unsigned int code, const t
     TRAFFIC_RULE(const tagCFG_TRAFFIC_PARKINGSPACEOVERLINE_INFO, in);
     Value& config = startPack(code, comm, ruleObject, rule, withHandler);
     config["LaneNumber"] = rule.nLaneNumber;
-    config["AllowParkingSpaceParkingSnap"] = rule.bAllowParkingSpaceParkingSnap;
+    config["AllowParkingSpaceParkingSnap"] = rulecommon::flagOf(rule.bAllowParkingSpaceParkingSnap);
     return 1;
 }
