@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "AnalyseJson.h"
 #include "BoundedText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -30,19 +31,7 @@ struct HasTrackEnable : std::false_type {};
 template <class T>
 struct HasTrackEnable<T, std::void_t<decltype(std::declval<T&>().bTrackEnable)>> : std::true_type {};
 
-// A caller's flag as a truth value. A record holds whatever bytes its caller
-// left in a bool's place, and loading a bool that is neither 0 nor 1 is
-// undefined: read the byte instead.
-inline bool flagOf(const bool& flag)
-{
-    unsigned char byte = 0;
-    memcpy(&byte, &flag, 1);
-    return byte != 0;
-}
-inline bool flagOf(int flag)
-{
-    return flag != 0;
-}
+using analysejson::flagOf;
 
 // The common fields into a rule structure; a 32-bit enable flag widens.
 template <class T>
