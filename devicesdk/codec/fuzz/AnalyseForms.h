@@ -33,7 +33,8 @@ inline bool isGlobal(const char* name)
 // first record gets a header of a known type from `bytes`, so the type's
 // packer is reached.
 struct RuleSetCaller {
-    static constexpr size_t kRecord = sizeof(tagCFG_RULE_INFO) + 342136;
+    // The largest rule structure, traffic control's.
+    static constexpr size_t kRecord = sizeof(tagCFG_RULE_INFO) + 347232;
     std::vector<char> buffer;
     tagCFG_ANALYSERULES_INFO info{};
 

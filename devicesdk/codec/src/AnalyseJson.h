@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
@@ -29,6 +30,20 @@ int wordIndex(const Value& value, const char* const (&words)[N])
     for (size_t i = 0; i < N; ++i)
         if (_stricmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return -1;
+}
+
+// A caller's flag as a truth value. A record holds whatever bytes its caller
+// left in a bool's place, and loading a bool that is neither 0 nor 1 is
+// undefined: read the byte instead.
+inline bool flagOf(const bool& flag)
+{
+    unsigned char byte = 0;
+    memcpy(&byte, &flag, 1);
+    return byte != 0;
+}
+inline bool flagOf(int flag)
+{
+    return flag != 0;
 }
 
 inline void writeSize(Value& value, const tagCFG_SIZE& size)

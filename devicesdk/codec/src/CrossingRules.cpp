@@ -42,7 +42,7 @@ int RulePacket_EVENT_IVS_CROSSLINEDETECTION(unsigned int code, const tagCFG_RULE
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_CROSSLINE_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     nullSectionsWhenDisabled(ruleObject, rule.bDisableTimeSection, withHandler);
     Value& config = ruleObject["Config"];
@@ -73,7 +73,7 @@ int RulePacket_EVENT_IVS_CROSSFENCEDETECTION(unsigned int code, const tagCFG_RUL
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_CROSSFENCEDETECTION_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     Value& config = ruleObject["Config"];
     writeLine(config, "UpstairsLine", rule.stuUpstairsLine, rule.nUpstairsLinePointNumber);
@@ -117,7 +117,7 @@ int RulePacket_EVENT_IVS_CROSSREGIONDETECTION(unsigned int code, const tagCFG_RU
 {
     if (!in) return 0;
     const auto& rule = *static_cast<const tagCFG_CROSSREGION_INFO*>(in);
-    ruleObject["TrackEnable"] = rule.bTrackEnable;
+    ruleObject["TrackEnable"] = rulecommon::flagOf(rule.bTrackEnable);
     PacketAnalyseRuleGeneral(code, comm, ruleObject, rule, withHandler);
     nullSectionsWhenDisabled(ruleObject, rule.bDisableTimeSection, withHandler);
     Value& config = ruleObject["Config"];

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "AnalyseJson.h"
 #include "BoundedText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -29,6 +30,8 @@ template <class T, class = void>
 struct HasTrackEnable : std::false_type {};
 template <class T>
 struct HasTrackEnable<T, std::void_t<decltype(std::declval<T&>().bTrackEnable)>> : std::true_type {};
+
+using analysejson::flagOf;
 
 // The common fields into a rule structure; a 32-bit enable flag widens.
 template <class T>
@@ -59,7 +62,7 @@ unsigned int PacketAnalyseRuleGeneral(unsigned int code, const tagCFG_RULE_COMM_
                                       DuzADE::Json::Value& ruleObject, const T& rule, unsigned int withHandler)
 {
     setText(ruleObject["Name"], rule.szRuleName);
-    ruleObject["Enable"] = rule.bRuleEnable != 0;
+    ruleObject["Enable"] = rulecommon::flagOf(rule.bRuleEnable);
     ruleObject["PtzPresetId"] = rule.nPtzPresetId;
     // The structure holds 16 object types, whatever its count says.
     const int objectTypes = std::clamp(rule.nObjectTypeNum, 0, kMaxObjectTypes);

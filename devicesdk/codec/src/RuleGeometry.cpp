@@ -15,6 +15,7 @@ const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
 const char* const kFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight"};
 const char* const kTriggerPositions[] = {"Center", "LeftCenter", "TopCenter", "RightCenter", "BottomCenter"};
 
+using analysejson::flagOf;
 using analysejson::present;
 using analysejson::wordIndex;
 using analysejson::writeSize;
@@ -115,24 +116,24 @@ int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
 int PacketSizeFilter(const tagCFG_SIZEFILTER_INFO* info, Value& filter, unsigned int enabled)
 {
     if (!info || !enabled) return 0;
-    if (info->bMeasureModeEnable) setWord(filter, "MeasureMode", info->bMeasureMode, kMeasureModes);
-    if (info->bFilterTypeEnable) setWord(filter, "Type", info->bFilterType, kFilterTypes);
-    if (info->bFilterMinSizeEnable) writeSize(filter["MinSize"], info->stuFilterMinSize);
-    if (info->bFilterMaxSizeEnable) writeSize(filter["MaxSize"], info->stuFilterMaxSize);
+    if (flagOf(info->bMeasureModeEnable)) setWord(filter, "MeasureMode", info->bMeasureMode, kMeasureModes);
+    if (flagOf(info->bFilterTypeEnable)) setWord(filter, "Type", info->bFilterType, kFilterTypes);
+    if (flagOf(info->bFilterMinSizeEnable)) writeSize(filter["MinSize"], info->stuFilterMinSize);
+    if (flagOf(info->bFilterMaxSizeEnable)) writeSize(filter["MaxSize"], info->stuFilterMaxSize);
     PacketCalibrateBox(info->stuCalibrateBoxs, info->nCalibrateBoxNum, filter["CalibrateBoxs"]);
     PacketCalibrateBox(info->stuAreaCalibrateBox, info->nAreaCalibrateBoxNum, filter["AreaCalibrateBoxs"]);
     PacketCalibrateBox(info->stuRatioCalibrateBox, info->nRatioCalibrateBoxs, filter["RatioCalibrateBoxs"]);
-    if (info->abByArea) filter["ByArea"] = info->bByArea;
-    if (info->abMinArea) filter["MinArea"] = static_cast<double>(info->nMinArea);
-    if (info->abMaxArea) filter["MaxArea"] = static_cast<double>(info->nMaxArea);
-    if (info->abMinAreaSize) writeSize(filter["MinAreaSize"], info->stuMinAreaSize);
-    if (info->abMaxAreaSize) writeSize(filter["MaxAreaSize"], info->stuMaxAreaSize);
-    if (info->abByRatio) filter["ByRatio"] = info->bByRatio;
-    if (info->abMinRatio) filter["MinRatio"] = info->dMinRatio;
-    if (info->abMaxRatio) filter["MaxRatio"] = info->dMaxRatio;
-    if (info->abMinRatioSize) writeSize(filter["MinRatioSize"], info->stuMinRatioSize);
-    if (info->abMaxRatioSize) writeSize(filter["MaxRatioSize"], info->stuMaxRatioSize);
-    if (info->abBySize) filter["BySize"] = info->bBySize;
+    if (flagOf(info->abByArea)) filter["ByArea"] = flagOf(info->bByArea);
+    if (flagOf(info->abMinArea)) filter["MinArea"] = static_cast<double>(info->nMinArea);
+    if (flagOf(info->abMaxArea)) filter["MaxArea"] = static_cast<double>(info->nMaxArea);
+    if (flagOf(info->abMinAreaSize)) writeSize(filter["MinAreaSize"], info->stuMinAreaSize);
+    if (flagOf(info->abMaxAreaSize)) writeSize(filter["MaxAreaSize"], info->stuMaxAreaSize);
+    if (flagOf(info->abByRatio)) filter["ByRatio"] = flagOf(info->bByRatio);
+    if (flagOf(info->abMinRatio)) filter["MinRatio"] = info->dMinRatio;
+    if (flagOf(info->abMaxRatio)) filter["MaxRatio"] = info->dMaxRatio;
+    if (flagOf(info->abMinRatioSize)) writeSize(filter["MinRatioSize"], info->stuMinRatioSize);
+    if (flagOf(info->abMaxRatioSize)) writeSize(filter["MaxRatioSize"], info->stuMaxRatioSize);
+    if (flagOf(info->abBySize)) filter["BySize"] = flagOf(info->bBySize);
     return 1;
 }
 

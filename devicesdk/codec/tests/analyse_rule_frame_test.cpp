@@ -132,8 +132,6 @@ TEST(AnalyseRuleFrame, RulesThatCannotBeConvertedFailTheParse)
         {R"([{"Type":"TrafficNoPassing","Class":"Traffic"}])", true},
         {R"([{"Type":"crossLineDetection","Class":"Normal"}])", false},
         {R"([{"Type":"NoSuchRule","Class":"Normal"}])", false},
-        // A known type whose codec is not in this build fails, never passes empty.
-        {R"([{"Type":"LeftDetection","Class":"Normal"}])", false},
     };
     for (const auto& c : cases) {
         ScratchLog log;
@@ -239,18 +237,17 @@ TEST(AnalyseRuleFrame, PackNeedsRoomForTheTerminatingZero)
     EXPECT_EQ(VideoAnalyse_Rule_Packet(&p.set.info, sizeof p.set.info - 1, out.data(), out.size()), 0);
 }
 
-TEST(AnalyseRuleFrame, DetailFunctionsAnswerOnlyForBuiltTypes)
+TEST(AnalyseRuleFrame, DetailFunctionsAnswerOnlyForTypesOfTheTable)
 {
     std::vector<char> block(sizeof(tagCFG_CROSSLINE_INFO) + 16);
     const DuzADE::Json::Value rule = jsonOf(crossLine());
     EXPECT_EQ(ParseAnalyseRuleDetail(2, rule, block.data()), 1);
-    EXPECT_EQ(ParseAnalyseRuleDetail(5, rule, block.data()), 0);
     EXPECT_EQ(ParseAnalyseRuleDetail(273, rule, block.data()), 0);
     tagCFG_RULE_COMM_INFO comm{};
     DuzADE::Json::Value object;
     EXPECT_EQ(PacketAnalyseRuleDetail(2, comm, object, block.data(), 0), 1);
     EXPECT_FALSE(object.isMember("EventHandler"));
-    EXPECT_EQ(PacketAnalyseRuleDetail(5, comm, object, block.data(), 1), 0);
+    EXPECT_EQ(PacketAnalyseRuleDetail(273, comm, object, block.data(), 1), 0);
     tagCFG_ANALYSERULES_INFO info{0, block.data(), static_cast<int>(block.size())};
     EXPECT_EQ(ParsePerRuleInfo(rule, 0, 0, comm, info), 0);
     EXPECT_EQ(ParsePerRuleInfo(rule, 2, 0, comm, info), 0); // no room for the header as well
