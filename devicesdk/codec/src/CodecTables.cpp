@@ -47,6 +47,7 @@
 #include "codec/DevGeneral.h"
 #include "codec/TrafficPeripherals.h"
 #include "codec/VehiclePeripherals.h"
+#include "codec/TrafficGlobal.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ const HandlerRow kHandlers[] = {
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal", Both, VideoAnalyse_Global_Parse, VideoAnalyse_Global_Packet}, {"VideoAnalyseModule", Both, VideoAnalyse_Module_Parse, VideoAnalyse_Module_Packet}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
     {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
-    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General", Both, VideoAnalyze_IntellectiveDevGeneral_Parse, VideoAnalyze_IntellectiveDevGeneral_Packet}, {"FetchMoneyOverTime"},
+    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal", Both, VideoAnalyze_IntellectiveTrafficGlobal_Parse, VideoAnalyze_IntellectiveTrafficGlobal_Packet}, {"General", Both, VideoAnalyze_IntellectiveDevGeneral_Parse, VideoAnalyze_IntellectiveDevGeneral_Packet}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank", Both, Comm_HardDiskTank_Parse, Comm_HardDiskTank_Packet}, {"RaidGroup", Both, Comm_Raid_Parse, Comm_Raid_Packet}, {"StoragePoolGroup", ParseOnly, Comm_StoragePool_Parse},
     {"StoragePositionGroup", ParseOnly, Comm_StoragePosition_Parse}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
