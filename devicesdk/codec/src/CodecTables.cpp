@@ -48,6 +48,8 @@
 #include "codec/TrafficPeripherals.h"
 #include "codec/VehiclePeripherals.h"
 #include "codec/TrafficGlobal.h"
+#include "codec/TrafficFlowStat.h"
+#include "codec/IntelliTrackScene.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ const HandlerRow kHandlers[] = {
     {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
     {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
     {"SplitTour", Both, Comm_SplitTour_Parse, Comm_SplitTour_Packet}, {"SpotMatrix", Both, Comm_SpotMatrix_Parse, Comm_SpotMatrix_Packet}, {"DspEncodeCap", Both, Comm_HdvrDsp_Parse, Comm_HdvrDsp_Packet}, {"VideoEncodeROI", Both, Encode_VideoEncodeROI_Parse, Encode_VideoEncodeROI_Packet}, {"VideoInMetering", Both, Camera_VideoInMetering_Parse, Camera_VideoInMetering_Packet},
-    {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP", Both, Net_RTSP_Parse, Net_RTSP_Packet}, {"Multicast", Both, Net_Multicast_Parse, Net_Multicast_Packet},
+    {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat", Both, VideoAnalyse_TrafficFlowstat_Parse, VideoAnalyse_TrafficFlowstat_Packet}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP", Both, Net_RTSP_Parse, Net_RTSP_Packet}, {"Multicast", Both, Net_Multicast_Parse, Net_Multicast_Packet},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode", Both, Media_RecordMode_Parse, Media_RecordMode_Packet}, {"VideoOut", Both, Media_VideoOut_Parse, Media_VideoOut_Packet}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour", Both, Media_MonitorTour_Parse, Media_MonitorTour_Packet}, {"MonitorCollection", Both, Media_MonitorCollection_Parse, Media_MonitorCollection_Packet},
@@ -79,7 +81,7 @@ const HandlerRow kHandlers[] = {
     {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall", Both, Media_MonitorWall_Parse, Media_MonitorWall_Packet}, {"VideoOutputComposite", Both, Media_VideoOutputComposite_Parse, Media_VideoOutputComposite_Packet}, {"RecordBackupRestore", Both, Media_RecordBackup_Parse, Media_RecordBackup_Packet},
     {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState", Both, Traffic_WorkState_Parse, Traffic_WorkState_Packet}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
     {"RemoteStorageLimit", Both, Storage_RemoteLimit_Parse, Storage_RemoteLimit_Packet}, {"RecordToGroup", Both, RecordToGroup_Parse, RecordToGroup_Packet}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS", Both, Storage_NAS_Parse, Storage_NAS_Packet},
-    {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene"}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
+    {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene", Both, Intelligent_SceneTrack_Parse, Intelligent_SceneTrack_Packet}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
     {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet}, {"devAudioAnalyse.getCaps", ParseOnly},
     {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn", Both, Media_VideoIn_Parse, Media_VideoIn_Packet}, {"EncodePlan", Both, Encode_Plan_Parse, Encode_Plan_Packet}, {"PicInPic", Both, Encode_PicInPic_Parse, Encode_PicInPic_Packet},
