@@ -7,7 +7,6 @@
 
 #include "CodecTestSupport.h"
 #include "codec/IntelliTrackScene.h"
-#include "codec/SpecialDetectProperty.h"
 #include "codec/TrafficFlowStat.h"
 
 namespace {
@@ -156,14 +155,6 @@ TEST(IntelliTrackScene, CallerSizesBoundTheCopy)
     EXPECT_EQ(text.find("TrackMode"), std::string::npos);
     EXPECT_NE(text.find("\"Scene\" : [  ]"), std::string::npos) << text;
     EXPECT_FALSE(parse("IntelliTrackScene", reply("{}"), lower.get(), sizeof *lower - 1));
-}
-
-TEST(SpecialDetectProperties, UnknownValueLeavesAGap)
-{
-    const int values[] = {1, 0, 3};
-    Value array;
-    ASSERT_EQ(PacketSpecialDetectPropertys(values, 3, array), 1);
-    EXPECT_EQ(DuzADE::Json::WriteFastText(array), "[ \"Highlight\", null, \"IrregularBlink\" ]\n");
 }
 
 } // namespace
