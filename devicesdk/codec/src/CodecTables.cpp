@@ -50,6 +50,8 @@
 #include "codec/TrafficGlobal.h"
 #include "codec/TrafficFlowStat.h"
 #include "codec/IntelliTrackScene.h"
+#include "codec/VideoDiagnosis.h"
+#include "codec/VideoDiagnosisTask.h"
 
 namespace {
 
@@ -75,10 +77,10 @@ const HandlerRow kHandlers[] = {
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode", Both, Media_RecordMode_Parse, Media_RecordMode_Packet}, {"VideoOut", Both, Media_VideoOut_Parse, Media_VideoOut_Packet}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour", Both, Media_MonitorTour_Parse, Media_MonitorTour_Packet}, {"MonitorCollection", Both, Media_MonitorCollection_Parse, Media_MonitorCollection_Packet},
     {"DisplaySource", Both, Media_DisplaySource_Parse, Media_DisplaySource_Packet}, {"Raid", Both, Storage_Raid_Parse, Storage_Raid_Packet}, {"RecordSource", Both, Media_RecordSource_Parse, Media_RecordSource_Packet}, {"VideoColor", Both, Media_VideoColor_Parse, Media_VideoColor_Packet}, {"VideoWidget", Both, Media_VideoWidget_Parse, Media_VideoWidget_Packet}, {"StorageGroup", Both, Storage_Group_Parse, Storage_Group_Packet}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
-    {"Language", Both, Device_Language_Parse, Device_Language_Packet}, {"AccessFilter", Both, Device_AccesFilter_Parse, Device_AccesFilter_Packet}, {"AutoMaintain", Both, Device_AutoMaintain_Parse, Device_AutoMaintain_Packet}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps"},
-    {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
-    {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
-    {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall", Both, Media_MonitorWall_Parse, Media_MonitorWall_Packet}, {"VideoOutputComposite", Both, Media_VideoOutputComposite_Parse, Media_VideoOutputComposite_Packet}, {"RecordBackupRestore", Both, Media_RecordBackup_Parse, Media_RecordBackup_Packet},
+    {"Language", Both, Device_Language_Parse, Device_Language_Packet}, {"AccessFilter", Both, Device_AccesFilter_Parse, Device_AccesFilter_Packet}, {"AutoMaintain", Both, Device_AutoMaintain_Parse, Device_AutoMaintain_Packet}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps", Both, VideoDiagnosis_Caps_Parse, VideoDiagnosis_Caps_Packet},
+    {"VideoDiagnosisProfile", Both, VideoDiagnosis_Profile_Parse, VideoDiagnosis_Profile_Packet}, {"VideoDiagnosisTask", Both, VideoDiagnosis_Task_Parse, VideoDiagnosis_Task_Packet}, {"VideoDiagnosisTask.x", Both, VideoDiagnosis_TaskOne_Parse, VideoDiagnosis_TaskOne_Packet}, {"VideoDiagnosisProject", Both, VideoDiagnosis_Project_Parse, VideoDiagnosis_Project_Packet},
+    {"VideoDiagnosisGlobal", Both, VideoDiagnosis_Global_Parse, VideoDiagnosis_Global_Packet}, {"videoDiagnosisServer.factory.getCollect", ParseOnly, VideoDiagnosis_GetCollect_Parse},
+    {"videoDiagnosisServer.getState", ParseOnly, VideoDiagnosis_GetState_Parse}, {"MonitorWall", Both, Media_MonitorWall_Parse, Media_MonitorWall_Packet}, {"VideoOutputComposite", Both, Media_VideoOutputComposite_Parse, Media_VideoOutputComposite_Packet}, {"RecordBackupRestore", Both, Media_RecordBackup_Parse, Media_RecordBackup_Packet},
     {"RecordDownloadSpeed", Both, Media_RecordDownloadSpeed_Parse, Media_RecordDownloadSpeed_Packet}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState", Both, Traffic_WorkState_Parse, Traffic_WorkState_Packet}, {"StorageDevGroup", Both, StorageDevGroup_Parse, StorageDevGroup_Packet},
     {"RemoteStorageLimit", Both, Storage_RemoteLimit_Parse, Storage_RemoteLimit_Packet}, {"RecordToGroup", Both, RecordToGroup_Parse, RecordToGroup_Packet}, {"IVSFramRule", ParseOnly, Fram_Rule_Parse}, {"Comm", Both, Comm_Comm_Parse, Comm_Comm_Packet}, {"Network", Both, Net_Network_Parse, Net_Network_Packet}, {"NAS", Both, Storage_NAS_Parse, Storage_NAS_Packet},
     {"RecordStoragePoint", Both, Storage_Point_Parse, Storage_Point_Packet}, {"IntelliTrackScene", Both, Intelligent_SceneTrack_Parse, Intelligent_SceneTrack_Packet}, {"MetaDataServer", Both, MetaData_Server_Parse, MetaData_Server_Packet}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
@@ -94,7 +96,7 @@ const HandlerRow kHandlers[] = {
     {"BurnRecordFormat", Both, Burn_RecordFormat_Parse, Burn_RecordFormat_Packet}, {"MultiBurn", Both, Burn_Multi_Parse, Burn_Multi_Packet}, {"BurnManager.getCaps", ParseOnly, Burn_ManagerCap_Parse}, {"EncodeEncrypt", Both, Encode_Encrypt_Parse, Encode_Encrypt_Packet}, {"VideoInZoom", Both, VideoInZoomParse, VideoInZoomPacket},
     {"Snap", Both, SnapParse, SnapPacket}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
     {"encode.getCaps", ParseOnly, EncodeCaps_Parse}, {"SpecialDirectoryDefine", Both, SpecialDirectoryDefineParse, SpecialDirectoryDefinePacket}, {"AutoStartupDelay", Both, Vehicle_AutoStartupDelay_Parse, Vehicle_AutoStartupDelay_Packet},
-    {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
+    {"VideoDiagnosisRealProject", PackOnly, nullptr, VideoDiagnosis_RealProject_Packet}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt", Both, Encode_Adapt_Parse, Encode_Adapt_Packet}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
     {"AudioSpirit", Both, AudioSpiritParse, AudioSpiritPacket}, {"AudioMatrixConfig", Both, AudioMatrixParse, AudioMatrixPacket}, {"AudioMatrixSilence", Both, AudioMatrixSilenceParse, AudioMatrixSilencePacket}, {"ComposeChannel", Both, ComposeChannelParse, ComposeChannelPacket}, {"ComposeLinkage", Both, ComposeChannelParse, ComposeChannelPacket},
     {"LowerMatrix", Both, LowerMatrixParse, LowerMatrixPacket}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate", Both, InfraredBoardTemplateParse, InfraredBoardTemplatePacket}, {"InfraredBoard", Both, InfraredBoardParse, InfraredBoardPacket},
