@@ -52,6 +52,7 @@
 #include "codec/IntelliTrackScene.h"
 #include "codec/VideoDiagnosis.h"
 #include "codec/VideoDiagnosisTask.h"
+#include "codec/VideoInAnalyse.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ const HandlerRow kHandlers[] = {
     {"RCEmergencyCall"}, {"LanesStateReport", Both, LaneStateReportParse, LaneStateReportPacket}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan", Both, BurnPlan_Parse, BurnPlan_Packet}, {"SCADADev"},
     {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly, LowRateWPAN_Caps_Parse}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen", Both, Guide_Screen_Config_Parse, Guide_Screen_Config_Packet}, {"VTSCallInfo"}, {"DevList"},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting", Both, LightInfo_Parse, LightInfo_Packet}, {"RainBrushMode", Both, TrafficSnap_RainBrushMode_Parse, TrafficSnap_RainBrushMode_Packet}, {"EmergencyRecordForPull", Both, EmergencyRecordForPull_Parse, EmergencyRecordForPull_Packet},
-    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
+    {"AlarmShieldRule"}, {"VideoInAnalyseRule", Both, VideoInAnalyseRule_Parse, VideoInAnalyseRule_Packet}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
     {"VTOInfo", Both, VTOParse, VTOPacket}, {"UnFocusDetect"}, {"MovedDetect", Both, Scene_MoveDetect_Parse, Scene_MoveDetect_Packet}, {"Floodlight", Both, AtmController_Floodlight_Parse, AtmController_Floodlight_Packet}, {"AirFan", Both, AtmController_AirFan_Parse, AtmController_AirFan_Packet}, {"SmartEncode", Both, SmartEncode_Parse, SmartEncode_Packet}, {"HighSpeed"},
     {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP", Both, RTMP_Parse, RTMP_Packet}, {"AudioOutEqualizer", Both, AudioOutQualizer_Parse, AudioOutQualizer_Packet}, {"AudioOutSuppression", Both, AudioOutSuppression_Parse, AudioOutSuppression_Packet}, {"AudioInControl", Both, AudioInControl_Parse, AudioInControl_Packet},
     {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt", Both, NetNvr_Encrypt_Parse, NetNvr_Encrypt_Packet}, {"AIOAppConfig", Both, AIO_App_Config_Parse, AIO_App_Config_Packet},

@@ -1,6 +1,7 @@
 #include "codec/ConfigCodec.h"
 
 #include "CodecTables.h"
+#include "codec/VideoInAnalyse.h"
 
 int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
                      unsigned int* pRetLen)
@@ -49,9 +50,9 @@ int CLIENT_ParseDataByCallback(void* lpInBuffer, unsigned int, fAnalyzerDataCall
     return 0;
 }
 
-int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE, char* szInBuffer, int nReserved,
+int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE emSceneType, char* szInBuffer, int nReserved,
                                void* lpOutBuffer, unsigned int dwOutBufferSize)
 {
     if (!szCommand || !szInBuffer || !lpOutBuffer || nReserved == 0 || dwOutBufferSize == 0) return 0;
-    return 0;
+    return VideoInAnalyseParse(szCommand, emSceneType, szInBuffer, lpOutBuffer, dwOutBufferSize);
 }
