@@ -4,21 +4,17 @@
 
 #include "BoundedText.h"
 #include "ConfigText.h"
+#include "ZeroedTableFrame.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
 using jsonread::member;
 
-int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
+namespace {
+
+void readTable(const Value& table, CFG_DEV_GENERAL_INFO& info)
 {
-    if (!json || !out || outSize < sizeof(CFG_DEV_GENERAL_INFO)) return 0;
-    memset(out, 0, outSize);
-    Value root;
-    if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& table = codecframe::table(root);
-    if (table.isNull()) return 0;
-    auto& info = *static_cast<CFG_DEV_GENERAL_INFO*>(out);
     if (present(table, "LocalNo")) info.nLocalNo = jsonread::toInt(member(table, "LocalNo"));
     if (present(table, "LockLoginTimes")) info.nLockLoginTimes = jsonread::toInt(member(table, "LockLoginTimes"));
     if (present(table, "LoginFailLockTime"))
@@ -29,16 +25,11 @@ int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsig
     configtext::readPresent(table, "MachineAddress", info.szMachineAddress);
     configtext::readPresent(table, "MachineGroup", info.szMachineGroup);
     configtext::readPresent(table, "MachineID", info.szMachineID);
-    return 1;
 }
 
 // The machine identifier is the device's own: read, never sent back.
-int VideoAnalyze_IntellectiveDevGeneral_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
+void writeTable(const CFG_DEV_GENERAL_INFO& info, Value& root)
 {
-    if (!in || !json || inSize < sizeof(CFG_DEV_GENERAL_INFO)) return 0;
-    memset(json, 0, outSize);
-    const auto& info = *static_cast<const CFG_DEV_GENERAL_INFO*>(in);
-    Value root;
     root["LocalNo"] = info.nLocalNo;
     root["LockLoginTimes"] = info.nLockLoginTimes;
     root["LoginFailLockTime"] = info.nLoginFailLockTime;
@@ -46,5 +37,16 @@ int VideoAnalyze_IntellectiveDevGeneral_Packet(const void* in, unsigned int inSi
     setText(root["MachineName"], info.szMachineName);
     setText(root["MachineAddress"], info.szMachineAddress);
     setText(root["MachineGroup"], info.szMachineGroup);
-    return configtext::finish(root, json, outSize);
+}
+
+} // namespace
+
+int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
+{
+    return zeroedtable::parse<CFG_DEV_GENERAL_INFO>(json, out, outSize, readTable);
+}
+
+int VideoAnalyze_IntellectiveDevGeneral_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
+{
+    return zeroedtable::pack<CFG_DEV_GENERAL_INFO>(in, inSize, json, outSize, writeTable);
 }

@@ -7,6 +7,7 @@
 
 #include "BoundedText.h"
 #include "ConfigText.h"
+#include "ZeroedTableFrame.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 
@@ -130,7 +131,7 @@ void writeViolationCodes(const CFG_VIOLATIONCODE_INFO& info, Value& codes)
     for (const TierField& field : kTierFields) parseSpeedingPercentage(codes[field.name], info.*field.tiers);
 }
 
-bool readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
+void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
 {
     readViolationCodes(member(table, "ViolationCode"), info.stViolationCode);
     if (present(table, "EnableRedList")) info.bEnableRedList = jsonread::toBool(member(table, "EnableRedList")) ? 1 : 0;
@@ -194,7 +195,6 @@ bool readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
         const Value& enable = member(member(table, "IsEnableLightState"), "Enable");
         if (!enable.isNull()) info.bEnableLightState = jsonread::toBool(enable) ? 1 : 0;
     }
-    return true;
 }
 
 void writeTable(const CFG_TRAFFICGLOBAL_INFO& info, Value& root)
@@ -232,21 +232,11 @@ void writeTable(const CFG_TRAFFICGLOBAL_INFO& info, Value& root)
 
 int VideoAnalyze_IntellectiveTrafficGlobal_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
 {
-    if (!json || !out || outSize < sizeof(CFG_TRAFFICGLOBAL_INFO)) return 0;
-    memset(out, 0, outSize);
-    Value root;
-    if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& table = codecframe::table(root);
-    if (table.isNull()) return 0;
-    return readTable(table, *static_cast<CFG_TRAFFICGLOBAL_INFO*>(out)) ? 1 : 0;
+    return zeroedtable::parse<CFG_TRAFFICGLOBAL_INFO>(json, out, outSize, readTable);
 }
 
 int VideoAnalyze_IntellectiveTrafficGlobal_Packet(const void* in, unsigned int inSize, char* json,
                                                   unsigned int outSize)
 {
-    if (!in || !json || inSize < sizeof(CFG_TRAFFICGLOBAL_INFO)) return 0;
-    memset(json, 0, outSize);
-    Value root;
-    writeTable(*static_cast<const CFG_TRAFFICGLOBAL_INFO*>(in), root);
-    return configtext::finish(root, json, outSize);
+    return zeroedtable::pack<CFG_TRAFFICGLOBAL_INFO>(in, inSize, json, outSize, writeTable);
 }

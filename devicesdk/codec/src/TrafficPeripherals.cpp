@@ -85,6 +85,14 @@ Value packRecords(const void* in, unsigned int inSize, bool asArray, Write write
     return root;
 }
 
+// Always an array, of a whole number of records (not zeroed first).
+template <class Record, class Write>
+int packWholeRecords(const void* in, unsigned int inSize, char* json, unsigned int outSize, Write write)
+{
+    if (!in || !json || outSize == 0 || inSize == 0 || inSize % sizeof(Record)) return 0;
+    return configtext::finish(packRecords<Record>(in, inSize, true, write), json, outSize);
+}
+
 void readWorkState(const Value& entry, CFG_WORKSTATE_INFO& info)
 {
     info.nState = presentInt(entry, "State", info.nState);
@@ -258,9 +266,7 @@ int Traffic_ParkingspaceScreen_Parse(const char* json, void* out, unsigned int o
 
 int Traffic_ParkingspaceScreen_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
 {
-    if (!in || !json || outSize == 0 || inSize == 0 || inSize % sizeof(tagCFG_PARKINGSPACE_SCREEN_INFO)) return 0;
-    return configtext::finish(packRecords<tagCFG_PARKINGSPACE_SCREEN_INFO>(in, inSize, true, writeScreen), json,
-                              outSize);
+    return packWholeRecords<tagCFG_PARKINGSPACE_SCREEN_INFO>(in, inSize, json, outSize, writeScreen);
 }
 
 int Traffic_ParkingspaceStatus_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -271,9 +277,7 @@ int Traffic_ParkingspaceStatus_Parse(const char* json, void* out, unsigned int o
 
 int Traffic_ParkingspaceStatus_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
 {
-    if (!in || !json || outSize == 0 || inSize == 0 || inSize % sizeof(tagCFG_PARKINGSPACE_STATUS_INFO)) return 0;
-    return configtext::finish(packRecords<tagCFG_PARKINGSPACE_STATUS_INFO>(in, inSize, true, writeCellStatus), json,
-                              outSize);
+    return packWholeRecords<tagCFG_PARKINGSPACE_STATUS_INFO>(in, inSize, json, outSize, writeCellStatus);
 }
 
 int TrafficStrobeParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)

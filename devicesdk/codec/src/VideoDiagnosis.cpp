@@ -58,7 +58,9 @@ void readByte(const Value& object, const char* name, uint8_t& field)
     if (present(object, name)) field = static_cast<uint8_t>(jsonread::toInt(member(object, name)) & 0xff);
 }
 
-void readDetection(const Value& v, CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
+// The threshold and striation detections share their first four members.
+template <class Detection>
+void readThresholds(const Value& v, Detection& d)
 {
     readBool(v, "Enable", d.bEnable);
     readInt(v, "MinDuration", d.nMinDuration);
@@ -66,12 +68,14 @@ void readDetection(const Value& v, CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
     readByte(v, "Threshold2", d.byThreshold2);
 }
 
+void readDetection(const Value& v, CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
+{
+    readThresholds(v, d);
+}
+
 void readDetection(const Value& v, CFG_DIAGNOSIS_STRIATION_DETECTION& d)
 {
-    readBool(v, "Enable", d.bEnable);
-    readInt(v, "MinDuration", d.nMinDuration);
-    readByte(v, "Threshold1", d.byThreshold1);
-    readByte(v, "Threshold2", d.byThreshold2);
+    readThresholds(v, d);
     readBool(v, "UVDetection", d.bUVDetection);
 }
 
@@ -96,7 +100,8 @@ void readDetection(const Value& v, CFG_DIAGNOSIS_SWITCH_DETECTION& d)
     readBool(v, "Enable", d.bEnable);
 }
 
-void writeDetection(Value& v, const CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
+template <class Detection>
+void writeThresholds(Value& v, const Detection& d)
 {
     v["Enable"] = d.bEnable != 0;
     v["MinDuration"] = d.nMinDuration;
@@ -104,13 +109,15 @@ void writeDetection(Value& v, const CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
     v["Threshold2"] = d.byThreshold2;
 }
 
+void writeDetection(Value& v, const CFG_DIAGNOSIS_THRESHOLD_DETECTION& d)
+{
+    writeThresholds(v, d);
+}
+
 // The device takes the UV switch as a number.
 void writeDetection(Value& v, const CFG_DIAGNOSIS_STRIATION_DETECTION& d)
 {
-    v["Enable"] = d.bEnable != 0;
-    v["MinDuration"] = d.nMinDuration;
-    v["Threshold1"] = d.byThreshold1;
-    v["Threshold2"] = d.byThreshold2;
+    writeThresholds(v, d);
     v["UVDetection"] = static_cast<unsigned int>(d.bUVDetection);
 }
 
