@@ -43,3 +43,5 @@ CFG_TASK_VIDEO_INPUT layout_video_input;
 CFG_VIDEODIAGNOSIS_REALPROJECT_INFO layout_real_projects;
 CFG_VIDEODIAGNOSIS_REALPROJECT layout_real_project;
 CFG_VIDEO_IN_RULE_TYPE_INFO layout_rule_type;
+tagCFG_VIDEO_IN_ANALYSE_RULE_INFO layout_video_in_rule;
+tagCFG_VIDEOINANALYSE_MODULE_INFO layout_template_module;
