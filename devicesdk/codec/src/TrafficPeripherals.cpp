@@ -311,8 +311,8 @@ int TrafficVoiceParse(const char* json, void* out, unsigned int outSize, unsigne
     const Value& table = codecframe::table(root);
     if (!table.isArray()) return 0;
     auto& info = *static_cast<CFG_TRAFFICVOICEBROADCAST_INFO*>(out);
-    info.nEnableCount = static_cast<int>(std::min(table.size(), 8u));
-    for (int i = 0; i < info.nEnableCount; ++i) readVoiceElement(table[i], info.stuElement[i]);
+    info.nElementCount = static_cast<int>(std::min(table.size(), 8u));
+    for (int i = 0; i < info.nElementCount; ++i) readVoiceElement(table[i], info.stuElement[i]);
     return configtext::succeed(retLen, sizeof info);
 }
 
@@ -321,7 +321,7 @@ int TrafficVoicePacket(const void* in, unsigned int inSize, char* json, unsigned
     if (!packable(in, inSize, json, outSize, sizeof(CFG_TRAFFICVOICEBROADCAST_INFO))) return 0;
     const auto& info = *static_cast<const CFG_TRAFFICVOICEBROADCAST_INFO*>(in);
     Value root;
-    const int count = configtext::bounded(info.nEnableCount, 8);
+    const int count = configtext::bounded(info.nElementCount, 8);
     for (int i = 0; i < count; ++i) writeVoiceElement(info.stuElement[i], root[i]);
     return configtext::finish(root, json, outSize);
 }

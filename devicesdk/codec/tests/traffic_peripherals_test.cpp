@@ -134,10 +134,10 @@ TEST(TrafficPeripherals, WordsAndBounds)
     auto voice = std::make_unique<CFG_TRAFFICVOICEBROADCAST_INFO>();
     ASSERT_TRUE(parse("TrafficVoiceBroadcast", reply(codectest::arrayOf("{\"TrustCar\":\"ok\"}", 10)), voice.get(),
                       sizeof *voice));
-    EXPECT_EQ(voice->nEnableCount, 8);
+    EXPECT_EQ(voice->nElementCount, 8);
     EXPECT_STREQ(voice->stuElement[7].szTrustCar, "ok");
     EXPECT_FALSE(parse("TrafficVoiceBroadcast", reply("{}"), voice.get(), sizeof *voice));
-    voice->nEnableCount = 0;
+    voice->nElementCount = 0;
     EXPECT_EQ(pack("TrafficVoiceBroadcast", voice.get(), sizeof *voice), "null\n");
 
     // Kept-record parsers leave absent members as the caller set them.

@@ -57,7 +57,7 @@ struct CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO {
 };
 
 struct CFG_TRAFFICVOICEBROADCAST_INFO {
-    int nEnableCount;
+    int nElementCount;
     CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO stuElement[8];
 };
 
