@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "BoundedText.h"
 #include "ConfigText.h"
@@ -16,6 +17,15 @@ using jsonread::member;
 namespace {
 
 constexpr int kChannels = 8;
+
+// A caller's one-byte flag by its byte: any non-zero byte is set, whatever
+// the caller stored there.
+bool isSet(const bool& flag)
+{
+    unsigned char byte = 0;
+    memcpy(&byte, &flag, 1);
+    return byte != 0;
+}
 
 // The lower alarm's days hold six sections on the device, the upper's ten.
 void readAlarm(const Value& alarm, CFG_TRAFFIC_FLOWSTAT_ALARM_INFO& info, unsigned int sectionsPerDay)
@@ -40,7 +50,7 @@ void readAlarm(const Value& alarm, CFG_TRAFFIC_FLOWSTAT_ALARM_INFO& info, unsign
 
 void writeAlarm(const CFG_TRAFFIC_FLOWSTAT_ALARM_INFO& info, Value& alarm)
 {
-    alarm["Enable"] = info.bEnable;
+    alarm["Enable"] = isSet(info.bEnable);
     alarm["Delay"] = info.nDelay;
     alarm["Period"] = info.nPeriod;
     alarm["Limit"] = info.nLimit;
@@ -89,7 +99,7 @@ void TrafficFlowstatParse(const Value& element, tagCFG_TRAFFIC_FLOWSTAT_INFO_CHN
 void TrafficFlowstatPacket(Value& root, const tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL& channel, int index)
 {
     Value& element = root["Config"].subscript(index);
-    element["Enable"] = channel.bEnable;
+    element["Enable"] = isSet(channel.bEnable);
     element["PresetID"] = channel.nPresetID;
     writeAlarm(channel.stuAlarmUpperInfo, element["FlowUpperAlarm"]);
     writeAlarm(channel.stuAlarmLowInfo, element["FlowLowerAlarm"]);
@@ -141,12 +151,12 @@ int VideoAnalyse_TrafficFlowstat_Packet(const void* in, unsigned int inSize, cha
     if (info.nRetExtraChnl > 0 && !info.pstuExtraChnl) return 0;
     memset(json, 0, outSize);
     Value root;
-    if (info.abPeriod) root["Period"] = info.nPeriod;
+    if (isSet(info.abPeriod)) root["Period"] = info.nPeriod;
     const int channels = configtext::bounded(info.nTrafficFlowStatNum, kChannels);
     for (int i = 0; i < channels; ++i)
-        if (info.stuTrafficFlowChnl[i].abEnable) TrafficFlowstatPacket(root, info.stuTrafficFlowChnl[i], i);
+        if (isSet(info.stuTrafficFlowChnl[i].abEnable)) TrafficFlowstatPacket(root, info.stuTrafficFlowChnl[i], i);
     if (info.nRetExtraChnl > 0 && info.nTrafficFlowStatNum >= kChannels && info.nRetExtraChnl <= info.nMaxExtraChnl)
         for (int j = 0; j < info.nRetExtraChnl; ++j)
-            if (info.pstuExtraChnl[j].abEnable) TrafficFlowstatPacket(root, info.pstuExtraChnl[j], kChannels + j);
+            if (isSet(info.pstuExtraChnl[j].abEnable)) TrafficFlowstatPacket(root, info.pstuExtraChnl[j], kChannels + j);
     return configtext::finish(root, json, outSize);
 }
