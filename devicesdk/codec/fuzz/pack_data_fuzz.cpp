@@ -10,6 +10,7 @@
 #include "ListForms.h"
 #include "MediaListForms.h"
 #include "SourceForms.h"
+#include "TrafficDiagnosisForms.h"
 #include "codec/ConfigCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -32,6 +33,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_PacketData(name, const_cast<void*>(list), listSize, out.data(), outSize);
         return 0;
     };
+    if (listforms::is(name, "TrafficFlowStat")) {
+        trafficforms::FlowStatCaller caller(shape, data + 4, inSize);
+        return packList(caller.info.get(), sizeof *caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisProfile")) {
+        trafficforms::ProfileCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisProject")) {
+        trafficforms::ProjectCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisGlobal")) {
+        trafficforms::DiagnosisGlobalCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisTask") || listforms::is(name, "VideoDiagnosisTask.x")) {
+        trafficforms::TaskCaller caller(shape, data + 4, inSize, shape % 2 + 1);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisRealProject")) {
+        trafficforms::RealProjectCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoInAnalyseRule")) {
+        trafficforms::VideoInRuleCaller caller(shape, data + 4, inSize);
+        return packList(caller.info.get(), sizeof *caller.info);
+    }
     if (analyseforms::isRuleSet(name)) {
         analyseforms::RuleSetCaller caller(shape, data + 4, inSize);
         return packList(&caller.info, sizeof caller.info);

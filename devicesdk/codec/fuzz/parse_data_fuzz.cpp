@@ -1,5 +1,6 @@
 // CLIENT_ParseData over every configuration name with an arbitrary reply text,
 // output size and first size field.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "ListForms.h"
 #include "MediaListForms.h"
 #include "SourceForms.h"
+#include "TrafficDiagnosisForms.h"
 #include "codec/ConfigCodec.h"
 #include "codec/NetAppsConfig.h"
 
@@ -49,6 +51,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), list, listSize, &retLen);
         return 0;
     };
+    if (listforms::is(name, "TrafficFlowStat")) {
+        trafficforms::FlowStatCaller caller(data[4], nullptr, 0);
+        return parseList(caller.info.get(), sizeof *caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisProfile")) {
+        trafficforms::ProfileCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisProject")) {
+        trafficforms::ProjectCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisGlobal")) {
+        trafficforms::DiagnosisGlobalCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisTask") || listforms::is(name, "VideoDiagnosisTask.x")) {
+        trafficforms::TaskCaller caller(data[4], nullptr, 0, data[4] % 2 + 1);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoDiagnosisRealProject")) {
+        trafficforms::RealProjectCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
+    if (listforms::is(name, "VideoInAnalyseRule")) {
+        trafficforms::VideoInRuleCaller caller(data[4], nullptr, 0);
+        return parseList(caller.info.get(), sizeof *caller.info);
+    }
     if (analyseforms::isRuleSet(name)) {
         analyseforms::RuleSetCaller caller(data[4], nullptr, 0);
         return parseList(&caller.info, outSize < 4 ? outSize : sizeof caller.info);
@@ -163,5 +193,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return parseList(caller.info.get(), sizeof *caller.info);
     }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
+    // The same text as an analysis template of a scene type, the rule
+    // template over a rule set of the harness's own.
+    static const char* const commands[] = {"VideoInAnalyse.getTemplateGlobal", "VideoInAnalyse.getTemplateModule",
+                                           "VideoInAnalyse.getTemplateRule", "VideoInAnalyse.getTemplate"};
+    std::string command = commands[data[5] % 4];
+    const tagEM_SCENE_TYPE scene = static_cast<tagEM_SCENE_TYPE>(data[6] % 28);
+    std::string copy = text;
+    if (data[5] % 4 == 2) {
+        analyseforms::RuleSetCaller rules(data[4], nullptr, 0);
+        CLIENT_ParseVideoInAnalyse(&command[0], scene, &copy[0], 1, &rules.info, sizeof rules.info);
+    } else {
+        const size_t room = std::max(sizeof(tagCFG_VIDEOINANALYSE_GLOBAL_INFO), sizeof(tagCFG_VIDEOINANALYSE_MODULE_INFO));
+        std::unique_ptr<unsigned char[]> templ(new unsigned char[room]());
+        CLIENT_ParseVideoInAnalyse(&command[0], scene, &copy[0], 1, templ.get(),
+                                   static_cast<unsigned int>(data[7] & 1 ? room : room - 1));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CodecTables.h"
 #include "codec/AnalyzerDataParse.h"
+#include "codec/VideoInAnalyse.h"
 
 int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
                      unsigned int* pRetLen)
@@ -49,12 +50,9 @@ int CLIENT_ParseDataByCallback(void* lpInBuffer, unsigned int dwInBufferSize, fA
     return IntelligentDataParseByCallback(lpInBuffer, dwInBufferSize, cbAnalyzerData, dwUser);
 }
 
-// The video-input analysis templates belong to the analysis codecs, which
-// this build does not hold yet: after the argument checks this answers 0, as
-// a failed parse does.
-int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE, char* szInBuffer, int nReserved,
+int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE emSceneType, char* szInBuffer, int nReserved,
                                void* lpOutBuffer, unsigned int dwOutBufferSize)
 {
     if (!szCommand || !szInBuffer || !lpOutBuffer || nReserved == 0 || dwOutBufferSize == 0) return 0;
-    return 0;
+    return VideoInAnalyseParse(szCommand, emSceneType, szInBuffer, lpOutBuffer, dwOutBufferSize);
 }

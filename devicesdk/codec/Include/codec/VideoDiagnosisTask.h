@@ -1,0 +1,95 @@
+// Video diagnosis tasks: a detection profile and the video sources it
+// checks, each a device known to the server or a remote device given in
+// full; one task alone; and the real-time project request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/CfgStructures.h"
+#include "codec/CodecExport.h"
+
+struct CFG_TASK_VIDEO_INPUT {
+    int bEnable;
+    char szName[64];
+    char szControlID[128];
+    char szMainStreamUrl[260];
+    char szExtraStreamUrl[260];
+    int nServiceType; // -1 "AUTO", 0 "TCP", 1 "UDP", 2 "MCAST"
+};
+
+struct tagCFG_TASK_REMOTEDEVICE {
+    char szAddress[260];
+    int nPort;
+    char szUserName[260];
+    char szPassword[260];
+    char szProtocolType[260];
+    CFG_TASK_VIDEO_INPUT* pstVideoInputs;
+    int nMaxVideoInputs;
+    int nRetVideoInputs;
+};
+
+enum CFG_EM_STREAM_TYPE : int {
+    CFG_EM_STREAMTYPE_ERROR = 0,
+    CFG_EM_STREAMTYPE_MAIN,     // "Main"
+    CFG_EM_STREAMTYPE_EXTRA_1,  // "Extra1"
+    CFG_EM_STREAMTYPE_EXTRA_2,  // "Extra2"
+    CFG_EM_STREAMTYPE_EXTRA_3,  // "Extra3"
+    CFG_EM_STREAMTYPE_SNAPSHOT, // "Snapshot"
+    CFG_EM_STREAMTYPE_OBJECT,   // "Object"
+};
+
+struct CFG_DIAGNOSIS_TASK_SOURCE {
+    uint8_t byHasDevice;
+    uint8_t byHasDeviceInfo;
+    char szDeviceID[260];
+    tagCFG_TASK_REMOTEDEVICE stDeviceInfo;
+    int nVideoChannel;
+    CFG_EM_STREAM_TYPE emVideoStream;
+    int nDuration;
+    int bHasStartTime;
+    tagCFG_NET_TIME stStartTime; // read and written only with nStructSize 28
+};
+
+struct tagCFG_DIAGNOSIS_TASK {
+    char szTaskName[260];
+    char szProfileName[260];
+    int nTotalSourceNum;
+    int nReturnSourceNum;
+    CFG_DIAGNOSIS_TASK_SOURCE* pstSources;
+};
+
+struct CFG_VIDEODIAGNOSIS_TASK_INFO {
+    int nTotalTaskNum;
+    int nReturnTaskNum;
+    tagCFG_DIAGNOSIS_TASK* pstTasks;
+};
+
+struct CFG_VIDEODIAGNOSIS_REALPROJECT {
+    char szProjectName[260];
+    tagCFG_DIAGNOSIS_TASK stTask;
+};
+
+struct CFG_VIDEODIAGNOSIS_REALPROJECT_INFO {
+    unsigned int nProjectNum;
+    CFG_VIDEODIAGNOSIS_REALPROJECT* pstProjects;
+};
+
+// Returns 0 when a source or input array the reply needs is missing.
+CFGCODEC_API int ParseVideoDiagnosisTaskOne(DuzADE::Json::Value& node, tagCFG_DIAGNOSIS_TASK* task);
+CFGCODEC_API int PacketVideoDiagnosisTaskOne(DuzADE::Json::Value& node, tagCFG_DIAGNOSIS_TASK* task);
+CFGCODEC_API int ParseRemoteDevice(DuzADE::Json::Value& node, tagCFG_TASK_REMOTEDEVICE* dev);
+CFGCODEC_API int PacketRemoteDevice(DuzADE::Json::Value& node, const tagCFG_TASK_REMOTEDEVICE* dev);
+// Without regard to case; 0 (and the type 0) for any other text.
+CFGCODEC_API int ParseVideoStream(CFG_EM_STREAM_TYPE& type, char* text);
+CFGCODEC_API std::string PacketVideoStream(const CFG_EM_STREAM_TYPE& type);
+
+extern "C" {
+CFGCODEC_API int VideoDiagnosis_Task_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int VideoDiagnosis_Task_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+CFGCODEC_API int VideoDiagnosis_TaskOne_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int VideoDiagnosis_TaskOne_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+CFGCODEC_API int VideoDiagnosis_RealProject_Packet(const void* in, unsigned int inSize, char* json,
+                                                   unsigned int outSize);
+}

@@ -1,0 +1,89 @@
+// Video-in analysis: up to three analysers per video input, each with its
+// global settings, modules and rule types; and the analysis templates a
+// device offers for a scene type.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/AnalyseGlobalInfo.h"
+#include "codec/AnalyseModuleInfo.h"
+#include "codec/AnalyseRuleTypes.h"
+#include "codec/AnalyseScenes.h"
+#include "codec/CalibrateArea.h"
+#include "codec/CodecExport.h"
+#include "codec/ConfigCodec.h"
+#include "rpc/JsonSchedule.h"
+
+struct CFG_VIDEO_IN_RULE_TYPE_INFO {
+    unsigned int dwRuleType;
+    int nRuleSize; // bytes of one rule record of this type
+    int bEnable;
+    int bEventHandler;
+    tagCFG_ALARM_MSG_HANDLE stEventHandler;
+    tagCFG_TIME_SCHEDULE stTimeSection;
+    int nRuleNum;
+    char* pRuleBuf; // the caller's, nRuleBufLen bytes
+    int nRuleBufLen;
+};
+
+struct tagCFG_VIDEO_IN_ANALYSER_INFO {
+    tagCFG_ANALYSEGLOBAL_INFO stGlobal;
+    tagCFG_ANALYSEMODULES_INFO stModules;
+    CFG_VIDEO_IN_RULE_TYPE_INFO stRuleTypes[8];
+    int nRuleTypeNum;
+};
+
+struct tagCFG_VIDEO_IN_ANALYSE_RULE_INFO {
+    int nAnalyserNum;
+    tagCFG_VIDEO_IN_ANALYSER_INFO stAnalysers[3];
+};
+
+// The details of the template's scene, by its class.
+union CFG_VIDEOINANALYSE_SCENE_DETAIL {
+    CFG_NORMAL_SCENE_INFO stNormalScene;
+    tagCFG_TRAFFIC_SCENE_INFO stTrafficScene;
+    CFG_TRAFFIC_PATROL_INFO stTrafficPatrolScene;
+    CFG_FACE_SCENE_INFO stFaceScene;
+};
+
+struct tagCFG_VIDEOINANALYSE_GLOBAL_INFO {
+    unsigned int nCalibrateAreaNum;
+    tagCFG_CALIBRATEAREA_INFO stCalibrateArea[10];
+    int nClassType; // index in the class table, 0 for a type outside it
+    int nPtzPresetId;
+    CFG_VIDEOINANALYSE_SCENE_DETAIL stSceneDetail;
+};
+
+struct tagCFG_VIDEOINANALYSE_MODULE_INFO {
+    tagCFG_MODULE_INFO stModuleInfo;
+};
+
+// Reads one template reply for the scene type it was made for.
+class CReqVideoInAnalyse {
+public:
+    explicit CReqVideoInAnalyse(tagEM_SCENE_TYPE sceneType) : m_emSceneType(sceneType) {}
+    virtual ~CReqVideoInAnalyse() = default;
+    virtual int Deserialize(char* command, const char* json, void* out, unsigned int outSize);
+
+private:
+    int GlobalTempDeserialize(const char* json, tagCFG_VIDEOINANALYSE_GLOBAL_INFO& out);
+    int ModuleTempDeserialize(const char* json, tagCFG_VIDEOINANALYSE_MODULE_INFO& out);
+    int RuleTempDeserialize(const char* json, tagCFG_ANALYSERULES_INFO& out);
+
+    tagEM_SCENE_TYPE m_emSceneType;
+};
+
+// The scene class texts by index (0 the empty text); null outside 0..25.
+CFGCODEC_API const char* VideoInAnalyseClassText(int index);
+
+CFGCODEC_API int VideoInAnalyseParse(char* command, tagEM_SCENE_TYPE sceneType, char* json, void* out,
+                                     unsigned int outSize);
+CFGCODEC_API void InitVideoInAnalyseRule(tagCFG_VIDEO_IN_ANALYSE_RULE_INFO& info);
+CFGCODEC_API int ParseVideoInAnalyser(const DuzADE::Json::Value& value, tagCFG_VIDEO_IN_ANALYSER_INFO& info);
+CFGCODEC_API int PacketVideoInAnalyser(DuzADE::Json::Value& value, const tagCFG_VIDEO_IN_ANALYSER_INFO& info);
+CFGCODEC_API int ParseAnalyseRules(const DuzADE::Json::Value& rules, tagCFG_VIDEO_IN_ANALYSER_INFO& info);
+CFGCODEC_API int PacketAnalyseRules(DuzADE::Json::Value& rules, const tagCFG_VIDEO_IN_ANALYSER_INFO& info);
+
+extern "C" {
+CFGCODEC_API int VideoInAnalyseRule_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int VideoInAnalyseRule_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize);
+}

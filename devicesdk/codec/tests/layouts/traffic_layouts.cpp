@@ -1,0 +1,47 @@
+// The traffic, peripheral, diagnosis and video-in analysis records as the
+// library compiles them, for pahole to read.
+#include "codec/DevGeneral.h"
+#include "codec/IntelliTrackScene.h"
+#include "codec/TrafficFlowStat.h"
+#include "codec/TrafficGlobal.h"
+#include "codec/TrafficPeripherals.h"
+#include "codec/VehiclePeripherals.h"
+#include "codec/VideoDiagnosis.h"
+#include "codec/VideoDiagnosisTask.h"
+#include "codec/VideoInAnalyse.h"
+
+tagCFG_TRAFFIC_FLOWSTAT_INFO layout_flow_stat;
+tagCFG_INTELLITRACKSCENE_INFO layout_track_scene;
+CFG_WORKSTATE_INFO layout_work_state;
+tagCFG_PARKINGSPACE_SCREEN_INFO layout_parking_screen;
+tagCFG_PARKINGSPACE_STATUS_INFO layout_parking_status;
+tagCFG_TRAFFICSTROBE_INFO layout_strobe;
+CFG_TRAFFICVOICEBROADCAST_INFO layout_voice;
+CFG_LANESSTATEREPORT_INFO layout_lanes_report;
+tagCFG_RAINBRUSHMODE_INFO layout_rain_brush;
+CFG_AUTOSTARTUPDELAY_INFO layout_startup_delay;
+CFG_ECK_CONFIG_INFO layout_eck;
+CFG_GUIDESCREEN_INFO layout_guide_screen;
+CFG_DEV_GENERAL_INFO layout_general;
+CFG_TRAFFICGLOBAL_INFO layout_traffic_global;
+tagTrafficEventCheckInfo layout_check_info;
+CFG_VIDEODIAGNOSIS_CAPS_INFO layout_diagnosis_caps;
+CFG_DIAGNOSIS_STRIATION_DETECTION layout_striation;
+CFG_DIAGNOSIS_RANGE_DETECTION layout_range;
+CFG_VIDEODIAGNOSIS_PROFILE_INFO layout_profiles;
+CFG_VIDEODIAGNOSIS_PROFILE layout_profile;
+CFG_VIDEODIAGNOSIS_PROJECT_INFO layout_projects;
+CFG_VIDEODIAGNOSIS_PROJECT layout_project;
+CFG_PROJECT_TASK layout_project_task;
+CFG_VIDEODIAGNOSIS_GLOBAL_INFO layout_diagnosis_global;
+CFG_VIDEODIAGNOSIS_GLOBAL_CHANNEL layout_diagnosis_channel;
+CFG_VIDEODIAGNOSIS_COLLECT_INFO layout_collect;
+tagCFG_VIDEODIAGNOSIS_STATE_INFO layout_state;
+CFG_VIDEODIAGNOSIS_TASK_INFO layout_tasks;
+CFG_DIAGNOSIS_TASK_SOURCE layout_source;
+CFG_TASK_VIDEO_INPUT layout_video_input;
+CFG_VIDEODIAGNOSIS_REALPROJECT_INFO layout_real_projects;
+CFG_VIDEODIAGNOSIS_REALPROJECT layout_real_project;
+CFG_VIDEO_IN_RULE_TYPE_INFO layout_rule_type;
+tagCFG_VIDEO_IN_ANALYSE_RULE_INFO layout_video_in_rule;
+tagCFG_VIDEOINANALYSE_MODULE_INFO layout_template_module;
