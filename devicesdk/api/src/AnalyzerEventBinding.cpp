@@ -1,10 +1,38 @@
 #include "AnalyzerEventBinding.h"
 
+#include <memory>
+#include <new>
+
 #include "codec/AnalyseRules.h"
 #include "codec/AnalyzerDataParse.h"
+#include "codec/TrafficFlowStat.h"
 #include "events/AnalyzerFrameEvents.h"
 
 namespace apimodules {
+
+namespace {
+
+// A flow rule's channels past the eighth go to an extra array sized from its
+// "Config"; the record is handed on whatever the reader made of it.
+int DeliverFlowRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callback, long user)
+{
+    std::unique_ptr<tagCFG_TRAFFIC_FLOWSTAT_INFO> record(new (std::nothrow) tagCFG_TRAFFIC_FLOWSTAT_INFO());
+    if (!record) return 0;
+    const DuzADE::Json::Value& config = rule["Config"];
+    std::unique_ptr<tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL[]> extra;
+    if (config.isArray() && config.size() > 8) {
+        const unsigned int count = config.size() - 8;
+        extra.reset(new (std::nothrow) tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL[count]());
+        if (!extra) return 0;
+        record->nMaxExtraChnl = static_cast<int>(count);
+        record->pstuExtraChnl = extra.get();
+    }
+    ParseTrafficFlowstatRule(rule, record.get());
+    callback(analyzerdata::kTrafficFlowRule, record.get(), sizeof *record, nullptr, 0, user);
+    return 1;
+}
+
+} // namespace
 
 void BindAnalyzerEvents()
 {
@@ -13,6 +41,7 @@ void BindAnalyzerEvents()
         return analyzerdata::DeliverRules<tagCFG_ANALYSERULES_INFO>(rules, GetRuleBufSize, ParseRuleInfo, callback,
                                                                     user);
     });
+    analyzerdata::SetFlowRuleHandler(&DeliverFlowRule);
 }
 
 } // namespace apimodules

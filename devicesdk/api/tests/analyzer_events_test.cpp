@@ -7,6 +7,7 @@
 #include "ApiTestSupport.h"
 #include "codec/AnalyseRules.h"
 #include "codec/ConfigCodec.h"
+#include "codec/TrafficFlowStat.h"
 
 namespace {
 
@@ -81,6 +82,40 @@ TEST(AnalyzerEvents, RulesComeFirstAsOneRuleSet)
     DuzADE::Json::Value rules;
     ASSERT_TRUE(DuzADE::Json::ReadText(rulesText.data(), rulesText.size(), rules));
     EXPECT_EQ(seen.ruleLength, GetRuleBufSize(rules));
+}
+
+// Ten flow-statistics channels: eight in the record, two in its extra array,
+// both alive for the callback.
+TEST(AnalyzerEvents, FlowRuleChannelsPastTheEighthGoToTheExtraArray)
+{
+    apitest::Session sdk;
+    struct Seen {
+        unsigned int type = 0, size = 0;
+        int channels = -1, extraRoom = -1, extraFilled = -1;
+        std::string lastName;
+    } seen;
+    const auto collect = [](unsigned int type, void* info, unsigned int size, unsigned char*, unsigned int, long user) {
+        auto* s = reinterpret_cast<Seen*>(user);
+        s->type = type;
+        s->size = size;
+        const auto* rule = static_cast<const tagCFG_TRAFFIC_FLOWSTAT_INFO*>(info);
+        s->channels = rule->nTrafficFlowStatNum;
+        s->extraRoom = rule->nMaxExtraChnl;
+        s->extraFilled = rule->nRetExtraChnl;
+        if (rule->pstuExtraChnl && rule->nRetExtraChnl > 0) s->lastName = rule->pstuExtraChnl[rule->nRetExtraChnl - 1].szName;
+        return 0;
+    };
+    std::string channels;
+    for (int i = 0; i < 10; ++i)
+        channels += std::string(i ? "," : "") + R"({"Enable":true,"StatName":"lane)" + std::to_string(i) + R"("})";
+    std::string text = R"({"TrafficFlowStat":{"Period":5,"Config":[)" + channels + "]}}";
+    ASSERT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+                                         reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(seen.type, 0x1000004u);
+    EXPECT_EQ(seen.size, sizeof(tagCFG_TRAFFIC_FLOWSTAT_INFO));
+    EXPECT_EQ(seen.extraRoom, 2);
+    EXPECT_EQ(seen.extraFilled, 2);
+    EXPECT_EQ(seen.lastName, "lane9");
 }
 
 } // namespace
