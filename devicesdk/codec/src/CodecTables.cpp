@@ -49,6 +49,7 @@
 #include "codec/AnalyseServiceCaps.h"
 #include "codec/CalibrateOfflineLights.h"
 #include "codec/WlanConfig.h"
+#include "codec/TrafficSnapshot.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -64,7 +65,7 @@ const HandlerRow kHandlers[] = {
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal", Both, VideoAnalyse_Global_Parse, VideoAnalyse_Global_Packet}, {"VideoAnalyseModule", Both, VideoAnalyse_Module_Parse, VideoAnalyse_Module_Packet}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
     {"devVideoAnalyse.getCaps", ParseOnly, VideoAnalyse_Caps_Parse}, {"devVideoAnalyse.getCapsEx", ParseOnly, VideoAnalyse_Caps_ParseEx}, {"VideoAnalyseSource", Both, VideoAnalyse_Source_Parse, VideoAnalyse_Source_Packet},
-    {"RainBrush", Both, VideoAnalyse_RainBrush_Parse, VideoAnalyse_RainBrush_Packet}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
+    {"RainBrush", Both, VideoAnalyse_RainBrush_Parse, VideoAnalyse_RainBrush_Packet}, {"TrafficSnapshot", Both, VideoAnalyze_IntellectiveTrafficSnapShot_Parse, VideoAnalyze_IntellectiveTrafficSnapShot_Packet}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank", Both, Comm_HardDiskTank_Parse, Comm_HardDiskTank_Packet}, {"RaidGroup", Both, Comm_Raid_Parse, Comm_Raid_Packet}, {"StoragePoolGroup", ParseOnly, Comm_StoragePool_Parse},
     {"StoragePositionGroup", ParseOnly, Comm_StoragePosition_Parse}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly, Comm_IpsServer_Parse}, {"SnapSource", Both, VideoAnalyse_SnapSource_Parse, VideoAnalyse_SnapSource_Packet}, {"netApp.getRemoteDeviceStatus", ParseOnly, VideoAnalyse_RemoteDeviceStatus_Parse},
@@ -72,7 +73,7 @@ const HandlerRow kHandlers[] = {
     {"SplitTour", Both, Comm_SplitTour_Parse, Comm_SplitTour_Packet}, {"SpotMatrix", Both, Comm_SpotMatrix_Parse, Comm_SpotMatrix_Packet}, {"DspEncodeCap", Both, Comm_HdvrDsp_Parse, Comm_HdvrDsp_Packet}, {"VideoEncodeROI", Both, Encode_VideoEncodeROI_Parse, Encode_VideoEncodeROI_Packet}, {"VideoInMetering", Both, Camera_VideoInMetering_Parse, Camera_VideoInMetering_Packet},
     {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP", Both, Net_RTSP_Parse, Net_RTSP_Packet}, {"Multicast", Both, Net_Multicast_Parse, Net_Multicast_Packet},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
-    {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
+    {"TrafficSnapshotNew", Both, VideoAnalyze_TrafficSnapShot_Parse, VideoAnalyze_TrafficSnapShot_Packet}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode", Both, Media_RecordMode_Parse, Media_RecordMode_Packet}, {"VideoOut", Both, Media_VideoOut_Parse, Media_VideoOut_Packet}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour", Both, Media_MonitorTour_Parse, Media_MonitorTour_Packet}, {"MonitorCollection", Both, Media_MonitorCollection_Parse, Media_MonitorCollection_Packet},
     {"DisplaySource", Both, Media_DisplaySource_Parse, Media_DisplaySource_Packet}, {"Raid", Both, Storage_Raid_Parse, Storage_Raid_Packet}, {"RecordSource", Both, Media_RecordSource_Parse, Media_RecordSource_Packet}, {"VideoColor", Both, Media_VideoColor_Parse, Media_VideoColor_Packet}, {"VideoWidget", Both, Media_VideoWidget_Parse, Media_VideoWidget_Packet}, {"StorageGroup", Both, Storage_Group_Parse, Storage_Group_Packet}, {"Locales", Both, Device_Locales_Parse, Device_Locales_Packet},
     {"Language", Both, Device_Language_Parse, Device_Language_Packet}, {"AccessFilter", Both, Device_AccesFilter_Parse, Device_AccesFilter_Packet}, {"AutoMaintain", Both, Device_AutoMaintain_Parse, Device_AutoMaintain_Packet}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps"},
