@@ -203,3 +203,8 @@ CFG_ANALYSECALIBRATE_INFO layout_calibrate;
 CFG_TRAFFIC_TRANSFER_OFFLINE_INFO layout_transfer_offline;
 CFG_PARKINGSPACE_LIGHT_STATE_INFO layout_parking_lights;
 tagCFG_NETAPP_WLAN layout_netapp_wlan;
+#include "codec/TrafficSnapshot.h"
+tagDETECTOR_INFO layout_snapshot_detector;
+tagOSD_INFO layout_snapshot_osd;
+CFG_TRAFFICSNAPSHOT_GROUP_INFO layout_snapshot_group;
+CFG_TRAFFICSNAPSHOT_GROUP_EX_INFO layout_snapshot_group_ex;
