@@ -10,6 +10,7 @@
 #include "ListForms.h"
 #include "MediaListForms.h"
 #include "SourceForms.h"
+#include "SnapshotForms.h"
 #include "codec/ConfigCodec.h"
 #include "codec/NetAppsConfig.h"
 
@@ -146,6 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sourceforms::is(name, "VideoAnalyseSource")) {
         sourceforms::SourceCaller caller(data[4], nullptr, 0);
         return parseList(caller.info.get(), sizeof *caller.info);
+    }
+    if (snapshotforms::isArrayForm(name, outSize)) {
+        snapshotforms::ArrayCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.header, sizeof caller.header);
     }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;

@@ -20,10 +20,19 @@ namespace {
 
 using Info = tagCFG_TRAFFICSNAPSHOT_INFO;
 
-struct BreakMember {
+// A JSON member and the field of record R it fills.
+template <class R, class Field = int>
+struct Member {
     const char* name;
-    int tagBREAKINGSNAPTIMES_INFO::*field;
+    Field R::*field;
 };
+using BreakMember = Member<tagBREAKINGSNAPTIMES_INFO>;
+using RadarMember = Member<tagRADAR_INFO>;
+using CoilMember = Member<COILCONFIG_INFO>;
+using DetectorMember = Member<tagDETECTOR_INFO>;
+using RecordMember = Member<Info>;
+using MaskMember = Member<Info, uint32_t>;
+using LengthPair = Member<Info, float[2]>;
 
 #define BREAK(name, field) {name, &tagBREAKINGSNAPTIMES_INFO::field}
 const BreakMember kBreaks[] = {
@@ -44,11 +53,6 @@ const BreakMember kBreaks[] = {
 };
 #undef BREAK
 
-struct RadarMember {
-    const char* name;
-    int tagRADAR_INFO::*field;
-};
-
 // Every radar member but "DetectBreaking", which is unsigned.
 #define RADAR(name) {#name, &tagRADAR_INFO::n##name}
 const RadarMember kRadar[] = {
@@ -58,22 +62,12 @@ const RadarMember kRadar[] = {
 };
 #undef RADAR
 
-struct CoilMember {
-    const char* name;
-    int COILCONFIG_INFO::*field;
-};
-
 #define COIL(name) {#name, &COILCONFIG_INFO::n##name}
 const CoilMember kCoil[] = {COIL(DelayFlashID),     COIL(FlashSerialNum),  COIL(RedDirection),
                             COIL(TriggerMode),      COIL(FlashSerialNum2), COIL(FlashSerialNum3)};
 #undef COIL
 
 // The detector's plain integers, read when given and always written.
-struct DetectorMember {
-    const char* name;
-    int tagDETECTOR_INFO::*field;
-};
-
 #define DETECTOR(name) {#name, &tagDETECTOR_INFO::n##name}
 const DetectorMember kDetectorInts[] = {
     DETECTOR(DetectBreaking), DETECTOR(RoadType),          DETECTOR(SnapMode),        DETECTOR(DelayMode),
@@ -85,11 +79,6 @@ const DetectorMember kDetectorInts[] = {
 #undef DETECTOR
 
 // The record's plain integers, read when given and always written.
-struct RecordMember {
-    const char* name;
-    int Info::*field;
-};
-
 const RecordMember kRecordInts[] = {
     {"RedLightMargin", &Info::nRedLightMargin}, {"CarType", &Info::nCarType},
     {"MaxSpeed", &Info::nMaxSpeed},             {"FrameMode", &Info::nFrameMode},
@@ -99,20 +88,10 @@ const RecordMember kRecordInts[] = {
     {"ParkType", &Info::nParkType},
 };
 
-struct MaskMember {
-    const char* name;
-    uint32_t Info::*field;
-};
-
 const MaskMember kMasks[] = {
     {"VideoTitleMask", &Info::nVideoTitleMask},        {"VideoTitleMask1", &Info::nVideoTitleMask1},
     {"VideoTitleMask2", &Info::nVideoTitleMask2},      {"MergeVideoTitleMask", &Info::nMergeVideoTitleMask},
     {"MergeVideoTitleMask1", &Info::nMergeVideoTitleMask1}, {"MergeVideoTitleMask2", &Info::nMergeVideoTitleMask2},
-};
-
-struct LengthPair {
-    const char* name;
-    float (Info::*field)[2];
 };
 
 const LengthPair kLengthPairs[] = {{"LargeVehicleLengthLevel", &Info::arfLargeVehicleLengthLevel},
