@@ -12,6 +12,7 @@
 #include "MediaListForms.h"
 #include "SourceForms.h"
 #include "TrafficDiagnosisForms.h"
+#include "SnapshotForms.h"
 #include "codec/ConfigCodec.h"
 #include "codec/NetAppsConfig.h"
 
@@ -191,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sourceforms::is(name, "VideoAnalyseSource")) {
         sourceforms::SourceCaller caller(data[4], nullptr, 0);
         return parseList(caller.info.get(), sizeof *caller.info);
+    }
+    if (snapshotforms::isArrayForm(name, outSize)) {
+        snapshotforms::ArrayCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.header, sizeof caller.header);
     }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     // The same text as an analysis template of a scene type, the rule

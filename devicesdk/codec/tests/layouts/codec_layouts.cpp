@@ -241,3 +241,8 @@ CFG_ACCESS_GENERAL_INFO layout_access_general;
 tagCFG_ACCESS_EVENT_INFO layout_access_event;
 CFG_OPEN_DOOR_GROUP_ITEM layout_open_door_group_item;
 tagCFG_OPEN_DOOR_ROUTE_INFO layout_open_door_route;
+#include "codec/TrafficSnapshot.h"
+tagDETECTOR_INFO layout_snapshot_detector;
+tagOSD_INFO layout_snapshot_osd;
+CFG_TRAFFICSNAPSHOT_GROUP_INFO layout_snapshot_group;
+CFG_TRAFFICSNAPSHOT_GROUP_EX_INFO layout_snapshot_group_ex;

@@ -1,0 +1,68 @@
+// What the traffic snapshot record and its overlays share: a field read only
+// when its member is given (absent members keep the caller's value), and the
+// overlay pair.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "codec/TrafficSnapshot.h"
+#include "rpc/JsonRead.h"
+
+namespace snapshotfields {
+
+using DuzADE::Json::Value;
+
+inline bool given(const Value& object, const char* name)
+{
+    return !jsonread::member(object, name).isNull();
+}
+
+inline void readInt(const Value& object, const char* name, int& field)
+{
+    if (given(object, name)) field = jsonread::toInt(object[name]);
+}
+
+inline void readBool(const Value& object, const char* name, int& field)
+{
+    if (given(object, name)) field = jsonread::toBool(object[name]) ? 1 : 0;
+}
+
+inline void readBool(const Value& object, const char* name, bool& field)
+{
+    if (given(object, name)) field = jsonread::toBool(object[name]);
+}
+
+// A 32-bit mask: the packer writes it unsigned, a device may send it signed;
+// both forms keep all 32 bits.
+inline void readMask(const Value& object, const char* name, uint32_t& field)
+{
+    if (!given(object, name)) return;
+    const Value& value = object[name];
+    field = value.isUInt() ? jsonread::toUInt(value) : static_cast<uint32_t>(jsonread::toInt(value));
+}
+
+// Element i of an array when it is given.
+inline void readElement(const Value& array, int i, int& field)
+{
+    const Value& element = array.subscript(i);
+    if (!element.isNull()) field = jsonread::toInt(element);
+}
+
+inline void readElement(const Value& array, int i, float& field)
+{
+    const Value& element = array.subscript(i);
+    if (!element.isNull()) field = jsonread::toFloat(element);
+}
+
+// An array's length, 0 for any other value, at most `limit`.
+inline int lengthUpTo(const Value& value, int limit)
+{
+    if (!value.isArray()) return 0;
+    return value.size() < static_cast<unsigned>(limit) ? static_cast<int>(value.size()) : limit;
+}
+
+} // namespace snapshotfields
+
+void TrafficSnapShot_ParseOSD(tagOSD_INFO& osd, const DuzADE::Json::Value& object);
+void TrafficSnapShot_PacketOSD(const tagOSD_INFO& osd, DuzADE::Json::Value& object);
