@@ -6,6 +6,7 @@
 #include "status/SpeakRequests.h"
 #include "status/SelfWritingRequests.h"
 
+#include "CommDeviceCalls.h"
 #include "DeviceInfoQueries.h"
 #include "EncodeCapsQueries.h"
 #include "SmartLockCalls.h"
@@ -57,4 +58,5 @@ void RegisterStatusServices()
     SetSelfWritingRequestMaker(MakeSelfWritingRequest);
     RegisterEncodeCapsQueries();
     RegisterSmartLockCalls();
+    RegisterCommDeviceCalls();
 }

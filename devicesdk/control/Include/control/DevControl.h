@@ -125,6 +125,12 @@ public:
     // control/SmartLockCalls.h).
     int SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
     int GetSmartLockRegisterInfo(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    // The serial devices behind the ports (records of the status family):
+    // attach and exchange return 0 with the last error set on failure.
+    long AttachDevComm(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachDevComm(long lAttachHandle);
+    long ExChangeData(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int getCommCount(long lLoginID, char* buffer, int length, int* returned, int waitTime);
 
     // Control dispatch: 0 or an SDK error code.
     int ControlDevice(long lLoginID, int type, void* param, int waittime);
@@ -289,6 +295,8 @@ private:
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
+    // Ends the serial attachments (of one device, when given).
+    void detachDevComms(afk_device_s* device);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
     // Stops the upload's thread, closes its file and frees the record.
