@@ -27,6 +27,15 @@ struct tagNET_IN_ATTACH_DEVCOMM {
     intptr_t dwUser;
 };
 
+// The attach and exchange outputs carry nothing yet but their size.
+struct tagNET_OUT_ATTACH_DEVCOMM {
+    uint32_t dwSize;
+};
+
+struct tagNET_OUT_EXCHANGEDATA {
+    uint32_t dwSize;
+};
+
 struct tagNET_IN_EXCHANGEDATA {
     uint32_t dwSize;
     int nChannel;
