@@ -23,8 +23,8 @@ BOOL CLIENT_DetachDevComm(LLONG lAttachHandle)
     return Direct<AsBool>(API_CALL("CLIENT_DetachDevComm"), [&] { return Control().DetachDevComm(lAttachHandle); });
 }
 
-LLONG CLIENT_ExChangeData(LLONG lLoginID, const tagNET_IN_EXCHANGEDATA* pstInParam, tagNET_OUT_EXCHANGEDATA* pstOutParam,
-                          int nWaitTime)
+LLONG CLIENT_ExChangeData(LLONG lLoginID, const tagNET_IN_EXCHANGEDATA* pstInParam,
+                          tagNET_OUT_EXCHANGEDATA* pstOutParam, int nWaitTime)
 {
     API_ENTER("Enter CLIENT_ExChangeData. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]", lLoginID,
               Ptr(pstInParam), Ptr(pstOutParam), nWaitTime);

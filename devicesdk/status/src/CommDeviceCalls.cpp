@@ -38,7 +38,10 @@ const unsigned int kHandOverMs = 5000;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-int sequenceOf(const tagReqPublicParam& param) { return static_cast<int>(static_cast<unsigned int>(param.nRequestId) >> 8); }
+int sequenceOf(const tagReqPublicParam& param)
+{
+    return static_cast<int>(static_cast<unsigned int>(param.nRequestId) >> 8);
+}
 
 // 0 when the login is live, the input sized and `method` listed.
 int refusal(CManager& manager, long login, const void* in, const char* method, int waitMs)
@@ -218,7 +221,8 @@ int count(CManager&, long login, char* buffer, int length, int* returned, int wa
     if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return kNoMethod;
     const tagReqPublicParam pub = GetReqPublicParam(login, 0xFFFFFFFFu, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
-    const int result = MatrixFunMdl().BlockCommunicate(deviceOf(login), &request, sequenceOf(pub), waitMs, 0, nullptr, 0, 1);
+    const int result =
+        MatrixFunMdl().BlockCommunicate(deviceOf(login), &request, sequenceOf(pub), waitMs, 0, nullptr, 0, 1);
     if (result < 0) return result;
     auto* caller = reinterpret_cast<tagNET_GET_COMM_COUNT*>(buffer);
     InterfaceParamConvert(&request.GetCount(), caller);

@@ -32,13 +32,14 @@ void onPush(long, long attach, tagNET_CB_DEVCOMM_DATA* data, intptr_t)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_attach = attach;
-    g_pushes.emplace_back(data->pData ? std::vector<int>(data->pData, data->pData + data->nDataLen) : std::vector<int>{-1});
+    g_pushes.emplace_back(data->pData ? std::vector<int>(data->pData, data->pData + data->nDataLen)
+                                      : std::vector<int>{-1});
     g_changed.notify_all();
 }
 
 // The requests with `method`, waiting a while for `count` of them.
 std::vector<std::pair<DuzADE::Json::Value, std::string>> sentAtLeast(const Device& d, const std::string& method,
-                                                                       size_t count)
+                                                                     size_t count)
 {
     auto sent = d.script.sentOf(method);
     for (int i = 0; i < 400 && sent.size() < count; ++i) {
