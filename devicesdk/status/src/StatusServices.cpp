@@ -10,6 +10,7 @@
 #include "DeviceInfoQueries.h"
 #include "EncodeCapsQueries.h"
 #include "SmartLockCalls.h"
+#include "StatusControlCalls.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -59,4 +60,5 @@ void RegisterStatusServices()
     RegisterEncodeCapsQueries();
     RegisterSmartLockCalls();
     RegisterCommDeviceCalls();
+    RegisterStatusControlCalls();
 }
