@@ -19,6 +19,7 @@
 #include "rpc/RpcObject.h"
 #include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
+#include "status/SubregionArmRequests.h"
 
 namespace {
 
@@ -193,6 +194,18 @@ int sequencePowerCaps(long login, void* in, void* out, int waitMs)
     return result;
 }
 
+int subsystemArmMode(CManager& manager, long login, const void* in, void* out, int waitMs)
+{
+    tagNET_IN_SET_SUBSYSTEMMODE local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(static_cast<const tagNET_IN_SET_SUBSYSTEMMODE*>(in), &local);
+    CReqSetSubsystemArmMode request;
+    request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), local);
+    const int result = send(manager, login, request, waitFor(manager, login, waitMs));
+    InterfaceParamConvert(&request.GetResult(), static_cast<tagNET_OUT_SET_SUBSYSTEMMODE*>(out));
+    return result;
+}
+
 } // namespace
 
 void RegisterStatusControlCalls()
@@ -200,6 +213,7 @@ void RegisterStatusControlCalls()
     StatusControlCalls calls;
     calls.Course = course;
     calls.SequencePower = sequencePower;
+    calls.SubsystemArmMode = subsystemArmMode;
     SetStatusControlCalls(calls);
     SetSequencePowerCapsQuery(sequencePowerCaps);
 }

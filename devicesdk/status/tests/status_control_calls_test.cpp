@@ -11,6 +11,7 @@
 #include "control/DevControl.h"
 #include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
+#include "status/SubregionArmRequests.h"
 
 using statustest::Device;
 
@@ -119,4 +120,31 @@ TEST(CourseCalls, TextsAndCopiedAnswers)
     EXPECT_EQ(static_cast<int>(0x80000004), control.GetCourseRecordMode(0, &get, &mode, kWait));
     EXPECT_EQ(static_cast<int>(0x80000007), control.GetCourseRecordMode(d.login, nullptr, &mode, kWait));
     EXPECT_EQ(static_cast<int>(0x800001a7), control.GetCourseRecordMode(d.login, &get, &unsized, kWait));
+}
+
+TEST(SubsystemArmCalls, VerdictAndWhatTheDeviceReported)
+{
+    Device d;
+    d.script.answerJson(
+        "alarmSubregion.setArmMode",
+        R"({"result":false,"error":{"code":268959743},"params":{"detail":{"AlarmSource":[4,7],"AlarmLink":[2]}}})");
+    d.script.start();
+    CDevControl control(&g_Manager);
+    tagNET_IN_SET_SUBSYSTEMMODE in{sizeof in, 2, "secret", 1};
+    auto out = std::make_unique<tagNET_OUT_SET_SUBSYSTEMMODE>();
+    out->dwSize = sizeof *out;
+    g_Manager.SetLastError(0);
+    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &in, out.get(), kWait));
+    EXPECT_EQ(0u, g_Manager.GetLastError()) << "a device's refusal sets no last error";
+    EXPECT_EQ(2, out->nSourceCount) << "the blocking inputs reach the caller whatever the result";
+    EXPECT_EQ(7, out->anSource[1]);
+    sentHolds(d, "alarmSubregion.setArmMode",
+              R"(.object == null and .params.channel == 2 and .params.mode == "Arming")");
+    EXPECT_EQ(std::string::npos, d.sent("alarmSubregion.setArmMode").find("secret"));
+
+    tagNET_IN_SET_SUBSYSTEMMODE unsized{0, 2, "secret", 1};
+    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &unsized, out.get(), kWait));
+    EXPECT_EQ(0x800001a7u, g_Manager.GetLastError());
+    EXPECT_EQ(0, control.SetSubsystemArmMode(0, &in, out.get(), kWait));
+    EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
 }

@@ -141,6 +141,9 @@ public:
     int SetTorvane360MediaMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     // Control types 242-245 of the power sequencer.
     int ControlSequencePower(long lLoginID, int type, const void* param, int waitTime);
+    // One alarm sub-region armed or disarmed: 1 or 0 (the last error set only
+    // for refused arguments).
+    int SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
 
     // Control dispatch: 0 or an SDK error code.
     int ControlDevice(long lLoginID, int type, void* param, int waittime);
