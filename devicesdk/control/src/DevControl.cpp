@@ -23,6 +23,7 @@ int controlStateRead(CManager& manager, afk_device_s* device, int type, char* bu
     auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
     if (!control) return ctlerr::kNotBuilt;
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
+    if (type == 85) return control->getCommCount(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     return ctlerr::kNotBuilt;
 }
 

@@ -11,6 +11,7 @@
 #include "EncodeCapsQueries.h"
 #include "SmartLockCalls.h"
 #include "StatusControlCalls.h"
+#include "StatusStates.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -61,4 +62,5 @@ void RegisterStatusServices()
     RegisterSmartLockCalls();
     RegisterCommDeviceCalls();
     RegisterStatusControlCalls();
+    RegisterStatusStates();
 }
