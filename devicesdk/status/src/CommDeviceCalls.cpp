@@ -8,11 +8,11 @@
 #include <memory>
 #include <new>
 
+#include "CallChecks.h"
 #include "Platform/SdkLog.h"
 #include "control/CommDeviceCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
-#include "manager/NetParam.h"
 #include "manager/ResponseItem.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -52,13 +52,7 @@ int refusal(CManager& manager, long login, const void* in, const char* method, i
     return 0;
 }
 
-int waitFor(CManager& manager, long login, int waitMs)
-{
-    if (waitMs > 0) return waitMs;
-    NET_PARAM net{};
-    manager.GetNetParameter(deviceOf(login), &net);
-    return net.nGetDevInfoTime;
-}
+using statuscall::WaitFor;
 
 unsigned int serialObject(CManager& manager, long login, int channel, int waitMs)
 {
@@ -72,7 +66,7 @@ int attach(CManager& manager, long login, const void* in, int waitMs, CCommunica
 {
     if (!attached) return kBadParam;
     if (const int refused = refusal(manager, login, in, "devComm.attach", waitMs)) return refused;
-    const int wait = waitFor(manager, login, waitMs);
+    const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_ATTACH_DEVCOMM local{};
     local.dwSize = sizeof local;
     if (!InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_DEVCOMM*>(in), &local)) return kBadParam;
@@ -177,7 +171,7 @@ int exchange(CManager& manager, long login, const void* in, int waitMs, long* ch
 {
     if (!channel) return kBadParam;
     if (const int refused = refusal(manager, login, in, "devComm.getExternalData", waitMs)) return refused;
-    const int wait = waitFor(manager, login, waitMs);
+    const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_EXCHANGEDATA local{};
     local.dwSize = sizeof local;
     if (!InterfaceParamConvert(static_cast<const tagNET_IN_EXCHANGEDATA*>(in), &local)) return kBadParam;

@@ -9,11 +9,10 @@
 #include <memory>
 #include <new>
 
-#include "Platform/SdkLog.h"
+#include "CallChecks.h"
 #include "configex/VideoInCapsQuery.h"
 #include "control/StatusControlCalls.h"
 #include "manager/Manager.h"
-#include "manager/NetParam.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
@@ -28,36 +27,16 @@ const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadParam = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoInstance = static_cast<int>(0x80000181);
-const int kBadSize = static_cast<int>(0x800001a7);
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
-
-// 0 when the login is given and both records are there and sized, else the
-// refusal (logged).
+// 0 when the login is given and both records are there and sized.
 int refusal(long login, const void* in, const void* out)
 {
-    if (!login) return kInvalidHandle;
-    if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
-        return kBadParam;
-    }
-    if (!sizeOf(in) || !sizeOf(out)) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
-                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
-        return kBadSize;
-    }
-    return 0;
+    return login ? statuscall::RecordsRefused(in, out) : kInvalidHandle;
 }
 
-int waitFor(CManager& manager, long login, int waitMs)
-{
-    if (waitMs > 0) return waitMs;
-    NET_PARAM net{};
-    manager.GetNetParameter(deviceOf(login), &net);
-    return net.nGetDevInfoTime;
-}
+using statuscall::WaitFor;
 
 void setUp(ReqSetCourseRecordMode& request, const tagReqPublicParam& param, const tagNET_IN_SET_COURSE_RECORD_MODE& in)
 {
@@ -99,7 +78,7 @@ int courseRequest(CManager& manager, long login, const void* in, void* out, int 
     InterfaceParamConvert(static_cast<const In*>(in), &local);
     Request request;
     setUp(request, GetReqPublicParam(login, 0, kJsonRpcChannelKind), local);
-    const int result = Send(manager, login, request, waitFor(manager, login, waitMs));
+    const int result = Send(manager, login, request, WaitFor(manager, login, waitMs));
     if (result >= 0) copy(request, out);
     return result;
 }
@@ -201,7 +180,7 @@ int subsystemArmMode(CManager& manager, long login, const void* in, void* out, i
     InterfaceParamConvert(static_cast<const tagNET_IN_SET_SUBSYSTEMMODE*>(in), &local);
     CReqSetSubsystemArmMode request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), local);
-    const int result = send(manager, login, request, waitFor(manager, login, waitMs));
+    const int result = send(manager, login, request, WaitFor(manager, login, waitMs));
     InterfaceParamConvert(&request.GetResult(), static_cast<tagNET_OUT_SET_SUBSYSTEMMODE*>(out));
     return result;
 }
