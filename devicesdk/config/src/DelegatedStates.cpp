@@ -10,6 +10,7 @@
 #include "config/DelegatedStateTypes.h"
 #include "config/DevConfig.h"
 #include "config/PosTypes.h"
+#include "config/StatusStateHooks.h"
 #include "config/StorageStateHooks.h"
 #include "config/TypedStateTypes.h"
 #include "config/VehicleStateTypes.h"
@@ -129,11 +130,10 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         if (size == 0) memcpy(buffer, &length, sizeof length);
         return m_pManager->ModuleHooks().MatrixStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
     }
-    case 72: return queryWholeRecordState(device, buffer, length, returned, waitTime);
+    case 72:
+        return queryWholeState(device, buffer, length, returned, waitTime, StorageStateRequestsInUse().RecordWholeState);
     case 73:
-        // One 32-bit state.
-        if (length < 4) return cfgerr::kBadParam;
-        return cfgerr::kNotSupported;
+        return queryWholeState(device, buffer, length, returned, waitTime, StatusStateRequestsInUse().EncodeWholeState);
     case 79:
         if (length <= 0 || size == 0 || static_cast<uint32_t>(length) < size) return badLength(length, size);
         return cfgerr::kNotSupported;
@@ -151,7 +151,8 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
     case 87: return queryPresetList(device, buffer, length, remoteChannel);
     case 88:
         if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) return badLength(length, size);
-        return cfgerr::kNotSupported;
+        return StatusStateRequestsInUse().ExternalDevices(reinterpret_cast<long>(device), buffer, length, returned,
+                                                          waitTime);
     case 89:
         // The control module checks the buffer, then whether the device speaks JSON-RPC.
         return m_pManager->ModuleHooks().ControlStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
@@ -193,11 +194,12 @@ int CDevConfig::queryStreamRecordStates(afk_device_s* device, char* buffer, int 
     return 0;
 }
 
-int CDevConfig::queryWholeRecordState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
+int CDevConfig::queryWholeState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime,
+                                int (*read)(const StateRequestSend& send, int& state))
 {
     if (length < 4) return cfgerr::kBadParam;
     int state = 0;
-    const int result = StorageStateRequestsInUse().RecordWholeState(stateSender(device, waitTime), state);
+    const int result = read(stateSender(device, waitTime), state);
     if (result == kStateNotOffered) return cfgerr::kNotOffered;
     if (result < 0) return result;
     memcpy(buffer, &state, sizeof state);

@@ -89,6 +89,11 @@ int videoDetectCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
     return VideoDetectCapsQueryInUse()(login, in, out, wait);
 }
 
+int sequencePowerCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return SequencePowerCapsQueryInUse()(login, in, out, wait);
+}
+
 const char* const kFishEye = "VideoInFishEye";
 const char* const kImageControl = "VideoImageControl";
 const char* const kExposure = "VideoInExposure";
@@ -105,7 +110,7 @@ const struct {
     int type;
     DevCapsHandler handler;
 } kDevCapsQueries[] = {
-    {1, notBuilt},  // sequence power
+    {1, sequencePowerCaps}, // sequence power
     {2, encodeCfgCaps}, // encode configuration
     {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite

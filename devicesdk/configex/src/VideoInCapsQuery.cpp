@@ -14,6 +14,7 @@ std::atomic<VideoInCapsQuery> g_query{notRegistered};
 std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};
 std::atomic<VideoObjectQuery> g_detect{notRegisteredObject};
 std::atomic<VideoObjectQuery> g_regServer{notRegisteredObject};
+std::atomic<VideoObjectQuery> g_sequencePower{notRegisteredObject};
 
 } // namespace
 
@@ -32,3 +33,7 @@ VideoObjectQuery VideoDetectCapsQueryInUse() { return g_detect; }
 void SetRegServerNetQuery(VideoObjectQuery query) { g_regServer = query ? query : notRegisteredObject; }
 
 VideoObjectQuery RegServerNetQueryInUse() { return g_regServer; }
+
+void SetSequencePowerCapsQuery(VideoObjectQuery query) { g_sequencePower = query ? query : notRegisteredObject; }
+
+VideoObjectQuery SequencePowerCapsQueryInUse() { return g_sequencePower; }

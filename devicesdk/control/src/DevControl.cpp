@@ -23,6 +23,7 @@ int controlStateRead(CManager& manager, afk_device_s* device, int type, char* bu
     auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
     if (!control) return ctlerr::kNotBuilt;
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
+    if (type == 85) return control->getCommCount(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     return ctlerr::kNotBuilt;
 }
 
@@ -188,6 +189,7 @@ int CDevControl::Uninit()
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
+    detachDevComms(nullptr);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -229,6 +231,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
+    detachDevComms(device);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {

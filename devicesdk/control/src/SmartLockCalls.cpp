@@ -1,17 +1,15 @@
 #include "control/SmartLockCalls.h"
 
-#include <mutex>
-
 #include "control/DevControl.h"
+#include "control/RegisteredCalls.h"
 
 namespace {
 
 int notRegistered(long, const void*, void*, int) { return static_cast<int>(0x80000017); }
 
-std::mutex g_lock;
-SmartLockCalls& slot()
+RegisteredCalls<SmartLockCalls>& slot()
 {
-    static SmartLockCalls calls;
+    static RegisteredCalls<SmartLockCalls> calls;
     return calls;
 }
 
@@ -19,17 +17,9 @@ SmartLockCalls& slot()
 
 SmartLockCalls::SmartLockCalls() : SetUserName(notRegistered), GetRegisterInfo(notRegistered) {}
 
-void SetSmartLockCalls(const SmartLockCalls& calls)
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = calls;
-}
+void SetSmartLockCalls(const SmartLockCalls& calls) { slot().Set(calls); }
 
-SmartLockCalls SmartLockCallsInUse()
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
-}
+SmartLockCalls SmartLockCallsInUse() { return slot().Get(); }
 
 int CDevControl::SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime)
 {

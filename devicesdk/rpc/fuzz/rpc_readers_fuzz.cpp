@@ -27,6 +27,7 @@
 #include "rpc/PersonReaders.h"
 #include "rpc/PoliceTerminalSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
+#include "rpc/PositionSerializers.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/Request.h"
 #include "rpc/SmallConfigSerializers.h"
@@ -127,6 +128,15 @@ void readPersons(const DuzADE::Json::Value& v)
     ParseSrcInfo(v, &source);
     tagEM_VEHICLE_DATA_TYPE data;
     ParseVehicleDataType(v, data);
+    // A read address is written back, so its text must end inside the field.
+    auto position = zeroed<tagNET_OUT_GET_DEVICE_POSITION>();
+    deserialize(v, *position);
+    auto setPosition = zeroed<tagNET_IN_SET_DEVICE_POSITION>();
+    memcpy(setPosition->szAddress, position->szAddress, sizeof setPosition->szAddress);
+    DuzADE::Json::Value written;
+    serialize(*setPosition, written);
+    auto status = zeroed<tagNET_OUT_DEV_GPS_INFO>();
+    deserialize(v, *status);
 }
 
 template <class T>

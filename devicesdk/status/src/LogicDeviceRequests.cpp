@@ -50,7 +50,7 @@ int CReqLogicDevRelease::Deserialize(const char* text, int len)
 void CReqLogicDevAttach::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
                                         const tagNET_IN_CAMERASTATE& in, long login, long attach)
 {
-    COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+    CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
     m_in = in;
     m_lLogin = login;
     m_lAttach = attach;

@@ -3,33 +3,14 @@
 // copied back only when the device answered.
 #include "SmartLockCalls.h"
 
-#include "Platform/SdkLog.h"
+#include "CallChecks.h"
+
 #include "control/SmartLockCalls.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/SmartLockRequests.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadSize = static_cast<int>(0x800001a7);
-
-uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
-
-// 0 when both records are there and sized, else the refusal (logged).
-int checked(const void* in, const void* out)
-{
-    if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
-        return kBadParam;
-    }
-    if (!sizeOf(in) || !sizeOf(out)) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
-                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
-        return kBadSize;
-    }
-    return 0;
-}
 
 int send(long login, IREQ& request, int wait)
 {
@@ -38,7 +19,7 @@ int send(long login, IREQ& request, int wait)
 
 int setUserName(long login, const void* in, void* out, int wait)
 {
-    if (const int refused = checked(in, out)) return refused;
+    if (const int refused = statuscall::RecordsRefused(in, out)) return refused;
     tagNET_IN_SET_SMART_LOCK_USERNAME name{};
     name.dwSize = sizeof name;
     InterfaceParamConvert(static_cast<const tagNET_IN_SET_SMART_LOCK_USERNAME*>(in), &name);
@@ -49,7 +30,7 @@ int setUserName(long login, const void* in, void* out, int wait)
 
 int getRegisterInfo(long login, const void* in, void* out, int wait)
 {
-    if (const int refused = checked(in, out)) return refused;
+    if (const int refused = statuscall::RecordsRefused(in, out)) return refused;
     tagNET_IN_GET_SMART_LOCK_REGISTER_INFO page{};
     page.dwSize = sizeof page;
     InterfaceParamConvert(static_cast<const tagNET_IN_GET_SMART_LOCK_REGISTER_INFO*>(in), &page);

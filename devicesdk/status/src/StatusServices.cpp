@@ -6,9 +6,12 @@
 #include "status/SpeakRequests.h"
 #include "status/SelfWritingRequests.h"
 
+#include "CommDeviceCalls.h"
 #include "DeviceInfoQueries.h"
 #include "EncodeCapsQueries.h"
 #include "SmartLockCalls.h"
+#include "StatusControlCalls.h"
+#include "StatusStates.h"
 #include "VideoInCapsQueries.h"
 
 namespace {
@@ -57,4 +60,7 @@ void RegisterStatusServices()
     SetSelfWritingRequestMaker(MakeSelfWritingRequest);
     RegisterEncodeCapsQueries();
     RegisterSmartLockCalls();
+    RegisterCommDeviceCalls();
+    RegisterStatusControlCalls();
+    RegisterStatusStates();
 }

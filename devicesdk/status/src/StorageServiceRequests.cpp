@@ -61,7 +61,7 @@ int CReqStorageMgrRelease::Deserialize(const char* text, int len)
 void CReqStorageMgrAttachFileState::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ADDFILE_STATE& in,
                                                    long login, long attach)
 {
-    COwnEnvelopeRequest::SetRequestInfo(param);
+    CUnsignedEnvelopeRequest::SetRequestInfo(param);
     m_in = in;
     m_lLogin = login;
     m_lAttach = attach;
@@ -134,7 +134,7 @@ int CReqStorageTargetList::Deserialize(const char* text, int len)
 void CReqStorageGetISCSITargets::SetRequestInfo(const tagReqPublicParam& param, const char* address, int port,
                                                 const char* user, const char* password)
 {
-    COwnEnvelopeRequest::SetRequestInfo(param);
+    CUnsignedEnvelopeRequest::SetRequestInfo(param);
     m_pszAddress = address;
     m_nPort = port;
     m_pszUser = user;

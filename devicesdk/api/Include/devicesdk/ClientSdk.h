@@ -871,6 +871,18 @@ CLIENT_SDK_API BOOL CLIENT_GetSmartLockRegisterInfo(LLONG lLoginID,
                                                     const struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO* pstInParam,
                                                     struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO* pstOutParam,
                                                     int nWaitTime);
+// The serial devices behind a device's ports: an attachment to the data one
+// pushes (a handle, 0 on failure), its detach, and one data exchange whose
+// answer comes through the operation callback (nonzero when it is on its way).
+struct tagNET_IN_ATTACH_DEVCOMM;
+struct tagNET_OUT_ATTACH_DEVCOMM;
+struct tagNET_IN_EXCHANGEDATA;
+struct tagNET_OUT_EXCHANGEDATA;
+CLIENT_SDK_API LLONG CLIENT_AttachDevComm(LLONG lLoginID, const struct tagNET_IN_ATTACH_DEVCOMM* pstInParam,
+                                          struct tagNET_OUT_ATTACH_DEVCOMM* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachDevComm(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_ExChangeData(LLONG lLoginID, const struct tagNET_IN_EXCHANGEDATA* pstInParam,
+                                         struct tagNET_OUT_EXCHANGEDATA* pstOutParam, int nWaitTime);
 // Device information (types 1-34) and capabilities (types 1-26) by type.
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);

@@ -613,9 +613,11 @@ private:
     static const int kStateNotOffered = 1;
     int stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime);
     int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
-    // Types 86 and 72: every channel's stream states, the overall state.
+    // Type 86: every channel's stream states.
     int queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
-    int queryWholeRecordState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    // One 32-bit overall state (recording or encoding) read by `read`.
+    int queryWholeState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime,
+                        int (*read)(const std::function<int(IREQ&, const char*)>& send, int& state));
     // The storage family's state requests go out through stateOverJson.
     std::function<int(IREQ&, const char*)> stateSender(afk_device_s* device, int waitTime);
     int queryMobileNetwork(afk_device_s* device, char* buffer, int bufferLength, int* returned, int saved,

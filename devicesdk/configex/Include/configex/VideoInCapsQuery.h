@@ -3,8 +3,8 @@
 // family: it registers the query when the SDK starts; until then it answers
 // 0x80000017. `name` is the capability block asked for. The fisheye window
 // query (focus points and view angles), the video detection capability
-// query and the registration-server network query are registered the same
-// way.
+// query, the registration-server network query and the power sequencer's
+// capability query are registered the same way.
 #pragma once
 
 using VideoInCapsQuery = int (*)(long login, const char* name, void* in, void* out, int waitMs);
@@ -22,3 +22,6 @@ VideoObjectQuery VideoDetectCapsQueryInUse();
 
 void SetRegServerNetQuery(VideoObjectQuery query);
 VideoObjectQuery RegServerNetQueryInUse();
+
+void SetSequencePowerCapsQuery(VideoObjectQuery query);
+VideoObjectQuery SequencePowerCapsQueryInUse();

@@ -9,6 +9,7 @@
 
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/qxmutex.h"
+#include "control/StatusControlCalls.h"
 #include "manager/ManagerModule.h"
 
 class CManager;
@@ -125,6 +126,24 @@ public:
     // control/SmartLockCalls.h).
     int SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
     int GetSmartLockRegisterInfo(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    // The serial devices behind the ports (records of the status family):
+    // attach and exchange return 0 with the last error set on failure.
+    long AttachDevComm(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachDevComm(long lAttachHandle);
+    long ExChangeData(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int getCommCount(long lLoginID, char* buffer, int length, int* returned, int waitTime);
+    // The course-recording device and the 360-degree camera (records of the
+    // status family): 0 or an SDK error.
+    int SetCourseRecordMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetCourseRecordMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetRealPreviewChannel(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetDefaultRealChannel(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SetTorvane360MediaMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    // Control types 242-245 of the power sequencer.
+    int ControlSequencePower(long lLoginID, int type, const void* param, int waitTime);
+    // One alarm sub-region armed or disarmed: 1 or 0 (the last error set only
+    // for refused arguments).
+    int SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
 
     // Control dispatch: 0 or an SDK error code.
     int ControlDevice(long lLoginID, int type, void* param, int waittime);
@@ -289,6 +308,9 @@ private:
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
+    // Ends the serial attachments (of one device, when given).
+    void detachDevComms(afk_device_s* device);
+    int course(long lLoginID, CourseCall call, const void* pInParam, void* pOutParam, int nWaitTime);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
     // Stops the upload's thread, closes its file and frees the record.

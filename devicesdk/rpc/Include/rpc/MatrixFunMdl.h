@@ -391,6 +391,15 @@ public:
     int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
                             tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
 
+    // The cascade of a matrix, on a cascade object made for the call: the
+    // devices it reaches, the tree below it and the matrices above it.
+    int SearchCascaseDevices(long lLoginID, const struct tagQX_IN_MATIRX_SEARCH* pInParam,
+                             struct tagQX_OUT_MATRIX_SEARCH* pOutParam, int nWaitTime);
+    int GetMatrixTree(long lLoginID, const struct tagQX_IN_GET_MATRIX_TREE* pInParam,
+                      struct tagQX_OUT_GET_MATRIX_TREE* pOutParam, int nWaitTime);
+    int GetSuperiorMatrixList(long lLoginID, const struct tagQX_IN_GET_SUPERIOR_MATRIX_LIST* pInParam,
+                              struct tagQX_OUT_GET_SUPERIOR_MATRIX_LIST* pOutParam, int nWaitTime);
+
 private:
     struct AttachSlot {
         std::list<CMatrixAttachInfo*> records;

@@ -8,7 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 struct tagNET_CB_DEVCOMM_DATA {
     uint32_t dwSize;
@@ -25,6 +25,15 @@ struct tagNET_IN_ATTACH_DEVCOMM {
     int nChannel;
     fDevCommDataCallBack cbNotify;
     intptr_t dwUser;
+};
+
+// The attach and exchange outputs carry nothing yet but their size.
+struct tagNET_OUT_ATTACH_DEVCOMM {
+    uint32_t dwSize;
+};
+
+struct tagNET_OUT_EXCHANGEDATA {
+    uint32_t dwSize;
 };
 
 struct tagNET_IN_EXCHANGEDATA {
@@ -59,12 +68,12 @@ struct tagNET_OUT_GET_COMM_PORT_INFO {
 };
 
 // Parses the attach reply and then every push routed to it by its SID.
-class CReqDevCommAttach : public COwnEnvelopeRequest {
+class CReqDevCommAttach : public CUnsignedEnvelopeRequest {
 public:
     CReqDevCommAttach() { m_stuData.dwSize = sizeof m_stuData; }
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ATTACH_DEVCOMM& in, long login, long attach)
     {
-        COwnEnvelopeRequest::SetRequestInfo(param);
+        CUnsignedEnvelopeRequest::SetRequestInfo(param);
         m_stuIn = in;
         m_lLogin = login;
         m_lAttach = attach;
@@ -81,11 +90,11 @@ private:
     int m_nSID = 0;
 };
 
-class CReqDevCommDetach : public COwnEnvelopeRequest {
+class CReqDevCommDetach : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(const tagReqPublicParam& param, int sid)
     {
-        COwnEnvelopeRequest::SetRequestInfo(param);
+        CUnsignedEnvelopeRequest::SetRequestInfo(param);
         m_nSID = sid;
     }
     char* Serialize(int& len) override;

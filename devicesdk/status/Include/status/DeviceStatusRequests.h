@@ -9,7 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 struct tagQX_CPU_INFO {
     uint32_t dwSize;
@@ -93,7 +93,7 @@ int ConvertPowerState(const std::string& state);
 // The older requests of these services: "method", "session", "id",
 // "object" and "params"; a reply is 0, 0x80000015 when it is not JSON, or
 // the device's error when "result" is false or missing.
-class CReqDeviceStatus : public COwnEnvelopeRequest {
+class CReqDeviceStatus : public CUnsignedEnvelopeRequest {
 public:
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -122,10 +122,10 @@ private:
 class CReqGetCPUUsage : public CReqDeviceStatus {
 public:
     CReqGetCPUUsage() : CReqDeviceStatus("magicBox.getCPUUsage") {}
-    using COwnEnvelopeRequest::SetRequestInfo;
+    using CUnsignedEnvelopeRequest::SetRequestInfo;
     void SetRequestInfo(const tagReqPublicParam& param, int index)
     {
-        COwnEnvelopeRequest::SetRequestInfo(param);
+        CUnsignedEnvelopeRequest::SetRequestInfo(param);
         m_nIndex = index;
     }
     int GetUsage() const { return m_nUsage; }

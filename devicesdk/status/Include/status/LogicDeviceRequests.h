@@ -10,7 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 // One pushed state change: 0 "Unconnect", 1 "Connecting", 2 "Connected",
 // 255 when the state is missing or another text.
@@ -111,21 +111,21 @@ struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA {
 
 // The older requests: "session", "id", "object" (not on the instance),
 // "method" and "params"; replies read whole.
-class CReqLogicDevMngerIns : public COwnEnvelopeRequest {
+class CReqLogicDevMngerIns : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id)
     {
-        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), 0});
+        CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), 0});
     }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
 };
 
-class CReqLogicDevRelease : public COwnEnvelopeRequest {
+class CReqLogicDevRelease : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
     {
-        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
     }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -148,7 +148,7 @@ public:
 };
 
 // The subscription: its reply, then every "client.notifyCameraState" push.
-class CReqLogicDevAttach : public COwnEnvelopeRequest {
+class CReqLogicDevAttach : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, const tagNET_IN_CAMERASTATE& in,
                         long login, long attach);

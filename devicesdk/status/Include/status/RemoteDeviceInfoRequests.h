@@ -8,7 +8,7 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 struct tagNET_IN_GET_DEVICE_INFO {
     uint32_t dwSize;
@@ -73,11 +73,11 @@ public:
     CReqRemoteDeviceManagerDestroy() : IREQ("RemoteDeviceManager.destroy") {}
 };
 
-class CReqGetRtspUrlInstance : public COwnEnvelopeRequest {
+class CReqGetRtspUrlInstance : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
     {
-        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
     }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -87,11 +87,11 @@ private:
     unsigned int m_nInstance = 0;
 };
 
-class CReqGetRtspUrl : public COwnEnvelopeRequest {
+class CReqGetRtspUrl : public CUnsignedEnvelopeRequest {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, int channel)
     {
-        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
         m_nChannel = channel;
     }
     char* Serialize(int& len) override;
@@ -105,11 +105,11 @@ private:
     tagNET_DEV_RTSPURL_LIST m_list{sizeof(tagNET_DEV_RTSPURL_LIST), 0, 0, {}};
 };
 
-class CReqGetRtspUrlDestroy : public COwnEnvelopeRequest {
+class CReqGetRtspUrlDestroy : public CUnsignedEnvelopeRequest {
 public:
     CReqGetRtspUrlDestroy(unsigned int session, unsigned int id, unsigned int object)
     {
-        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        CUnsignedEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
     }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;

@@ -11,7 +11,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/StorageDeviceRecords.h"
 #include "status/InstanceRequest.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 struct tagQX_FORMAT_PATITION {
     uint32_t dwSize;
@@ -205,7 +205,7 @@ private:
 };
 
 // "devStorage.factory.getCollect": the names of every storage device.
-class CReqStorageDevCollect : public COwnEnvelopeRequest {
+class CReqStorageDevCollect : public CUnsignedEnvelopeRequest {
 public:
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -216,7 +216,7 @@ private:
 };
 
 // "devStorage.getDeviceInfo": the storage record of the object's device.
-class CReqStorageDevGetDeviceInfo : public COwnEnvelopeRequest {
+class CReqStorageDevGetDeviceInfo : public CUnsignedEnvelopeRequest {
 public:
     CReqStorageDevGetDeviceInfo();
     char* Serialize(int& len) override;

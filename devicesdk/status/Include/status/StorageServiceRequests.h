@@ -8,7 +8,7 @@
 #include <list>
 
 #include "rpc/StorageDeviceRecords.h"
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 // One file's state, handed to the callback; the texts live only during it.
 struct tagNET_CB_ADDFILE_STATE {
@@ -48,14 +48,14 @@ struct tagQX_OUT_ISCSI_TARGETS {
 };
 
 // "storage.factory.instance": "method", "session" and "id" only.
-class CReqStorageMgrInstance : public COwnEnvelopeRequest {
+class CReqStorageMgrInstance : public CUnsignedEnvelopeRequest {
 public:
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
 };
 
 // The destroy and detach requests: their "result", or the device's error.
-class CReqStorageMgrRelease : public COwnEnvelopeRequest {
+class CReqStorageMgrRelease : public CUnsignedEnvelopeRequest {
 public:
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -79,9 +79,9 @@ public:
 
 // "storage.attachAddFileInfoState": its reply, then every
 // "client.notifyAddFileInfoState" push of the subscription.
-class CReqStorageMgrAttachFileState : public COwnEnvelopeRequest {
+class CReqStorageMgrAttachFileState : public CUnsignedEnvelopeRequest {
 public:
-    using COwnEnvelopeRequest::SetRequestInfo;
+    using CUnsignedEnvelopeRequest::SetRequestInfo;
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ADDFILE_STATE& in, long login, long attach);
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
@@ -94,7 +94,7 @@ private:
 
 // The iSCSI targets of one server ("storage.getiSCSITargets") or of every
 // known one ("storage.getiSCSITargetsAll").
-class CReqStorageTargetList : public COwnEnvelopeRequest {
+class CReqStorageTargetList : public CUnsignedEnvelopeRequest {
 public:
     int Deserialize(const char* text, int len) override;
     const std::list<tagQX_ISCSI_TARGET>& GetTargets() const { return m_targets; }
@@ -110,7 +110,7 @@ private:
 class CReqStorageGetISCSITargets : public CReqStorageTargetList {
 public:
     CReqStorageGetISCSITargets() : CReqStorageTargetList(false) {}
-    using COwnEnvelopeRequest::SetRequestInfo;
+    using CUnsignedEnvelopeRequest::SetRequestInfo;
     // The texts are kept as the caller's pointers until serialised.
     void SetRequestInfo(const tagReqPublicParam& param, const char* address, int port, const char* user,
                         const char* password);

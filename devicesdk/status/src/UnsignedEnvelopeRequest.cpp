@@ -1,11 +1,11 @@
-#include "status/OwnEnvelope.h"
+#include "status/UnsignedEnvelopeRequest.h"
 
 #include <cstring>
 #include <new>
 
 #include "qxdvr/ParseErrorCode.h"
 
-char* COwnEnvelopeRequest::writeEnvelope(const char* method, const DuzADE::Json::Value& params, bool withObject,
+char* CUnsignedEnvelopeRequest::writeEnvelope(const char* method, const DuzADE::Json::Value& params, bool withObject,
                                          int& len) const
 {
     DuzADE::Json::Value root;
@@ -21,14 +21,14 @@ char* COwnEnvelopeRequest::writeEnvelope(const char* method, const DuzADE::Json:
     return out;
 }
 
-bool COwnEnvelopeRequest::readReply(const char* text, int len, DuzADE::Json::Value& root)
+bool CUnsignedEnvelopeRequest::readReply(const char* text, int len, DuzADE::Json::Value& root)
 {
     if (!text) return false;
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     return DuzADE::Json::ReadText(text, length, root);
 }
 
-int COwnEnvelopeRequest::deviceError(const DuzADE::Json::Value& root)
+int CUnsignedEnvelopeRequest::deviceError(const DuzADE::Json::Value& root)
 {
     return static_cast<int>(ParseErrorCode(root));
 }

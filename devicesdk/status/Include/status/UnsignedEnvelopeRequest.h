@@ -8,7 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 
-class COwnEnvelopeRequest : public IPDU {
+class CUnsignedEnvelopeRequest : public IPDU {
 public:
     virtual void SetRequestInfo(const tagReqPublicParam& param)
     {

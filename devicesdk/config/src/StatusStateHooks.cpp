@@ -1,0 +1,35 @@
+#include "config/StatusStateHooks.h"
+
+#include <mutex>
+
+#include "ConfigErrors.h"
+
+namespace {
+
+int unregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
+int unregisteredDevices(long, char*, int, int*, int) { return cfgerr::kNotSupported; }
+
+std::mutex g_lock;
+StatusStateRequests& slot()
+{
+    static StatusStateRequests requests;
+    return requests;
+}
+
+} // namespace
+
+StatusStateRequests::StatusStateRequests() : EncodeWholeState(unregisteredWhole), ExternalDevices(unregisteredDevices)
+{
+}
+
+void SetStatusStateRequests(const StatusStateRequests& requests)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    slot() = requests;
+}
+
+StatusStateRequests StatusStateRequestsInUse()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return slot();
+}

@@ -1,0 +1,25 @@
+// The slot of a set of calls a higher family registers with the control
+// module when the SDK starts (its requests live there); until then the set's
+// own defaults answer 0x80000017.
+#pragma once
+
+#include <mutex>
+
+template <class Calls>
+class RegisteredCalls {
+public:
+    void Set(const Calls& calls)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_calls = calls;
+    }
+    Calls Get() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_calls;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    Calls m_calls;
+};

@@ -1,0 +1,83 @@
+// The course-recording, 360-degree camera and power sequencer operations,
+// carried out by the status family through its registered calls.
+#include <cstdint>
+
+#include "ControlErrors.h"
+#include "control/DevControl.h"
+#include "control/RegisteredCalls.h"
+#include "control/StatusControlCalls.h"
+#include "manager/Manager.h"
+
+namespace {
+
+int courseNotBuilt(CManager&, long, CourseCall, const void*, void*, int) { return ctlerr::kNotBuilt; }
+int powerNotBuilt(CManager&, long, int, const void*, int) { return ctlerr::kNotBuilt; }
+int armNotBuilt(CManager&, long, const void*, void*, int) { return ctlerr::kNotBuilt; }
+
+uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+
+RegisteredCalls<StatusControlCalls>& slot()
+{
+    static RegisteredCalls<StatusControlCalls> calls;
+    return calls;
+}
+
+} // namespace
+
+StatusControlCalls::StatusControlCalls()
+    : Course(courseNotBuilt), SequencePower(powerNotBuilt), SubsystemArmMode(armNotBuilt)
+{
+}
+
+void SetStatusControlCalls(const StatusControlCalls& calls) { slot().Set(calls); }
+
+int CDevControl::course(long lLoginID, CourseCall call, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return slot().Get().Course(*m_pManager, lLoginID, call, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::SetCourseRecordMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return course(lLoginID, CourseCall::SetRecordMode, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::GetCourseRecordMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return course(lLoginID, CourseCall::GetRecordMode, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::GetRealPreviewChannel(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return course(lLoginID, CourseCall::GetRealPreviewChannel, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::GetDefaultRealChannel(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return course(lLoginID, CourseCall::GetDefaultRealChannel, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::SetTorvane360MediaMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return course(lLoginID, CourseCall::SetTorvane360Mode, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::ControlSequencePower(long lLoginID, int type, const void* param, int waitTime)
+{
+    return slot().Get().SequencePower(*m_pManager, lLoginID, type, param, waitTime);
+}
+
+int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    // Only a refused call sets the last error: a device's refusal is the verdict alone.
+    int refused = 0;
+    if (!lLoginID)
+        refused = ctlerr::kInvalidHandle;
+    else if (!pInParam || !pOutParam)
+        refused = ctlerr::kBadParam;
+    else if (!sizeOf(pInParam) || !sizeOf(pOutParam))
+        refused = ctlerr::kBadStructSize;
+    const int result =
+        refused ? refused : slot().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
+    if (refused || result == ctlerr::kNotBuilt) m_pManager->SetLastError(static_cast<unsigned int>(result));
+    return result >= 0 ? 1 : 0;
+}

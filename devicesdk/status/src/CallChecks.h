@@ -1,0 +1,42 @@
+// What the calls this family carries out for lower modules check first: the
+// caller's two records, and the wait a call of 0 or less gets.
+#pragma once
+
+#include <cstdint>
+
+#include "Platform/SdkLog.h"
+#include "manager/Manager.h"
+#include "manager/NetParam.h"
+
+namespace statuscall {
+
+const int kBadParam = static_cast<int>(0x80000007);
+const int kBadSize = static_cast<int>(0x800001a7);
+
+inline uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+
+// 0 when both records are there and sized, else the refusal (logged).
+inline int RecordsRefused(const void* in, const void* out)
+{
+    if (!in || !out) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
+        return kBadParam;
+    }
+    if (!sizeOf(in) || !sizeOf(out)) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
+                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
+        return kBadSize;
+    }
+    return 0;
+}
+
+// The caller's wait, or the device's information wait for 0 or less.
+inline int WaitFor(CManager& manager, long login, int waitMs)
+{
+    if (waitMs > 0) return waitMs;
+    NET_PARAM net{};
+    manager.GetNetParameter(reinterpret_cast<afk_device_s*>(login), &net);
+    return net.nGetDevInfoTime;
+}
+
+} // namespace statuscall

@@ -1,0 +1,4 @@
+// Registers the serial device calls with the control module.
+#pragma once
+
+void RegisterCommDeviceCalls();

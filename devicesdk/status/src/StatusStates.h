@@ -1,0 +1,4 @@
+// Registers the device-state requests of this family with the state query.
+#pragma once
+
+void RegisterStatusStates();
