@@ -31,6 +31,7 @@ struct GenericRow {
     CfgDeserializer deserializer = nullptr;
     CfgSerializer serializer = nullptr;
     unsigned long elementSize = 0;
+    ReplyMember member = ReplyMember::Table;
 };
 
 namespace codectables {

@@ -15,7 +15,8 @@ int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer,
     if (const GenericRow* row = codectables::findGeneric(szCommand)) {
         if (!row->deserializer) return 0;
         return CommonCfgParse_imp(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen, row->deserializer,
-                                  row->elementSize, row->elementDimension, row->arrayAllowed, row->zeroFirst);
+                                  row->elementSize, row->elementDimension, row->arrayAllowed, row->zeroFirst,
+                                  row->member);
     }
     return 0;
 }

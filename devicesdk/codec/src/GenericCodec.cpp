@@ -7,13 +7,13 @@
 
 int CommonCfgParse_imp(const char* text, void* out, unsigned int outSize, unsigned int* retLen,
                        CfgDeserializer deserializer, unsigned long elementSize, int elementDimension,
-                       bool arrayAllowed, bool zeroFirst)
+                       bool arrayAllowed, bool zeroFirst, ReplyMember member)
 {
     if (!out || !deserializer || elementSize == 0 || outSize < elementSize) return 0;
     if (zeroFirst) memset(out, 0, outSize);
     DuzADE::Json::Value root;
     if (!codecframe::readReply(text, root, codecframe::Result::Required)) return 0;
-    const DuzADE::Json::Value& table = codecframe::table(root);
+    const DuzADE::Json::Value& table = member == ReplyMember::Params ? root["params"] : codecframe::table(root);
 
     const bool isArray = arrayAllowed && Json_dimension(4)(table) == elementDimension + 1;
     const unsigned long elements = isArray ? table.size() : 1;

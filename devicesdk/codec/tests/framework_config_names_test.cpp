@@ -266,9 +266,36 @@ TEST(FrameworkConfigNames, IdentityIsReadOnly)
     const auto info = parsed<tagCFG_DEVICE_INFO>("DeviceInfo", R"({"Serial":"SN1","Mode":"M","Resolution":"720P"})");
     EXPECT_STREQ("SN1", info.szSerial);
     EXPECT_STREQ("720P", info.szResolution);
-    EXPECT_EQ(DeviceClassOf("NVR"),
-              parsed<tagCFG_DEVICE_CLASS_INFO>("magicBox.getDeviceClass", R"({"type":"NVR"})").emDeviceClass);
     EXPECT_EQ("<failed>", packed("DeviceInfo", info));
+}
+
+// The device class is a method's reply, read from its "params" as the device
+// sends it, not from a configuration table.
+TEST(FrameworkConfigNames, DeviceClassFromTheMethodReply)
+{
+    const struct {
+        const char* reply;
+        int deviceClass;
+    } cases[] = {
+        {R"({"result":true,"params":{"type":"NVR"}})", DeviceClassOf("NVR")},
+        {R"({"result":true,"params":{"type":"VTO"}})", DeviceClassOf("VTO")},
+        {R"({"result":true,"params":{"type":"Toaster"}})", 0},
+        {R"({"result":true,"params":{"table":{"type":"NVR"}}})", 0},
+    };
+    for (const auto& c : cases) {
+        tagCFG_DEVICE_CLASS_INFO out;
+        memset(&out, 0x5a, sizeof out);
+        unsigned retLen = 0;
+        ASSERT_EQ(1, codectest::parse("magicBox.getDeviceClass", c.reply, &out, sizeof out, &retLen)) << c.reply;
+        EXPECT_EQ(c.deviceClass, out.emDeviceClass) << c.reply;
+        EXPECT_EQ(sizeof out, retLen);
+    }
+    EXPECT_NE(0, DeviceClassOf("NVR"));
+    tagCFG_DEVICE_CLASS_INFO out{};
+    EXPECT_EQ(0, codectest::parse("magicBox.getDeviceClass", R"({"result":false,"params":{"type":"NVR"}})", &out,
+                                  sizeof out));
+    EXPECT_EQ(0, codectest::parse("magicBox.getDeviceClass", R"({"result":true,"params":{"type":"NVR"}})", &out,
+                                  sizeof out - 1));
 }
 
 namespace {

@@ -41,10 +41,22 @@ const struct {
     int bit;
 } kVehicleSizes[] = {{"Light-duty", 1}, {"Medium", 2}, {"Oversize", 4}, {"Minisize", 8}, {"Largesize", 16}};
 
+// Raw texts are codes the device sends in its own spelling: they are copied
+// as they are, never converted to local text.
+enum class Text { Converted, Raw };
+
 template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
+void readText(const DuzADE::Json::Value& value, char (&field)[N], Text form = Text::Converted)
 {
-    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), true);
+    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), form == Text::Converted);
+}
+
+// Element 0 of "DrivingDirection" raw, elements 1 and 2 converted.
+template <size_t N>
+void readDrivingDirections(const DuzADE::Json::Value& directions, char (&fields)[3][N])
+{
+    for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
+        readText(directions.subscript(i), fields[i], i == 0 ? Text::Raw : Text::Converted);
 }
 
 // A new buffer with the whole converted text, or null.
@@ -218,12 +230,12 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     memset(car, 0, sizeof *car);
     const DuzADE::Json::Value& v = value;
     readText(v["PlateNumber"], car->szPlateNumber);
-    readText(v["PlateType"], car->szPlateType);
+    readText(v["PlateType"], car->szPlateType, Text::Raw);
     readText(v["PlateColor"], car->szPlateColor);
     readText(v["VehicleColor"], car->szVehicleColor);
     car->nSpeed = toInt(v["Speed"]);
-    readText(v["Event"], car->szEvent);
-    readText(v["ViolationCode"], car->szViolationCode);
+    readText(v["Event"], car->szEvent, Text::Raw);
+    readText(v["ViolationCode"], car->szViolationCode, Text::Raw);
     readText(v["ViolationDesc"], car->szViolationDesc);
     car->nLowerSpeedLimit = toInt(v["LowerSpeedLimit"]);
     car->nUpperSpeedLimit = toInt(v["UpperSpeedLimit"]);
@@ -239,9 +251,7 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     readText(v["MachineName"], car->szMachineName);
     readText(v["MachineGroup"], car->szMachineGroup);
     readText(v["RoadwayNo"], car->szRoadwayNo);
-    const DuzADE::Json::Value& directions = v["DrivingDirection"];
-    for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
-        readText(directions.subscript(i), car->szDrivingDirection[i]);
+    readDrivingDirections(v["DrivingDirection"], car->szDrivingDirection);
     if (!v["DeviceAddress"].isNull()) car->szDeviceAddress = newText(v["DeviceAddress"]);
     readText(v["VehicleSign"], car->szVehicleSign);
     const DuzADE::Json::Value& redundance = v["Redundance"];
@@ -308,9 +318,7 @@ void GetJsonPlateType(const DuzADE::Json::Value& value, int& type)
 int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* stat)
 {
     if (!stat) return -1;
-    const DuzADE::Json::Value& directions = v["DrivingDirection"];
-    for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
-        readText(directions.subscript(i), stat->szDrivingDirection[i]);
+    readDrivingDirections(v["DrivingDirection"], stat->szDrivingDirection);
     if (!v["UTC"].isNull()) stat->UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(v["UTC"])));
     if (!v["UTCMS"].isNull()) stat->UTC.dwMillisecond = toUInt(v["UTCMS"]);
     const struct {

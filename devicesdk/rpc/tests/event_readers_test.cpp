@@ -247,3 +247,45 @@ TEST(DevSdkEventReaders, PositionsSourcesAndSmallTables)
     EXPECT_EQ(3000u, weights.nRoughWeight);
     EXPECT_EQ(0u, weights.nNetWeight);
 }
+
+// The vehicle size is a bit of its own per exact name; anything else, or no
+// size at all, is unknown.
+TEST(DevSdkEventReaders, TrafficCarVehicleSizes)
+{
+    const struct {
+        const char* member;
+        int size;
+    } cases[] = {
+        {"", -1},
+        {R"("VehicleSize" : "Light-duty")", 1},
+        {R"("VehicleSize" : "Medium")", 2},
+        {R"("VehicleSize" : "Oversize")", 4},
+        {R"("VehicleSize" : "Minisize")", 8},
+        {R"("VehicleSize" : "Largesize")", 16},
+        {R"("VehicleSize" : "largesize")", -1},
+        {R"("VehicleSize" : 2)", -1},
+        {R"("VehicleSize" : null)", -1},
+    };
+    auto car = zeroed<tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO>();
+    for (const auto& c : cases) {
+        DuzADE::Json::Value v = json(std::string("{ ") + c.member + " }");
+        EXPECT_EQ(0, ParseStrtoTrafficCar(v, car.get()));
+        EXPECT_EQ(c.size, car->nVehicleSize) << c.member;
+    }
+}
+
+// Plate type, event, violation code and the first driving direction are the
+// device's own codes: each lands whole in its field, cut to the field.
+TEST(DevSdkEventReaders, TrafficCarCodesAsSent)
+{
+    auto car = zeroed<tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO>();
+    DuzADE::Json::Value v = json(R"({ "PlateType" : "Yellow\u00e9", "Event" : "TrafficJunction",
+        "ViolationCode" : ")" + std::string(40, '7') + R"(", "DrivingDirection" : ["Approach", "East", null] })");
+    ASSERT_EQ(0, ParseStrtoTrafficCar(v, car.get()));
+    EXPECT_STREQ("Yellow\xc3\xa9", car->szPlateType);
+    EXPECT_STREQ("TrafficJunction", car->szEvent);
+    EXPECT_EQ(std::string(31, '7'), car->szViolationCode);
+    EXPECT_STREQ("Approach", car->szDrivingDirection[0]);
+    EXPECT_STREQ("East", car->szDrivingDirection[1]);
+    EXPECT_STREQ("", car->szDrivingDirection[2]);
+}

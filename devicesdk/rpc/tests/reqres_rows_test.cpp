@@ -1,6 +1,6 @@
-// The table rows filled for the point-of-sale, notice and family-owned
-// requests against the stand-in device, and the login a refused code gives
-// back.
+// The table rows filled for the point-of-sale, notice, master-slave group
+// and family-owned requests against the stand-in device, and the login a
+// refused code gives back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "RpcTestSupport.h"
 #include "rpc/ArmModeSerializers.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
 #include "rpc/ReqresInvoke.h"
@@ -131,4 +132,57 @@ TEST(DevSdkReqresInvoke, ARefusedCodeGivesTheLoginBack)
     auto logout = std::async(std::launch::async, [&] { return g_Manager.Logout_Dev(d.device); });
     ASSERT_EQ(std::future_status::ready, logout.wait_for(std::chrono::seconds(20)));
     EXPECT_LE(0, logout.get());
+}
+
+// The master-slave group rows are plain: each goes out at once on the
+// group object, carries the caller's token and reads its reply back.
+TEST(DevSdkReqresInvoke, MasterSlaveGroupRows)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    tagNET_IN_MSGROUP_OPEN_INFO open{sizeof open, 1, 3};
+    tagNET_OUT_MSGROUP_OPEN_INFO opened{sizeof opened, 0};
+    auto call = invokeAsync<tagEM_MSGROUP_OPERATE_TYPE>(d.device, 0, &open, &opened, 5000);
+    DuzADE::Json::Value sent = d.answer("masterSlaveGroup.open", R"({ "result" : true, "params" : { "token" : 9 } })");
+    EXPECT_EQ("{\"group\":1,\"slave\":3}", DuzADE::Json::WriteText(sent["params"]));
+    EXPECT_FALSE(sent.isMember("object"));
+    EXPECT_EQ(1, call.get().first);
+    EXPECT_EQ(9u, opened.nToken);
+
+    tagNET_IN_MSGROUP_LOCATE_INFO locate{sizeof locate, 9, {100, -20}, {1, 2, 3}};
+    tagNET_OUT_MSGROUP_LOCATE_INTO located{sizeof located, {}};
+    tagNET_IN_MSGROUP_TRACK_INFO track{sizeof track, 9, "Human", 77};
+    tagNET_OUT_MSGROUP_TRACK_INFO tracked{sizeof tracked};
+    tagNET_IN_MSGROUP_CLOSE_INFO close{sizeof close, 9};
+    tagNET_OUT_MSGROUP_CLOSE_INFO closed{sizeof closed};
+    tagNET_IN_MSGROUP_RECTLOCATE_INFO rect{sizeof rect, 9, {1, 2, 3, 4}, 1};
+    tagNET_OUT_MSGROUP_RECTLOCATE_INFO rectLocated{sizeof rectLocated, {}};
+    const struct {
+        int code;
+        const void* in;
+        void* out;
+        const char* method;
+        const char* reply;
+    } rows[] = {
+        {1, &locate, &located, "masterSlaveGroup.locate", R"({ "result" : true, "params" : { "ptz" : [10, 20, 30] } })"},
+        {2, &track, &tracked, "masterSlaveGroup.track", R"({ "result" : true })"},
+        {3, &close, &closed, "masterSlaveGroup.close", R"({ "result" : true })"},
+        {4, &rect, &rectLocated, "masterSlaveGroup.rectLocate",
+         R"({ "result" : true, "params" : { "ptz" : [7, 8, 9] } })"},
+    };
+    for (const auto& row : rows) {
+        auto step = invokeAsync<tagEM_MSGROUP_OPERATE_TYPE>(d.device, row.code, row.in, row.out, 5000);
+        sent = d.answer(row.method, row.reply);
+        EXPECT_EQ(9u, sent["params"]["token"].asUInt()) << row.method;
+        EXPECT_FALSE(sent.isMember("object")) << row.method;
+        EXPECT_EQ(1, step.get().first) << row.method;
+    }
+    EXPECT_EQ(30, located.anPtz[2]);
+    EXPECT_EQ(7, rectLocated.anPtz[0]);
+
+    // A locate answer without its position is a failed reply, not a success.
+    auto bare = invokeAsync<tagEM_MSGROUP_OPERATE_TYPE>(d.device, 1, &locate, &located, 5000);
+    d.answer("masterSlaveGroup.locate", R"({ "result" : true })");
+    EXPECT_EQ(Outcome(0, 0x80000015u), bare.get());
+    EXPECT_EQ(Outcome(0, 0x80000007u), invoke<tagEM_MSGROUP_OPERATE_TYPE>(d.device, 5, &close, &closed, 0));
 }

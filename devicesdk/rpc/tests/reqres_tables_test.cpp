@@ -3,14 +3,18 @@
 // that need them, refusals that send nothing.
 #include <gtest/gtest.h>
 
-#include <future>
+#include <memory>
+#include <string>
 
 #include "RpcTestSupport.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresInvoke.h"
 #include "rpc/SmartSwitchSerializers.h"
 
+using rpctest::invoke;
+using rpctest::invokeAsync;
 using rpctest::LoggedInSdk;
+using rpctest::Outcome;
 
 namespace {
 
@@ -53,22 +57,6 @@ Out replyInto(const std::string& params, Out start = Out{})
     EXPECT_EQ(0, request.Deserialize(reply.c_str(), static_cast<int>(reply.size())));
     return request.output();
 }
-
-// The dispatcher's result and the calling thread's last error after it.
-template <class Enum>
-std::pair<int, unsigned int> invoke(long device, int code, const void* in, void* out, int wait)
-{
-    const int result = reqres_invoke_with_emun<Enum>(device, code, in, out, wait);
-    return {result, g_Manager.GetLastError()};
-}
-
-template <class Enum>
-std::future<std::pair<int, unsigned int>> invokeAsync(long device, int code, const void* in, void* out, int wait)
-{
-    return std::async(std::launch::async, [=] { return invoke<Enum>(device, code, in, out, wait); });
-}
-
-using Outcome = std::pair<int, unsigned int>;
 
 } // namespace
 

@@ -8,11 +8,15 @@
 using CfgDeserializer = bool (*)(const DuzADE::Json::Value& element, void* structure);
 using CfgSerializer = bool (*)(const void* structure, DuzADE::Json::Value& target);
 
+// Where a reply holds what is parsed: a configuration's "params"."table",
+// or the "params" of a device method's own reply.
+enum class ReplyMember { Table, Params };
+
 // Fills structure i from element i of "table" (or the one table); `retLen`
 // grows by `elementSize` per element parsed. 1 on success, 0 on failure.
 int CommonCfgParse_imp(const char* text, void* out, unsigned int outSize, unsigned int* retLen,
                        CfgDeserializer deserializer, unsigned long elementSize, int elementDimension,
-                       bool arrayAllowed, bool zeroFirst);
+                       bool arrayAllowed, bool zeroFirst, ReplyMember member = ReplyMember::Table);
 
 // Writes the structures as one element or an array; 1 when the text and its
 // terminating zero fit `outSize`, else 0 with the buffer all zero.
