@@ -36,6 +36,9 @@ public:
     int m_nRespondType = 0;
     int m_nLastError = 0;
     int m_nReceivedLength = 0;
+    // The JSON text at the start of the last received message; any binary
+    // part follows it.
+    int m_nJsonLength = 0;
 };
 
 class IREQ : public IPDU {

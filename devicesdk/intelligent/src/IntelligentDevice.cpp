@@ -1,0 +1,95 @@
+// The module's lists and their ends: the shut-down that empties every list
+// and the release of one closing device's records.
+#include "intelligent/IntelligentDevice.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "PushDelivery.h"
+#include "manager/Ipdu.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+// Unlinks and returns the records `pick` chooses, under the list's lock:
+// what happens to them afterwards runs without it, so a subscriber's
+// callback that ends a subscription never waits for a lock held by a
+// thread that is waiting for that callback.
+template <class T, class Pick>
+std::list<T*> take(GuardedList<T>& list, Pick pick)
+{
+    std::list<T*> taken;
+    list.lock.Lock();
+    for (auto it = list.items.begin(); it != list.items.end();) {
+        auto next = std::next(it);
+        if (pick(*it)) taken.splice(taken.end(), list.items, it);
+        it = next;
+    }
+    list.lock.UnLock();
+    return taken;
+}
+
+template <class T>
+std::list<T*> takeAll(GuardedList<T>& list)
+{
+    return take(list, [](T*) { return true; });
+}
+
+} // namespace
+
+CIntelligentDevice::CIntelligentDevice(CManager* manager) : m_pManager(manager), m_retired(new RetiredRecords) {}
+
+// Only the list nodes remain to free: Uninit has released the records.
+CIntelligentDevice::~CIntelligentDevice() = default;
+
+void CIntelligentDevice::release(CCommunicateInfo* record)
+{
+    auto finish = [](CCommunicateInfo* info) {
+        // The channel goes first: it may still deliver into the buffers.
+        if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
+        info->m_pChannel = nullptr;
+        delete[] info->m_pReceiveBuffer;
+        info->m_pReceiveBuffer = nullptr;
+        delete info;
+    };
+    // Ended from inside its own callback: the close must wait for that
+    // callback to return, which it cannot do on this thread.
+    if (PushDelivery::Delivering(record->m_pRequest)) {
+        m_retired->Retire([finish, record] { finish(record); });
+        return;
+    }
+    finish(record);
+}
+
+void CIntelligentDevice::releaseAttachment(CCommunicateInfo* record)
+{
+    release(record);
+}
+
+int CIntelligentDevice::Uninit()
+{
+    for (CCommunicateInfo* record : takeAll(m_parkingSpaces)) detachParkingSpace(record);
+    for (CLanesStateInfo* record : takeAll(m_lanesStates)) DetachLanesState_Single(record);
+    for (CCarPassInfo* record : takeAll(m_carPasses)) RealDetachCarPassInfo(record);
+    for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
+        for (CCommunicateInfo* record : takeAll(*list)) releaseAttachment(record);
+    m_retired->Drain();
+    return 0;
+}
+
+int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
+{
+    auto ofDevice = [device](CCommunicateInfo* record) { return record->m_pDevice == device; };
+    int result = 0;
+    // The device is going: its parking-space channels close without a detach.
+    for (CCommunicateInfo* record : take(m_parkingSpaces, ofDevice)) {
+        if (record->m_pChannel && record->m_pChannel->close(record->m_pChannel) == 0) result = -1;
+        record->m_pChannel = nullptr;
+        releaseAttachment(record);
+    }
+    for (CLanesStateInfo* record : take(m_lanesStates, ofDevice)) DetachLanesState_Single(record);
+    for (CCarPassInfo* record : take(m_carPasses, ofDevice)) RealDetachCarPassInfo(record);
+    for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
+        for (CCommunicateInfo* record : take(*list, ofDevice)) releaseAttachment(record);
+    return result;
+}
