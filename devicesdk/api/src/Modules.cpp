@@ -28,6 +28,7 @@
 #include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
+#include "intelligent/IntelligentDevice.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -157,6 +158,7 @@ void Install()
         static const StreamTypeNames streamTypes{&ConvertStreamTypeToString, &ConvertStreamTypeToInt};
         RegisterStreamTypeNames(&streamTypes);
         InstallControl();
+        g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
     });
 }
 
