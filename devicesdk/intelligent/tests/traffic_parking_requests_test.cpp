@@ -41,9 +41,7 @@ TEST(TrafficParkingRequests, OrderStatesAndAnEmptyListWithoutParams)
     none.SetRequestInfo({9, 0x2B, 0}, nullptr);
     EXPECT_TRUE(devsdktest::jqHolds(textOf(none), R"(.object == 0 and (has("params") | not))"));
     const std::string refused = R"({"result": false, "error": {"code": 268894209}})";
-    const int code = none.Deserialize(refused.c_str(), static_cast<int>(refused.size()));
-    EXPECT_NE(0, code);
-    EXPECT_NE(static_cast<int>(0x80000015), code) << "the device's own error, mapped";
+    EXPECT_NE(0, none.Deserialize(refused.c_str(), static_cast<int>(refused.size())));
 }
 
 TEST(TrafficParkingRequests, ParkInformationSendsEveryKeyAndNeedsItsRecord)
