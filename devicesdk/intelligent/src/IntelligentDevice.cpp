@@ -61,18 +61,13 @@ void CIntelligentDevice::release(CCommunicateInfo* record)
     finish(record);
 }
 
-void CIntelligentDevice::releaseAttachment(CCommunicateInfo* record)
-{
-    release(record);
-}
-
 int CIntelligentDevice::Uninit()
 {
     for (CCommunicateInfo* record : takeAll(m_parkingSpaces)) detachParkingSpace(record);
     for (CLanesStateInfo* record : takeAll(m_lanesStates)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : takeAll(m_carPasses)) RealDetachCarPassInfo(record);
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
-        for (CCommunicateInfo* record : takeAll(*list)) releaseAttachment(record);
+        for (CCommunicateInfo* record : takeAll(*list)) release(record);
     m_retired->Drain();
     return 0;
 }
@@ -85,11 +80,11 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     for (CCommunicateInfo* record : take(m_parkingSpaces, ofDevice)) {
         if (record->m_pChannel && record->m_pChannel->close(record->m_pChannel) == 0) result = -1;
         record->m_pChannel = nullptr;
-        releaseAttachment(record);
+        release(record);
     }
     for (CLanesStateInfo* record : take(m_lanesStates, ofDevice)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : take(m_carPasses, ofDevice)) RealDetachCarPassInfo(record);
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
-        for (CCommunicateInfo* record : take(*list, ofDevice)) releaseAttachment(record);
+        for (CCommunicateInfo* record : take(*list, ofDevice)) release(record);
     return result;
 }

@@ -59,12 +59,7 @@ char* CReqStrobe::Serialize(int& len)
     root["object"] = m_nObject;
     Value& info = root["params"]["info"];
     writeInfo(info);
-    const std::string text = DuzADE::Json::WriteFastText(root);
-    char* out = new (std::nothrow) char[text.size() + 1];
-    if (!out) return nullptr;
-    memcpy(out, text.c_str(), text.size() + 1);
-    len = static_cast<int>(text.size());
-    return out;
+    return NewRequestText(root, len);
 }
 
 int CReqStrobe::Deserialize(const char* text, int len)
@@ -126,9 +121,7 @@ void CReqCloseStrobe::InterfaceParamConvert(const tagNET_CTRL_CLOSE_STROBE* from
 
 void CReqForceLightState::SetRequestInfo(const tagReqPublicParam& param, const __NET_IN_FORCELIGHTSTATE* in)
 {
-    m_nSession = static_cast<unsigned int>(param.nSessionId);
-    m_nId = static_cast<unsigned int>(param.nRequestId);
-    m_nObject = param.nObjectId;
+    setPublic(param);
     m_pIn = in;
 }
 
@@ -148,9 +141,7 @@ void CReqForceLightState::InterfaceParamConvert(const __NET_IN_FORCELIGHTSTATE* 
 
 void CReqGetCarPortLightStatus::SetRequestInfo(const tagReqPublicParam& param)
 {
-    m_nSession = static_cast<unsigned int>(param.nSessionId);
-    m_nId = static_cast<unsigned int>(param.nRequestId);
-    m_nObject = param.nObjectId;
+    setPublic(param);
 }
 
 char* CReqGetCarPortLightStatus::Serialize(int& len)
@@ -189,9 +180,7 @@ int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
 
 void CReqSetCarPortLightStatus::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CARPORTLIGHT_STATUS& status)
 {
-    m_nSession = static_cast<unsigned int>(param.nSessionId);
-    m_nId = static_cast<unsigned int>(param.nRequestId);
-    m_nObject = param.nObjectId;
+    setPublic(param);
     m_status = status;
 }
 

@@ -21,9 +21,7 @@ std::string field(const char (&text)[N])
 
 void CReqSetOrderState::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_ORDER_STATE* state)
 {
-    m_nSession = static_cast<unsigned int>(param.nSessionId);
-    m_nId = static_cast<unsigned int>(param.nRequestId);
-    m_nObject = param.nObjectId;
+    setPublic(param);
     m_pState = state;
 }
 

@@ -24,6 +24,12 @@ char* CTrafficSnapPdu::writeEnvelope(const char* method, const Value* params, bo
     root["id"] = m_nId;
     if (withObject) root["object"] = m_nObject;
     if (params) root["params"] = *params;
+    return NewRequestText(root, len);
+}
+
+char* NewRequestText(const Value& root, int& len)
+{
+    len = 0;
     const std::string text = DuzADE::Json::WriteFastText(root);
     char* out = new (std::nothrow) char[text.size() + 1];
     if (!out) return nullptr;
@@ -64,10 +70,8 @@ int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
 }
 
 CReqTrafficSnapDestroy::CReqTrafficSnapDestroy(unsigned int session, unsigned int id, unsigned int object)
+    : CTrafficSnapPdu(session, id, object)
 {
-    m_nSession = session;
-    m_nId = id;
-    m_nObject = object;
 }
 
 char* CReqTrafficSnapDestroy::Serialize(int& len)
@@ -80,9 +84,7 @@ void CGetParkingSpaceStatus::SetRequestInfo(unsigned int session, unsigned int i
                                             const tagNET_IN_GET_PARKINGSPACE_STATUS* in,
                                             tagNET_OUT_GET_PARKINGSPACE_STATUS* out)
 {
-    m_nSession = session;
-    m_nId = id;
-    m_nObject = object;
+    setPublic({static_cast<int>(session), static_cast<int>(id), object});
     m_pIn = in;
     m_pOut = out;
 }
@@ -151,11 +153,8 @@ void CGetParkingSpaceStatus::InterfaceParamConvert(const tagNET_LANE_PARKINGSPAC
 
 CDetachParkingSpaceData::CDetachParkingSpaceData(unsigned int session, unsigned int id, unsigned int object,
                                                  unsigned int pictureId)
-    : m_nPictureId(pictureId)
+    : CTrafficSnapPdu(session, id, object), m_nPictureId(pictureId)
 {
-    m_nSession = session;
-    m_nId = id;
-    m_nObject = object;
 }
 
 char* CDetachParkingSpaceData::Serialize(int& len)
@@ -167,11 +166,8 @@ char* CDetachParkingSpaceData::Serialize(int& len)
 }
 
 CDetachLanesState::CDetachLanesState(unsigned int session, unsigned int id, unsigned int object, int laneNumber)
-    : m_nLaneNumber(laneNumber)
+    : CTrafficSnapPdu(session, id, object), m_nLaneNumber(laneNumber)
 {
-    m_nSession = session;
-    m_nId = id;
-    m_nObject = object;
 }
 
 char* CDetachLanesState::Serialize(int& len)
@@ -183,10 +179,8 @@ char* CDetachLanesState::Serialize(int& len)
 }
 
 CDetachCarPassInfo::CDetachCarPassInfo(unsigned int session, unsigned int id, unsigned int object)
+    : CTrafficSnapPdu(session, id, object)
 {
-    m_nSession = session;
-    m_nId = id;
-    m_nObject = object;
 }
 
 char* CDetachCarPassInfo::Serialize(int& len)

@@ -51,16 +51,6 @@ int CTrafficSnapAttach::Deserialize(const char* text, int len)
     return onNotice(root, text, len);
 }
 
-void CAttachParkingSpaceData::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                                             const tagNET_IN_ATTACH_PARKINGSPACE* in)
-{
-    setPublic(session, id, object, attach);
-    m_bHasIn = in != nullptr;
-    if (in) m_in = *in;
-    m_callback = in ? in->cbCallBack : nullptr;
-    m_user = in ? in->dwUser : 0;
-}
-
 char* CAttachParkingSpaceData::Serialize(int& len)
 {
     Value params;
@@ -103,16 +93,6 @@ void CAttachParkingSpaceData::InterfaceParamConvert(const tagNET_IN_DETACH_PARKI
     PackedCopy(from, to, &I::nReserved, &I::lAttachHandle);
 }
 
-void CAttachLanesState::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                                       const tagNET_IN_ATTACH_LANES_STATE* in)
-{
-    setPublic(session, id, object, attach);
-    m_bHasIn = in != nullptr;
-    if (in) m_in = *in;
-    m_callback = in ? in->cbLanesState : nullptr;
-    m_user = in ? in->dwUser : 0;
-}
-
 char* CAttachLanesState::Serialize(int& len)
 {
     Value params;
@@ -141,16 +121,6 @@ void CAttachLanesState::InterfaceParamConvert(const tagNET_IN_ATTACH_LANES_STATE
 {
     using I = tagNET_IN_ATTACH_LANES_STATE;
     PackedCopy(from, to, &I::nChannel, &I::nLaneNumber, &I::cbLanesState, &I::dwUser);
-}
-
-void CAttachCarPassInfo::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                                        const tagNET_IN_ATTACH_CAR_PASS_INFO* in)
-{
-    setPublic(session, id, object, attach);
-    m_bHasIn = in != nullptr;
-    if (in) m_in = *in;
-    m_callback = in ? in->cbCarPassInfo : nullptr;
-    m_user = in ? in->dwUser : 0;
 }
 
 char* CAttachCarPassInfo::Serialize(int& len)

@@ -101,7 +101,6 @@ private:
     // Closes the channel and frees the record; inside the record's own
     // callback that waits until the callback has returned.
     void release(CCommunicateInfo* record);
-    void releaseAttachment(CCommunicateInfo* record);
     int detachParkingSpace(CCommunicateInfo* record);
 
     CManager* m_pManager;

@@ -16,13 +16,27 @@ class Value;
 }
 } // namespace DuzADE
 
+// A new compact text of `root` the caller frees with delete[], or null.
+char* NewRequestText(const DuzADE::Json::Value& root, int& len);
+
 class CTrafficSnapPdu : public IPDU {
 public:
     unsigned int GetObjectId() const { return m_nObject; }
 
 protected:
-    // The envelope of `method` with the given "params" (left out when null
-    // and `withParams` is false); "object" with every request but the instance.
+    CTrafficSnapPdu() = default;
+    CTrafficSnapPdu(unsigned int session, unsigned int id, unsigned int object)
+        : m_nSession(session), m_nId(id), m_nObject(object)
+    {
+    }
+    void setPublic(const tagReqPublicParam& param)
+    {
+        m_nSession = static_cast<unsigned int>(param.nSessionId);
+        m_nId = static_cast<unsigned int>(param.nRequestId);
+        m_nObject = param.nObjectId;
+    }
+    // The envelope of `method` with the given "params" (left out when
+    // `params` is null); "object" with every request but the instance.
     char* writeEnvelope(const char* method, const DuzADE::Json::Value* params, bool withObject, int& len) const;
     // The JSON text at the start of a received message.
     bool readMessage(const char* text, int len, DuzADE::Json::Value& root) const;
@@ -85,6 +99,7 @@ public:
 protected:
     CTrafficSnapAttach(const char* method, const char* notice) : m_method(method), m_notice(notice) {}
     virtual int onNotice(const DuzADE::Json::Value& root, const char* text, int len) = 0;
+    using CTrafficSnapPdu::setPublic;
     void setPublic(unsigned int session, unsigned int id, unsigned int object, long attach)
     {
         m_nSession = session;
@@ -98,11 +113,36 @@ protected:
     long m_lAttachHandle = 0;
 };
 
-class CAttachParkingSpaceData : public CTrafficSnapAttach {
+// An attach keeping a copy of its caller's input (the caller's record need
+// not outlive the call that set it) and the callback and user value from it.
+template <class In, class Callback>
+class CTrafficSnapAttachOf : public CTrafficSnapAttach {
+protected:
+    using CTrafficSnapAttach::CTrafficSnapAttach;
+    void keep(unsigned int session, unsigned int id, unsigned int object, long attach, const In* in,
+              Callback In::*callback)
+    {
+        setPublic(session, id, object, attach);
+        m_bHasIn = in != nullptr;
+        if (in) m_in = *in;
+        m_callback = in ? in->*callback : nullptr;
+        m_user = in ? in->dwUser : 0;
+    }
+
+    In m_in{};
+    bool m_bHasIn = false;
+    Callback m_callback = nullptr;
+    long long m_user = 0;
+};
+
+class CAttachParkingSpaceData : public CTrafficSnapAttachOf<tagNET_IN_ATTACH_PARKINGSPACE, fParkingSpaceDataCallBack> {
 public:
-    CAttachParkingSpaceData() : CTrafficSnapAttach("trafficSnap.attachParkingSpaceData", "client.notifySnapData") {}
+    CAttachParkingSpaceData() : CTrafficSnapAttachOf("trafficSnap.attachParkingSpaceData", "client.notifySnapData") {}
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                        const tagNET_IN_ATTACH_PARKINGSPACE* in);
+                        const tagNET_IN_ATTACH_PARKINGSPACE* in)
+    {
+        keep(session, id, object, attach, in, &tagNET_IN_ATTACH_PARKINGSPACE::cbCallBack);
+    }
     char* Serialize(int& len) override;
 
     static void InterfaceParamConvert(const tagNET_IN_ATTACH_PARKINGSPACE* from, tagNET_IN_ATTACH_PARKINGSPACE* to);
@@ -113,12 +153,6 @@ public:
 protected:
     int onNotice(const DuzADE::Json::Value& root, const char* text, int len) override;
 
-private:
-    // A copy: the caller's record need not outlive the call that set it.
-    tagNET_IN_ATTACH_PARKINGSPACE m_in{};
-    bool m_bHasIn = false;
-    fParkingSpaceDataCallBack m_callback = nullptr;
-    long long m_user = 0;
 };
 
 class CDetachParkingSpaceData : public CTrafficSnapPdu {
@@ -131,11 +165,14 @@ private:
     unsigned int m_nPictureId;
 };
 
-class CAttachLanesState : public CTrafficSnapAttach {
+class CAttachLanesState : public CTrafficSnapAttachOf<tagNET_IN_ATTACH_LANES_STATE, fLanesStateCallBack> {
 public:
-    CAttachLanesState() : CTrafficSnapAttach("trafficSnap.attachLanesState", "client.notifyLanesState") {}
+    CAttachLanesState() : CTrafficSnapAttachOf("trafficSnap.attachLanesState", "client.notifyLanesState") {}
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                        const tagNET_IN_ATTACH_LANES_STATE* in);
+                        const tagNET_IN_ATTACH_LANES_STATE* in)
+    {
+        keep(session, id, object, attach, in, &tagNET_IN_ATTACH_LANES_STATE::cbLanesState);
+    }
     char* Serialize(int& len) override;
 
     static void InterfaceParamConvert(const tagNET_IN_ATTACH_LANES_STATE* from, tagNET_IN_ATTACH_LANES_STATE* to);
@@ -143,12 +180,6 @@ public:
 protected:
     int onNotice(const DuzADE::Json::Value& root, const char* text, int len) override;
 
-private:
-    // A copy: the caller's record need not outlive the call that set it.
-    tagNET_IN_ATTACH_LANES_STATE m_in{};
-    bool m_bHasIn = false;
-    fLanesStateCallBack m_callback = nullptr;
-    long long m_user = 0;
 };
 
 class CDetachLanesState : public CTrafficSnapPdu {
@@ -161,11 +192,14 @@ private:
     int m_nLaneNumber;
 };
 
-class CAttachCarPassInfo : public CTrafficSnapAttach {
+class CAttachCarPassInfo : public CTrafficSnapAttachOf<tagNET_IN_ATTACH_CAR_PASS_INFO, fCarPassInfoCallBack> {
 public:
-    CAttachCarPassInfo() : CTrafficSnapAttach("trafficSnap.attachCarPassInfo", "client.notifyCarPassInfo") {}
+    CAttachCarPassInfo() : CTrafficSnapAttachOf("trafficSnap.attachCarPassInfo", "client.notifyCarPassInfo") {}
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, long attach,
-                        const tagNET_IN_ATTACH_CAR_PASS_INFO* in);
+                        const tagNET_IN_ATTACH_CAR_PASS_INFO* in)
+    {
+        keep(session, id, object, attach, in, &tagNET_IN_ATTACH_CAR_PASS_INFO::cbCarPassInfo);
+    }
     char* Serialize(int& len) override;
 
     static void InterfaceParamConvert(const tagNET_IN_ATTACH_CAR_PASS_INFO* from, tagNET_IN_ATTACH_CAR_PASS_INFO* to);
@@ -174,12 +208,6 @@ public:
 protected:
     int onNotice(const DuzADE::Json::Value& root, const char* text, int len) override;
 
-private:
-    // A copy: the caller's record need not outlive the call that set it.
-    tagNET_IN_ATTACH_CAR_PASS_INFO m_in{};
-    bool m_bHasIn = false;
-    fCarPassInfoCallBack m_callback = nullptr;
-    long long m_user = 0;
 };
 
 class CDetachCarPassInfo : public CTrafficSnapPdu {
