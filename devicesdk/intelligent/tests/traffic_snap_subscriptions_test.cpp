@@ -310,3 +310,54 @@ TEST_F(TrafficSnap, PushesRacingADetach)
         pusher.join();
     }
 }
+
+namespace {
+
+std::atomic<int> g_instanceChannel{-99};
+std::atomic<unsigned int> g_instanceObject{7};
+
+unsigned int trafficSnapObject(CManager&, long, const char* factory, int channel, int)
+{
+    if (std::string(factory) != "trafficSnap.factory.instance") return 0;
+    g_instanceChannel = channel;
+    return g_instanceObject;
+}
+
+} // namespace
+
+TEST_F(TrafficSnap, ParkingSpaceLightsInsideTheirObject)
+{
+    device.manager.ModuleHooks().GetInstance = &trafficSnapObject;
+    g_instanceObject = 7;
+    scripted.answerJson("trafficSnap.getParkingSpaceLightStatus",
+                        R"({"result": true, "params": {"status": {"keepTime": 9, "lights": [{"color": "green", "state": 2}]}}})");
+    scripted.answerJson("trafficSnap.setParkingSpaceLightStatus", R"({"result": true})");
+    scripted.offer({"trafficSnap.getParkingSpaceLightStatus", "trafficSnap.setParkingSpaceLightStatus"});
+    scripted.start();
+    tagNET_IN_GET_CARPORTLIGHT_STATUS in{sizeof in, 4};
+    tagNET_OUT_GET_CARPORTLIGHT_STATUS out{};
+    out.dwSize = sizeof out;
+    out.stuLightStatus.dwSize = sizeof out.stuLightStatus;
+    for (auto& light : out.stuLightStatus.stuLights) light.dwSize = sizeof light;
+    ASSERT_EQ(0, module.GetCarPortLightStatus(login(), &in, &out, 5000));
+    EXPECT_EQ(4, g_instanceChannel.load());
+    EXPECT_EQ(1, out.stuLightStatus.nLightNum);
+    EXPECT_EQ(1, out.stuLightStatus.stuLights[0].emColor);
+    EXPECT_EQ(2, out.stuLightStatus.stuLights[0].emState);
+    EXPECT_EQ(9, out.stuLightStatus.nKeepTime);
+    EXPECT_EQ(7u, scripted.sentOf("trafficSnap.getParkingSpaceLightStatus")[0].first["object"].asUInt());
+
+    tagNET_IN_SET_CARPORTLIGHT_STATUS set{};
+    set.dwSize = sizeof set;
+    set.nChannel = 2;
+    set.stuLightStatus = out.stuLightStatus;
+    tagNET_OUT_SET_CARPORTLIGHT_STATUS done{sizeof done};
+    ASSERT_EQ(0, module.SetCarPortLightStatus(login(), &set, &done, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(scripted.sentOf("trafficSnap.setParkingSpaceLightStatus")[0].first.toStyledString(),
+                                        R"({"method":"trafficSnap.setParkingSpaceLightStatus","object":7,"params":)"
+                                        R"({"status":{"delayTime":0,"keepTime":9,"lights":[{"color":"green","state":2}]}}})"));
+
+    g_instanceObject = 0;
+    EXPECT_EQ(static_cast<int>(0x80000181), module.SetCarPortLightStatus(login(), &set, &done, 5000));
+    EXPECT_EQ(static_cast<int>(0x80000007), module.GetCarPortLightStatus(login(), &in, nullptr, 5000));
+}

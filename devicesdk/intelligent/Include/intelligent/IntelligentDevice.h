@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
@@ -68,6 +69,12 @@ public:
     int DetachCarPassInfo(long handle);
     int RealDetachCarPassInfo(CCarPassInfo* record);
 
+    // 0 or the SDK error code itself.
+    int GetCarPortLightStatus(long login, const tagNET_IN_GET_CARPORTLIGHT_STATUS* in,
+                              tagNET_OUT_GET_CARPORTLIGHT_STATUS* out, int waitTime);
+    int SetCarPortLightStatus(long login, const tagNET_IN_SET_CARPORTLIGHT_STATUS* in,
+                              tagNET_OUT_SET_CARPORTLIGHT_STATUS* out, int waitTime);
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
@@ -94,6 +101,9 @@ private:
     long attach(afk_device_s* device, IPDU* request, const Subscription& subscription,
                 GuardedList<CCommunicateInfo>& list);
     bool validLogin(afk_device_s* device);
+    // The light request on a fresh trafficSnap object of `channel`.
+    template <class Request, class Prepare>
+    int onLightObject(long login, int channel, const char* method, int waitTime, Request& request, Prepare prepare);
     int failCode(int error);
     long failHandle(int error);
     // The detach and destroy of a trafficSnap subscription, sent unwaited.
