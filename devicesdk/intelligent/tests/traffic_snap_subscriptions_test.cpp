@@ -361,3 +361,52 @@ TEST_F(TrafficSnap, ParkingSpaceLightsInsideTheirObject)
     EXPECT_EQ(static_cast<int>(0x80000181), module.SetCarPortLightStatus(login(), &set, &done, 5000));
     EXPECT_EQ(static_cast<int>(0x80000007), module.GetCarPortLightStatus(login(), &in, nullptr, 5000));
 }
+
+namespace {
+
+std::mutex g_exchangeMutex;
+std::string g_exchanged;
+std::string g_answer;
+int g_exchangeResult = 0;
+
+int typedExchange(CManager&, long, const char* request, unsigned int, char* answer, int answerSize, int* answerLength,
+                  int)
+{
+    std::lock_guard<std::mutex> lock(g_exchangeMutex);
+    g_exchanged = request;
+    const int length = std::min(static_cast<int>(g_answer.size()), answerSize);
+    std::copy(g_answer.begin(), g_answer.begin() + length, answer);
+    *answerLength = length;
+    return g_exchangeResult;
+}
+
+} // namespace
+
+TEST_F(TrafficSnap, ForcedLightStateThroughOneTypedExchange)
+{
+    device.manager.ModuleHooks().GetInstance = &trafficSnapObject;
+    device.manager.ModuleHooks().SysConfigInfo_Json = &typedExchange;
+    g_instanceObject = 7;
+    g_answer = R"({"result": true})";
+    g_exchangeResult = 0;
+    start();
+    __NET_IN_FORCELIGHTSTATE in{sizeof in, 5};
+    __NET_OUT_FORCELIGHTSTATE out{sizeof out};
+    ASSERT_EQ(1, module.TrafficForceLightState(login(), 3, &in, &out, 2000)) << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(3, g_instanceChannel.load());
+    EXPECT_TRUE(devsdktest::jqRequestIs(g_exchanged, R"({"method":"trafficSnap.forceTrafficLightState","object":7,)"
+                                                     R"("params":{"direction":["Straight","TurnRight"]}})"));
+    EXPECT_TRUE(devsdktest::jqHolds(g_exchanged, ".id % 256 == 20"));
+
+    g_answer = R"({"result": false})";
+    EXPECT_EQ(0, module.TrafficForceLightState(login(), 3, &in, &out, 2000));
+    EXPECT_EQ(0x80000015u, device.manager.GetLastError());
+    g_exchangeResult = static_cast<int>(0x80000002);
+    EXPECT_EQ(0, module.TrafficForceLightState(login(), 3, &in, &out, 2000));
+    EXPECT_EQ(0x80000002u, device.manager.GetLastError());
+    g_instanceObject = 0;
+    EXPECT_EQ(0, module.TrafficForceLightState(login(), 3, &in, &out, 2000));
+    EXPECT_EQ(0x80000181u, device.manager.GetLastError());
+    EXPECT_EQ(0, module.TrafficForceLightState(login(), 3, &in, nullptr, 2000));
+    EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+}

@@ -69,6 +69,9 @@ public:
     int DetachCarPassInfo(long handle);
     int RealDetachCarPassInfo(CCarPassInfo* record);
 
+    // TRUE, or FALSE with the error set; the object made is left to the device.
+    int TrafficForceLightState(long login, int channel, const __NET_IN_FORCELIGHTSTATE* in,
+                               __NET_OUT_FORCELIGHTSTATE* out, int waitTime);
     // 0 or the SDK error code itself.
     int GetCarPortLightStatus(long login, const tagNET_IN_GET_CARPORTLIGHT_STATUS* in,
                               tagNET_OUT_GET_CARPORTLIGHT_STATUS* out, int waitTime);
