@@ -1,5 +1,5 @@
-// Every reply and push reader of the trafficSnap and lane requests over
-// arbitrary messages: the first byte splits the input into a JSON text and
+// Every reply and push reader of the trafficSnap, lane, light and
+// camera-state requests over arbitrary messages: the first byte splits the input into a JSON text and
 // the binary part behind it, as a channel hands a push over, so the
 // announced lengths never match what arrived.
 #include <cstddef>
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "intelligent/ReqTrafficLights.h"
 #include "intelligent/ReqTrafficParking.h"
+#include "rpc/RemoteCameraState.h"
 #include "intelligent/ReqTrafficSnap.h"
 
 namespace {
@@ -86,5 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feed(junction, message, json);
     CReqTrafficSnapInstanceNew instanceNew;
     feed(instanceNew, message, json);
+    CReqGetCarPortLightStatus lights;
+    feed(lights, message, json);
+    CReqSetCarPortLightStatus setLights;
+    feed(setLights, message, json);
+    CReqCloseStrobe strobe;
+    feed(strobe, message, json);
+    CReqRemoteCameraStateNotityObject camera;
+    feed(camera, message, json);
     return 0;
 }
