@@ -66,6 +66,7 @@ int CIntelligentDevice::Uninit()
     for (CCommunicateInfo* record : takeAll(m_parkingSpaces)) detachParkingSpace(record);
     for (CLanesStateInfo* record : takeAll(m_lanesStates)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : takeAll(m_carPasses)) RealDetachCarPassInfo(record);
+    for (CParkingControlFindInfo* search : takeAll(m_parkingControlFinds)) delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
     m_retired->Drain();
@@ -84,6 +85,9 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     }
     for (CLanesStateInfo* record : take(m_lanesStates, ofDevice)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : take(m_carPasses, ofDevice)) RealDetachCarPassInfo(record);
+    for (CParkingControlFindInfo* search :
+         take(m_parkingControlFinds, [device](CParkingControlFindInfo* s) { return s->device == device; }))
+        delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : take(*list, ofDevice)) release(record);
     return result;

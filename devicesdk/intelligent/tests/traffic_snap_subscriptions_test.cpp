@@ -410,3 +410,67 @@ TEST_F(TrafficSnap, ForcedLightStateThroughOneTypedExchange)
     EXPECT_EQ(0, module.TrafficForceLightState(login(), 3, &in, nullptr, 2000));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
 }
+
+namespace {
+
+unsigned int parkingControlObject(CManager&, long, const char* factory, int channel, int)
+{
+    return std::string(factory) == "ParkingControl.factory.instance" && channel == -1 ? 21u : 0u;
+}
+
+} // namespace
+
+TEST_F(TrafficSnap, CarPassRecordSearchPageByPage)
+{
+    device.manager.ModuleHooks().GetInstance = &parkingControlObject;
+    scripted.answerJson("ParkingControl.startFind", R"({"result": true, "params": {"token": 55, "totalCount": 3}})");
+    scripted.answerJson("ParkingControl.doFind", R"({"result": true, "params": {"found": 5, "items": [
+        {"Time": "2024-03-04 05:06:07", "CardNo": 901, "CardType": "Admin", "Flag": "Normal"},
+        {"CardType": 4, "Flag": "Abnormal"}, {"Flag": "odd"}]}})");
+    scripted.answerJson("ParkingControl.destroy", R"({"result": true})");
+    scripted.offer({"ParkingControl.startFind", "ParkingControl.doFind"});
+    scripted.start();
+    tagNET_IN_PARKING_CONTROL_START_FIND_PARAM in{};
+    in.dwSize = sizeof in;
+    in.nSearchCount = 0;
+    tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM started{sizeof started, 0};
+    EXPECT_EQ(0, module.ParkingControlStartFind(login(), &in, &started, 3000)) << "a search count of 0";
+    EXPECT_TRUE(scripted.sentOf("ParkingControl.startFind").empty());
+    in.nSearchCount = 10;
+    in.bFlag = 1;
+    in.emFlag = 2;
+    const long handle = module.ParkingControlStartFind(login(), &in, &started, 3000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(3, started.nTotalCount);
+    const auto sent = scripted.sentOf("ParkingControl.startFind");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(sent[0].first.toStyledString(),
+                                        R"({"method":"ParkingControl.startFind","object":21,"params":{"condition":)"
+                                        R"({"SearchCount":null,"StartTime":null,"EndTime":null,"CardType":null,"Flag":"ALL"}}})"));
+
+    tagNET_CAR_PASS_ITEM items[4]{};
+    for (auto& item : items) item.dwSize = sizeof item;
+    tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM page{sizeof page, 5};
+    tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM got{sizeof got, items, 4, 0};
+    EXPECT_LE(0, module.ParkingControlDoFind(handle, &page, &got, 3000));
+    EXPECT_EQ(3, got.nRetCount) << "five found, three listed";
+    EXPECT_EQ(901u, items[0].dwCardNo);
+    EXPECT_EQ(4, items[0].emCardType);
+    EXPECT_EQ(2024u, items[0].stuTime.dwYear);
+    EXPECT_EQ(0, items[1].emCardType) << "a number where a text belongs";
+    EXPECT_EQ(1, items[1].emFlag);
+    EXPECT_EQ(1, items[2].emFlag);
+    const auto pages = scripted.sentOf("ParkingControl.doFind");
+    ASSERT_EQ(1u, pages.size());
+    EXPECT_EQ(55u, pages[0].first["params"]["token"].asUInt());
+    got.nMaxCount = 2;
+    EXPECT_LE(0, module.ParkingControlDoFind(handle, &page, &got, 3000));
+    EXPECT_EQ(2, got.nRetCount);
+    EXPECT_EQ(static_cast<int>(0x80000004), module.ParkingControlDoFind(handle + 1, &page, &got, 3000));
+
+    // The device does not list the stop: refused, and the handle is gone all the same.
+    EXPECT_EQ(static_cast<int>(0x8000004f), module.ParkingControlStopFind(handle));
+    EXPECT_EQ(static_cast<int>(0x80000004), module.ParkingControlStopFind(handle));
+    EXPECT_EQ(static_cast<int>(0x80000007), module.ParkingControlStopFind(0));
+    EXPECT_EQ(0u, module.ParkingControlFindCount());
+}

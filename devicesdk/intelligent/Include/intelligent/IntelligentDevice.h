@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CommunicateInfo.h"
@@ -28,8 +29,15 @@ class CDiagnosisFindInfo;
 class CRecordFindInfo;
 class CVideoAnalyseStateInfo;
 class CSCADAFindInfo;
-class CParkingControlFindInfo;
 class CVideoTalkPeerStateAttachInfo;
+
+// One running car-pass record search; its address is the search handle.
+struct CParkingControlFindInfo {
+    afk_device_s* device;
+    unsigned int objectId;
+    unsigned int token;
+    int totalCount;
+};
 
 // The lane-state and car-pass subscriptions are plain attachment records.
 using CLanesStateInfo = CCommunicateInfo;
@@ -78,10 +86,19 @@ public:
     int SetCarPortLightStatus(long login, const tagNET_IN_SET_CARPORTLIGHT_STATUS* in,
                               tagNET_OUT_SET_CARPORTLIGHT_STATUS* out, int waitTime);
 
+    // A search handle, or 0 with the error set.
+    long ParkingControlStartFind(long login, const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* in,
+                                 tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* out, int waitTime);
+    // The exchange's result (0 or more), or the SDK error code itself.
+    int ParkingControlDoFind(long handle, const tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM* in,
+                             tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM* out, int waitTime);
+    int ParkingControlStopFind(long handle);
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
     size_t CarPassCount() { return count(m_carPasses); }
+    size_t ParkingControlFindCount() { return count(m_parkingControlFinds); }
 
 private:
     template <class T>
@@ -104,6 +121,9 @@ private:
     long attach(afk_device_s* device, IPDU* request, const Subscription& subscription,
                 GuardedList<CCommunicateInfo>& list);
     bool validLogin(afk_device_s* device);
+    // `request` on object `object` once the device lists its method, waited
+    // for and parsed; 0x8000004f unsent when the method is not listed.
+    int blockExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
     // The light request on a fresh trafficSnap object of `channel`.
     template <class Request, class Prepare>
     int onLightObject(long login, int channel, const char* method, int waitTime, Request& request, Prepare prepare);
