@@ -1,12 +1,15 @@
-// Every reply and push reader of the trafficSnap, lane, light and
-// camera-state requests over arbitrary messages: the first byte splits the input into a JSON text and
-// the binary part behind it, as a channel hands a push over, so the
-// announced lengths never match what arrived.
+// Every reply and push reader of the trafficSnap, lane, light, camera-state
+// and parking-controller requests over arbitrary messages: the first byte
+// splits the input into a JSON text and the binary part behind it, as a
+// channel hands a push over, so the announced lengths never match what
+// arrived.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "intelligent/ReqParkingControl.h"
+#include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/ReqTrafficParking.h"
 #include "rpc/RemoteCameraState.h"
@@ -96,5 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feed(strobe, message, json);
     CReqRemoteCameraStateNotityObject camera;
     feed(camera, message, json);
+    CReqParkingControlStartFind start;
+    feed(start, message, json);
+    CReqParkingControlDoFind page;
+    feed(page, message, json);
+    tagNET_CAR_PASS_ITEM items[2]{};
+    for (auto& item : items) item.dwSize = sizeof item;
+    tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM found{sizeof found, items, 2, 0};
+    page.GetRecordList(found);
+    CReqParkingControlStopFind stop;
+    feed(stop, message, json);
+    CReqParkingControlSyncICCard sync;
+    feed(sync, message, json);
     return 0;
 }
