@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "intelligent/ReqParkingControl.h"
+#include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/ReqTrafficParking.h"
@@ -36,6 +37,16 @@ int onCars(long, tagNET_CAR_PASS_INFO* cars, int count, long long)
 {
     for (int i = 0; i < count; ++i) g_sink += static_cast<uint32_t>(cars[i].nSpeed);
     return 0;
+}
+
+void onRecord(long, long, tagNET_CAR_PASS_ITEM* item, int, long long)
+{
+    g_sink += item->dwCardNo;
+}
+
+void onParkInfo(long, long, tagNET_PARK_INFO_ITEM* items, int length, long long)
+{
+    for (int i = 0; i < length / static_cast<int>(sizeof *items); ++i) g_sink += items[i].nFreeParkNum;
 }
 
 int feed(IPDU& request, const std::vector<char>& message, int json)
@@ -111,5 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feed(stop, message, json);
     CReqParkingControlSyncICCard sync;
     feed(sync, message, json);
+    tagNET_IN_PARKING_CONTROL_PARAM recordIn{sizeof recordIn, &onRecord, 0};
+    CReqParkingControlAttach records;
+    records.SetRequestInfo({1, 2, 3}, recordIn, 4, 5, 6);
+    feed(records, message, json);
+    tagNET_IN_PARK_INFO_PARAM parkIn{};
+    parkIn.dwSize = sizeof parkIn;
+    parkIn.cbCallBack = &onParkInfo;
+    CReqParkInfoAttach park;
+    park.SetRequestInfo({1, 2, 3}, parkIn, 4, 5, 6);
+    feed(park, message, json);
     return 0;
 }

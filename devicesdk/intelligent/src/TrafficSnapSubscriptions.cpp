@@ -126,19 +126,28 @@ long CIntelligentDevice::attach(afk_device_s* device, IPDU* request, const Subsc
     record->m_nSessionId = subscription.session;
     record->m_nValue = subscription.spare;
     const int sequence = m_pManager->GetPacketSequence();
-    subscription.prepare(requestId(sequence), reinterpret_cast<long>(record));
+    subscription.prepare(static_cast<unsigned int>(sequence) << 8 | static_cast<unsigned int>(subscription.kind),
+                         reinterpret_cast<long>(record));
     // The channel stays open for the pushes and writes through these fields
     // of the record as long as it lives.
     afk_json_channel_param param{};
-    param.nKind = kKind;
+    param.nKind = subscription.kind;
     param.nSequence = sequence;
     param.pUser = record;
     param.pError = &record->m_nResult;
     param.pWait = &record->m_event;
     param.pReplyLength = &record->m_nReceivedLength;
-    param.pOutput = &record->m_reply;
+    if (subscription.kind == kKind) {
+        param.pOutput = &record->m_reply;
+    } else {
+        // The channel ends the subscription on this object when it closes.
+        param.pJsonOperateID = &record->m_nObjectId;
+        param.nProc = subscription.proc;
+    }
     const int result =
         m_pManager->JsonCommunicate(device, request, &param, subscription.wait, kReplyBytes, &record->m_pChannel);
+    // The receive buffer the exchange made for a kept channel stays with the record.
+    if (result == 0 && subscription.kind != kKind) record->m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result));
         delete[] record->m_pReceiveBuffer;

@@ -474,3 +474,66 @@ TEST_F(TrafficSnap, CarPassRecordSearchPageByPage)
     EXPECT_EQ(static_cast<int>(0x80000007), module.ParkingControlStopFind(0));
     EXPECT_EQ(0u, module.ParkingControlFindCount());
 }
+
+namespace {
+
+struct CarPassRecords {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<tagNET_CAR_PASS_ITEM> items;
+    long login = 0, attach = 0;
+    int length = 0;
+};
+CarPassRecords* g_records = nullptr;
+
+void onRecord(long login, long attach, tagNET_CAR_PASS_ITEM* item, int length, long long)
+{
+    std::lock_guard<std::mutex> lock(g_records->mutex);
+    g_records->items.push_back(*item);
+    g_records->login = login;
+    g_records->attach = attach;
+    g_records->length = length;
+    g_records->changed.notify_all();
+}
+
+} // namespace
+
+TEST_F(TrafficSnap, CarPassRecordsOfAParkingControllerAndTheChannelsOwnDetach)
+{
+    CarPassRecords records;
+    g_records = &records;
+    device.manager.ModuleHooks().GetInstance = &parkingControlObject;
+    scripted.answerJson("ParkingControl.attachRecord", R"({"result": true})");
+    scripted.answerJson("ParkingControl.detachRecord", R"({"result": true})");
+    scripted.answerJson("ParkingControl.destroy", R"({"result": true})");
+    scripted.offer({"ParkingControl.attachRecord"});
+    scripted.start();
+    tagNET_IN_PARKING_CONTROL_PARAM in{sizeof in, &onRecord, 5};
+    const long handle = module.AttachParkingControlRecord(login(), &in, nullptr, 3000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    const auto attaches = scripted.sentOf("ParkingControl.attachRecord");
+    ASSERT_EQ(1u, attaches.size());
+    EXPECT_EQ(21u, attaches[0].first["object"].asUInt());
+    EXPECT_EQ(61u, attaches[0].first["id"].asUInt() % 256);
+
+    ASSERT_TRUE(scripted.push("ParkingControl.attachRecord", R"({"method": "client.notifyCarPassRecord", "params": )"
+                                                             R"({"item": {"CardNo": 77, "CardType": "BlackList", "Flag": "Abnormal"}}})"));
+    {
+        std::unique_lock<std::mutex> lock(records.mutex);
+        ASSERT_TRUE(records.changed.wait_for(lock, std::chrono::seconds(20), [&] { return !records.items.empty(); }));
+        EXPECT_EQ(login(), records.login);
+        EXPECT_EQ(handle, records.attach);
+        EXPECT_EQ(40, records.length);
+        EXPECT_EQ(77u, records.items[0].dwCardNo);
+        EXPECT_EQ(5, records.items[0].emCardType);
+        EXPECT_EQ(1, records.items[0].emFlag);
+    }
+    EXPECT_EQ(1, module.DetachParkingControlRecord(handle));
+    ASSERT_EQ(1u, sentCount("ParkingControl.detachRecord", 1));
+    EXPECT_EQ(attaches[0].first["params"]["proc"], scripted.sentOf("ParkingControl.detachRecord")[0].first["params"]["proc"])
+        << "the attach's proc is the number the channel's detach repeats";
+    EXPECT_EQ(1u, sentCount("ParkingControl.destroy", 1));
+    EXPECT_EQ(0, module.DetachParkingControlRecord(handle));
+    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    g_records = nullptr;
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
@@ -93,12 +94,19 @@ public:
     int ParkingControlDoFind(long handle, const tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM* in,
                              tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM* out, int waitTime);
     int ParkingControlStopFind(long handle);
+    long AttachParkingControlRecord(long login, const tagNET_IN_PARKING_CONTROL_PARAM* in,
+                                    tagNET_OUT_PARKING_CONTROL_PARAM* out, int waitTime);
+    int DetachParkingControlRecord(long handle);
+    long AttachParkInfo(long login, const tagNET_IN_PARK_INFO_PARAM* in, tagNET_OUT_PARK_INFO_PARAM* out,
+                        int waitTime);
+    int DetachParkInfo(long handle);
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
     size_t CarPassCount() { return count(m_carPasses); }
     size_t ParkingControlFindCount() { return count(m_parkingControlFinds); }
+    size_t ParkingControlRecordCount() { return count(m_parkingControlRecords); }
 
 private:
     template <class T>
@@ -115,6 +123,9 @@ private:
         long long spare;
         int wait; // 0: sent without waiting for the reply
         std::function<void(unsigned int id, long handle)> prepare;
+        int kind = 43;
+        // Kinds other than 43: the number the channel's own detach repeats.
+        int proc = 0;
     };
     // The record made, the attach sent on its kept channel and the record
     // listed; 0 with the error set, nothing left behind. Takes the request.
@@ -124,6 +135,11 @@ private:
     // `request` on object `object` once the device lists its method, waited
     // for and parsed; 0x8000004f unsent when the method is not listed.
     int blockExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
+    // A ParkingControl subscription on its own channel kind; the object made
+    // for it is destroyed again when the attach fails.
+    template <class Request, class In>
+    long attachParkingControl(long login, const In* in, int waitTime, const char* method, int kind,
+                              GuardedList<CCommunicateInfo>& list);
     // The light request on a fresh trafficSnap object of `channel`.
     template <class Request, class Prepare>
     int onLightObject(long login, int channel, const char* method, int waitTime, Request& request, Prepare prepare);
