@@ -5,34 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "ListRecords.h"
 #include "PushDelivery.h"
 #include "manager/Ipdu.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
 
-// Unlinks and returns the records `pick` chooses, under the list's lock:
-// what happens to them afterwards runs without it, so a subscriber's
-// callback that ends a subscription never waits for a lock held by a
-// thread that is waiting for that callback.
-template <class T, class Pick>
-std::list<T*> take(GuardedList<T>& list, Pick pick)
-{
-    std::list<T*> taken;
-    list.lock.Lock();
-    for (auto it = list.items.begin(); it != list.items.end();) {
-        auto next = std::next(it);
-        if (pick(*it)) taken.splice(taken.end(), list.items, it);
-        it = next;
-    }
-    list.lock.UnLock();
-    return taken;
-}
-
 template <class T>
 std::list<T*> takeAll(GuardedList<T>& list)
 {
-    return take(list, [](T*) { return true; });
+    return takeRecords(list, [](T*) { return true; });
 }
 
 } // namespace
@@ -78,17 +61,17 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     auto ofDevice = [device](CCommunicateInfo* record) { return record->m_pDevice == device; };
     int result = 0;
     // The device is going: its parking-space channels close without a detach.
-    for (CCommunicateInfo* record : take(m_parkingSpaces, ofDevice)) {
+    for (CCommunicateInfo* record : takeRecords(m_parkingSpaces, ofDevice)) {
         if (record->m_pChannel && record->m_pChannel->close(record->m_pChannel) == 0) result = -1;
         record->m_pChannel = nullptr;
         release(record);
     }
-    for (CLanesStateInfo* record : take(m_lanesStates, ofDevice)) DetachLanesState_Single(record);
-    for (CCarPassInfo* record : take(m_carPasses, ofDevice)) RealDetachCarPassInfo(record);
+    for (CLanesStateInfo* record : takeRecords(m_lanesStates, ofDevice)) DetachLanesState_Single(record);
+    for (CCarPassInfo* record : takeRecords(m_carPasses, ofDevice)) RealDetachCarPassInfo(record);
     for (CParkingControlFindInfo* search :
-         take(m_parkingControlFinds, [device](CParkingControlFindInfo* s) { return s->device == device; }))
+         takeRecords(m_parkingControlFinds, [device](CParkingControlFindInfo* s) { return s->device == device; }))
         delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
-        for (CCommunicateInfo* record : take(*list, ofDevice)) release(record);
+        for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
     return result;
 }

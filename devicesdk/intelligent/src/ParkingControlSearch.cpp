@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
@@ -92,12 +93,7 @@ int CIntelligentDevice::ParkingControlDoFind(long handle, const tagNET_IN_PARKIN
 int CIntelligentDevice::ParkingControlStopFind(long handle)
 {
     if (!handle) return intelerr::kBadArgument;
-    m_parkingControlFinds.lock.Lock();
-    auto& items = m_parkingControlFinds.items;
-    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CParkingControlFindInfo*>(handle));
-    CParkingControlFindInfo* search = it == items.end() ? nullptr : *it;
-    if (search) items.erase(it);
-    m_parkingControlFinds.lock.UnLock();
+    CParkingControlFindInfo* search = unlinkRecord(m_parkingControlFinds, handle);
     if (!search) return intelerr::kInvalidHandle;
     CReqParkingControlStopFind stop;
     stop.SetRequestInfo(tagReqPublicParam{}, search->token);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
@@ -15,17 +16,6 @@ namespace {
 const int kRecordKind = 61;
 const int kParkInfoKind = 63;
 const unsigned int kLogNoInstance = 0x90003001;
-
-CCommunicateInfo* unlinkRecord(GuardedList<CCommunicateInfo>& list, long handle)
-{
-    if (!handle) return nullptr;
-    list.lock.Lock();
-    auto it = std::find(list.items.begin(), list.items.end(), reinterpret_cast<CCommunicateInfo*>(handle));
-    CCommunicateInfo* record = it == list.items.end() ? nullptr : *it;
-    if (record) list.items.erase(it);
-    list.lock.UnLock();
-    return record;
-}
 
 } // namespace
 

@@ -16,16 +16,10 @@ using DuzADE::Json::Value;
 
 int CParkingControlAttachBase::Deserialize(const char* text, int len)
 {
-    m_nLastError = 0;
+    // A refused attach reports nothing usable: its opener's wait runs out.
     Value root;
-    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
-    if (root.isMember("result")) {
-        // A refused attach reports nothing usable: its opener's wait runs out.
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        return m_nRespondType ? 0 : (m_nLastError = intelerr::kBadReply);
-    }
-    const Value& method = root["method"];
-    if (!method.isString() || method.asString() != m_notice) return m_nLastError = intelerr::kBadReply;
+    const int answer = readAttachMessage(text, len, m_notice, root);
+    if (answer != kPush) return answer;
     PushDelivery delivering(this);
     onNotice(root["params"]);
     return 0;

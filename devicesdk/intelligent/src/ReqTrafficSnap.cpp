@@ -54,6 +54,19 @@ int CTrafficSnapPdu::readOutcome(const char* text, int len)
     return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
+int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* notice, Value& root)
+{
+    m_nLastError = 0;
+    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
+    if (root.isMember("result")) {
+        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        return m_nRespondType ? 0 : (m_nLastError = intelerr::kBadReply);
+    }
+    const Value& method = root["method"];
+    if (!method.isString() || method.asString() != notice) return m_nLastError = intelerr::kBadReply;
+    return kPush;
+}
+
 char* CReqTrafficSnapInstance::Serialize(int& len)
 {
     Value params;

@@ -38,15 +38,9 @@ thread_local const void* PushDelivery::t_current = nullptr;
 
 int CTrafficSnapAttach::Deserialize(const char* text, int len)
 {
-    m_nLastError = 0;
     Value root;
-    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
-    if (root.isMember("result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        return m_nRespondType ? 0 : (m_nLastError = intelerr::kBadReply);
-    }
-    const Value& method = root["method"];
-    if (!method.isString() || method.asString() != m_notice) return m_nLastError = intelerr::kBadReply;
+    const int answer = readAttachMessage(text, len, m_notice, root);
+    if (answer != kPush) return answer;
     PushDelivery delivering(this);
     return onNotice(root, text, len);
 }

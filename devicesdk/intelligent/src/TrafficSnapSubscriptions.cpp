@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqTrafficSnap.h"
@@ -28,18 +29,6 @@ unsigned int sessionOf(afk_device_s* device)
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     return session;
-}
-
-// The record `handle` names, unlinked from its list; null when the list does not hold it.
-CCommunicateInfo* unlink(GuardedList<CCommunicateInfo>& list, long handle)
-{
-    if (!handle) return nullptr;
-    list.lock.Lock();
-    auto it = std::find(list.items.begin(), list.items.end(), reinterpret_cast<CCommunicateInfo*>(handle));
-    CCommunicateInfo* record = it == list.items.end() ? nullptr : *it;
-    if (record) list.items.erase(it);
-    list.lock.UnLock();
-    return record;
 }
 
 } // namespace
@@ -214,7 +203,7 @@ int CIntelligentDevice::DetachParkingSpaceData(const tagNET_IN_DETACH_PARKINGSPA
     tagNET_IN_DETACH_PARKINGSPACE local{};
     local.dwSize = sizeof local;
     CAttachParkingSpaceData::InterfaceParamConvert(in, &local);
-    CCommunicateInfo* record = unlink(m_parkingSpaces, local.lAttachHandle);
+    CCommunicateInfo* record = unlinkRecord(m_parkingSpaces, local.lAttachHandle);
     if (!record) return failCode(intelerr::kInvalidHandle);
     return detachParkingSpace(record);
 }
@@ -243,7 +232,7 @@ long CIntelligentDevice::AttachLanesState(long login, const tagNET_IN_ATTACH_LAN
 
 int CIntelligentDevice::DetachLanesState(long handle)
 {
-    CLanesStateInfo* record = unlink(m_lanesStates, handle);
+    CLanesStateInfo* record = unlinkRecord(m_lanesStates, handle);
     if (!record) return failCode(intelerr::kInvalidHandle);
     return DetachLanesState_Single(record);
 }
@@ -284,7 +273,7 @@ long CIntelligentDevice::AttachCarPassInfo(long login, const tagNET_IN_ATTACH_CA
 
 int CIntelligentDevice::DetachCarPassInfo(long handle)
 {
-    CCarPassInfo* record = unlink(m_carPasses, handle);
+    CCarPassInfo* record = unlinkRecord(m_carPasses, handle);
     if (!record) return failCode(intelerr::kInvalidHandle);
     return RealDetachCarPassInfo(record);
 }
