@@ -8,6 +8,7 @@
 
 #include "JqRequest.h"
 #include "intelligent/ReqParkingControl.h"
+#include "intelligent/ReqParkingControlAttach.h"
 
 namespace {
 
@@ -58,4 +59,49 @@ TEST(ParkingControlRequests, LedCardsAndScreens)
     EXPECT_EQ(static_cast<int>(0x80000015), sync.Deserialize(missing.c_str(), static_cast<int>(missing.size())));
     const std::string accepted = R"({"result": true})";
     EXPECT_EQ(0, sync.Deserialize(accepted.c_str(), static_cast<int>(accepted.size())));
+}
+
+namespace {
+
+int g_parkCalls = 0;
+int g_parkLength = 0;
+tagNET_PARK_INFO_ITEM g_firstPark{};
+
+void onPark(long, long, tagNET_PARK_INFO_ITEM* items, int length, long long)
+{
+    ++g_parkCalls;
+    g_parkLength = length;
+    g_firstPark = items[0];
+}
+
+int deliver(IPDU& request, const std::string& text)
+{
+    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+TEST(ParkingControlRequests, ParkInformationSubscriptionTextAndPushes)
+{
+    tagNET_IN_PARK_INFO_PARAM in{};
+    in.dwSize = sizeof in;
+    in.stuFilter = {sizeof in.stuFilter, 3, {1, 7}};
+    in.cbCallBack = &onPark;
+    CReqParkInfoAttach attach;
+    attach.SetRequestInfo(kParam, in, 4, 5, 321);
+    EXPECT_TRUE(devsdktest::jqRequestIs(textOf(attach), R"({"method":"ParkingControl.attachParkInfo","object":21,)"
+                                                        R"("params":{"proc":321,"filter":{"detectorType":["Camera","All"]}}})"));
+    g_parkCalls = 0;
+    EXPECT_EQ(0, deliver(attach, R"({"method": "client.notifyParkInfo", "params": {"info": []}})"));
+    EXPECT_EQ(0, g_parkCalls) << "an empty list calls nothing";
+    EXPECT_EQ(0, deliver(attach, R"({"method": "client.notifyParkInfo", "params": {"info": [
+        {"ParkNo": "B-07", "State": "NoPark", "ScreenIndex": 2, "FreeParkNum": 11}, {"State": "park"}]}})"));
+    ASSERT_EQ(1, g_parkCalls);
+    EXPECT_EQ(2 * 48, g_parkLength);
+    EXPECT_STREQ("B-07", g_firstPark.szParkNo);
+    EXPECT_EQ(2, g_firstPark.emState);
+    EXPECT_EQ(11u, g_firstPark.nFreeParkNum);
+    EXPECT_EQ(static_cast<int>(0x80000015), deliver(attach, R"({"method": "client.notifyCarPassRecord", "params": {}})"));
+    EXPECT_EQ(static_cast<int>(0x80000015), deliver(attach, R"({"result": false})"));
+    EXPECT_EQ(0, attach.GetRespondTpye()) << "a refusal does not end the opener's wait";
 }
