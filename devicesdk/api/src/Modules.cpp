@@ -31,6 +31,7 @@
 #include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
+#include "intelligent/IntelligentDevice.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -163,6 +164,7 @@ void Install()
         InstallControl();
         InstallMatrixOperations(g_Manager);
         BindAnalyzerEvents();
+        g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ManagerQueries.h"
+#include "TrafficSnapQueries.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/DecoderVideoInfo.h"
 #include "configex/StatusInfoQueries.h"
@@ -211,8 +212,8 @@ const struct {
 } kDevInfoQueries[] = {
     {1, statusQuery<&StatusInfoQueries::StorageNames>}, // storage device names
     {2, statusQuery<&StatusInfoQueries::StorageInfos>}, // storage device details
-    {3, notBuilt},      // recent junction car
-    {4, notBuilt},      // lane states
+    {3, QueryRecencyJunctionCar},
+    {4, QueryLanesState},
     {5, fishEyeWindows}, // fisheye windows
     {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock

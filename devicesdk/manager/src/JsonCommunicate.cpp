@@ -38,6 +38,9 @@ int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned i
     if (auto* info = static_cast<CCommunicateInfo*>(user)) {
         if (!info->m_pRequest) return -3;
         info->m_pRequest->m_nReceivedLength = static_cast<int>(length);
+        // A length the device announced beyond the message counts as the whole message.
+        const bool jsonInside = param->nJsonLength > 0 && static_cast<unsigned int>(param->nJsonLength) <= length;
+        info->m_pRequest->m_nJsonLength = jsonInside ? param->nJsonLength : static_cast<int>(length);
         info->m_pRequest->Deserialize(data, static_cast<int>(length));
         // Only the packet that answers the request wakes the waiter.
         if (info->m_pRequest->GetRespondTpye() != 1) return 0;

@@ -1,5 +1,6 @@
 #include "ScriptedDevice.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -162,6 +163,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         m_binaries.push_back(request.binary);
         m_methods.push_back(method);
         m_lastOf[method] = request;
+        if (std::find(m_silent.begin(), m_silent.end(), method) != m_silent.end()) return;
         auto found = m_json.find(method);
         if (found != m_json.end()) {
             DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
@@ -178,6 +180,12 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
     m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
+}
+
+void devsdktest::ScriptedDevice::silence(const std::string& method)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silent.push_back(method);
 }
 
 std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDevice::sentOf(

@@ -29,6 +29,8 @@ public:
     void answerJson(const std::string& method, const std::string& reply);
     // The same with `binary` as the reply's binary part.
     void answerJson(const std::string& method, const std::string& reply, const std::string& binary);
+    // Requests of `method` are kept but never answered (a device that lets the wait run out).
+    void silence(const std::string& method);
     // A camera's PTZ head: "ptz.factory.instance" answers `object`,
     // "ptz.getStatus" answers `statusReply` and "ptz.destroy" succeeds.
     void answerPtzHead(unsigned int object, const std::string& statusReply);
@@ -69,6 +71,7 @@ private:
     std::map<std::string, std::string> m_json;
     std::map<std::string, std::string> m_jsonBinary;
     std::map<std::string, std::string> m_text;
+    std::vector<std::string> m_silent;
     std::map<unsigned char, BinaryHandler> m_binary;
     std::map<std::string, std::string> m_config;
     std::vector<std::string> m_settings;

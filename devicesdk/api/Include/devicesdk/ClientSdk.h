@@ -1723,4 +1723,170 @@ CLIENT_SDK_API LLONG CLIENT_AttachBackUpCaseState(LLONG lLoginID, const tagNET_I
 CLIENT_SDK_API BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* pstInParam,
                                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
 
+/* ==== Traffic devices: lane states, junction cars, parking spaces, car
+ * passes, order states and park information ==== */
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+typedef struct tagNET_IN_GET_LANES_STATE {
+    uint32_t dwSize;
+    int nLaneNumber;
+} tagNET_IN_GET_LANES_STATE;
+
+/* Directions 1 straight, 2 left, 3 right, 4 U-turn; jam 1 clear, 2 jammed; 0 unknown. */
+typedef struct tagNET_TRAFFIC_LANE_INFO {
+    uint32_t dwSize;
+    uint32_t nLaneNumber;
+    int nDirectionNum;
+    int emDirection[8];
+    int emJamState;
+    uint32_t nLargeVehicleFlow;
+    uint32_t nMediumVehicleFlow;
+    uint32_t nSmallVehicleFlow;
+    uint32_t nMotoFlow;
+} tagNET_TRAFFIC_LANE_INFO;
+
+/* Lights 1 red, 2 green, 3 yellow, 0 unknown. */
+typedef struct tatNET_TRAFFIC_LIGHT_INFO {
+    uint32_t dwSize;
+    int emStraightLight;
+    int emLeftLight;
+    int emRightLight;
+    int emUTurnLight;
+} tatNET_TRAFFIC_LIGHT_INFO;
+
+typedef struct tagNET_OUT_GET_LANES_STATE {
+    uint32_t dwSize;
+    int nLaneNum;
+    tagNET_TRAFFIC_LANE_INFO stuLaneInfo[32];
+    tatNET_TRAFFIC_LIGHT_INFO stuLightInfo;
+} tagNET_OUT_GET_LANES_STATE;
+
+/* Recency 1 newest, 2 oldest. */
+typedef struct tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emRecency;
+    int nIndex;
+} tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO;
+
+struct tagNET_LANE_PARKINGSPACE_STATUS;
+
+typedef struct tagNET_IN_GET_PARKINGSPACE_STATUS {
+    uint32_t dwSize;
+    int nWaitTime;
+    int nChannel;
+    int* pLanes;
+    int nLaneCount;
+} tagNET_IN_GET_PARKINGSPACE_STATUS;
+
+typedef struct tagNET_OUT_GET_PARKINGSPACE_STATUS {
+    uint32_t dwSize;
+    struct tagNET_LANE_PARKINGSPACE_STATUS* pStatus;
+    int nMaxStatus;
+    int nRetStatus;
+} tagNET_OUT_GET_PARKINGSPACE_STATUS;
+
+/* One pushed parking-space message: the binary part behind its JSON text. */
+typedef struct tagNET_PARKINGSPACE_DATA {
+    uint32_t dwSize;
+    unsigned char* pData;
+    uint32_t nDataLength;
+} tagNET_PARKINGSPACE_DATA;
+
+typedef int (*fParkingSpaceDataCallBack)(LLONG lAttachHandle, tagNET_PARKINGSPACE_DATA* pData, char* pMessage,
+                                         int nMessageLength, LDWORD dwUser);
+typedef int (*fLanesStateCallBack)(LLONG lAttachHandle, tagNET_OUT_GET_LANES_STATE* pState, LDWORD dwUser,
+                                   int nReserved);
+
+/* Size 0 unknown, 1 small, 2 big; action 0 unknown, 1 enter, 2 leave. */
+typedef struct tagNET_CAR_PASS_INFO {
+    uint32_t dwSize;
+    int nId;
+    int nLaneNumber;
+    int nRoadwayNumber;
+    int nSpeed;
+    int emSize;
+    int emAction;
+    NET_TIME_EX stuPassTime;
+} tagNET_CAR_PASS_INFO;
+
+typedef int (*fCarPassInfoCallBack)(LLONG lAttachHandle, tagNET_CAR_PASS_INFO* pInfos, int nCount, LDWORD dwUser);
+
+typedef struct tagNET_IN_ATTACH_PARKINGSPACE {
+    uint32_t dwSize;
+    int nWaitTime;
+    int nChannel;
+    uint32_t nPictureId;
+    fParkingSpaceDataCallBack cbCallBack;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_PARKINGSPACE;
+typedef struct tagNET_OUT_ATTACH_PARKINGSPACE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_PARKINGSPACE;
+typedef struct tagNET_IN_DETACH_PARKINGSPACE {
+    uint32_t dwSize;
+    int nReserved;
+    LLONG lAttachHandle;
+} tagNET_IN_DETACH_PARKINGSPACE;
+typedef struct tagNET_OUT_DETACH_PARKINGSPACE {
+    uint32_t dwSize;
+} tagNET_OUT_DETACH_PARKINGSPACE;
+
+typedef struct tagNET_IN_ATTACH_LANES_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    int nLaneNumber;
+    fLanesStateCallBack cbLanesState;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_LANES_STATE;
+typedef struct tagNET_OUT_ATTACH_LANES_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_LANES_STATE;
+
+typedef struct tagNET_IN_ATTACH_CAR_PASS_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    fCarPassInfoCallBack cbCarPassInfo;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_CAR_PASS_INFO;
+typedef struct tagNET_OUT_ATTACH_CAR_PASS_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_CAR_PASS_INFO;
+
+/* Order state 1 free, 2 ordered. */
+typedef enum tagEM_NET_ORDER_STATE {
+    EM_NET_ORDER_STATE_UNKNOWN,
+    EM_NET_ORDER_STATE_FREE,
+    EM_NET_ORDER_STATE_ORDERED
+} tagEM_NET_ORDER_STATE;
+
+typedef struct tagNET_ORDER_STATE_INFO {
+    uint32_t dwSize;
+    uint32_t nLane;
+    tagEM_NET_ORDER_STATE emOrderState;
+} tagNET_ORDER_STATE_INFO;
+
+typedef struct tagNET_CTRL_SET_ORDER_STATE {
+    uint32_t dwSize;
+    tagNET_ORDER_STATE_INFO* pstuOrderStateInfo;
+    uint32_t nOrderStateInfoNum;
+} tagNET_CTRL_SET_ORDER_STATE;
+
+typedef struct tagNET_CTRL_SET_PARK_INFO {
+    uint32_t dwSize;
+    char szPlateNumber[64];
+    uint32_t nParkTime;
+    char szMasterofCar[32];
+    char szUserType[32];
+    uint32_t nRemainDay;
+    char szParkCharge[32];
+    uint32_t nRemainSpace;
+    uint32_t nPassEnable;
+    NET_TIME stuInTime;
+    NET_TIME stuOutTime;
+} tagNET_CTRL_SET_PARK_INFO;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -2,6 +2,8 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
+#include "intelligent/ReqTrafficParking.h"
+#include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 #include "manager/DevInitRecords.h"

@@ -39,6 +39,9 @@ public:
     // The caller's output record a pushed-data parser writes into (a
     // query's total count, for one); not owned.
     void* m_pOutput = nullptr;
+    // The JSON text at the start of the last received message; any binary
+    // part follows it.
+    int m_nJsonLength = 0;
 };
 
 class IREQ : public IPDU {

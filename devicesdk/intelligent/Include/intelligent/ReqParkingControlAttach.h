@@ -1,0 +1,114 @@
+// The parking controller's two subscriptions: car-pass records and park
+// information. Each attach object writes its whole envelope and parses the
+// reply and every push of its kept channel.
+#pragma once
+
+#include <cstdint>
+
+#include "intelligent/ReqParkingControlFind.h"
+#include "intelligent/ReqTrafficSnap.h"
+
+// One pushed parking space; states 1 "Park", 2 "NoPark", 0 anything else.
+struct tagNET_PARK_INFO_ITEM {
+    uint32_t dwSize;
+    char szParkNo[32];
+    int emState;
+    uint32_t nScreenIndex;
+    uint32_t nFreeParkNum;
+};
+
+using fParkingControlRecordCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
+                                               int nBufLen, long long dwUser);
+using fParkInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
+                                   long long dwUser);
+
+struct tagNET_IN_PARKING_CONTROL_PARAM {
+    uint32_t dwSize;
+    fParkingControlRecordCallBack cbCallBack;
+    long long dwUser;
+};
+
+struct tagNET_OUT_PARKING_CONTROL_PARAM {
+    uint32_t dwSize;
+};
+
+// Detector types 0 "Sonic", 1 "Camera", any other "All".
+struct tagNET_PARK_INFO_FILTER {
+    uint32_t dwSize;
+    int nNum;
+    int emType[2];
+};
+
+struct tagNET_IN_PARK_INFO_PARAM {
+    uint32_t dwSize;
+    tagNET_PARK_INFO_FILTER stuFilter;
+    fParkInfoCallBack cbCallBack;
+    long long dwUser;
+};
+
+struct tagNET_OUT_PARK_INFO_PARAM {
+    uint32_t dwSize;
+};
+
+// What both subscriptions share: the login and attach handles handed back
+// with every push, the "proc" number the channel's own detach repeats, and
+// the refusal of messages that are neither the reply nor their push.
+class CParkingControlAttachBase : public CTrafficSnapPdu {
+public:
+    int Deserialize(const char* text, int len) override;
+
+protected:
+    CParkingControlAttachBase(const char* method, const char* notice) : m_method(method), m_notice(notice) {}
+    void keep(const tagReqPublicParam& param, long login, long attach, int proc)
+    {
+        setPublic(param);
+        m_lLogin = login;
+        m_lAttach = attach;
+        m_nProc = proc;
+    }
+    virtual void onNotice(const DuzADE::Json::Value& params) = 0;
+
+    const char* m_method;
+    const char* m_notice;
+    long m_lLogin = 0;
+    long m_lAttach = 0;
+    int m_nProc = 0;
+};
+
+class CReqParkingControlAttach : public CParkingControlAttachBase {
+public:
+    CReqParkingControlAttach() : CParkingControlAttachBase("ParkingControl.attachRecord", "client.notifyCarPassRecord") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_PARKING_CONTROL_PARAM& in, long login,
+                        long attach, int proc)
+    {
+        keep(param, login, attach, proc);
+        m_in = in;
+    }
+    char* Serialize(int& len) override;
+    static void InterfaceParamConvert(const tagNET_IN_PARKING_CONTROL_PARAM* from, tagNET_IN_PARKING_CONTROL_PARAM* to);
+
+protected:
+    void onNotice(const DuzADE::Json::Value& params) override;
+
+private:
+    tagNET_IN_PARKING_CONTROL_PARAM m_in{};
+};
+
+class CReqParkInfoAttach : public CParkingControlAttachBase {
+public:
+    CReqParkInfoAttach() : CParkingControlAttachBase("ParkingControl.attachParkInfo", "client.notifyParkInfo") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_PARK_INFO_PARAM& in, long login, long attach,
+                        int proc)
+    {
+        keep(param, login, attach, proc);
+        m_in = in;
+    }
+    char* Serialize(int& len) override;
+    static void InterfaceParamConvert(const tagNET_IN_PARK_INFO_PARAM* from, tagNET_IN_PARK_INFO_PARAM* to);
+
+protected:
+    void onNotice(const DuzADE::Json::Value& params) override;
+
+private:
+    tagNET_IN_PARK_INFO_PARAM m_in{};
+};

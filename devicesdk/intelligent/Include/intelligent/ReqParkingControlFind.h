@@ -1,0 +1,147 @@
+// The car-pass record search of a parking entrance controller
+// ("ParkingControl"): start, page by page, stop, and the object pair
+// around it.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "manager/Ipdu.h"
+#include "rpc/JsonTime.h"
+
+// User types: 1 all, 2 temporary, 3 long-term, 4 administrator, 5 block list.
+// Pass flags: 0 normal, 1 abnormal, 2 all.
+struct tagNET_CAR_PASS_ITEM {
+    uint32_t dwSize;
+    NET_TIME stuTime;
+    uint32_t dwCardNo;
+    int emCardType;
+    int emFlag;
+};
+
+struct tagNET_IN_PARKING_CONTROL_START_FIND_PARAM {
+    uint32_t dwSize;
+    int bSearchCount;
+    int nSearchCount; // 1 to 100
+    int bBeginTime;
+    NET_TIME stuBegin;
+    int bEndTime;
+    NET_TIME stuEnd;
+    int bCardType;
+    int emCardType;
+    int bFlag;
+    int emFlag;
+};
+
+struct tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM {
+    uint32_t dwSize;
+    int nTotalCount;
+};
+
+struct tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM {
+    uint32_t dwSize;
+    int nCount;
+};
+
+struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM {
+    uint32_t dwSize;
+    tagNET_CAR_PASS_ITEM* pstuResult;
+    int nMaxCount;
+    int nRetCount;
+};
+
+// "Temp", "Long", "Admin", "BlackList" into 2-5; any other text 0.
+int CardTypeOf(const char* text);
+// One car-pass record from its JSON object; the record is cleared first.
+void ParseCarPassItem(const DuzADE::Json::Value& item, tagNET_CAR_PASS_ITEM& record);
+
+class CReqParkingControlInstance : public IREQ {
+public:
+    CReqParkingControlInstance() : IREQ("ParkingControl.factory.instance") {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+};
+
+class CReqParkingControlDestroy : public IREQ {
+public:
+    CReqParkingControlDestroy() : IREQ("ParkingControl.destroy") {}
+};
+
+class CReqParkingControlStartFind : public IREQ {
+public:
+    CReqParkingControlStartFind() : IREQ("ParkingControl.startFind") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM& in)
+    {
+        IREQ::SetRequestInfo(param);
+        m_in = in;
+    }
+    int GetToken() const { return m_nToken; }
+    int GetTotalCount() const { return m_nTotalCount; }
+
+    static void InterfaceParamConvert(const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* from,
+                                      tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* from,
+                                      tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* to);
+
+protected:
+    // No text unless the search count is 1-100.
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_PARKING_CONTROL_START_FIND_PARAM m_in{};
+    int m_nToken = 0;
+    int m_nTotalCount = 0;
+};
+
+class CReqParkingControlDoFind : public IREQ {
+public:
+    CReqParkingControlDoFind() : IREQ("ParkingControl.doFind") {}
+    ~CReqParkingControlDoFind() override;
+    CReqParkingControlDoFind(const CReqParkingControlDoFind&) = delete;
+    CReqParkingControlDoFind& operator=(const CReqParkingControlDoFind&) = delete;
+    void SetRequestInfo(const tagReqPublicParam& param, int count, unsigned int token)
+    {
+        IREQ::SetRequestInfo(param);
+        m_nCount = count;
+        m_nToken = token;
+    }
+    // Hands the parsed records over up to the caller's capacity and frees
+    // them all; with no array or no capacity it keeps them.
+    void GetRecordList(tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM& out);
+
+    static void InterfaceParamConvert(const tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM* from,
+                                      tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM* from,
+                                      tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_CAR_PASS_ITEM* from, tagNET_CAR_PASS_ITEM* to);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    void dropRecords();
+
+    int m_nCount = 0;
+    unsigned int m_nToken = 0;
+    std::list<tagNET_CAR_PASS_ITEM*> m_records;
+};
+
+class CReqParkingControlStopFind : public IREQ {
+public:
+    CReqParkingControlStopFind() : IREQ("ParkingControl.stopFind") {}
+    void SetRequestInfo(const tagReqPublicParam& param, unsigned int token)
+    {
+        IREQ::SetRequestInfo(param);
+        m_nToken = token;
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    unsigned int m_nToken = 0;
+};

@@ -1,0 +1,68 @@
+// The trafficParking requests of a parking camera: which lanes are
+// reserved, and what to show for a vehicle. Both borrow the record
+// SetRequestInfo hands them; it must outlive the call.
+#pragma once
+
+#include <cstdint>
+
+#include "intelligent/ReqTrafficSnap.h"
+#include "rpc/JsonTime.h"
+
+enum tagEM_NET_ORDER_STATE { EM_NET_ORDER_STATE_UNKNOWN, EM_NET_ORDER_STATE_FREE, EM_NET_ORDER_STATE_ORDERED };
+
+struct tagNET_ORDER_STATE_INFO {
+    uint32_t dwSize;
+    uint32_t nLane;
+    tagEM_NET_ORDER_STATE emOrderState;
+};
+
+struct tagNET_CTRL_SET_ORDER_STATE {
+    uint32_t dwSize;
+    tagNET_ORDER_STATE_INFO* pstuOrderStateInfo; // SDK-sized elements
+    uint32_t nOrderStateInfoNum;
+};
+
+struct tagNET_CTRL_SET_PARK_INFO {
+    uint32_t dwSize;
+    char szPlateNumber[64];
+    uint32_t nParkTime;
+    char szMasterofCar[32];
+    char szUserType[32];
+    uint32_t nRemainDay;
+    char szParkCharge[32];
+    uint32_t nRemainSpace;
+    uint32_t nPassEnable;
+    NET_TIME stuInTime;
+    NET_TIME stuOutTime;
+};
+
+class CReqSetOrderState : public CTrafficSnapPdu {
+public:
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_ORDER_STATE* state);
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override { return readOutcome(text, len); }
+
+    static void InterfaceParamConvert(const tagNET_CTRL_SET_ORDER_STATE* from, tagNET_CTRL_SET_ORDER_STATE* to);
+    static void InterfaceParamConvert(const tagNET_ORDER_STATE_INFO* from, tagNET_ORDER_STATE_INFO* to);
+
+private:
+    const tagNET_CTRL_SET_ORDER_STATE* m_pState = nullptr;
+};
+
+class CReqSetParkInfo : public IREQ {
+public:
+    CReqSetParkInfo() : IREQ("trafficParking.setParkInfo") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_PARK_INFO* info)
+    {
+        IREQ::SetRequestInfo(param);
+        m_pInfo = info;
+    }
+
+    static void InterfaceParamConvert(const tagNET_CTRL_SET_PARK_INFO* from, tagNET_CTRL_SET_PARK_INFO* to);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    const tagNET_CTRL_SET_PARK_INFO* m_pInfo = nullptr;
+};

@@ -1,0 +1,205 @@
+// The trafficSnap instance pair, the parking-space status query and the
+// detaches, each writing its own envelope.
+#include "intelligent/ReqTrafficSnap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "intelligent/IntelligentErrors.h"
+#include "qxdvr/ParseErrorCode.h"
+#include "rpc/JsonRead.h"
+#include "rpc/PackedCopy.h"
+
+using DuzADE::Json::Value;
+
+char* CTrafficSnapPdu::writeEnvelope(const char* method, const Value* params, bool withObject, int& len) const
+{
+    len = 0;
+    Value root;
+    root["method"] = method;
+    root["session"] = m_nSession;
+    root["id"] = m_nId;
+    if (withObject) root["object"] = m_nObject;
+    if (params) root["params"] = *params;
+    return NewRequestText(root, len);
+}
+
+char* NewRequestText(const Value& root, int& len)
+{
+    len = 0;
+    const std::string text = DuzADE::Json::WriteFastText(root);
+    char* out = new (std::nothrow) char[text.size() + 1];
+    if (!out) return nullptr;
+    memcpy(out, text.c_str(), text.size() + 1);
+    len = static_cast<int>(text.size());
+    return out;
+}
+
+bool CTrafficSnapPdu::readMessage(const char* text, int len, Value& root) const
+{
+    if (!text || len <= 0) return false;
+    // A push carries binary data behind its JSON text: only the text is parsed.
+    const int json = m_nJsonLength > 0 && m_nJsonLength <= len ? m_nJsonLength : len;
+    return DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(json)), root) && root.isObject();
+}
+
+int CTrafficSnapPdu::readOutcome(const char* text, int len)
+{
+    Value root;
+    if (!readMessage(text, len, root)) return intelerr::kBadReply;
+    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
+}
+
+int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* notice, Value& root)
+{
+    m_nLastError = 0;
+    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
+    if (root.isMember("result")) {
+        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        return m_nRespondType ? 0 : (m_nLastError = intelerr::kBadReply);
+    }
+    const Value& method = root["method"];
+    if (!method.isString() || method.asString() != notice) return m_nLastError = intelerr::kBadReply;
+    return kPush;
+}
+
+char* CReqTrafficSnapInstance::Serialize(int& len)
+{
+    Value params;
+    params["channel"] = m_nChannel;
+    return writeEnvelope("trafficSnap.factory.instance", &params, false, len);
+}
+
+int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
+{
+    Value root;
+    if (!readMessage(text, len, root)) return intelerr::kBadReply;
+    if (jsonread::has(root, "result") && !root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
+    return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
+}
+
+CReqTrafficSnapDestroy::CReqTrafficSnapDestroy(unsigned int session, unsigned int id, unsigned int object)
+    : CTrafficSnapPdu(session, id, object)
+{
+}
+
+char* CReqTrafficSnapDestroy::Serialize(int& len)
+{
+    const Value null;
+    return writeEnvelope("trafficSnap.destroy", &null, true, len);
+}
+
+void CGetParkingSpaceStatus::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
+                                            const tagNET_IN_GET_PARKINGSPACE_STATUS* in,
+                                            tagNET_OUT_GET_PARKINGSPACE_STATUS* out)
+{
+    setPublic({static_cast<int>(session), static_cast<int>(id), object});
+    m_pIn = in;
+    m_pOut = out;
+}
+
+char* CGetParkingSpaceStatus::Serialize(int& len)
+{
+    Value params;
+    Value& condition = params["condition"];
+    if (m_pIn && m_pIn->pLanes && m_pIn->nLaneCount > 0)
+        for (int i = 0; i < m_pIn->nLaneCount; ++i) condition["Lane"].append(m_pIn->pLanes[i]);
+    return writeEnvelope("trafficSnap.getParkingSpaceStatus", &params, true, len);
+}
+
+int CGetParkingSpaceStatus::Deserialize(const char* text, int len)
+{
+    m_nLastError = 0;
+    Value root;
+    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
+    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    // A refusal answers 0 with respond type 0: the caller decides by the respond type.
+    if (!m_nRespondType || !m_pOut) return m_nLastError;
+    const int capacity = std::max(0, m_pOut->nMaxStatus);
+    std::unique_ptr<tagNET_LANE_PARKINGSPACE_STATUS[]> records(new (std::nothrow)
+                                                                   tagNET_LANE_PARKINGSPACE_STATUS[capacity]());
+    if (!records) return m_nLastError = intelerr::kNoMemory;
+    static const Value kNone;
+    const Value& params = root["params"];
+    const Value& status = params.isObject() ? params["status"] : kNone;
+    const int count = status.isArray() ? std::min(static_cast<int>(status.size()), capacity) : 0;
+    m_pOut->nRetStatus = count;
+    for (int i = 0; i < count; ++i) {
+        tagNET_LANE_PARKINGSPACE_STATUS& record = records[i];
+        record.dwSize = sizeof record;
+        const Value& item = status[i];
+        if (!item.isObject()) continue;
+        if (!item["Lane"].isNull()) record.nLane = jsonread::toInt(item["Lane"]);
+        if (!item["PictureId"].isNull()) record.nPictureId = jsonread::toUInt(item["PictureId"]);
+        Value car = item["TrafficCar"];
+        if (!car.isNull()) ParseStrtoTrafficCar(car, &record.stuTrafficCar);
+        // The caller's elements lie at the full size; each one's own size decides what it receives.
+        if (m_pOut->pStatus) InterfaceParamConvert(&record, &m_pOut->pStatus[i]);
+    }
+    return m_nLastError;
+}
+
+void CGetParkingSpaceStatus::InterfaceParamConvert(const tagNET_IN_GET_PARKINGSPACE_STATUS* from,
+                                                   tagNET_IN_GET_PARKINGSPACE_STATUS* to)
+{
+    using I = tagNET_IN_GET_PARKINGSPACE_STATUS;
+    PackedCopy(from, to, &I::nWaitTime, &I::nChannel, &I::pLanes, &I::nLaneCount);
+}
+
+void CGetParkingSpaceStatus::InterfaceParamConvert(const tagNET_OUT_GET_PARKINGSPACE_STATUS* from,
+                                                   tagNET_OUT_GET_PARKINGSPACE_STATUS* to)
+{
+    using O = tagNET_OUT_GET_PARKINGSPACE_STATUS;
+    PackedCopy(from, to, &O::pStatus, &O::nMaxStatus, &O::nRetStatus);
+}
+
+void CGetParkingSpaceStatus::InterfaceParamConvert(const tagNET_LANE_PARKINGSPACE_STATUS* from,
+                                                   tagNET_LANE_PARKINGSPACE_STATUS* to)
+{
+    using S = tagNET_LANE_PARKINGSPACE_STATUS;
+    PackedCopy(from, to, &S::nLane, &S::nPictureId, &S::stuTrafficCar);
+}
+
+CDetachParkingSpaceData::CDetachParkingSpaceData(unsigned int session, unsigned int id, unsigned int object,
+                                                 unsigned int pictureId)
+    : CTrafficSnapPdu(session, id, object), m_nPictureId(pictureId)
+{
+}
+
+char* CDetachParkingSpaceData::Serialize(int& len)
+{
+    Value params;
+    params["proc"] = Value();
+    params["pictureId"] = m_nPictureId;
+    return writeEnvelope("trafficSnap.detachParkingSpaceData", &params, true, len);
+}
+
+CDetachLanesState::CDetachLanesState(unsigned int session, unsigned int id, unsigned int object, int laneNumber)
+    : CTrafficSnapPdu(session, id, object), m_nLaneNumber(laneNumber)
+{
+}
+
+char* CDetachLanesState::Serialize(int& len)
+{
+    Value params;
+    params["proc"] = Value();
+    params["condition"]["LaneNumber"] = m_nLaneNumber;
+    return writeEnvelope("trafficSnap.detachLanesState", &params, true, len);
+}
+
+CDetachCarPassInfo::CDetachCarPassInfo(unsigned int session, unsigned int id, unsigned int object)
+    : CTrafficSnapPdu(session, id, object)
+{
+}
+
+char* CDetachCarPassInfo::Serialize(int& len)
+{
+    Value params;
+    params["proc"] = m_nSession;
+    params["condition"] = Value();
+    return writeEnvelope("trafficSnap.detachCarPassInfo", &params, true, len);
+}

@@ -1,0 +1,27 @@
+// The caller records of the traffic-device operations as the library
+// compiles them, for pahole to read.
+#include "intelligent/ReqTrafficParking.h"
+#include "intelligent/TrafficSnapTypes.h"
+
+NET_TIME layout_time;
+NET_TIME_EX layout_time_ex;
+tagNET_IN_GET_LANES_STATE layout_lanes_in;
+tagNET_TRAFFIC_LANE_INFO layout_lane;
+tatNET_TRAFFIC_LIGHT_INFO layout_light;
+tagNET_OUT_GET_LANES_STATE layout_lanes_out;
+tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO layout_junction_in;
+tagNET_IN_GET_PARKINGSPACE_STATUS layout_status_in;
+tagNET_OUT_GET_PARKINGSPACE_STATUS layout_status_out;
+tagNET_PARKINGSPACE_DATA layout_space_data;
+tagNET_CAR_PASS_INFO layout_car_pass;
+tagNET_IN_ATTACH_PARKINGSPACE layout_space_in;
+tagNET_OUT_ATTACH_PARKINGSPACE layout_space_out;
+tagNET_IN_DETACH_PARKINGSPACE layout_space_detach_in;
+tagNET_OUT_DETACH_PARKINGSPACE layout_space_detach_out;
+tagNET_IN_ATTACH_LANES_STATE layout_lanes_attach_in;
+tagNET_OUT_ATTACH_LANES_STATE layout_lanes_attach_out;
+tagNET_IN_ATTACH_CAR_PASS_INFO layout_cars_in;
+tagNET_OUT_ATTACH_CAR_PASS_INFO layout_cars_out;
+tagNET_ORDER_STATE_INFO layout_order;
+tagNET_CTRL_SET_ORDER_STATE layout_orders;
+tagNET_CTRL_SET_PARK_INFO layout_park_info;
