@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
@@ -15,7 +16,9 @@
 
 TEST(FamilyTalkChannel, SoxAudioReachesTheDeviceWhole)
 {
-    const std::string audio = testing::TempDir() + "/talk_channel_tone.ul";
+    // Named per process: other builds may run this test at the same time.
+    const std::string tag = std::to_string(getpid());
+    const std::string audio = testing::TempDir() + "/talk_channel_tone_" + tag + ".ul";
     bool made = false;
     devsdktest::runCommand("sox -n -r 8000 -c 1 -e u-law -t raw " + audio + " synth 1.3 sine 440 && echo ok", made);
     ASSERT_TRUE(made) << "sox could not make the u-law file";
@@ -62,7 +65,7 @@ TEST(FamilyTalkChannel, SoxAudioReachesTheDeviceWhole)
         EXPECT_EQ(4242, request.first["params"]["token"].asInt());
         joined += request.second;
     }
-    const std::string received = testing::TempDir() + "/talk_channel_received.ul";
+    const std::string received = testing::TempDir() + "/talk_channel_received_" + tag + ".ul";
     std::ofstream(received, std::ios::binary) << joined;
     bool same = false;
     devsdktest::runCommand("cmp -s '" + audio + "' '" + received + "' && echo ok", same);
