@@ -1,0 +1,18 @@
+// The control dispatch's peripheral rows, carried out with the families'
+// requests: a power sequencer's outlets, a projector screen, an infrared
+// remote, the channel set of a running multi-channel playback, the speaker's
+// audio files and the alarm bell.
+#pragma once
+
+#include <string>
+
+class CManager;
+struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES;
+
+// Control types 241 to 253, 410, 411 and 424: 0 or an SDK error (-1 for a
+// speaker status other than "OK" or "Busy").
+int PeripheralControl(CManager& manager, long login, int type, void* param, int waitMs);
+
+// The playback's channel text: each channel number plus one, joined by "&"
+// (channels 0, 2 and 5 read "1&3&6"), from the first 64 at most.
+std::string MultiPlaybackChannelText(const tagNET_CTRL_MULTIPLAYBACK_CHANNALES& in);
