@@ -8,10 +8,13 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "control/ControlTypes.h"
+#include "control/DevControl.h"
+#include "control/TypedControlTypes.h"
 #include "events/AlarmServiceRequests.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "media/record/SearchRecordAndPlayBack.h"
+#include "peripheral/AccessControlRequests.h"
 #include "peripheral/PeripheralObjects.h"
 #include "peripheral/RoomEquipmentRequests.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
@@ -30,6 +33,7 @@ const int kNotOffered = static_cast<int>(0x8000004f);
 const int kNoObject = static_cast<int>(0x80000181);
 const int kBadStructSize = static_cast<int>(0x800001a7);
 const int kDeviceBusy = static_cast<int>(0x800001ff);
+const int kTargetLacksMethod = static_cast<int>(0x800001aa);
 const int kReplyLimit = 10240;
 // The playback's channel text travels in a 128-byte field.
 const size_t kChannelTextLimit = 127;
@@ -291,6 +295,103 @@ int speakUpdateFiles(CManager& manager, long login, const void* param, int waitM
     return onObject(manager, login, instance, destroy, update, waitMs);
 }
 
+// The door's own open: instance, open and destroy, all three addressed to
+// the sub-device when the record names one.
+int accessControlOpen(CManager& manager, long login, const tagNET_CTRL_ACCESS_OPEN& in, int waitMs)
+{
+    if (!validDevice(manager, login)) return kInvalidHandle;
+    CReqAccessControlInstance instance(in.nChannelID);
+    CReqAccessControlDestroy destroy;
+    CReqAccessControlOpenDoor open;
+    instance.SetTargetID(in.szTargetID);
+    destroy.SetTargetID(in.szTargetID);
+    open.SetTargetID(in.szTargetID);
+    CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, in.szTargetID);
+    if (object.GetObjectId() == 0) return kNoObject;
+    open.SetRequestInfo(header(login, object.GetObjectId()), in);
+    const int result = manager.JsonRpcCall(deviceOf(login), &open, waitMs, nullptr, 0, nullptr, 0);
+    return result < 0 ? result : 0;
+}
+
+// A door station's firmware that lists no open method still opens on a
+// request without an object.
+int accessControlOpenForSpecialVTO(CManager& manager, long login, const void* param, int waitMs)
+{
+    if (!validDevice(manager, login)) return kInvalidHandle;
+    if (!param || sizeOf(param) == 0) return kBadParam;
+    tagNET_CTRL_ACCESS_OPEN in{};
+    in.dwSize = sizeof in;
+    _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_OPEN*>(param), in);
+    CReqAccessControlOpenDoor open;
+    open.SetTargetID(in.szTargetID);
+    open.SetRequestInfo(header(login), in);
+    const int result = manager.JsonRpcCall(deviceOf(login), &open, waitMs, nullptr, 0, nullptr, 0);
+    return result < 0 ? result : 0;
+}
+
+int accessControlOpenEx(CManager& manager, long login, const void* param, int waitMs)
+{
+    if (!param || sizeOf(param) == 0) return kBadParam;
+    tagNET_CTRL_ACCESS_OPEN in{};
+    in.dwSize = sizeof in;
+    _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_OPEN*>(param), in);
+    const char* target = in.szTargetID;
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return kTargetLacksMethod;
+    if (manager.IsMethodSupported(login, "accessControl.openDoor", waitMs, target))
+        return accessControlOpen(manager, login, in, waitMs);
+    DEV_CLASS deviceClass{};
+    auto* control = static_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
+    const int asked = control->QueryDeviceClass(login, deviceClass, waitMs);
+    if (asked < 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, asked, "query device class err:%d", asked);
+        return accessControlOpenForSpecialVTO(manager, login, param, waitMs);
+    }
+    if (strncmp(deviceClass.szType, "VTO", sizeof deviceClass.szType) == 0)
+        return accessControlOpenForSpecialVTO(manager, login, param, waitMs);
+    return kNotOffered;
+}
+
+int accessControlClose(CManager& manager, long login, const void* param, int waitMs)
+{
+    if (!validDevice(manager, login)) return kInvalidHandle;
+    if (!param || sizeOf(param) == 0) return kBadParam;
+    tagNET_CTRL_ACCESS_CLOSE in{};
+    in.dwSize = sizeof in;
+    _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_CLOSE*>(param), in);
+    CReqAccessControlInstance instance(in.nChannelID);
+    CReqAccessControlDestroy destroy;
+    CRpcObject object(login, &manager, &instance, &destroy, waitMs);
+    if (object.GetObjectId() == 0) return kNoObject;
+    CReqAccessControlCloseDoor close;
+    close.IREQ::SetRequestInfo(header(login, object.GetObjectId()));
+    const int result = manager.JsonRpcCall(deviceOf(login), &close, waitMs, nullptr, 0, nullptr, 0);
+    return result < 0 ? result : 0;
+}
+
+int captureFingerPrint(CManager& manager, long login, const void* param, int waitMs)
+{
+    if (!login) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000009), "login handle invalid, lLoginID = %ld", login);
+        return kInvalidHandle;
+    }
+    if (!param) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "param null, pInParam = NULL");
+        return kBadParam;
+    }
+    if (sizeOf(param) == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "dwsize invalid, dwsize = %d", 0);
+        return kBadStructSize;
+    }
+    tagNET_CTRL_CAPTURE_FINGER_PRINT in{};
+    in.dwSize = sizeof in;
+    _ParamConvert(*static_cast<const tagNET_CTRL_CAPTURE_FINGER_PRINT*>(param), in);
+    CReqAccessControlInstance instance(in.nChannelID);
+    CReqAccessControlDestroy destroy;
+    CReqCaptureFingerPrint capture;
+    capture.SetRequestInfo(header(login), in);
+    return onObject(manager, login, instance, destroy, capture, waitMs);
+}
+
 } // namespace
 
 // The field holds 127 characters: the text ends with the last whole number
@@ -319,6 +420,9 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
     case 250: return startPlayAudio(manager, login, param, waitMs);
     case 251: case 411: return stopPlayAudio(manager, login, type == 411 ? 1 : 0, waitMs);
     case 252: case 253: return alarmBell(manager, login, type, param, waitMs);
+    case 254: return accessControlOpenEx(manager, login, param, waitMs);
+    case 260: return accessControlClose(manager, login, param, waitMs);
+    case 416: return captureFingerPrint(manager, login, param, waitMs);
     case 410: return startPlayAudioEx(manager, login, param, waitMs);
     case 424: return speakUpdateFiles(manager, login, param, waitMs);
     default:

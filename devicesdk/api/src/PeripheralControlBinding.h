@@ -1,7 +1,8 @@
 // The control dispatch's peripheral rows, carried out with the families'
 // requests: a power sequencer's outlets, a projector screen, an infrared
 // remote, the channel set of a running multi-channel playback, the speaker's
-// audio files and the alarm bell.
+// audio files, the alarm bell, and access-control doors and fingerprint
+// readers.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 class CManager;
 struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES;
 
-// Control types 241 to 253, 410, 411 and 424: 0 or an SDK error (-1 for a
+// Control types 241 to 254, 260, 410, 411, 416 and 424: 0 or an SDK error (-1 for a
 // speaker status other than "OK" or "Busy").
 int PeripheralControl(CManager& manager, long login, int type, void* param, int waitMs);
 

@@ -15,6 +15,7 @@
 #include "ScriptedDevice.h"
 #include "control/ControlTypes.h"
 #include "events/AlarmServiceRequests.h"
+#include "peripheral/AccessControlRequests.h"
 #include "peripheral/RoomEquipmentRequests.h"
 #include "status/SequencePowerRequests.h"
 #include "status/SpeakRequests.h"
@@ -264,4 +265,75 @@ TEST(FamilyPeripheralControls, PlaybackChangeOfAnUnknownHandleGivesThePlaybackEr
     EXPECT_FALSE(CLIENT_ControlDevice(login, 241, &in, kControlWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyPeripheralControls, DoorStationsWithoutTheOpenMethodAskTheDeviceClass)
+{
+    struct Case {
+        const char* classReply; // "magicBox.getDeviceClass"
+        bool opened;
+    } const cases[] = {
+        {R"({"result":true,"params":{"type":"VTO"}})", true},
+        // The question itself failing still tries the open.
+        {R"({"result":false,"error":{"code":268632064}})", true},
+        {R"({"result":true,"params":{"type":"VTH"}})", false},
+    };
+    for (const Case& c : cases) {
+        ServiceDevice device("magicBox", {"magicBox.getDeviceClass"}, 91);
+        ASSERT_NE(0, device.login);
+        device.script->answerJson("magicBox.getDeviceClass", c.classReply);
+        device.script->answerJson("accessControl.openDoor", R"({"result":true})");
+        device.script->start();
+        tagNET_CTRL_ACCESS_OPEN open{sizeof open, 1, nullptr, "U-17"};
+        EXPECT_EQ(c.opened, device.control(254, &open)) << c.classReply;
+        if (c.opened) {
+            EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.openDoor"),
+                                    R"({"method":"accessControl.openDoor",)"
+                                    R"("params":{"DoorIndex":1,"UserID":"U-17"}})"))
+                << c.classReply;
+        } else {
+            EXPECT_EQ(0x8000004fu, CLIENT_GetLastError());
+            EXPECT_TRUE(device.script->sentOf("accessControl.openDoor").empty());
+        }
+        EXPECT_TRUE(device.script->sentOf("accessControl.factory.instance").empty()) << c.classReply;
+    }
+}
+
+TEST(FamilyPeripheralControls, DoorsOnTheirObjectsAndAddressedToASubDevice)
+{
+    ServiceDevice device("accessControl", {"accessControl.openDoor", "accessControl.closeDoor",
+                                           "accessControl.captureFingerprint"},
+                         93);
+    ASSERT_NE(0, device.login);
+    device.script->answerJson("system.supportTarget", R"({"result":true,"params":{"list":["Sub-2"]}})");
+    device.script->start();
+    tagNET_CTRL_ACCESS_OPEN open{sizeof open, 0, "Sub-2", "U-1"};
+    ASSERT_TRUE(device.control(254, &open)) << apitest::hex(CLIENT_GetLastError());
+    for (const char* method : {"accessControl.factory.instance", "accessControl.openDoor", "accessControl.destroy"}) {
+        ASSERT_TRUE(devsdktest::waitFor([&] { return !device.script->sentOf(method).empty(); })) << method;
+        EXPECT_EQ("Sub-2", device.script->sentOf(method).back().first["target"].asString()) << method;
+    }
+    tagNET_CTRL_ACCESS_OPEN elsewhere{sizeof elsewhere, 0, "Sub-9", "U-1"};
+    EXPECT_FALSE(device.control(254, &elsewhere));
+    EXPECT_EQ(0x800001aau, CLIENT_GetLastError());
+
+    tagNET_CTRL_ACCESS_CLOSE close{sizeof close, 4};
+    ASSERT_TRUE(device.control(260, &close)) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.closeDoor"),
+                            R"({"method":"accessControl.closeDoor","object":93,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.factory.instance"),
+                            R"({"method":"accessControl.factory.instance","params":{"Channel":4}})"));
+
+    tagNET_CTRL_CAPTURE_FINGER_PRINT capture{sizeof capture, 0, "R-5"};
+    ASSERT_TRUE(device.control(416, &capture)) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.captureFingerprint"),
+                            R"({"method":"accessControl.captureFingerprint","object":93,)"
+                            R"("params":{"info":{"ReaderID":"R-5"}}})"));
+    // The same fault, two codes: a fingerprint record without size is 0x800001a7.
+    capture.dwSize = 0;
+    EXPECT_FALSE(device.control(416, &capture));
+    EXPECT_EQ(0x800001a7u, CLIENT_GetLastError());
+    close.dwSize = 0;
+    EXPECT_FALSE(device.control(260, &close));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
 }

@@ -100,8 +100,8 @@ struct DevControlSeams {
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
                           const unsigned char* data, int length, int status, int waitMs);
-    // The peripheral, speaker and alarm-bell rows (types 241 to 253, 410,
-    // 411 and 424) over the families' requests; `param` is the caller's record.
+    // The peripheral, speaker, alarm-bell and door rows (types 241 to 254,
+    // 260, 410, 411, 416 and 424) over the families' requests; `param` is the caller's record.
     int (*PeripheralControl)(CManager& manager, long login, int type, void* param, int waitMs);
 };
 
