@@ -26,6 +26,8 @@ struct st_UpgradeV3_Info;
 struct st_BurnUpload_Info;
 struct st_RemoteFileUpload_Info;
 struct receivedata_s;
+struct afk_json_channel_param;
+struct tagNET_CTRL_OPEN_STROBE_ASYN;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
 struct tagNET_IN_VTP_CALL_STATE_ATTACH;
@@ -243,6 +245,18 @@ public:
     int QueryUpgradeState(long lLoginID, char* buffer, int length, int* returned, int waitTime);
     int StartDeviceUpgrade(long lLoginID);
 
+    // The barrier of a traffic camera (control types 434, 262, 263 and 412),
+    // on a "trafficSnap" object made for the call: 0 or an SDK error.
+    int ForceBreaking(long lLoginID, const void* param, int nWaitTime);
+    int ForbidOpenStrobe(long lLoginID, const void* param, int nWaitTime);
+    int OpenStrobe(long lLoginID, const void* param, int nWaitTime);
+    int CloseStrobe(long lLoginID, const void* param, int nWaitTime);
+    // The asynchronous open (type 263 only, a tagNET_CTRL_OPEN_STROBE_ASYN):
+    // 0 once the request went out, the outcome later on the response thread.
+    int StartControlDevice(long lLoginID, int type, void* param);
+    static int OpenStrobeAsynFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                  afk_json_channel_param* param, void* user);
+
     // The rain brush (control types 428 to 430): 0 or an SDK error.
     int RainBrushMoveOnce(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVEONCE* pIn, int nWaitTime);
     int RainBrushMoveContinuously(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY* pIn, int nWaitTime);
@@ -282,6 +296,7 @@ private:
     int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
     // A wait of 0 or less becomes the device's information wait.
     int defaultWait(long lLoginID, int waitMs);
+    int startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_ASYN& in);
     template <class In, class Out>
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class In, class Out>
