@@ -1,5 +1,7 @@
 #include "PeripheralControlBinding.h"
 
+#include "OneRequestControlBinding.h"
+
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -425,8 +427,6 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
     case 416: return captureFingerPrint(manager, login, param, waitMs);
     case 410: return startPlayAudioEx(manager, login, param, waitMs);
     case 424: return speakUpdateFiles(manager, login, param, waitMs);
-    default:
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param. type: %d", type);
-        return kBadParam;
+    default: return OneRequestControl(manager, login, type, param, waitMs);
     }
 }

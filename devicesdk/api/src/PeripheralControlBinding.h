@@ -10,8 +10,8 @@
 class CManager;
 struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES;
 
-// Control types 241 to 254, 260, 410, 411, 416 and 424: 0 or an SDK error (-1 for a
-// speaker status other than "OK" or "Busy").
+// Control types 241 to 254, 260, 410, 411, 416 and 424, and the one-request
+// rows: 0 or an SDK error (-1 for a speaker status other than "OK" or "Busy").
 int PeripheralControl(CManager& manager, long login, int type, void* param, int waitMs);
 
 // The playback's channel text: each channel number plus one, joined by "&"
