@@ -1,5 +1,7 @@
 #include "OneRequestControlBinding.h"
 
+#include "ControlBindingSupport.h"
+
 #include <cstring>
 #include <string>
 
@@ -21,26 +23,7 @@
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotOffered = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-const int kBadStructSize = static_cast<int>(0x800001a7);
-const int kTargetLacksMethod = static_cast<int>(0x800001aa);
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-uint32_t sizeOf(const void* record)
-{
-    uint32_t size = 0;
-    memcpy(&size, record, sizeof size);
-    return size;
-}
-
-tagReqPublicParam header(long login, unsigned int object = 0)
-{
-    return GetReqPublicParam(login, object, kJsonRpcChannelKind);
-}
+using namespace ctlbind;
 
 // The caller's record as the current layout, when the size checks passed:
 // 0, or the refusal (a size of 0 gives `badSize`).
@@ -56,27 +39,9 @@ int currentCopy(long login, const void* param, int badSize, T& out)
     return 0;
 }
 
-int call(CManager& manager, long login, IREQ& request, unsigned int object, int waitMs)
+bool listed(CManager& manager, long login, const IREQ& request, int waitMs)
 {
-    request.IREQ::SetRequestInfo(header(login, object));
-    const int result = manager.JsonRpcCall(deviceOf(login), &request, waitMs, nullptr, 0, nullptr, 0);
-    return result < 0 ? result : 0;
-}
-
-bool listed(CManager& manager, long login, const IREQ& request, int waitMs, const char* target = nullptr)
-{
-    return manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, target);
-}
-
-// Pattern B: the command's method is checked first, the object made with the
-// caller's wait, and destroyed without waiting whatever the command did.
-int onObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& command, int waitMs,
-             const char* target = nullptr)
-{
-    if (!listed(manager, login, command, waitMs, target)) return kNotOffered;
-    CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, target);
-    if (object.GetObjectId() == 0) return kNoObject;
-    return call(manager, login, command, object.GetObjectId(), waitMs);
+    return manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr);
 }
 
 int restore(CManager& manager, long login, const void* param, int waitMs)
@@ -88,7 +53,7 @@ int restore(CManager& manager, long login, const void* param, int waitMs)
     command.SetRequestInfo(header(login), in.szCfgNames);
     CReqConfigInstanceNew instance;
     CReqConfigDestroyNew destroy;
-    return onObject(manager, login, instance, destroy, command, waitMs);
+    return onObject(manager, login, instance, destroy, command, waitMs, false);
 }
 
 int restoreExcept(CManager& manager, long login, const void* param, int waitMs)
@@ -101,7 +66,7 @@ int restoreExcept(CManager& manager, long login, const void* param, int waitMs)
     command.SetRequestInfo(header(login), in.szCfgNames);
     CReqConfigInstanceNew instance;
     CReqConfigDestroyNew destroy;
-    return onObject(manager, login, instance, destroy, command, waitMs);
+    return onObject(manager, login, instance, destroy, command, waitMs, false);
 }
 
 // The pairing table's variant: its object is made with the device's default
@@ -177,7 +142,7 @@ int videoTalkDisconnect(CManager& manager, long login, const void* param, int wa
     instance.SetTargetID(target);
     destroy.SetTargetID(target);
     command.SetTargetID(target);
-    return onObject(manager, login, instance, destroy, command, waitMs, target);
+    return onObject(manager, login, instance, destroy, command, waitMs, false, target);
 }
 
 int videoTalkDivertAck(CManager& manager, long login, const void* param, int waitMs)
@@ -189,7 +154,7 @@ int videoTalkDivertAck(CManager& manager, long login, const void* param, int wai
     CReqVTPDestroy destroy;
     CReqVTPDivertAck command;
     command.SetRequestInfo(header(login), in);
-    return onObject(manager, login, instance, destroy, command, waitMs);
+    return onObject(manager, login, instance, destroy, command, waitMs, false);
 }
 
 template <class Request, class Record>

@@ -1,5 +1,6 @@
 #include "PeripheralControlBinding.h"
 
+#include "ControlBindingSupport.h"
 #include "OneRequestControlBinding.h"
 
 #include <cstddef>
@@ -29,44 +30,12 @@
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotOffered = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-const int kBadStructSize = static_cast<int>(0x800001a7);
-const int kDeviceBusy = static_cast<int>(0x800001ff);
-const int kTargetLacksMethod = static_cast<int>(0x800001aa);
+using namespace ctlbind;
+
 const int kReplyLimit = 10240;
+
 // The playback's channel text travels in a 128-byte field.
 const size_t kChannelTextLimit = 127;
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-uint32_t sizeOf(const void* record)
-{
-    uint32_t size = 0;
-    memcpy(&size, record, sizeof size);
-    return size;
-}
-
-// The id header of a request: a fresh sequence for every request.
-tagReqPublicParam header(long login, unsigned int object = 0)
-{
-    return GetReqPublicParam(login, object, kJsonRpcChannelKind);
-}
-
-// The instance, the command on the object and the object's destroy. The
-// command's method must be listed; the destroy goes out without waiting
-// whatever the command's result.
-int onObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& command, int waitMs)
-{
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return kNotOffered;
-    CRpcObject object(login, &manager, &instance, &destroy, waitMs, true);
-    if (object.GetObjectId() == 0) return kNoObject;
-    command.IREQ::SetRequestInfo(header(login, object.GetObjectId()));
-    const int result = manager.JsonRpcCall(deviceOf(login), &command, waitMs, nullptr, 0, nullptr, 0);
-    return result < 0 ? result : 0;
-}
 
 int sequencePower(CManager& manager, long login, int type, const void* param, int waitMs)
 {
@@ -92,7 +61,7 @@ int sequencePower(CManager& manager, long login, int type, const void* param, in
     CReqSequencePowerInstance instance;
     instance.SetRequestInfo(header(login), in.szDeviceID);
     CReqSequencePowerDestroy destroy;
-    return onObject(manager, login, instance, destroy, *command, waitMs);
+    return onObject(manager, login, instance, destroy, *command, waitMs, true);
 }
 
 int projector(CManager& manager, long login, int type, const void* param, int waitMs)
@@ -110,7 +79,7 @@ int projector(CManager& manager, long login, int type, const void* param, int wa
     CReqProjectorInstance instance;
     instance.SetRequestInfo(header(login), in.szDeviceID);
     CReqProjectorDestroy destroy;
-    return onObject(manager, login, instance, destroy, *command, waitMs);
+    return onObject(manager, login, instance, destroy, *command, waitMs, true);
 }
 
 int infrared(CManager& manager, long login, const void* param, int waitMs)
@@ -125,7 +94,7 @@ int infrared(CManager& manager, long login, const void* param, int waitMs)
     CReqInfraredKeyCmd command;
     command.SetRequestInfo(header(login), in.nKeyID);
     CReqInfraredDestroy destroy;
-    return onObject(manager, login, instance, destroy, command, waitMs);
+    return onObject(manager, login, instance, destroy, command, waitMs, true);
 }
 
 
@@ -294,7 +263,7 @@ int speakUpdateFiles(CManager& manager, long login, const void* param, int waitM
     update.SetRequestInfo(header(login), in);
     CReqSpeakInstance instance;
     CReqSpeakDestroy destroy;
-    return onObject(manager, login, instance, destroy, update, waitMs);
+    return onObject(manager, login, instance, destroy, update, waitMs, true);
 }
 
 // The door's own open: instance, open and destroy, all three addressed to
@@ -391,7 +360,7 @@ int captureFingerPrint(CManager& manager, long login, const void* param, int wai
     CReqAccessControlDestroy destroy;
     CReqCaptureFingerPrint capture;
     capture.SetRequestInfo(header(login), in);
-    return onObject(manager, login, instance, destroy, capture, waitMs);
+    return onObject(manager, login, instance, destroy, capture, waitMs, true);
 }
 
 } // namespace
