@@ -15,6 +15,7 @@
 #include "StorageServiceBinding.h"
 #include "AnalyzerEventBinding.h"
 #include "PeripheralControlBinding.h"
+#include "RemoteInstanceBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -109,6 +110,7 @@ void InstallControl()
     seams.DeliveryFile = DeliveryFileControl;
     seams.UploadFilePart = UploadFilePartRequest;
     seams.PeripheralControl = PeripheralControl;
+    seams.PeripheralState = RemoteInstanceState;
     seams.SetArmMode = [](CManager& manager, long login, int type, void* param, int waitMs) {
         auto& alarm = *static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
         auto* device = reinterpret_cast<afk_device_s*>(login);

@@ -2,6 +2,7 @@
 
 #include "ControlBindingSupport.h"
 #include "OneRequestControlBinding.h"
+#include "RemoteInstanceBinding.h"
 
 #include <cstddef>
 #include <cstring>
@@ -396,6 +397,8 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
     case 416: return captureFingerPrint(manager, login, param, waitMs);
     case 410: return startPlayAudioEx(manager, login, param, waitMs);
     case 424: return speakUpdateFiles(manager, login, param, waitMs);
+    case 401: case 402: case 403: case 404: case 405: case 406:
+        return AirConditionControl(manager, login, type, param, waitMs);
     default: return OneRequestControl(manager, login, type, param, waitMs);
     }
 }
