@@ -59,6 +59,7 @@ TEST(FamilyOneRequestControls, RestoresSplitTheirNamesAndRefuseEmptyOnes)
     tagNET_CTRL_RESTORE_EXCEPT except{sizeof except, "Network"};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 435, &except, kOneRequestWaitMs));
     EXPECT_TRUE(jqHolds(lastSent(script, "configManager.restoreExcept"), R"(.params.names == ["Network"])"));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("configManager.destroy").size() == 3; }));
     const size_t sent = script.jsonRequests().size();
     tagNET_CTRL_RESTORE_DEFAULT empty{sizeof empty, ""};
     tagNET_CTRL_RESTORE_EXCEPT none{sizeof none, ""};

@@ -191,6 +191,7 @@ TEST(FamilyPeripheralControls, PlaylistOfTwentySendsSixteenAndBadSizesAreRefused
                             R"("params":{"info":[{"Path":"/mnt/a.wav","Action":"Del","SaveFlag":true}]}})"));
 
     // A size of 0 on the record or on a listed entry: 0x800001a7, nothing sent.
+    ASSERT_TRUE(devsdktest::waitFor([&] { return device.script->sentOf("speak.destroy").size() == 3; }));
     const size_t sent = device.script->jsonRequests().size();
     list->nCount = 3;
     list->stuInfo[2].dwSize = 0;

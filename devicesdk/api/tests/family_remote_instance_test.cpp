@@ -70,6 +70,7 @@ TEST(FamilyRemoteInstance, AirConditionersAndTheirState)
     EXPECT_EQ(24, state.stuState.nTemperature);
     EXPECT_EQ(3, state.stuState.emMode);
     EXPECT_FLOAT_EQ(25.5f, state.stuState.fActualTemperature);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("AirCondition.destroy").size() == 2; }));
     const size_t sent = script.jsonRequests().size();
     state.stuState.dwSize = 0;
     EXPECT_FALSE(CLIENT_QueryDevState(login, 0x1564, reinterpret_cast<char*>(&state), sizeof state, &returned,
