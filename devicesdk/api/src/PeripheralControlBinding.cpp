@@ -105,7 +105,7 @@ int multiPlaybackChannels(CManager& manager, long login, const void* param, int 
     if (!login || !param || sizeOf(param) == 0) return kBadParam;
     tagNET_CTRL_MULTIPLAYBACK_CHANNALES in{};
     in.dwSize = sizeof in;
-    _ParamConvert(*static_cast<const tagNET_CTRL_MULTIPLAYBACK_CHANNALES*>(param), in);
+    InterfaceParamConvert(static_cast<const tagNET_CTRL_MULTIPLAYBACK_CHANNALES*>(param), &in);
     auto* playback = static_cast<CSearchRecordAndPlayBack*>(manager.Module(ModuleSlot::SearchRecordAndPlayBack));
     uint32_t connection = 0;
     const int found = playback ? playback->GetPlayBackConnectId(in.lPlayBackHandle, connection) : kInvalidHandle;
@@ -365,6 +365,21 @@ int captureFingerPrint(CManager& manager, long login, const void* param, int wai
 }
 
 } // namespace
+
+// Member by member, each where both sizes reach its end: a size ending
+// inside the channel numbers takes none of them.
+void InterfaceParamConvert(const tagNET_CTRL_MULTIPLAYBACK_CHANNALES* source,
+                           tagNET_CTRL_MULTIPLAYBACK_CHANNALES* destination)
+{
+    using T = tagNET_CTRL_MULTIPLAYBACK_CHANNALES;
+    if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return;
+    const auto reaches = [&](size_t end) { return source->dwSize >= end && destination->dwSize >= end; };
+    if (reaches(offsetof(T, lPlayBackHandle) + sizeof source->lPlayBackHandle))
+        destination->lPlayBackHandle = source->lPlayBackHandle;
+    if (reaches(offsetof(T, nChannels) + sizeof source->nChannels))
+        memcpy(destination->nChannels, source->nChannels, sizeof source->nChannels);
+    if (reaches(offsetof(T, nChannelNum) + sizeof source->nChannelNum)) destination->nChannelNum = source->nChannelNum;
+}
 
 // The field holds 127 characters: the text ends with the last whole number
 // that fits, never with a cut one.

@@ -17,3 +17,7 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
 // The playback's channel text: each channel number plus one, joined by "&"
 // (channels 0, 2 and 5 read "1&3&6"), from the first 64 at most.
 std::string MultiPlaybackChannelText(const tagNET_CTRL_MULTIPLAYBACK_CHANNALES& in);
+
+// The size-tolerant copy of the channel list.
+void InterfaceParamConvert(const tagNET_CTRL_MULTIPLAYBACK_CHANNALES* source,
+                           tagNET_CTRL_MULTIPLAYBACK_CHANNALES* destination);

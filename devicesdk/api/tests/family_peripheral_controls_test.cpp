@@ -5,6 +5,7 @@
 // that goes out is checked by jq.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -248,6 +249,25 @@ TEST(FamilyPeripheralControls, PlaybackChannelText)
     std::string whole = "1";
     for (int i = 2; i <= 45; ++i) whole += "&" + std::to_string(i);
     EXPECT_EQ(whole, MultiPlaybackChannelText(in));
+}
+
+TEST(FamilyPeripheralControls, PlaybackListCopiedMemberByMember)
+{
+    tagNET_CTRL_MULTIPLAYBACK_CHANNALES older{};
+    older.lPlayBackHandle = 77;
+    older.nChannels[0] = 5;
+    older.nChannelNum = 1;
+    older.dwSize = offsetof(tagNET_CTRL_MULTIPLAYBACK_CHANNALES, nChannels) + 8; // inside the channels
+    tagNET_CTRL_MULTIPLAYBACK_CHANNALES current{};
+    current.dwSize = sizeof current;
+    InterfaceParamConvert(&older, &current);
+    EXPECT_EQ(77, current.lPlayBackHandle);
+    EXPECT_EQ(0, current.nChannels[0]);
+    EXPECT_EQ(0, current.nChannelNum);
+    older.dwSize = sizeof older;
+    InterfaceParamConvert(&older, &current);
+    EXPECT_EQ(5, current.nChannels[0]);
+    EXPECT_EQ(1, current.nChannelNum);
 }
 
 TEST(FamilyPeripheralControls, PlaybackChangeOfAnUnknownHandleGivesThePlaybackError)
