@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -44,6 +45,12 @@ inline int call(CManager& manager, long login, IREQ& request, unsigned int objec
     request.IREQ::SetRequestInfo(header(login, object));
     const int result = manager.JsonRpcCall(deviceOf(login), &request, waitMs, nullptr, 0, nullptr, 0);
     return result < 0 ? result : 0;
+}
+
+// Addresses every request of one road to a sub-device, when one is named.
+inline void addressTo(const char* target, std::initializer_list<IREQ*> requests)
+{
+    for (IREQ* request : requests) request->SetTargetID(target);
 }
 
 // The command's method must be listed; the object is made with the caller's

@@ -139,9 +139,7 @@ int videoTalkDisconnect(CManager& manager, long login, const void* param, int wa
     CReqVTPDestroy destroy;
     CReqVTPDisconnect command;
     command.SetRequestInfo(header(login), in);
-    instance.SetTargetID(target);
-    destroy.SetTargetID(target);
-    command.SetTargetID(target);
+    addressTo(target, {&instance, &destroy, &command});
     return onObject(manager, login, instance, destroy, command, waitMs, false, target);
 }
 

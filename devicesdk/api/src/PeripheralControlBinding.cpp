@@ -38,14 +38,23 @@ const int kReplyLimit = 10240;
 // The playback's channel text travels in a 128-byte field.
 const size_t kChannelTextLimit = 127;
 
-int sequencePower(CManager& manager, long login, int type, const void* param, int waitMs)
+// A record naming its unit by device id, in the current layout: 0, or the
+// refusal of a missing login, record, size or id.
+template <class T>
+int namedUnit(long login, const void* param, T& in)
 {
     if (!login) return kInvalidHandle;
     if (!param || sizeOf(param) == 0) return kBadParam;
-    tagNET_CTRL_SEQPOWER_PARAM in{};
+    in = T{};
     in.dwSize = sizeof in;
-    InterfaceParamConvert(static_cast<const tagNET_CTRL_SEQPOWER_PARAM*>(param), &in);
-    if (!in.szDeviceID || !in.szDeviceID[0]) return kBadParam;
+    InterfaceParamConvert(static_cast<const T*>(param), &in);
+    return in.szDeviceID && in.szDeviceID[0] ? 0 : kBadParam;
+}
+
+int sequencePower(CManager& manager, long login, int type, const void* param, int waitMs)
+{
+    tagNET_CTRL_SEQPOWER_PARAM in;
+    if (const int refused = namedUnit(login, param, in)) return refused;
     std::unique_ptr<IREQ> command;
     if (type == 242 || type == 243) {
         auto outlet = type == 242 ? std::unique_ptr<CReqSequencePowerSwitch>(new CReqSequencePowerOpen)
@@ -67,12 +76,8 @@ int sequencePower(CManager& manager, long login, int type, const void* param, in
 
 int projector(CManager& manager, long login, int type, const void* param, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
-    tagNET_CTRL_PROJECTOR_PARAM in{};
-    in.dwSize = sizeof in;
-    InterfaceParamConvert(static_cast<const tagNET_CTRL_PROJECTOR_PARAM*>(param), &in);
-    if (!in.szDeviceID || !in.szDeviceID[0]) return kBadParam;
+    tagNET_CTRL_PROJECTOR_PARAM in;
+    if (const int refused = namedUnit(login, param, in)) return refused;
     std::unique_ptr<IREQ> command;
     if (type == 246) command.reset(new CReqProjectorRise);
     else if (type == 247) command.reset(new CReqProjectorFall);
@@ -275,9 +280,7 @@ int accessControlOpen(CManager& manager, long login, const tagNET_CTRL_ACCESS_OP
     CReqAccessControlInstance instance(in.nChannelID);
     CReqAccessControlDestroy destroy;
     CReqAccessControlOpenDoor open;
-    instance.SetTargetID(in.szTargetID);
-    destroy.SetTargetID(in.szTargetID);
-    open.SetTargetID(in.szTargetID);
+    addressTo(in.szTargetID, {&instance, &destroy, &open});
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, in.szTargetID);
     if (object.GetObjectId() == 0) return kNoObject;
     open.SetRequestInfo(header(login, object.GetObjectId()), in);

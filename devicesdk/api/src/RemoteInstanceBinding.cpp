@@ -118,9 +118,7 @@ int callState(CManager& manager, long login, char* buffer, int waitMs)
     CReqVTPDestroy destroy;
     CReqVTPCallState command;
     command.SetRequestInfo(header(login), in);
-    instance.SetTargetID(target);
-    destroy.SetTargetID(target);
-    command.SetTargetID(target);
+    addressTo(target, {&instance, &destroy, &command});
     const int result = onObject(manager, login, instance, destroy, command, waitMs, false, target);
     if (result >= 0) {
         in.emCallState = command.GetCallState().emCallState;

@@ -14,17 +14,11 @@ namespace focustest {
 
 const int kFocusWaitMs = 3000;
 
-std::string lastFocusText(const devsdktest::ScriptedDevice& script, const std::string& method)
-{
-    const auto sent = script.sentOf(method);
-    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-}
 
 } // namespace focustest
 
 using devsdktest::jqHolds;
 using focustest::kFocusWaitMs;
-using focustest::lastFocusText;
 
 TEST(FamilyFocusSniffer, FocusTextsByCommand)
 {
@@ -38,10 +32,10 @@ TEST(FamilyFocusSniffer, FocusTextsByCommand)
     script.answerJson("devVideoInput.autoFocus", R"({"result":false})");
     script.start();
     EXPECT_EQ(0, FocusControl(g_Manager, login, 0, 0, 0.25, 2.5, kFocusWaitMs));
-    EXPECT_TRUE(jqHolds(lastFocusText(script, "devVideoInput.adjustFocus"),
+    EXPECT_TRUE(jqHolds(script.lastSent("devVideoInput.adjustFocus"),
                         R"(.object == 12 and .params == {"focus":0.25,"zoom":2.5} and .id % 256 == 20)"));
     EXPECT_EQ(-1, FocusControl(g_Manager, login, 0, 2, 0.25, 2.5, kFocusWaitMs));
-    EXPECT_TRUE(jqHolds(lastFocusText(script, "devVideoInput.autoFocus"), ".params == null"));
+    EXPECT_TRUE(jqHolds(script.lastSent("devVideoInput.autoFocus"), ".params == null"));
     const size_t sent = script.jsonRequests().size();
     EXPECT_EQ(static_cast<int>(0x80000007), FocusControl(g_Manager, login, 0, 3, 0, 0, kFocusWaitMs));
     EXPECT_EQ(sent, script.jsonRequests().size());
@@ -65,7 +59,7 @@ TEST(FamilyFocusSniffer, CapturesStartStopAndAShortList)
     tagQX_IN_START_SNIFFER start{sizeof start, "eth0", nullptr, 0, nullptr};
     tagQX_OUT_START_SNIFFER started{sizeof started};
     EXPECT_EQ(9u, StartSniffer(g_Manager, login, &start, &started, kFocusWaitMs));
-    EXPECT_TRUE(jqHolds(lastFocusText(script, "NetworkSnifferManager.start"), R"(.params.networkCard == "eth0")"));
+    EXPECT_TRUE(jqHolds(script.lastSent("NetworkSnifferManager.start"), R"(.params.networkCard == "eth0")"));
     tagQX_IN_START_SNIFFER unnamed{sizeof unnamed, "", nullptr, 0, nullptr};
     EXPECT_EQ(0u, StartSniffer(g_Manager, login, &unnamed, &started, kFocusWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
@@ -82,7 +76,7 @@ TEST(FamilyFocusSniffer, CapturesStartStopAndAShortList)
     list.nMaxSnifferInfoNum = 3;
     EXPECT_EQ(0, GetSnifferInfo(g_Manager, login, &query, &list, kFocusWaitMs));
     EXPECT_EQ(3u, found[2].nSnifferID);
-    EXPECT_TRUE(jqHolds(lastFocusText(script, "NetworkSnifferManager.getSnifferInfo"),
+    EXPECT_TRUE(jqHolds(script.lastSent("NetworkSnifferManager.getSnifferInfo"),
                         R"(.params.condition.NetworkCard == "eth0")"));
     EXPECT_TRUE(CLIENT_Logout(login));
 }

@@ -20,18 +20,12 @@ namespace onerequesttest {
 
 const int kOneRequestWaitMs = 3000;
 
-std::string lastSent(const devsdktest::ScriptedDevice& script, const std::string& method)
-{
-    const auto sent = script.sentOf(method);
-    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-}
 
 } // namespace onerequesttest
 
 using devsdktest::jqHolds;
 using devsdktest::jqRequestIs;
 using onerequesttest::kOneRequestWaitMs;
-using onerequesttest::lastSent;
 
 TEST(FamilyOneRequestControls, RestoresSplitTheirNamesAndRefuseEmptyOnes)
 {
@@ -52,13 +46,13 @@ TEST(FamilyOneRequestControls, RestoresSplitTheirNamesAndRefuseEmptyOnes)
     for (const Case& c : cases) {
         tagNET_CTRL_RESTORE_DEFAULT restore{sizeof restore, c.names};
         ASSERT_TRUE(CLIENT_ControlDevice(login, 407, &restore, kOneRequestWaitMs)) << c.names;
-        EXPECT_TRUE(jqHolds(lastSent(script, "configManager.restore"),
+        EXPECT_TRUE(jqHolds(script.lastSent("configManager.restore"),
                             std::string(".object == 31 and .params.names == ") + c.sent))
             << c.names;
     }
     tagNET_CTRL_RESTORE_EXCEPT except{sizeof except, "Network"};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 435, &except, kOneRequestWaitMs));
-    EXPECT_TRUE(jqHolds(lastSent(script, "configManager.restoreExcept"), R"(.params.names == ["Network"])"));
+    EXPECT_TRUE(jqHolds(script.lastSent("configManager.restoreExcept"), R"(.params.names == ["Network"])"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("configManager.destroy").size() == 3; }));
     const size_t sent = script.jsonRequests().size();
     tagNET_CTRL_RESTORE_DEFAULT empty{sizeof empty, ""};
@@ -85,9 +79,9 @@ TEST(FamilyOneRequestControls, VideoTalkPhoneSubClassAtTheTopAndTheDivertAnswer)
     script.start();
     tagNET_CTRL_VTP_DISCONNECT hangUp{sizeof hangUp, nullptr, 2, "call-7"};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 423, &hangUp, kOneRequestWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(lastSent(script, "VideoTalkPhone.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("VideoTalkPhone.factory.instance"),
                             R"({"method":"VideoTalkPhone.factory.instance","params":null,"subClassID":"Velkor2"})"));
-    EXPECT_TRUE(jqRequestIs(lastSent(script, "VideoTalkPhone.disconnect"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("VideoTalkPhone.disconnect"),
                             R"({"method":"VideoTalkPhone.disconnect","object":41,"params":{"callID":"call-7"}})"));
     struct Case {
         int busy;
@@ -96,7 +90,7 @@ TEST(FamilyOneRequestControls, VideoTalkPhoneSubClassAtTheTopAndTheDivertAnswer)
     for (const Case& c : cases) {
         tagNET_CTRL_VTP_DIVERTACK divert{sizeof divert, 0, "call-8", c.busy};
         ASSERT_TRUE(CLIENT_ControlDevice(login, 427, &divert, kOneRequestWaitMs)) << c.busy;
-        EXPECT_TRUE(jqHolds(lastSent(script, "VideoTalkPhone.divertAck"),
+        EXPECT_TRUE(jqHolds(script.lastSent("VideoTalkPhone.divertAck"),
                             std::string(R"(.params == {"CallID":"call-8","Ack":")") + c.ack + "\"}"))
             << c.busy;
     }
@@ -121,17 +115,17 @@ TEST(FamilyOneRequestControls, MatrixSwitchesAlarmReceiptAndPairingTable)
     script.start();
     tagNET_CTRL_MATRIX_SAVE_SWITCH save{sizeof save, "scene-1"};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 425, &save, kOneRequestWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(lastSent(script, "matrix.saveSwitch"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("matrix.saveSwitch"),
                             R"({"method":"matrix.saveSwitch","params":{"name":"scene-1"}})"));
     tagNET_CTRL_MATRIX_RESTORE_SWITCH unnamed{sizeof unnamed, nullptr};
     EXPECT_FALSE(CLIENT_ControlDevice(login, 426, &unnamed, kOneRequestWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     tagNET_CTRL_ALARM_ACK ack{sizeof ack, 77};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 431, &ack, kOneRequestWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqHolds(lastSent(script, "eventManager.receipt"), ".params.eventID == 77"));
+    EXPECT_TRUE(jqHolds(script.lastSent("eventManager.receipt"), ".params.eventID == 77"));
     tagNET_CTRL_LOWRATEWPAN_REMOVEALL all{sizeof all};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 0x10012, &all, kOneRequestWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqHolds(lastSent(script, "LowRateWPAN.removeAll"), ".object == 44"));
+    EXPECT_TRUE(jqHolds(script.lastSent("LowRateWPAN.removeAll"), ".object == 44"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("LowRateWPAN.destroy").size() == 1; }));
     all.dwSize = 0;
     EXPECT_FALSE(CLIENT_ControlDevice(login, 0x10012, &all, kOneRequestWaitMs));

@@ -28,11 +28,6 @@ namespace peripheraltest {
 
 const int kControlWaitMs = 3000;
 
-std::string sentText(const devsdktest::ScriptedDevice& script, const std::string& method)
-{
-    const auto sent = script.sentOf(method);
-    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-}
 
 // A device offering `service`'s methods, its instance answering `object`.
 struct ServiceDevice {
@@ -60,7 +55,6 @@ struct ServiceDevice {
 
 using peripheraltest::ServiceDevice;
 using peripheraltest::kControlWaitMs;
-using peripheraltest::sentText;
 
 TEST(FamilyPeripheralControls, SequencePowerProjectorAndInfraredOnTheirObjects)
 {
@@ -69,12 +63,12 @@ TEST(FamilyPeripheralControls, SequencePowerProjectorAndInfraredOnTheirObjects)
     device.script->start();
     tagNET_CTRL_SEQPOWER_PARAM power{sizeof power, "SP-1", 3};
     ASSERT_TRUE(device.control(242, &power)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "SequencePower.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("SequencePower.factory.instance"),
                             R"({"method":"SequencePower.factory.instance","params":{"DeviceID":"SP-1"}})"));
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "SequencePower.open"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("SequencePower.open"),
                             R"({"method":"SequencePower.open","object":61,"params":{"channel":3}})"));
     ASSERT_TRUE(device.control(244, &power)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "SequencePower.openAll"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("SequencePower.openAll"),
                             R"({"method":"SequencePower.openAll","object":61,"params":null})"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return device.script->sentOf("SequencePower.destroy").size() == 2; }));
 
@@ -109,12 +103,12 @@ TEST(FamilyPeripheralControls, ProjectorAndInfraredRequests)
     device.script->start();
     tagNET_CTRL_PROJECTOR_PARAM screen{sizeof screen, "PJ-7"};
     ASSERT_TRUE(device.control(247, &screen)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "projector.fall"), R"({"method":"projector.fall","object":62,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("projector.fall"), R"({"method":"projector.fall","object":62,"params":null})"));
     tagNET_CTRL_INFRARED_KEY_PARAM key{sizeof key, 2, 4000000000u};
     ASSERT_TRUE(device.control(249, &key)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "Infrared.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("Infrared.factory.instance"),
                             R"({"method":"Infrared.factory.instance","params":{"channel":2}})"));
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "Infrared.keyCommand"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("Infrared.keyCommand"),
                             R"({"method":"Infrared.keyCommand","object":63,"params":{"id":4000000000}})"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return device.script->sentOf("Infrared.destroy").size() == 1; }));
     // An instance answering 0 makes no object: no command goes out.
@@ -148,12 +142,12 @@ TEST(FamilyPeripheralControls, SpeakerStatusesInAnyCase)
             EXPECT_EQ(c.code, CLIENT_GetLastError()) << c.reply;
         }
     }
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "speak.startPlay"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("speak.startPlay"),
                             R"({"method":"speak.startPlay","object":71,"params":{"path":"/mnt/audio/welcome.wav"}})"));
     ASSERT_TRUE(device.control(251, nullptr)) << apitest::hex(CLIENT_GetLastError());
     ASSERT_TRUE(device.control(411, nullptr)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "speak.stopPlay"), R"({"method":"speak.stopPlay","object":71,"params":null})"));
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "speak.stopPlayEx"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("speak.stopPlay"), R"({"method":"speak.stopPlay","object":71,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("speak.stopPlayEx"),
                             R"({"method":"speak.stopPlayEx","object":71,"params":null})"));
     // Every instance met its destroy.
     EXPECT_EQ(device.script->sentOf("speak.factory.instance").size(), device.script->sentOf("speak.destroy").size());
@@ -174,12 +168,12 @@ TEST(FamilyPeripheralControls, PlaylistOfTwentySendsSixteenAndBadSizesAreRefused
         strcpy(entry.szDetail, "A12345");
     }
     ASSERT_TRUE(device.control(410, list.get())) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(devsdktest::jqHolds(sentText(*device.script, "speak.startPlayEx"),
+    EXPECT_TRUE(devsdktest::jqHolds(device.script->lastSent("speak.startPlayEx"),
                                     R"(.object == 72 and (.params.info | length) == 16 and)"
                                     R"( .params.info[15] == {"Type":"PlateNumber","Detail":"A12345"})"));
     list->nCount = 0;
     ASSERT_TRUE(device.control(410, list.get())) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(devsdktest::jqHolds(sentText(*device.script, "speak.startPlayEx"), "(.params.info // []) | length == 0"));
+    EXPECT_TRUE(devsdktest::jqHolds(device.script->lastSent("speak.startPlayEx"), "(.params.info // []) | length == 0"));
 
     auto files = std::make_unique<tagNET_CTRL_UPDATE_FILES>();
     memset(files.get(), 0, sizeof *files);
@@ -187,7 +181,7 @@ TEST(FamilyPeripheralControls, PlaylistOfTwentySendsSixteenAndBadSizesAreRefused
     files->nFileCount = 1;
     files->stuFiles[0] = {sizeof files->stuFiles[0], "/mnt/a.wav", NET_EM_SPEAK_FILE_ACTION_DEL, 1};
     ASSERT_TRUE(device.control(424, files.get())) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "speak.updateFiles"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("speak.updateFiles"),
                             R"({"method":"speak.updateFiles","object":72,)"
                             R"("params":{"info":[{"Path":"/mnt/a.wav","Action":"Del","SaveFlag":true}]}})"));
 
@@ -213,7 +207,7 @@ TEST(FamilyPeripheralControls, AlarmBellAndAFailedInstance)
     device.script->start();
     tagNET_CTRL_ALARMBELL bell{sizeof bell, 2};
     ASSERT_TRUE(device.control(252, &bell)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "alarm.startAlarmBell"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("alarm.startAlarmBell"),
                             R"({"method":"alarm.startAlarmBell","object":81,"params":{"channel":2}})"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return device.script->sentOf("alarm.destroy").size() == 1; }));
     tagNET_CTRL_ALARMBELL below{sizeof below, -1};
@@ -308,7 +302,7 @@ TEST(FamilyPeripheralControls, DoorStationsWithoutTheOpenMethodAskTheDeviceClass
         tagNET_CTRL_ACCESS_OPEN open{sizeof open, 1, nullptr, "U-17"};
         EXPECT_EQ(c.opened, device.control(254, &open)) << c.classReply;
         if (c.opened) {
-            EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.openDoor"),
+            EXPECT_TRUE(jqRequestIs(device.script->lastSent("accessControl.openDoor"),
                                     R"({"method":"accessControl.openDoor",)"
                                     R"("params":{"DoorIndex":1,"UserID":"U-17"}})"))
                 << c.classReply;
@@ -340,14 +334,14 @@ TEST(FamilyPeripheralControls, DoorsOnTheirObjectsAndAddressedToASubDevice)
 
     tagNET_CTRL_ACCESS_CLOSE close{sizeof close, 4};
     ASSERT_TRUE(device.control(260, &close)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.closeDoor"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("accessControl.closeDoor"),
                             R"({"method":"accessControl.closeDoor","object":93,"params":null})"));
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("accessControl.factory.instance"),
                             R"({"method":"accessControl.factory.instance","params":{"Channel":4}})"));
 
     tagNET_CTRL_CAPTURE_FINGER_PRINT capture{sizeof capture, 0, "R-5"};
     ASSERT_TRUE(device.control(416, &capture)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(sentText(*device.script, "accessControl.captureFingerprint"),
+    EXPECT_TRUE(jqRequestIs(device.script->lastSent("accessControl.captureFingerprint"),
                             R"({"method":"accessControl.captureFingerprint","object":93,)"
                             R"("params":{"info":{"ReaderID":"R-5"}}})"));
     // The same fault, two codes: a fingerprint record without size is 0x800001a7.

@@ -19,18 +19,12 @@ namespace remotetest {
 
 const int kRemoteWaitMs = 3000;
 
-std::string lastRequest(const devsdktest::ScriptedDevice& script, const std::string& method)
-{
-    const auto sent = script.sentOf(method);
-    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-}
 
 } // namespace remotetest
 
 using devsdktest::jqHolds;
 using devsdktest::jqRequestIs;
 using remotetest::kRemoteWaitMs;
-using remotetest::lastRequest;
 
 TEST(FamilyRemoteInstance, AirConditionersAndTheirState)
 {
@@ -49,9 +43,9 @@ TEST(FamilyRemoteInstance, AirConditionersAndTheirState)
     script.start();
     tagNET_CTRL_AIRCONDITION_SETMODE mode{sizeof mode, "AC-3", 0, 22};
     ASSERT_TRUE(CLIENT_ControlDevice(login, 405, &mode, kRemoteWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(lastRequest(script, "AirCondition.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("AirCondition.factory.instance"),
                             R"({"method":"AirCondition.factory.instance","params":{"DeviceID":"AC-3"}})"));
-    EXPECT_TRUE(jqRequestIs(lastRequest(script, "AirCondition.setMode"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("AirCondition.setMode"),
                             R"({"method":"AirCondition.setMode","object":21,"params":{"Mode":"","Temperature":22}})"));
     // Opening is not listed by this device: nothing but the question.
     tagNET_CTRL_OPEN_AIRCONDITION open{sizeof open, "AC-3"};
@@ -104,8 +98,8 @@ TEST(FamilyRemoteInstance, CallStatesReadWithoutRegardToCase)
                                          kRemoteWaitMs))
             << c.reply << " " << apitest::hex(CLIENT_GetLastError());
         EXPECT_EQ(c.state, call.emCallState) << c.reply;
-        EXPECT_TRUE(jqHolds(lastRequest(script, "VideoTalkPhone.factory.instance"), R"(.subClassID == "GSM")"));
-        EXPECT_TRUE(jqHolds(lastRequest(script, "VideoTalkPhone.getCallState"),
+        EXPECT_TRUE(jqHolds(script.lastSent("VideoTalkPhone.factory.instance"), R"(.subClassID == "GSM")"));
+        EXPECT_TRUE(jqHolds(script.lastSent("VideoTalkPhone.getCallState"),
                             R"(.object == 42 and .params.callID == "call-3")"));
         EXPECT_TRUE(CLIENT_Logout(login));
     }
@@ -146,6 +140,6 @@ TEST(FamilyRemoteInstance, DoorStatusAndSensorList)
     EXPECT_EQ(8200, returned);
     EXPECT_EQ(2, list->nSupportSensorNum);
     EXPECT_STREQ("Gas", list->szSensorList[1]);
-    EXPECT_TRUE(jqHolds(lastRequest(script, "AnalogAlarm.getSensorList"), ".object == 17"));
+    EXPECT_TRUE(jqHolds(script.lastSent("AnalogAlarm.getSensorList"), ".object == 17"));
     EXPECT_TRUE(CLIENT_Logout(login));
 }

@@ -17,11 +17,6 @@ namespace strobetest {
 
 const int kStrobeWaitMs = 3000;
 
-std::string lastText(const devsdktest::ScriptedDevice& script, const std::string& method)
-{
-    const auto sent = script.sentOf(method);
-    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-}
 
 struct Opened {
     std::mutex lock;
@@ -47,7 +42,6 @@ struct Opened {
 
 using devsdktest::jqRequestIs;
 using strobetest::kStrobeWaitMs;
-using strobetest::lastText;
 
 TEST(FamilyStrobes, EachControlOnItsObjectAndTheSizeCodes)
 {
@@ -82,11 +76,11 @@ TEST(FamilyStrobes, EachControlOnItsObjectAndTheSizeCodes)
     for (const Case& c : cases) {
         ASSERT_TRUE(CLIENT_ControlDevice(login, c.type, c.param, kStrobeWaitMs)) << c.type;
     }
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.forceBreaking"), cases[0].expected));
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.forbidOpenStrobe"), cases[1].expected));
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.openStrobe"), cases[2].expected));
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.closeStrobe"), cases[3].expected));
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.factory.instance"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.forceBreaking"), cases[0].expected));
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.forbidOpenStrobe"), cases[1].expected));
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.openStrobe"), cases[2].expected));
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.closeStrobe"), cases[3].expected));
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.factory.instance"),
                             R"({"method":"trafficSnap.factory.instance","params":{"channel":1}})"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("trafficSnap.destroy").size() == 4; }));
 
@@ -142,7 +136,7 @@ TEST(FamilyStrobes, AsynchronousOpenAnswersOnTheResponseThread)
     EXPECT_EQ(9u, opened.info.nValue);
     EXPECT_EQ(2, opened.info.nChannelID);
     EXPECT_EQ(std::string(63, 'B'), opened.info.szPlateNumber);
-    EXPECT_TRUE(jqRequestIs(lastText(script, "trafficSnap.openStrobe"),
+    EXPECT_TRUE(jqRequestIs(script.lastSent("trafficSnap.openStrobe"),
                             "{\"method\":\"trafficSnap.openStrobe\",\"object\":56,\"params\":{\"info\":{\"plateNumber\":\"" +
                                 std::string(63, 'B') + "\"}}}"));
     ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("trafficSnap.destroy").size() == 1; }));
