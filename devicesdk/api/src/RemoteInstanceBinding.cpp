@@ -13,6 +13,7 @@
 #include "peripheral/RoomEquipmentRequests.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
+#include "status/CommDeviceRequests.h"
 #include "status/VideoTalkPhoneRequests.h"
 
 namespace {
@@ -187,6 +188,25 @@ int sensorList(CManager& manager, long login, char* buffer, int length, int* ret
     return result;
 }
 
+// The number of serial ports, asked without an object (id 0xFFFFFFFF).
+int commCount(long login, char* buffer, int length, int* returned, int waitMs)
+{
+    const int kCountAnswer = 8;
+    if (!login || !buffer || !returned || length < kCountAnswer || sizeOf(buffer) == 0) return kBadParam;
+    CReqDevCommGetCollect command;
+    if (!MatrixFunMdl().IsMethodSupported(login, command.GetMethod().c_str(), waitMs)) return kNotOffered;
+    const tagReqPublicParam pub = header(login, 0xFFFFFFFFu);
+    command.IREQ::SetRequestInfo(pub);
+    const int result = MatrixFunMdl().BlockCommunicate(deviceOf(login), &command,
+                                                       static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8),
+                                                       waitMs, kReplyLimit, nullptr, 0, 1);
+    if (result >= 0) {
+        _ParamConvert(command.GetCount(), *reinterpret_cast<tagNET_GET_COMM_COUNT*>(buffer));
+        *returned = kCountAnswer;
+    }
+    return result;
+}
+
 } // namespace
 
 int AirConditionControl(CManager& manager, long login, int type, void* param, int waitMs)
@@ -215,6 +235,7 @@ int RemoteInstanceState(CManager& manager, afk_device_s* device, int type, char*
     case 0x156F: return callState(manager, login, buffer, waitMs);
     case 0x159: return doorStatus(manager, login, buffer, waitMs);
     case 0x1561: return sensorList(manager, login, buffer, length, returned, waitMs);
+    case 85: return commCount(login, buffer, length, returned, waitMs);
     default: return kNotBuilt;
     }
 }

@@ -143,3 +143,27 @@ TEST(FamilyRemoteInstance, DoorStatusAndSensorList)
     EXPECT_TRUE(jqHolds(script.lastSent("AnalogAlarm.getSensorList"), ".object == 17"));
     EXPECT_TRUE(CLIENT_Logout(login));
 }
+
+TEST(FamilyRemoteInstance, SerialPortCount)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"devComm.factory.getCollect"});
+    script.answerJson("devComm.factory.getCollect", R"({"result":true,"params":{"channels":3}})");
+    script.start();
+    // The count record: its size, then the number of ports.
+    int32_t count[2] = {8, 0};
+    int returned = 0;
+    EXPECT_FALSE(CLIENT_QueryDevState(login, 85, reinterpret_cast<char*>(count), 7, &returned, kRemoteWaitMs));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_QueryDevState(login, 85, reinterpret_cast<char*>(count), sizeof count, &returned,
+                                     kRemoteWaitMs))
+        << apitest::hex(CLIENT_GetLastError());
+    EXPECT_EQ(3, count[1]);
+    EXPECT_EQ(8, returned);
+    EXPECT_TRUE(jqHolds(script.lastSent("devComm.factory.getCollect"), ".object == 4294967295"));
+    EXPECT_TRUE(CLIENT_Logout(login));
+}

@@ -23,7 +23,7 @@ int controlStateRead(CManager& manager, afk_device_s* device, int type, char* bu
     auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
     if (!control) return ctlerr::kNotBuilt;
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
-    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561)
+    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561 || type == 85)
         return control->Seams().PeripheralState(manager, device, type, buffer, length, returned, waitMs);
     return ctlerr::kNotBuilt;
 }

@@ -107,7 +107,7 @@ struct DevControlSeams {
     // 0x10011, 0x10012 and 0x10016) over the families' requests; `param` is the caller's record.
     int (*PeripheralControl)(CManager& manager, long login, int type, void* param, int waitMs);
     // The device states read on a service object made for the request
-    // (0x1564, 0x156F, 0x159 and 0x1561).
+    // (0x1564, 0x156F, 0x159 and 0x1561) and the serial-port count (85).
     int (*PeripheralState)(CManager& manager, afk_device_s* device, int type, char* buffer, int length,
                            int* returned, int waitMs);
 };
