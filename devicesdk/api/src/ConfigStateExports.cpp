@@ -5,6 +5,7 @@
 #include "config/LegacySystemStructures.h"
 #include "config/SerialPortState.h"
 #include "configex/DevConfigEx.h"
+#include "control/DevControl.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
@@ -89,9 +90,10 @@ CLIENT_SDK_API BOOL CLIENT_StartControlDevice(LLONG lLoginID, int type, void* pa
         g_Manager.SetLastError(apiframe::kInvalidLogin);
         return FALSE;
     }
+    // The use is held while the request goes out: a logout meanwhile must
+    // not free the device under it.
+    const BOOL ret = apiframe::AsBool::From(apimodules::Control().StartControlDevice(lLoginID, type, param));
     use.Release();
-    // Device control is not built yet.
-    const BOOL ret = apiframe::AsBool::From(apiframe::Unsupported());
     apiframe::AsBool::Write(API_CALL("CLIENT_StartControlDevice"), ret);
     return ret;
 }

@@ -14,6 +14,8 @@
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
 #include "AnalyzerEventBinding.h"
+#include "PeripheralControlBinding.h"
+#include "RemoteInstanceBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -108,6 +110,8 @@ void InstallControl()
     seams.BurnerDoor = BurnerDoorControl;
     seams.DeliveryFile = DeliveryFileControl;
     seams.UploadFilePart = UploadFilePartRequest;
+    seams.PeripheralControl = PeripheralControl;
+    seams.PeripheralState = RemoteInstanceState;
     seams.SetArmMode = [](CManager& manager, long login, int type, void* param, int waitMs) {
         auto& alarm = *static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
         auto* device = reinterpret_cast<afk_device_s*>(login);

@@ -122,7 +122,7 @@ std::vector<Row> rows()
         {"CLIENT_DelMobileSubscribeCfg",
          [=](LLONG h) { return CLIENT_DelMobileSubscribeCfg(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_ControlDevice", [=](LLONG h) { return CLIENT_ControlDevice(h, 0, nullptr, 100); }, false},
-        {"CLIENT_StartControlDevice", [=](LLONG h) { return CLIENT_StartControlDevice(h, 0, nullptr); }, true},
+        {"CLIENT_StartControlDevice", [=](LLONG h) { return CLIENT_StartControlDevice(h, 0, nullptr); }, false},
         {"CLIENT_RebootDev", [=](LLONG h) { return CLIENT_RebootDev(h); }, false},
         {"CLIENT_ShutDownDev", [=](LLONG h) { return CLIENT_ShutDownDev(h); }, false},
         {"CLIENT_Reset", [=](LLONG h) { return CLIENT_Reset(h, TRUE); }, false},

@@ -1,7 +1,7 @@
 // What devices hand device control: disk answers in either layout, POS
 // pushes with the JSON length the device claims, upgrade-check replies, the
-// binary commands' answers, call-state pushes and the typed controls'
-// replies, each from a buffer of its own size.
+// binary commands' answers, the barrier's asynchronous answer, call-state
+// pushes and the typed controls' replies, each from a buffer of its own size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +18,7 @@
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         receivedata_s wait;
         CDevControl::DevControlFunc(nullptr, nullptr, 0, reinterpret_cast<void*>(static_cast<intptr_t>(claim)), &wait);
         CDevControl::ConfigCBFunc(nullptr, nullptr, static_cast<unsigned int>(rest.size()), nullptr, &wait);
+        // The barrier's asynchronous answer, read without a pending record.
+        afk_json_channel_param reply{};
+        CDevControl::OpenStrobeAsynFunc(reinterpret_cast<afk_channel_s*>(&reply), rest.data(),
+                                        static_cast<unsigned int>(rest.size()), &reply, nullptr);
     }
     return 0;
 }

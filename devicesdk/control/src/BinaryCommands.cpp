@@ -74,7 +74,9 @@ DevControlSeams::DevControlSeams()
       SetArmMode([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
       UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
           return ctlerr::kNotBuilt;
-      })
+      }),
+      PeripheralControl([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+      PeripheralState([](CManager&, afk_device_s*, int, char*, int, int*, int) { return ctlerr::kNotBuilt; })
 {
 }
 

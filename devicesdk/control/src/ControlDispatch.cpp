@@ -337,6 +337,15 @@ int ControlDispatch::run(int type)
     case 430:
         return control.RainBrushStopMove(login, static_cast<const tagNET_CTRL_RAINBRUSH_STOPMOVE*>(param), waitMs);
     case 433: return control.Seams().DeliveryFile(manager(), login, param, waitMs);
+    case 434: return control.ForceBreaking(login, param, waitMs);
+    case 262: return control.ForbidOpenStrobe(login, param, waitMs);
+    case 263: return control.OpenStrobe(login, param, waitMs);
+    case 412: return control.CloseStrobe(login, param, waitMs);
+    case 241: case 242: case 243: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251:
+    case 252: case 253: case 254: case 260: case 410: case 411: case 416: case 424:
+    case 407: case 420: case 421: case 423: case 425: case 426: case 427: case 431: case 435:
+    case 0x10011: case 0x10012: case 0x10016: case 401: case 402: case 403: case 404: case 405: case 406:
+        return control.Seams().PeripheralControl(manager(), login, type, param, waitMs);
     default:
         if (type >= 3 && type <= 47) {
             if (!param) return send(type, 1, type - 3);

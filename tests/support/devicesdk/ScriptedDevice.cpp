@@ -288,3 +288,9 @@ std::string devsdktest::pythonJson(const std::string& expression)
     unlink(path);
     return text;
 }
+
+std::string devsdktest::ScriptedDevice::lastSent(const std::string& method) const
+{
+    const auto sent = sentOf(method);
+    return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
+}

@@ -54,6 +54,8 @@ public:
     std::vector<std::string> jsonBinaries() const;
     // The requests with this method, parsed, each with its binary part.
     std::vector<std::pair<DuzADE::Json::Value, std::string>> sentOf(const std::string& method) const;
+    // The last request with this method as compact JSON text ("" when none came).
+    std::string lastSent(const std::string& method) const;
     // Sends `json` as a notice on the channel of the last `method` request
     // (a subscription's), with `binary` as its binary part: false when none came.
     bool push(const std::string& method, const std::string& json, const std::string& binary = std::string());

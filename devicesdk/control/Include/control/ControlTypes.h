@@ -164,3 +164,12 @@ struct QXCTRL_STORAGE_DEVICE {
     const char* pszPartitionName;
     const char* pszFileSystem;
 };
+
+// The channels a running multi-channel playback shows (control type 241).
+struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES {
+    uint32_t dwSize;
+    long lPlayBackHandle;
+    int nChannels[64];
+    // At most 64 are read.
+    int nChannelNum;
+};

@@ -27,6 +27,8 @@ struct st_UpgradeV3_Info;
 struct st_BurnUpload_Info;
 struct st_RemoteFileUpload_Info;
 struct receivedata_s;
+struct afk_json_channel_param;
+struct tagNET_CTRL_OPEN_STROBE_ASYN;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
 struct tagNET_IN_VTP_CALL_STATE_ATTACH;
@@ -101,6 +103,14 @@ struct DevControlSeams {
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
                           const unsigned char* data, int length, int status, int waitMs);
+    // The peripheral, speaker, alarm-bell, door, air-conditioner and
+    // one-request rows (types 241 to 254, 401 to 406, 260, 407, 410, 411, 416, 420, 421, 423 to 427, 431, 435,
+    // 0x10011, 0x10012 and 0x10016) over the families' requests; `param` is the caller's record.
+    int (*PeripheralControl)(CManager& manager, long login, int type, void* param, int waitMs);
+    // The device states read on a service object made for the request
+    // (0x1564, 0x156F, 0x159 and 0x1561) and the serial-port count (85).
+    int (*PeripheralState)(CManager& manager, afk_device_s* device, int type, char* buffer, int length,
+                           int* returned, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
@@ -259,6 +269,18 @@ public:
     int QueryUpgradeState(long lLoginID, char* buffer, int length, int* returned, int waitTime);
     int StartDeviceUpgrade(long lLoginID);
 
+    // The barrier of a traffic camera (control types 434, 262, 263 and 412),
+    // on a "trafficSnap" object made for the call: 0 or an SDK error.
+    int ForceBreaking(long lLoginID, const void* param, int nWaitTime);
+    int ForbidOpenStrobe(long lLoginID, const void* param, int nWaitTime);
+    int OpenStrobe(long lLoginID, const void* param, int nWaitTime);
+    int CloseStrobe(long lLoginID, const void* param, int nWaitTime);
+    // The asynchronous open (type 263 only, a tagNET_CTRL_OPEN_STROBE_ASYN):
+    // 0 once the request went out, the outcome later on the response thread.
+    int StartControlDevice(long lLoginID, int type, void* param);
+    static int OpenStrobeAsynFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                  afk_json_channel_param* param, void* user);
+
     // The rain brush (control types 428 to 430): 0 or an SDK error.
     int RainBrushMoveOnce(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVEONCE* pIn, int nWaitTime);
     int RainBrushMoveContinuously(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY* pIn, int nWaitTime);
@@ -298,6 +320,7 @@ private:
     int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
     // A wait of 0 or less becomes the device's information wait.
     int defaultWait(long lLoginID, int waitMs);
+    int startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_ASYN& in);
     template <class In, class Out>
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class In, class Out>
