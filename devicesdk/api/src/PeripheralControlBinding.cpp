@@ -26,7 +26,6 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
-#include "status/SequencePowerRequests.h"
 #include "status/SpeakRequests.h"
 
 namespace {
@@ -49,29 +48,6 @@ int namedUnit(long login, const void* param, T& in)
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const T*>(param), &in);
     return in.szDeviceID && in.szDeviceID[0] ? 0 : kBadParam;
-}
-
-int sequencePower(CManager& manager, long login, int type, const void* param, int waitMs)
-{
-    tagNET_CTRL_SEQPOWER_PARAM in;
-    if (const int refused = namedUnit(login, param, in)) return refused;
-    std::unique_ptr<IREQ> command;
-    if (type == 242 || type == 243) {
-        auto outlet = type == 242 ? std::unique_ptr<CReqSequencePowerSwitch>(new CReqSequencePowerOpen)
-                                  : std::unique_ptr<CReqSequencePowerSwitch>(new CReqSequencePowerClose);
-        outlet->SetRequestInfo(header(login), in.nChannel);
-        command = std::move(outlet);
-    } else if (type == 244) {
-        command.reset(new CReqSequencePowerOpenAll);
-    } else if (type == 245) {
-        command.reset(new CReqSequencePowerCloseAll);
-    } else {
-        return kBadParam;
-    }
-    CReqSequencePowerInstance instance;
-    instance.SetRequestInfo(header(login), in.szDeviceID);
-    CReqSequencePowerDestroy destroy;
-    return onObject(manager, login, instance, destroy, *command, waitMs, true);
 }
 
 int projector(CManager& manager, long login, int type, const void* param, int waitMs)
@@ -404,7 +380,6 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
 {
     switch (type) {
     case 241: return multiPlaybackChannels(manager, login, param, waitMs);
-    case 242: case 243: case 244: case 245: return sequencePower(manager, login, type, param, waitMs);
     case 246: case 247: case 248: return projector(manager, login, type, param, waitMs);
     case 249: return infrared(manager, login, param, waitMs);
     case 250: return startPlayAudio(manager, login, param, waitMs);

@@ -341,7 +341,7 @@ int ControlDispatch::run(int type)
     case 262: return control.ForbidOpenStrobe(login, param, waitMs);
     case 263: return control.OpenStrobe(login, param, waitMs);
     case 412: return control.CloseStrobe(login, param, waitMs);
-    case 241: case 242: case 243: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251:
+    case 241: case 246: case 247: case 248: case 249: case 250: case 251:
     case 252: case 253: case 254: case 260: case 410: case 411: case 416: case 424:
     case 407: case 420: case 421: case 423: case 425: case 426: case 427: case 431: case 435:
     case 0x10011: case 0x10012: case 0x10016: case 401: case 402: case 403: case 404: case 405: case 406:
