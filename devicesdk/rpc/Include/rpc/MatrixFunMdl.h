@@ -98,6 +98,17 @@ struct tagQX_MEMORY_INFO;
 struct tagQX_FAN_STATUS;
 struct tagQX_TEMPERATURE_STATUS;
 struct tagQX_POWER_STATUS;
+struct QXCameraInfo;
+struct tagQX_IN_MATRIX_GET_CAMERAS;
+struct tagQX_OUT_MATRIX_GET_CAMERAS;
+struct tagQX_IN_MATRIX_SET_CAMERAS;
+struct tagQX_OUT_MATRIX_SET_CAMERAS;
+struct tagQX_IN_ADD_LOGIC_DEVICE_CAMERA;
+struct tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA;
+struct tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA;
+struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA;
+struct tagNET_IN_MATRIX_GET_CAMERA_USERS;
+struct tagNET_OUT_MATRIX_GET_CAMERA_USERS;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -390,6 +401,21 @@ public:
                              tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime);
     int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
                             tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
+
+    // The cameras of the device's logic devices (sealed when the device
+    // offers "system.multiSec"), their replacement and additions, and the
+    // user records of their channels.
+    int MatrixGetCameraAll(long lLoginID, const tagQX_IN_MATRIX_GET_CAMERAS* pInParam,
+                           tagQX_OUT_MATRIX_GET_CAMERAS* pOutParam, int nWaitTime);
+    int LogicDeviceGetCameraAll(long lLoginID, std::list<QXCameraInfo>& cameras, int nWaitTime);
+    int MatrixSetCamera(long lLoginID, const tagQX_IN_MATRIX_SET_CAMERAS* pInParam,
+                        tagQX_OUT_MATRIX_SET_CAMERAS* pOutParam, int nWaitTime);
+    int AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_DEVICE_CAMERA* pInParam,
+                             tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* pOutParam, int nWaitTime);
+    int AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA* pInParam,
+                               tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* pOutParam, int nWaitTime);
+    int MatrixGetCameraUsers(long lLoginID, const tagNET_IN_MATRIX_GET_CAMERA_USERS* pInParam,
+                             tagNET_OUT_MATRIX_GET_CAMERA_USERS* pOutParam, unsigned int nWaitTime);
 
 private:
     struct AttachSlot {
