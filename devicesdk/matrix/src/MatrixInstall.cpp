@@ -4,6 +4,7 @@
 #include "MatrixInstallParts.h"
 #include "manager/Manager.h"
 #include "manager/ModuleHooks.h"
+#include "manager/SpecialChannels.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/MatrixHooks.h"
 #include "status/DeviceStatusRequests.h"
@@ -29,6 +30,12 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
     return result;
 }
 
+// Live view's logic-device channels come from the SDK's matrix module.
+int logicCameras(afk_device_s* device, std::list<QXCameraInfo>& cameras, int waitMs)
+{
+    return MatrixFunMdl().LogicDeviceGetCameraAll(reinterpret_cast<long>(device), cameras, waitMs);
+}
+
 } // namespace
 
 void InstallMatrixOperations(CManager& manager)
@@ -39,4 +46,7 @@ void InstallMatrixOperations(CManager& manager)
     matrixinstall::FillEventHooks(hooks);
     SetMatrixHooks(hooks);
     manager.ModuleHooks().MatrixStateRead = &matrixStateRead;
+    SpecialChannelSources sources = manager.GetSpecialChannelSources();
+    sources.logicCameras = &logicCameras;
+    manager.SetSpecialChannelSources(sources);
 }

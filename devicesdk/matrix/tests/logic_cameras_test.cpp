@@ -134,3 +134,18 @@ TEST(MatrixLogicCameras, RefusalsBeforeTraffic)
     for (const auto& c : cases) EXPECT_EQ(c.expected, c.call()) << c.what;
     for (const std::string& method : d.calls()) EXPECT_EQ(std::string::npos, method.find("LogicDeviceManager.")) << method;
 }
+
+TEST(MatrixLogicCameras, InstalledAsTheSpecialChannelsSource)
+{
+    Device d;
+    d.script.offer({"LogicDeviceManager.getCameraAll"});
+    d.script.answerJson("LogicDeviceManager.getCameraAll", cameraReply(3));
+    d.script.start();
+    const SpecialChannelSources sources = d.manager.GetSpecialChannelSources();
+    ASSERT_TRUE(sources.logicCameras);
+    std::list<QXCameraInfo> cameras;
+    ASSERT_EQ(0, sources.logicCameras(d.device, cameras, kWait));
+    ASSERT_EQ(3u, cameras.size());
+    EXPECT_STREQ("cam2", cameras.back().szName);
+    EXPECT_EQ(102, cameras.back().nUniqueChannel);
+}
