@@ -13,6 +13,8 @@ namespace {
 
 const int kCompositeChannelsState = 71;
 const int kPowerState = 338;
+const int kWallTvInfoState = 0x1574;
+const int kWallTvInfoControl = 237;
 
 int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buffer, int length, int* returned,
                     int waitMs)
@@ -21,6 +23,8 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
     if (!matrix) return static_cast<int>(kModuleNotBuilt);
     const long login = reinterpret_cast<long>(device);
     if (type == kCompositeChannelsState) return matrix->QueryCompositeChannels(login, buffer, length, returned, waitMs);
+    if (type == kWallTvInfoState)
+        return matrix->MonitorWallGetTVInfo(login, reinterpret_cast<tagNET_CTRL_MONITORWALL_TVINFO*>(buffer), waitMs);
     if (type != kPowerState) return static_cast<int>(kModuleNotBuilt);
     // The caller's record, as far as its size member reaches.
     tagQX_POWER_STATUS power{};
@@ -28,6 +32,13 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
     const int result = matrix->GetPowerStatus(login, &power, waitMs);
     if (result >= 0) matrixcall::CopyVersioned(&power, reinterpret_cast<tagQX_POWER_STATUS*>(buffer));
     return result;
+}
+
+int matrixControl(CManager& manager, long login, int type, void* param, int waitMs)
+{
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(manager.Module(ModuleSlot::MatrixFunMdl));
+    if (!matrix || type != kWallTvInfoControl) return static_cast<int>(kModuleNotBuilt);
+    return matrix->MonitorWallSetTVInfo(login, static_cast<const tagNET_CTRL_MONITORWALL_TVINFO*>(param), waitMs);
 }
 
 // Live view's logic-device channels come from the SDK's matrix module.
@@ -46,6 +57,7 @@ void InstallMatrixOperations(CManager& manager)
     matrixinstall::FillEventHooks(hooks);
     SetMatrixHooks(hooks);
     manager.ModuleHooks().MatrixStateRead = &matrixStateRead;
+    manager.ModuleHooks().MatrixControl = &matrixControl;
     SpecialChannelSources sources = manager.GetSpecialChannelSources();
     sources.logicCameras = &logicCameras;
     manager.SetSpecialChannelSources(sources);

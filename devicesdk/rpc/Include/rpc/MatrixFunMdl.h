@@ -109,6 +109,31 @@ struct tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA;
 struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA;
 struct tagNET_IN_MATRIX_GET_CAMERA_USERS;
 struct tagNET_OUT_MATRIX_GET_CAMERA_USERS;
+struct tagQX_IN_MONITORWALL_GET_ARRT_CAPS;
+struct tagQX_OUT_MONITORWALL_GET_ARRT_CAPS;
+struct tagQX_IN_MONITORWALL_AUTO_ADJUST;
+struct tagQX_OUT_MONITORWALL_AUTO_ADJUST;
+struct tagQX_IN_MONITORWALL_SET_ATTR;
+struct tagQX_OUT_MONITORWALL_SET_ATTR;
+struct tagQX_IN_MONITORWALL_SET_BACK_LIGHT;
+struct tagQX_OUT_MONITORWALL_SET_BACK_LIGHT;
+struct tagNET_CTRL_MONITORWALL_TVINFO;
+struct tagNET_IN_MATRIX_SWITCH;
+struct tagNET_OUT_MATRIX_SWITCH;
+struct tagNET_IN_WM_GET_POWER_SCHEDULE;
+struct tagNET_OUT_MW_GET_POWER_SCHEDULE;
+struct tagNET_IN_MW_SET_POWER_SCHEDULE;
+struct tagNET_OUT_MW_SET_POWER_SCHEDULE;
+struct tagNET_IN_MW_GET_SCRN_CTRL_PARAM;
+struct tagNET_OUT_MW_GET_SCRN_CTRL_PARAM;
+struct tagNET_IN_MW_SET_SCRN_CTRL_PARAM;
+struct tagNET_OUT_MW_SET_SCRN_CTRL_PARAM;
+struct tagNET_IN_MW_GET_BACKGROUDND_COLOR;
+struct tagNET_OUT_MW_GET_BACKGROUDND_COLOR;
+struct tagNET_IN_MW_SET_BACKGROUD_COLOR;
+struct tagNET_OUT_MW_SET_BACKGROUD_COLOR;
+struct tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL;
+struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -416,6 +441,35 @@ public:
                                tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* pOutParam, int nWaitTime);
     int MatrixGetCameraUsers(long lLoginID, const tagNET_IN_MATRIX_GET_CAMERA_USERS* pInParam,
                              tagNET_OUT_MATRIX_GET_CAMERA_USERS* pOutParam, unsigned int nWaitTime);
+
+    // A monitor wall's screens (the first six on a wall object of the call,
+    // the rest on one released without waiting) and the matrix switch.
+    int MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MONITORWALL_GET_ARRT_CAPS* pInParam,
+                                    tagQX_OUT_MONITORWALL_GET_ARRT_CAPS* pOutParam, int nWaitTime);
+    int MonitorWallAutoAdjust(long lLoginID, const tagQX_IN_MONITORWALL_AUTO_ADJUST* pInParam,
+                              tagQX_OUT_MONITORWALL_AUTO_ADJUST* pOutParam, int nWaitTime);
+    int MonitorWallSetAttribute(long lLoginID, const tagQX_IN_MONITORWALL_SET_ATTR* pInParam,
+                                tagQX_OUT_MONITORWALL_SET_ATTR* pOutParam, int nWaitTime);
+    int MonitorWallSetBackLight(long lLoginID, const tagQX_IN_MONITORWALL_SET_BACK_LIGHT* pInParam,
+                                tagQX_OUT_MONITORWALL_SET_BACK_LIGHT* pOutParam, int nWaitTime);
+    int MonitorWallSetTVInfo(long lLoginID, const tagNET_CTRL_MONITORWALL_TVINFO* pParam, int nWaitTime);
+    int MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_TVINFO* pParam, int nWaitTime);
+    int MatrixSwitch(long lLoginID, const tagNET_IN_MATRIX_SWITCH* pInParam, tagNET_OUT_MATRIX_SWITCH* pOutParam,
+                     int nWaitTime);
+    int MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM_GET_POWER_SCHEDULE* pInParam,
+                                    tagNET_OUT_MW_GET_POWER_SCHEDULE* pOutParam, int nWaitTime);
+    int MonitorWallSetPowerSchedule(long lLoginID, const tagNET_IN_MW_SET_POWER_SCHEDULE* pInParam,
+                                    tagNET_OUT_MW_SET_POWER_SCHEDULE* pOutParam, int nWaitTime);
+    int MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_GET_SCRN_CTRL_PARAM* pInParam,
+                                    tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime);
+    int MonitorWallSetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_SET_SCRN_CTRL_PARAM* pInParam,
+                                    tagNET_OUT_MW_SET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime);
+    int MonitorWallGetBackgroudColor(long lLoginID, const tagNET_IN_MW_GET_BACKGROUDND_COLOR* pInParam,
+                                     tagNET_OUT_MW_GET_BACKGROUDND_COLOR* pOutParam, int nWaitTime);
+    int MonitorWallSetBackgroudColor(long lLoginID, const tagNET_IN_MW_SET_BACKGROUD_COLOR* pInParam,
+                                     tagNET_OUT_MW_SET_BACKGROUD_COLOR* pOutParam, int nWaitTime);
+    int MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* pInParam,
+                                       tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {
