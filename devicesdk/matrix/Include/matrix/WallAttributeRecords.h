@@ -22,3 +22,6 @@ struct tagNET_OUT_MW_SET_SCRN_CTRL_PARAM {
 struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL {
     uint32_t dwSize;
 };
+struct tagNET_OUT_MONITORWALL_RENAME {
+    uint32_t dwSize;
+};

@@ -471,6 +471,9 @@ public:
     int MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* pInParam,
                                        tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL* pOutParam, int nWaitTime);
 
+    // One of the ten monitor-wall operations (0-9; 0x80000007 for another).
+    int OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+
 private:
     struct AttachSlot {
         std::list<CMatrixAttachInfo*> records;
