@@ -473,6 +473,8 @@ public:
 
     // One of the ten monitor-wall operations (0-9; 0x80000007 for another).
     int OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+    // One of the twenty-one split operations (0-20; 0x80000007 for another).
+    int SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {
