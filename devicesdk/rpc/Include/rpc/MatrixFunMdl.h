@@ -134,6 +134,20 @@ struct tagNET_IN_MW_SET_BACKGROUD_COLOR;
 struct tagNET_OUT_MW_SET_BACKGROUD_COLOR;
 struct tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL;
 struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL;
+struct tagQX_IN_MONITORWALL_GET_SCENE;
+struct tagQX_OUT_MONITORWALL_GET_SCENE;
+struct tagQX_IN_MONITORWALL_SET_SCENE;
+struct tagQX_OUT_MONITORWALL_SET_SCENE;
+struct tagQX_IN_ENUM_VIDEO_OUT_MODES;
+struct tagQX_OUT_ENUM_VIDEO_OUT_MODES;
+struct tagNET_IN_SPLIT_GET_OSD_EX;
+struct tagNET_OUT_SPLIT_GET_OSD_EX;
+struct tagNET_IN_SPLIT_SET_OSD_EX;
+struct tagNET_OUT_SPLIT_SET_OSD_EX;
+struct tagQX_IN_SPLIT_GET_OSD;
+struct tagQX_OUT_SPLIT_GET_OSD;
+struct tagQX_IN_SPLIT_SET_OSD;
+struct tagQX_OUT_SPLIT_SET_OSD;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -475,6 +489,24 @@ public:
     int OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
     // One of the twenty-one split operations (0-20; 0x80000007 for another).
     int SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+
+    // A monitor wall's whole scene, a video output's display modes, and the
+    // overlays of a split window (the older 8-overlay form through the
+    // extended one).
+    int MonitorWallGetScene(long lLoginID, const tagQX_IN_MONITORWALL_GET_SCENE* pInParam,
+                            tagQX_OUT_MONITORWALL_GET_SCENE* pOutParam, int nWaitTime);
+    int MonitorWallSetScene(long lLoginID, const tagQX_IN_MONITORWALL_SET_SCENE* pInParam,
+                            tagQX_OUT_MONITORWALL_SET_SCENE* pOutParam, int nWaitTime);
+    int EnumVideoOutModes(long lLoginID, const tagQX_IN_ENUM_VIDEO_OUT_MODES* pInParam,
+                          tagQX_OUT_ENUM_VIDEO_OUT_MODES* pOutParam, int nWaitTime);
+    int SplitGetOSDEx(long lLoginID, const tagNET_IN_SPLIT_GET_OSD_EX* pInParam, tagNET_OUT_SPLIT_GET_OSD_EX* pOutParam,
+                      int nWaitTime);
+    int SplitSetOSDEx(long lLoginID, const tagNET_IN_SPLIT_SET_OSD_EX* pInParam, tagNET_OUT_SPLIT_SET_OSD_EX* pOutParam,
+                      int nWaitTime);
+    int SplitGetOSD(long lLoginID, const tagQX_IN_SPLIT_GET_OSD* pInParam, tagQX_OUT_SPLIT_GET_OSD* pOutParam,
+                    int nWaitTime);
+    int SplitSetOSD(long lLoginID, const tagQX_IN_SPLIT_SET_OSD* pInParam, tagQX_OUT_SPLIT_SET_OSD* pOutParam,
+                    int nWaitTime);
 
 private:
     struct AttachSlot {
