@@ -9,20 +9,6 @@ using namespace matrixcall;
 
 namespace {
 
-template <class T>
-T sizedRecord()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
-template <class In, class Out>
-bool bothSized(const In* in, const Out* out)
-{
-    return in && out && in->dwSize != 0 && out->dwSize != 0;
-}
-
 // The first results of the reply, as many as the caller has room for.
 template <class Result>
 int copyResults(const std::list<Result>& results, Result* to, int capacity)
@@ -41,10 +27,10 @@ int CMatrixFunMdl::AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_
                                         tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!bothSized(pInParam, pOutParam)) return kBadParam;
+    if (!BothSized(pInParam, pOutParam)) return kBadParam;
     if (!IsMethodSupported(lLoginID, "LogicDeviceManager.addCamera", nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagQX_IN_ADD_LOGIC_DEVICE_CAMERA>();
-    auto out = sizedRecord<tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA>();
+    auto in = SizedRecord<tagQX_IN_ADD_LOGIC_DEVICE_CAMERA>();
+    auto out = SizedRecord<tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (in.nCameraCount <= 0 || !in.pCameras || !out.pResults || out.nMaxResult <= 0 || in.pCameras->dwSize == 0 ||
@@ -52,7 +38,7 @@ int CMatrixFunMdl::AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_
         return kBadParam;
     CReqLogicDeviceManagerAdd request;
     for (int i = 0; i < in.nCameraCount; ++i) {
-        auto camera = sizedRecord<tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM>();
+        auto camera = SizedRecord<tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM>();
         InterfaceParamConvert(element(in.pCameras, i), &camera);
         request.cameras.push_back(camera);
     }
@@ -67,10 +53,10 @@ int CMatrixFunMdl::AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGI
                                           tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!bothSized(pInParam, pOutParam)) return kBadParam;
-    auto in = sizedRecord<tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA>();
+    if (!BothSized(pInParam, pOutParam)) return kBadParam;
+    auto in = SizedRecord<tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA>();
     in.stuDevice.dwSize = sizeof in.stuDevice;
-    auto out = sizedRecord<tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA>();
+    auto out = SizedRecord<tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA>();
     CopyVersioned(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (in.nCameraCount <= 0 || !in.pCameras || !out.pResults || out.nMaxResult <= 0 || in.pCameras->dwSize == 0 ||
@@ -78,7 +64,7 @@ int CMatrixFunMdl::AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGI
         return kBadParam;
     ReqLogicByDeviceManagerAdd request;
     for (int i = 0; i < in.nCameraCount; ++i) {
-        auto camera = sizedRecord<tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM>();
+        auto camera = SizedRecord<tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM>();
         InterfaceParamConvert(element(in.pCameras, i), &camera);
         request.cameras.push_back(camera);
     }

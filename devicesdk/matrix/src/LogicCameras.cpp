@@ -11,15 +11,13 @@ namespace {
 
 const char* const kGetCameraAll = "LogicDeviceManager.getCameraAll";
 
-bool sized(const void* record, uint32_t size) { return record && size != 0; }
-
 } // namespace
 
 int CMatrixFunMdl::MatrixGetCameraAll(long lLoginID, const tagQX_IN_MATRIX_GET_CAMERAS*,
                                       tagQX_OUT_MATRIX_GET_CAMERAS* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!pOutParam || !sized(pOutParam, pOutParam->dwSize)) return kBadParam;
+    if (!Sized<tagQX_OUT_MATRIX_GET_CAMERAS>(pOutParam)) return kBadParam;
     if (!IsMethodSupported(lLoginID, kGetCameraAll, nWaitTime)) return kNotSupported;
     tagQX_OUT_MATRIX_GET_CAMERAS out{};
     out.dwSize = sizeof out;
@@ -49,9 +47,7 @@ int CMatrixFunMdl::MatrixSetCamera(long lLoginID, const tagQX_IN_MATRIX_SET_CAME
                                    tagQX_OUT_MATRIX_SET_CAMERAS* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !sized(pInParam, pInParam->dwSize) || !pOutParam || !pInParam->pstuCameras ||
-        !sized(pOutParam, pOutParam->dwSize))
-        return kBadParam;
+    if (!BothSized(pInParam, pOutParam) || !pInParam->pstuCameras) return kBadParam;
     if (!IsMethodSupported(lLoginID, "LogicDeviceManager.setCamera", nWaitTime)) return kNotSupported;
     tagQX_IN_MATRIX_SET_CAMERAS in{};
     in.dwSize = sizeof in;

@@ -27,20 +27,6 @@ struct WallCall {
     int waitMs;
 };
 
-template <class T>
-bool sized(const void* record)
-{
-    return record && static_cast<const T*>(record)->dwSize != 0;
-}
-
-template <class T>
-T sizedRecord()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
 int onCollectionObject(const WallCall& c, int wall, IREQ& request)
 {
     CReqMonitorWallCollectionInstance instance;
@@ -53,15 +39,15 @@ int addWall(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_ADD;
     using Out = tagNET_OUT_MONITORWALL_ADD;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     in.stuMonitorWall.dwSize = sizeof in.stuMonitorWall;
     CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqMonitorWallManagerAddMonitorWall request;
     request.SetRequestInfo({}, in.stuMonitorWall);
     const int result = MonitorWallManagerCall(c.manager, c.login, request, c.waitMs);
     if (result < 0) return result;
-    auto out = sizedRecord<Out>();
+    auto out = SizedRecord<Out>();
     out.nMonitorWallID = request.GetMonitorWallID();
     CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(&out, static_cast<Out*>(c.out));
     return result;
@@ -70,7 +56,7 @@ int addWall(const WallCall& c)
 int collectionTour(const WallCall& c)
 {
     using In = tagNET_IN_CTRL_COLLECTIONTOUR;
-    if (!sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return kBadParam;
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallCtrlCollectionTour request;
     request.SetRequestInfo({}, in.emAction);
@@ -81,7 +67,7 @@ int wallStatus(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_STATUS;
     using Out = tagNET_OUT_MONITORWALL_GET_STATUS;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     auto* caller = static_cast<Out*>(c.out);
     // The caller's status record must be there with its size.
     const size_t infoAt = offsetof(Out, stuStatusInfo);
@@ -103,7 +89,7 @@ int wallStatus(const WallCall& c)
 int setSchedule(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_SET_COLL_SCHD;
-    if (!sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return kBadParam;
     auto in = std::make_unique<In>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
@@ -118,7 +104,7 @@ int getSchedule(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_COLL_SCHD;
     using Out = tagNET_OUT_MONITORWALL_GET_COLL_SCHD;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     auto in = std::make_unique<In>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
@@ -139,8 +125,8 @@ int getSchedule(const WallCall& c)
 int removeWalls(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_REMOVE;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqMonitorWallManagerRemove::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     if (in.nMonitorWallNum <= 0) return kBadParam;
     CReqMonitorWallManagerRemove request;
@@ -151,8 +137,8 @@ int removeWalls(const WallCall& c)
 int setEnable(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_SET_ENABLE;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     for (auto& entry : in.stuEnable) entry.dwSize = sizeof entry;
     CReqMonitorWallManagerSetEnable::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     if (in.nMonitorWallNum <= 0) return kBadParam;
@@ -165,8 +151,8 @@ int getEnable(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_ENABLE;
     using Out = tagNET_OUT_MONITORWALL_GET_ENABLE;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqMonitorWallManagerGetEnable::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     auto request = std::make_unique<CReqMonitorWallManagerGetEnable>();
     request->SetRequestInfo({}, in);
@@ -180,13 +166,13 @@ int nameExists(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_NAME_EXIST;
     using Out = tagNET_OUT_MONITORWALL_NAME_EXIST;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallIsNameExist request;
     request.SetRequestInfo({}, in.pszName);
     const int result = MonitorWallManagerCall(c.manager, c.login, request, c.waitMs);
     if (result < 0) return result;
-    auto out = sizedRecord<Out>();
+    auto out = SizedRecord<Out>();
     out.bExist = request.Exists() ? 1 : 0;
     CopyVersioned(&out, static_cast<Out*>(c.out));
     return result;
@@ -195,7 +181,7 @@ int nameExists(const WallCall& c)
 int renameWall(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_RENAME;
-    if (!sized<In>(c.in) || !sized<tagNET_OUT_MONITORWALL_RENAME>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<tagNET_OUT_MONITORWALL_RENAME>(c.out)) return kBadParam;
     In in = LocalCopy(static_cast<const In*>(c.in));
     in.szNewName[sizeof in.szNewName - 1] = '\0';
     CReqMonitorWallReName request;

@@ -33,20 +33,6 @@ struct SplitCall {
     afk_device_s* device() const { return deviceOf(login); }
 };
 
-template <class T>
-bool sized(const void* record)
-{
-    return record && static_cast<const T*>(record)->dwSize != 0;
-}
-
-template <class T>
-T sizedRecord()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
 // Fills the request through `fill(public part)` and sends it.
 template <class Fill>
 int exchange(const SplitCall& c, IREQ& request, unsigned int object, Fill fill)
@@ -108,8 +94,8 @@ auto plain(Request& request)
 int setBackground(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_BACKGROUND;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitSetBackground::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitSetBackground request;
     return onSplitByChannel(c, in.nChannel, request,
@@ -120,8 +106,8 @@ int getBackground(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_BACKGROUND;
     using Out = tagNET_OUT_SPLIT_GET_BACKGROUND;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitGetBackground::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitGetBackground request;
     const int result = onSplitByChannel(c, in.nChannel, request, plain(request));
@@ -133,7 +119,7 @@ int setPrepullSource(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_PREPULLSRC;
     using Out = tagNET_OUT_SPLIT_SET_PREPULLSRC;
-    if (!sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return kBadParam;
     const In in = LocalCopy(static_cast<const In*>(c.in));
     if (in.nChannel < 0 || in.nWindow < 0 || in.nSourceCount <= 0 || !in.pstuSources) return kBadParam;
     CReqSplitSetPrepullSrc request;
@@ -141,7 +127,7 @@ int setPrepullSource(const SplitCall& c)
                                         [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
     // A refused reply still says which sources failed.
     const bool readable = result >= 0 || result == kUnusableReply;
-    if (readable && sized<Out>(c.out)) {
+    if (readable && Sized<Out>(c.out)) {
         Out out = LocalCopy(static_cast<const Out*>(c.out));
         if (out.nResultNum > 0 && out.pstuResults) {
             request.GetResult(&out);
@@ -154,8 +140,8 @@ int setPrepullSource(const SplitCall& c)
 int setHighLight(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_HIGHLIGHT;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitSetHighLight::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     if (in.nWindow < 0) return kBadParam;
     CReqSplitSetHighLight request;
@@ -167,9 +153,9 @@ int setZOrder(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_ZORDER;
     using Out = tagNET_OUT_SPLIT_SET_ZORDER;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
-    auto out = sizedRecord<Out>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
+    auto out = SizedRecord<Out>();
     CReqWindowManagerSetZOrder::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetZOrder::InterfaceParamConvert(static_cast<const Out*>(c.out), &out);
     CReqWindowManagerSetZOrder request;
@@ -186,8 +172,8 @@ int setZOrder(const SplitCall& c)
 int setTour(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_TOUR;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqWindowManagerSetTour::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetTour request;
     return onWindowManager(c, in.nChannel, in.pszCompositeID, true, request, [&](const tagReqPublicParam& pub) {
@@ -199,9 +185,9 @@ int getTourStatus(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_TOUR_STATUS;
     using Out = tagNET_OUT_SPLIT_GET_TOUR_STATUS;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
-    auto out = sizedRecord<Out>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
+    auto out = SizedRecord<Out>();
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const Out*>(c.out), &out);
     if (!out.pstuStatus || out.nMaxStatusCount <= 0 || out.pstuStatus->dwSize == 0) return kBadParam;
@@ -219,8 +205,8 @@ int getScene(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_SCENE;
     using Out = tagNET_OUT_SPLIT_GET_SCENE;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitGetScene::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     auto request = std::make_unique<CReqSplitGetSceneEx>();
     const int result = onSplit(c, in.nChannel, in.pszCompositeID, *request, plain(*request));
@@ -232,7 +218,7 @@ int openWindows(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_OPEN_WINDOWS;
     using Out = tagNET_OUT_SPLIT_OPEN_WINDOWS;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     const In in = LocalCopy(static_cast<const In*>(c.in));
     Out out = LocalCopy(static_cast<const Out*>(c.out));
     if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0) return kBadParam;
@@ -249,8 +235,8 @@ int openWindows(const SplitCall& c)
 int configWorkMode(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_WORK_MODE;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitConfig::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitConfig request;
     return onSplit(c, in.nChannel, in.pszCompositeID, request,
@@ -261,8 +247,8 @@ int getPlayer(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_PLAYER;
     using Out = tagNET_OUT_SPLIT_GET_PLAYER;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqSplitGetPlayer::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitGetPlayer request;
     const int result = onSplit(c, in.nChannel, in.pszCompositeID, request,
@@ -274,8 +260,8 @@ int getPlayer(const SplitCall& c)
 int setWindowWorkMode(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_WORK_MODE;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqWindowManagerSetWorkMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetWorkMode request;
     return onWindowManager(c, in.nChannel, in.pszCompositeID, true, request, [&](const tagReqPublicParam& pub) {
@@ -288,8 +274,8 @@ int setWindowWorkMode(const SplitCall& c)
 template <class Request, class In, class Out>
 int getWindowFlag(const SplitCall& c, bool ask)
 {
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     Request::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     Request request;
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, ask, request,
@@ -308,7 +294,7 @@ int closeWindows(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_CLOSE_WINDOWS;
     using Out = tagNET_OUT_SPLIT_CLOSE_WINDOWS;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     const In in = LocalCopy(static_cast<const In*>(c.in));
     Out out = LocalCopy(static_cast<const Out*>(c.out));
     if (!in.pnWindowIDs || in.nWindowCount <= 0) return kBadParam;
@@ -330,8 +316,8 @@ int setFishEye(const SplitCall& c)
 int setCorridor(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_CORRIDOR_MODE;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqWindowManagerSetCorridorMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetCorridorMode request;
     return onWindowManager(c, in.nChannel, in.pszCompositeID, false, request, [&](const tagReqPublicParam& pub) {
@@ -348,8 +334,8 @@ int getCorridor(const SplitCall& c)
 int setVolumeColumn(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_VOLUME_COLUMN;
-    if (!sized<In>(c.in)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqWindowManagerSetVolumeColumnMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetVolumeColumnMode request;
     return onWindowManager(c, in.nChannel, in.pszCompositeID, false, request, [&](const tagReqPublicParam& pub) {
@@ -361,8 +347,8 @@ int getVolumeColumn(const SplitCall& c)
 {
     using In = tagNET_IN_WM_GET_VOLUME_COLUMN;
     using Out = tagNET_OUT_WM_GET_VOLUME_COLUMN;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
-    auto in = sizedRecord<In>();
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    auto in = SizedRecord<In>();
     CReqWindowManagerGetVolumeColumnMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerGetVolumeColumnMode request;
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, false, request, plain(request));
@@ -374,7 +360,7 @@ int getVolumeColumn(const SplitCall& c)
 int setWindowBackground(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_BACKGROUND;
-    if (!sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return kBadParam;
     CReqWmSetBackground request;
     if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return kNotSupported;
     In in = LocalCopy(static_cast<const In*>(c.in));
@@ -387,7 +373,7 @@ int getWindowBackground(const SplitCall& c)
 {
     using In = tagNET_IN_WM_GET_BACKGROUND;
     using Out = tagNET_OUT_WM_GET_BACKGROUND;
-    if (!sized<In>(c.in) || !sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
     CReqWmGetBackground request;
     if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return kNotSupported;
     const In in = LocalCopy(static_cast<const In*>(c.in));

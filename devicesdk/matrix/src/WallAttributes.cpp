@@ -20,14 +20,6 @@ namespace {
 
 bool named(const char* compositeID) { return compositeID && *compositeID; }
 
-template <class T>
-T sizedRecord()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
 } // namespace
 
 int CMatrixFunMdl::MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MONITORWALL_GET_ARRT_CAPS* pInParam,
@@ -45,7 +37,7 @@ int CMatrixFunMdl::MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MON
         request.SetRequestInfo(pub, in.pszCompositeID, in.nOutput);
     });
     if (result < 0) return result;
-    auto out = sizedRecord<tagQX_OUT_MONITORWALL_GET_ARRT_CAPS>();
+    auto out = SizedRecord<tagQX_OUT_MONITORWALL_GET_ARRT_CAPS>();
     out.stuCaps = request.GetCaps();
     out.stuCaps.dwSize = sizeof out.stuCaps;
     CopyVersioned(&out, pOutParam);
@@ -76,7 +68,7 @@ static int setOnWall(CMatrixFunMdl& module, long login, const In* caller, int wa
     if (!caller || caller->dwSize == 0) return kBadParam;
     Request request;
     if (!module.IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return kNotSupported;
-    auto in = sizedRecord<In>();
+    auto in = SizedRecord<In>();
     Request::InterfaceParamConvert(caller, &in);
     if (!named(in.pszBlockID)) return kBadParam;
     MonitorWallObject wall(module, login, in.nMonitorWallID, waitMs);
@@ -103,7 +95,7 @@ int CMatrixFunMdl::MonitorWallSetTVInfo(long lLoginID, const tagNET_CTRL_MONITOR
     if (!pParam || pParam->dwSize == 0) return kBadParam;
     CReqMonitorWallSetTVInfo request;
     if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
+    auto in = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &in);
     if (in.nMonitorWallID < 0) return kBadParam;
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
@@ -121,7 +113,7 @@ int CMatrixFunMdl::MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_T
     }
     CReqMonitorWallGetTVInfo request;
     if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
-    auto info = sizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
+    auto info = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &info);
     if (info.nMonitorWallID < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "nMonitorWallID = %d is invalid", info.nMonitorWallID);
@@ -149,7 +141,7 @@ int CMatrixFunMdl::MatrixSwitch(long lLoginID, const tagNET_IN_MATRIX_SWITCH* pI
     CReqMatrixSwitch request;
     if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
         return kNotSupported;
-    auto in = sizedRecord<tagNET_IN_MATRIX_SWITCH>();
+    auto in = SizedRecord<tagNET_IN_MATRIX_SWITCH>();
     CReqMatrixSwitch::InterfaceParamConvert(pInParam, &in);
     if (!in.pnInputChannels || in.nInputChannelCount <= 0 || !in.pnOutputChannels || in.nOutputChannelCount <= 0)
         return kBadParam;
@@ -165,7 +157,7 @@ int CMatrixFunMdl::MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM
 {
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
-    auto in = sizedRecord<tagNET_IN_WM_GET_POWER_SCHEDULE>();
+    auto in = SizedRecord<tagNET_IN_WM_GET_POWER_SCHEDULE>();
     CReqMonitorWallGetPowerSchedule::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetPowerSchedule request;
     request.SetRequestInfo({}, in.pszBlockID);
@@ -179,7 +171,7 @@ int CMatrixFunMdl::MonitorWallSetPowerSchedule(long lLoginID, const tagNET_IN_MW
 {
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || pInParam->dwSize == 0) return kBadParam;
-    auto in = sizedRecord<tagNET_IN_MW_SET_POWER_SCHEDULE>();
+    auto in = SizedRecord<tagNET_IN_MW_SET_POWER_SCHEDULE>();
     CReqMonitorWallSetPowerSchedule::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallSetPowerSchedule request;
     request.SetRequestInfo({}, in);
@@ -191,7 +183,7 @@ int CMatrixFunMdl::MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW
 {
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
-    auto in = sizedRecord<tagNET_IN_MW_GET_SCRN_CTRL_PARAM>();
+    auto in = SizedRecord<tagNET_IN_MW_GET_SCRN_CTRL_PARAM>();
     CReqMonitorWallGetScreenControlParams::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetScreenControlParams request;
     request.SetRequestInfo({}, in.pszBlockID);
@@ -254,7 +246,7 @@ int CMatrixFunMdl::MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN
 {
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || pInParam->dwSize == 0) return kBadParam;
-    auto in = sizedRecord<tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL>();
+    auto in = SizedRecord<tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL>();
     CReqMonitorWallSwitchDisplaySignal::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallSwitchDisplaySignal request;
     request.SetRequestInfo({}, in);

@@ -149,3 +149,20 @@ TEST(MatrixLogicCameras, InstalledAsTheSpecialChannelsSource)
     EXPECT_STREQ("cam2", cameras.back().szName);
     EXPECT_EQ(102, cameras.back().nUniqueChannel);
 }
+
+TEST(MatrixLogicCameras, SealedButNoKeysSendsNothing)
+{
+    Device d;
+    d.script.offer({"system.multiSec", "LogicDeviceManager.getCameraAll", "LogicDeviceManager.setCamera"});
+    d.script.start();
+    auto cameras = callerCameras(1);
+    tagQX_OUT_MATRIX_GET_CAMERAS out{sizeof out, cameras.data(), 1, 0};
+    const int refused = d.matrix.MatrixGetCameraAll(d.login(), nullptr, &out, kWait);
+    EXPECT_LT(refused, 0);
+    tagQX_IN_MATRIX_SET_CAMERAS in{sizeof in, cameras.data(), 1};
+    tagQX_OUT_MATRIX_SET_CAMERAS setOut{sizeof setOut};
+    EXPECT_EQ(refused, d.matrix.MatrixSetCamera(d.login(), &in, &setOut, kWait)) << "the key query's code";
+    EXPECT_EQ(0u, d.count("system.multiSec"));
+    EXPECT_EQ(0u, d.count("LogicDeviceManager.getCameraAll") + d.count("LogicDeviceManager.setCamera"));
+    EXPECT_EQ(0, out.nRetCameraCount) << "nothing copied back";
+}
