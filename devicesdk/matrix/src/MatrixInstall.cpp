@@ -5,6 +5,7 @@
 #include "manager/Manager.h"
 #include "manager/ModuleHooks.h"
 #include "manager/SpecialChannels.h"
+#include "matrix/RemoteDevices.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/MatrixHooks.h"
 #include "status/DeviceStatusRequests.h"
@@ -55,6 +56,7 @@ void InstallMatrixOperations(CManager& manager)
     hooks.bInstalled = true;
     matrixinstall::FillWallHooks(hooks);
     matrixinstall::FillEventHooks(hooks);
+    hooks.ClearCaches = &ClearRemoteDeviceCache;
     SetMatrixHooks(hooks);
     manager.ModuleHooks().MatrixStateRead = &matrixStateRead;
     manager.ModuleHooks().MatrixControl = &matrixControl;

@@ -148,6 +148,8 @@ struct tagQX_IN_SPLIT_GET_OSD;
 struct tagQX_OUT_SPLIT_GET_OSD;
 struct tagQX_IN_SPLIT_SET_OSD;
 struct tagQX_OUT_SPLIT_SET_OSD;
+struct QXRemoteDevice;
+struct QXRemoteChannel;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -507,6 +509,15 @@ public:
                     int nWaitTime);
     int SplitSetOSD(long lLoginID, const tagQX_IN_SPLIT_SET_OSD* pInParam, tagQX_OUT_SPLIT_SET_OSD* pOutParam,
                     int nWaitTime);
+
+    // The device's remote-device table (copies replace `devices` on 0), one
+    // entry of the shared cache by identifier (any case; `bRefresh` refills
+    // the cache from this device first; 0x8000018f when absent), and one
+    // channel's remote-channel entry (-1 when the table is empty).
+    int GetRemoteDeviceList(long lLoginID, std::list<QXRemoteDevice>& devices, unsigned int object, int nWaitTime);
+    int GetRemoteDevice(long lLoginID, const char* deviceID, QXRemoteDevice& device, unsigned int object,
+                        int nWaitTime, int bRefresh);
+    int GetRemoteChannel(long lLoginID, int nChannel, QXRemoteChannel& channel, unsigned int object, int nWaitTime);
 
 private:
     struct AttachSlot {
