@@ -416,33 +416,6 @@ public:
     int GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS* sensors, unsigned int object, int nWaitTime);
     int GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int nWaitTime);
 
-    // A split window's decoding policy (-2 .. 2) and a split's audio output.
-    int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
-                              tagQX_OUT_SET_DEC_POLICY* pOutParam, int nWaitTime);
-    int SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_POLICY* pInParam,
-                              tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime);
-    int SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_OUTPUT* pInParam,
-                            tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
-    int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
-                            tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
-
-    // Storage: iSCSI targets, a storage device's record, the devices' names.
-    int GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* pInParam, tagQX_OUT_ISCSI_TARGETS* pOutParam,
-                        int nWaitTime);
-    int GetStorageDevice(long lLoginID, const char* name, tagQX_STORAGE_DEVICE* device, int nWaitTime);
-    int GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAME* names, int nMaxCount, int* pnRetCount,
-                              int nWaitTime);
-
-    // The organisation tree, on an organisation object made for the call.
-    int OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
-                             tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime);
-    int OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZATION_DELETE_NODES* pInParam,
-                                tagQX_OUT_ORGANIZATION_DELETE_NODES* pOutParam, int nWaitTime);
-    int OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATION_GET_NODES* pInParam,
-                             tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime);
-    int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
-                            tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
-
     // The cameras of the device's logic devices (sealed when the device
     // offers "system.multiSec"), their replacement and additions, and the
     // user records of their channels.
@@ -518,6 +491,33 @@ public:
     int GetRemoteDevice(long lLoginID, const char* deviceID, QXRemoteDevice& device, unsigned int object,
                         int nWaitTime, int bRefresh);
     int GetRemoteChannel(long lLoginID, int nChannel, QXRemoteChannel& channel, unsigned int object, int nWaitTime);
+
+    // A split window's decoding policy (-2 .. 2) and a split's audio output.
+    int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
+                              tagQX_OUT_SET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_POLICY* pInParam,
+                              tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime);
+    int SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_SET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+    int SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
+                            tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime);
+
+    // Storage: iSCSI targets, a storage device's record, the devices' names.
+    int GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* pInParam, tagQX_OUT_ISCSI_TARGETS* pOutParam,
+                        int nWaitTime);
+    int GetStorageDevice(long lLoginID, const char* name, tagQX_STORAGE_DEVICE* device, int nWaitTime);
+    int GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAME* names, int nMaxCount, int* pnRetCount,
+                              int nWaitTime);
+
+    // The organisation tree, on an organisation object made for the call.
+    int OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime);
+    int OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZATION_DELETE_NODES* pInParam,
+                                tagQX_OUT_ORGANIZATION_DELETE_NODES* pOutParam, int nWaitTime);
+    int OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATION_GET_NODES* pInParam,
+                             tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime);
+    int OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
+                            tagQX_OUT_ORGANIZATION_SET_NODE* pOutParam, int nWaitTime);
 
 private:
     struct AttachSlot {
