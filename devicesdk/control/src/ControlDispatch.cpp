@@ -324,6 +324,7 @@ int ControlDispatch::run(int type)
     case 232: return control.storageCommand(login, param, "devStorage.eject", waitMs);
     case 233: return control.storageCommand(login, param, "devStorage.load", waitMs);
     case 234: case 235: return control.Seams().BurnerDoor(manager(), login, type, param, waitMs);
+    case 237: return manager().ModuleHooks().MatrixControl(manager(), login, type, param, waitMs);
     case 238: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.start", waitMs);
     case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);

@@ -44,6 +44,7 @@ ManagerModuleHooks::ManagerModuleHooks()
       ControlStateRead(notBuiltState),
       MatrixStateRead(notBuiltState),
       ControlDevice([](CManager&, long, int, void*, int) { return kNotBuilt; }),
-      NewEventRestoreAck([](const _tagNET_EVENTRESTORE_ACK&) -> IREQ* { return nullptr; })
+      NewEventRestoreAck([](const _tagNET_EVENTRESTORE_ACK&) -> IREQ* { return nullptr; }),
+      MatrixControl([](CManager&, long, int, void*, int) { return kNotBuilt; })
 {
 }

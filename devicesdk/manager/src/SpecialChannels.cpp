@@ -104,6 +104,12 @@ void CManager::SetSpecialChannelSources(const SpecialChannelSources& sources)
     m_specialSources = std::make_shared<SpecialChannelSources>(sources);
 }
 
+SpecialChannelSources CManager::GetSpecialChannelSources() const
+{
+    const std::shared_ptr<SpecialChannelSources> sources = m_specialSources;
+    return sources ? *sources : SpecialChannelSources{};
+}
+
 int CManager::GetPicInPicAblity(afk_device_s* device, int waitTime)
 {
     if (!device) {

@@ -28,9 +28,17 @@ int abilityWithWord(afk_device_s*, char* record, int size, int)
     return 0;
 }
 int abilityRefused(afk_device_s*, char*, int, int) { return static_cast<int>(0x8000004f); }
+QXCameraInfo camera(int channel, int kind, int subKind)
+{
+    QXCameraInfo made;
+    made.nChannel = channel;
+    made.nKind = kind;
+    made.nSubKind = subKind;
+    return made;
+}
 int threeCameras(afk_device_s*, std::list<QXCameraInfo>& cameras, int)
 {
-    cameras = {{5, 3, 9}, {6, 3, 1}, {7, 2, 9}};
+    cameras = {camera(5, 3, 9), camera(6, 3, 1), camera(7, 2, 9)};
     return 0;
 }
 int noCameras(afk_device_s*, std::list<QXCameraInfo>&, int) { return -1; }
@@ -132,7 +140,7 @@ TEST(DevSdkSpecialChannels, DefinitionComesFromTheDevicesMagicBox)
 
 TEST(DevSdkSpecialChannels, PushBackTakesOneKindOnly)
 {
-    const std::list<QXCameraInfo> cameras = {{1, 3, 9}, {2, 3, 0}, {3, 1, 9}, {4, 3, 9}};
+    const std::list<QXCameraInfo> cameras = {camera(1, 3, 9), camera(2, 3, 0), camera(3, 1, 9), camera(4, 3, 9)};
     afk_special_channel logic, picInPic, other;
     PushBackSpecailChannel(logic, cameras, AFK_CHANNEL_TYPE_LOGIC);
     PushBackSpecailChannel(picInPic, cameras, AFK_CHANNEL_TYPE_PICINPIC);

@@ -42,6 +42,28 @@ T LocalCopy(const T* caller)
     return local;
 }
 
+// A zeroed record of the SDK's version, its size member set.
+template <class T>
+T SizedRecord()
+{
+    T record{};
+    record.dwSize = sizeof record;
+    return record;
+}
+
+// A caller's record given with a nonzero size.
+template <class T>
+bool Sized(const void* record)
+{
+    return record && static_cast<const T*>(record)->dwSize != 0;
+}
+
+template <class In, class Out>
+bool BothSized(const In* in, const Out* out)
+{
+    return Sized<In>(in) && Sized<Out>(out);
+}
+
 // Element i of a caller's array laid out at its first element's size.
 template <class T>
 T* element(T* first, int i)

@@ -25,30 +25,16 @@ void sized(tagQX_ORGANIZATION_NODE& node)
     node.stuDirectory.dwSize = sizeof node.stuDirectory;
 }
 
-template <class T>
-T sizedRecord()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
-template <class In, class Out>
-bool bothSized(const In* in, const Out* out)
-{
-    return in && out && in->dwSize != 0 && out->dwSize != 0;
-}
-
 } // namespace
 
 int CMatrixFunMdl::OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
                                         tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!bothSized(pInParam, pOutParam)) return kBadParam;
+    if (!BothSized(pInParam, pOutParam)) return kBadParam;
     if (!IsMethodSupported(lLoginID, "OrganizationManager.addNodes", nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagQX_IN_ORGANIZATION_ADD_NODES>();
-    auto out = sizedRecord<tagQX_OUT_ORGANIZATION_ADD_NODES>();
+    auto in = SizedRecord<tagQX_IN_ORGANIZATION_ADD_NODES>();
+    auto out = SizedRecord<tagQX_OUT_ORGANIZATION_ADD_NODES>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (!in.pszPath || !in.pstuNodes || !out.pstuResults || in.pstuNodes->dwSize == 0 || out.pstuResults->dwSize == 0)
@@ -58,7 +44,7 @@ int CMatrixFunMdl::OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATI
     CReqOrganizationAddNodes request;
     request.pszPath = in.pszPath;
     for (int i = 0; i < in.nNodeNum; ++i) {
-        auto node = sizedRecord<tagQX_ORGANIZATION_ADD_NODE_PARAM>();
+        auto node = SizedRecord<tagQX_ORGANIZATION_ADD_NODE_PARAM>();
         sized(node.stuNode);
         InterfaceParamConvert(element(in.pstuNodes, i), &node);
         request.nodes.push_back(node);
@@ -80,14 +66,14 @@ int CMatrixFunMdl::OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZ
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || pInParam->dwSize == 0) return kBadParam;
     if (!IsMethodSupported(lLoginID, "OrganizationManager.deleteNodes", nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagQX_IN_ORGANIZATION_DELETE_NODES>();
+    auto in = SizedRecord<tagQX_IN_ORGANIZATION_DELETE_NODES>();
     InterfaceParamConvert(pInParam, &in);
     if (!in.pstuNodePaths || in.nNodeNum <= 0 || in.pstuNodePaths->dwSize == 0) return kBadParam;
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationDeleteNodes request;
     for (int i = 0; i < in.nNodeNum; ++i) {
-        auto path = sizedRecord<tagQX_ORGANIZATION_NODE_PATH>();
+        auto path = SizedRecord<tagQX_ORGANIZATION_NODE_PATH>();
         InterfaceParamConvert(element(in.pstuNodePaths, i), &path);
         request.AddPath(path.szPath);
     }
@@ -98,10 +84,10 @@ int CMatrixFunMdl::OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATI
                                         tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!bothSized(pInParam, pOutParam)) return kBadParam;
+    if (!BothSized(pInParam, pOutParam)) return kBadParam;
     if (!IsMethodSupported(lLoginID, "OrganizationManager.getNodes", nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagQX_IN_ORGANIZATION_GET_NODES>();
-    auto out = sizedRecord<tagQX_OUT_ORGANIZATION_GET_NODES>();
+    auto in = SizedRecord<tagQX_IN_ORGANIZATION_GET_NODES>();
+    auto out = SizedRecord<tagQX_OUT_ORGANIZATION_GET_NODES>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (!out.pstuNodes) return kBadParam;
@@ -128,7 +114,7 @@ int CMatrixFunMdl::OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATIO
     if (!lLoginID) return kInvalidHandle;
     if (!pInParam || pInParam->dwSize == 0) return kBadParam;
     if (!IsMethodSupported(lLoginID, "OrganizationManager.setNode", nWaitTime)) return kNotSupported;
-    auto in = sizedRecord<tagQX_IN_ORGANIZATION_SET_NODE>();
+    auto in = SizedRecord<tagQX_IN_ORGANIZATION_SET_NODE>();
     sized(in.stuNode);
     InterfaceParamConvert(pInParam, &in);
     if (!in.pszPath) return kBadParam;

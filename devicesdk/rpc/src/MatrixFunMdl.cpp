@@ -10,6 +10,7 @@
 #include "manager/NetParam.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixHooks.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int CMatrixFunMdl::Uninit()
         AttachSlot& s = slot(list);
         detachWhere(s.records, s.lock, [](const CMatrixAttachInfo&) { return true; });
     }
+    MatrixHooksInUse().ClearCaches();
     return 0;
 }
 

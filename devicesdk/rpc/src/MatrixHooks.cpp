@@ -24,7 +24,8 @@ MatrixHooks& slot()
 } // namespace
 
 MatrixHooks::MatrixHooks()
-    : EventReset(noReset), SplitEnableTour(noTour), SplitTourFlag(noFlag), QueryCompositeChannels(noComposites)
+    : EventReset(noReset), SplitEnableTour(noTour), SplitTourFlag(noFlag), QueryCompositeChannels(noComposites),
+      ClearCaches([] {})
 {
 }
 

@@ -55,6 +55,12 @@ void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std
     m_jsonBinary[method] = binary;
 }
 
+void devsdktest::ScriptedDevice::answerJsonWith(const std::string& method, JsonAnswerer answerer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_jsonAnswerers[method] = std::move(answerer);
+}
+
 void devsdktest::ScriptedDevice::answerPtzHead(unsigned int object, const std::string& statusReply)
 {
     answerJson("ptz.factory.instance", "{\"result\": " + std::to_string(object) + "}");
@@ -155,6 +161,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     const std::string method = sent.isObject() && sent["method"].isString() ? sent["method"].asString() : "";
     DuzADE::Json::Value reply;
     std::string binary;
+    JsonAnswerer answerer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto attached = m_jsonBinary.find(method);
@@ -164,8 +171,11 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         m_methods.push_back(method);
         m_lastOf[method] = request;
         if (std::find(m_silent.begin(), m_silent.end(), method) != m_silent.end()) return;
+        auto made = m_jsonAnswerers.find(method);
         auto found = m_json.find(method);
-        if (found != m_json.end()) {
+        if (made != m_jsonAnswerers.end()) {
+            answerer = made->second;
+        } else if (found != m_json.end()) {
             DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
         } else if (endsWith(method, ".listMethod")) {
             reply["result"] = true;
@@ -175,6 +185,10 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
             reply["result"] = false;
             reply["error"]["code"] = 268894209;
         }
+    }
+    if (answerer) {
+        const std::string text = answerer(sent);
+        DuzADE::Json::ReadText(text.data(), text.size(), reply);
     }
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();

@@ -31,6 +31,9 @@ public:
     void answerJson(const std::string& method, const std::string& reply, const std::string& binary);
     // Requests of `method` are kept but never answered (a device that lets the wait run out).
     void silence(const std::string& method);
+    // The JSON text answering `method`, made from the request as sent.
+    using JsonAnswerer = std::function<std::string(const DuzADE::Json::Value& sent)>;
+    void answerJsonWith(const std::string& method, JsonAnswerer answerer);
     // A camera's PTZ head: "ptz.factory.instance" answers `object`,
     // "ptz.getStatus" answers `statusReply` and "ptz.destroy" succeeds.
     void answerPtzHead(unsigned int object, const std::string& statusReply);
@@ -72,6 +75,7 @@ private:
     std::vector<std::string> m_offered;
     std::map<std::string, std::string> m_json;
     std::map<std::string, std::string> m_jsonBinary;
+    std::map<std::string, JsonAnswerer> m_jsonAnswerers;
     std::map<std::string, std::string> m_text;
     std::vector<std::string> m_silent;
     std::map<unsigned char, BinaryHandler> m_binary;

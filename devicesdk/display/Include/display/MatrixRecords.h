@@ -8,6 +8,7 @@
 #include "Utils/TimeFunctions.h"
 #include "configreq/ReqCascadeSearch.h"
 #include "display/SplitModeNames.h"
+#include "manager/SpecialChannels.h"
 
 struct tagNET_IN_MATRIX_SWITCH {
     uint32_t dwSize;
@@ -25,20 +26,6 @@ struct tagNET_CTRL_MATRIX_SAVE_SWITCH {
 struct tagNET_CTRL_MATRIX_RESTORE_SWITCH {
     uint32_t dwSize;
     const char* pszName;
-};
-
-// One logical camera; the remote device owns its video inputs.
-struct QXCameraInfo {
-    int nStructSize = sizeof(QXCameraInfo);
-    char szName[128] = {};
-    char szDevID[128] = {};
-    char szControlID[128] = {};
-    int nChannel = 0;
-    int nUniqueChannel = 0;
-    int bRemoteDevice = 0;
-    QXRemoteDevice stuRemoteDevice;
-    int nStreamType = 0;
-    int nChannelType = 0;
 };
 
 struct tagQX_MATRIX_CAMERA_INFO {

@@ -341,6 +341,9 @@ public:
     int GetPicInPicAblity(afk_device_s* device, int waitTime);
     int GetStatiscFlux(long loginHandle, long subHandle);
     void SetSpecialChannelSources(const struct SpecialChannelSources& sources);
+    // The sources installed so far (none set: all null), so an installer
+    // adds its own without dropping another's.
+    struct SpecialChannelSources GetSpecialChannelSources() const;
     const unsigned char* GetLocalMac() const { return m_localMac; }
 
 private:

@@ -96,4 +96,8 @@ struct ManagerModuleHooks {
     // The event family's acknowledgement of a replayed event, a new request
     // the manager sends and deletes; none (nothing sent) until installed.
     IREQ* (*NewEventRestoreAck)(const _tagNET_EVENTRESTORE_ACK& ack);
+
+    // Device-control types the matrix module carries out (the monitor-wall
+    // TV information); 0 or an SDK error code.
+    int (*MatrixControl)(CManager& manager, long device, int type, void* param, int waitMs);
 };

@@ -8,16 +8,30 @@
 #include <cstdint>
 #include <list>
 
+#include "manager/RemoteDeviceRecord.h"
+
 class CManager;
 class afk_device_s;
 struct afk_special_channel;
 
-// One camera of the device's logic devices: its channel and two kind values
-// (the first 3 marks a special channel; the second 9 a logic-device channel).
+// One camera of the device's logic devices, as the matrix module reads it;
+// the remote device owns its video inputs. The two kind values mark the
+// special channels (the first 3 a special channel; the second 9 a
+// logic-device channel); the device's camera list does not carry them, so
+// they stay 0 unless a caller sets them.
 struct QXCameraInfo {
-    int32_t nChannel;
-    int32_t nKind;
-    int32_t nSubKind;
+    int nStructSize = sizeof(QXCameraInfo);
+    char szName[128] = {};
+    char szDevID[128] = {};
+    char szControlID[128] = {};
+    int nChannel = 0;
+    int nUniqueChannel = 0;
+    int bRemoteDevice = 0;
+    QXRemoteDevice stuRemoteDevice;
+    int nStreamType = 0;
+    int nChannelType = 0;
+    int32_t nKind = 0;
+    int32_t nSubKind = 0;
 };
 
 enum afk_channel_type { AFK_CHANNEL_TYPE_PICINPIC = 3, AFK_CHANNEL_TYPE_LOGIC = 4 };

@@ -98,6 +98,58 @@ struct tagQX_MEMORY_INFO;
 struct tagQX_FAN_STATUS;
 struct tagQX_TEMPERATURE_STATUS;
 struct tagQX_POWER_STATUS;
+struct QXCameraInfo;
+struct tagQX_IN_MATRIX_GET_CAMERAS;
+struct tagQX_OUT_MATRIX_GET_CAMERAS;
+struct tagQX_IN_MATRIX_SET_CAMERAS;
+struct tagQX_OUT_MATRIX_SET_CAMERAS;
+struct tagQX_IN_ADD_LOGIC_DEVICE_CAMERA;
+struct tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA;
+struct tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA;
+struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA;
+struct tagNET_IN_MATRIX_GET_CAMERA_USERS;
+struct tagNET_OUT_MATRIX_GET_CAMERA_USERS;
+struct tagQX_IN_MONITORWALL_GET_ARRT_CAPS;
+struct tagQX_OUT_MONITORWALL_GET_ARRT_CAPS;
+struct tagQX_IN_MONITORWALL_AUTO_ADJUST;
+struct tagQX_OUT_MONITORWALL_AUTO_ADJUST;
+struct tagQX_IN_MONITORWALL_SET_ATTR;
+struct tagQX_OUT_MONITORWALL_SET_ATTR;
+struct tagQX_IN_MONITORWALL_SET_BACK_LIGHT;
+struct tagQX_OUT_MONITORWALL_SET_BACK_LIGHT;
+struct tagNET_CTRL_MONITORWALL_TVINFO;
+struct tagNET_IN_MATRIX_SWITCH;
+struct tagNET_OUT_MATRIX_SWITCH;
+struct tagNET_IN_WM_GET_POWER_SCHEDULE;
+struct tagNET_OUT_MW_GET_POWER_SCHEDULE;
+struct tagNET_IN_MW_SET_POWER_SCHEDULE;
+struct tagNET_OUT_MW_SET_POWER_SCHEDULE;
+struct tagNET_IN_MW_GET_SCRN_CTRL_PARAM;
+struct tagNET_OUT_MW_GET_SCRN_CTRL_PARAM;
+struct tagNET_IN_MW_SET_SCRN_CTRL_PARAM;
+struct tagNET_OUT_MW_SET_SCRN_CTRL_PARAM;
+struct tagNET_IN_MW_GET_BACKGROUDND_COLOR;
+struct tagNET_OUT_MW_GET_BACKGROUDND_COLOR;
+struct tagNET_IN_MW_SET_BACKGROUD_COLOR;
+struct tagNET_OUT_MW_SET_BACKGROUD_COLOR;
+struct tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL;
+struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL;
+struct tagQX_IN_MONITORWALL_GET_SCENE;
+struct tagQX_OUT_MONITORWALL_GET_SCENE;
+struct tagQX_IN_MONITORWALL_SET_SCENE;
+struct tagQX_OUT_MONITORWALL_SET_SCENE;
+struct tagQX_IN_ENUM_VIDEO_OUT_MODES;
+struct tagQX_OUT_ENUM_VIDEO_OUT_MODES;
+struct tagNET_IN_SPLIT_GET_OSD_EX;
+struct tagNET_OUT_SPLIT_GET_OSD_EX;
+struct tagNET_IN_SPLIT_SET_OSD_EX;
+struct tagNET_OUT_SPLIT_SET_OSD_EX;
+struct tagQX_IN_SPLIT_GET_OSD;
+struct tagQX_OUT_SPLIT_GET_OSD;
+struct tagQX_IN_SPLIT_SET_OSD;
+struct tagQX_OUT_SPLIT_SET_OSD;
+struct QXRemoteDevice;
+struct QXRemoteChannel;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -363,6 +415,82 @@ public:
     int GetFanSpeed(long lLoginID, tagQX_FAN_STATUS* fans, unsigned int object, int nWaitTime);
     int GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS* sensors, unsigned int object, int nWaitTime);
     int GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int nWaitTime);
+
+    // The cameras of the device's logic devices (sealed when the device
+    // offers "system.multiSec"), their replacement and additions, and the
+    // user records of their channels.
+    int MatrixGetCameraAll(long lLoginID, const tagQX_IN_MATRIX_GET_CAMERAS* pInParam,
+                           tagQX_OUT_MATRIX_GET_CAMERAS* pOutParam, int nWaitTime);
+    int LogicDeviceGetCameraAll(long lLoginID, std::list<QXCameraInfo>& cameras, int nWaitTime);
+    int MatrixSetCamera(long lLoginID, const tagQX_IN_MATRIX_SET_CAMERAS* pInParam,
+                        tagQX_OUT_MATRIX_SET_CAMERAS* pOutParam, int nWaitTime);
+    int AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_DEVICE_CAMERA* pInParam,
+                             tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* pOutParam, int nWaitTime);
+    int AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA* pInParam,
+                               tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* pOutParam, int nWaitTime);
+    int MatrixGetCameraUsers(long lLoginID, const tagNET_IN_MATRIX_GET_CAMERA_USERS* pInParam,
+                             tagNET_OUT_MATRIX_GET_CAMERA_USERS* pOutParam, unsigned int nWaitTime);
+
+    // A monitor wall's screens (the first six on a wall object of the call,
+    // the rest on one released without waiting) and the matrix switch.
+    int MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MONITORWALL_GET_ARRT_CAPS* pInParam,
+                                    tagQX_OUT_MONITORWALL_GET_ARRT_CAPS* pOutParam, int nWaitTime);
+    int MonitorWallAutoAdjust(long lLoginID, const tagQX_IN_MONITORWALL_AUTO_ADJUST* pInParam,
+                              tagQX_OUT_MONITORWALL_AUTO_ADJUST* pOutParam, int nWaitTime);
+    int MonitorWallSetAttribute(long lLoginID, const tagQX_IN_MONITORWALL_SET_ATTR* pInParam,
+                                tagQX_OUT_MONITORWALL_SET_ATTR* pOutParam, int nWaitTime);
+    int MonitorWallSetBackLight(long lLoginID, const tagQX_IN_MONITORWALL_SET_BACK_LIGHT* pInParam,
+                                tagQX_OUT_MONITORWALL_SET_BACK_LIGHT* pOutParam, int nWaitTime);
+    int MonitorWallSetTVInfo(long lLoginID, const tagNET_CTRL_MONITORWALL_TVINFO* pParam, int nWaitTime);
+    int MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_TVINFO* pParam, int nWaitTime);
+    int MatrixSwitch(long lLoginID, const tagNET_IN_MATRIX_SWITCH* pInParam, tagNET_OUT_MATRIX_SWITCH* pOutParam,
+                     int nWaitTime);
+    int MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM_GET_POWER_SCHEDULE* pInParam,
+                                    tagNET_OUT_MW_GET_POWER_SCHEDULE* pOutParam, int nWaitTime);
+    int MonitorWallSetPowerSchedule(long lLoginID, const tagNET_IN_MW_SET_POWER_SCHEDULE* pInParam,
+                                    tagNET_OUT_MW_SET_POWER_SCHEDULE* pOutParam, int nWaitTime);
+    int MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_GET_SCRN_CTRL_PARAM* pInParam,
+                                    tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime);
+    int MonitorWallSetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_SET_SCRN_CTRL_PARAM* pInParam,
+                                    tagNET_OUT_MW_SET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime);
+    int MonitorWallGetBackgroudColor(long lLoginID, const tagNET_IN_MW_GET_BACKGROUDND_COLOR* pInParam,
+                                     tagNET_OUT_MW_GET_BACKGROUDND_COLOR* pOutParam, int nWaitTime);
+    int MonitorWallSetBackgroudColor(long lLoginID, const tagNET_IN_MW_SET_BACKGROUD_COLOR* pInParam,
+                                     tagNET_OUT_MW_SET_BACKGROUD_COLOR* pOutParam, int nWaitTime);
+    int MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* pInParam,
+                                       tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL* pOutParam, int nWaitTime);
+
+    // One of the ten monitor-wall operations (0-9; 0x80000007 for another).
+    int OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+    // One of the twenty-one split operations (0-20; 0x80000007 for another).
+    int SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+
+    // A monitor wall's whole scene, a video output's display modes, and the
+    // overlays of a split window (the older 8-overlay form through the
+    // extended one).
+    int MonitorWallGetScene(long lLoginID, const tagQX_IN_MONITORWALL_GET_SCENE* pInParam,
+                            tagQX_OUT_MONITORWALL_GET_SCENE* pOutParam, int nWaitTime);
+    int MonitorWallSetScene(long lLoginID, const tagQX_IN_MONITORWALL_SET_SCENE* pInParam,
+                            tagQX_OUT_MONITORWALL_SET_SCENE* pOutParam, int nWaitTime);
+    int EnumVideoOutModes(long lLoginID, const tagQX_IN_ENUM_VIDEO_OUT_MODES* pInParam,
+                          tagQX_OUT_ENUM_VIDEO_OUT_MODES* pOutParam, int nWaitTime);
+    int SplitGetOSDEx(long lLoginID, const tagNET_IN_SPLIT_GET_OSD_EX* pInParam, tagNET_OUT_SPLIT_GET_OSD_EX* pOutParam,
+                      int nWaitTime);
+    int SplitSetOSDEx(long lLoginID, const tagNET_IN_SPLIT_SET_OSD_EX* pInParam, tagNET_OUT_SPLIT_SET_OSD_EX* pOutParam,
+                      int nWaitTime);
+    int SplitGetOSD(long lLoginID, const tagQX_IN_SPLIT_GET_OSD* pInParam, tagQX_OUT_SPLIT_GET_OSD* pOutParam,
+                    int nWaitTime);
+    int SplitSetOSD(long lLoginID, const tagQX_IN_SPLIT_SET_OSD* pInParam, tagQX_OUT_SPLIT_SET_OSD* pOutParam,
+                    int nWaitTime);
+
+    // The device's remote-device table (copies replace `devices` on 0), one
+    // entry of the shared cache by identifier (any case; `bRefresh` refills
+    // the cache from this device first; 0x8000018f when absent), and one
+    // channel's remote-channel entry (-1 when the table is empty).
+    int GetRemoteDeviceList(long lLoginID, std::list<QXRemoteDevice>& devices, unsigned int object, int nWaitTime);
+    int GetRemoteDevice(long lLoginID, const char* deviceID, QXRemoteDevice& device, unsigned int object,
+                        int nWaitTime, int bRefresh);
+    int GetRemoteChannel(long lLoginID, int nChannel, QXRemoteChannel& channel, unsigned int object, int nWaitTime);
 
     // A split window's decoding policy (-2 .. 2) and a split's audio output.
     int SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,

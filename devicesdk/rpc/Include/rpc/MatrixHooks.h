@@ -18,6 +18,8 @@ struct MatrixHooks {
                          unsigned int object, int waitMs);
     int (*QueryCompositeChannels)(CMatrixFunMdl& module, long login, char* buffer, int length, int* returned,
                                   int waitMs);
+    // Wipes what the family caches across devices (the SDK's stop); nothing until installed.
+    void (*ClearCaches)();
 };
 
 void SetMatrixHooks(const MatrixHooks& hooks);

@@ -1,4 +1,4 @@
-#include "configreq/RemoteDeviceRecords.h"
+#include "manager/RemoteDeviceRecord.h"
 
 #include <cstddef>
 #include <cstring>
