@@ -117,7 +117,7 @@ CLIENT_SDK_API BOOL CLIENT_SendUpgrade(LLONG lUpgradeID)
 {
     API_ENTER("Enter CLIENT_SendUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_SendUpgrade"), lUpgradeID,
-                                                 apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+                                                 apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
                                                  apiframe::UnsupportedHandle,
                                                  [&] { return control().SendUpgrade(lUpgradeID); });
 }
@@ -126,7 +126,7 @@ CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
 {
     API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(
-        API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+        API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
         apiframe::UnsupportedHandle, [&] {
             const int result = control().StopUpgrade(lUpgradeID);
             if (result < 0) API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
