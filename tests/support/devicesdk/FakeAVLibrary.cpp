@@ -4,6 +4,7 @@
 // refuses every record whose dwSize is not the library's.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "FakeAVLibrary.h"
 #include "avbridge/AVLibraryTypes.h"
@@ -77,6 +78,19 @@ AV_EXPORT int AV_SetDecCallBack(void*, void* user, long)
     return 1;
 }
 
+AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV_DUZADE::tagAV_OUT_QueryConfig* out,
+                             int)
+{
+    if (!sized(in, 24) || !sized(out, 24) || !in->szCommand || !out->pBuf || out->nBufLen <= 0) return 0;
+    control()->configCalls++;
+    const char* reply = control()->configReply;
+    const size_t length = strlen(reply);
+    if (length >= static_cast<size_t>(out->nBufLen)) return 0;
+    memcpy(out->pBuf, reply, length + 1);
+    out->nRetLen = static_cast<int>(length);
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -108,7 +122,6 @@ FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
 FAKE_UNSERVED(AV_StopUpgrade)
 FAKE_UNSERVED(AV_QueryState)
-FAKE_UNSERVED(AV_QueryConfig)
 FAKE_UNSERVED(AV_SetupConfig)
 FAKE_UNSERVED(AV_GetDeviceTime)
 FAKE_UNSERVED(AV_SetDeviceTime)

@@ -20,4 +20,7 @@ struct FakeAVControl {
     std::atomic<int> fluencyLevel{-1};
     std::atomic<int> drawRegistered{0};
     std::atomic<int> decodeRegistered{0};
+    // The configuration the device answers, and how often it was asked.
+    const char* configReply = "";
+    std::atomic<int> configCalls{0};
 };

@@ -33,6 +33,8 @@ using DecCallBack = void (*)(long loginHandle, long playHandle, void* decodeInfo
                              long reserved);
 using SetDecCallBack = int (*)(DecCallBack callback, void* user, long reserved);
 using AdjustFluency = int (*)(long realHandle, const AV_DUZADE::tagAV_Fluency* level);
+using QueryConfig = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryConfig* in,
+                           AV_DUZADE::tagAV_OUT_QueryConfig* out, int waitTime);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn
 

@@ -16,6 +16,9 @@
 #include "manager/NetParam.h"
 
 struct _USER_GROUP_INFO_EX2;
+struct tagNET_CODEID_INFO;
+struct tagNET_GET_CODEID_COUNT;
+struct tagNET_GET_CODEID_LIST;
 struct _USER_INFO_NEW;
 struct tagNET_IN_STARTLOGINEX;
 struct tagNET_OUT_STARTLOGINEX;
@@ -108,6 +111,18 @@ public:
     static int ConvertIntToRecordType(int value);
     // The library's log type name of an SDK log query type.
     static const char* ConvertLogType(int type);
+    // Size-tolerant copies between a caller's version and the bridge's:
+    // nothing when a pointer is null or a dwSize 0.
+    static int ConvertParam(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to);
+    static int ConvertParam(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_CODEID_COUNT* to);
+    static int ConvertParam(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to);
+    // The device's video-talk protocol type: 0 (not a door station), 2 or
+    // 3; cached in the record once known.
+    int GetProtType(long lLoginID, COnlineDeviceInfo* device);
+    // A JSON configuration of the device, read into the caller's buffer; 0
+    // with 0x80000017 in `error` when the library cannot read one.
+    int GetNewConfig(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                     unsigned int dwOutBufferSize, int* error, int waittime);
     // A group or user record of the library as the SDK's, with its right
     // names expanded into at most 1024 right numbers by the device's counts.
     int ConvertGroupInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,

@@ -40,7 +40,7 @@
     X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::Untyped)                        \
     X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::Untyped)                              \
     X(AV_QueryState, "AV_QueryState", AVFn::Untyped)                                \
-    X(AV_QueryConfig, "AV_QueryConfig", AVFn::Untyped)                              \
+    X(AV_QueryConfig, "AV_QueryConfig", AVFn::QueryConfig)                          \
     X(AV_SetupConfig, "AV_SetupConfig", AVFn::Untyped)                              \
     X(AV_GetDeviceTime, "AV_GetDeviceTime", AVFn::Untyped)                          \
     X(AV_SetDeviceTime, "AV_SetDeviceTime", AVFn::Untyped)                          \

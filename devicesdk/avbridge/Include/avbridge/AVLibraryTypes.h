@@ -95,3 +95,22 @@ struct tagAV_User_Info {
 static_assert(sizeof(tagAV_User_Info) == 38328, "library user");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+struct tagAV_IN_QueryConfig {
+    uint32_t dwSize;
+    const char* szCommand;
+    int nChannelID;
+};
+static_assert(sizeof(tagAV_IN_QueryConfig) == 24, "library configuration query");
+
+struct tagAV_OUT_QueryConfig {
+    uint32_t dwSize;
+    char* pBuf;
+    int nBufLen;
+    int nRetLen;
+};
+static_assert(sizeof(tagAV_OUT_QueryConfig) == 24, "library configuration reply");
+
+} // namespace AV_DUZADE
