@@ -185,7 +185,14 @@ public:
         long user = 0;
         long reserved = 0;
     };
+    // The upgrade callback the bridge's upgrade start keeps for progress.
+    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long user);
+    struct UpgradeHook {
+        fUpgradeCallBack callback = nullptr;
+        long user = 0;
+    };
     DrawHook m_drawHook;
+    UpgradeHook m_upgradeHook;
     DecodeHook m_decodeHook;
 
     void* m_pDownloadFile = nullptr;

@@ -3,6 +3,7 @@
 // part of the library's interface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace AV_DUZADE {
@@ -112,5 +113,64 @@ struct tagAV_OUT_QueryConfig {
     int nRetLen;
 };
 static_assert(sizeof(tagAV_OUT_QueryConfig) == 24, "library configuration reply");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+struct tagAV_MediaInfo;
+
+// The playback position: +4 the state, +8 the current time.
+struct tagAV_PlayBackPosInfo {
+    uint32_t dwSize;
+    int nState;
+    tagAV_Time stuCurTime;
+};
+
+// Upgrade progress: +4 the state, +272 total and +276 sent bytes, +280 the
+// upgrade handle.
+struct tagAV_UpgradeProgress {
+    uint32_t dwSize;
+    int nState;
+    uint8_t reserved[264];
+    int nTotal;
+    int nSent;
+    int64_t lUpgradeHandle;
+};
+static_assert(offsetof(tagAV_UpgradeProgress, lUpgradeHandle) == 280, "upgrade handle position");
+
+// The login reply: the bridge sets dwSize 156 for a plain login, 108 for an
+// asynchronous one.
+struct tagAV_OUT_Login {
+    uint32_t dwSize;
+    int nError;
+    int emSerialType;
+    uint8_t reserved1[4];
+    char szDevType[68];
+    int nChannelCount;
+    uint8_t reserved2[4];
+    int nExtChannelCount;
+    int nReserved;
+    int nAlarmInCount;
+    int nAlarmOutCount;
+    uint8_t reserved3[48];
+};
+static_assert(offsetof(tagAV_OUT_Login, nAlarmOutCount) == 104, "login reply layout");
+static_assert(sizeof(tagAV_OUT_Login) == 156, "login reply");
+
+// A wireless peripheral's code-ID record: laid out as the SDK's.
+struct tagAV_CodeID_Info {
+    uint32_t dwSize;
+    uint64_t nWirelessId;
+    int emType;
+    char szUserName[8];
+    int bEnable;
+    char szCustomName[64];
+    int nChannel;
+    int emMode;
+    int emSenseMethod;
+    char szSerialNumber[32];
+};
+static_assert(sizeof(tagAV_CodeID_Info) == 144, "library code-ID record");
 
 } // namespace AV_DUZADE

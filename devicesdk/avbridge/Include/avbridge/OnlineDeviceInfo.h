@@ -9,6 +9,7 @@
 
 #include "Platform/qxmutex.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "manager/LoginTypes.h"
 
 class COnlineDeviceInfo {
 public:
@@ -32,8 +33,8 @@ public:
     using fPlayBackPos = void (*)(long handle, unsigned int total, unsigned int done, long long user);
     using fAudioData = void (*)(long handle, char* data, unsigned int length, unsigned char flag, long long user);
     using fLowRateWPAN = void (*)(long login, long attach, void* codeId, int errorType, long long user);
-    using fHaveLogin = void (*)(long login, char* ip, int port, unsigned int state, void* deviceInfo, int error,
-                                long long user);
+    using fHaveLogin = void (*)(long login, char* ip, int port, unsigned int state, NET_DEVICEINFO_Ex deviceInfo,
+                                int error, long user, void* reserved);
 
     struct CRealPlayInfo {
         long hHandle = 0;
@@ -110,7 +111,7 @@ public:
     TalkMode m_stuTalkMode;
     int m_nVideoTalkProtType = 0;
     fHaveLogin m_cbLogin = nullptr;
-    long long m_dwLoginUser = 0;
+    long m_dwLoginUser = 0;
     std::map<long, CRealPlayInfo> m_mapRealPlay;
     QXMutex m_csRealPlay;
     std::map<long, CPlayBackInfo> m_mapPlayBack;
