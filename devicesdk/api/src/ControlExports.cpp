@@ -41,18 +41,21 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
 LOGIN_ONLY_CONTROL(CLIENT_RebootDev, RebootDev)
 LOGIN_ONLY_CONTROL(CLIENT_ShutDownDev, ShutDownDev)
 
-// Listening: the alarm module's answer, a negative one kept as the last error.
-#define LOGIN_ONLY_LISTEN(name, operation)                                                                   \
+// Listening: the alarm module's answer, a negative one kept as the last error;
+// a bridge login subscribes through the library.
+#define LOGIN_ONLY_LISTEN(name, operation, bridgeOperation)                                                  \
     CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                 \
     {                                                                                                        \
         API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                             \
-        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::Returned,                      \
-                                 [&] { return apimodules::Alarm().operation(lLoginID); });                   \
+        return apiframe::OnLogin<apiframe::AsBool>(                                                          \
+            API_CALL(#name), lLoginID, apiframe::Bridge::Returned,                                           \
+            [&] { return g_AVDuzADEMgr.bridgeOperation(lLoginID); },                                         \
+            [&] { return apimodules::Alarm().operation(lLoginID); });                                        \
     }
 
-LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen)
-LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx)
-LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen)
+LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen, Subscribe)
+LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx, Subscribe)
+LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen, StopSubscribe)
 
 CLIENT_SDK_API BOOL CLIENT_Reset(LLONG lLoginID, BOOL bReset)
 {

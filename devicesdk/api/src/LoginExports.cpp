@@ -139,7 +139,15 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
     }
     API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(pInParam->szIp), pInParam->nPort,
               Ptr(pOutParam));
-    const LLONG handle = g_AVDuzADEMgr.StartLogin(pInParam, pOutParam);
+    if (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize) {
+        g_Manager.SetLastError(kBadParam);
+        return 0;
+    }
+    // The caller's structure names no result callback: the outcome is not
+    // reported, and a failed start leaves no record.
+    const AVStartLoginParam param{pInParam->szIp, static_cast<int>(pInParam->nPort), pInParam->szName,
+                                  pInParam->szPwd, nullptr, 0};
+    const LLONG handle = g_AVDuzADEMgr.StartLogin(param);
     API_ENTER("Leave CLIENT_StartLoginEx. [ret=%ld.]", handle);
     return handle;
 }

@@ -3,8 +3,13 @@
 // behaviour follows the control block a test exposes (FakeAVLibrary.h) and it
 // refuses every record whose dwSize is not the library's.
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "FakeAVLibrary.h"
 #include "avbridge/AVLibraryTypes.h"
@@ -91,21 +96,158 @@ AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV
     return 1;
 }
 
+namespace {
+
+// The threads the stand-in calls back on, joined when their handle stops.
+std::mutex g_threadsLock;
+std::map<long, std::thread> g_threads;
+long g_nextHandle = 0x7000;
+
+long startThread(std::thread thread)
+{
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    const long handle = ++g_nextHandle;
+    g_threads.emplace(handle, std::move(thread));
+    return handle;
+}
+
+int stopThread(long handle)
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(g_threadsLock);
+        auto it = g_threads.find(handle);
+        if (it == g_threads.end()) return 0;
+        thread = std::move(it->second);
+        g_threads.erase(it);
+    }
+    thread.join();
+    return 1;
+}
+
+} // namespace
+
+AV_EXPORT long AV_Login(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OUT_Login* out)
+{
+    if (!sized(in, 72) || !sized(out, 156) || !in->szIp || !in->szUserName || !in->szPassword) return 0;
+    control()->loginPort = in->nPort;
+    out->nError = control()->loginReplyError;
+    if (control()->loginError) {
+        control()->lastError = control()->loginError.load();
+        return 0;
+    }
+    out->emSerialType = control()->serialType;
+    snprintf(out->szDevType, sizeof(out->szDevType), "%s", control()->deviceType);
+    out->nChannelCount = control()->channelCount;
+    out->nExtChannelCount = control()->extChannelCount;
+    out->nAlarmInCount = control()->alarmIn;
+    out->nAlarmOutCount = control()->alarmOut;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return ++g_nextHandle;
+}
+
+AV_EXPORT int AV_Logout(long)
+{
+    control()->logouts++;
+    return 1;
+}
+
+AV_EXPORT int AV_QueryNewSystemInfo(long, const AV_DUZADE::tagAV_IN_QueryNewSystemInfo* in)
+{
+    if (!sized(in, 40) || !in->szOutBuffer) return 0;
+    const char* reply = control()->capsReply;
+    if (strlen(reply) >= in->dwOutBufferSize) return 0;
+    strcpy(in->szOutBuffer, reply);
+    return 1;
+}
+
+AV_EXPORT long AV_Subscribe(long login, const AV_DUZADE::tagAV_IN_Subscribe* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 1048) || !sized(&in->stuEvent, 1028) || !sized(out, 4) || !in->cbAlarm) return 0;
+    if (strcmp(in->stuEvent.szCode, "All") != 0) return 0;
+    control()->subscribes++;
+    const auto callback = in->cbAlarm;
+    void* user = in->pAlarmUser;
+    const FakeAVControl::Event* events = control()->events;
+    const int count = control()->eventCount;
+    return startThread(std::thread([=] {
+        for (int i = 0; i < count; ++i) callback(login, events[i].name, events[i].event, user);
+    }));
+}
+
+AV_EXPORT int AV_StopSubscribe(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT int AV_QueryRealPlayURL(long, const AV_DUZADE::tagAV_IN_RealPlayURL* in, AV_DUZADE::tagAV_OUT_RealPlayURL* out)
+{
+    if (!sized(in, 16) || !sized(out, 260)) return 0;
+    control()->streamType = in->nStreamType;
+    snprintf(out->szURL, sizeof(out->szURL), "rtsp://fake/%d/%d", in->nChannel, in->nStreamType);
+    return 1;
+}
+
+AV_EXPORT long AV_RealPlay(long, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out)
+{
+    if (!sized(in, 56) || !sized(out, 4) || !in->pURL || !sized(in->pURL, 260) || !in->cbRealData) return 0;
+    control()->liveViews++;
+    const auto callback = in->cbRealData;
+    void* user = in->pRealUser;
+    const uint8_t* media = control()->media;
+    const unsigned int length = control()->mediaLength;
+    const int repeats = control()->mediaRepeats;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long real = startThread(std::thread([=] {
+        while (!*handle || !control()->mediaGo) std::this_thread::yield();
+        for (int i = 0; i < repeats && media; ++i) callback(*handle, const_cast<uint8_t*>(media), length, nullptr, user);
+    }));
+    *handle = real;
+    return real;
+}
+
+AV_EXPORT int AV_StopRealPlay(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT long AV_StartPTZ(long, const int* start)
+{
+    if (!start || start[0] != 8) return 0;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return ++g_nextHandle;
+}
+
+AV_EXPORT int AV_ControlPTZ(long, const uint8_t* block)
+{
+    uint32_t size;
+    memcpy(&size, block, 4);
+    if (size != 24) return 0;
+    int command;
+    memcpy(&command, block + 4, 4);
+    const uint8_t* param;
+    memcpy(&param, block + 8, sizeof(param));
+    uint32_t paramSize = 0;
+    memcpy(&paramSize, param, 4);
+    control()->ptzCommand = command;
+    control()->ptzCalls++;
+    memcpy(control()->ptzBlock, param, paramSize >= 4 && paramSize <= 96 ? paramSize : 24);
+    return 1;
+}
+
+AV_EXPORT int AV_StopPTZ(long)
+{
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
 FAKE_UNSERVED(AV_GetSDKVersion)
 FAKE_UNSERVED(AV_LogOpen)
 FAKE_UNSERVED(AV_LogClose)
-FAKE_UNSERVED(AV_Login)
-FAKE_UNSERVED(AV_Logout)
 FAKE_UNSERVED(AV_StartLogin)
 FAKE_UNSERVED(AV_StopLogin)
-FAKE_UNSERVED(AV_Subscribe)
-FAKE_UNSERVED(AV_StopSubscribe)
-FAKE_UNSERVED(AV_QueryRealPlayURL)
-FAKE_UNSERVED(AV_RealPlay)
-FAKE_UNSERVED(AV_StopRealPlay)
 FAKE_UNSERVED(AV_SaveRealData)
 FAKE_UNSERVED(AV_StopSaveRealData)
 FAKE_UNSERVED(AV_CapturePicture)
@@ -114,9 +256,6 @@ FAKE_UNSERVED(AV_ClientGetVideoEffect)
 FAKE_UNSERVED(AV_OpenSound)
 FAKE_UNSERVED(AV_SetVolume)
 FAKE_UNSERVED(AV_CloseSound)
-FAKE_UNSERVED(AV_StartPTZ)
-FAKE_UNSERVED(AV_ControlPTZ)
-FAKE_UNSERVED(AV_StopPTZ)
 FAKE_UNSERVED(AV_ControlDevice)
 FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
@@ -126,7 +265,6 @@ FAKE_UNSERVED(AV_SetupConfig)
 FAKE_UNSERVED(AV_GetDeviceTime)
 FAKE_UNSERVED(AV_SetDeviceTime)
 FAKE_UNSERVED(AV_QuerySystemInfo)
-FAKE_UNSERVED(AV_QueryNewSystemInfo)
 FAKE_UNSERVED(AV_GetUserAuthorityList)
 FAKE_UNSERVED(AV_GetUserGroupList)
 FAKE_UNSERVED(AV_GetUserList)

@@ -35,6 +35,21 @@ using SetDecCallBack = int (*)(DecCallBack callback, void* user, long reserved);
 using AdjustFluency = int (*)(long realHandle, const AV_DUZADE::tagAV_Fluency* level);
 using QueryConfig = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryConfig* in,
                            AV_DUZADE::tagAV_OUT_QueryConfig* out, int waitTime);
+using Login = long (*)(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OUT_Login* out);
+using StartLogin = long (*)(const AV_DUZADE::tagAV_IN_StartLogin* in, AV_DUZADE::tagAV_OUT_Login* out);
+using OnHandle = int (*)(long handle);
+using QueryNewSystemInfo = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryNewSystemInfo* in);
+using Subscribe = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_Subscribe* in, AV_DUZADE::tagAV_Small* out,
+                           int waitTime);
+using QueryRealPlayURL = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_RealPlayURL* in,
+                                 AV_DUZADE::tagAV_OUT_RealPlayURL* out);
+using RealPlay = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out);
+using FileOnHandle = int (*)(long handle, const AV_DUZADE::tagAV_File* file);
+using VideoEffect = int (*)(long handle, AV_DUZADE::tagAV_VideoEffect* effect);
+using SetVolume = int (*)(long handle, int volume);
+using StartPTZ = long (*)(long loginHandle, void* start);
+using ControlPTZ = int (*)(long ptzHandle, void* control);
+using QuerySystemInfo = int (*)(long loginHandle, void* in);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn
 

@@ -25,6 +25,22 @@ struct tagNET_OUT_STARTLOGINEX;
 struct tagNET_FRAME_DECODE_INFO;
 struct tagNET_FRAME_INFO_EX;
 
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+
+// What an asynchronous login takes from its caller.
+struct AVStartLoginParam {
+    const char* ip;
+    int port;
+    const char* user;
+    const char* password;
+    COnlineDeviceInfo::fHaveLogin callback;
+    long dwUser;
+};
+
 class CAVDuzADEMgr {
 public:
     using fDrawCallBack = void (*)(long loginHandle, long playHandle, void* dc, long long user);
@@ -135,20 +151,20 @@ public:
     // real-play handle; false when no device holds the handle.
     bool SetRealDataCallBack(long handle, int slot, void* callback, long long dwUser);
 
-    // Operations whose library calls are not bound yet: they answer as for an
-    // absent library (0x80000017).
+    // Logins, subscription, live view, sound.
     long Login(const char* ip, int port, int loginPort, const char* user, const char* password,
                NET_DEVICEINFO* info, int* error);
     long Login(const char* ip, int port, int loginPort, const char* user, const char* password,
                NET_DEVICEINFO_Ex* info, int* error);
-    long StartLogin(const tagNET_IN_STARTLOGINEX* in, tagNET_OUT_STARTLOGINEX* out);
+    long StartLogin(const AVStartLoginParam& param);
     int StopLogin(long lLoginID);
     int Logout(long lLoginID);
     long StartRealPlay(long lLoginID, int channel, void* hWnd, int rType);
     int StopRealPlay(long handle);
     int SaveRealData(long handle, const char* fileName);
     int StopSaveRealData(long handle);
-    int SetDeviceMode(long lLoginID, int mode, void* value);
+    int Subscribe(long lLoginID);
+    int StopSubscribe(long lLoginID);
     int CapturePicture(long handle, const char* fileName, int format);
     int ClientSetVideoEffect(long handle, unsigned char brightness, unsigned char contrast, unsigned char hue,
                              unsigned char saturation);
@@ -157,6 +173,12 @@ public:
     int OpenSound(long handle);
     int CloseSound();
     int SetVolume(long handle, int volume);
+    int PtzControl(long lLoginID, int channel, unsigned int command, int param1, int param2, int param3,
+                   int stop);
+
+    // Operations whose library calls are not bound yet: they answer as for an
+    // absent library (0x80000017).
+    int SetDeviceMode(long lLoginID, int mode, void* value);
     // The talk-data record a bridge talk handle is fed with.
     struct TalkData {
         uint32_t dwSize;
@@ -172,8 +194,6 @@ public:
     int AudioBroadcastDelDev(long lLoginID);
     int StartRecord(long lLoginID);
     int StopRecord(long lLoginID);
-    int PtzControl(long lLoginID, int channel, unsigned int command, int param1, int param2, int param3,
-                   int stop);
 
     // The draw and decode callbacks the library's draw and decode calls hand on.
     struct DrawHook {
@@ -204,6 +224,12 @@ public:
 
 private:
     void Bind(bool report);
+    template <class Fn, class... Args>
+    int CallLibrary(Fn entry, Args... args);
+    int SendPtz(long ptz, int library, void* block);
+    bool HasTour(long lLoginID, int nChannelID, int number);
+    // The "caps" of a capability method's answer; false when there is none.
+    bool QueryCaps(long lLoginID, const char* method, DuzADE::Json::Value& caps);
     uint32_t ExpandRights(const char (*names)[32], int nameCount, const AV_DUZADE::tagAV_User_ChannelAuth& channels,
                           int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
                           bool forUser, uint32_t* rights);

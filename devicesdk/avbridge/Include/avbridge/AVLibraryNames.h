@@ -12,29 +12,29 @@
     X(AV_GetSDKVersion, "AV_GetSDKVersion", AVFn::Untyped)                          \
     X(AV_LogOpen, "AV_LogOpen", AVFn::Untyped)                                      \
     X(AV_LogClose, "AV_LogClose", AVFn::Untyped)                                    \
-    X(AV_Login, "AV_Login", AVFn::Untyped)                                          \
-    X(AV_Logout, "AV_Logout", AVFn::Untyped)                                        \
-    X(AV_StartLogin, "AV_StartLogin", AVFn::Untyped)                                \
-    X(AV_StopLogin, "AV_StopLogin", AVFn::Untyped)                                  \
-    X(AV_Subscribe, "AV_Subscribe", AVFn::Untyped)                                  \
-    X(AV_StopSubscribe, "AV_StopSubscribe", AVFn::Untyped)                          \
-    X(AV_QueryRealPlayURL, "AV_QueryRealPlayURL", AVFn::Untyped)                    \
-    X(AV_RealPlay, "AV_RealPlay", AVFn::Untyped)                                    \
-    X(AV_StopRealPlay, "AV_StopRealPlay", AVFn::Untyped)                            \
-    X(AV_SaveRealData, "AV_SaveRealData", AVFn::Untyped)                            \
-    X(AV_StopSaveRealData, "AV_StopSaveRealData", AVFn::Untyped)                    \
-    X(AV_CapturePicture, "AV_CapturePicture", AVFn::Untyped)                        \
-    X(AV_ClientSetVideoEffect, "AV_ClientSetVideoEffect", AVFn::Untyped)            \
-    X(AV_ClientGetVideoEffect, "AV_ClientGetVideoEffect", AVFn::Untyped)            \
-    X(AV_OpenSound, "AV_OpenSound", AVFn::Untyped)                                  \
-    X(AV_SetVolume, "AV_SetVolume", AVFn::Untyped)                                  \
-    X(AV_CloseSound, "AV_CloseSound", AVFn::Untyped)                                \
+    X(AV_Login, "AV_Login", AVFn::Login)                                                \
+    X(AV_Logout, "AV_Logout", AVFn::OnHandle)                                           \
+    X(AV_StartLogin, "AV_StartLogin", AVFn::StartLogin)                                 \
+    X(AV_StopLogin, "AV_StopLogin", AVFn::OnHandle)                                     \
+    X(AV_Subscribe, "AV_Subscribe", AVFn::Subscribe)                                    \
+    X(AV_StopSubscribe, "AV_StopSubscribe", AVFn::OnHandle)                             \
+    X(AV_QueryRealPlayURL, "AV_QueryRealPlayURL", AVFn::QueryRealPlayURL)               \
+    X(AV_RealPlay, "AV_RealPlay", AVFn::RealPlay)                                       \
+    X(AV_StopRealPlay, "AV_StopRealPlay", AVFn::OnHandle)                               \
+    X(AV_SaveRealData, "AV_SaveRealData", AVFn::FileOnHandle)                           \
+    X(AV_StopSaveRealData, "AV_StopSaveRealData", AVFn::OnHandle)                       \
+    X(AV_CapturePicture, "AV_CapturePicture", AVFn::FileOnHandle)                       \
+    X(AV_ClientSetVideoEffect, "AV_ClientSetVideoEffect", AVFn::VideoEffect)            \
+    X(AV_ClientGetVideoEffect, "AV_ClientGetVideoEffect", AVFn::VideoEffect)            \
+    X(AV_OpenSound, "AV_OpenSound", AVFn::OnHandle)                                     \
+    X(AV_SetVolume, "AV_SetVolume", AVFn::SetVolume)                                    \
+    X(AV_CloseSound, "AV_CloseSound", AVFn::NoArgs)                                     \
     X(AV_RigisterDrawFun, "AV_RigisterDrawFun", AVFn::RigisterDrawFun)              \
     X(AV_SetDecCallBack, "AV_SetDecCallBack", AVFn::SetDecCallBack)                 \
     X(AV_AdjustFluency, "AV_AdjustFluency", AVFn::AdjustFluency)                    \
-    X(AV_StartPTZ, "AV_StartPTZ", AVFn::Untyped)                                    \
-    X(AV_ControlPTZ, "AV_ControlPTZ", AVFn::Untyped)                                \
-    X(AV_StopPTZ, "AV_StopPTZ", AVFn::Untyped)                                      \
+    X(AV_StartPTZ, "AV_StartPTZ", AVFn::StartPTZ)                                       \
+    X(AV_ControlPTZ, "AV_ControlPTZ", AVFn::ControlPTZ)                                 \
+    X(AV_StopPTZ, "AV_StopPTZ", AVFn::OnHandle)                                         \
     X(AV_ControlDevice, "AV_ControlDevice", AVFn::Untyped)                          \
     X(AV_StartUpgrade, "AV_StartUpgrade", AVFn::Untyped)                            \
     X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::Untyped)                        \
@@ -44,8 +44,8 @@
     X(AV_SetupConfig, "AV_SetupConfig", AVFn::Untyped)                              \
     X(AV_GetDeviceTime, "AV_GetDeviceTime", AVFn::Untyped)                          \
     X(AV_SetDeviceTime, "AV_SetDeviceTime", AVFn::Untyped)                          \
-    X(AV_QuerySystemInfo, "AV_QuerySystemInfo", AVFn::Untyped)                      \
-    X(AV_QueryNewSystemInfo, "AV_QueryNewSystemInfo", AVFn::Untyped)                \
+    X(AV_QuerySystemInfo, "AV_QuerySystemInfo", AVFn::QuerySystemInfo)                  \
+    X(AV_QueryNewSystemInfo, "AV_QueryNewSystemInfo", AVFn::QueryNewSystemInfo)         \
     X(AV_GetUserAuthorityList, "AV_GetUserAuthorityList", AVFn::Untyped)            \
     X(AV_GetUserGroupList, "AV_GetUserGroupList", AVFn::Untyped)                    \
     X(AV_GetUserList, "AV_GetUserList", AVFn::Untyped)                              \

@@ -174,3 +174,106 @@ struct tagAV_CodeID_Info {
 static_assert(sizeof(tagAV_CodeID_Info) == 144, "library code-ID record");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+using fConnectStatus = void (*)(long loginHandle, int state, char* ip, int port, void* user);
+using fLoginResult = void (*)(long loginHandle, char* ip, int port, int state, const tagAV_OUT_Login* reply,
+                              void* user);
+using fAlarmData = void (*)(long loginHandle, const char* eventName, const void* event, void* user);
+using fRealData = void (*)(long realHandle, uint8_t* data, unsigned int length, tagAV_MediaInfo* info, void* user);
+
+struct tagAV_IN_Login {
+    uint32_t dwSize;
+    const char* szIp;
+    int nPort;
+    const char* szUserName;
+    const char* szPassword;
+    int nMode;
+    fConnectStatus cbConnectStatus;
+    void* pConnectUser;
+    int nReconnect;
+};
+static_assert(sizeof(tagAV_IN_Login) == 72, "library login input");
+
+// The login input's first 64 bytes, then the result callback in place of
+// the last int.
+struct tagAV_IN_StartLogin {
+    uint32_t dwSize;
+    const char* szIp;
+    int nPort;
+    const char* szUserName;
+    const char* szPassword;
+    int nMode;
+    fConnectStatus cbConnectStatus;
+    void* pConnectUser;
+    fLoginResult cbLogin;
+    void* pLoginUser;
+    int nNotify;
+};
+static_assert(offsetof(tagAV_IN_StartLogin, cbLogin) == 64, "the result callback follows the login input");
+static_assert(sizeof(tagAV_IN_StartLogin) == 88, "library asynchronous login input");
+
+struct tagAV_IN_QueryNewSystemInfo {
+    uint32_t dwSize;
+    const char* szCommand;
+    int nChannelID;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    int waittime;
+};
+static_assert(sizeof(tagAV_IN_QueryNewSystemInfo) == 40, "library system information query");
+
+struct tagAV_IN_Subscribe {
+    uint32_t dwSize;
+    struct {
+        uint32_t dwSize;
+        char szCode[1024];
+    } stuEvent;
+    fAlarmData cbAlarm;
+    void* pAlarmUser;
+};
+static_assert(offsetof(tagAV_IN_Subscribe, cbAlarm) == 1032, "subscription callback position");
+static_assert(sizeof(tagAV_IN_Subscribe) == 1048, "library subscription input");
+
+struct tagAV_Small {
+    uint32_t dwSize;
+};
+
+struct tagAV_IN_RealPlayURL {
+    uint32_t dwSize;
+    int nMode;
+    int nChannel;
+    int nStreamType;
+};
+static_assert(sizeof(tagAV_IN_RealPlayURL) == 16, "library stream-address input");
+
+struct tagAV_OUT_RealPlayURL {
+    uint32_t dwSize;
+    char szURL[256];
+};
+static_assert(sizeof(tagAV_OUT_RealPlayURL) == 260, "library stream address");
+
+struct tagAV_IN_RealPlay {
+    uint32_t dwSize;
+    const tagAV_OUT_RealPlayURL* pURL;
+    fRealData cbRealData;
+    void* pRealUser;
+    void* hWnd;
+    int64_t reserved[2];
+};
+static_assert(sizeof(tagAV_IN_RealPlay) == 56, "library live-view input");
+
+struct tagAV_File {
+    uint32_t dwSize;
+    const char* szFileName;
+};
+static_assert(sizeof(tagAV_File) == 16, "library file input");
+
+struct tagAV_VideoEffect {
+    uint32_t dwSize;
+    uint8_t nBrightness, nContrast, nHue, nSaturation;
+};
+static_assert(sizeof(tagAV_VideoEffect) == 8, "library video effect");
+
+} // namespace AV_DUZADE
