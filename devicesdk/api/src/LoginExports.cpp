@@ -139,7 +139,8 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
     }
     API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(pInParam->szIp), pInParam->nPort,
               Ptr(pOutParam));
-    if (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize) {
+    // An absent library answers "not supported" whatever the records hold.
+    if (g_AVDuzADEMgr.IsLoaded() && (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize)) {
         g_Manager.SetLastError(kBadParam);
         return 0;
     }

@@ -15,20 +15,11 @@ namespace {
 
 const unsigned int kNotSupported = 0x80000017;
 
-// The login records the bridge presets: their sizes are the library's.
-AV_DUZADE::tagAV_IN_Login loginInput(const char* ip, int port, const char* user, const char* password)
+// The head both login inputs share; `size` is the whole input's.
+AV_DUZADE::tagAV_LoginHead loginHead(uint32_t size, const char* ip, int port, const char* user,
+                                     const char* password)
 {
-    AV_DUZADE::tagAV_IN_Login in{};
-    in.dwSize = sizeof(in);
-    in.szIp = ip;
-    in.nPort = port;
-    in.szUserName = user;
-    in.szPassword = password;
-    in.nMode = 1;
-    in.cbConnectStatus = avcallback::OnDeviceConnectStatus;
-    in.pConnectUser = &g_Manager;
-    in.nReconnect = 1;
-    return in;
+    return {size, ip, port, user, password, 1, avcallback::OnDeviceConnectStatus, &g_Manager};
 }
 
 std::string replyText(const AV_DUZADE::tagAV_OUT_Login& reply)
@@ -70,12 +61,11 @@ bool CAVDuzADEMgr::QueryCaps(long lLoginID, const char* method, DuzADE::Json::Va
 long CAVDuzADEMgr::Login(const char* ip, int port, int loginPort, const char* user, const char* password,
                          NET_DEVICEINFO_Ex* info, int* error)
 {
-    if (error) *error = 0;
     if (!m_AVDuzADEAPI.AV_Login) {
         g_Manager.SetLastError(kNotSupported);
         return 0;
     }
-    const AV_DUZADE::tagAV_IN_Login in = loginInput(ip, loginPort, user, password);
+    const AV_DUZADE::tagAV_IN_Login in{loginHead(sizeof(AV_DUZADE::tagAV_IN_Login), ip, loginPort, user, password), 1};
     AV_DUZADE::tagAV_OUT_Login reply{};
     reply.dwSize = sizeof(reply);
     const long handle = m_AVDuzADEAPI.AV_Login(&in, &reply);
@@ -146,13 +136,9 @@ long CAVDuzADEMgr::StartLogin(const AVStartLoginParam& param)
         g_Manager.SetLastError(kNotSupported);
         return 0;
     }
-    const AV_DUZADE::tagAV_IN_Login login = loginInput(param.ip, param.port, param.user, param.password);
-    AV_DUZADE::tagAV_IN_StartLogin in{};
-    memcpy(&in, &login, offsetof(AV_DUZADE::tagAV_IN_Login, nReconnect));
-    in.dwSize = sizeof(in);
-    in.cbLogin = avcallback::OnHaveLogin;
-    in.pLoginUser = this;
-    in.nNotify = 1;
+    const AV_DUZADE::tagAV_IN_StartLogin in{
+        loginHead(sizeof(AV_DUZADE::tagAV_IN_StartLogin), param.ip, param.port, param.user, param.password),
+        avcallback::OnHaveLogin, this, 1};
     AV_DUZADE::tagAV_OUT_Login reply{};
     reply.dwSize = 108;
     const long handle = m_AVDuzADEAPI.AV_StartLogin(&in, &reply);
@@ -188,7 +174,10 @@ int CAVDuzADEMgr::StopLogin(long lLoginID)
 // of the login meets a freed record.
 int CAVDuzADEMgr::Logout(long lLoginID)
 {
-    if (!m_AVDuzADEAPI.AV_Logout) return 0;
+    if (!m_AVDuzADEAPI.AV_Logout) {
+        g_Manager.SetLastError(kNotSupported);
+        return 0;
+    }
     m_AVDuzADEAPI.AV_Logout(lLoginID);
     RemoveDeviceInfo(lLoginID);
     return 1;

@@ -129,8 +129,10 @@ int stopThread(long handle)
 
 AV_EXPORT long AV_Login(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OUT_Login* out)
 {
-    if (!sized(in, 72) || !sized(out, 156) || !in->szIp || !in->szUserName || !in->szPassword) return 0;
-    control()->loginPort = in->nPort;
+    if (!sized(&in->stuHead, 72) || !sized(out, 156) || !in->stuHead.szIp || !in->stuHead.szUserName ||
+        !in->stuHead.szPassword)
+        return 0;
+    control()->loginPort = in->stuHead.nPort;
     out->nError = control()->loginReplyError;
     if (control()->loginError) {
         control()->lastError = control()->loginError.load();

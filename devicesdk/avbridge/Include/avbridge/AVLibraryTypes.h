@@ -183,7 +183,8 @@ using fLoginResult = void (*)(long loginHandle, char* ip, int port, int state, c
 using fAlarmData = void (*)(long loginHandle, const char* eventName, const void* event, void* user);
 using fRealData = void (*)(long realHandle, uint8_t* data, unsigned int length, tagAV_MediaInfo* info, void* user);
 
-struct tagAV_IN_Login {
+// The first 64 bytes of both login inputs; dwSize is the whole input's.
+struct tagAV_LoginHead {
     uint32_t dwSize;
     const char* szIp;
     int nPort;
@@ -192,26 +193,21 @@ struct tagAV_IN_Login {
     int nMode;
     fConnectStatus cbConnectStatus;
     void* pConnectUser;
+};
+static_assert(sizeof(tagAV_LoginHead) == 64, "library login head");
+
+struct tagAV_IN_Login {
+    tagAV_LoginHead stuHead;
     int nReconnect;
 };
 static_assert(sizeof(tagAV_IN_Login) == 72, "library login input");
 
-// The login input's first 64 bytes, then the result callback in place of
-// the last int.
 struct tagAV_IN_StartLogin {
-    uint32_t dwSize;
-    const char* szIp;
-    int nPort;
-    const char* szUserName;
-    const char* szPassword;
-    int nMode;
-    fConnectStatus cbConnectStatus;
-    void* pConnectUser;
+    tagAV_LoginHead stuHead;
     fLoginResult cbLogin;
     void* pLoginUser;
     int nNotify;
 };
-static_assert(offsetof(tagAV_IN_StartLogin, cbLogin) == 64, "the result callback follows the login input");
 static_assert(sizeof(tagAV_IN_StartLogin) == 88, "library asynchronous login input");
 
 struct tagAV_IN_QueryNewSystemInfo {
