@@ -198,7 +198,7 @@ CLIENT_SDK_API LLONG CLIENT_GetStatiscFlux(LLONG lLoginID, LLONG lPlayHandle)
 {
     // Quiet, and refused for a login of the bridge; the manager's answer, a
     // byte count or a negative code, is the result.
-    if (g_AVNetSDKMgr.IsDeviceValid(lLoginID)) {
+    if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
         g_Manager.SetLastError(apiframe::kNotSupported);
         return 0;
     }

@@ -41,18 +41,21 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
 LOGIN_ONLY_CONTROL(CLIENT_RebootDev, RebootDev)
 LOGIN_ONLY_CONTROL(CLIENT_ShutDownDev, ShutDownDev)
 
-// Listening: the alarm module's answer, a negative one kept as the last error.
-#define LOGIN_ONLY_LISTEN(name, operation)                                                                   \
+// Listening: the alarm module's answer, a negative one kept as the last error;
+// a bridge login subscribes through the library.
+#define LOGIN_ONLY_LISTEN(name, operation, bridgeOperation)                                                  \
     CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                 \
     {                                                                                                        \
         API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                             \
-        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::Returned,                      \
-                                 [&] { return apimodules::Alarm().operation(lLoginID); });                   \
+        return apiframe::OnLogin<apiframe::AsBool>(                                                          \
+            API_CALL(#name), lLoginID, apiframe::Bridge::Returned,                                           \
+            [&] { return g_AVDuzADEMgr.bridgeOperation(lLoginID); },                                         \
+            [&] { return apimodules::Alarm().operation(lLoginID); });                                        \
     }
 
-LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen)
-LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx)
-LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen)
+LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen, Subscribe)
+LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx, Subscribe)
+LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen, StopSubscribe)
 
 CLIENT_SDK_API BOOL CLIENT_Reset(LLONG lLoginID, BOOL bReset)
 {
@@ -117,7 +120,7 @@ CLIENT_SDK_API BOOL CLIENT_SendUpgrade(LLONG lUpgradeID)
 {
     API_ENTER("Enter CLIENT_SendUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_SendUpgrade"), lUpgradeID,
-                                                 apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+                                                 apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
                                                  apiframe::UnsupportedHandle,
                                                  [&] { return control().SendUpgrade(lUpgradeID); });
 }
@@ -126,7 +129,7 @@ CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
 {
     API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(
-        API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+        API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
         apiframe::UnsupportedHandle, [&] {
             const int result = control().StopUpgrade(lUpgradeID);
             if (result < 0) API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");

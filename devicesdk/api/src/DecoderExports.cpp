@@ -12,7 +12,7 @@ using apimodules::RealPlay;
 
 namespace {
 
-const unsigned kPlayTypes = Types({CAVDuzADEMgr::RealPlay, CAVDuzADEMgr::PlayBack});
+const unsigned kPlayTypes = Types({COnlineDeviceInfo::HT_REALPLAY, COnlineDeviceInfo::HT_PLAYBACK});
 
 unsigned char cut(unsigned int value)
 {
@@ -30,7 +30,7 @@ BOOL CLIENT_ClientSetVideoEffect(LLONG lPlayHandle, unsigned int nBrightness, un
     const unsigned char b = cut(nBrightness), c = cut(nContrast), h = cut(nHue), s = cut(nSaturation);
     return OnService<AsBool>(
         API_CALL("CLIENT_ClientSetVideoEffect"), lPlayHandle, kPlayTypes, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.ClientSetVideoEffect(lPlayHandle, b, c, h, s); },
+        [&] { return g_AVDuzADEMgr.ClientSetVideoEffect(lPlayHandle, b, c, h, s); },
         [&] {
             return FirstOf([&] { return RealPlay().SetDecoderVideoEffect(lPlayHandle, b, c, h, s); },
                            [&] { return apiplayback::SetDecoderVideoEffect(lPlayHandle, b, c, h, s); });
@@ -46,7 +46,7 @@ BOOL CLIENT_ClientGetVideoEffect(LLONG lPlayHandle, unsigned char* nBrightness, 
     const Call call = API_QUIET_CALL("CLIENT_ClientGetVideoEffect");
     const BOOL done = OnService<AsBool>(
         call, lPlayHandle, kPlayTypes, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.ClientGetVideoEffect(lPlayHandle, nBrightness, nContrast, nHue, nSaturation); },
+        [&] { return g_AVDuzADEMgr.ClientGetVideoEffect(lPlayHandle, nBrightness, nContrast, nHue, nSaturation); },
         [&] {
             return FirstOf(
                 [&] { return RealPlay().GetDecoderVideoEffect(lPlayHandle, nBrightness, nContrast, nHue, nSaturation); },
@@ -67,7 +67,7 @@ BOOL CLIENT_OpenSound(LLONG hPlayHandle)
     API_ENTER("Enter CLIENT_OpenSound. [hPlayHandle=%ld.]", hPlayHandle);
     return OnService<AsBool>(
         API_CALL("CLIENT_OpenSound"), hPlayHandle, kPlayTypes, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.OpenSound(hPlayHandle); },
+        [&] { return g_AVDuzADEMgr.OpenSound(hPlayHandle); },
         [&] {
             return FirstOf([&] { return RealPlay().Decoder_OpenSound(hPlayHandle); },
                            [&] { return apiplayback::Decoder_OpenSound(hPlayHandle); });
@@ -79,7 +79,7 @@ BOOL CLIENT_CloseSound(void)
     API_ENTER("Enter CLIENT_CloseSound.");
     // Whichever module has sound open closes it; the bridge is always asked.
     FirstOf([] { return RealPlay().Decoder_CloseSound(); }, [] { return apiplayback::Decoder_CloseSound(); });
-    g_AVNetSDKMgr.CloseSound();
+    g_AVDuzADEMgr.CloseSound();
     API_ENTER("Leave CLIENT_CloseSound. [ret=true].");
     return TRUE;
 }
@@ -89,7 +89,7 @@ BOOL CLIENT_SetVolume(LLONG lPlayHandle, int nVolume)
     API_ENTER("Enter CLIENT_SetVolume. [lPlayHandle=%ld, nVolume=%d.]", lPlayHandle, nVolume);
     return OnService<AsBool>(
         API_CALL("CLIENT_SetVolume"), lPlayHandle, kPlayTypes, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.SetVolume(lPlayHandle, nVolume); },
+        [&] { return g_AVDuzADEMgr.SetVolume(lPlayHandle, nVolume); },
         [&] {
             return FirstOf([&] { return RealPlay().SetVolume(lPlayHandle, nVolume); },
                            [&] { return apiplayback::SetVolume(lPlayHandle, nVolume); });
@@ -119,7 +119,7 @@ BOOL CLIENT_CapturePictureEx(LLONG hPlayHandle, const char* pchPicFileName, int 
               Text(pchPicFileName), eFormat);
     return OnService<AsBool>(
         API_CALL("CLIENT_CapturePictureEx"), hPlayHandle, kPlayTypes, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.CapturePicture(hPlayHandle, pchPicFileName, 0); },
+        [&] { return g_AVDuzADEMgr.CapturePicture(hPlayHandle, pchPicFileName, 0); },
         [&] {
             return FirstOf([&] { return RealPlay().CapturePicture(hPlayHandle, pchPicFileName, eFormat); },
                            [&] { return apiplayback::CapturePicture(hPlayHandle, pchPicFileName, eFormat); });
@@ -146,7 +146,7 @@ int CLIENT_GetPlayBackPort(LLONG hPlayBackHandle)
 
 BOOL CLIENT_GetFramePlayBack(LLONG lPlayHandle, int* fileframerate, int* playframerate)
 {
-    if (BridgeOwnsService(lPlayHandle, Types({CAVDuzADEMgr::PlayBack}))) {
+    if (BridgeOwnsService(lPlayHandle, Types({COnlineDeviceInfo::HT_PLAYBACK}))) {
         g_Manager.SetLastError(kNotSupported);
         return FALSE;
     }

@@ -23,7 +23,7 @@ BOOL queryOn(const apiframe::Call& call, LLONG login, Op op)
 // The JSON-RPC queries are refused for logins of the outside AV network library.
 bool refusedBridgeLogin(LLONG login)
 {
-    if (!g_AVNetSDKMgr.IsDeviceValid(login)) return false;
+    if (!g_AVDuzADEMgr.IsDeviceValid(login)) return false;
     g_Manager.SetLastError(kNotOffered);
     return true;
 }

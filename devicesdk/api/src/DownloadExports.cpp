@@ -114,7 +114,7 @@ CLIENT_SDK_API BOOL CLIENT_StopDownload(LLONG lFileHandle)
 {
     API_ENTER("Enter CLIENT_StopDownload. [lFileHandle=%ld.]", lFileHandle);
     return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_StopDownload"), lFileHandle,
-                                                 apiframe::Types({CAVDuzADEMgr::Download}), Bridge::Refused,
+                                                 apiframe::Types({COnlineDeviceInfo::HT_DOWNLOAD}), Bridge::Refused,
                                                  apiframe::NoBridge{},
                                                  [&] { return family::records().StopDownload(lFileHandle); });
 }
@@ -122,7 +122,7 @@ CLIENT_SDK_API BOOL CLIENT_StopDownload(LLONG lFileHandle)
 CLIENT_SDK_API BOOL CLIENT_GetDownloadPos(LLONG lFileHandle, int* nTotalSize, int* nDownLoadSize)
 {
     return apiframe::OnService<apiframe::AsBool>(
-        API_QUIET_CALL("CLIENT_GetDownloadPos"), lFileHandle, apiframe::Types({CAVDuzADEMgr::Download}),
+        API_QUIET_CALL("CLIENT_GetDownloadPos"), lFileHandle, apiframe::Types({COnlineDeviceInfo::HT_DOWNLOAD}),
         Bridge::Refused, apiframe::NoBridge{},
         [&] { return family::records().GetDownloadPos(lFileHandle, nTotalSize, nDownLoadSize); });
 }

@@ -25,7 +25,7 @@ void RejectLogin(LLONG login)
 bool BridgeOwnsService(LLONG handle, unsigned types)
 {
     for (int type = 0; types >> type; ++type)
-        if (((types >> type) & 1u) && g_AVNetSDKMgr.IsServiceValid(handle, type)) return true;
+        if (((types >> type) & 1u) && g_AVDuzADEMgr.IsServiceValid(handle, type)) return true;
     return false;
 }
 

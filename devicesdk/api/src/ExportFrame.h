@@ -9,7 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "AVDuzADEMgr.h"
+#include "SdkTypes.h"
+#include "avbridge/AVDuzADEMgr.h"
 #include "Platform/log_interface.h"
 #include "manager/Manager.h"
 
@@ -156,7 +157,7 @@ template <class Form, class BridgeOp, class Op>
 typename Form::Result OnLogin(const Call& call, LLONG login, Bridge variant, BridgeOp bridgeOp, Op op)
 {
     typename Form::Result result{};
-    const bool bridged = variant != Bridge::None && g_AVNetSDKMgr.IsDeviceValid(login);
+    const bool bridged = variant != Bridge::None && g_AVDuzADEMgr.IsDeviceValid(login);
     if (BridgeTurn<Form>(call, bridged, variant, bridgeOp, result)) return result;
     LoginUse use(login);
     if (!use.Held()) {
@@ -175,7 +176,7 @@ template <class Form, class BridgeOp, class Op>
 typename Form::Result OnValidLogin(const Call& call, LLONG login, BridgeOp bridgeOp, Op op)
 {
     typename Form::Result result{};
-    if (BridgeTurn<Form>(call, g_AVNetSDKMgr.IsDeviceValid(login), Bridge::Served, bridgeOp, result)) return result;
+    if (BridgeTurn<Form>(call, g_AVDuzADEMgr.IsDeviceValid(login), Bridge::Served, bridgeOp, result)) return result;
     if (g_Manager.IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) != 0) {
         RejectLogin(login);
         return 0;

@@ -48,8 +48,12 @@ BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam)
     apimodules::Install();
     const int threads = lpInitParam ? *static_cast<const int*>(lpInitParam) : 0;
     const int result = g_Manager.Init(cbDisConnect, dwUser, threads);
-    if (result >= 0) g_AVNetSDKMgr.Startup(threads);
-    else g_Manager.SetLastError(static_cast<unsigned int>(result));
+    // The bridge starts only with its library bound: an absent library
+    // would leave "not supported" behind a successful start.
+    if (result < 0)
+        g_Manager.SetLastError(static_cast<unsigned int>(result));
+    else if (g_AVDuzADEMgr.IsLoaded())
+        g_AVDuzADEMgr.Startup(threads);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_InitEx.");
     return result >= 0 ? TRUE : FALSE;
 }
@@ -58,7 +62,7 @@ void CLIENT_Cleanup(void)
 {
     const int result = g_Manager.Uninit();
     g_Manager.SetLastError(result < 0 ? static_cast<unsigned int>(result) : 0);
-    g_AVNetSDKMgr.Cleanup();
+    g_AVDuzADEMgr.Cleanup();
 }
 
 void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD dwUser)
@@ -76,7 +80,7 @@ void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes)
 {
     API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetConnectTime:[nWaitTime=%d, nTryTimes=%d].", nWaitTime, nTryTimes);
     g_Manager.SetConnectTime(nWaitTime, nTryTimes);
-    g_AVNetSDKMgr.SetNetworkParam(nWaitTime, nTryTimes);
+    g_AVDuzADEMgr.SetNetworkParam(nWaitTime, nTryTimes);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetConnectTime.");
 }
 
@@ -97,7 +101,7 @@ void CLIENT_SetNetworkParam(NET_PARAM* pNetParam)
             pNetParam->byPlaybackBufSize, pNetParam->bDetectDisconnTime, pNetParam->bKeepLifeInterval,
             pNetParam->nPicBufSize);
     g_Manager.SetNetParameter(pNetParam);
-    g_AVNetSDKMgr.SetNetworkParam(pNetParam);
+    g_AVDuzADEMgr.SetNetworkParam(pNetParam);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetNetworkParam.");
 }
 
@@ -114,7 +118,7 @@ void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser)
 void CLIENT_RigisterDrawFun(fDrawCallBack cbDraw, LDWORD dwUser)
 {
     API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_RigisterDrawFun:[cbDraw=%p, dwUser=%p].", Ptr(cbDraw), Ptr(dwUser));
-    g_AVNetSDKMgr.RigisterDrawFun(cbDraw, dwUser);
+    g_AVDuzADEMgr.RigisterDrawFun(cbDraw, dwUser);
     g_drawCallBack = cbDraw;
     g_drawUser = dwUser;
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_RigisterDrawFun.");

@@ -120,7 +120,7 @@ template <class Op>
 BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, Op op)
 {
     return apiframe::OnService<apiframe::AsVerdict>(
-        call, logId, apiframe::Types({CAVDuzADEMgr::LogQuery}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
+        call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
             CDevConfigEx& module = apimodules::ConfigEx();
             const LLONG login = module.GetLoginHandleByLogID(static_cast<long>(logId));
             if (!login) {

@@ -11,7 +11,7 @@ const int kThirdProtocolOnly = 11;
 
 int loginMode()
 {
-    return g_AVNetSDKMgr.IsLoaded() ? 5 : 4;
+    return g_AVDuzADEMgr.IsLoaded() ? 5 : 4;
 }
 
 // The three synchronous logins: the manager's login, then, when the device
@@ -28,7 +28,7 @@ LLONG syncLogin(const char* name, bool withSpecCap, const char* ip, int port, in
         int code = kLogLoginFailed;
         if (failure == kThirdProtocolOnly) {
             if (!withSpecCap) API_ENTER("nPortV3=%d\n", portV3);
-            handle = g_AVNetSDKMgr.Login(ip, port, portV3, user, password, info, &failure);
+            handle = g_AVDuzADEMgr.Login(ip, port, portV3, user, password, info, &failure);
             code = kLogBridgeLoginFailed;
         }
         if (!handle) {
@@ -139,7 +139,16 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
     }
     API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(pInParam->szIp), pInParam->nPort,
               Ptr(pOutParam));
-    const LLONG handle = g_AVNetSDKMgr.StartLogin(pInParam, pOutParam);
+    // An absent library answers "not supported" whatever the records hold.
+    if (g_AVDuzADEMgr.IsLoaded() && (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize)) {
+        g_Manager.SetLastError(kBadParam);
+        return 0;
+    }
+    // The caller's structure names no result callback: the outcome is not
+    // reported, and a failed start leaves no record.
+    const AVStartLoginParam param{pInParam->szIp, static_cast<int>(pInParam->nPort), pInParam->szName,
+                                  pInParam->szPwd, nullptr, 0};
+    const LLONG handle = g_AVDuzADEMgr.StartLogin(param);
     API_ENTER("Leave CLIENT_StartLoginEx. [ret=%ld.]", handle);
     return handle;
 }
@@ -155,7 +164,7 @@ BOOL CLIENT_StopLogin(LLONG lLoginID)
 BOOL CLIENT_StopLoginEx(LLONG lLoginID)
 {
     API_ENTER("Enter CLIENT_StopLoginEx. [lLoginID=%ld.]", lLoginID);
-    const BOOL done = g_AVNetSDKMgr.StopLogin(lLoginID);
+    const BOOL done = g_AVDuzADEMgr.StopLogin(lLoginID);
     if (!done) API_LOG(LOG_LEVEL_ERROR, kLogBridgeLogoutFailed, "Failed to logout, id:%ld", lLoginID);
     API_ENTER("Leave CLIENT_StopLoginEx. [ret=%d]", done);
     return done;
@@ -165,8 +174,8 @@ BOOL CLIENT_Logout(LLONG lLoginID)
 {
     API_ENTER("Enter CLIENT_Logout. [lLoginID=%ld.]", lLoginID);
     BOOL done;
-    if (g_AVNetSDKMgr.IsDeviceValid(lLoginID)) {
-        done = g_AVNetSDKMgr.Logout(lLoginID);
+    if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
+        done = g_AVDuzADEMgr.Logout(lLoginID);
         if (!done) API_LOG(LOG_LEVEL_ERROR, kLogBridgeLogoutFailed, "Failed to logout, id:%ld", lLoginID);
     } else {
         done = stopped(g_Manager.Logout_Dev(lLoginID), lLoginID);

@@ -86,7 +86,7 @@ LLONG startByTime(const apiframe::Call& call, LLONG login, const TimeStart& s, i
 template <class Op>
 BOOL control(const apiframe::Call& call, LLONG playHandle, Op op)
 {
-    return apiframe::OnService<apiframe::AsBool>(call, playHandle, apiframe::Types({CAVDuzADEMgr::PlayBack}),
+    return apiframe::OnService<apiframe::AsBool>(call, playHandle, apiframe::Types({COnlineDeviceInfo::HT_PLAYBACK}),
                                                  Bridge::Refused, apiframe::NoBridge{},
                                                  [&] { return op(family::records()); });
 }
@@ -253,7 +253,7 @@ CLIENT_SDK_API BOOL CLIENT_GetPlayBackOsdTime(LLONG lPlayHandle, NET_TIME* lpOsd
                                               NET_TIME* lpEndTime)
 {
     // Quiet: read many times a second. A bridge handle is checked for its pointers first.
-    if (g_AVNetSDKMgr.IsServiceValid(lPlayHandle, CAVDuzADEMgr::PlayBack)) {
+    if (g_AVDuzADEMgr.IsServiceValid(lPlayHandle, COnlineDeviceInfo::HT_PLAYBACK)) {
         g_Manager.SetLastError(lpOsdTime && lpStartTime && lpEndTime ? apiframe::kNotSupported : apiframe::kBadParam);
         return FALSE;
     }
@@ -283,7 +283,7 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx(LLONG lLoginID, int nChannelID, NET
                                              NET_TIME* lpStopTime, void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
                                              LLONG dwPosUser, fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser)
 {
-    if (g_AVNetSDKMgr.IsDeviceValid(lLoginID))
+    if (g_AVDuzADEMgr.IsDeviceValid(lLoginID))
         API_LOG(LOG_LEVEL_ERROR, 0, "The current SDK does not support this fucntion.");
     return startByTime(API_CALL("CLIENT_PlayBackByTimeEx"), lLoginID,
                        {nChannelID, lpStartTime, lpStopTime, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack,

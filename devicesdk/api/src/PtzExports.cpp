@@ -16,7 +16,7 @@ BOOL extendedPtz(const Call& call, LLONG lLoginID, int nChannelID, unsigned int 
 {
     return OnLogin<AsBool>(
         call, lLoginID, Bridge::Returned,
-        [&] { return g_AVNetSDKMgr.PtzControl(lLoginID, nChannelID, dwPTZCommand, param1, param2, param3, dwStop); },
+        [&] { return g_AVDuzADEMgr.PtzControl(lLoginID, nChannelID, dwPTZCommand, param1, param2, param3, dwStop); },
         op);
 }
 

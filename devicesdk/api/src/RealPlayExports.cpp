@@ -10,7 +10,7 @@ using apimodules::RealPlay;
 namespace {
 
 const unsigned int kDefaultWait = 10000;
-const unsigned kRealPlayType = Types({CAVDuzADEMgr::RealPlay});
+const unsigned kRealPlayType = Types({COnlineDeviceInfo::HT_REALPLAY});
 
 // What a public real-play type starts on a manager login.
 struct Plan {
@@ -65,7 +65,7 @@ template <class Op>
 BOOL setDataCallBack(const Call& call, LLONG handle, int slot, void* callback, LLONG dwUser, Op op)
 {
     if (BridgeOwnsService(handle, kRealPlayType)) {
-        if (!g_AVNetSDKMgr.SetRealDataCallBack(handle, slot, callback, dwUser)) return FALSE;
+        if (!g_AVDuzADEMgr.SetRealDataCallBack(handle, slot, callback, dwUser)) return FALSE;
         AsBool::Write(call, TRUE);
         return TRUE;
     }
@@ -79,7 +79,7 @@ BOOL CLIENT_AdjustFluency(LLONG lRealHandle, int nLevel)
     API_ENTER("Enter CLIENT_AdjustFluency. [lRealHandle=%ld, nLevel=%d.]", lRealHandle, nLevel);
     return OnService<AsBool>(
         API_CALL("CLIENT_AdjustFluency"), lRealHandle, kRealPlayType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.AdjustFluency(lRealHandle, nLevel); },
+        [&] { return g_AVDuzADEMgr.AdjustFluency(lRealHandle, nLevel); },
         [&] { return RealPlay().AdjustFluency(lRealHandle, nLevel); });
 }
 
@@ -88,7 +88,7 @@ LLONG CLIENT_RealPlay(LLONG lLoginID, int nChannelID, void* hWnd)
     API_ENTER("Enter CLIENT_RealPlay. [lLoginID=%ld, nChannelID=%d, hWnd=%p.]", lLoginID, nChannelID, hWnd);
     return OnLogin<AsAddress>(
         API_CALL("CLIENT_RealPlay"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StartRealPlay(lLoginID, nChannelID, hWnd, 0); },
+        [&] { return g_AVDuzADEMgr.StartRealPlay(lLoginID, nChannelID, hWnd, 0); },
         [&] { return RealPlay().StartRealPlay(lLoginID, nChannelID, hWnd, 0, nullptr, nullptr, 0, kDefaultWait); });
 }
 
@@ -98,7 +98,7 @@ LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType)
               hWnd, rType);
     return OnLogin<AsHandle>(
         API_CALL("CLIENT_RealPlayEx"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StartRealPlay(lLoginID, nChannelID, hWnd, rType); },
+        [&] { return g_AVDuzADEMgr.StartRealPlay(lLoginID, nChannelID, hWnd, rType); },
         [&] {
             const Plan plan = planFor(rType, nChannelID, false);
             if (plan.kind == Plan::Refused)
@@ -137,7 +137,7 @@ BOOL CLIENT_StopRealPlay(LLONG lRealHandle)
     API_ENTER("Enter CLIENT_StopRealPlay. [lRealHandle=%ld.]", lRealHandle);
     return OnService<AsBool>(
         API_CALL("CLIENT_StopRealPlay"), lRealHandle, kRealPlayType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StopRealPlay(lRealHandle); }, [&] { return RealPlay().StopRealPlay(lRealHandle); });
+        [&] { return g_AVDuzADEMgr.StopRealPlay(lRealHandle); }, [&] { return RealPlay().StopRealPlay(lRealHandle); });
 }
 
 BOOL CLIENT_StopRealPlayEx(LLONG lRealHandle)
@@ -145,7 +145,7 @@ BOOL CLIENT_StopRealPlayEx(LLONG lRealHandle)
     API_ENTER("Enter CLIENT_StopRealPlayEx. [lRealHandle=%ld.]", lRealHandle);
     return OnService<AsBool>(
         API_CALL("CLIENT_StopRealPlayEx"), lRealHandle, kRealPlayType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StopRealPlay(lRealHandle); }, [&] { return RealPlay().StopRealPlay(lRealHandle); });
+        [&] { return g_AVDuzADEMgr.StopRealPlay(lRealHandle); }, [&] { return RealPlay().StopRealPlay(lRealHandle); });
 }
 
 LLONG CLIENT_MultiPlay(LLONG lLoginID, void* hWnd)
@@ -167,7 +167,7 @@ BOOL CLIENT_SaveRealData(LLONG lRealHandle, const char* pchFileName)
     API_ENTER("Enter CLIENT_SaveRealData. [lRealHandle=%ld, pchFileName=%s.]", lRealHandle, Text(pchFileName));
     return OnService<AsBool>(
         API_CALL("CLIENT_SaveRealData"), lRealHandle, kRealPlayType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.SaveRealData(lRealHandle, pchFileName); },
+        [&] { return g_AVDuzADEMgr.SaveRealData(lRealHandle, pchFileName); },
         [&] { return RealPlay().StartSaveRealData(lRealHandle, pchFileName); });
 }
 
@@ -176,7 +176,7 @@ BOOL CLIENT_StopSaveRealData(LLONG lRealHandle)
     API_ENTER("Enter CLIENT_StopSaveRealData. [lRealHandle=%ld.]", lRealHandle);
     return OnService<AsBool>(
         API_CALL("CLIENT_StopSaveRealData"), lRealHandle, kRealPlayType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StopSaveRealData(lRealHandle); },
+        [&] { return g_AVDuzADEMgr.StopSaveRealData(lRealHandle); },
         [&] { return RealPlay().StopSaveRealData(lRealHandle); });
 }
 
@@ -215,6 +215,6 @@ BOOL CLIENT_SetDeviceMode(LLONG lLoginID, int emType, void* pValue)
     API_ENTER("Enter CLIENT_SetDeviceMode. [lLoginID=%ld, emType=%d, pValue=%p.]", lLoginID, emType, pValue);
     return OnLogin<AsVerdict>(
         API_CALL("CLIENT_SetDeviceMode"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.SetDeviceMode(lLoginID, emType, pValue); },
+        [&] { return g_AVDuzADEMgr.SetDeviceMode(lLoginID, emType, pValue); },
         [&] { return g_Manager.SetDeviceMode(lLoginID, emType, pValue); });
 }

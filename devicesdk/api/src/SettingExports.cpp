@@ -48,7 +48,7 @@ void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Rese
 {
     API_ENTER("Enter CLIENT_SetDecCallBack. [cbDecCallBack=%p, dwUserData=%p, Reserved=%p.]", Ptr(cbDecCallBack),
               Ptr(dwUserData), Ptr(Reserved));
-    g_AVNetSDKMgr.SetDecCallBack(cbDecCallBack, dwUserData, Reserved);
+    g_AVDuzADEMgr.SetDecCallBack(cbDecCallBack, dwUserData, Reserved);
     keepDecoderCallBack(cbDecCallBack, dwUserData, 0, Reserved);
     API_ENTER("Leave CLIENT_SetDecCallBack.");
 }

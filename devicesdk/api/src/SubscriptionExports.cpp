@@ -85,7 +85,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, v
     API_ENTER("Enter CLIENT_AttachConfigChange. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
     // Logins of the outside AV network library cannot subscribe to changes.
-    if (g_AVNetSDKMgr.IsDeviceValid(lLoginID)) {
+    if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
         g_Manager.SetLastError(kNotOffered);
         return 0;
     }

@@ -10,7 +10,7 @@ using apimodules::Talk;
 
 namespace {
 
-const unsigned kTalkType = Types({CAVDuzADEMgr::Talk});
+const unsigned kTalkType = Types({COnlineDeviceInfo::HT_TALK});
 
 // A retired function: 0 with 0x80000205.
 long retired()
@@ -40,7 +40,7 @@ LLONG CLIENT_StartTalkEx(LLONG lLoginID, pfAudioDataCallBack pfcb, LLONG dwUser)
     API_ENTER("Enter CLIENT_StartTalkEx. [lLoginID=%ld, pfcb=%p, dwUser=%p.]", lLoginID, Ptr(pfcb), Ptr(dwUser));
     return OnLogin<AsHandle>(
         API_CALL("CLIENT_StartTalkEx"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StartTalk(lLoginID, pfcb, dwUser); },
+        [&] { return g_AVDuzADEMgr.StartTalk(lLoginID, pfcb, dwUser); },
         [&] { return Talk().StartTalk(lLoginID, pfcb, dwUser); });
 }
 
@@ -57,7 +57,7 @@ LLONG CLIENT_TalkSendData(LLONG lTalkHandle, char* pSendBuf, unsigned int dwBufS
     // Runs for every captured audio frame: no log lines.
     if (BridgeOwnsService(lTalkHandle, kTalkType)) {
         const CAVDuzADEMgr::TalkData data{24, pSendBuf, dwBufSize};
-        return g_AVNetSDKMgr.SendAudioData(lTalkHandle, &data) ? static_cast<LLONG>(dwBufSize) : -1;
+        return g_AVDuzADEMgr.SendAudioData(lTalkHandle, &data) ? static_cast<LLONG>(dwBufSize) : -1;
     }
     return Talk().TalkSendData(lTalkHandle, pSendBuf, dwBufSize);
 }
@@ -78,7 +78,7 @@ BOOL CLIENT_RecordStartEx(LLONG lLoginID)
 {
     API_ENTER("Enter CLIENT_RecordStartEx. [lLoginID=%ld.]", lLoginID);
     return OnValidLogin<AsRecordVerdict>(
-        API_CALL("CLIENT_RecordStartEx"), lLoginID, [&] { return g_AVNetSDKMgr.StartRecord(lLoginID); },
+        API_CALL("CLIENT_RecordStartEx"), lLoginID, [&] { return g_AVDuzADEMgr.StartRecord(lLoginID); },
         [] { return Talk().RecordStart(1); });
 }
 
@@ -88,7 +88,7 @@ BOOL CLIENT_RecordStopEx(LLONG lLoginID)
     return OnValidLogin<AsRecordVerdict>(
         API_CALL("CLIENT_RecordStopEx"), lLoginID,
         [&] {
-            g_AVNetSDKMgr.StopRecord(lLoginID);
+            g_AVDuzADEMgr.StopRecord(lLoginID);
             return TRUE;
         },
         [] { return Talk().RecordStop(); });
@@ -98,7 +98,7 @@ void CLIENT_AudioDec(char* pAudioDataBuf, unsigned int dwBufSize)
 {
     API_LOG(LOG_LEVEL_DEBUG, 0, "Enter CLIENT_AudioDec. [pAudioDataBuf=%p, dwBufSize=%u.]", Ptr(pAudioDataBuf),
             dwBufSize);
-    g_AVNetSDKMgr.AudioDec(pAudioDataBuf, dwBufSize);
+    g_AVDuzADEMgr.AudioDec(pAudioDataBuf, dwBufSize);
     Talk().AudioDec(pAudioDataBuf, dwBufSize);
     API_LOG(LOG_LEVEL_DEBUG, 0, "Leave CLIENT_AudioDec.");
 }
@@ -111,7 +111,7 @@ BOOL CLIENT_AudioDecEx(LLONG lTalkHandle, char* pAudioDataBuf, unsigned int dwBu
     call.level = LOG_LEVEL_DEBUG;
     return OnService<AsVerdict>(
         call, lTalkHandle, kTalkType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.AudioDecEx(lTalkHandle, pAudioDataBuf, dwBufSize); },
+        [&] { return g_AVDuzADEMgr.AudioDecEx(lTalkHandle, pAudioDataBuf, dwBufSize); },
         [&] {
             Talk().AudioDec(pAudioDataBuf, dwBufSize);
             return TRUE;
@@ -123,7 +123,7 @@ BOOL CLIENT_StopTalkEx(LLONG lTalkHandle)
     API_ENTER("Enter CLIENT_StopTalkEx. [lTalkHandle=%ld.]", lTalkHandle);
     return OnService<AsVerdict>(
         API_CALL("CLIENT_StopTalkEx"), lTalkHandle, kTalkType, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.StopTalk(lTalkHandle); }, [&] { return Talk().StopTalk(lTalkHandle); });
+        [&] { return g_AVDuzADEMgr.StopTalk(lTalkHandle); }, [&] { return Talk().StopTalk(lTalkHandle); });
 }
 
 BOOL CLIENT_AudioBroadcastAddDev(LLONG lLoginID)
@@ -131,7 +131,7 @@ BOOL CLIENT_AudioBroadcastAddDev(LLONG lLoginID)
     API_ENTER("Enter CLIENT_AudioBroadcastAddDev. [lLoginID=%ld.]", lLoginID);
     return OnLogin<AsVerdict>(
         API_CALL("CLIENT_AudioBroadcastAddDev"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.AudioBroadcastAddDev(lLoginID); },
+        [&] { return g_AVDuzADEMgr.AudioBroadcastAddDev(lLoginID); },
         [&] { return Talk().BroadcastAddDev(lLoginID); });
 }
 
@@ -140,7 +140,7 @@ BOOL CLIENT_AudioBroadcastDelDev(LLONG lLoginID)
     API_ENTER("Enter CLIENT_AudioBroadcastDelDev. [lLoginID=%ld.]", lLoginID);
     return OnLogin<AsVerdict>(
         API_CALL("CLIENT_AudioBroadcastDelDev"), lLoginID, Bridge::Served,
-        [&] { return g_AVNetSDKMgr.AudioBroadcastDelDev(lLoginID); },
+        [&] { return g_AVDuzADEMgr.AudioBroadcastDelDev(lLoginID); },
         [&] { return Talk().BroadcastDelDev(lLoginID); });
 }
 

@@ -4,7 +4,7 @@
 // is asked for fails with 0x80000017.
 #include <functional>
 
-#include "AVDuzADEMgr.h"
+#include "avbridge/AVDuzADEMgr.h"
 #include "ApiTestSupport.h"
 
 using apitest::hex;

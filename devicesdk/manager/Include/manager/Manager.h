@@ -265,6 +265,28 @@ public:
     void SetPlayDisConnect(fPlayDisConnect callback, long long user);
     void SetDVRMessCallBack(fMessCallBack callback, long long user);
     void SetDVRMessCallBackEx1(fMessCallBackEx1 callback, long long user);
+    // The callbacks as set, with their user values, for the AV-library bridge
+    // that hands its devices' events to them.
+    fDisConnect DisConnectCallBack(long long& user) const
+    {
+        user = m_nDisConnectUser;
+        return m_cbDisConnect;
+    }
+    fHaveReConnect ReConnectCallBack(long long& user) const
+    {
+        user = m_nAutoConnectUser;
+        return m_cbAutoConnect;
+    }
+    fMessCallBack MessCallBack(long long& user) const
+    {
+        user = m_nMessageUser;
+        return m_cbMessage;
+    }
+    fMessCallBackEx1 MessCallBackEx1(long long& user) const
+    {
+        user = m_nMessageEx1User;
+        return m_cbMessageEx1;
+    }
 
     // What the connector reports from its I/O threads: queued for the workers.
     static int onDisConnectFunc(void* device, void* channel, int online, char* ip, int port, int connType,

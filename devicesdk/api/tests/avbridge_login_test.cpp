@@ -1,0 +1,79 @@
+// A device that accepts only the AV network library's protocol, with the
+// stand-in library bound: the SDK's login is refused with failure 11 and its
+// port, and the login goes on through the library on that port.
+#include <future>
+
+#include "ApiTestSupport.h"
+#include "FakeAVBinding.h"
+#include "avbridge/AVDuzADEMgr.h"
+
+using devsdktest::FakeDevice;
+
+namespace {
+
+class BridgeBound {
+public:
+    explicit BridgeBound(FakeAVControl* control) : m_binding(control) { g_AVDuzADEMgr.Init(); }
+    ~BridgeBound()
+    {
+        g_AVDuzADEMgr.Uninit();
+        SetAVModuleLoader({});
+        g_AVDuzADEMgr.Init();
+    }
+
+private:
+    FakeAVBinding m_binding;
+};
+
+struct Attempt {
+    LLONG handle;
+    int error;
+    unsigned int lastError;
+};
+
+Attempt loginThroughBridge(FakeDevice& fake)
+{
+    auto login = std::async(std::launch::async, [&] {
+        int error = -1;
+        NET_DEVICEINFO_Ex info{};
+        const LLONG handle = CLIENT_LoginEx2("127.0.0.1", fake.port(), "admin", "secret", 0, nullptr, &info, &error);
+        return Attempt{handle, error, CLIENT_GetLastError()};
+    });
+    fake.serveLogin(devsdktest::makePacket(0xB0, "", {{8, 1}, {9, 10}, {21, 0x91}, {22, 0x93}}));
+    return login.get();
+}
+
+TEST(DevSdkApiBridgeLogin, ThirdProtocolLoginRetriesThroughTheLibraryOnItsPort)
+{
+    apitest::Session sdk;
+    FakeAVControl control;
+    BridgeBound bound(&control);
+    FakeDevice fake;
+    const Attempt attempt = loginThroughBridge(fake);
+    ASSERT_NE(attempt.handle, 0);
+    EXPECT_EQ(control.loginPort, 0x9391); // the port the refusal named
+    EXPECT_TRUE(g_AVDuzADEMgr.IsDeviceValid(attempt.handle));
+    // Its calls now route to the bridge, and its logout goes through the library.
+    EXPECT_TRUE(CLIENT_StartListenEx(attempt.handle));
+    EXPECT_EQ(control.subscribes, 1);
+    EXPECT_TRUE(CLIENT_StopListen(attempt.handle));
+    EXPECT_TRUE(CLIENT_Logout(attempt.handle));
+    EXPECT_EQ(control.logouts, 1);
+    EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(attempt.handle));
+    // The password never reaches the log.
+    EXPECT_EQ(std::string::npos, sdk.NewLog().find("secret"));
+}
+
+TEST(DevSdkApiBridgeLogin, TheLibrarysRefusalReachesTheLastErrorUnchanged)
+{
+    apitest::Session sdk;
+    FakeAVControl control;
+    control.loginError = 0x80004321;
+    BridgeBound bound(&control);
+    FakeDevice fake;
+    const Attempt attempt = loginThroughBridge(fake);
+    EXPECT_EQ(attempt.handle, 0);
+    EXPECT_EQ(attempt.lastError, 0x80004321u);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// The outside AV network library's function table and the configuration
+// codec's, both bound by name at run time. The loader is the platform
+// layer's unless a test binds another; the platform layer's answers no
+// module on this system, so every entry stays null there.
+#pragma once
+
+#include <cstdint>
+
+#include "avbridge/AVLibraryNames.h"
+#include "avbridge/AVLibraryTypes.h"
+
+// How a module is opened, searched and released.
+struct AVModuleLoader {
+    void* (*load)(char* fileName);
+    void* (*symbol)(void* module, char* name);
+    int (*release)(void* module);
+};
+
+// The loader the function tables use from their next binding on; a loader
+// with a null member restores the platform layer's.
+void SetAVModuleLoader(const AVModuleLoader& loader);
+const AVModuleLoader& CurrentAVModuleLoader();
+
+// The signatures of the library functions the bridge calls.
+namespace AVFn {
+using Untyped = void (*)();
+using Startup = int (*)(int value);
+using NoArgs = int (*)();
+using LastError = unsigned int (*)();
+using DrawCallBack = void (*)(long loginHandle, long playHandle, void* dc, void* user);
+using RigisterDrawFun = int (*)(DrawCallBack callback, void* user);
+using DecCallBack = void (*)(long loginHandle, long playHandle, void* decodeInfo, void* frameInfo, void* user,
+                             long reserved);
+using SetDecCallBack = int (*)(DecCallBack callback, void* user, long reserved);
+using AdjustFluency = int (*)(long realHandle, const AV_DUZADE::tagAV_Fluency* level);
+using QueryConfig = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryConfig* in,
+                           AV_DUZADE::tagAV_OUT_QueryConfig* out, int waitTime);
+using Login = long (*)(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OUT_Login* out);
+using StartLogin = long (*)(const AV_DUZADE::tagAV_IN_StartLogin* in, AV_DUZADE::tagAV_OUT_Login* out);
+using OnHandle = int (*)(long handle);
+using QueryNewSystemInfo = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryNewSystemInfo* in);
+using Subscribe = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_Subscribe* in, AV_DUZADE::tagAV_Small* out,
+                           int waitTime);
+using QueryRealPlayURL = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_RealPlayURL* in,
+                                 AV_DUZADE::tagAV_OUT_RealPlayURL* out);
+using RealPlay = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out);
+using FileOnHandle = int (*)(long handle, const AV_DUZADE::tagAV_File* file);
+using VideoEffect = int (*)(long handle, AV_DUZADE::tagAV_VideoEffect* effect);
+using SetVolume = int (*)(long handle, int volume);
+using StartPTZ = long (*)(long loginHandle, void* start);
+using ControlPTZ = int (*)(long ptzHandle, void* control);
+using QuerySystemInfo = int (*)(long loginHandle, void* in);
+using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
+} // namespace AVFn
+
+class CAVDuzADEAPI {
+public:
+    CAVDuzADEAPI();
+    virtual ~CAVDuzADEAPI();
+    CAVDuzADEAPI(const CAVDuzADEAPI&) = delete;
+    CAVDuzADEAPI& operator=(const CAVDuzADEAPI&) = delete;
+
+    // Opens the library and resolves every entry; a module held from an
+    // earlier binding is released first. Always true: a missing library or
+    // function leaves its entries null. The binding during static
+    // initialisation does not report: the SDK log does not stand yet (and
+    // drops every line until it is opened).
+    bool LoadLibrary(bool report = true);
+
+    void* m_hModule = nullptr;
+#define AV_ENTRY(entry, name, type) type entry = nullptr;
+    AV_LIBRARY_FUNCTIONS(AV_ENTRY)
+#undef AV_ENTRY
+    // The library's network-parameter function: no exported name is known for
+    // it, so the binding leaves it null and both settings do nothing.
+    AVFn::NetworkParam AV_SetNetworkParam = nullptr;
+
+private:
+    void Release();
+};
+
+// The configuration codec's packer and parser, with the signatures of the
+// exported functions of the same names.
+class CConfigSDKAPI {
+public:
+    using PacketData = int (*)(char* name, char* in, unsigned int inLength, char* out, unsigned int outLength);
+    using ParseData = int (*)(char* name, char* text, void* out, unsigned int outLength, void* returned);
+
+    CConfigSDKAPI() = default;
+    virtual ~CConfigSDKAPI();
+    CConfigSDKAPI(const CConfigSDKAPI&) = delete;
+    CConfigSDKAPI& operator=(const CConfigSDKAPI&) = delete;
+
+    // Resolves the two entries from a module someone set; the bridge opens
+    // none itself, so both stay null.
+    bool LoadLibrary(bool report = true);
+
+    void* m_hModule = nullptr;
+    PacketData CLIENT_PacketData = nullptr;
+    ParseData CLIENT_ParseData = nullptr;
+};

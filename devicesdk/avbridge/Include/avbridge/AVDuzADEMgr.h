@@ -1,0 +1,248 @@
+// The SDK's single bridge to the outside AV network library: it binds the
+// library at run time, keeps the devices and service handles that belong to
+// it, and hands the library's last error to the calling thread's. Every
+// exported call first asks IsDeviceValid or IsServiceValid; a yes sends the
+// call here instead of to the SDK's own modules. Without the library the
+// registry stays empty, so every call takes the SDK's own path.
+#pragma once
+
+#include <map>
+
+#include "Platform/qxmutex.h"
+#include "Utils/TimeFunctions.h"
+#include "avbridge/AVDuzADEAPI.h"
+#include "avbridge/OnlineDeviceInfo.h"
+#include "manager/LoginTypes.h"
+#include "manager/NetParam.h"
+
+struct _USER_GROUP_INFO_EX2;
+struct tagNET_CODEID_INFO;
+struct tagNET_GET_CODEID_COUNT;
+struct tagNET_GET_CODEID_LIST;
+struct _USER_INFO_NEW;
+struct tagNET_IN_STARTLOGINEX;
+struct tagNET_OUT_STARTLOGINEX;
+struct tagNET_FRAME_DECODE_INFO;
+struct tagNET_FRAME_INFO_EX;
+
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+
+// What an asynchronous login takes from its caller.
+struct AVStartLoginParam {
+    const char* ip;
+    int port;
+    const char* user;
+    const char* password;
+    COnlineDeviceInfo::fHaveLogin callback;
+    long dwUser;
+};
+
+class CAVDuzADEMgr {
+public:
+    using fDrawCallBack = void (*)(long loginHandle, long playHandle, void* dc, long long user);
+    using fDecCBFun = void (*)(long loginHandle, long playHandle, tagNET_FRAME_DECODE_INFO* decodeInfo,
+                               tagNET_FRAME_INFO_EX* frameInfo, long userData, long reserved);
+    using pfAudioDataCallBack = void (*)(long talkHandle, char* data, unsigned int length, unsigned char flag,
+                                         long user);
+
+    CAVDuzADEMgr();
+    virtual ~CAVDuzADEMgr();
+    CAVDuzADEMgr(const CAVDuzADEMgr&) = delete;
+    CAVDuzADEMgr& operator=(const CAVDuzADEMgr&) = delete;
+
+    // Binds both function tables again (a module held before is released)
+    // and refills the rights map.
+    bool Init();
+    void Uninit();
+
+    // True when the library's module is bound.
+    bool IsLoaded() const { return m_AVDuzADEAPI.m_hModule != nullptr; }
+
+    int Startup(int nParam);
+    int Cleanup();
+    void TransmitLastError();
+    void SetNetworkParam(int nWaitTime, int nTryTimes);
+    void SetNetworkParam(const NET_PARAM* pNetParam);
+    void RigisterDrawFun(fDrawCallBack cbDraw, long long dwUser);
+    int SetDecCallBack(fDecCBFun cbDec, long dwUser, long reserved);
+    int AdjustFluency(long lRealHandle, int nLevel);
+
+    // Registry. A zero handle is never registered and every query with it
+    // answers no.
+    void AddDeviceInfo(long lLoginID, COnlineDeviceInfo* info);
+    void RemoveDeviceInfo(long lLoginID);
+    COnlineDeviceInfo* GetDeviceInfo(long lLoginID);
+    int IsDeviceValid(long lLoginID);
+    int IsServiceValid(long handle, int type);
+    void SetDiskInfo(long lLoginID, const AV_DUZADE::tagAV_StorageDeviceList* list);
+    long GetSubscribeID(long lLoginID);
+    void SetSubscribeID(long lLoginID, long handle);
+    void RemoveSubscribeID(long lLoginID);
+
+    void AddRealPlayInfo(long lLoginID, const COnlineDeviceInfo::CRealPlayInfo* info);
+    void AddPlayBackInfo(long lLoginID, const COnlineDeviceInfo::CPlayBackInfo* info);
+    void AddTalkInfo(long lLoginID, const COnlineDeviceInfo::CTalkInfo* info);
+    void AddUpgradeInfo(long lLoginID, const COnlineDeviceInfo::CUpgradeInfo* info);
+    void AddLowRateWPANInfo(long lLoginID, const COnlineDeviceInfo::CLowRateWPANInfo* info);
+    void AddRecordSetFinderInfo(long lLoginID, const COnlineDeviceInfo::CRecordSetFinderInfo* info);
+    void AddLogInfo(long lLoginID, const COnlineDeviceInfo::CLogInfo* info);
+    void RemoveRealPlayInfo(long handle);
+    void RemovePlayBackInfo(long handle);
+    void RemoveTalkInfo(long handle);
+    void RemoveUpgradeInfo(long handle);
+    void RemoveLowRateWPANInfo(long handle);
+    void RemoveRecordSetFinderInfo(long handle);
+    void RemoveLogInfo(long handle);
+    int GetRealPlayInfo(long handle, COnlineDeviceInfo::CRealPlayInfo*& info);
+    int GetPlayBackInfo(long handle, COnlineDeviceInfo::CPlayBackInfo*& info);
+    int GetTalkInfo(long handle, COnlineDeviceInfo::CTalkInfo*& info);
+    int GetLowRateWPanInfo(long handle, COnlineDeviceInfo::CLowRateWPANInfo*& info);
+    int GetRecordSetFinderInfo(long handle, COnlineDeviceInfo::CRecordSetFinderInfo*& info);
+    int GetLogInfo(long handle, COnlineDeviceInfo::CLogInfo*& info);
+
+    // Rights: the number of the first right, in ascending number order, whose
+    // name equals `name` ignoring case; -1 when none.
+    int GetRightsIntFromString(const char* name);
+
+    // Conversions between the SDK's records and the library's.
+    // The SDK device type of a library serial type and device type text.
+    static int ConvertAVDeviceSerialToByte(int serialType, const char* szDevType);
+
+    static AV_DUZADE::tagAV_Time ConvertNetTimeToAVTime(const NET_TIME* time);
+    static int ConvertNetTimeToAVTime(const NET_TIME* time, AV_DUZADE::tagAV_Time* out);
+    static NET_TIME ConvertAVTimeToNetTime(const AV_DUZADE::tagAV_Time& time);
+    static int ConvertAVTimeToNetTime(const AV_DUZADE::tagAV_Time& time, NET_TIME* out);
+    static AV_DUZADE::tagAV_Time ConvertLongToAVTime(long seconds);
+    // Local calendar time, daylight saving taken as not in effect.
+    static long ConvertAVTimeToLong(const AV_DUZADE::tagAV_Time& time);
+    static int ConvertAVTimeToQXDEVTIME(const AV_DUZADE::tagAV_Time& time, _QXDEVTIME* out);
+    static unsigned int AVTimeDuration(const AV_DUZADE::tagAV_Time& a, const AV_DUZADE::tagAV_Time& b);
+    static AV_DUZADE::tagAV_Time AVTimeAddSecond(const AV_DUZADE::tagAV_Time& time, unsigned int seconds);
+
+    static int ConvertRecordTypeToInt(int recordType);
+    static int ConvertIntToRecordType(int value);
+    // The library's log type name of an SDK log query type.
+    static const char* ConvertLogType(int type);
+    // Size-tolerant copies between a caller's version and the bridge's:
+    // nothing when a pointer is null or a dwSize 0.
+    static int ConvertParam(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to);
+    static int ConvertParam(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_CODEID_COUNT* to);
+    static int ConvertParam(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to);
+    // The device's video-talk protocol type: 0 (not a door station), 2 or
+    // 3; cached in the record once known.
+    int GetProtType(long lLoginID, COnlineDeviceInfo* device);
+    // A JSON configuration of the device, read into the caller's buffer; 0
+    // with 0x80000017 in `error` when the library cannot read one.
+    int GetNewConfig(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                     unsigned int dwOutBufferSize, int* error, int waittime);
+    // A group or user record of the library as the SDK's, with its right
+    // names expanded into at most 1024 right numbers by the device's counts.
+    int ConvertGroupInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
+                            const AV_DUZADE::tagAV_User_Group& group, _USER_GROUP_INFO_EX2* out);
+    void ConvertUserInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
+                            const AV_DUZADE::tagAV_User_Group* groups, int nGroups,
+                            const AV_DUZADE::tagAV_User_Info* user, _USER_INFO_NEW& out, unsigned int bSetID);
+
+    // The live-data callback of slot 0 (plain) or 1 (extended) of a bridge
+    // real-play handle; false when no device holds the handle.
+    bool SetRealDataCallBack(long handle, int slot, void* callback, long long dwUser);
+
+    // Logins, subscription, live view, sound.
+    long Login(const char* ip, int port, int loginPort, const char* user, const char* password,
+               NET_DEVICEINFO* info, int* error);
+    long Login(const char* ip, int port, int loginPort, const char* user, const char* password,
+               NET_DEVICEINFO_Ex* info, int* error);
+    long StartLogin(const AVStartLoginParam& param);
+    int StopLogin(long lLoginID);
+    int Logout(long lLoginID);
+    long StartRealPlay(long lLoginID, int channel, void* hWnd, int rType);
+    int StopRealPlay(long handle);
+    int SaveRealData(long handle, const char* fileName);
+    int StopSaveRealData(long handle);
+    int Subscribe(long lLoginID);
+    int StopSubscribe(long lLoginID);
+    int CapturePicture(long handle, const char* fileName, int format);
+    int ClientSetVideoEffect(long handle, unsigned char brightness, unsigned char contrast, unsigned char hue,
+                             unsigned char saturation);
+    int ClientGetVideoEffect(long handle, unsigned char* brightness, unsigned char* contrast, unsigned char* hue,
+                             unsigned char* saturation);
+    int OpenSound(long handle);
+    int CloseSound();
+    int SetVolume(long handle, int volume);
+    int PtzControl(long lLoginID, int channel, unsigned int command, int param1, int param2, int param3,
+                   int stop);
+
+    // Operations whose library calls are not bound yet: they answer as for an
+    // absent library (0x80000017).
+    int SetDeviceMode(long lLoginID, int mode, void* value);
+    // The talk-data record a bridge talk handle is fed with.
+    struct TalkData {
+        uint32_t dwSize;
+        char* pData;
+        uint32_t nDataLen;
+    };
+    long StartTalk(long lLoginID, pfAudioDataCallBack callback, long dwUser);
+    int StopTalk(long handle);
+    int SendAudioData(long handle, const TalkData* data);
+    void AudioDec(char* data, unsigned int length);
+    int AudioDecEx(long handle, char* data, unsigned int length);
+    int AudioBroadcastAddDev(long lLoginID);
+    int AudioBroadcastDelDev(long lLoginID);
+    int StartRecord(long lLoginID);
+    int StopRecord(long lLoginID);
+
+    // The draw and decode callbacks the library's draw and decode calls hand on.
+    struct DrawHook {
+        fDrawCallBack callback = nullptr;
+        long long user = 0;
+    };
+    struct DecodeHook {
+        fDecCBFun callback = nullptr;
+        long user = 0;
+        long reserved = 0;
+    };
+    // The upgrade callback the bridge's upgrade start keeps for progress.
+    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long user);
+    struct UpgradeHook {
+        fUpgradeCallBack callback = nullptr;
+        long user = 0;
+    };
+    DrawHook m_drawHook;
+    UpgradeHook m_upgradeHook;
+    DecodeHook m_decodeHook;
+
+    void* m_pDownloadFile = nullptr;
+    std::map<long, COnlineDeviceInfo*> m_mapDeviceInfo;
+    QXMutex m_csDeviceInfo;
+    std::map<int, const char*> m_mapRights;
+    CAVDuzADEAPI m_AVDuzADEAPI;
+    CConfigSDKAPI m_ConfigSDKAPI;
+
+private:
+    void Bind(bool report);
+    template <class Fn, class... Args>
+    int CallLibrary(Fn entry, Args... args);
+    int SendPtz(long ptz, int library, void* block);
+    bool HasTour(long lLoginID, int nChannelID, int number);
+    // The "caps" of a capability method's answer; false when there is none.
+    bool QueryCaps(long lLoginID, const char* method, DuzADE::Json::Value& caps);
+    uint32_t ExpandRights(const char (*names)[32], int nameCount, const AV_DUZADE::tagAV_User_ChannelAuth& channels,
+                          int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
+                          bool forUser, uint32_t* rights);
+    void SetupRightsMap();
+    void ClearRegistry();
+    // The map of one kind of service in a device, with its lock.
+    template <class Record>
+    void AddService(long lLoginID, const Record* info, std::map<long, Record> COnlineDeviceInfo::*map,
+                    QXMutex COnlineDeviceInfo::*lock);
+    template <class Record>
+    Record* FindService(long handle, std::map<long, Record> COnlineDeviceInfo::*map, QXMutex COnlineDeviceInfo::*lock);
+    template <class Record>
+    void RemoveService(long handle, std::map<long, Record> COnlineDeviceInfo::*map, QXMutex COnlineDeviceInfo::*lock);
+};
+
+extern CAVDuzADEMgr g_AVDuzADEMgr;

@@ -1,0 +1,26 @@
+// Operations whose library calls the bridge does not make yet: they answer as
+// for an absent library, FALSE or a null handle with 0x80000017.
+#include "avbridge/AVDuzADEMgr.h"
+
+#include "manager/Manager.h"
+
+namespace {
+
+int notServed()
+{
+    g_Manager.SetLastError(0x80000017);
+    return 0;
+}
+
+} // namespace
+
+int CAVDuzADEMgr::SetDeviceMode(long, int, void*) { return notServed(); }
+long CAVDuzADEMgr::StartTalk(long, pfAudioDataCallBack, long) { return notServed(); }
+int CAVDuzADEMgr::StopTalk(long) { return notServed(); }
+int CAVDuzADEMgr::SendAudioData(long, const TalkData*) { return notServed(); }
+void CAVDuzADEMgr::AudioDec(char*, unsigned int) {}
+int CAVDuzADEMgr::AudioDecEx(long, char*, unsigned int) { return notServed(); }
+int CAVDuzADEMgr::AudioBroadcastAddDev(long) { return notServed(); }
+int CAVDuzADEMgr::AudioBroadcastDelDev(long) { return notServed(); }
+int CAVDuzADEMgr::StartRecord(long) { return notServed(); }
+int CAVDuzADEMgr::StopRecord(long) { return notServed(); }

@@ -1,0 +1,216 @@
+// PTZ: the SDK's numbered commands as the library's command blocks, each sent
+// between one PTZ start and one stop.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "avbridge/AVDuzADEMgr.h"
+#include "manager/Manager.h"
+
+namespace {
+
+const unsigned int kNotSupported = 0x80000017;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNoBlock = 0x80000001;
+
+// A parameter block: little-endian fields at fixed offsets.
+class Block {
+public:
+    explicit Block(uint32_t size) : m_bytes(size, 0) { Int(0, static_cast<int>(size)); }
+    Block& Int(size_t at, int value) { return put(at, &value, 4); }
+    Block& Float(size_t at, float value) { return put(at, &value, 4); }
+    Block& Pointer(size_t at, const void* value) { return put(at, &value, sizeof(value)); }
+    Block& Text(size_t at, const char* text)
+    {
+        return put(at, text, strnlen(text, 63));
+    }
+    // An embedded vector: dwSize, then x, y, z.
+    Block& Vector(size_t at, uint32_t size, float x, float y, float z)
+    {
+        Int(at, static_cast<int>(size));
+        return Float(at + 4, x).Float(at + 8, y).Float(at + 12, z);
+    }
+    void* Data() { return m_bytes.data(); }
+
+private:
+    Block& put(size_t at, const void* value, size_t width)
+    {
+        memcpy(m_bytes.data() + at, value, width);
+        return *this;
+    }
+    std::vector<uint8_t> m_bytes;
+};
+
+struct Command {
+    int library;
+    Block block;
+};
+
+Block move(float x, float y, float z, uint32_t vectorSize = 16)
+{
+    return Block(24).Vector(4, vectorSize, x, y, z);
+}
+
+Block named(uint32_t outer, uint32_t inner, int number, const char* format)
+{
+    char name[64];
+    snprintf(name, sizeof(name), format, number);
+    return Block(outer).Int(4, static_cast<int>(inner)).Int(8, number).Text(12, name);
+}
+
+Block absolute(float x, float y, float z)
+{
+    return Block(40).Vector(4, 16, x, y, z).Int(20, 16).Int(36, 1);
+}
+
+// The block of a single-call command; false for a command without a row.
+bool commandFor(unsigned int command, int param1, int param2, int param3, std::string& text, Command& out,
+                unsigned int& error)
+{
+    const float s1 = static_cast<float>(param1) / 8, s2 = static_cast<float>(param2) / 8;
+    error = kBadParam;
+    switch (command) {
+    case 0: out = {3, move(0, s2, 0)}; return true;
+    case 1: out = {3, move(0, -s2, 0)}; return true;
+    case 2: out = {3, move(-s2, 0, 0)}; return true;
+    case 3: out = {3, move(s2, 0, 0)}; return true;
+    case 4: out = {3, move(0, 0, s2)}; return true;
+    case 5: out = {3, move(0, 0, -s2)}; return true;
+    case 6: out = {4, Block(8).Float(4, s2)}; return true;
+    case 7: out = {4, Block(8).Float(4, -s2)}; return true;
+    case 8: out = {5, Block(8).Float(4, s2)}; return true;
+    case 9: out = {5, Block(8).Float(4, -s2)}; return true;
+    case 10: out = {9, Block(28).Int(4, param2).Int(24, 1)}; return true;
+    case 11: out = {8, named(76, 72, param2, "preset%d")}; return true;
+    case 12: out = {10, Block(8).Int(4, param2)}; return true;
+    case 13:
+        if (param3 == 76 || param3 == 96) {
+            out = {param3 == 76 ? 15 : 16, Block(8).Int(4, param1)};
+            return true;
+        }
+        if (param3 == 99) {
+            out = {17, Block(4)};
+            return true;
+        }
+        error = kNoBlock;
+        return false;
+    case 32: out = {3, move(-s2, s1, 0)}; return true;
+    case 33: out = {3, move(s2, s1, 0)}; return true;
+    case 34: out = {3, move(-s2, -s1, 0)}; return true;
+    case 35: out = {3, move(s2, -s1, 0)}; return true;
+    case 37: out = {14, Block(12).Int(4, param1).Int(8, param2)}; return true;
+    case 38: out = {12, Block(8).Int(4, param1)}; return true;
+    case 39: out = {3, move(0.125f, 0, 0)}; return true;
+    case 45: out = {18, named(76, 76, param1, "Pattern%d")}; return true;
+    case 46: out = {19, Block(8).Int(4, param1)}; return true;
+    case 47: out = {21, Block(8).Int(4, param1)}; return true;
+    case 48: out = {22, Block(8).Int(4, param1)}; return true;
+    case 49: out = {20, Block(8).Int(4, param1)}; return true;
+    case 51: out = {2, absolute(param1 / 8192.0f, param2 / 8192.0f, param3 / 8192.0f)}; return true;
+    case 52:
+    case 53:
+        text = std::to_string(param1);
+        out = {24, Block(24).Pointer(8, text.c_str()).Int(16, command == 52 ? 1 : 0)};
+        return true;
+    case 67: out = {0, absolute(param1 / 1800.0f - 1, param2 / 450.0f - 1, param3 / 128.0f)}; return true;
+    case 68: out = {2, absolute(0, 0, 0)}; return true;
+    case 81: out = {26, Block(4)}; return true;
+    default: break;
+    }
+    if (command >= 54 && command <= 61) {
+        static const int kDirections[] = {6, 7, 4, 5, 0, 1, 2, 3};
+        out = {23, Block(8).Int(4, kDirections[command - 54])};
+        return true;
+    }
+    if (command >= 112 && command <= 127) {
+        // (x, y) by the command's low three bits, z up for the first eight.
+        static const int kXY[8][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+        const int* xy = kXY[(command - 112) % 8];
+        out = {3, move(xy[0] * s1, xy[1] * s1, command < 120 ? s1 : -s1, 0)};
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int CAVDuzADEMgr::SendPtz(long ptz, int library, void* block)
+{
+    Block control = Block(24).Int(4, library).Pointer(8, block);
+    return m_AVDuzADEAPI.AV_ControlPTZ(ptz, control.Data());
+}
+
+bool CAVDuzADEMgr::HasTour(long lLoginID, int nChannelID, int number)
+{
+    if (!m_AVDuzADEAPI.AV_QuerySystemInfo) return false;
+    const int kEntries = 128, kEntrySize = 72;
+    std::vector<uint8_t> entries(kEntries * kEntrySize, 0);
+    for (int i = 0; i < kEntries; ++i) memcpy(&entries[i * kEntrySize], &kEntrySize, 4);
+    Block in(40);
+    in.Int(4, 1).Int(8, 1).Int(12, nChannelID).Pointer(16, entries.data()).Int(24, kEntries * kEntrySize);
+    if (!m_AVDuzADEAPI.AV_QuerySystemInfo(lLoginID, in.Data())) return false;
+    int returned;
+    memcpy(&returned, static_cast<uint8_t*>(in.Data()) + 36, 4);
+    const int count = returned < 0 ? 0 : std::min(returned / kEntrySize, kEntries);
+    for (int i = 0; i < count; ++i) {
+        int entryNumber;
+        memcpy(&entryNumber, &entries[i * kEntrySize + 4], 4);
+        if (entryNumber == number) return true;
+    }
+    return false;
+}
+
+int CAVDuzADEMgr::PtzControl(long lLoginID, int nChannelID, unsigned int dwPTZCommand, int param1, int param2,
+                             int param3, int dwStop)
+{
+    if (!m_AVDuzADEAPI.AV_StartPTZ || !m_AVDuzADEAPI.AV_ControlPTZ || !m_AVDuzADEAPI.AV_StopPTZ) {
+        g_Manager.SetLastError(kNotSupported);
+        return 0;
+    }
+    std::string text;
+    Command command{25, Block(4)};
+    const bool stopping = dwStop || dwPTZCommand == 40;
+    const bool paired = dwPTZCommand == 14 || dwPTZCommand == 36;
+    if (!stopping && !paired) {
+        unsigned int error = 0;
+        if (!commandFor(dwPTZCommand, param1, param2, param3, text, command, error)) {
+            g_Manager.SetLastError(error);
+            return 0;
+        }
+    }
+    Block start = Block(8).Int(4, nChannelID);
+    const long ptz = m_AVDuzADEAPI.AV_StartPTZ(lLoginID, start.Data());
+    if (!ptz) {
+        TransmitLastError();
+        return 0;
+    }
+    int result;
+    if (stopping || !paired) {
+        result = SendPtz(ptz, command.library, command.block.Data());
+    } else if (dwPTZCommand == 14) {
+        // Light, then wiper, each switched by the first parameter.
+        result = 0;
+        for (const char* part : {"Light", "Wiper"}) {
+            Block block = Block(24).Pointer(8, part).Int(16, param1);
+            result = SendPtz(ptz, 24, block.Data());
+            if (!result) TransmitLastError();
+        }
+    } else {
+        // A tour runs once it exists: made first when the device lists none
+        // of that number.
+        result = 1;
+        if (!HasTour(lLoginID, nChannelID, param1)) {
+            Block tour = named(76, 72, param1, "Tour%d");
+            result = SendPtz(ptz, 11, tour.Data());
+            if (!result) TransmitLastError();
+        }
+        if (result) {
+            Block run = Block(12).Int(4, param1).Int(8, param2);
+            result = SendPtz(ptz, 13, run.Data());
+        }
+    }
+    m_AVDuzADEAPI.AV_StopPTZ(ptz);
+    return result;
+}

@@ -1,0 +1,163 @@
+// Users and groups: the library lists right names, the SDK right numbers;
+// a right over a family of channels becomes one number per channel.
+#include <strings.h>
+
+#include <cstring>
+
+#include "Utils/LegacyUserTexts.h"
+#include "avbridge/AVDuzADEMgr.h"
+
+namespace {
+
+using AV_DUZADE::tagAV_ChannelList;
+using AV_DUZADE::tagAV_User_ChannelAuth;
+
+const int kMaxRights = 1024;
+
+struct Counts {
+    int alarmIn, alarmOut, exAlarmIn, exAlarmOut, accessControl;
+};
+
+// A right over a channel family: the whole right's numbers per local and
+// extended channel, and the partial right's numbers per listed channel. The
+// group and user records count the listed channels from different origins.
+struct ChannelFamily {
+    int whole;
+    int partial;
+    tagAV_ChannelList tagAV_User_ChannelAuth::*list;
+    int Counts::*local;    // channels of the whole right, and where a list turns extended
+    int Counts::*extended; // extended channels of the whole right
+    int localBase, extendedBase;         // whole right: local + k, extended + k
+    int groupLocal, groupExtended;       // partial right of a group
+    int userLocal, userExtended;         // partial right of a user
+    bool hasExtended;
+};
+
+const ChannelFamily kFamilies[] = {
+    {10002, 266, &tagAV_User_ChannelAuth::stuBypass, &Counts::alarmIn, &Counts::exAlarmIn, 10004, 15001, 10004,
+     15002, 10003, 15000, true},
+    {20000, 267, &tagAV_User_ChannelAuth::stuAlarmConfirm, &Counts::alarmIn, &Counts::exAlarmIn, 20002, 25001, 20002,
+     25002, 20001, 25000, true},
+    {30000, 268, &tagAV_User_ChannelAuth::stuDefenceConfig, &Counts::alarmIn, &Counts::exAlarmIn, 30002, 35001,
+     30002, 35002, 30001, 35000, true},
+    {40001, 269, &tagAV_User_ChannelAuth::stuAlarmOut, &Counts::alarmOut, &Counts::exAlarmOut, 40003, 45001, 40003,
+     45002, 40002, 45000, true},
+    {50000, 270, &tagAV_User_ChannelAuth::stuAccessControl, &Counts::accessControl, &Counts::exAlarmIn, 50002, 0,
+     50002, 0, 50001, 0, false},
+};
+
+class RightList {
+public:
+    explicit RightList(uint32_t* rights) : m_rights(rights) {}
+    bool Full() const { return m_count >= kMaxRights; }
+    void Add(int value)
+    {
+        if (!Full()) m_rights[m_count++] = static_cast<uint32_t>(value);
+    }
+    uint32_t Count() const { return m_count; }
+
+private:
+    uint32_t* m_rights;
+    uint32_t m_count = 0;
+};
+
+void expandFamily(const ChannelFamily& family, bool whole, bool forUser, const Counts& counts,
+                  const tagAV_User_ChannelAuth& channels, RightList& out)
+{
+    const int local = counts.*family.local;
+    if (whole) {
+        for (int k = 0; k < local && !out.Full(); ++k) out.Add(family.localBase + k);
+        const int extended = counts.*family.extended;
+        for (int k = 0; family.hasExtended && k < extended && !out.Full(); ++k) out.Add(family.extendedBase + k);
+        return;
+    }
+    const tagAV_ChannelList& list = channels.*family.list;
+    const int listed = list.nCount < 0 ? 0 : list.nCount > 256 ? 256 : list.nCount;
+    for (int p = 0; p < listed && !out.Full(); ++p) {
+        const int c = list.anChannel[p];
+        if (!family.hasExtended || p < local)
+            out.Add((forUser ? family.userLocal : family.groupLocal) + c);
+        else
+            out.Add((forUser ? family.userExtended : family.groupExtended) - local + c);
+    }
+}
+
+template <size_t N>
+void copyText(char* to, size_t width, const char (&from)[N])
+{
+    const size_t length = strnlen(from, N);
+    const size_t copied = length < width - 1 ? length : width - 1;
+    memcpy(to, from, copied);
+    to[copied] = '\0';
+}
+
+} // namespace
+
+uint32_t CAVDuzADEMgr::ExpandRights(const char (*names)[32], int nameCount, const tagAV_User_ChannelAuth& channels,
+                                    int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut,
+                                    int nAccessControl, bool forUser, uint32_t* rights)
+{
+    const Counts counts{nAlarmIn, nAlarmOut, nExAlarmIn, nExAlarmOut, nAccessControl};
+    RightList out(rights);
+    const int used = nameCount < 0 ? 0 : nameCount > kMaxRights ? kMaxRights : nameCount;
+    for (int i = 0; i < used && !out.Full(); ++i) {
+        char name[33];
+        copyText(name, sizeof(name), names[i]);
+        const int value = GetRightsIntFromString(name);
+        const ChannelFamily* family = nullptr;
+        bool whole = false;
+        for (const ChannelFamily& row : kFamilies) {
+            if (row.whole == value) family = &row, whole = true;
+            if (row.partial == value) family = &row;
+        }
+        if (family)
+            expandFamily(*family, whole, forUser, counts, channels, out);
+        else
+            out.Add(value);
+    }
+    return out.Count();
+}
+
+int CAVDuzADEMgr::ConvertGroupInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut,
+                                      int nAccessControl, const AV_DUZADE::tagAV_User_Group& group,
+                                      _USER_GROUP_INFO_EX2* out)
+{
+    if (!out || !out->dwSize) return 0;
+    memset(reinterpret_cast<char*>(out) + sizeof(out->dwSize), 0, sizeof(*out) - sizeof(out->dwSize));
+    out->dwSize = sizeof(_USER_GROUP_INFO_EX2);
+    out->dwID = static_cast<uint32_t>(group.nID);
+    copyText(out->name, sizeof(out->name), group.szName);
+    copyText(out->memo, sizeof(out->memo), group.szMemo);
+    out->dwRightNum = ExpandRights(group.szAuthList, group.nAuthNum, group.stuChannelAuth, nAlarmIn, nAlarmOut,
+                                   nExAlarmIn, nExAlarmOut, nAccessControl, false, out->rights);
+    return 1;
+}
+
+void CAVDuzADEMgr::ConvertUserInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut,
+                                      int nAccessControl, const AV_DUZADE::tagAV_User_Group* groups, int nGroups,
+                                      const AV_DUZADE::tagAV_User_Info* user, _USER_INFO_NEW& out,
+                                      unsigned int bSetID)
+{
+    if (!groups || nGroups <= 0 || !user) return;
+    memset(reinterpret_cast<char*>(&out) + sizeof(out.dwSize), 0, sizeof(out) - sizeof(out.dwSize));
+    out.dwSize = sizeof(_USER_INFO_NEW);
+    if (bSetID) out.dwID = static_cast<uint32_t>(user->nID);
+    char groupName[129];
+    copyText(groupName, sizeof(groupName), user->szGroupName);
+    for (int i = 0; groupName[0] && i < nGroups; ++i) {
+        char name[129];
+        copyText(name, sizeof(name), groups[i].szName);
+        if (strcasecmp(name, groupName) == 0) {
+            out.dwGroupID = static_cast<uint32_t>(groups[i].nID);
+            break;
+        }
+    }
+    copyText(out.name, sizeof(out.name), user->szName);
+    copyText(out.passWord, sizeof(out.passWord), user->szPassword);
+    copyText(out.memo, sizeof(out.memo), user->szMemo);
+    // The user's time follows the 32-bit member after the memo.
+    const NET_TIME time = ConvertAVTimeToNetTime(user->stuTime);
+    memcpy(out.byReserve, &time, sizeof(time));
+    out.dwRightNum = ExpandRights(user->szAuthList, user->nAuthNum, user->stuChannelAuth, nAlarmIn, nAlarmOut,
+                                  nExAlarmIn, nExAlarmOut, nAccessControl, true, out.rights);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "AVAlarmRecords.h"
+#include "FakeAVBinding.h"
+#include "avbridge/AVDuzADEMgr.h"
+#include "manager/Manager.h"
+
+namespace {
+
+// The process's bridge, bound to the stand-in for one test: the library's
+// callbacks find their records through it.
+class AVBridgeLibrary : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(g_AVDuzADEMgr.Init()); }
+    void TearDown() override
+    {
+        g_AVDuzADEMgr.Uninit();
+        SetAVModuleLoader({});
+        g_AVDuzADEMgr.Init();
+        g_Manager.SetDVRMessCallBack(nullptr, 0);
+    }
+    long login(NET_DEVICEINFO_Ex* info = nullptr, int* error = nullptr)
+    {
+        NET_DEVICEINFO_Ex local{};
+        int localError = 0;
+        return g_AVDuzADEMgr.Login("10.1.1.1", 37777, 37800, "admin", "pw", info ? info : &local,
+                                   error ? error : &localError);
+    }
+    FakeAVControl control;
+    FakeAVBinding binding{&control};
+};
+
+TEST_F(AVBridgeLibrary, LoginRegistersTheDeviceWithItsCounts)
+{
+    control.channelCount = 200;
+    control.extChannelCount = 100;
+    NET_DEVICEINFO_Ex info{};
+    int error = -1;
+    const long handle = login(&info, &error);
+    ASSERT_NE(handle, 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(control.loginPort, 37800);
+    EXPECT_EQ(info.nChanNum, 255);
+    EXPECT_EQ(info.nAlarmInPortNum, 2);
+    EXPECT_EQ(info.nDVRType, 56);
+    const COnlineDeviceInfo* device = g_AVDuzADEMgr.GetDeviceInfo(handle);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->m_nPort, 37777);
+    EXPECT_EQ(device->m_strIP, "10.1.1.1");
+    EXPECT_EQ(device->m_strDeviceType, "VTO1201");
+    EXPECT_EQ(device->m_nExAlarmInCount, 3);
+    EXPECT_EQ(device->m_nAccessControlCount, 2);
+    EXPECT_EQ(control.badSizes, 0);
+
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+    EXPECT_EQ(control.logouts, 1);
+    EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
+}
+
+TEST_F(AVBridgeLibrary, ARefusedLoginPassesTheLibrarysCodeOn)
+{
+    control.loginError = 0x80001234;
+    control.loginReplyError = 7;
+    NET_DEVICEINFO_Ex info{};
+    info.nChanNum = 9;
+    int error = 0;
+    g_Manager.SetLastError(0);
+    EXPECT_EQ(login(&info, &error), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80001234u);
+    EXPECT_EQ(error, 7);
+    EXPECT_EQ(info.nChanNum, 0);
+    EXPECT_EQ(info.nLockLeftTime, -1);
+
+    NET_DEVICEINFO older{};
+    control.loginError = 0;
+    control.channelCount = 300;
+    ASSERT_NE(g_AVDuzADEMgr.Login("10.1.1.1", 1, 2, "u", "p", &older, &error), 0);
+    EXPECT_EQ(older.byChanNum, 255);
+}
+
+struct Media {
+    std::mutex lock;
+    std::vector<uint8_t> bytes;
+    int calls = 0;
+};
+Media g_media;
+void onData(long, unsigned int type, unsigned char* data, unsigned int length, long long user)
+{
+    std::lock_guard<std::mutex> guard(g_media.lock);
+    EXPECT_EQ(type, 0u);
+    EXPECT_EQ(user, 42);
+    g_media.bytes.insert(g_media.bytes.end(), data, data + length);
+    g_media.calls++;
+}
+
+TEST_F(AVBridgeLibrary, LiveViewAsksTheStreamAndHandsMediaOnByteForByte)
+{
+    const long handle = login();
+    const struct {
+        int rType, stream;
+    } rows[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 2}};
+    for (const auto& row : rows) {
+        const long real = g_AVDuzADEMgr.StartRealPlay(handle, 1, nullptr, row.rType);
+        ASSERT_NE(real, 0);
+        EXPECT_EQ(control.streamType, row.stream) << row.rType;
+        EXPECT_TRUE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
+        EXPECT_EQ(g_AVDuzADEMgr.StopRealPlay(real), 1);
+        EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
+    }
+
+    const uint8_t payload[] = {0, 1, 2, 0xff, 0x80, 7};
+    control.media = payload;
+    control.mediaLength = sizeof(payload);
+    control.mediaRepeats = 3;
+    control.mediaGo = false;
+    const long real = g_AVDuzADEMgr.StartRealPlay(handle, 1, nullptr, 0);
+    ASSERT_TRUE(g_AVDuzADEMgr.SetRealDataCallBack(real, 0, reinterpret_cast<void*>(onData), 42));
+    control.mediaGo = true;
+    EXPECT_EQ(g_AVDuzADEMgr.StopRealPlay(real), 1); // joins the stand-in's thread
+    std::vector<uint8_t> want;
+    for (int i = 0; i < 3; ++i) want.insert(want.end(), payload, payload + sizeof(payload));
+    EXPECT_EQ(g_media.bytes, want);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+std::mutex g_codesLock;
+std::vector<int> g_codes;
+int onMessage(int code, long, char*, unsigned int, char*, int, long long)
+{
+    std::lock_guard<std::mutex> guard(g_codesLock);
+    g_codes.push_back(code);
+    return 1;
+}
+
+TEST_F(AVBridgeLibrary, SubscriptionDeliversTheLibrarysEventsOnItsThread)
+{
+    const long handle = login();
+    g_codes.clear();
+    g_Manager.SetDVRMessCallBack(onMessage, 0);
+    // Every named row and every coded name, each with a detail record of
+    // its row's size.
+    std::vector<const char*> names;
+    for (size_t i = 0; i < avalarm::RowCount(); ++i) names.push_back(avalarm::RowName(i));
+    for (const char* coded : {"DefenceArmModeChange", "RadarHighSpeed", "PollingAlarm", "CallNoAnswered",
+                              "DoorClosedManually", "DoorNotClosedLongTime", "AlarmCutLine", "Upgrade"})
+        names.push_back(coded);
+    std::vector<std::vector<uint8_t>> details, events;
+    std::vector<FakeAVControl::Event> fired;
+    for (const char* name : names) {
+        details.emplace_back(std::max<size_t>(avalarm::DetailExtent(name), 8), 0);
+        events.emplace_back(avalarm::kEventSize, 0);
+        const uint8_t* at = details.back().data();
+        memcpy(events.back().data() + 48, &at, sizeof(at));
+    }
+    for (size_t i = 0; i < names.size(); ++i) fired.push_back({names[i], events[i].data()});
+    control.events = fired.data();
+    control.eventCount = static_cast<int>(fired.size());
+
+    ASSERT_EQ(g_AVDuzADEMgr.Subscribe(handle), 1);
+    EXPECT_NE(g_AVDuzADEMgr.GetSubscribeID(handle), 0);
+    EXPECT_EQ(g_AVDuzADEMgr.StopSubscribe(handle), 1); // joins the firing thread
+    EXPECT_EQ(g_AVDuzADEMgr.GetSubscribeID(handle), 0);
+    g_Manager.SetLastError(0);
+    EXPECT_EQ(g_AVDuzADEMgr.StopSubscribe(handle), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0u);
+    // 49 named rows less "RecordFailure", and the 8 coded ones.
+    EXPECT_EQ(g_codes.size(), 48u + 8u);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+TEST_F(AVBridgeLibrary, PtzCommandsBecomeTheLibrarysBlocks)
+{
+    const long handle = login();
+    auto floats = [&](size_t at) {
+        float v[3];
+        memcpy(v, control.ptzBlock + at, sizeof(v));
+        return std::vector<float>(v, v + 3);
+    };
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 11, 0, 5, 0, 1));
+    EXPECT_EQ(control.ptzCommand, 25); // a stop sends no preset block
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 67, 1800, 450, 0, 0));
+    EXPECT_EQ(control.ptzCommand, 0);
+    EXPECT_EQ(floats(8), (std::vector<float>{0, 0, 0}));
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 0, 0, 16, 0, 0));
+    EXPECT_EQ(control.ptzCommand, 3);
+    EXPECT_EQ(floats(8), (std::vector<float>{0, 2, 0}));
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 11, 0, 5, 0, 0));
+    EXPECT_STREQ(reinterpret_cast<const char*>(control.ptzBlock + 12), "preset5");
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 54, 0, 0, 0, 0));
+    EXPECT_EQ(control.ptzCommand, 23);
+    EXPECT_EQ(control.ptzBlock[4], 6);
+
+    const struct {
+        unsigned command;
+        int param3;
+        unsigned error;
+    } refused[] = {{13, 50, 0x80000001}, {200, 0, 0x80000007}, {41, 0, 0x80000007}};
+    for (const auto& row : refused) {
+        EXPECT_FALSE(g_AVDuzADEMgr.PtzControl(handle, 0, row.command, 0, 0, row.param3, 0));
+        EXPECT_EQ(g_Manager.GetLastError(), row.error) << row.command;
+    }
+    control.ptzCalls = 0;
+    ASSERT_TRUE(g_AVDuzADEMgr.PtzControl(handle, 0, 14, 1, 0, 0, 0));
+    EXPECT_EQ(control.ptzCalls, 2); // light and wiper
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+// A stand-in for the outside AV network library, built as a module the tests
+// bind through dlopen. It exports the library's names and nothing more; its
+// behaviour follows the control block a test exposes (FakeAVLibrary.h) and it
+// refuses every record whose dwSize is not the library's.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "FakeAVLibrary.h"
+#include "avbridge/AVLibraryTypes.h"
+
+#define AV_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+FakeAVControl* control()
+{
+    static FakeAVControl fallback;
+    const char* text = getenv("FAKE_AV_CONTROL");
+    if (!text) return &fallback;
+    return reinterpret_cast<FakeAVControl*>(strtoull(text, nullptr, 16));
+}
+
+// A record of the wrong size: refused with the library's argument error.
+const unsigned int kBadArgument = 0x80001001;
+
+template <class Record>
+bool sized(const Record* record, uint32_t size)
+{
+    if (record && record->dwSize == size) return true;
+    control()->badSizes++;
+    control()->lastError = kBadArgument;
+    return false;
+}
+
+int unserved()
+{
+    control()->lastError = 0x80001002;
+    return 0;
+}
+
+} // namespace
+
+AV_EXPORT int AV_Startup(int value)
+{
+    control()->startupCalls++;
+    control()->startupParam = value;
+    return control()->startupResult;
+}
+
+AV_EXPORT int AV_Cleanup()
+{
+    control()->cleanupCalls++;
+    return 1;
+}
+
+AV_EXPORT unsigned int AV_GetLastError()
+{
+    return control()->lastError;
+}
+
+AV_EXPORT int AV_AdjustFluency(long, const AV_DUZADE::tagAV_Fluency* level)
+{
+    if (!sized(level, 8)) return 0;
+    control()->fluencyLevel = level->nLevel;
+    return 1;
+}
+
+AV_EXPORT int AV_RigisterDrawFun(void*, void* user)
+{
+    control()->drawRegistered = user != nullptr;
+    return 1;
+}
+
+AV_EXPORT int AV_SetDecCallBack(void*, void* user, long)
+{
+    control()->decodeRegistered = user != nullptr;
+    return 1;
+}
+
+AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV_DUZADE::tagAV_OUT_QueryConfig* out,
+                             int)
+{
+    if (!sized(in, 24) || !sized(out, 24) || !in->szCommand || !out->pBuf || out->nBufLen <= 0) return 0;
+    control()->configCalls++;
+    const char* reply = control()->configReply;
+    const size_t length = strlen(reply);
+    if (length >= static_cast<size_t>(out->nBufLen)) return 0;
+    memcpy(out->pBuf, reply, length + 1);
+    out->nRetLen = static_cast<int>(length);
+    return 1;
+}
+
+namespace {
+
+// The threads the stand-in calls back on, joined when their handle stops.
+std::mutex g_threadsLock;
+std::map<long, std::thread> g_threads;
+long g_nextHandle = 0x7000;
+
+long startThread(std::thread thread)
+{
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    const long handle = ++g_nextHandle;
+    g_threads.emplace(handle, std::move(thread));
+    return handle;
+}
+
+int stopThread(long handle)
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(g_threadsLock);
+        auto it = g_threads.find(handle);
+        if (it == g_threads.end()) return 0;
+        thread = std::move(it->second);
+        g_threads.erase(it);
+    }
+    thread.join();
+    return 1;
+}
+
+} // namespace
+
+AV_EXPORT long AV_Login(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OUT_Login* out)
+{
+    if (!sized(&in->stuHead, 72) || !sized(out, 156) || !in->stuHead.szIp || !in->stuHead.szUserName ||
+        !in->stuHead.szPassword)
+        return 0;
+    control()->loginPort = in->stuHead.nPort;
+    out->nError = control()->loginReplyError;
+    if (control()->loginError) {
+        control()->lastError = control()->loginError.load();
+        return 0;
+    }
+    out->emSerialType = control()->serialType;
+    snprintf(out->szDevType, sizeof(out->szDevType), "%s", control()->deviceType);
+    out->nChannelCount = control()->channelCount;
+    out->nExtChannelCount = control()->extChannelCount;
+    out->nAlarmInCount = control()->alarmIn;
+    out->nAlarmOutCount = control()->alarmOut;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return ++g_nextHandle;
+}
+
+AV_EXPORT int AV_Logout(long)
+{
+    control()->logouts++;
+    return 1;
+}
+
+AV_EXPORT int AV_QueryNewSystemInfo(long, const AV_DUZADE::tagAV_IN_QueryNewSystemInfo* in)
+{
+    if (!sized(in, 40) || !in->szOutBuffer) return 0;
+    const char* reply = control()->capsReply;
+    if (strlen(reply) >= in->dwOutBufferSize) return 0;
+    strcpy(in->szOutBuffer, reply);
+    return 1;
+}
+
+AV_EXPORT long AV_Subscribe(long login, const AV_DUZADE::tagAV_IN_Subscribe* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 1048) || !sized(&in->stuEvent, 1028) || !sized(out, 4) || !in->cbAlarm) return 0;
+    if (strcmp(in->stuEvent.szCode, "All") != 0) return 0;
+    control()->subscribes++;
+    const auto callback = in->cbAlarm;
+    void* user = in->pAlarmUser;
+    const FakeAVControl::Event* events = control()->events;
+    const int count = control()->eventCount;
+    return startThread(std::thread([=] {
+        for (int i = 0; i < count; ++i) callback(login, events[i].name, events[i].event, user);
+    }));
+}
+
+AV_EXPORT int AV_StopSubscribe(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT int AV_QueryRealPlayURL(long, const AV_DUZADE::tagAV_IN_RealPlayURL* in, AV_DUZADE::tagAV_OUT_RealPlayURL* out)
+{
+    if (!sized(in, 16) || !sized(out, 260)) return 0;
+    control()->streamType = in->nStreamType;
+    snprintf(out->szURL, sizeof(out->szURL), "rtsp://fake/%d/%d", in->nChannel, in->nStreamType);
+    return 1;
+}
+
+AV_EXPORT long AV_RealPlay(long, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out)
+{
+    if (!sized(in, 56) || !sized(out, 4) || !in->pURL || !sized(in->pURL, 260) || !in->cbRealData) return 0;
+    control()->liveViews++;
+    const auto callback = in->cbRealData;
+    void* user = in->pRealUser;
+    const uint8_t* media = control()->media;
+    const unsigned int length = control()->mediaLength;
+    const int repeats = control()->mediaRepeats;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long real = startThread(std::thread([=] {
+        while (!*handle || !control()->mediaGo) std::this_thread::yield();
+        for (int i = 0; i < repeats && media; ++i) callback(*handle, const_cast<uint8_t*>(media), length, nullptr, user);
+    }));
+    *handle = real;
+    return real;
+}
+
+AV_EXPORT int AV_StopRealPlay(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT long AV_StartPTZ(long, const int* start)
+{
+    if (!start || start[0] != 8) return 0;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return ++g_nextHandle;
+}
+
+AV_EXPORT int AV_ControlPTZ(long, const uint8_t* block)
+{
+    uint32_t size;
+    memcpy(&size, block, 4);
+    if (size != 24) return 0;
+    int command;
+    memcpy(&command, block + 4, 4);
+    const uint8_t* param;
+    memcpy(&param, block + 8, sizeof(param));
+    uint32_t paramSize = 0;
+    memcpy(&paramSize, param, 4);
+    control()->ptzCommand = command;
+    control()->ptzCalls++;
+    memcpy(control()->ptzBlock, param, paramSize >= 4 && paramSize <= 96 ? paramSize : 24);
+    return 1;
+}
+
+AV_EXPORT int AV_StopPTZ(long)
+{
+    return 1;
+}
+
+// The library functions no test drives yet answer failure.
+#define FAKE_UNSERVED(name) \
+    AV_EXPORT int name() { return unserved(); }
+FAKE_UNSERVED(AV_GetSDKVersion)
+FAKE_UNSERVED(AV_LogOpen)
+FAKE_UNSERVED(AV_LogClose)
+FAKE_UNSERVED(AV_StartLogin)
+FAKE_UNSERVED(AV_StopLogin)
+FAKE_UNSERVED(AV_SaveRealData)
+FAKE_UNSERVED(AV_StopSaveRealData)
+FAKE_UNSERVED(AV_CapturePicture)
+FAKE_UNSERVED(AV_ClientSetVideoEffect)
+FAKE_UNSERVED(AV_ClientGetVideoEffect)
+FAKE_UNSERVED(AV_OpenSound)
+FAKE_UNSERVED(AV_SetVolume)
+FAKE_UNSERVED(AV_CloseSound)
+FAKE_UNSERVED(AV_ControlDevice)
+FAKE_UNSERVED(AV_StartUpgrade)
+FAKE_UNSERVED(AV_ExecuteUpgrade)
+FAKE_UNSERVED(AV_StopUpgrade)
+FAKE_UNSERVED(AV_QueryState)
+FAKE_UNSERVED(AV_SetupConfig)
+FAKE_UNSERVED(AV_GetDeviceTime)
+FAKE_UNSERVED(AV_SetDeviceTime)
+FAKE_UNSERVED(AV_QuerySystemInfo)
+FAKE_UNSERVED(AV_GetUserAuthorityList)
+FAKE_UNSERVED(AV_GetUserGroupList)
+FAKE_UNSERVED(AV_GetUserList)
+FAKE_UNSERVED(AV_GetActiveUserList)
+FAKE_UNSERVED(AV_OperateUser)
+FAKE_UNSERVED(AV_GetAuthClassifyList)
+FAKE_UNSERVED(AV_QueryLog)
+FAKE_UNSERVED(AV_GetNextLog)
+FAKE_UNSERVED(AV_QueryLogCount)
+FAKE_UNSERVED(AV_StopQueryLog)
+FAKE_UNSERVED(AV_GetEventLog)
+FAKE_UNSERVED(AV_StartUpLoadFile)
+FAKE_UNSERVED(AV_StopUpLoadFile)
+FAKE_UNSERVED(AV_StartDownLoadFile)
+FAKE_UNSERVED(AV_StopDownLoadFile)
+FAKE_UNSERVED(AV_GetFileList)
+FAKE_UNSERVED(AV_RemoveRemoteFiles)
+FAKE_UNSERVED(AV_SetDeviceMode)
+FAKE_UNSERVED(AV_StartTalk)
+FAKE_UNSERVED(AV_StopTalk)
+FAKE_UNSERVED(AV_SendTalkData)
+FAKE_UNSERVED(AV_AudioDec)
+FAKE_UNSERVED(AV_AudioDecEx)
+FAKE_UNSERVED(AV_AudioBroadcastAddDev)
+FAKE_UNSERVED(AudioBroadcastDelDev)
+FAKE_UNSERVED(AV_StartRecord)
+FAKE_UNSERVED(AV_StopRecord)
+FAKE_UNSERVED(AV_FindRecordSet)
+FAKE_UNSERVED(AV_FindNextRecordSet)
+FAKE_UNSERVED(AV_FindCloseRecordSet)
+FAKE_UNSERVED(AV_QueryRecordSetSize)
+FAKE_UNSERVED(AV_AttachLowRateWPAN)
+FAKE_UNSERVED(AV_DetachLowRateWPAN)
+FAKE_UNSERVED(AV_ClearRepeatEnter)
+FAKE_UNSERVED(AV_InsertAccessControlCards)
+FAKE_UNSERVED(AV_SelectLockToUpdate)
+FAKE_UNSERVED(AV_ControlCabinLED)
+FAKE_UNSERVED(AV_SendNotifyToDev)
+FAKE_UNSERVED(AV_GetCapsuleLockState)
+FAKE_UNSERVED(AV_GetCapsuleHumanNum)
+FAKE_UNSERVED(AV_SetSubsystemArmMode)
+FAKE_UNSERVED(AV_SetDefenceArmMode)
+FAKE_UNSERVED(AV_GetDefenceArmMode)

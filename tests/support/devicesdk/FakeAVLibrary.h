@@ -1,0 +1,58 @@
+// The control block of the stand-in for the outside AV network library. The
+// stand-in exports the library's names and nothing else, so a test reaches
+// its control block through the environment: it sets FAKE_AV_CONTROL to the
+// block's address (the module runs in the test's own process) before the
+// bridge binds the module.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+struct FakeAVControl {
+    std::atomic<int> startupResult{1};
+    std::atomic<int> startupParam{-1};
+    std::atomic<int> startupCalls{0};
+    std::atomic<int> cleanupCalls{0};
+    std::atomic<unsigned int> lastError{0};
+    // Records the stand-in refused because a dwSize differed from the
+    // library's.
+    std::atomic<int> badSizes{0};
+    std::atomic<int> fluencyLevel{-1};
+    std::atomic<int> drawRegistered{0};
+    std::atomic<int> decodeRegistered{0};
+    // The configuration the device answers, and how often it was asked.
+    const char* configReply = "";
+    std::atomic<int> configCalls{0};
+
+    // Logins: refused with `loginError` (reply error 11-style code in
+    // `loginReplyError`) when set; the reply's values otherwise.
+    std::atomic<unsigned int> loginError{0};
+    int loginReplyError = 0;
+    int channelCount = 4, extChannelCount = 0, alarmIn = 2, alarmOut = 1, serialType = 13;
+    const char* deviceType = "VTO1201";
+    std::atomic<int> loginPort{0};
+    std::atomic<int> logouts{0};
+    const char* capsReply = R"({"result":true,"params":{"caps":{"AlarmIn":3,"AlarmOut":1,"AccessControlChannels":2}}})";
+
+    // Subscriptions fire these events (name, event record) once, from a
+    // thread of the stand-in's own; live views push `media` `mediaRepeats`
+    // times likewise.
+    struct Event {
+        const char* name;
+        const void* event;
+    };
+    const Event* events = nullptr;
+    int eventCount = 0;
+    std::atomic<int> subscribes{0};
+    const uint8_t* media = nullptr;
+    unsigned int mediaLength = 0;
+    int mediaRepeats = 1;
+    std::atomic<bool> mediaGo{true}; // held back until the test set its callbacks
+    std::atomic<int> streamType{-1};
+    std::atomic<int> liveViews{0};
+
+    // The last PTZ command and its parameter block's first bytes.
+    std::atomic<int> ptzCommand{-1};
+    std::atomic<int> ptzCalls{0};
+    uint8_t ptzBlock[96] = {};
+};
