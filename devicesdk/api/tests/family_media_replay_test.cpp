@@ -15,6 +15,7 @@
 
 #include "ApiTestSupport.h"
 #include "FakeConfigDevice.h"
+#include "OpensslTool.h"
 #include "Jsoncpp/DuzADEJson.h"
 
 namespace {
