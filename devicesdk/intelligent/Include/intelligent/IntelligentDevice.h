@@ -5,10 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <list>
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
@@ -18,11 +20,12 @@
 
 class CManager;
 class afk_device_s;
+struct afk_json_channel_param;
+struct NET_TIME_EX;
 class RetiredRecords;
 
 // Records of kinds whose operations are not part of the module yet; their
 // lists stay empty until those operations arrive.
-class CLoadPictureInfo;
 class CFluxStatFindInfo;
 class CNumberStatFindInfo;
 class CVideoDiagnosisAttachInfo;
@@ -101,6 +104,25 @@ public:
                         int waitTime);
     int DetachParkInfo(long handle);
 
+    // The channel address as handle, or 0 with the error set. `extra` may
+    // be null; a path-kind count above 16 is cut in the caller's record too.
+    long RealLoadPicture(long login, int channel, unsigned int alarmType, unsigned int needPicFile,
+                         fRealLoadPicCallBack callback, long user, LOADPIC_EXTRA* extra);
+    // Both times are required (0x80000007 without them).
+    long LoadOffLineFile(long login, int channel, unsigned int alarmType, const NET_TIME_EX* start,
+                         const NET_TIME_EX* end, fRealLoadPicCallBack callback, long user);
+    // 0 or the SDK error code itself.
+    int StopLoadPic(long handle);
+    // The channel's pause result (1), or 0x80000004 for an unknown handle.
+    int PauseLoadPic(long handle, int pause);
+    // The channel callbacks of a picture subscription and of a network
+    // snapshot (no upload acknowledgement): 0, or -1 on bad arguments.
+    static int RealLoadPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+    static int SnapPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                               afk_json_channel_param* param, void* user);
+    size_t PictureCount() { return count(m_pictures); }
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
@@ -151,6 +173,20 @@ private:
     // callback that waits until the callback has returned.
     void release(CCommunicateInfo* record);
     int detachParkingSpace(CCommunicateInfo* record);
+
+    // The attach text of a picture subscription, written once its
+    // sequence and session are known.
+    struct PictureRequest {
+        bool offline;
+        std::string lastEvent;
+        std::function<std::string(unsigned int sequence, unsigned int session)> write;
+    };
+    // Sub-connection, attach text, channel and wait; the record listed on
+    // success, nothing left behind otherwise.
+    long openPictureChannel(afk_device_s* device, std::unique_ptr<CLoadPictureInfo> record,
+                            const PictureRequest& request);
+    CLoadPictureInfo* takePicture(long handle);
+    void releasePicture(CLoadPictureInfo* record);
 
     CManager* m_pManager;
     GuardedList<CLoadPictureInfo> m_pictures;
