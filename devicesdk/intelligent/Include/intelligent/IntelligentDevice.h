@@ -22,6 +22,8 @@ class CManager;
 class afk_device_s;
 struct afk_json_channel_param;
 struct NET_TIME_EX;
+struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
+struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
 
 // Records of kinds whose operations are not part of the module yet; their
@@ -122,6 +124,13 @@ public:
     static int SnapPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                afk_json_channel_param* param, void* user);
     size_t PictureCount() { return count(m_pictures); }
+
+    // TRUE, or FALSE with the error set; the RecordUpdater object made is
+    // left to the device. The output is needed by an insert only.
+    int OperateTrafficList(long login, const tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* in,
+                           tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* out, int waitTime);
+    static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                afk_json_channel_param* param, void* user);
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
