@@ -129,6 +129,9 @@ public:
     // left to the device. The output is needed by an insert only.
     int OperateTrafficList(long login, const tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* in,
                            tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* out, int waitTime);
+    // One "masterSlaveTracker" method on the channel's object: 0, or an SDK
+    // error code (-1 for a failed exchange, a reply over 32 KB, or "result" false).
+    int OperateMasterSlaveDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
     static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                 afk_json_channel_param* param, void* user);
 
