@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -268,4 +269,63 @@ TEST_F(Pictures, LogoutAndShutDownEndSubscriptions)
     EXPECT_EQ(0u, module.PictureCount());
     devsdktest::waitFor([&] { return scripted.sentOf("snapManager.detachFileProc").size() >= 3; });
     EXPECT_EQ(3u, scripted.sentOf("snapManager.detachFileProc").size());
+}
+
+TEST_F(Pictures, NetworkSnapshotTextsAndAnswers)
+{
+    scripted.answerJson("trafficSnap.snapshot", R"({"result": true})");
+    scripted.start();
+    uint32_t periods[7] = {1, 2, 3, 4, 5, 6, 7};
+    __NET_FLASHCONTROL flashes[6] = {{8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}};
+    auto snapshot = [](int trigger) {
+        auto in = std::make_unique<__NET_IN_SNAPSHOT>();
+        in->dwSize = sizeof *in;
+        in->nTriggerType = trigger;
+        in->stuClientInfo.dwSize = sizeof in->stuClientInfo;
+        return in;
+    };
+    auto traffic = snapshot(1);
+    traffic->nPeriodCount = 7;
+    traffic->pPeriods = periods;
+    traffic->nFlashControlCount = 6;
+    traffic->pFlashControls = flashes;
+    traffic->nSpeed = 61;
+    auto noPeriods = snapshot(1);
+    noPeriods->nPeriodCount = 3;
+    auto client = snapshot(2);
+    client->stuClientInfo.emClientType = 2;
+    client->stuClientInfo.nCardNum = 20;
+    snprintf(client->stuClientInfo.stuCardInfo[15].szCardNumber, 32, "C15");
+    snprintf(client->stuClientInfo.szUserDefinedInfo, 1024, "mine");
+    auto other = snapshot(3);
+    const struct {
+        const char* what;
+        const __NET_IN_SNAPSHOT* in;
+        const char* filter;
+    } cases[] = {
+        {"periods and flashes capped", traffic.get(),
+         R"(.params.SnapInfo | .Periods == [1,2,3,4] and ([.FlashControl[].Mode] == [1,2,3,4,5]) and .Speed == 61)"},
+        {"no periods without their array", noPeriods.get(), R"(.params.SnapInfo | has("Periods") | not)"},
+        {"client snapshot", client.get(),
+         R"(.params.SnapInfo | (has("ClientType") | not) and (.CardInfo | length) == 16 and)"
+         R"( .CardInfo[15].CardNumber == "C15" and .UserDefinedInfo == "mine")"},
+        {"other trigger", other.get(), R"(.params == {"TriggerType": 3})"},
+    };
+    __NET_OUT_SNAPSHOT out{sizeof out};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(1, module.TrafficSnapByNetwork(login(), 2, c.in, &out)) << std::hex << device.manager.GetLastError();
+        const std::string text = scripted.sentOf("trafficSnap.snapshot").back().first.toStyledString();
+        EXPECT_TRUE(devsdktest::jqHolds(text, c.filter)) << text;
+        EXPECT_TRUE(devsdktest::jqHolds(text, ".id % 256 == 24 and (has(\"object\") | not)")) << text;
+    }
+    scripted.answerJson("trafficSnap.snapshot", R"({"result": false})");
+    EXPECT_EQ(0, module.TrafficSnapByNetwork(login(), 2, other.get(), &out));
+    EXPECT_EQ(0x8000004fu, device.manager.GetLastError());
+    scripted.silence("trafficSnap.snapshot");
+    EXPECT_EQ(0, module.TrafficSnapByNetwork(login(), 2, other.get(), &out));
+    EXPECT_EQ(0x80000002u, device.manager.GetLastError());
+    out.dwSize = 0;
+    EXPECT_EQ(0, module.TrafficSnapByNetwork(login(), 2, other.get(), &out));
+    EXPECT_EQ(0x80000007u, device.manager.GetLastError());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/NetworkSnapshot.h"
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
@@ -129,6 +130,9 @@ public:
     // left to the device. The output is needed by an insert only.
     int OperateTrafficList(long login, const tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* in,
                            tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* out, int waitTime);
+    // TRUE once the device took the snapshot, or FALSE with the error set;
+    // the output is not written.
+    int TrafficSnapByNetwork(long login, int channel, const __NET_IN_SNAPSHOT* in, __NET_OUT_SNAPSHOT* out);
     // One "masterSlaveTracker" method on the channel's object: 0, or an SDK
     // error code (-1 for a failed exchange, a reply over 32 KB, or "result" false).
     int OperateMasterSlaveDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
