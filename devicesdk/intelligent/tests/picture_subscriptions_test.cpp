@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <condition_variable>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "manager/TransferSessions.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/JsonTime.h"
+#include "rpc/MatrixFunMdl.h"
+#include "status/SnapshotRequests.h"
 
 namespace {
 
@@ -328,4 +331,32 @@ TEST_F(Pictures, NetworkSnapshotTextsAndAnswers)
     out.dwSize = 0;
     EXPECT_EQ(0, module.TrafficSnapByNetwork(login(), 2, other.get(), &out));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+}
+
+TEST_F(Pictures, UploadConfirmationInsideItsObject)
+{
+    device.manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::make_unique<CMatrixFunMdl>(&device.manager));
+    scripted.answerJson("snapManager.factory.instance", R"({"result": 4})");
+    scripted.answerJson("snapManager.confirmUpload", R"({"result": true})");
+    scripted.answerJson("snapManager.destroy", R"({"result": true})");
+    scripted.offer({"snapManager.confirmUpload"});
+    scripted.start();
+    tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD in{};
+    in.dwSize = sizeof in;
+    memset(in.szFilePath, 'p', sizeof in.szFilePath); // unterminated: 255 characters go
+    in.bResult = 3;
+    tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD out{sizeof out};
+    EXPECT_LE(0, module.SnapManagerConfirmUpload(login(), &in, &out, 3000));
+    const auto sent = scripted.sentOf("snapManager.confirmUpload");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(4u, sent[0].first["object"].asUInt());
+    EXPECT_TRUE(sent[0].first["params"]["result"].asBool());
+    EXPECT_EQ(std::string(255, 'p'), sent[0].first["params"]["filePath"].asString());
+    devsdktest::waitFor([&] { return !scripted.sentOf("snapManager.destroy").empty(); });
+    EXPECT_EQ(1u, scripted.sentOf("snapManager.destroy").size());
+
+    out.dwSize = 0;
+    EXPECT_EQ(static_cast<int>(0x800001a7), module.SnapManagerConfirmUpload(login(), &in, &out, 3000));
+    EXPECT_EQ(static_cast<int>(0x80000007), module.SnapManagerConfirmUpload(login(), nullptr, &out, 3000));
+    EXPECT_EQ(1u, scripted.sentOf("snapManager.confirmUpload").size());
 }

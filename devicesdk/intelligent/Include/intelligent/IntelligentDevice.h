@@ -24,6 +24,8 @@ class afk_device_s;
 struct afk_json_channel_param;
 struct NET_TIME_EX;
 struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
+struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
+struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
 
@@ -118,6 +120,9 @@ public:
     int StopLoadPic(long handle);
     // The channel's pause result (1), or 0x80000004 for an unknown handle.
     int PauseLoadPic(long handle, int pause);
+    // 0 or an SDK error code: whether the client stored an uploaded snapshot.
+    int SnapManagerConfirmUpload(long login, const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in,
+                                 tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD* out, int waitTime);
     // The channel callbacks of a picture subscription and of a network
     // snapshot (no upload acknowledgement): 0, or -1 on bad arguments.
     static int RealLoadPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
