@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/MediaFileDownload.h"
 #include "intelligent/NetworkSnapshot.h"
+#include "media/record/RecordTypes.h"
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
@@ -123,6 +125,12 @@ public:
     // 0 or an SDK error code: whether the client stored an uploaded snapshot.
     int SnapManagerConfirmUpload(long login, const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in,
                                  tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD* out, int waitTime);
+    // A download handle, or 0 with the error set; `kind` 0 or 6 (the
+    // traffic-car media-file record, plain or behind its size).
+    long DownloadFile(long login, int kind, const void* media, char* savedFileName, fDownLoadPosCallBack position,
+                      long user, void* reserved);
+    // The record download's stop: 0, or 0x80000004 for an unknown handle.
+    int StopDownload(long handle);
     // The channel callbacks of a picture subscription and of a network
     // snapshot (no upload acknowledgement): 0, or -1 on bad arguments.
     static int RealLoadPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
