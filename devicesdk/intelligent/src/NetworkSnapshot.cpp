@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "PictureChannel.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
@@ -118,18 +119,8 @@ int CIntelligentDevice::TrafficSnapByNetwork(long login, int channel, const __NE
     root["session"] = session;
     const std::string text = DuzADE::Json::WriteFastText(root);
 
-    afk_json_channel_param param{};
-    param.fnCallback = &CIntelligentDevice::SnapPictureFunc;
-    param.pUser = record.get();
-    param.nSequence = sequence;
-    param.pJson = const_cast<char*>(text.c_str());
-    param.nJsonLength = static_cast<int>(text.size());
-    param.nKind = kSnapKind;
-    param.pReplyBuffer = record->receiveBuffer;
-    param.nReplyBufferSize = record->receiveBufferSize;
-    param.pReplyLength = &record->receivedLength;
-    param.pError = &record->attachResult;
-    param.pWait = &record->wake;
+    afk_json_channel_param param = PictureChannelParam(*record, &CIntelligentDevice::SnapPictureFunc, kSnapKind, sequence,
+                                                       const_cast<char*>(text.c_str()), static_cast<int>(text.size()));
     int openError = 0;
     afk_channel_s* snapChannel = device->open_channel(device, kSnapKind, &param, &openError);
     if (!snapChannel) return failCode(openError);

@@ -13,6 +13,7 @@
 #include "ListRecords.h"
 #include "Platform/AddressFunctions.h"
 #include "Platform/SdkLog.h"
+#include "PictureChannel.h"
 #include "PushDelivery.h"
 #include "Utils/NameTables.h"
 #include "events/IntelliCommonInfo.h"
@@ -237,18 +238,11 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
         if (live) SDK_LOG(0, static_cast<int>(0x90000002), "NEW memory Error");
         return failHandle(intelerr::kNoMemory);
     }
-    param.fnCallback = &CIntelligentDevice::RealLoadPictureFunc;
-    param.pUser = record.get();
-    param.nSequence = sequence;
-    param.pJson = record->requestText.get();
-    param.nJsonLength = static_cast<int>(text.size());
-    param.nKind = kPictureKind;
+    const afk_connect_param_t conn = param.conn;
+    param = PictureChannelParam(*record, &CIntelligentDevice::RealLoadPictureFunc, kPictureKind, sequence,
+                                record->requestText.get(), static_cast<int>(text.size()));
+    param.conn = conn;
     snprintf(param.szCode, sizeof param.szCode, "%s", request.lastEvent.c_str());
-    param.pReplyBuffer = record->receiveBuffer;
-    param.nReplyBufferSize = record->receiveBufferSize;
-    param.pReplyLength = &record->receivedLength;
-    param.pError = &record->attachResult;
-    param.pWait = &record->wake;
     int openError = 0;
     record->channel = device->open_channel(device, kPictureKind, &param, &openError);
     if (!record->channel) {
