@@ -1,5 +1,6 @@
 // Every reply and push reader of the trafficSnap, lane, light, camera-state
-// and parking-controller requests over arbitrary messages: the first byte
+// and parking-controller requests, and the picture subscription's channel
+// callback, over arbitrary messages: the first byte
 // splits the input into a JSON text and the binary part behind it, as a
 // channel hands a push over, so the announced lengths never match what
 // arrived.
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqParkingControl.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
@@ -15,6 +17,7 @@
 #include "intelligent/ReqTrafficParking.h"
 #include "rpc/RemoteCameraState.h"
 #include "intelligent/ReqTrafficSnap.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
 namespace {
 
@@ -47,6 +50,29 @@ void onRecord(long, long, tagNET_CAR_PASS_ITEM* item, int, long long)
 void onParkInfo(long, long, tagNET_PARK_INFO_ITEM* items, int length, long long)
 {
     for (int i = 0; i < length / static_cast<int>(sizeof *items); ++i) g_sink += items[i].nFreeParkNum;
+}
+
+int onPicture(long, unsigned int type, void*, unsigned char* buffer, unsigned int size, long, int sequence, void*)
+{
+    for (unsigned int i = 0; i < size; ++i) g_sink += buffer[i];
+    g_sink += type + static_cast<uint32_t>(sequence);
+    return 0;
+}
+
+// The lengths a device announces: the JSON one as split, the binary one
+// larger than what is left.
+void feedPictures(const std::vector<char>& message, int json)
+{
+    CLoadPictureInfo record;
+    record.callback = &onPicture;
+    afk_json_channel_param param{};
+    param.nJsonLength = json;
+    param.nBinaryLength = static_cast<int>(message.size()) + 64;
+    auto* channel = reinterpret_cast<afk_channel_s*>(&record);
+    CIntelligentDevice::RealLoadPictureFunc(channel, message.data(), static_cast<unsigned int>(message.size()),
+                                            &param, &record);
+    CIntelligentDevice::SnapPictureFunc(channel, message.data(), static_cast<unsigned int>(message.size()), &param,
+                                        &record);
 }
 
 int feed(IPDU& request, const std::vector<char>& message, int json)
@@ -132,5 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CReqParkInfoAttach park;
     park.SetRequestInfo({1, 2, 3}, parkIn, 4, 5, 6);
     feed(park, message, json);
+    feedPictures(message, json);
     return 0;
 }

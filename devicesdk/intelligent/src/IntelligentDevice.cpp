@@ -46,6 +46,7 @@ void CIntelligentDevice::release(CCommunicateInfo* record)
 
 int CIntelligentDevice::Uninit()
 {
+    for (CLoadPictureInfo* record : takeAll(m_pictures)) releasePicture(record);
     for (CCommunicateInfo* record : takeAll(m_parkingSpaces)) detachParkingSpace(record);
     for (CLanesStateInfo* record : takeAll(m_lanesStates)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : takeAll(m_carPasses)) RealDetachCarPassInfo(record);
@@ -60,6 +61,9 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
 {
     auto ofDevice = [device](CCommunicateInfo* record) { return record->m_pDevice == device; };
     int result = 0;
+    for (CLoadPictureInfo* record :
+         takeRecords(m_pictures, [device](CLoadPictureInfo* r) { return r->device == device; }))
+        releasePicture(record);
     // The device is going: its parking-space channels close without a detach.
     for (CCommunicateInfo* record : takeRecords(m_parkingSpaces, ofDevice)) {
         if (record->m_pChannel && record->m_pChannel->close(record->m_pChannel) == 0) result = -1;

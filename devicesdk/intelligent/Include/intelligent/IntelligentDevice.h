@@ -5,10 +5,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <list>
 #include <memory>
 
 #include "Platform/qxmutex.h"
+#include "intelligent/MediaFileDownload.h"
+#include "intelligent/NetworkSnapshot.h"
+#include "media/record/RecordTypes.h"
+#include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
@@ -18,11 +23,16 @@
 
 class CManager;
 class afk_device_s;
+struct afk_json_channel_param;
+struct NET_TIME_EX;
+struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
+struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
+struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
+struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
 
 // Records of kinds whose operations are not part of the module yet; their
 // lists stay empty until those operations arrive.
-class CLoadPictureInfo;
 class CFluxStatFindInfo;
 class CNumberStatFindInfo;
 class CVideoDiagnosisAttachInfo;
@@ -101,6 +111,47 @@ public:
                         int waitTime);
     int DetachParkInfo(long handle);
 
+    // The channel address as handle, or 0 with the error set. `extra` may
+    // be null; a path-kind count above 16 is cut in the caller's record too.
+    long RealLoadPicture(long login, int channel, unsigned int alarmType, unsigned int needPicFile,
+                         fRealLoadPicCallBack callback, long user, LOADPIC_EXTRA* extra);
+    // Both times are required (0x80000007 without them).
+    long LoadOffLineFile(long login, int channel, unsigned int alarmType, const NET_TIME_EX* start,
+                         const NET_TIME_EX* end, fRealLoadPicCallBack callback, long user);
+    // 0 or the SDK error code itself.
+    int StopLoadPic(long handle);
+    // The channel's pause result (1), or 0x80000004 for an unknown handle.
+    int PauseLoadPic(long handle, int pause);
+    // 0 or an SDK error code: whether the client stored an uploaded snapshot.
+    int SnapManagerConfirmUpload(long login, const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in,
+                                 tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD* out, int waitTime);
+    // A download handle, or 0 with the error set; `kind` 0 or 6 (the
+    // traffic-car media-file record, plain or behind its size).
+    long DownloadFile(long login, int kind, const void* media, char* savedFileName, fDownLoadPosCallBack position,
+                      long user, void* reserved);
+    // The record download's stop: 0, or 0x80000004 for an unknown handle.
+    int StopDownload(long handle);
+    // The channel callbacks of a picture subscription and of a network
+    // snapshot (no upload acknowledgement): 0, or -1 on bad arguments.
+    static int RealLoadPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+    static int SnapPictureFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                               afk_json_channel_param* param, void* user);
+    size_t PictureCount() { return count(m_pictures); }
+
+    // TRUE, or FALSE with the error set; the RecordUpdater object made is
+    // left to the device. The output is needed by an insert only.
+    int OperateTrafficList(long login, const tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* in,
+                           tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* out, int waitTime);
+    // TRUE once the device took the snapshot, or FALSE with the error set;
+    // the output is not written.
+    int TrafficSnapByNetwork(long login, int channel, const __NET_IN_SNAPSHOT* in, __NET_OUT_SNAPSHOT* out);
+    // One "masterSlaveTracker" method on the channel's object: 0, or an SDK
+    // error code (-1 for a failed exchange, a reply over 32 KB, or "result" false).
+    int OperateMasterSlaveDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
+    static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                afk_json_channel_param* param, void* user);
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
@@ -151,6 +202,20 @@ private:
     // callback that waits until the callback has returned.
     void release(CCommunicateInfo* record);
     int detachParkingSpace(CCommunicateInfo* record);
+
+    // The attach text of a picture subscription, written once its
+    // sequence and session are known.
+    struct PictureRequest {
+        bool offline;
+        std::string lastEvent;
+        std::function<std::string(unsigned int sequence, unsigned int session)> write;
+    };
+    // Sub-connection, attach text, channel and wait; the record listed on
+    // success, nothing left behind otherwise.
+    long openPictureChannel(afk_device_s* device, std::unique_ptr<CLoadPictureInfo> record,
+                            const PictureRequest& request);
+    CLoadPictureInfo* takePicture(long handle);
+    void releasePicture(CLoadPictureInfo* record);
 
     CManager* m_pManager;
     GuardedList<CLoadPictureInfo> m_pictures;
