@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <pthread.h>
 
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
@@ -12,6 +13,7 @@
 #include "storage/BurnSessionRequests.h"
 #include "storage/BurnerDeviceRequests.h"
 #include "storage/BurnerManagerRequests.h"
+#include "storage/BurnerUpload.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ int send(CManager& manager, afk_device_s* device, IPDU& request, int sequence, i
 CBurnerObjectRoad::~CBurnerObjectRoad()
 {
     for (CCommunicateInfo* info : m_lstBurnState) release(info, false);
+    endUploads(nullptr);
 }
 
 long CBurnerObjectRoad::StartUploadFileBurned(long, const tagNET_IN_FILEBURNED_START*, tagNET_OUT_FILEBURNED_START*,
@@ -57,18 +60,82 @@ long CBurnerObjectRoad::StartUploadFileBurned(long, const tagNET_IN_FILEBURNED_S
     return 0;
 }
 
-// No upload handle of this road exists: an unknown one is left as it is.
+long CBurnerObjectRoad::ListUpload(afk_device_s* device, FILE* file, uint32_t totalSize, unsigned int objectId,
+                                   fBurnFileUploadCallBack callback, long user)
+{
+    auto* upload = device ? new (std::nothrow) st_BurnUpload_Info : nullptr;
+    if (!upload) {
+        if (file) fclose(file);
+        return refuse(device ? kNoMemory : kInvalidHandle);
+    }
+    upload->device = device;
+    upload->manager = m_pManager;
+    upload->file = file;
+    upload->totalSize = totalSize;
+    upload->objectId = objectId;
+    upload->callback = callback;
+    upload->user = user;
+    device->get_info(device, 5, &upload->sessionId);
+    m_csBurnUpload.Lock();
+    m_lstBurnUpload.push_back(upload);
+    m_csBurnUpload.UnLock();
+    return reinterpret_cast<long>(upload);
+}
+
 int CBurnerObjectRoad::SendFileBurned(long lUploadHandle)
 {
-    if (lUploadHandle != 0) return 1;
-    m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
-    return 0;
+    if (lUploadHandle == 0) {
+        m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+        return 0;
+    }
+    m_csBurnUpload.Lock();
+    int started = 1;
+    for (st_BurnUpload_Info* upload : m_lstBurnUpload)
+        if (reinterpret_cast<long>(upload) == lUploadHandle) started = StartBurnUpload(*upload) ? 1 : 0;
+    m_csBurnUpload.UnLock();
+    return started;
 }
 
 int CBurnerObjectRoad::StopUploadFileBurned(long lUploadHandle)
 {
-    m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0 ? kBadParam : kInvalidHandle));
-    return 0;
+    st_BurnUpload_Info* found = nullptr;
+    m_csBurnUpload.Lock();
+    for (auto it = m_lstBurnUpload.begin(); lUploadHandle != 0 && it != m_lstBurnUpload.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
+        // The upload's own callback cannot wait for its own thread.
+        if ((*it)->thread.started && pthread_equal((*it)->thread.handle, pthread_self())) break;
+        found = *it;
+        m_lstBurnUpload.erase(it);
+        break;
+    }
+    m_csBurnUpload.UnLock();
+    if (!found) {
+        m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0 ? kBadParam : kInvalidHandle));
+        return 0;
+    }
+    // Out of the lock: the thread's callback may call back into this road.
+    EndBurnUpload(*found);
+    delete found;
+    return 1;
+}
+
+void CBurnerObjectRoad::endUploads(afk_device_s* device)
+{
+    std::list<st_BurnUpload_Info*> ending;
+    m_csBurnUpload.Lock();
+    for (auto it = m_lstBurnUpload.begin(); it != m_lstBurnUpload.end();) {
+        if (device && (*it)->device != device) {
+            ++it;
+            continue;
+        }
+        ending.push_back(*it);
+        it = m_lstBurnUpload.erase(it);
+    }
+    m_csBurnUpload.UnLock();
+    for (st_BurnUpload_Info* upload : ending) {
+        EndBurnUpload(*upload);
+        delete upload;
+    }
 }
 
 long CBurnerObjectRoad::refuse(int code)
@@ -257,6 +324,7 @@ void CBurnerObjectRoad::Uninit()
     for (CCommunicateInfo* info : m_lstBurnState) release(info, true);
     m_lstBurnState.clear();
     m_csBurnState.UnLock();
+    endUploads(nullptr);
 }
 
 void CBurnerObjectRoad::CloseChannelOfDevice(afk_device_s* device)
@@ -271,6 +339,7 @@ void CBurnerObjectRoad::CloseChannelOfDevice(afk_device_s* device)
         it = m_lstBurnState.erase(it);
     }
     m_csBurnState.UnLock();
+    endUploads(device);
 }
 
 size_t CBurnerObjectRoad::SubscriptionCount()

@@ -5,6 +5,8 @@
 // module at start-up; ends its subscriptions at a device's removal.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <list>
 
 #include "Platform/qxmutex.h"
@@ -13,6 +15,7 @@
 class CManager;
 class CCommunicateInfo;
 class afk_device_s;
+struct st_BurnUpload_Info;
 struct tagNET_IN_ATTACH_BURN_CHECK;
 struct tagNET_OUT_ATTACH_BURN_CHECK;
 
@@ -26,8 +29,16 @@ public:
     // No operation of this road announces a file: always 0, last error 0x80000007.
     long StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in, tagNET_OUT_FILEBURNED_START* out,
                                int nWaitTime) override;
+    // Starts the listed upload's thread: TRUE also for a handle never listed
+    // (nothing starts), FALSE when the thread cannot start.
     int SendFileBurned(long lUploadHandle) override;
+    // Stops the listed upload's thread, waits for it and frees the record.
     int StopUploadFileBurned(long lUploadHandle) override;
+    // Lists an upload of `file` (taken over, closed by the road) to the
+    // burner object `objectId`; its address is the upload handle. An
+    // announcing start would list its record here.
+    long ListUpload(afk_device_s* device, FILE* file, uint32_t totalSize, unsigned int objectId,
+                    fBurnFileUploadCallBack callback, long user);
     long AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out,
                          int nWaitTime) override;
     int DetachBurnState(long lAttachHandle) override;
@@ -55,9 +66,13 @@ private:
     int detach(long lAttachHandle, int kind);
     // Frees the record; `detach` sends its detach and its object's release first.
     void release(CCommunicateInfo* info, bool detach);
+    // Stops and frees the uploads of `device`, or all of them for null.
+    void endUploads(afk_device_s* device);
     void releaseManager(afk_device_s* device, unsigned int session, unsigned int object);
 
     CManager* m_pManager;
     std::list<CCommunicateInfo*> m_lstBurnState;
     QXMutex m_csBurnState;
+    std::list<st_BurnUpload_Info*> m_lstBurnUpload;
+    QXMutex m_csBurnUpload;
 };
