@@ -28,6 +28,7 @@
 #include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
+#include "ConfigReplayDevice.h"
 #include "FakeConfigDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
@@ -169,11 +170,7 @@ const Replayed kReplayed[] = {
 };
 
 // Method replies that are read only: fetched by method name and parsed.
-struct Method {
-    const char* name;
-    const char* reply;
-};
-const Method kMethods[] = {
+const std::vector<replaytest::Method> kMethods = {
     {"recordManager.getCaps",
      R"({"id":2,"result":true,"params":{"caps":{"SupportHoliday":true,"MaxPreRecordTime":30,"MaxStreams":4}}})"},
     {"devVideoInput.getCaps",
@@ -195,40 +192,12 @@ const Method kMethods[] = {
      R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
 
-DuzADE::Json::Value parseText(const std::string& text)
-{
-    DuzADE::Json::Value root;
-    DuzADE::Json::ReadText(text.data(), text.size(), root);
-    return root;
-}
+using replaytest::parseText;
+using replaytest::sorted;
 
 std::vector<std::string> answer(const ConfigRequest& r)
 {
-    if (r.command != 0xF6) return {};
-    const DuzADE::Json::Value root = parseText(r.text);
-    const std::string method = root["method"].asString();
-    const std::string name = root["params"]["name"].isString() ? root["params"]["name"].asString() : "";
-    if (method == "configManager.getConfig") {
-        for (const Replayed& c : kReplayed)
-            if (name == c.name)
-                return {jsonReplyPacket(r, R"({"id":1,"result":true,"params":{"table":)" + c.table + "}}")};
-        return {jsonReplyPacket(r, R"({"result":false})", 1)};
-    }
-    for (const Method& m : kMethods)
-        if (method == m.name) return {jsonReplyPacket(r, m.reply)};
-    if (method == "configManager.factory.instance") return {jsonReplyPacket(r, R"({"result":21})")};
-    if (method == "configManager.setConfig") return {jsonReplyPacket(r, R"({"result":true})")};
-    return {};
-}
-
-// jq's sorted form of a text, or of its params.table.
-std::string sorted(const std::string& text, const char* filter)
-{
-    const std::string file = devsdktest::writeTempFile(text);
-    bool ok = false;
-    const std::string out = devsdktest::runCommand(std::string("jq -S -c '") + filter + "' " + file, ok);
-    std::remove(file.c_str());
-    return ok ? out : "<jq failed>";
+    return replaytest::answer(r, kReplayed, kMethods);
 }
 
 // A session logged in to the stand-in device, which answers from the tables above.

@@ -14,8 +14,8 @@
 #include "codec/WallBackupVideoIn.h"
 
 #include "ApiTestSupport.h"
+#include "ConfigReplayDevice.h"
 #include "FakeConfigDevice.h"
-#include "OpensslTool.h"
 #include "Jsoncpp/DuzADEJson.h"
 
 namespace {
@@ -61,38 +61,12 @@ const char* const kSpeakCaps =
     R"([{"BitRate":64,"SampleBit":16,"SampleRate":8000}]},{"Format":"AAC","Property":[{"BitRate":32,)"
     R"("SampleBit":16,"SampleRate":16000},{"BitRate":64,"SampleBit":16,"SampleRate":48000}]}]}}})";
 
-DuzADE::Json::Value parseText(const std::string& text)
-{
-    DuzADE::Json::Value root;
-    DuzADE::Json::ReadText(text.data(), text.size(), root);
-    return root;
-}
+using replaytest::parseText;
+using replaytest::sorted;
 
 std::vector<std::string> answer(const ConfigRequest& r)
 {
-    if (r.command != 0xF6) return {};
-    const DuzADE::Json::Value root = parseText(r.text);
-    const std::string method = root["method"].asString();
-    const std::string name = root["params"]["name"].isString() ? root["params"]["name"].asString() : "";
-    if (method == "configManager.getConfig") {
-        for (const Replayed& c : kReplayed)
-            if (name == c.name)
-                return {jsonReplyPacket(r, R"({"id":1,"result":true,"params":{"table":)" + c.table + "}}")};
-        return {jsonReplyPacket(r, R"({"result":false})", 1)};
-    }
-    if (method == "speak.getCaps") return {jsonReplyPacket(r, kSpeakCaps)};
-    if (method == "configManager.factory.instance") return {jsonReplyPacket(r, R"({"result":21})")};
-    if (method == "configManager.setConfig") return {jsonReplyPacket(r, R"({"result":true})")};
-    return {};
-}
-
-std::string sorted(const std::string& text, const char* filter)
-{
-    const std::string file = devsdktest::writeTempFile(text);
-    bool ok = false;
-    const std::string out = devsdktest::runCommand(std::string("jq -S -c '") + filter + "' " + file, ok);
-    std::remove(file.c_str());
-    return ok ? out : "<jq failed>";
+    return replaytest::answer(r, kReplayed, {{"speak.getCaps", kSpeakCaps}});
 }
 
 // Records as a caller prepares them: every size field, nested ones too.
