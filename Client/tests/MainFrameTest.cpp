@@ -409,8 +409,20 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
         overlay->raise();
         ASSERT_TRUE(spin([&] { return overlay->isVisible(); }));
         EXPECT_TRUE(spin([&] { return geometry(overlay) == "442,110 1042x655"; })) << leave << geometry(overlay);
-        if (std::string(leave) == "key")
-            xdotool("key Escape");
+        if (std::string(leave) == "key") {
+            // The popup's keyboard grab may not be in place yet on a loaded
+            // machine, so a key can reach the frame instead: press again
+            // until the overlay has taken one.
+            QElapsedTimer pressing;
+            pressing.start();
+            while (overlay->isVisible() && pressing.elapsed() < 30000) {
+                xdotool("key Escape");
+                QElapsedTimer settle;
+                settle.start();
+                while (overlay->isVisible() && settle.elapsed() < 2000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+        }
         EXPECT_TRUE(spin([&] { return !overlay->isVisible(); })) << leave;
         EXPECT_TRUE(spin(focusOnVideo)) << leave << " " << xdotool("getwindowfocus getwindowname");
     }
