@@ -21,6 +21,7 @@
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
+#include "control/GPSSubcrible.h"
 #include "configex/CompositeCapsHook.h"
 #include "configex/VideoInfoHook.h"
 #include "display/DecoderDisplay.h"
@@ -169,6 +170,7 @@ void Install()
         InstallMatrixOperations(g_Manager);
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
     });
 }
 
