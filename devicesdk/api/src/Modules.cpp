@@ -16,6 +16,7 @@
 #include "AnalyzerEventBinding.h"
 #include "PeripheralControlBinding.h"
 #include "RemoteInstanceBinding.h"
+#include "GpsMissionBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -171,6 +172,7 @@ void Install()
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
+        BindGpsMissions();
     });
 }
 

@@ -27,6 +27,7 @@ CGPSSubcrible::CGPSSubcrible(CManager* manager) : m_pManager(manager) {}
 CGPSSubcrible::~CGPSSubcrible()
 {
     for (Subscription* subscription : m_lstGps) delete subscription;
+    freeMissions();
 }
 
 int CGPSSubcrible::OnRevGps(void* user, unsigned char* data, unsigned int length, int64_t login)
@@ -159,12 +160,16 @@ int CGPSSubcrible::closeSubscriptions(afk_device_s* device)
 
 int CGPSSubcrible::CloseChannelOfDevice(afk_device_s* device)
 {
-    return device ? closeSubscriptions(device) : 0;
+    if (!device) return 0;
+    const int result = closeSubscriptions(device);
+    closeMissions(device);
+    return result;
 }
 
 int CGPSSubcrible::Uninit()
 {
     closeSubscriptions(nullptr);
+    closeMissions(nullptr);
     return 0;
 }
 

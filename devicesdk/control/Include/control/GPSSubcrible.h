@@ -13,7 +13,45 @@
 #include "manager/ManagerModule.h"
 
 class CManager;
+class IREQ;
 class afk_channel_s;
+struct afk_json_channel_param;
+struct tagReqPublicParam;
+struct GpsMissionRecord;
+
+// A mission subscription's push callback: the attach handle, the mission
+// type, the mission's report (null for a type without one), 0, the user value.
+using fGpsMissionNotify = void (*)(long lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen,
+                                   long dwUser);
+
+// What an attach takes from the caller's input.
+struct GpsMissionAttachArgs {
+    int missionType = 0;
+    fGpsMissionNotify callback = nullptr;
+    long user = 0;
+};
+
+// The mission requests belong to the peripheral family, which registers
+// them when the SDK starts; until then the mission calls answer 0x80000017.
+struct GpsMissionCalls {
+    GpsMissionCalls();
+    // The caller's attach input as far as both sizes reach: 0, or 0x80000017 unregistered.
+    int (*ReadAttachInput)(const void* in, GpsMissionAttachArgs& args);
+    // The attach handle into the caller's output, where its size covers it.
+    void (*WriteAttachHandle)(void* out, long handle);
+    // A new attach request of the mission type, set up for sending when
+    // `param` is given (the caller deletes it); null without memory.
+    IREQ* (*NewAttachRequest)(const tagReqPublicParam* param, int missionType, unsigned int proc);
+    // After a parsed reply: the subscription id; after a push: the report
+    // the request keeps for the type, or null.
+    unsigned int (*AttachSID)(IREQ& request);
+    void* (*MissionInfo)(IREQ& request, int missionType);
+    // The one-shot calls after the login check: 0 or an SDK error.
+    int (*AddMission)(CManager& manager, long login, const void* in, int waitMs);
+    int (*BusConfirmEvent)(CManager& manager, long login, const void* in, int waitMs);
+};
+
+void SetGpsMissionCalls(const GpsMissionCalls& calls);
 
 // A callback and its user value, replaced and read as one pair: the setters
 // run on the caller's thread, the reports on the network thread.
@@ -73,14 +111,25 @@ public:
     int GetDevicePosition(long lLoginID, const tagNET_IN_GET_DEVICE_POSITION* pstRecIn,
                           tagNET_OUT_GET_DEVICE_POSITION* pstRecOut, int nWaitTime);
 
+    // Mission subscriptions (the attach handle is the subscription's
+    // channel) and the one-shot mission and bus calls: 0 or an SDK error.
+    int AttachMission(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachMission(long lAttachHandle);
+    int AddMission(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int BusConfirmEvent(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    // Every message of a mission subscription (on the network thread).
+    static int AttachMissionCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                     afk_json_channel_param* param, void* user);
+
     // The channel's text callbacks (on the network thread): `user` is this
     // module, `login` the device's handle.
     static int OnRevGps(void* user, unsigned char* data, unsigned int length, int64_t login);
     static int OnRevGpsTH(void* user, unsigned char* data, unsigned int length, int64_t login);
     void OnRevGpsMsg(long lLoginID, const char* text, long length);
 
-    // Test view: the subscriptions held.
+    // Test views: the subscriptions held.
     size_t SubscriptionCount();
+    size_t MissionCount();
 
 private:
     struct Subscription {
@@ -94,11 +143,19 @@ private:
     // Closes and removes those of `device` (all for null); -1 when a listed
     // channel had no device.
     int closeSubscriptions(afk_device_s* device);
+    // Closes and frees the missions of `device` (all for null), without
+    // their detach request.
+    void closeMissions(afk_device_s* device);
+    int attachFailed(GpsMissionRecord* record, int code);
+    // What Uninit left (the destructor): freed, their channels untouched.
+    void freeMissions();
 
     GpsCallbackSlot<fGPSRev> m_gps;
     GpsCallbackSlot<fGPSRevEx> m_gpsEx;
     GpsCallbackSlot<fGPSTempHumidityRev> m_climate;
     std::list<Subscription*> m_lstGps;
     QXMutex m_csGps;
+    std::list<GpsMissionRecord*> m_lstMission;
+    QXMutex m_csMission;
     CManager* m_pManager;
 };
