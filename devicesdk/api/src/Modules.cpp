@@ -17,6 +17,7 @@
 #include "PeripheralControlBinding.h"
 #include "RemoteInstanceBinding.h"
 #include "GpsMissionBinding.h"
+#include "FamilyControlBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -173,6 +174,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
         BindGpsMissions();
+        BindFamilyControls();
     });
 }
 

@@ -286,6 +286,33 @@ public:
     int RainBrushMoveContinuously(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY* pIn, int nWaitTime);
     int RainBrushStopMove(long lLoginID, const tagNET_CTRL_RAINBRUSH_STOPMOVE* pIn, int nWaitTime);
 
+    // The access-control manager (operation types 0 to 11; another type
+    // 0x80000007), each row's handler: 0 or an SDK error.
+    int OperateAccessControlManager(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_AddDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_ModifyDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_RemoveDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetSubInfo(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetSubState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SetRepeatEnterRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetRepeatEnterRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SetABLockRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetABLockRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetLogStatus(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SyncOfflineLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SyncSubControllerTime(long lLoginID, const void* pInParam, void* pOutParam,
+                                                   int nWaitTime);
+    // Attendance users with their photos as the packets' binary parts.
+    int Attendance_AddUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_ModifyUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_DelUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_GetUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    // A channel's record state and a wireless peripheral's power: 0 or an SDK error.
+    int GetRecordState(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    int SetLowRateWPANPower(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    // Hands the key text to the login's device object; sends nothing. 0 or an SDK error.
+    int SetDeviceUkey(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+
     CManager* Manager() const { return m_pManager; }
     DevControlSeams& Seams() { return m_seams; }
 
