@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "HashlibProof.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "SdkLogFile.h"
@@ -19,6 +20,7 @@
 #include "manager/Manager.h"
 #include "peripheral/AccessControlManagerRequests.h"
 #include "peripheral/AttendanceRequests.h"
+#include "status/SubregionArmRequests.h"
 #include "storage/RecordStateRequests.h"
 
 namespace {
@@ -63,6 +65,7 @@ struct Family : ::testing::Test {
                           R"({"result":true,"params":{"userInfo":{"UserID":"7","UserName":"Ann","PhotoLength":5}}})",
                           photoBytes(30000));
         script.answerJson("recordManager.getState", R"({"result":true})");
+        script.answerJson("alarmSubregion.setArmMode", R"({"result":true})");
         script.start();
     }
     long id() const { return static_cast<long>(login); }
@@ -217,4 +220,17 @@ TEST_F(Family, RecordStatePowerAndDeviceKey)
     EXPECT_EQ(0x800001a7u, static_cast<unsigned int>(control->SetDeviceUkey(id(), &key, &keyOut, 0)));
     EXPECT_EQ(std::string::npos, log.closed().find("KKKKKKKK"));
     EXPECT_EQ(sentBefore, script.methods().size());
+}
+
+TEST_F(Family, ArmingSendsOnlyThePasswordsDigestAndLogsNeither)
+{
+    devsdktest::SdkLogFile log;
+    tagNET_IN_SET_SUBSYSTEMMODE in{sizeof in, 3, "Arm-Pass-77", 1};
+    auto out = sized<tagNET_OUT_SET_SUBSYSTEMMODE>();
+    ASSERT_EQ(1, control->SetSubsystemArmMode(id(), &in, out.get(), 3000));
+    const std::string sent = script.lastSent("alarmSubregion.setArmMode");
+    EXPECT_TRUE(devsdktest::jqHolds(sent, ".params.pwd == \"" + devsdktest::hashlibProof("Arm-Pass-77") + "\""))
+        << sent;
+    EXPECT_EQ(std::string::npos, sent.find("Arm-Pass-77"));
+    EXPECT_EQ(std::string::npos, log.closed().find("Arm-Pass-77"));
 }
