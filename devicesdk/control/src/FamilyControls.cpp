@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ControlErrors.h"
+#include "RecordSize.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "control/FamilyControlCalls.h"
@@ -25,11 +26,27 @@ RegisteredCalls<FamilyControlCalls>& slot()
     return calls;
 }
 
-uint32_t sizeOf(const void* record)
+// Null pointers (logged with both, the output twice, as the texts want)
+// and zero sizes, each with the operation's own text.
+int refused(const void* in, const void* out, const char* nullText, const char* sizeText)
 {
-    uint32_t size = 0;
-    memcpy(&size, record, sizeof size);
-    return size;
+    if (!in || !out) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, nullText, in, out, out);
+        return ctlerr::kBadParam;
+    }
+    if (RecordSize(in) == 0 || RecordSize(out) == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, sizeText, static_cast<int>(RecordSize(in)),
+                static_cast<int>(RecordSize(out)));
+        return ctlerr::kBadStructSize;
+    }
+    return 0;
+}
+
+// The refusals of the matrix-exchange requests.
+int exchangeRefusal(const void* in, const void* out)
+{
+    return refused(in, out, "Parameter is null, pstInParam = %p, pstOutParam = %p",
+                   "pstInParam->dwSize = %d, pstOutParam->dwSize = %d");
 }
 
 using AccessHandler = int (CDevControl::*)(long, const void*, void*, int);
@@ -60,15 +77,9 @@ int accessRow(CManager& manager, long login, int type, const void* in, void* out
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "login handle invalid, lLoginID = %ld", login);
         return ctlerr::kInvalidHandle;
     }
-    if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInParam is %p, pOutParam is %p = %p", in, out, out);
-        return ctlerr::kBadParam;
-    }
-    if (sizeOf(in) == 0 || sizeOf(out) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, "pInParam.dwsize = %d, pOutParam.dwsize = %d",
-                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
-        return ctlerr::kBadStructSize;
-    }
+    if (const int code = refused(in, out, "pInParam is %p, pOutParam is %p = %p",
+                                 "pInParam.dwsize = %d, pOutParam.dwsize = %d"))
+        return code;
     return slot().Get().AccessControlManager(manager, login, type, in, out, waitMs);
 }
 
@@ -92,31 +103,8 @@ const AttendanceTexts kAttendanceTexts[] = {
 int attendance(CManager& manager, long login, AttendanceCall call, const void* in, void* out, int waitMs)
 {
     const AttendanceTexts& texts = kAttendanceTexts[static_cast<int>(call)];
-    if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, texts.null, in, out);
-        return ctlerr::kBadParam;
-    }
-    if (sizeOf(in) == 0 || sizeOf(out) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, texts.size, static_cast<int>(sizeOf(in)),
-                static_cast<int>(sizeOf(out)));
-        return ctlerr::kBadStructSize;
-    }
+    if (const int code = refused(in, out, texts.null, texts.size)) return code;
     return slot().Get().Attendance(manager, login, call, in, out, waitMs);
-}
-
-// The shared refusals of the matrix-exchange requests.
-int exchangeRefusal(const void* in, const void* out)
-{
-    if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
-        return ctlerr::kBadParam;
-    }
-    if (sizeOf(in) == 0 || sizeOf(out) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
-                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
-        return ctlerr::kBadStructSize;
-    }
-    return 0;
 }
 
 const size_t kKeyCharsMax = 127;
@@ -204,8 +192,8 @@ int CDevControl::SetDeviceUkey(long lLoginID, const void* pstInParam, void* pstO
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "param is null");
         return ctlerr::kBadParam;
     }
-    const uint32_t size = sizeOf(pstInParam);
-    if (size == 0 || sizeOf(pstOutParam) == 0) {
+    const uint32_t size = RecordSize(pstInParam);
+    if (size == 0 || RecordSize(pstOutParam) == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, "dwSize is 0");
         return ctlerr::kBadStructSize;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ControlErrors.h"
+#include "RecordSize.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
 #include "control/GPSSubcrible.h"
@@ -40,13 +41,6 @@ RegisteredCalls<GpsMissionCalls>& slot()
 {
     static RegisteredCalls<GpsMissionCalls> calls;
     return calls;
-}
-
-uint32_t sizeOf(const void* record)
-{
-    uint32_t size = 0;
-    memcpy(&size, record, sizeof size);
-    return size;
 }
 
 } // namespace
@@ -112,7 +106,7 @@ int CGPSSubcrible::attachFailed(GpsMissionRecord* record, int code)
 
 int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (lLoginID == 0 || !pInParam || sizeOf(pInParam) == 0) return ctlerr::kBadParam;
+    if (lLoginID == 0 || !pInParam || RecordSize(pInParam) == 0) return ctlerr::kBadParam;
     const GpsMissionCalls calls = slot().Get();
     GpsMissionAttachArgs args;
     const int read = calls.ReadAttachInput(pInParam, args);
@@ -232,7 +226,7 @@ size_t CGPSSubcrible::MissionCount()
 int CGPSSubcrible::AddMission(long lLoginID, const void* pInParam, void*, int nWaitTime)
 {
     if (lLoginID == 0) return ctlerr::kInvalidHandle;
-    if (!pInParam || sizeOf(pInParam) == 0) return ctlerr::kBadParam;
+    if (!pInParam || RecordSize(pInParam) == 0) return ctlerr::kBadParam;
     return slot().Get().AddMission(*m_pManager, lLoginID, pInParam, nWaitTime);
 }
 
@@ -240,6 +234,6 @@ int CGPSSubcrible::BusConfirmEvent(long lLoginID, const void* pInParam, void*, i
 {
     if (lLoginID == 0) return ctlerr::kInvalidHandle;
     if (!pInParam) return ctlerr::kBadParam;
-    if (sizeOf(pInParam) == 0) return ctlerr::kBadStructSize;
+    if (RecordSize(pInParam) == 0) return ctlerr::kBadStructSize;
     return slot().Get().BusConfirmEvent(*m_pManager, lLoginID, pInParam, nWaitTime);
 }
