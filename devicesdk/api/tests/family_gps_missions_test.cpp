@@ -149,3 +149,14 @@ TEST_F(Missions, AddAndBusConfirmationDestroyTheirObjects)
         << script.lastSent("bus.confirmEvent");
     ASSERT_TRUE(devsdktest::waitFor([&] { return !script.lastSent("bus.destroy").empty(); }));
 }
+
+TEST_F(Missions, AnUnansweredAttachTimesOutAndKeepsNothing)
+{
+    script.silence("MissionCenter.attach");
+    __NET_IN_ATTACH_MISSION_PARAM in{sizeof in, 1, &Pushes::onMission, reinterpret_cast<long>(&pushes)};
+    NET_OUT_ATTACH_MISSION_PARAM out{sizeof out, 0};
+    EXPECT_EQ(0x80000002u, static_cast<unsigned int>(gps->AttachMission(static_cast<long>(login), &in, &out, 200)));
+    EXPECT_EQ(0x80000002u, g_Manager.GetLastError());
+    EXPECT_EQ(0u, gps->MissionCount());
+    EXPECT_EQ(0, out.lAttachHandle);
+}

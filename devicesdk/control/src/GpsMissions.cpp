@@ -17,6 +17,7 @@
 #include "control/GPSSubcrible.h"
 #include "control/RegisteredCalls.h"
 #include "manager/Manager.h"
+#include "manager/NetParam.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
@@ -144,7 +145,11 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
     record->channel = info.pChannel;
     if (sent < 0 || !record->channel) return attachFailed(record, sent < 0 ? sent : -1);
 
-    if (WaitForSingleObjectEx(record->event, static_cast<unsigned int>(nWaitTime)) != 0)
+    // A wait of 0 or less would never end on a device that stays silent.
+    NET_PARAM net{};
+    m_pManager->GetNetParameter(reinterpret_cast<afk_device_s*>(lLoginID), &net);
+    const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
+    if (WaitForSingleObjectEx(record->event, static_cast<unsigned int>(waitMs)) != 0)
         return attachFailed(record, ctlerr::kTimeout);
     ResetEventEx(record->event);
     if (record->result < 0) return attachFailed(record, record->result);
