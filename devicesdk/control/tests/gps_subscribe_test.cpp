@@ -281,3 +281,17 @@ TEST_F(Gps, PositionTextBothWays)
     later.erase(later.begin(), later.begin() + static_cast<long>(before));
     for (const std::string& method : later) EXPECT_NE("PositionManager.getPosition", method);
 }
+
+// Callbacks replaced while reports arrive on the network thread (a race
+// the thread sanitizer would name).
+TEST_F(Gps, CallbacksReplacedWhileReportsArrive)
+{
+    gpsReports.assign(20, kExampleReport);
+    ASSERT_EQ(1, gps->SendGpsSubcrible(c.login(), 1, 0, 0));
+    for (int i = 0; i < 2000; ++i) gps->SetGpsRevCallBack(i % 2 ? &onGps : nullptr, reinterpret_cast<long>(&seen));
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        return seen.alarms.size() == 20;
+    }));
+    EXPECT_LE(seen.gpsCount(), 20u);
+}
