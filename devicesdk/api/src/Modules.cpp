@@ -16,11 +16,14 @@
 #include "AnalyzerEventBinding.h"
 #include "PeripheralControlBinding.h"
 #include "RemoteInstanceBinding.h"
+#include "GpsMissionBinding.h"
+#include "FamilyControlBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
+#include "control/GPSSubcrible.h"
 #include "configex/CompositeCapsHook.h"
 #include "configex/VideoInfoHook.h"
 #include "display/DecoderDisplay.h"
@@ -169,6 +172,9 @@ void Install()
         InstallMatrixOperations(g_Manager);
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
+        BindGpsMissions();
+        BindFamilyControls();
     });
 }
 

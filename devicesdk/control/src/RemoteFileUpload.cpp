@@ -92,10 +92,14 @@ long CDevControl::StartUploadRemoteFile(long lLoginID, const void* pInParam, con
         fclose(info->file);
         info->file = nullptr;
     };
-    if (fseeko(info->file, 0, SEEK_END) != 0 || (info->fileSize = ftello(info->file)) < 0 ||
-        info->fileSize > kLargestFile) {
+    if (fseeko(info->file, 0, SEEK_END) != 0 || (info->fileSize = ftello(info->file)) < 0) {
         closeFile();
         return fail(ctlerr::kFileUnusable);
+    }
+    // The progress callback could not count past it.
+    if (info->fileSize > kLargestFile) {
+        closeFile();
+        return fail(ctlerr::kBadParam);
     }
     info->device = reinterpret_cast<afk_device_s*>(lLoginID);
     info->cbUploadFile = cbUploadFile;

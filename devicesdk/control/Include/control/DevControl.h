@@ -70,6 +70,12 @@ struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
 struct tagNET_CTRL_RAINBRUSH_MOVEONCE;
 struct tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY;
 struct tagNET_CTRL_RAINBRUSH_STOPMOVE;
+enum tagENUM_UAVCMD_TYPE : int;
+struct tagNET_IN_GET_UAVPARAM;
+struct tagNET_OUT_GET_UAVPARAM;
+struct tagNET_IN_SET_UAVPARAM;
+struct tagNET_OUT_READ_UAVMISSION;
+struct tagNET_IN_WRITE_UAVMISSION;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -285,6 +291,45 @@ public:
     int RainBrushMoveOnce(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVEONCE* pIn, int nWaitTime);
     int RainBrushMoveContinuously(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY* pIn, int nWaitTime);
     int RainBrushStopMove(long lLoginID, const tagNET_CTRL_RAINBRUSH_STOPMOVE* pIn, int nWaitTime);
+
+    // The access-control manager (operation types 0 to 11; another type
+    // 0x80000007), each row's handler: 0 or an SDK error.
+    int OperateAccessControlManager(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_AddDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_ModifyDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_RemoveDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetSubInfo(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetSubState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SetRepeatEnterRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetRepeatEnterRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SetABLockRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetABLockRoute(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_GetLogStatus(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SyncOfflineLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int AccessControlManager_SyncSubControllerTime(long lLoginID, const void* pInParam, void* pOutParam,
+                                                   int nWaitTime);
+    // Attendance users with their photos as the packets' binary parts.
+    int Attendance_AddUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_ModifyUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_DelUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int Attendance_GetUser(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    // A channel's record state and a wireless peripheral's power: 0 or an SDK error.
+    int GetRecordState(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    int SetLowRateWPANPower(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    // Hands the key text to the login's device object; sends nothing. 0 or an SDK error.
+    int SetDeviceUkey(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
+    // A relayed drone: one command, its parameters read and written, its
+    // waypoints read and written, as MAVLink frames in the requests' binary
+    // parts. 0 (or the request's non-negative result) or an SDK error; the
+    // structures the exchange does not use may be null.
+    int SendCommandToUAV(long lLoginID, tagENUM_UAVCMD_TYPE emCmdType, const void* pParam, int nWaitTime);
+    int GetUAVParam(long lLoginID, const tagNET_IN_GET_UAVPARAM* pstuInParam, tagNET_OUT_GET_UAVPARAM* pstuOutParam,
+                    int nWaitTime);
+    int SetUAVParam(long lLoginID, const tagNET_IN_SET_UAVPARAM* pstuInParam, const void* pstuOutParam, int nWaitTime);
+    int ReadUAVMissions(long lLoginID, const void* pstuInParam, tagNET_OUT_READ_UAVMISSION* pstuOutParam,
+                        int nWaitTime);
+    int WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSION* pstuInParam, const void* pstuOutParam,
+                         int nWaitTime);
 
     CManager* Manager() const { return m_pManager; }
     DevControlSeams& Seams() { return m_seams; }

@@ -69,6 +69,13 @@ struct afk_gps_channel_param_s {
     int nType; // 1 alarm, 2 temperature and humidity
 };
 
+// What opening a GPS channel (kind 18) takes: the channel's callbacks and
+// the subscription request it sends.
+struct afk_gps_open_param {
+    afk_gps_channel_param_s channel;
+    afk_gps_request request;
+};
+
 struct afk_request_channel_param_s {
     afk_callback fnCallback;
     void* pUser;

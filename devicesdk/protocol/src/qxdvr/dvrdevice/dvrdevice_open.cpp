@@ -564,11 +564,7 @@ afk_channel_s* CDvrDevice::device_open_user_channel(void* parameters, int* error
 afk_channel_s* CDvrDevice::device_open_gps_channel(void* parameters, int* error)
 {
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
-    struct Gps {
-        afk_gps_channel_param_s channel;
-        afk_gps_request request;
-    };
-    const auto& param = *static_cast<Gps*>(parameters);
+    const auto& param = *static_cast<afk_gps_open_param*>(parameters);
     const int type = param.channel.nType;
     if (type != 1 && type != 2) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, type:%d", type);
