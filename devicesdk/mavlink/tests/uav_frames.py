@@ -5,6 +5,7 @@
 #   frame ID FORMAT JSON-VALUES [SYSTEM]  -> the frame in hex
 #   check HEX...                          -> "ok" per frame whose checksum holds
 #   unpack FORMAT HEX                     -> the payload of a frame, unpacked, as JSON
+#                                            (texts without their zero padding)
 import json
 import struct
 import sys
@@ -46,7 +47,7 @@ def main(argv):
     elif argv[0] == 'unpack':
         data = bytes.fromhex(argv[2])
         fields = struct.unpack(argv[1], data[6:6 + data[1]])
-        print(json.dumps([f.decode('latin-1') if isinstance(f, bytes) else f for f in fields]))
+        print(json.dumps([f.rstrip(b'\0').decode('latin-1') if isinstance(f, bytes) else f for f in fields]))
     else:
         sys.exit('unknown verb ' + argv[0])
 
