@@ -34,6 +34,8 @@
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "intelligent/IntelligentDevice.h"
+#include "intelligent/ObjectStructlizeManager.h"
+#include "intelligent/ExternalSensorManager.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -169,6 +171,9 @@ void Install()
         InstallMatrixOperations(g_Manager);
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::ObjectStructlizeManager,
+                                std::make_unique<CObjectStructlizeManager>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::ExternalSensorManager, std::make_unique<CExternalSensorManager>(&g_Manager));
     });
 }
 
