@@ -199,5 +199,10 @@ CBurnerObjectRoad& BurnerRoad()
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
+CObjectStructlizeManager& ObjectStructlize()
+{
+    return installed<CObjectStructlizeManager>(ModuleSlot::ObjectStructlizeManager);
+}
+CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
 
 } // namespace apimodules
