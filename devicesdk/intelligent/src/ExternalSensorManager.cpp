@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "ListRecords.h"
+#include "AnalysisCalls.h"
 #include "Platform/SdkLog.h"
 #include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
@@ -13,9 +13,6 @@
 
 namespace {
 
-const int kLogBadParam = static_cast<int>(0x90000001);
-const int kLogNoMemory = static_cast<int>(0x90000002);
-const int kLogBadSize = static_cast<int>(0x9000001e);
 const unsigned int kRequestKind = 43;
 const int kStopWait = 1000;
 
@@ -33,19 +30,10 @@ long CExternalSensorManager::StartFindExternalSensor(long lLoginID, const tagNET
         m_pManager->SetLastError(static_cast<unsigned int>(code));
         return 0L;
     };
-    if (!lLoginID || !in || !out) {
-        SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pstInParam=%p,pstOutParam=%p", lLoginID,
-                static_cast<const void*>(in), static_cast<void*>(out));
-        return fail(intelerr::kBadArgument);
-    }
-    if (in->dwSize == 0 || out->dwSize == 0) {
-        SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in->dwSize,
-                out->dwSize);
-        return fail(intelerr::kBadSizeField);
-    }
+    if (const int refused = analysis::checkLoginCall(lLoginID, in, out)) return fail(refused);
     std::unique_ptr<CReqStartFindExternalSensor> request(new (std::nothrow) CReqStartFindExternalSensor);
     if (!request) {
-        SDK_LOG(0, kLogNoMemory, "New CReqStartFindExternalSensor object failed");
+        analysis::logNoMemory("New CReqStartFindExternalSensor object failed");
         return fail(intelerr::kNoMemory);
     }
     auto local = CurrentVersion<tagNET_IN_STARTFIND_EXTERNALSENSOR>();
@@ -67,26 +55,17 @@ long CExternalSensorManager::StartFindExternalSensor(long lLoginID, const tagNET
 int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_IN_DOFIND_EXTERNALSENSOR* in,
                                                  tagNET_OUT_DOFIND_EXTERNALSENSOR* out, int nWaitTime)
 {
-    if (!in || !out) {
-        SDK_LOG(0, kLogBadParam, "pstInParam %p, pstOutParam %p", static_cast<const void*>(in),
-                static_cast<void*>(out));
-        return intelerr::kBadArgument;
-    }
-    if (in->dwSize == 0 || out->dwSize == 0) {
-        SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in->dwSize,
-                out->dwSize);
-        return intelerr::kBadSizeField;
-    }
+    if (const int refused = analysis::checkFindCall(in, out)) return refused;
     auto localOut = CurrentVersion<tagNET_OUT_DOFIND_EXTERNALSENSOR>();
     _ParamConvert(*out, localOut);
     if (!localOut.pstuInfo || localOut.nMaxNum <= 0) {
-        SDK_LOG(0, kLogBadParam, "pstuInfo %p, pstOutParam %d", static_cast<void*>(localOut.pstuInfo),
+        SDK_LOG(0, analysis::kLogBadParam, "pstuInfo %p, pstOutParam %d", static_cast<void*>(localOut.pstuInfo),
                 localOut.nMaxNum);
         return intelerr::kBadArgument;
     }
     std::unique_ptr<CReqDoFindExternalSensor> request(new (std::nothrow) CReqDoFindExternalSensor);
     if (!request) {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
         return intelerr::kNoMemory;
     }
     auto localIn = CurrentVersion<tagNET_IN_DOFIND_EXTERNALSENSOR>();
@@ -121,15 +100,9 @@ int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_
 
 int CExternalSensorManager::StopFindExternalSensor(long lFindHandle)
 {
-    if (!lFindHandle) {
-        SDK_LOG(0, kLogBadParam, "lFindHandle = %ld", lFindHandle);
-        return intelerr::kBadArgument;
-    }
-    std::unique_ptr<CExternalSensorFindInfo> find(unlinkRecord(m_finds, lFindHandle));
-    if (!find) {
-        SDK_LOG(0, kLogBadParam, "lFindHandle = %ld", lFindHandle);
-        return intelerr::kInvalidHandle;
-    }
+    int refused = 0;
+    std::unique_ptr<CExternalSensorFindInfo> find = analysis::takeFind(m_finds, lFindHandle, refused);
+    if (!find) return refused;
     auto* device = reinterpret_cast<afk_device_s*>(find->lLoginID);
     // Nothing to tell a device that has logged out since.
     if (!device || m_pManager->IsDeviceValid(device, 1) < 0) return 0;
@@ -139,7 +112,7 @@ int CExternalSensorManager::StopFindExternalSensor(long lFindHandle)
         request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
         result = m_pManager->JsonRpcCall(device, request.get(), kStopWait, nullptr, 0, nullptr, 0);
     } else {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
     }
     m_pManager->EndDeviceUse(device);
     return result;

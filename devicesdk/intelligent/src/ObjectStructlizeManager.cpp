@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "ListRecords.h"
+#include "AnalysisCalls.h"
 #include "PushDelivery.h"
 #include "Platform/SdkLog.h"
 #include "intelligent/IntelligentErrors.h"
@@ -17,9 +17,6 @@
 
 namespace {
 
-const int kLogBadParam = static_cast<int>(0x90000001);
-const int kLogNoMemory = static_cast<int>(0x90000002);
-const int kLogBadSize = static_cast<int>(0x9000001e);
 const unsigned int kRequestKind = 43;
 const int kFindStateKind = 68;
 const int kFindStateReplyBytes = 1024;
@@ -60,25 +57,16 @@ CObjectStructlizeManager::~CObjectStructlizeManager()
 int CObjectStructlizeManager::DetectObjectStructlize(long lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_DETECT_PIC* in,
                                                      tagNET_OUT_OBJECTSTRUCTLIZE_DETECT_PIC* out, int nWaitTime)
 {
-    if (!lLoginID || !in || !out) {
-        SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pstInParam=%p,pstOutParam=%p", lLoginID,
-                static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
-    }
-    if (in->dwSize == 0 || out->dwSize == 0) {
-        SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in->dwSize,
-                out->dwSize);
-        return intelerr::kBadSizeField;
-    }
+    if (const int refused = analysis::checkLoginCall(lLoginID, in, out)) return refused;
     auto local = localCopy(*in);
     if (!local) return intelerr::kNoMemory;
     if (!local->pBuffer || local->nBufferLen == 0) {
-        SDK_LOG(0, kLogBadParam, "pBuffer is NULL or nBufferLen is 0");
+        SDK_LOG(0, analysis::kLogBadParam, "pBuffer is NULL or nBufferLen is 0");
         return intelerr::kBadArgument;
     }
     std::unique_ptr<CReqObjectStructlizeDetectPic> request(new (std::nothrow) CReqObjectStructlizeDetectPic);
     if (!request) {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
         return intelerr::kNoMemory;
     }
     request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
@@ -90,21 +78,12 @@ int CObjectStructlizeManager::DetectObjectStructlize(long lLoginID, const tagNET
 int CObjectStructlizeManager::StartFindObjectStructlize(long lLoginID, const tagNET_IN_STARTFIND_OBJECTSTRUCTLIZE* in,
                                                         tagNET_OUT_STARTFIND_OBJECTSTRUCTLIZE* out, int nWaitTime)
 {
-    if (!lLoginID || !in || !out) {
-        SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pstInParam=%p,pstOutParam=%p", lLoginID,
-                static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
-    }
-    if (in->dwSize == 0 || out->dwSize == 0) {
-        SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in->dwSize,
-                out->dwSize);
-        return intelerr::kBadSizeField;
-    }
+    if (const int refused = analysis::checkLoginCall(lLoginID, in, out)) return refused;
     std::unique_ptr<CReqObjectStructlizeAttachStartDBFind> request(new (std::nothrow)
                                                                        CReqObjectStructlizeAttachStartDBFind);
     auto local = localCopy(*in);
     if (!request || !local) {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
         return intelerr::kNoMemory;
     }
     request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
@@ -123,21 +102,12 @@ int CObjectStructlizeManager::StartFindObjectStructlize(long lLoginID, const tag
 int CObjectStructlizeManager::DoFindObjectStructlize(const tagNET_IN_DOFIND_OBJECTSTRUCTLIZE* in,
                                                      tagNET_OUT_DOFIND_OBJECTSTRUCTLIZE* out, int nWaitTime)
 {
-    if (!in || !out) {
-        SDK_LOG(0, kLogBadParam, "pstInParam %p, pstOutParam %p", static_cast<const void*>(in),
-                static_cast<void*>(out));
-        return intelerr::kBadArgument;
-    }
-    if (in->dwSize == 0 || out->dwSize == 0) {
-        SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in->dwSize,
-                out->dwSize);
-        return intelerr::kBadSizeField;
-    }
+    if (const int refused = analysis::checkFindCall(in, out)) return refused;
     std::unique_ptr<CReqObjectStructlizeDoDBFind> request(new (std::nothrow) CReqObjectStructlizeDoDBFind);
     auto localIn = localCopy(*in);
     auto localOut = localCopy(*out);
     if (!request || !localIn || !localOut) {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
         return intelerr::kNoMemory;
     }
     // Held across the call: a stop of this search waits for the page.
@@ -168,19 +138,13 @@ int CObjectStructlizeManager::DoFindObjectStructlize(const tagNET_IN_DOFIND_OBJE
 
 int CObjectStructlizeManager::StopFindObjectStructlize(long lFindHandle)
 {
-    if (!lFindHandle) {
-        SDK_LOG(0, kLogBadParam, "lFindHandle = %ld", lFindHandle);
-        return intelerr::kBadArgument;
-    }
-    std::unique_ptr<CObjectStructlizeFindInfo> find(unlinkRecord(m_finds, lFindHandle));
-    if (!find) {
-        SDK_LOG(0, kLogBadParam, "lFindHandle = %ld", lFindHandle);
-        return intelerr::kInvalidHandle;
-    }
+    int refused = 0;
+    std::unique_ptr<CObjectStructlizeFindInfo> find = analysis::takeFind(m_finds, lFindHandle, refused);
+    if (!find) return refused;
     if (!find->lLoginID) return 0;
     std::unique_ptr<CReqObjectStructlizeStopDBFind> request(new (std::nothrow) CReqObjectStructlizeStopDBFind);
     if (!request) {
-        SDK_LOG(0, kLogNoMemory, "New object failed");
+        analysis::logNoMemory();
         return intelerr::kNoMemory;
     }
     request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
@@ -192,7 +156,7 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
                                                                tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE*, int nWaitTime)
 {
     if (!in || in->dwSize == 0) {
-        SDK_LOG(0, kLogBadParam, "pstInParam is NULL or pstInParam->dwSize ==0 ");
+        SDK_LOG(0, analysis::kLogBadParam, "pstInParam is NULL or pstInParam->dwSize ==0 ");
         m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kBadArgument));
         return 0;
     }
@@ -203,8 +167,8 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
     // The record owns the request from here on.
     auto* record = request ? new (std::nothrow) CCommunicateInfo(device, request) : nullptr;
     if (!record) {
-        SDK_LOG(0, kLogNoMemory, request ? "Faild to new CObjectStructFindState"
-                                         : "Faild to new CReqObjectStructlizeAttachFindState");
+        analysis::logNoMemory(request ? "Faild to new CObjectStructFindState"
+                                      : "Faild to new CReqObjectStructlizeAttachFindState");
         delete request;
         m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kNoMemory));
         return 0;
@@ -264,7 +228,7 @@ int CObjectStructlizeManager::DetachObjectStructlizeFindState(long lAttachHandle
 {
     CCommunicateInfo* record = unlinkRecord(m_attaches, lAttachHandle);
     if (!record) {
-        SDK_LOG(0, kLogBadParam, "lAttachHandle is 0");
+        SDK_LOG(0, analysis::kLogBadParam, "lAttachHandle is 0");
         m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kInvalidHandle));
         return 0;
     }
