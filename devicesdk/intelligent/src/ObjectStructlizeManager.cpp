@@ -193,7 +193,8 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
     request->SetRequestInfo(header, local, lLoginID, reinterpret_cast<long>(record));
     const int result = m_pManager->JsonCommunicate(device, request, &param, nWaitTime, kFindStateReplyBytes,
                                                    &record->m_pChannel);
-    record->m_pReceiveBuffer = param.pReplyBuffer;
+    // The receive buffer stays with a kept channel; a failed exchange freed its own.
+    if (result == 0) record->m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {
         SDK_LOG(0, 0, "Error Happened");
         m_pManager->SetLastError(static_cast<unsigned int>(result));

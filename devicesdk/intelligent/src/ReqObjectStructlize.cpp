@@ -399,6 +399,14 @@ bool CReqObjectStructlizeAttachFindState::OnSerialize(Value& root)
     return true;
 }
 
+int CReqObjectStructlizeAttachFindState::Deserialize(const char* text, int len)
+{
+    m_nRespondType = 0;
+    const int code = IREQ::Deserialize(text, len);
+    if (m_nRespondType == 1) m_nLastError = code;
+    return code;
+}
+
 bool CReqObjectStructlizeAttachFindState::OnDeserialize(const Value& root)
 {
     const std::string method = jsonread::toText(member(root, "method"));

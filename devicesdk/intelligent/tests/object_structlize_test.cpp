@@ -309,3 +309,17 @@ TEST_F(ObjectStructlize, ProgressPushesReachTheCallbackUntilTheDetach)
     EXPECT_EQ(9u, detach[0].first["params"]["proc"].asUInt());
     EXPECT_EQ(0, module.DetachObjectStructlizeFindState(handle));
 }
+
+TEST_F(ObjectStructlize, ARefusedSubscriptionLeavesNothingBehind)
+{
+    scripted.answerJson("ObjectStructlize.attachFindState", R"({"result":false,"error":{"code":268894209}})");
+    scripted.start();
+    tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE in{sizeof in, 0, {}, &onState, 0};
+    tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE out{sizeof out};
+    EXPECT_EQ(0, module.AttachObjectStructlizeFindState(login(), &in, &out, kWait));
+    EXPECT_NE(0u, device.manager.GetLastError());
+    in.dwSize = 0;
+    EXPECT_EQ(0, module.AttachObjectStructlizeFindState(login(), &in, &out, kWait));
+    EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+    EXPECT_EQ(1u, scripted.sentOf("ObjectStructlize.attachFindState").size());
+}

@@ -74,6 +74,9 @@ public:
     CReqObjectStructlizeAttachFindState();
     void SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE& in,
                         const long& loginID, const long& attachHandle);
+    // The attach's own reply keeps its verdict as the last error, which the
+    // waiting opener reads.
+    int Deserialize(const char* text, int len) override;
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
