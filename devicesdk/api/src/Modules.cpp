@@ -37,6 +37,8 @@
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "intelligent/IntelligentDevice.h"
+#include "intelligent/ObjectStructlizeManager.h"
+#include "intelligent/ExternalSensorManager.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -175,6 +177,9 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
         BindGpsMissions();
         BindFamilyControls();
+        g_Manager.ReplaceModule(ModuleSlot::ObjectStructlizeManager,
+                                std::make_unique<CObjectStructlizeManager>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::ExternalSensorManager, std::make_unique<CExternalSensorManager>(&g_Manager));
     });
 }
 
@@ -200,5 +205,10 @@ CBurnerObjectRoad& BurnerRoad()
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
+CObjectStructlizeManager& ObjectStructlize()
+{
+    return installed<CObjectStructlizeManager>(ModuleSlot::ObjectStructlizeManager);
+}
+CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
 
 } // namespace apimodules

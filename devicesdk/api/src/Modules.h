@@ -13,6 +13,8 @@ class CSearchRecordAndPlayBack;
 class CAlarmDeal;
 class CDevConfigEx;
 class CDevControl;
+class CObjectStructlizeManager;
+class CExternalSensorManager;
 
 namespace apimodules {
 
@@ -28,5 +30,7 @@ CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();
 CDevControl& Control();
+CObjectStructlizeManager& ObjectStructlize();
+CExternalSensorManager& ExternalSensors();
 
 } // namespace apimodules

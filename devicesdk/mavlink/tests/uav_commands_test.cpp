@@ -175,5 +175,12 @@ TEST(UAVCommands, DecodedByCommandId)
         again->GetUAVCmdParam(read);
         EXPECT_EQ(2, read.nTargetSystem);
         EXPECT_EQ(3, read.nTargetComponent);
+        if (type == ENUM_UAVCMD_MISSION_START) {
+            EXPECT_EQ(0, read.stuParam[0].nValue);
+        } else if (type == ENUM_UAVCMD_COMPONENT_ARM_DISARM) {
+            EXPECT_EQ(0u, read.stuParam[0].uValue);
+        } else if (type == ENUM_UAVCMD_NAV_TAKEOFF) {
+            EXPECT_EQ(3e10f, read.stuParam[0].fValue);
+        }
     }
 }
