@@ -24,7 +24,7 @@ int controlStateRead(CManager& manager, afk_device_s* device, int type, char* bu
     if (!control) return ctlerr::kNotBuilt;
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     if (type == 85) return control->getCommCount(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
-    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561)
+    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561 || type == 0x158 || type == 0x1572)
         return control->Seams().PeripheralState(manager, device, type, buffer, length, returned, waitMs);
     return ctlerr::kNotBuilt;
 }
