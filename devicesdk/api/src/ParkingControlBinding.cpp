@@ -24,11 +24,23 @@ int checked(long login, const void* param)
     return 0;
 }
 
+// List entries with a size of their own are sized as ours in the working
+// copy, so the copy knows how far each reaches.
+template <class Record>
+void sizeEntries(Record&)
+{
+}
+void sizeEntries(tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM& in)
+{
+    for (auto& card : in.stuCards) card.dwSize = sizeof card;
+}
+
 template <class Record>
 Record currentLayout(const void* param, void (*convert)(const Record*, Record*))
 {
     Record in{};
     in.dwSize = sizeof in;
+    sizeEntries(in);
     convert(static_cast<const Record*>(param), &in);
     return in;
 }

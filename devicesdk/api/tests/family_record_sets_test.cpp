@@ -21,7 +21,7 @@
 
 namespace recordsettest {
 
-const int kWaitMs = 3000;
+const int kRecordSetWaitMs = 3000;
 
 // Whether `cmp` finds the bytes the device got equal to the caller's.
 bool sameBytes(const std::string& sent, const std::string& expected)
@@ -61,7 +61,7 @@ void withPrints(tagNET_RECORDSET_ACCESS_CTL_CARD& c, std::string& bytes, int len
     c.stuFingerPrintInfoEx.nPacketLen = capacity;
 }
 
-struct Device {
+struct RecordSetDevice {
     apitest::Session sdk;
     devsdktest::FakeDevice fake;
     LLONG login = sdk.Login(fake);
@@ -69,7 +69,7 @@ struct Device {
 
     // A device listing the updater's and the fingerprint manager's methods,
     // keeping fingerprints apart or not.
-    explicit Device(bool apart)
+    explicit RecordSetDevice(bool apart)
     {
         script.offer({"RecordUpdater.insert", "RecordUpdater.insertEx", "RecordUpdater.update",
                       "RecordUpdater.updateEx", "RecordUpdater.remove", "RecordUpdater.clear", "RecordUpdater.get",
@@ -87,7 +87,7 @@ struct Device {
                                                             (apart ? "true" : "false") + "}}}");
         script.answerJson("AccessCardManager.insertCards", R"({"result":true,"params":{"recno":[5,6,7]}})");
     }
-    ~Device() { CLIENT_Logout(login); }
+    ~RecordSetDevice() { CLIENT_Logout(login); }
     std::vector<std::string> methods() const
     {
         std::vector<std::string> sent;
@@ -100,13 +100,13 @@ struct Device {
 } // namespace recordsettest
 
 using devsdktest::jqHolds;
-using recordsettest::Device;
-using recordsettest::kWaitMs;
+using recordsettest::RecordSetDevice;
+using recordsettest::kRecordSetWaitMs;
 using recordsettest::sameBytes;
 
 TEST(FamilyRecordSets, InsertNamesTheUpdaterAndHandsBackTheNumberTypesWithoutNameAreRefused)
 {
-    Device device(false);
+    RecordSetDevice device(false);
     device.script.start();
     tagNET_RECORDSET_HOLIDAY holiday{};
     holiday.dwSize = sizeof holiday;
@@ -114,7 +114,7 @@ TEST(FamilyRecordSets, InsertNamesTheUpdaterAndHandsBackTheNumberTypesWithoutNam
     insert.dwSize = sizeof insert;
     insert.stuCtrlRecordSetInfo = {sizeof insert.stuCtrlRecordSetInfo, EM_RECORD_HOLIDAY, &holiday, sizeof holiday};
     insert.stuCtrlRecordSetResult.dwSize = sizeof insert.stuCtrlRecordSetResult;
-    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 256, &insert, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 256, &insert, kRecordSetWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(17, insert.stuCtrlRecordSetResult.nRecNo);
     EXPECT_TRUE(jqHolds(device.script.lastSent("RecordUpdater.factory.instance"), R"(.params == {"name":"Holiday"})"));
     EXPECT_TRUE(jqHolds(device.script.lastSent("RecordUpdater.insert"), ".object == 61 and (.params.record | type) == \"object\""));
@@ -123,22 +123,22 @@ TEST(FamilyRecordSets, InsertNamesTheUpdaterAndHandsBackTheNumberTypesWithoutNam
     for (int type : {6, 19}) {
         const size_t sent = device.methods().size();
         insert.stuCtrlRecordSetInfo.emType = static_cast<_EM_NET_RECORD_TYPE>(type);
-        EXPECT_FALSE(CLIENT_ControlDevice(device.login, 256, &insert, kWaitMs)) << type;
+        EXPECT_FALSE(CLIENT_ControlDevice(device.login, 256, &insert, kRecordSetWaitMs)) << type;
         EXPECT_EQ(0x8000004fu, CLIENT_GetLastError()) << type;
         EXPECT_EQ(sent, device.methods().size()) << type;
     }
     insert.stuCtrlRecordSetResult.dwSize = 0;
-    EXPECT_FALSE(CLIENT_ControlDevice(device.login, 256, &insert, kWaitMs));
+    EXPECT_FALSE(CLIENT_ControlDevice(device.login, 256, &insert, kRecordSetWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
 }
 
 TEST(FamilyRecordSets, CardsOnADeviceKeepingFingerprintsApartGoThroughTheFingerprintManager)
 {
-    Device device(true);
+    RecordSetDevice device(true);
     device.script.start();
     int number = 33;
     tagNET_CTRL_RECORDSET_PARAM remove{sizeof remove, EM_RECORD_ACCESS_CONTROL_CARD, &number, sizeof number};
-    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 258, &remove, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 258, &remove, kRecordSetWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ((std::vector<std::string>{"FingerPrintManager.getCaps", "FingerPrintManager.removeByCardRecno"}),
               device.methods());
     EXPECT_TRUE(jqHolds(device.script.lastSent("FingerPrintManager.removeByCardRecno"), ".params.recno == 33"));
@@ -150,7 +150,7 @@ TEST(FamilyRecordSets, CardsOnADeviceKeepingFingerprintsApartGoThroughTheFingerp
     std::string prints = recordsettest::patterned(1000, 3);
     recordsettest::withPrints(*c, prints, 500, 2, 1000);
     tagNET_CTRL_RECORDSET_PARAM update{sizeof update, EM_RECORD_ACCESS_CONTROL_CARD, c.get(), sizeof *c};
-    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 415, &update, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 415, &update, kRecordSetWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(17, c->nRecNo);
     const auto sent = device.methods();
     const std::vector<std::string> tail(sent.end() - 6, sent.end());
@@ -168,13 +168,13 @@ TEST(FamilyRecordSets, CardsOnADeviceKeepingFingerprintsApartGoThroughTheFingerp
     EXPECT_TRUE(device.script.sentOf("RecordUpdater.insert")[0].second.empty());
 
     tagNET_CTRL_RECORDSET_PARAM clear{sizeof clear, EM_RECORD_ACCESS_CONTROL_CARD, nullptr, 0};
-    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 259, &clear, kWaitMs));
+    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 259, &clear, kRecordSetWaitMs));
     EXPECT_EQ("FingerPrintManager.clearCardAndFingerPrint", device.methods().back());
 }
 
 TEST(FamilyRecordSets, ExtendedInsertSendsThePacketBesideTheCardAndChecksItsLength)
 {
-    Device device(false);
+    RecordSetDevice device(false);
     device.script.start();
     auto c = recordsettest::card("9100");
     tagNET_CTRL_RECORDSET_INSERT_PARAM insert{};
@@ -183,7 +183,7 @@ TEST(FamilyRecordSets, ExtendedInsertSendsThePacketBesideTheCardAndChecksItsLeng
                                    sizeof *c};
     insert.stuCtrlRecordSetResult.dwSize = sizeof insert.stuCtrlRecordSetResult;
     // No packet at all is accepted: the card goes alone.
-    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 414, &insert, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_ControlDevice(device.login, 414, &insert, kRecordSetWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(18, insert.stuCtrlRecordSetResult.nRecNo);
     ASSERT_EQ(1u, device.script.sentOf("RecordUpdater.insertEx").size());
     EXPECT_TRUE(device.script.sentOf("RecordUpdater.insertEx")[0].second.empty());
@@ -197,7 +197,7 @@ TEST(FamilyRecordSets, ExtendedInsertSendsThePacketBesideTheCardAndChecksItsLeng
     for (const Case& k : cases) {
         recordsettest::withPrints(*c, prints, k.length, k.count, k.capacity);
         const size_t before = device.script.sentOf("RecordUpdater.insertEx").size();
-        EXPECT_EQ(k.accepted, CLIENT_ControlDevice(device.login, 414, &insert, kWaitMs) != 0) << k.capacity;
+        EXPECT_EQ(k.accepted, CLIENT_ControlDevice(device.login, 414, &insert, kRecordSetWaitMs) != 0) << k.capacity;
         const auto sent = device.script.sentOf("RecordUpdater.insertEx");
         if (!k.accepted) {
             EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
@@ -208,13 +208,13 @@ TEST(FamilyRecordSets, ExtendedInsertSendsThePacketBesideTheCardAndChecksItsLeng
         EXPECT_TRUE(sameBytes(sent.back().second, prints.substr(0, 1200)));
     }
     insert.stuCtrlRecordSetInfo.emType = EM_RECORD_HOLIDAY;
-    EXPECT_FALSE(CLIENT_ControlDevice(device.login, 414, &insert, kWaitMs));
+    EXPECT_FALSE(CLIENT_ControlDevice(device.login, 414, &insert, kRecordSetWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
 }
 
 TEST(FamilyRecordSets, ExtendedReadLeavesAShortBufferUntouchedAndReportsTheLength)
 {
-    Device device(false);
+    RecordSetDevice device(false);
     const std::string prints = recordsettest::patterned(1000, 5);
     device.script.answerJson("RecordUpdater.getEx", R"({"result":true,"params":{"record":{"RecNo":4,"CardNo":"77"}}})",
                              prints);
@@ -233,7 +233,7 @@ TEST(FamilyRecordSets, ExtendedReadLeavesAShortBufferUntouchedAndReportsTheLengt
         tagNET_CTRL_RECORDSET_PARAM read{sizeof read, EM_RECORD_ACCESS_CONTROL_CARD, c.get(), sizeof *c};
         int returned = 0;
         ASSERT_TRUE(CLIENT_QueryDevState(device.login, 0x1572, reinterpret_cast<char*>(&read), sizeof read, &returned,
-                                         kWaitMs))
+                                         kRecordSetWaitMs))
             << apitest::hex(CLIENT_GetLastError());
         EXPECT_EQ(static_cast<int>(sizeof read), returned);
         EXPECT_EQ(1000, c->stuFingerPrintInfoEx.nRealPacketLen) << k.capacity;
@@ -244,13 +244,13 @@ TEST(FamilyRecordSets, ExtendedReadLeavesAShortBufferUntouchedAndReportsTheLengt
     // The plain read writes no length when the caller gave no place for it.
     tagNET_CTRL_RECORDSET_PARAM read{sizeof read, EM_RECORD_ACCESS_CONTROL_CARD, c.get(), sizeof *c};
     EXPECT_EQ(0, RecordSetState(g_Manager, reinterpret_cast<afk_device_s*>(device.login), 0x158,
-                                reinterpret_cast<char*>(&read), sizeof read, nullptr, kWaitMs));
+                                reinterpret_cast<char*>(&read), sizeof read, nullptr, kRecordSetWaitMs));
     EXPECT_TRUE(jqHolds(device.script.lastSent("RecordUpdater.get"), ".params.recno == 4"));
 }
 
 TEST(FamilyRecordSets, BatchInsertJoinsThePacketsOfTheCardsThatHaveThem)
 {
-    Device device(false);
+    RecordSetDevice device(false);
     device.script.start();
     std::vector<std::unique_ptr<tagNET_RECORDSET_ACCESS_CTL_CARD>> owned;
     std::vector<tagNET_RECORDSET_ACCESS_CTL_CARD> cards(21);
@@ -259,7 +259,7 @@ TEST(FamilyRecordSets, BatchInsertJoinsThePacketsOfTheCardsThatHaveThem)
     recordsettest::withPrints(cards[0], first, 150, 2, 300);
     recordsettest::withPrints(cards[2], third, 100, 2, 200);
     int numbers[21] = {};
-    ASSERT_EQ(0, InsertAccessControlCards(g_Manager, device.login, 3, cards.data(), numbers, kWaitMs));
+    ASSERT_EQ(0, InsertAccessControlCards(g_Manager, device.login, 3, cards.data(), numbers, kRecordSetWaitMs));
     EXPECT_EQ(5, numbers[0]);
     EXPECT_EQ(7, numbers[2]);
     auto sent = device.script.sentOf("AccessCardManager.insertCards");
@@ -268,27 +268,27 @@ TEST(FamilyRecordSets, BatchInsertJoinsThePacketsOfTheCardsThatHaveThem)
     EXPECT_TRUE(sameBytes(sent[0].second, first + third));
 
     cards[0].bEnableExtended = cards[2].bEnableExtended = 0;
-    EXPECT_EQ(0, InsertAccessControlCards(g_Manager, device.login, 20, cards.data(), numbers, kWaitMs));
+    EXPECT_EQ(0, InsertAccessControlCards(g_Manager, device.login, 20, cards.data(), numbers, kRecordSetWaitMs));
     sent = device.script.sentOf("AccessCardManager.insertCards");
     ASSERT_EQ(2u, sent.size());
     EXPECT_TRUE(sent[1].second.empty());
-    EXPECT_EQ(static_cast<int>(0x80000007), InsertAccessControlCards(g_Manager, device.login, 21, cards.data(), numbers, kWaitMs));
-    EXPECT_EQ(static_cast<int>(0x80000007), InsertAccessControlCards(g_Manager, device.login, 0, cards.data(), numbers, kWaitMs));
+    EXPECT_EQ(static_cast<int>(0x80000007), InsertAccessControlCards(g_Manager, device.login, 21, cards.data(), numbers, kRecordSetWaitMs));
+    EXPECT_EQ(static_cast<int>(0x80000007), InsertAccessControlCards(g_Manager, device.login, 0, cards.data(), numbers, kRecordSetWaitMs));
     EXPECT_EQ(2u, device.script.sentOf("AccessCardManager.insertCards").size());
 }
 
 TEST(FamilyRecordSets, RepeatEnterClearSendsTheCardNumber)
 {
-    Device device(false);
+    RecordSetDevice device(false);
     device.script.start();
     tagNET_IN_CLEAR_REPEAT_ENTER in{};
     snprintf(in.szCardNo, sizeof in.szCardNo, "%s", "12345678");
     char out[64] = {};
     auto* outRecord = reinterpret_cast<tagNET_OUT_CLEAR_REPEAT_ENTER*>(out);
-    EXPECT_EQ(0, ClearRepeatEnter(g_Manager, device.login, &in, outRecord, kWaitMs));
+    EXPECT_EQ(0, ClearRepeatEnter(g_Manager, device.login, &in, outRecord, kRecordSetWaitMs));
     EXPECT_TRUE(devsdktest::jqRequestIs(device.script.lastSent("accessControlManager.clearRepeatEnter"),
                                         R"({"method":"accessControlManager.clearRepeatEnter","params":{"CardNo":"12345678"}})"));
     EXPECT_EQ(std::string(64, '\0'), std::string(out, sizeof out));
-    EXPECT_EQ(static_cast<int>(0x80000007), ClearRepeatEnter(g_Manager, device.login, &in, nullptr, kWaitMs));
-    EXPECT_EQ(static_cast<int>(0x80000004), ClearRepeatEnter(g_Manager, 0, &in, outRecord, kWaitMs));
+    EXPECT_EQ(static_cast<int>(0x80000007), ClearRepeatEnter(g_Manager, device.login, &in, nullptr, kRecordSetWaitMs));
+    EXPECT_EQ(static_cast<int>(0x80000004), ClearRepeatEnter(g_Manager, 0, &in, outRecord, kRecordSetWaitMs));
 }
