@@ -16,6 +16,7 @@
 #include "AnalyzerEventBinding.h"
 #include "PeripheralControlBinding.h"
 #include "RemoteInstanceBinding.h"
+#include "SubscriptionBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -122,6 +123,7 @@ void InstallControl()
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();
     };
+    RegisterControlSubscriptions();
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
 

@@ -9,6 +9,7 @@
 #include "ControlRecords.h"
 #include "CallState.h"
 #include "RemoteFileUpload.h"
+#include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -185,9 +186,12 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // Lists 4 to 13 and 15 to 18 are filled by control families not built
-    // yet; they stay empty here.
+    // Lists 16 to 18 are filled by control families not built yet; they
+    // stay empty here. The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
+    for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
+                                     ControlSubscription::PtzStatus, ControlSubscription::BusState})
+        endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
@@ -230,6 +234,11 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     m_lstUpgrade.lock.UnLock();
 
     if (device) m_seams.EndBurnerRoad(device);
+    if (device)
+        for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
+                                         ControlSubscription::PtzStatus, ControlSubscription::BusState,
+                                         ControlSubscription::RecordUpdater})
+            endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);

@@ -21,6 +21,7 @@ class IREQ;
 class CPosTradeAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
+enum class ControlSubscription;
 struct st_TransCom_Info;
 struct st_Upgrade_Info;
 struct st_UpgradeV3_Info;
@@ -194,6 +195,21 @@ public:
                                        tagNET_OUT_VTP_CALL_STATE_ATTACH* pOutParam, int nWaitTime);
     int VideoTalkPhoneCallStateDetach(long lAttachHandle);
 
+    // Kept-channel subscriptions (records of the families the registered
+    // subscription calls speak for): the attach handle, or 0 with the last
+    // error set; a detach sends its requests without waiting and gives TRUE,
+    // or FALSE with 0x80000004 for a handle that names none.
+    long AttachCameraState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachCameraState(long lAttachHandle);
+    long AttachPtzViewRangeState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachPtzViewRangeState(long lAttachHandle);
+    long AttachPTZStatusProc(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachPTZStatusProc(long lAttachHandle);
+    long AttachBusState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachBusState(long lAttachHandle);
+    long AttachRecordUpdater(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachRecordUpdater(long lAttachHandle);
+
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
@@ -353,6 +369,13 @@ private:
     ControlList<st_Upgrade_Info> m_lstUpgrade;
     ControlList<st_UpgradeV3_Info> m_lstUpgradeV3;
     ControlList<st_BurnUpload_Info> m_lstBurnUpload;
+    ControlList<CCommunicateInfo>& subscriptions(ControlSubscription kind);
+    long attachSubscription(ControlSubscription kind, long lLoginID, const void* pInParam, void* pOutParam,
+                            int nWaitTime);
+    int detachSubscription(ControlSubscription kind, long lAttachHandle);
+    // Those of `device` (all for null), with their detach requests or without.
+    void endSubscriptions(ControlSubscription kind, afk_device_s* device, bool detach);
+
     ControlList<CCommunicateInfo> m_lstBurnState;
     ControlList<CCommunicateInfo> m_lstCameraState;
     ControlList<CCommunicateInfo> m_lstPtzViewRange;
