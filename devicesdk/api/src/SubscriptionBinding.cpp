@@ -14,9 +14,10 @@
 #include "media/PtzRequests.h"
 #include "media/PtzViewRange.h"
 #include "peripheral/BusSubscription.h"
+#include "peripheral/CANRequests.h"
 #include "peripheral/PeripheralObjects.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
-#include "rpc/ParamConvert.h"
+#include "rpc/MatrixFunMdl.h"
 #include "status/LogicDeviceRequests.h"
 #include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterAttach.h"
@@ -26,6 +27,8 @@ namespace {
 using namespace ctlbind;
 
 const int kReplyBytes = 1024;
+// Frames of a CAN bus and serial data come in replies of up to 32 KiB.
+const int kFrameReplyBytes = 32768;
 
 // The channel kinds of each subscription's instance, attach and detach pair.
 struct Kinds {
@@ -38,6 +41,7 @@ Kinds kindsOf(ControlSubscription kind)
     case ControlSubscription::PtzViewRange: return {45, 45, 45, 45};
     case ControlSubscription::PtzStatus: return {47, 47, 47, 47};
     case ControlSubscription::BusState: return {43, 57, 57, 43};
+    case ControlSubscription::CAN: return {43, 49, 49, 49};
     case ControlSubscription::RecordUpdater: break;
     }
     return {43, 58, 43, 43};
@@ -71,25 +75,24 @@ struct Attaching {
     tagReqPublicParam ids; // the attach's session, id and object
 };
 
-// The instance on its kind, then the attach on a channel that stays
-// open for the pushes: the record comes back only when both succeeded.
-template <class Instance, class MakeAttach>
-int subscribe(CManager& manager, long login, unsigned int instanceKind, unsigned int attachKind, Instance& instance,
-              unsigned int (*objectOf)(const Instance&), int waitMs, MakeAttach makeAttach, CCommunicateInfo** attached,
-              void* out = nullptr)
+int defaultWait(CManager& manager, afk_device_s* device, int waitMs)
+{
+    if (waitMs > 0) return waitMs;
+    NET_PARAM net{};
+    manager.GetNetParameter(device, &net);
+    return net.nGetDevInfoTime;
+}
+
+// The attach on `object`, on a channel that stays open for the pushes: the
+// record comes back only when it succeeded.
+template <class MakeAttach>
+int keepOpen(CManager& manager, long login, unsigned int attachKind, unsigned int object, int waitMs,
+             int replyBytes, MakeAttach makeAttach, CCommunicateInfo** attached, void* out = nullptr)
 {
     afk_device_s* device = deviceOf(login);
-    if (waitMs <= 0) {
-        NET_PARAM net{};
-        manager.GetNetParameter(device, &net);
-        waitMs = net.nGetDevInfoTime;
-    }
-    const tagReqPublicParam made = GetReqPublicParam(login, 0, instanceKind);
-    setIds(instance, made);
-    if (const int result = exchange(manager, device, instance, instanceKind, sequenceOf(made), waitMs)) return result;
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(device, nullptr));
     if (!info) return kNoMemory;
-    info->m_nObjectId = objectOf(instance);
+    info->m_nObjectId = object;
     const tagReqPublicParam ids = GetReqPublicParam(login, info->m_nObjectId, attachKind);
     info->m_nSessionId = static_cast<unsigned int>(ids.nSessionId);
     // The object the subscription runs on is the caller's to know at once.
@@ -107,11 +110,25 @@ int subscribe(CManager& manager, long login, unsigned int instanceKind, unsigned
     param.pJsonOperateID = &info->m_nObjectId;
     // A channel whose close says the detach itself names the subscription as its attach did.
     param.nProc = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(info->m_pOther)));
-    const int result = manager.JsonCommunicate(device, request, &param, waitMs, kReplyBytes, &info->m_pChannel);
+    const int result = manager.JsonCommunicate(device, request, &param, waitMs, replyBytes, &info->m_pChannel);
     if (result != 0) return result;
     info->m_pReceiveBuffer = param.pReplyBuffer;
     *attached = info.release();
     return 0;
+}
+
+// The instance on its kind, then the attach kept open.
+template <class Instance, class MakeAttach>
+int subscribe(CManager& manager, long login, unsigned int instanceKind, unsigned int attachKind, Instance& instance,
+              unsigned int (*objectOf)(const Instance&), int waitMs, MakeAttach makeAttach, CCommunicateInfo** attached,
+              void* out = nullptr)
+{
+    waitMs = defaultWait(manager, deviceOf(login), waitMs);
+    const tagReqPublicParam made = GetReqPublicParam(login, 0, instanceKind);
+    setIds(instance, made);
+    if (const int result = exchange(manager, deviceOf(login), instance, instanceKind, sequenceOf(made), waitMs))
+        return result;
+    return keepOpen(manager, login, attachKind, objectOf(instance), waitMs, kReplyBytes, makeAttach, attached, out);
 }
 
 template <class T>
@@ -220,6 +237,44 @@ int recordUpdater(CManager& manager, long login, const void* in, void* out, int 
         attached);
 }
 
+// The CAN channel's object; 0 or the exchange's error.
+int canInstance(long login, int channel, unsigned int& object, int waitMs)
+{
+    if (!login) return kInvalidHandle;
+    object = 0;
+    CReqCANInstance instance;
+    const tagReqPublicParam ids = header(login);
+    instance.SetRequestInfo(ids, channel);
+    const int result = MatrixFunMdl().BlockCommunicate(deviceOf(login), &instance, sequenceOf(ids), waitMs,
+                                                       kReplyBytes, nullptr, 0, 1);
+    if (result >= 0) object = instance.GetRequestInfo().nObjectId;
+    return result;
+}
+
+int canFrames(CManager& manager, long login, const void* in, int waitMs, CCommunicateInfo** attached)
+{
+    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return kInvalidHandle;
+    if (!in || sizeOf(in) == 0) return kBadParam;
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.attach", waitMs)) return kNotOffered;
+    waitMs = defaultWait(manager, deviceOf(login), waitMs);
+    tagNET_IN_ATTACH_CAN local{};
+    local.dwSize = sizeof local;
+    CReqCANAttach::InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_CAN*>(in), &local);
+    unsigned int object = 0;
+    if (canInstance(login, local.nChannelID, object, waitMs) < 0 || object == 0) return kNoObject;
+    return keepOpen(
+        manager, login, 49, object, waitMs, kFrameReplyBytes,
+        [&](const Attaching& a) -> IPDU* {
+            auto* attach = new (std::nothrow) CReqCANAttach;
+            if (attach)
+                attach->SetRequestInfo(static_cast<unsigned int>(a.ids.nSessionId),
+                                       static_cast<unsigned int>(a.ids.nRequestId), a.ids.nObjectId, local, a.login,
+                                       reinterpret_cast<long>(&a.info));
+            return attach;
+        },
+        attached);
+}
+
 int attach(CManager& manager, ControlSubscription kind, long login, const void* in, void* out, int waitMs,
            CCommunicateInfo** attached)
 {
@@ -232,6 +287,7 @@ int attach(CManager& manager, ControlSubscription kind, long login, const void* 
         return ptzSubscription<CReqPtzStatusProcAttach, tagNET_IN_PTZ_STATUS_PROC>(manager, login, in, out, waitMs, 47,
                                                                                   attached);
     case ControlSubscription::BusState: return busState(manager, login, in, out, waitMs, attached);
+    case ControlSubscription::CAN: return canFrames(manager, login, in, waitMs, attached);
     case ControlSubscription::RecordUpdater: break;
     }
     return recordUpdater(manager, login, in, out, waitMs, attached);
@@ -251,6 +307,7 @@ void detach(CManager& manager, ControlSubscription kind, CCommunicateInfo* info)
     // The bus and record-updater detaches carry the bare packet sequence as their id.
     const unsigned int bare = id >> 8;
     switch (kind) {
+    case ControlSubscription::CAN: return; // its channel's own close sends the detach and destroy
     case ControlSubscription::CameraState: {
         CReqLogicDevDetach request;
         request.SetRequestInfo(session, id, object);
@@ -309,4 +366,27 @@ void RegisterControlSubscriptions()
     calls.Attach = attach;
     calls.Detach = detach;
     SetSubscriptionCalls(calls);
+}
+
+int SendCANData(CManager& manager, long login, const tagNET_IN_SEND_CAN* in, int waitMs)
+{
+    if (!login || !in || !in->pData || in->nDataLen <= 0) return kBadParam;
+    if (in->dwSize == 0) return kBadStructSize;
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs)) return kNotOffered;
+    tagNET_IN_SEND_CAN local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(in, &local);
+    // The bytes are counted and pointed to as the caller checked them above.
+    local.pData = in->pData;
+    local.nDataLen = in->nDataLen;
+    CReqCANInstance instance;
+    instance.SetRequestInfo(header(login), local.nChannelID);
+    CReqCANDestroy destroy;
+    CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, nullptr);
+    if (object.GetObjectId() == 0) return kNoObject;
+    CReqCANSendData command;
+    command.SetRequestInfo(header(login, object.GetObjectId()), local.nDataLen);
+    const int result = manager.JsonRpcCall(deviceOf(login), &command, waitMs, const_cast<unsigned char*>(local.pData),
+                                           static_cast<unsigned int>(local.nDataLen), nullptr, 0);
+    return result < 0 ? result : 0;
 }

@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "OpensslTool.h"
+#include "SubscriptionBinding.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "control/DevControl.h"
 #include "media/PtzTypes.h"
+#include "peripheral/CANRequests.h"
 #include "peripheral/BusEvents.h"
 #include "status/LogicDeviceRequests.h"
 #include "storage/ReqRecordUpdaterAttach.h"
@@ -269,4 +273,87 @@ TEST(FamilyControlSubscriptions, LogoutDuringPushesReleasesTheRecords)
     EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.detachCameraState").empty());
     EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.destroy").empty());
     EXPECT_LE(s.script.sentOf("RecordUpdater.detach").size(), 1u);
+}
+
+namespace subscriptiontest {
+
+struct Frames {
+    std::mutex mutex;
+    std::string bytes;
+    long handle = 0;
+};
+
+void onCANData(long, long handle, tagNET_CB_CANDATA* data, long user)
+{
+    auto* frames = reinterpret_cast<Frames*>(user);
+    std::lock_guard<std::mutex> lock(frames->mutex);
+    frames->handle = handle;
+    frames->bytes.append(reinterpret_cast<const char*>(data->pData), static_cast<size_t>(data->nDataLen));
+}
+
+// Whether cmp finds two byte strings equal.
+bool cmpEqual(const std::string& a, const std::string& b)
+{
+    const std::string first = devsdktest::writeTempFile(a), second = devsdktest::writeTempFile(b);
+    bool same = false;
+    devsdktest::runCommand("cmp -s '" + first + "' '" + second + "' && echo ok", same);
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    return same;
+}
+
+} // namespace subscriptiontest
+
+// A CAN channel's frames reach the caller intact, its channel's close tells
+// the device, and bytes sent go as the request's binary part.
+TEST(FamilyControlSubscriptions, CANFramesInAndBytesOut)
+{
+    ScriptedSession s;
+    s.script.offer({"CAN.attach", "CAN.sendData"});
+    s.script.answerJson("CAN.factory.instance", R"({"result":81})");
+    s.script.answerJson("CAN.attach", R"({"result":true})");
+    s.script.answerJson("CAN.sendData", R"({"result":true})");
+    s.script.answerJson("CAN.destroy", R"({"result":true})");
+    s.script.start();
+    subscriptiontest::Frames frames;
+    tagNET_IN_ATTACH_CAN in{sizeof in, 1, &subscriptiontest::onCANData, reinterpret_cast<long>(&frames)};
+    char out[8] = {8};
+    const long handle = control().AttachCAN(s.login, &in, out, kSubscriptionWaitMs);
+    ASSERT_NE(0, handle) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_EQ(49, kindOf(s.last("CAN.attach")));
+    EXPECT_EQ(81u, s.last("CAN.attach")["object"].asUInt());
+    EXPECT_TRUE(devsdktest::jqHolds(DuzADE::Json::WriteFastText(s.last("CAN.factory.instance")), ".params.channel == 1"));
+    ASSERT_TRUE(s.script.push("CAN.attach", R"({"method":"client.notifyCANData","params":{"data":{"content":[0,255,18,52,128]}}})"));
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        std::lock_guard<std::mutex> lock(frames.mutex);
+        return frames.bytes.size() == 5;
+    }));
+    EXPECT_TRUE(subscriptiontest::cmpEqual(frames.bytes, std::string("\x00\xff\x12\x34\x80", 5)));
+    EXPECT_EQ(handle, frames.handle);
+    EXPECT_EQ(1, control().DetachCAN(handle));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !s.script.sentOf("CAN.destroy").empty(); }));
+    EXPECT_EQ(49, kindOf(s.last("CAN.detach")));
+    EXPECT_EQ(0, control().DetachCAN(handle));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+
+    std::string bytes(3000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+    tagNET_IN_SEND_CAN send{sizeof send, 1, static_cast<int>(bytes.size()),
+                            reinterpret_cast<const unsigned char*>(bytes.data())};
+    ASSERT_EQ(0, SendCANData(g_Manager, s.login, &send, kSubscriptionWaitMs));
+    const auto sent = s.script.sentOf("CAN.sendData");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(3000, sent[0].first["params"]["len"].asInt());
+    EXPECT_TRUE(subscriptiontest::cmpEqual(sent[0].second, bytes));
+    struct Case {
+        uint32_t size;
+        int count;
+        int error;
+    } const refusals[] = {{0, 0, static_cast<int>(0x80000007)}, {sizeof send, -1, static_cast<int>(0x80000007)},
+                          {0, 3, static_cast<int>(0x800001a7)}};
+    for (const Case& c : refusals) {
+        tagNET_IN_SEND_CAN bad{c.size, 1, c.count, send.pData};
+        EXPECT_EQ(c.error, SendCANData(g_Manager, s.login, &bad, kSubscriptionWaitMs)) << c.count;
+    }
+    EXPECT_EQ(1u, s.script.sentOf("CAN.sendData").size());
 }

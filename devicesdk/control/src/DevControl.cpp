@@ -190,7 +190,8 @@ int CDevControl::Uninit()
     // stay empty here. The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
     for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
-                                     ControlSubscription::PtzStatus, ControlSubscription::BusState})
+                                     ControlSubscription::PtzStatus, ControlSubscription::CAN,
+                                     ControlSubscription::BusState})
         endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
@@ -236,8 +237,8 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     if (device) m_seams.EndBurnerRoad(device);
     if (device)
         for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
-                                         ControlSubscription::PtzStatus, ControlSubscription::BusState,
-                                         ControlSubscription::RecordUpdater})
+                                         ControlSubscription::PtzStatus, ControlSubscription::CAN,
+                                         ControlSubscription::BusState, ControlSubscription::RecordUpdater})
             endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);

@@ -55,6 +55,7 @@ ControlList<CCommunicateInfo>& CDevControl::subscriptions(ControlSubscription ki
     case ControlSubscription::PtzViewRange: return m_lstPtzViewRange;
     case ControlSubscription::PtzStatus: return m_lstPtzStatus;
     case ControlSubscription::BusState: return m_lstBusState;
+    case ControlSubscription::CAN: return m_lstCAN;
     case ControlSubscription::RecordUpdater: break;
     }
     return m_lstRecordUpdater;
@@ -162,4 +163,14 @@ long CDevControl::AttachRecordUpdater(long lLoginID, const void* pInParam, void*
 int CDevControl::DetachRecordUpdater(long lAttachHandle)
 {
     return detachSubscription(ControlSubscription::RecordUpdater, lAttachHandle);
+}
+
+long CDevControl::AttachCAN(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return attachSubscription(ControlSubscription::CAN, lLoginID, pInParam, pOutParam, nWaitTime);
+}
+
+int CDevControl::DetachCAN(long lAttachHandle)
+{
+    return detachSubscription(ControlSubscription::CAN, lAttachHandle);
 }

@@ -209,6 +209,9 @@ public:
     int DetachBusState(long lAttachHandle);
     long AttachRecordUpdater(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int DetachRecordUpdater(long lAttachHandle);
+    // A CAN channel's frames: its channel's close tells the device.
+    long AttachCAN(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachCAN(long lAttachHandle);
 
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.

@@ -1,6 +1,7 @@
 // The kept-channel subscriptions of the control module whose requests
 // belong to other families (cameras behind a recorder, a PTZ head's view
-// range and status, a vehicle's bus events, a record set's changes): the
+// range and status, a vehicle's bus events, a record set's changes, a CAN
+// channel's frames): the
 // exported interface registers them when the SDK starts; until then an
 // attach answers 0x80000017. The module keeps the records in its lists.
 #pragma once
@@ -8,7 +9,7 @@
 class CCommunicateInfo;
 class CManager;
 
-enum class ControlSubscription { CameraState, PtzViewRange, PtzStatus, BusState, RecordUpdater };
+enum class ControlSubscription { CameraState, PtzViewRange, PtzStatus, BusState, RecordUpdater, CAN };
 
 struct SubscriptionCalls {
     SubscriptionCalls();
