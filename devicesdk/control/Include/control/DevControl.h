@@ -22,6 +22,8 @@ class CPosTradeAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
 enum class ControlSubscription;
+struct tagCLOUDSERVICE_CONNECT_PARAM;
+struct tagCLOUDSERVICE_CONNECT_RESULT;
 struct st_TransCom_Info;
 struct st_Upgrade_Info;
 struct st_UpgradeV3_Info;
@@ -209,6 +211,13 @@ public:
     int DetachBusState(long lAttachHandle);
     long AttachRecordUpdater(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int DetachRecordUpdater(long lAttachHandle);
+    // Asks the device to connect to a cloud service: the request channel, or
+    // 0 with the last error set; the answer comes to `cbConnect` on the
+    // response thread.
+    long ConnectCloudService(long lLoginID, const tagCLOUDSERVICE_CONNECT_PARAM* pConnectParam,
+                             void (*cbConnect)(long, tagCLOUDSERVICE_CONNECT_RESULT*, void*, long), long dwUser);
+    static int ConnectCloudServiceFunc(void* channel, unsigned char* data, unsigned int length, void* marker,
+                                       void* user);
     // A CAN channel's frames: its channel's close tells the device.
     long AttachCAN(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int DetachCAN(long lAttachHandle);
