@@ -98,3 +98,26 @@ TEST(FamilyCloudConnect, ACopyTakesTheMembersBothSizesReach)
         EXPECT_EQ(sizeof copy, copy.dwSize);
     }
 }
+
+TEST(FamilyCloudConnect, AnswerTexts)
+{
+    const std::string longMessage(200, 'm');
+    struct Case {
+        std::string text;
+        int result;
+        std::string message;
+    } const cases[] = {
+        {"FaultCode:ok\r\nMessage:linked\r\n", 1, "linked"},
+        {"FaultCode:Busy\r\nMessage:try later\r\n", 0, "try later"},
+        {"FaultCode:Error\r\n", 0, ""},
+        {"FaultCode:OK", 1, ""},
+        {"FaultCode:OK\r\nMessage:" + longMessage, 1, longMessage.substr(0, 127)},
+    };
+    for (const Case& c : cases) {
+        tagCLOUDSERVICE_CONNECT_RESULT result{};
+        result.dwSize = sizeof result;
+        ReadCloudConnectAnswer(c.text.data(), c.text.size(), result);
+        EXPECT_EQ(c.result, result.nResult) << c.text;
+        EXPECT_EQ(c.message, std::string(result.szMessage)) << c.text;
+    }
+}

@@ -65,6 +65,17 @@ void copyMember(T& to, const T& from)
 
 } // namespace
 
+void ReadCloudConnectAnswer(const char* text, size_t length, tagCLOUDSERVICE_CONNECT_RESULT& result)
+{
+    if (!text) return;
+    const std::string fault = lineValue(text, length, "FaultCode:").substr(0, 128);
+    result.nResult = strcasecmp(fault.c_str(), "OK") == 0 ? 1 : 0;
+    const std::string message = lineValue(text, length, "Message:");
+    const size_t kept = message.size() < sizeof result.szMessage ? message.size() : sizeof result.szMessage - 1;
+    memcpy(result.szMessage, message.data(), kept);
+    result.szMessage[kept] = '\0';
+}
+
 void InterfaceParamConvert(const tagCLOUDSERVICE_CONNECT_PARAM* source, tagCLOUDSERVICE_CONNECT_PARAM* destination)
 {
     if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return;
@@ -142,14 +153,8 @@ int CDevControl::ConnectCloudServiceFunc(void* channel, unsigned char* data, uns
         answer->user = request->user;
     }
     const auto* text = reinterpret_cast<const char*>(static_cast<intptr_t>(record.nReturn1));
-    if (record.nResult != -1 && text && record.nReturn2 > 0) {
-        const size_t size = static_cast<size_t>(record.nReturn2);
-        const std::string fault = lineValue(text, size, "FaultCode:").substr(0, 128);
-        answer->result.nResult = strcasecmp(fault.c_str(), "OK") == 0 ? 1 : 0;
-        const std::string message = lineValue(text, size, "Message:");
-        memcpy(answer->result.szMessage, message.data(),
-               message.size() < sizeof answer->result.szMessage ? message.size() : sizeof answer->result.szMessage - 1);
-    }
+    if (record.nResult != -1 && record.nReturn2 > 0)
+        ReadCloudConnectAnswer(text, static_cast<size_t>(record.nReturn2), answer->result);
     item->lHandle = reinterpret_cast<intptr_t>(channel);
     item->pBuffer = buffer.release();
     item->cbBuffer = &deliverAnswer;

@@ -2,6 +2,7 @@
 // answer handed to the caller's callback, and their size-tolerant copy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The device's request carries the members after the size field as they
@@ -28,3 +29,7 @@ using fCloudServiceConnectCallBack = void (*)(long lHandle, tagCLOUDSERVICE_CONN
 // Members whose end both size fields reach, in order; nothing for a null
 // record or a size of 0.
 void InterfaceParamConvert(const tagCLOUDSERVICE_CONNECT_PARAM* source, tagCLOUDSERVICE_CONNECT_PARAM* destination);
+
+// The device's answer text ("FaultCode:" and "Message:" lines) into a
+// result record, never past either.
+void ReadCloudConnectAnswer(const char* text, size_t length, tagCLOUDSERVICE_CONNECT_RESULT& result);
