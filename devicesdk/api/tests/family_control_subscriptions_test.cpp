@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ApiTestSupport.h"
-#include "OpensslTool.h"
+#include "CmpBytes.h"
 #include "SubscriptionBinding.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
@@ -291,17 +290,6 @@ void onCANData(long, long handle, tagNET_CB_CANDATA* data, long user)
     frames->bytes.append(reinterpret_cast<const char*>(data->pData), static_cast<size_t>(data->nDataLen));
 }
 
-// Whether cmp finds two byte strings equal.
-bool cmpEqual(const std::string& a, const std::string& b)
-{
-    const std::string first = devsdktest::writeTempFile(a), second = devsdktest::writeTempFile(b);
-    bool same = false;
-    devsdktest::runCommand("cmp -s '" + first + "' '" + second + "' && echo ok", same);
-    std::remove(first.c_str());
-    std::remove(second.c_str());
-    return same;
-}
-
 } // namespace subscriptiontest
 
 // A CAN channel's frames reach the caller intact, its channel's close tells
@@ -328,7 +316,7 @@ TEST(FamilyControlSubscriptions, CANFramesInAndBytesOut)
         std::lock_guard<std::mutex> lock(frames.mutex);
         return frames.bytes.size() == 5;
     }));
-    EXPECT_TRUE(subscriptiontest::cmpEqual(frames.bytes, std::string("\x00\xff\x12\x34\x80", 5)));
+    EXPECT_TRUE(devsdktest::cmpEqual(frames.bytes, std::string("\x00\xff\x12\x34\x80", 5)));
     EXPECT_EQ(handle, frames.handle);
     EXPECT_EQ(1, control().DetachCAN(handle));
     ASSERT_TRUE(devsdktest::waitFor([&] { return !s.script.sentOf("CAN.destroy").empty(); }));
@@ -344,7 +332,7 @@ TEST(FamilyControlSubscriptions, CANFramesInAndBytesOut)
     const auto sent = s.script.sentOf("CAN.sendData");
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(3000, sent[0].first["params"]["len"].asInt());
-    EXPECT_TRUE(subscriptiontest::cmpEqual(sent[0].second, bytes));
+    EXPECT_TRUE(devsdktest::cmpEqual(sent[0].second, bytes));
     struct Case {
         uint32_t size;
         int count;

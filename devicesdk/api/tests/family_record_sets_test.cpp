@@ -11,7 +11,7 @@
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
-#include "OpensslTool.h"
+#include "CmpBytes.h"
 #include "RecordSetBinding.h"
 #include "ScriptedDevice.h"
 #include "peripheral/AccessControlRequests.h"
@@ -22,17 +22,6 @@
 namespace recordsettest {
 
 const int kRecordSetWaitMs = 3000;
-
-// Whether `cmp` finds the bytes the device got equal to the caller's.
-bool sameBytes(const std::string& sent, const std::string& expected)
-{
-    const std::string a = devsdktest::writeTempFile(sent), b = devsdktest::writeTempFile(expected);
-    bool same = false;
-    devsdktest::runCommand("cmp -s '" + a + "' '" + b + "' && echo ok", same);
-    std::remove(a.c_str());
-    std::remove(b.c_str());
-    return same;
-}
 
 std::string patterned(size_t bytes, int seed)
 {
@@ -102,7 +91,7 @@ struct RecordSetDevice {
 using devsdktest::jqHolds;
 using recordsettest::RecordSetDevice;
 using recordsettest::kRecordSetWaitMs;
-using recordsettest::sameBytes;
+using devsdktest::cmpEqual;
 
 TEST(FamilyRecordSets, InsertNamesTheUpdaterAndHandsBackTheNumberTypesWithoutNameAreRefused)
 {
@@ -164,7 +153,7 @@ TEST(FamilyRecordSets, CardsOnADeviceKeepingFingerprintsApartGoThroughTheFingerp
     EXPECT_TRUE(jqHolds(DuzADE::Json::WriteFastText(multi[0].first),
                         R"(.params.info | .CardNo == "8800" and .UserID == "user-8800" and .FingerPrintName == "name-8800")"
                         R"( and .FingerPrintPacket == {"Length":500,"Count":2})"));
-    EXPECT_TRUE(sameBytes(multi[0].second, prints));
+    EXPECT_TRUE(cmpEqual(multi[0].second, prints));
     EXPECT_TRUE(device.script.sentOf("RecordUpdater.insert")[0].second.empty());
 
     tagNET_CTRL_RECORDSET_PARAM clear{sizeof clear, EM_RECORD_ACCESS_CONTROL_CARD, nullptr, 0};
@@ -205,7 +194,7 @@ TEST(FamilyRecordSets, ExtendedInsertSendsThePacketBesideTheCardAndChecksItsLeng
             continue;
         }
         ASSERT_EQ(before + 1, sent.size());
-        EXPECT_TRUE(sameBytes(sent.back().second, prints.substr(0, 1200)));
+        EXPECT_TRUE(cmpEqual(sent.back().second, prints.substr(0, 1200)));
     }
     insert.stuCtrlRecordSetInfo.emType = EM_RECORD_HOLIDAY;
     EXPECT_FALSE(CLIENT_ControlDevice(device.login, 414, &insert, kRecordSetWaitMs));
@@ -238,7 +227,7 @@ TEST(FamilyRecordSets, ExtendedReadLeavesAShortBufferUntouchedAndReportsTheLengt
         EXPECT_EQ(static_cast<int>(sizeof read), returned);
         EXPECT_EQ(1000, c->stuFingerPrintInfoEx.nRealPacketLen) << k.capacity;
         EXPECT_STREQ("77", c->szCardNo);
-        if (k.copied) EXPECT_TRUE(sameBytes(buffer, prints));
+        if (k.copied) EXPECT_TRUE(cmpEqual(buffer, prints));
         else EXPECT_EQ(std::string(800, '\x5a'), buffer);
     }
     // The plain read writes no length when the caller gave no place for it.
@@ -265,7 +254,7 @@ TEST(FamilyRecordSets, BatchInsertJoinsThePacketsOfTheCardsThatHaveThem)
     auto sent = device.script.sentOf("AccessCardManager.insertCards");
     ASSERT_EQ(1u, sent.size());
     EXPECT_TRUE(jqHolds(DuzADE::Json::WriteFastText(sent[0].first), ".params.length == 500 and (.params.record | length) == 3"));
-    EXPECT_TRUE(sameBytes(sent[0].second, first + third));
+    EXPECT_TRUE(cmpEqual(sent[0].second, first + third));
 
     cards[0].bEnableExtended = cards[2].bEnableExtended = 0;
     EXPECT_EQ(0, InsertAccessControlCards(g_Manager, device.login, 20, cards.data(), numbers, kRecordSetWaitMs));

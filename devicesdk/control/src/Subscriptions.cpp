@@ -5,6 +5,7 @@
 #include <list>
 
 #include "ControlErrors.h"
+#include "KeptChannel.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
 #include "control/SubscriptionCalls.h"
@@ -24,16 +25,6 @@ RegisteredCalls<SubscriptionCalls>& slot()
 {
     static RegisteredCalls<SubscriptionCalls> calls;
     return calls;
-}
-
-// The channel is closed first: its close waits out a push being delivered,
-// so the record is never freed under a running callback.
-void release(CCommunicateInfo* info)
-{
-    if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
-    info->m_pChannel = nullptr;
-    delete[] info->m_pReceiveBuffer;
-    delete info;
 }
 
 bool channelOf(const CCommunicateInfo* info, afk_device_s* device)
@@ -90,7 +81,7 @@ int CDevControl::detachSubscription(ControlSubscription kind, long lAttachHandle
         return 0;
     }
     slot().Get().Detach(*m_pManager, kind, info);
-    release(info);
+    ReleaseKeptChannel(info);
     return 1;
 }
 
@@ -111,7 +102,7 @@ void CDevControl::endSubscriptions(ControlSubscription kind, afk_device_s* devic
     const SubscriptionCalls calls = slot().Get();
     for (CCommunicateInfo* info : ended) {
         if (detach) calls.Detach(*m_pManager, kind, info);
-        release(info);
+        ReleaseKeptChannel(info);
     }
 }
 
