@@ -106,12 +106,14 @@ struct DevControlSeams {
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
                           const unsigned char* data, int length, int status, int waitMs);
-    // The peripheral, speaker, alarm-bell, door, air-conditioner and
-    // one-request rows (types 241 to 254, 401 to 406, 260, 407, 410, 411, 416, 420, 421, 423 to 427, 431, 435,
-    // 0x10011, 0x10012 and 0x10016) over the families' requests; `param` is the caller's record.
+    // The peripheral, speaker, alarm-bell, door, air-conditioner, parking,
+    // record-set and one-request rows (types 241 to 254, 256 to 260, 401 to
+    // 407, 410, 411, 413 to 427, 431, 432, 435, 436, 0x10011, 0x10012 and
+    // 0x10016) over the families' requests; `param` is the caller's record.
     int (*PeripheralControl)(CManager& manager, long login, int type, void* param, int waitMs);
     // The device states read on a service object made for the request
-    // (0x1564, 0x156F, 0x159 and 0x1561) and the serial-port count (85).
+    // (0x1564, 0x156F, 0x159 and 0x1561), the record-set reads (0x158 and
+    // 0x1572) and the serial-port count (85).
     int (*PeripheralState)(CManager& manager, afk_device_s* device, int type, char* buffer, int length,
                            int* returned, int waitMs);
 };
