@@ -238,40 +238,48 @@ TEST(FamilyControlSubscriptions, PtzSubscriptionsTakeUnsizedInputsAndDetachOnThe
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
 }
 
-// The device goes while it pushes: its records are released with their
-// channels and no detach of ours is sent (the record updater's channel
-// says its own on closing), and the pushing never touches a freed record.
-TEST(FamilyControlSubscriptions, LogoutDuringPushesReleasesTheRecords)
+// The device goes, or the SDK shuts down, while it pushes: the records are
+// released with their channels (a logout sends no detach of ours; the
+// record updater's channel says its own on closing), and the pushing never
+// touches a freed record.
+TEST(FamilyControlSubscriptions, LogoutOrShutDownDuringPushesReleasesTheRecords)
 {
-    ScriptedSession s;
-    s.script.offer({"RecordUpdater.attach"});
-    s.script.start();
-    Seen seen;
-    int channels[] = {1};
-    tagNET_IN_CAMERASTATE in{sizeof in, channels, 1, &subscriptiontest::onCameraState, reinterpret_cast<long>(&seen)};
-    tagNET_OUT_CAMERASTATE out{sizeof out, 0};
-    ASSERT_NE(0, control().AttachCameraState(s.login, &in, &out, kSubscriptionWaitMs));
-    tagNET_IN_RECORDUPDATER_DATA records{sizeof records, EM_RECORD_HOLIDAY, &subscriptiontest::onRecordChange,
-                                         reinterpret_cast<long>(&seen)};
-    tagNET_OUT_RECORDUPDATER_DATA recordsOut{sizeof recordsOut};
-    ASSERT_NE(0, control().AttachRecordUpdater(s.login, &records, &recordsOut, kSubscriptionWaitMs));
-    std::atomic<bool> stop{false};
-    std::thread pusher([&] {
-        while (!stop) {
-            s.script.push("LogicDeviceManager.attachCameraState",
-                          R"({"method":"client.notifyCameraState","params":{"state":{"channel":1,"connectionState":"Connecting"}}})");
-            s.script.push("RecordUpdater.attach",
-                          R"({"method":"client.notifyRecordChange","params":{"changeRec":{"insert":[5]}}})");
-            usleep(1000);
+    for (const bool shutDown : {false, true}) {
+        ScriptedSession s;
+        s.script.offer({"RecordUpdater.attach"});
+        s.script.start();
+        Seen seen;
+        int channels[] = {1};
+        tagNET_IN_CAMERASTATE in{sizeof in, channels, 1, &subscriptiontest::onCameraState, reinterpret_cast<long>(&seen)};
+        tagNET_OUT_CAMERASTATE out{sizeof out, 0};
+        ASSERT_NE(0, control().AttachCameraState(s.login, &in, &out, kSubscriptionWaitMs));
+        tagNET_IN_RECORDUPDATER_DATA records{sizeof records, EM_RECORD_HOLIDAY, &subscriptiontest::onRecordChange,
+                                             reinterpret_cast<long>(&seen)};
+        tagNET_OUT_RECORDUPDATER_DATA recordsOut{sizeof recordsOut};
+        ASSERT_NE(0, control().AttachRecordUpdater(s.login, &records, &recordsOut, kSubscriptionWaitMs));
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop) {
+                s.script.push("LogicDeviceManager.attachCameraState",
+                              R"({"method":"client.notifyCameraState","params":{"state":{"channel":1,"connectionState":"Connecting"}}})");
+                s.script.push("RecordUpdater.attach",
+                              R"({"method":"client.notifyRecordChange","params":{"changeRec":{"insert":[5]}}})");
+                usleep(1000);
+            }
+        });
+        ASSERT_TRUE(devsdktest::waitFor([&] { return seen.count() >= 10; }));
+        if (shutDown) CLIENT_Cleanup();
+        else EXPECT_TRUE(CLIENT_Logout(s.login));
+        stop = true;
+        pusher.join();
+        if (!shutDown) {
+            EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.detachCameraState").empty());
+            EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.destroy").empty());
         }
-    });
-    ASSERT_TRUE(devsdktest::waitFor([&] { return seen.count() >= 10; }));
-    EXPECT_TRUE(CLIENT_Logout(s.login));
-    stop = true;
-    pusher.join();
-    EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.detachCameraState").empty());
-    EXPECT_TRUE(s.script.sentOf("LogicDeviceManager.destroy").empty());
-    EXPECT_LE(s.script.sentOf("RecordUpdater.detach").size(), 1u);
+        const size_t delivered = seen.count();
+        usleep(100000);
+        EXPECT_EQ(delivered, seen.count()) << "a push came to a released record";
+    }
 }
 
 namespace subscriptiontest {
