@@ -126,6 +126,17 @@ TEST(FamilyControlSubscriptions, CameraStatesComeToTheCallerUntilTheDetach)
     tagNET_IN_CAMERASTATE unsized{0, channels, 3, nullptr, 0};
     EXPECT_EQ(0, control().AttachCameraState(s.login, &unsized, &out, kSubscriptionWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+
+    // An attach whose answer comes too late keeps nothing: the late answer
+    // and the pushes after it find no holder.
+    s.script.silence("LogicDeviceManager.attachCameraState");
+    EXPECT_EQ(0, control().AttachCameraState(s.login, &in, &out, 300));
+    EXPECT_EQ(0x80000002u, CLIENT_GetLastError());
+    s.script.push("LogicDeviceManager.attachCameraState", R"({"result":true})");
+    s.script.push("LogicDeviceManager.attachCameraState",
+                  R"({"method":"client.notifyCameraState","params":{"state":{"channel":4,"connectionState":"Connected"}}})");
+    usleep(200000);
+    EXPECT_EQ(1u, seen.count());
 }
 
 TEST(FamilyControlSubscriptions, BusRefusalsAndItsBareSequenceDetach)
