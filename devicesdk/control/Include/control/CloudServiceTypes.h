@@ -15,11 +15,14 @@ struct tagCLOUDSERVICE_CONNECT_PARAM {
     unsigned char byBlock[260];
 };
 
+static_assert(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "the connect record crosses the interface");
+
 struct tagCLOUDSERVICE_CONNECT_RESULT {
     uint32_t dwSize;
     int nResult; // 1 when the device said "OK"
     char szMessage[128];
 };
+static_assert(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "the connect answer crosses the interface");
 
 // (request handle, the answer, null, user value); the answer lives only
 // during the call.
