@@ -18,6 +18,7 @@
 #include "RemoteInstanceBinding.h"
 #include "GpsMissionBinding.h"
 #include "FamilyControlBinding.h"
+#include "SubscriptionBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -127,6 +128,7 @@ void InstallControl()
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();
     };
+    RegisterControlSubscriptions();
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
 

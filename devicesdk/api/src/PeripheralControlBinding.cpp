@@ -2,6 +2,8 @@
 
 #include "ControlBindingSupport.h"
 #include "OneRequestControlBinding.h"
+#include "ParkingControlBinding.h"
+#include "RecordSetBinding.h"
 #include "RemoteInstanceBinding.h"
 
 #include <cstddef>
@@ -392,6 +394,9 @@ int PeripheralControl(CManager& manager, long login, int type, void* param, int 
     case 424: return speakUpdateFiles(manager, login, param, waitMs);
     case 401: case 402: case 403: case 404: case 405: case 406:
         return AirConditionControl(manager, login, type, param, waitMs);
+    case 413: case 417: case 418: case 419: case 422: case 436: return ParkingControl(manager, login, type, param, waitMs);
+    case 256: case 257: case 258: case 259: case 414: case 415: case 432:
+        return RecordSetControl(manager, login, type, param, waitMs);
     default: return OneRequestControl(manager, login, type, param, waitMs);
     }
 }

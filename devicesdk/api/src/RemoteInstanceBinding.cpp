@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ControlBindingSupport.h"
+#include "RecordSetBinding.h"
 #include "Platform/SdkLog.h"
 #include "events/AnalogAlarmRequests.h"
 #include "manager/NetParam.h"
@@ -216,6 +217,7 @@ int RemoteInstanceState(CManager& manager, afk_device_s* device, int type, char*
     case 0x156F: return callState(manager, login, buffer, waitMs);
     case 0x159: return doorStatus(manager, login, buffer, waitMs);
     case 0x1561: return sensorList(manager, login, buffer, length, returned, waitMs);
+    case 0x158: case 0x1572: return RecordSetState(manager, device, type, buffer, length, returned, waitMs);
     default: return kNotBuilt;
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ControlErrors.h"
+#include "KeptChannel.h"
 #include "control/CommDeviceCalls.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
@@ -21,15 +22,6 @@ RegisteredCalls<CommDeviceCalls>& slot()
 {
     static RegisteredCalls<CommDeviceCalls> calls;
     return calls;
-}
-
-// Closing the kept channel sends the detach and the object's destroy.
-void release(CCommunicateInfo* info)
-{
-    if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
-    info->m_pChannel = nullptr;
-    delete[] info->m_pReceiveBuffer;
-    delete info;
 }
 
 } // namespace
@@ -61,7 +53,7 @@ int CDevControl::DetachDevComm(long lAttachHandle)
     if (info) items.erase(found);
     m_lstDevComm.lock.UnLock();
     if (!info) return ctlerr::kInvalidHandle;
-    release(info);
+    ReleaseKeptChannel(info); // the close sends the detach and the object's destroy
     return 0;
 }
 
@@ -79,7 +71,7 @@ void CDevControl::detachDevComms(afk_device_s* device)
         it = items.erase(it);
     }
     m_lstDevComm.lock.UnLock();
-    for (CCommunicateInfo* info : ended) release(info);
+    for (CCommunicateInfo* info : ended) ReleaseKeptChannel(info);
 }
 
 long CDevControl::ExChangeData(long lLoginID, const void* pInParam, void*, int nWaitTime)

@@ -346,6 +346,8 @@ int ControlDispatch::run(int type)
     case 252: case 253: case 254: case 260: case 410: case 411: case 416: case 424:
     case 407: case 420: case 421: case 423: case 425: case 426: case 427: case 431: case 435:
     case 0x10011: case 0x10012: case 0x10016: case 401: case 402: case 403: case 404: case 405: case 406:
+    case 413: case 417: case 418: case 419: case 422: case 436:
+    case 256: case 257: case 258: case 259: case 414: case 415: case 432:
         return control.Seams().PeripheralControl(manager(), login, type, param, waitMs);
     default:
         if (type >= 3 && type <= 47) {

@@ -9,6 +9,7 @@
 #include "ControlRecords.h"
 #include "CallState.h"
 #include "RemoteFileUpload.h"
+#include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -24,7 +25,7 @@ int controlStateRead(CManager& manager, afk_device_s* device, int type, char* bu
     if (!control) return ctlerr::kNotBuilt;
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     if (type == 85) return control->getCommCount(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
-    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561)
+    if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561 || type == 0x158 || type == 0x1572)
         return control->Seams().PeripheralState(manager, device, type, buffer, length, returned, waitMs);
     return ctlerr::kNotBuilt;
 }
@@ -185,9 +186,13 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // Lists 4 to 13 and 15 to 18 are filled by control families not built
-    // yet; they stay empty here.
+    // Lists 16 to 18 are filled by control families not built yet; they
+    // stay empty here. The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
+    for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
+                                     ControlSubscription::PtzStatus, ControlSubscription::CAN,
+                                     ControlSubscription::BusState})
+        endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
@@ -230,6 +235,11 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     m_lstUpgrade.lock.UnLock();
 
     if (device) m_seams.EndBurnerRoad(device);
+    if (device)
+        for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
+                                         ControlSubscription::PtzStatus, ControlSubscription::CAN,
+                                         ControlSubscription::BusState, ControlSubscription::RecordUpdater})
+            endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);

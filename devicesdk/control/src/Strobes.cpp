@@ -105,15 +105,16 @@ struct StrobeOpenRecord {
     std::atomic<bool> answered{false};
 };
 
-// On the response thread: the caller hears the outcome, then the request's
-// channel closes (waiting out a delivery still running on it) before the
-// record goes.
+// On the response thread: the request's channel closes first (waiting out
+// a delivery still running on it), so a caller that logs out as soon as it
+// hears the outcome never has the device go under that close; the channel
+// stays the outcome's name.
 void deliverOpen(long, void*, int, long user)
 {
     auto* record = reinterpret_cast<StrobeOpenRecord*>(user);
-    if (record->callback)
-        record->callback(reinterpret_cast<long>(record->channel), record->result, record->info, record->user);
+    const long handle = reinterpret_cast<long>(record->channel);
     if (record->channel) record->channel->close(record->channel);
+    if (record->callback) record->callback(handle, record->result, record->info, record->user);
     delete record;
 }
 

@@ -100,10 +100,13 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
     if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
     const Value& root = parsed;
     if (root.isMember("result")) {
+        // The reply, accepted or refused, is what a waiting attach wakes for.
+        m_nRespondType = 1;
         const Value& result = root["result"];
         if (!(result.isBool() && result.asBool())) m_nLastError = kUnusableReply;
         return m_nLastError;
     }
+    m_nRespondType = 2;
     const Value& method = root["method"];
     const Value& changes = root["params"]["changeRec"];
     if (!method.isString() || method.asString() != "client.notifyRecordChange" || changes.isNull())

@@ -144,7 +144,7 @@ std::vector<std::string> devsdktest::ScriptedDevice::methods() const
 void devsdktest::ScriptedDevice::run()
 {
     while (!m_stop) {
-        const std::string packet = m_fake.readPacket(50);
+        const std::string packet = m_fake.readMessage(50);
         if (packet.size() < 32) continue;
         const unsigned char command = static_cast<unsigned char>(packet[0]);
         if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(packet));

@@ -21,6 +21,9 @@ class IREQ;
 class CPosTradeAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
+enum class ControlSubscription;
+struct tagCLOUDSERVICE_CONNECT_PARAM;
+struct tagCLOUDSERVICE_CONNECT_RESULT;
 struct st_TransCom_Info;
 struct st_Upgrade_Info;
 struct st_UpgradeV3_Info;
@@ -109,12 +112,14 @@ struct DevControlSeams {
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
                           const unsigned char* data, int length, int status, int waitMs);
-    // The peripheral, speaker, alarm-bell, door, air-conditioner and
-    // one-request rows (types 241 to 254, 401 to 406, 260, 407, 410, 411, 416, 420, 421, 423 to 427, 431, 435,
-    // 0x10011, 0x10012 and 0x10016) over the families' requests; `param` is the caller's record.
+    // The peripheral, speaker, alarm-bell, door, air-conditioner, parking,
+    // record-set and one-request rows (types 241 to 254, 256 to 260, 401 to
+    // 407, 410, 411, 413 to 427, 431, 432, 435, 436, 0x10011, 0x10012 and
+    // 0x10016) over the families' requests; `param` is the caller's record.
     int (*PeripheralControl)(CManager& manager, long login, int type, void* param, int waitMs);
     // The device states read on a service object made for the request
-    // (0x1564, 0x156F, 0x159 and 0x1561) and the serial-port count (85).
+    // (0x1564, 0x156F, 0x159 and 0x1561), the record-set reads (0x158 and
+    // 0x1572) and the serial-port count (85).
     int (*PeripheralState)(CManager& manager, afk_device_s* device, int type, char* buffer, int length,
                            int* returned, int waitMs);
 };
@@ -199,6 +204,31 @@ public:
     long VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_VTP_CALL_STATE_ATTACH* pInParam,
                                        tagNET_OUT_VTP_CALL_STATE_ATTACH* pOutParam, int nWaitTime);
     int VideoTalkPhoneCallStateDetach(long lAttachHandle);
+
+    // Kept-channel subscriptions (records of the families the registered
+    // subscription calls speak for): the attach handle, or 0 with the last
+    // error set; a detach sends its requests without waiting and gives TRUE,
+    // or FALSE with 0x80000004 for a handle that names none.
+    long AttachCameraState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachCameraState(long lAttachHandle);
+    long AttachPtzViewRangeState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachPtzViewRangeState(long lAttachHandle);
+    long AttachPTZStatusProc(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachPTZStatusProc(long lAttachHandle);
+    long AttachBusState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachBusState(long lAttachHandle);
+    long AttachRecordUpdater(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachRecordUpdater(long lAttachHandle);
+    // Asks the device to connect to a cloud service: the request channel, or
+    // 0 with the last error set; the answer comes to `cbConnect` on the
+    // response thread.
+    long ConnectCloudService(long lLoginID, const tagCLOUDSERVICE_CONNECT_PARAM* pConnectParam,
+                             void (*cbConnect)(long, tagCLOUDSERVICE_CONNECT_RESULT*, void*, long), long dwUser);
+    static int ConnectCloudServiceFunc(void* channel, unsigned char* data, unsigned int length, void* marker,
+                                       void* user);
+    // A CAN channel's frames: its channel's close tells the device.
+    long AttachCAN(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int DetachCAN(long lAttachHandle);
 
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
@@ -398,6 +428,13 @@ private:
     ControlList<st_Upgrade_Info> m_lstUpgrade;
     ControlList<st_UpgradeV3_Info> m_lstUpgradeV3;
     ControlList<st_BurnUpload_Info> m_lstBurnUpload;
+    ControlList<CCommunicateInfo>& subscriptions(ControlSubscription kind);
+    long attachSubscription(ControlSubscription kind, long lLoginID, const void* pInParam, void* pOutParam,
+                            int nWaitTime);
+    int detachSubscription(ControlSubscription kind, long lAttachHandle);
+    // Those of `device` (all for null), with their detach requests or without.
+    void endSubscriptions(ControlSubscription kind, afk_device_s* device, bool detach);
+
     ControlList<CCommunicateInfo> m_lstBurnState;
     ControlList<CCommunicateInfo> m_lstCameraState;
     ControlList<CCommunicateInfo> m_lstPtzViewRange;

@@ -1,0 +1,10 @@
+// The control dispatch's parking rows over the traffic family's requests: a
+// parking camera's lane reservations and vehicle display, and a parking
+// entrance controller's LED, IC cards and free-space screens.
+#pragma once
+
+class CManager;
+
+// Control types 413, 417, 418, 419, 422 and 436: 0 or an SDK error;
+// 0x80000007 for any other type.
+int ParkingControl(CManager& manager, long login, int type, void* param, int waitMs);
