@@ -34,6 +34,7 @@
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "intelligent/IntelligentDevice.h"
+#include "intelligent/FaceRecognition.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -169,6 +170,7 @@ void Install()
         InstallMatrixOperations(g_Manager);
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::FaceRecognition, std::make_unique<CFaceRecognition>(&g_Manager));
     });
 }
 
