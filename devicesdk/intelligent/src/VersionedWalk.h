@@ -38,6 +38,16 @@ public:
         return *this;
     }
 
+    // An array of nested records, stepped by the first one's own size.
+    template <class M, size_t N>
+    VersionedWalk& nestedArray(M (T::*field)[N], void (*copy)(const M*, M*))
+    {
+        const size_t fromWidth = widthOf((m_from->*field)[0]) * N, toWidth = widthOf((m_to->*field)[0]) * N;
+        if (reach(field, fromWidth, toWidth))
+            for (size_t i = 0; i < N; ++i) copy(&(m_from->*field)[i], &(m_to->*field)[i]);
+        return *this;
+    }
+
     bool active() const { return m_active; }
 
 private:
