@@ -35,6 +35,7 @@
 #include "media/Talk.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/FaceRecognition.h"
+#include "intelligent/VideoSynopsis.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -171,6 +172,7 @@ void Install()
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::FaceRecognition, std::make_unique<CFaceRecognition>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::VideoSynopsis, std::make_unique<CVideoSynopsis>(&g_Manager));
     });
 }
 

@@ -290,3 +290,59 @@ void S::InterfaceParamConvert(const tagNET_IN_SET_FILEPATHINFO* from, tagNET_IN_
     using T = tagNET_IN_SET_FILEPATHINFO;
     VersionedWalk<T>(from, to).plain(&T::nCount).plain(&T::pFilePath).plain(&T::nWaitTime);
 }
+
+void S::InterfaceParamConvert(const tagNET_IN_FIND_SYNOPSISFILE* from, tagNET_IN_FIND_SYNOPSISFILE* to)
+{
+    using T = tagNET_IN_FIND_SYNOPSISFILE;
+    VersionedWalk<T>(from, to).plain(&T::emQueryType).plain(&T::pQueryParam).plain(&T::nWaitTime);
+}
+
+void S::InterfaceParamConvert(const tagNET_OUT_FIND_SYNOPSISFILE* from, tagNET_OUT_FIND_SYNOPSISFILE* to)
+{
+    VersionedWalk<tagNET_OUT_FIND_SYNOPSISFILE>(from, to).plain(&tagNET_OUT_FIND_SYNOPSISFILE::lFindHandle);
+}
+
+void S::InterfaceParamConvert(const __NET_SYNOPSIS_QUERY_VIDEO_PARAM* from, __NET_SYNOPSIS_QUERY_VIDEO_PARAM* to)
+{
+    using T = __NET_SYNOPSIS_QUERY_VIDEO_PARAM;
+    VersionedWalk<T>(from, to)
+        .plain(&T::nQueryMask)
+        .plain(&T::stuStartTime)
+        .plain(&T::stuEndTime)
+        .plain(&T::szFileName)
+        .plain(&T::nFileNameNum);
+    if (to)
+        for (auto& name : to->szFileName) name[sizeof name - 1] = '\0';
+}
+
+void S::InterfaceParamConvert(const tagNET_IN_FINDNEXT_SYNOPSISFILE* from, tagNET_IN_FINDNEXT_SYNOPSISFILE* to)
+{
+    using T = tagNET_IN_FINDNEXT_SYNOPSISFILE;
+    VersionedWalk<T>(from, to)
+        .plain(&T::nFileCount)
+        .plain(&T::nReserved)
+        .plain(&T::pFileInfo)
+        .plain(&T::nBufLen)
+        .plain(&T::nWaitTime);
+}
+
+void S::InterfaceParamConvert(const tagNET_OUT_FINDNEXT_SYNOPSISFILE* from, tagNET_OUT_FINDNEXT_SYNOPSISFILE* to)
+{
+    VersionedWalk<tagNET_OUT_FINDNEXT_SYNOPSISFILE>(from, to).plain(&tagNET_OUT_FINDNEXT_SYNOPSISFILE::nRetFileCount);
+}
+
+void S::InterfaceParamConvert(const tagNET_IN_DOWNLOAD_SYNOPSISFILE* from, tagNET_IN_DOWNLOAD_SYNOPSISFILE* to)
+{
+    using T = tagNET_IN_DOWNLOAD_SYNOPSISFILE;
+    VersionedWalk<T>(from, to)
+        .plain(&T::nFileCount)
+        .plain(&T::pFileInfos)
+        .plain(&T::cbPosCallBack)
+        .plain(&T::dwUserData)
+        .plain(&T::nWaitTime);
+}
+
+void S::InterfaceParamConvert(const tagNET_OUT_DOWNLOAD_SYNOPSISFILE* from, tagNET_OUT_DOWNLOAD_SYNOPSISFILE* to)
+{
+    VersionedWalk<tagNET_OUT_DOWNLOAD_SYNOPSISFILE>(from, to).plain(&tagNET_OUT_DOWNLOAD_SYNOPSISFILE::lDownLoadHandle);
+}

@@ -116,6 +116,18 @@ public:
     static void InterfaceParamConvert(const tagNET_IN_STOPLOAD_SYNOPSISSTATE* from,
                                       tagNET_IN_STOPLOAD_SYNOPSISSTATE* to);
     static void InterfaceParamConvert(const tagNET_IN_SET_FILEPATHINFO* from, tagNET_IN_SET_FILEPATHINFO* to);
+    static void InterfaceParamConvert(const tagNET_IN_FIND_SYNOPSISFILE* from, tagNET_IN_FIND_SYNOPSISFILE* to);
+    static void InterfaceParamConvert(const tagNET_OUT_FIND_SYNOPSISFILE* from, tagNET_OUT_FIND_SYNOPSISFILE* to);
+    static void InterfaceParamConvert(const __NET_SYNOPSIS_QUERY_VIDEO_PARAM* from,
+                                      __NET_SYNOPSIS_QUERY_VIDEO_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_IN_FINDNEXT_SYNOPSISFILE* from,
+                                      tagNET_IN_FINDNEXT_SYNOPSISFILE* to);
+    static void InterfaceParamConvert(const tagNET_OUT_FINDNEXT_SYNOPSISFILE* from,
+                                      tagNET_OUT_FINDNEXT_SYNOPSISFILE* to);
+    static void InterfaceParamConvert(const tagNET_IN_DOWNLOAD_SYNOPSISFILE* from,
+                                      tagNET_IN_DOWNLOAD_SYNOPSISFILE* to);
+    static void InterfaceParamConvert(const tagNET_OUT_DOWNLOAD_SYNOPSISFILE* from,
+                                      tagNET_OUT_DOWNLOAD_SYNOPSISFILE* to);
 
 private:
     bool writeParams(DuzADE::Json::Value& params) const;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "rpc/DetectedObjects.h"
+#include "media/record/MultiFileDownload.h"
 #include "rpc/JsonShapes.h"
 
 struct tagNET_LOCALFILE_INFO {
@@ -361,4 +362,62 @@ struct tagNET_OUT_FIND_BUCKET_FILE_NAME {
     int nRetNum;
     tagNET_BUCKET_FILE_NAME_INFO* pstuFileName;
     uint32_t nMaxNum;
+};
+
+// Query types: 0 source videos (__NET_SYNOPSIS_QUERY_VIDEO_PARAM), 1 synopsis
+// videos (__NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM).
+struct tagNET_IN_FIND_SYNOPSISFILE {
+    uint32_t dwSize;
+    int emQueryType;
+    void* pQueryParam;
+    int nWaitTime;
+};
+
+struct tagNET_OUT_FIND_SYNOPSISFILE {
+    uint32_t dwSize;
+    long long lFindHandle;
+};
+
+// Condition bits: 0 the time range is used, 1 the file names are used.
+struct __NET_SYNOPSIS_QUERY_VIDEO_PARAM {
+    uint32_t dwSize;
+    int nQueryMask;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    char szFileName[10][260];
+    int nFileNameNum;
+};
+
+struct __NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+};
+
+// The destination receives the search's file records.
+struct tagNET_IN_FINDNEXT_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nFileCount;
+    int nReserved;
+    void* pFileInfo;
+    int nBufLen;
+    int nWaitTime;
+};
+
+struct tagNET_OUT_FINDNEXT_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nRetFileCount;
+};
+
+struct tagNET_IN_DOWNLOAD_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nFileCount;
+    tagNET_DOWNLOADFILE_INFO* pFileInfos;
+    fMultiFileDownLoadPosCB cbPosCallBack;
+    long long dwUserData;
+    int nWaitTime;
+};
+
+struct tagNET_OUT_DOWNLOAD_SYNOPSISFILE {
+    uint32_t dwSize;
+    long long lDownLoadHandle;
 };
