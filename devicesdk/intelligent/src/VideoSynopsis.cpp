@@ -90,7 +90,14 @@ std::unique_ptr<std::vector<tagNET_FILEPATH_INFO>> copyFiles(const tagNET_FILEPA
     std::unique_ptr<std::vector<tagNET_FILEPATH_INFO>> copies(new (std::nothrow) std::vector<tagNET_FILEPATH_INFO>);
     if (!copies) return copies;
     copies->resize(count, currentFilePath());
-    for (uint32_t i = 0; i < count; ++i) CReqVideoSynopsis::InterfaceParamConvert(&files[i], &(*copies)[i]);
+    for (uint32_t i = 0; i < count; ++i) {
+        // An entry or part without a size counts as the current one.
+        tagNET_FILEPATH_INFO entry = files[i];
+        if (!entry.dwSize) entry.dwSize = sizeof entry;
+        if (!entry.stuLocalFile.dwSize) entry.stuLocalFile.dwSize = sizeof entry.stuLocalFile;
+        if (!entry.stuRemoteFile.dwSize) entry.stuRemoteFile.dwSize = sizeof entry.stuRemoteFile;
+        CReqVideoSynopsis::InterfaceParamConvert(&entry, &(*copies)[i]);
+    }
     return copies;
 }
 
