@@ -198,5 +198,7 @@ CBurnerObjectRoad& BurnerRoad()
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
+CFaceRecognition& Face() { return installed<CFaceRecognition>(ModuleSlot::FaceRecognition); }
+CVideoSynopsis& Synopsis() { return installed<CVideoSynopsis>(ModuleSlot::VideoSynopsis); }
 
 } // namespace apimodules

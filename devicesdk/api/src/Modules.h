@@ -13,6 +13,8 @@ class CSearchRecordAndPlayBack;
 class CAlarmDeal;
 class CDevConfigEx;
 class CDevControl;
+class CFaceRecognition;
+class CVideoSynopsis;
 
 namespace apimodules {
 
@@ -28,5 +30,7 @@ CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();
 CDevControl& Control();
+CFaceRecognition& Face();
+CVideoSynopsis& Synopsis();
 
 } // namespace apimodules

@@ -1889,4 +1889,137 @@ typedef struct tagNET_CTRL_SET_PARK_INFO {
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
+/* ==== Face recognition: databases, groups, person types, detection, search, person collection ==== */
+
+typedef struct __NET_IN_OPERATE_FACERECONGNITIONDB __NET_IN_OPERATE_FACERECONGNITIONDB;
+typedef struct __NET_OUT_OPERATE_FACERECONGNITIONDB __NET_OUT_OPERATE_FACERECONGNITIONDB;
+typedef struct __NET_IN_STARTFIND_FACERECONGNITION __NET_IN_STARTFIND_FACERECONGNITION;
+typedef struct __NET_OUT_STARTFIND_FACERECONGNITION __NET_OUT_STARTFIND_FACERECONGNITION;
+typedef struct __NET_IN_DOFIND_FACERECONGNITION __NET_IN_DOFIND_FACERECONGNITION;
+typedef struct __NET_OUT_FINDNEXT_FACERECONGNITION __NET_OUT_FINDNEXT_FACERECONGNITION;
+typedef struct __NET_IN_DETECT_FACE __NET_IN_DETECT_FACE;
+typedef struct __NET_OUT_DETECT_FACE __NET_OUT_DETECT_FACE;
+typedef struct tagNET_IN_OPERATE_FACERECONGNITION_GROUP tagNET_IN_OPERATE_FACERECONGNITION_GROUP;
+typedef struct tagNET_OUT_OPERATE_FACERECONGNITION_GROUP tagNET_OUT_OPERATE_FACERECONGNITION_GROUP;
+typedef struct tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
+typedef struct tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE;
+typedef struct tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE;
+typedef struct tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE;
+typedef struct tagNET_IN_FIND_GROUP_INFO tagNET_IN_FIND_GROUP_INFO;
+typedef struct tagNET_OUT_FIND_GROUP_INFO tagNET_OUT_FIND_GROUP_INFO;
+typedef struct tagNET_IN_SET_GROUPINFO_FOR_CHANNEL tagNET_IN_SET_GROUPINFO_FOR_CHANNEL;
+typedef struct tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL;
+typedef struct tagNET_IN_FACE_FIND_STATE tagNET_IN_FACE_FIND_STATE;
+typedef struct tagNET_OUT_FACE_FIND_STATE tagNET_OUT_FACE_FIND_STATE;
+typedef struct tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO;
+typedef struct tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO;
+typedef struct tagNET_MATCH_TWO_FACE_IN tagNET_MATCH_TWO_FACE_IN;
+typedef struct tagNET_MATCH_TWO_FACE_OUT tagNET_MATCH_TWO_FACE_OUT;
+typedef struct tagNET_IN_ATTACH_PERSONINFOCOLLECT tagNET_IN_ATTACH_PERSONINFOCOLLECT;
+typedef struct tagNET_OUT_ATTACH_PERSONINFOCOLLECT tagNET_OUT_ATTACH_PERSONINFOCOLLECT;
+typedef struct tagNET_IN_DETACH_PERSONINFOCOLLECT tagNET_IN_DETACH_PERSONINFOCOLLECT;
+typedef struct tagNET_OUT_DETACH_PERSONINFOCOLLECT tagNET_OUT_DETACH_PERSONINFOCOLLECT;
+
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionDB(LLONG lLoginID, const __NET_IN_OPERATE_FACERECONGNITIONDB* pstInParam,
+                                                    __NET_OUT_OPERATE_FACERECONGNITIONDB* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StartFindFaceRecognition(LLONG lLoginID, const __NET_IN_STARTFIND_FACERECONGNITION* pstInParam,
+                                                    __NET_OUT_STARTFIND_FACERECONGNITION* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* pstInParam,
+                                                 __NET_OUT_FINDNEXT_FACERECONGNITION* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopFindFaceRecognition(LLONG lFindHandle);
+CLIENT_SDK_API BOOL CLIENT_DetectFace(LLONG lLoginID, const __NET_IN_DETECT_FACE* pstInParam,
+                                      __NET_OUT_DETECT_FACE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionGroup(LLONG lLoginID,
+                                                       const tagNET_IN_OPERATE_FACERECONGNITION_GROUP* pstInParam,
+                                                       tagNET_OUT_OPERATE_FACERECONGNITION_GROUP* pstOutParam,
+                                                       int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionPersonType(
+    LLONG lLoginID, const tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE* pstInParam,
+    tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetFaceRecognitionPersonType(LLONG lLoginID,
+                                                        const tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE* pstInParam,
+                                                        tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE* pstOutParam,
+                                                        int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_FindGroupInfo(LLONG lLoginID, const tagNET_IN_FIND_GROUP_INFO* pstInParam,
+                                         tagNET_OUT_FIND_GROUP_INFO* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetGroupInfoForChannel(LLONG lLoginID, const tagNET_IN_SET_GROUPINFO_FOR_CHANNEL* pstInParam,
+                                                  tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL* pstOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachFaceFindState(LLONG lLoginID, const tagNET_IN_FACE_FIND_STATE* pstInParam,
+                                                tagNET_OUT_FACE_FIND_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachFaceFindState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_FaceRecognitionSetSearchImageInfo(
+    LLONG lLoginID, const tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* pstInParam,
+    tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_MatchTwoFaceImage(LLONG lLoginID, const tagNET_MATCH_TWO_FACE_IN* pstInParam,
+                                             tagNET_MATCH_TWO_FACE_OUT* pstOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachPersonInfoCollect(LLONG lLoginID, const tagNET_IN_ATTACH_PERSONINFOCOLLECT* pstuInParam,
+                                                    tagNET_OUT_ATTACH_PERSONINFOCOLLECT* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_DetachPersonInfoColloect(const tagNET_IN_DETACH_PERSONINFOCOLLECT* pstuInParam,
+                                                    tagNET_OUT_DETACH_PERSONINFOCOLLECT* pstuOutParam);
+
+/* ==== Video synopsis: tasks, live objects and states, source paths, synopsis files, buckets ==== */
+
+typedef struct tagNET_IN_ADD_VIDEOSYNOPSIS tagNET_IN_ADD_VIDEOSYNOPSIS;
+typedef struct tagNET_OUT_ADD_VIDEOSYNOPSIS tagNET_OUT_ADD_VIDEOSYNOPSIS;
+typedef struct tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS;
+typedef struct tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS;
+typedef struct tagNET_IN_RUN_VIDEOSYNOPSIS_TASK tagNET_IN_RUN_VIDEOSYNOPSIS_TASK;
+typedef struct tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK;
+typedef struct tagNET_IN_PAUSE_VIDEOSYNOPSIS tagNET_IN_PAUSE_VIDEOSYNOPSIS;
+typedef struct tagNET_IN_REMOVE_VIDEOSYNOPSIS tagNET_IN_REMOVE_VIDEOSYNOPSIS;
+typedef struct tagNET_IN_QUERY_VIDEOSYNOPSIS tagNET_IN_QUERY_VIDEOSYNOPSIS;
+typedef struct tagNET_OUT_QUERY_VIDEOSYNOPSIS tagNET_OUT_QUERY_VIDEOSYNOPSIS;
+typedef struct tagNET_IN_REALLOAD_OBJECTDATA tagNET_IN_REALLOAD_OBJECTDATA;
+typedef struct tagNET_OUT_REALLOAD_OBJECTDATA tagNET_OUT_REALLOAD_OBJECTDATA;
+typedef struct tagNET_IN_STOPLOAD_OBJECTDATA tagNET_IN_STOPLOAD_OBJECTDATA;
+typedef struct tagNET_IN_REALLAOD_SYNOPSISSTATE tagNET_IN_REALLAOD_SYNOPSISSTATE;
+typedef struct tagNET_OUT_REALLOAD_SYNOPSISSTATE tagNET_OUT_REALLOAD_SYNOPSISSTATE;
+typedef struct tagNET_IN_STOPLOAD_SYNOPSISSTATE tagNET_IN_STOPLOAD_SYNOPSISSTATE;
+typedef struct tagNET_IN_FIND_SYNOPSISFILE tagNET_IN_FIND_SYNOPSISFILE;
+typedef struct tagNET_OUT_FIND_SYNOPSISFILE tagNET_OUT_FIND_SYNOPSISFILE;
+typedef struct tagNET_IN_FINDNEXT_SYNOPSISFILE tagNET_IN_FINDNEXT_SYNOPSISFILE;
+typedef struct tagNET_OUT_FINDNEXT_SYNOPSISFILE tagNET_OUT_FINDNEXT_SYNOPSISFILE;
+typedef struct tagNET_IN_DOWNLOAD_SYNOPSISFILE tagNET_IN_DOWNLOAD_SYNOPSISFILE;
+typedef struct tagNET_OUT_DOWNLOAD_SYNOPSISFILE tagNET_OUT_DOWNLOAD_SYNOPSISFILE;
+typedef struct tagNET_IN_SET_FILEPATHINFO tagNET_IN_SET_FILEPATHINFO;
+typedef struct tagNET_IN_ADDFILE_STATE tagNET_IN_ADDFILE_STATE;
+typedef struct tagNET_OUT_ADDFILE_STATE tagNET_OUT_ADDFILE_STATE;
+typedef struct tagNET_IN_FIND_BUCKET_NAME tagNET_IN_FIND_BUCKET_NAME;
+typedef struct tagNET_OUT_FIND_BUCKET_NAME tagNET_OUT_FIND_BUCKET_NAME;
+typedef struct tagNET_IN_FIND_BUCKET_FILE_NAME tagNET_IN_FIND_BUCKET_FILE_NAME;
+typedef struct tagNET_OUT_FIND_BUCKET_FILE_NAME tagNET_OUT_FIND_BUCKET_FILE_NAME;
+
+CLIENT_SDK_API BOOL CLIENT_AddVideoSynopsisTask(LLONG lLoginID, tagNET_IN_ADD_VIDEOSYNOPSIS* pstInParam,
+                                                tagNET_OUT_ADD_VIDEOSYNOPSIS* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_PreHandleVideoSynopsisTask(LLONG lLoginID, tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS* pstInParam,
+                                                      tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_RunVideoSynopsisTask(LLONG lLoginID, tagNET_IN_RUN_VIDEOSYNOPSIS_TASK* pstInParam,
+                                                tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_PauseVideoSynopsisTask(LLONG lLoginID, tagNET_IN_PAUSE_VIDEOSYNOPSIS* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_RemoveVideoSynopsisTask(LLONG lLoginID, tagNET_IN_REMOVE_VIDEOSYNOPSIS* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_QueryVideoSynopsisInfo(LLONG lLoginID, tagNET_IN_QUERY_VIDEOSYNOPSIS* pstInParam,
+                                                  tagNET_OUT_QUERY_VIDEOSYNOPSIS* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_RealLoadObjectData(LLONG lLoginID, tagNET_IN_REALLOAD_OBJECTDATA* pstInParam,
+                                              tagNET_OUT_REALLOAD_OBJECTDATA* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadObjectData(LLONG lRealLoadHandle, tagNET_IN_STOPLOAD_OBJECTDATA* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_RealLoadSynopsisState(LLONG lLoginID, tagNET_IN_REALLAOD_SYNOPSISSTATE* pstInParam,
+                                                 tagNET_OUT_REALLOAD_SYNOPSISSTATE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadSynopsisState(LLONG lRealLoadHandle, tagNET_IN_STOPLOAD_SYNOPSISSTATE* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_FindSynopsisFile(LLONG lLoginID, tagNET_IN_FIND_SYNOPSISFILE* pstInParam,
+                                            tagNET_OUT_FIND_SYNOPSISFILE* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_FindNextSynopsisFile(LLONG lFindHandle, tagNET_IN_FINDNEXT_SYNOPSISFILE* pstInParam,
+                                                tagNET_OUT_FINDNEXT_SYNOPSISFILE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_SynopsisFindClose(LLONG lFindHandle);
+CLIENT_SDK_API BOOL CLIENT_DownLoadSynosisFile(LLONG lLoginID, tagNET_IN_DOWNLOAD_SYNOPSISFILE* pstInParam,
+                                               tagNET_OUT_DOWNLOAD_SYNOPSISFILE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadSynosisFile(LLONG lDownLoadHandle);
+CLIENT_SDK_API BOOL CLIENT_SetFilePathInfo(LLONG lLoginID, tagNET_IN_SET_FILEPATHINFO* pstInParam);
+CLIENT_SDK_API LLONG CLIENT_AttachAddFileState(LLONG lLoginID, tagNET_IN_ADDFILE_STATE* pstInParam,
+                                               tagNET_OUT_ADDFILE_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachAddFileState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_FindBucketName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_NAME* pstInParam,
+                                          tagNET_OUT_FIND_BUCKET_NAME* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_FILE_NAME* pstInParam,
+                                              tagNET_OUT_FIND_BUCKET_FILE_NAME* pstOutParam, int nWaitTime);
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
