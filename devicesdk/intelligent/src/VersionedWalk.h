@@ -33,7 +33,8 @@ public:
     template <class M>
     VersionedWalk& nested(M T::*field, void (*copy)(const M*, M*))
     {
-        const size_t fromWidth = widthOf(m_from->*field), toWidth = widthOf(m_to->*field);
+        size_t fromWidth = 0, toWidth = 0;
+        if (!nestedWidths(&(m_from->*field), &(m_to->*field), 1, fromWidth, toWidth)) return *this;
         if (reach(field, fromWidth, toWidth)) copy(&(m_from->*field), &(m_to->*field));
         return *this;
     }
@@ -42,19 +43,35 @@ public:
     template <class M, size_t N>
     VersionedWalk& nestedArray(M (T::*field)[N], void (*copy)(const M*, M*))
     {
-        const size_t fromWidth = widthOf((m_from->*field)[0]) * N, toWidth = widthOf((m_to->*field)[0]) * N;
+        size_t fromWidth = 0, toWidth = 0;
+        if (!nestedWidths(&(m_from->*field)[0], &(m_to->*field)[0], N, fromWidth, toWidth)) return *this;
         if (reach(field, fromWidth, toWidth))
             for (size_t i = 0; i < N; ++i) copy(&(m_from->*field)[i], &(m_to->*field)[i]);
         return *this;
     }
 
-    bool active() const { return m_active; }
-
 private:
-    template <class N>
-    static size_t widthOf(const N& record)
+    size_t offsetOf(const void* member, const void* record) const
     {
-        return record.dwSize ? record.dwSize : sizeof(N);
+        return static_cast<size_t>(static_cast<const char*>(member) - static_cast<const char*>(record));
+    }
+
+    // The widths `count` nested records take on each side, by their own
+    // sizes (the current one for 0). A nested size is read only where its
+    // side's record reaches it: a source that does not ends the copy.
+    template <class N>
+    bool nestedWidths(const N* from, const N* to, size_t count, size_t& fromWidth, size_t& toWidth)
+    {
+        if (!m_active) return false;
+        const size_t sizeEnd = offsetOf(from, m_from) + sizeof(uint32_t);
+        if (m_from->dwSize < sizeEnd) {
+            m_active = false;
+            return false;
+        }
+        fromWidth = (from->dwSize ? from->dwSize : sizeof(N)) * count;
+        const bool toReaches = m_to->dwSize >= offsetOf(to, m_to) + sizeof(uint32_t);
+        toWidth = (toReaches && to->dwSize ? to->dwSize : sizeof(N)) * count;
+        return true;
     }
 
     template <class M>
