@@ -9,7 +9,7 @@
 
 #include "ListRecords.h"
 #include "Platform/SdkLog.h"
-#include "PushDelivery.h"
+#include "AttachmentRecords.h"
 #include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqFaceGroups.h"
 #include "intelligent/ReqFaceRecognition.h"
@@ -25,19 +25,6 @@ const int kKind = 43;
 const int kReplyBytes = 10240;
 const int kDestroyWait = 1000;
 
-template <class T>
-std::list<T*> takeAll(GuardedList<T>& list)
-{
-    return takeRecords(list, [](T*) { return true; });
-}
-
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
 
 } // namespace
 
@@ -48,28 +35,14 @@ CFaceRecognition::~CFaceRecognition() = default;
 
 void CFaceRecognition::release(CCommunicateInfo* record)
 {
-    auto finish = [](CCommunicateInfo* info) {
-        // The channel goes first: it may still deliver into the record.
-        if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
-        info->m_pChannel = nullptr;
-        delete[] info->m_pReceiveBuffer;
-        info->m_pReceiveBuffer = nullptr;
-        delete info;
-    };
-    // Ended from inside its own callback: the close must wait for that
-    // callback to return, which it cannot do on this thread.
-    if (PushDelivery::Delivering(record->m_pRequest)) {
-        m_retired->Retire([finish, record] { finish(record); });
-        return;
-    }
-    finish(record);
+    ReleaseOutsideCallback(record->m_pRequest, record, *m_retired, &FinishAttachment);
 }
 
 int CFaceRecognition::Uninit()
 {
-    for (CFaceFindInfo* search : takeAll(m_finds)) delete search;
+    for (CFaceFindInfo* search : takeAllRecords(m_finds)) delete search;
     for (auto* list : {&m_findStates, &m_personInfos})
-        for (CCommunicateInfo* record : takeAll(*list)) release(record);
+        for (CCommunicateInfo* record : takeAllRecords(*list)) release(record);
     m_retired->Drain();
     return 0;
 }
@@ -156,7 +129,7 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
     if (in->emOperateType == 4 && (in->nUIDNum == 0 || !in->stuUIDs)) return intelerr::kBadArgument;
-    auto local = current<__NET_IN_OPERATE_FACERECONGNITIONDB>();
+    auto local = CurrentVersion<__NET_IN_OPERATE_FACERECONGNITIONDB>();
     CReqAddFaceRecognitionDB::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
@@ -182,11 +155,11 @@ int CFaceRecognition::DetectFace(long login, const __NET_IN_DETECT_FACE* in, __N
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    auto local = current<__NET_IN_DETECT_FACE>();
+    auto local = CurrentVersion<__NET_IN_DETECT_FACE>();
     CReqDetectFace::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
-    auto faces = current<__NET_OUT_DETECT_FACE>();
+    auto faces = CurrentVersion<__NET_OUT_DETECT_FACE>();
     CReqDetectFace::InterfaceParamConvert(out, &faces);
     CReqDetectFace request;
     request.SetRequestInfo({}, local.stPicInfo);
@@ -207,7 +180,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
                                                   tagNET_OUT_OPERATE_FACERECONGNITION_GROUP* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    auto local = current<tagNET_IN_OPERATE_FACERECONGNITION_GROUP>();
+    auto local = CurrentVersion<tagNET_IN_OPERATE_FACERECONGNITION_GROUP>();
     CReqAddFaceRecognitionGroup::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
@@ -215,7 +188,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
     int result;
     switch (local.emOperateType) {
     case 1: {
-        auto add = current<tagNET_ADD_FACERECONGNITION_GROUP_INFO>();
+        auto add = CurrentVersion<tagNET_ADD_FACERECONGNITION_GROUP_INFO>();
         add.stuGroupInfo.dwSize = sizeof add.stuGroupInfo;
         CReqAddFaceRecognitionGroup::InterfaceParamConvert(
             static_cast<const tagNET_ADD_FACERECONGNITION_GROUP_INFO*>(local.pOPerateInfo), &add);
@@ -228,7 +201,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         break;
     }
     case 2: {
-        auto modify = current<tagNET_MODIFY_FACERECONGNITION_GROUP_INFO>();
+        auto modify = CurrentVersion<tagNET_MODIFY_FACERECONGNITION_GROUP_INFO>();
         modify.stuGroupInfo.dwSize = sizeof modify.stuGroupInfo;
         CReqAddFaceRecognitionGroup::InterfaceParamConvert(
             static_cast<const tagNET_MODIFY_FACERECONGNITION_GROUP_INFO*>(local.pOPerateInfo), &modify);
@@ -238,7 +211,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         break;
     }
     case 3: {
-        auto removal = current<tagNET_DELETE_FACERECONGNITION_GROUP_INFO>();
+        auto removal = CurrentVersion<tagNET_DELETE_FACERECONGNITION_GROUP_INFO>();
         CReqAddFaceRecognitionGroup::InterfaceParamConvert(
             static_cast<const tagNET_DELETE_FACERECONGNITION_GROUP_INFO*>(local.pOPerateInfo), &removal);
         CReqDeleteFaceRecognitionGroup request;
@@ -257,7 +230,7 @@ int CFaceRecognition::FindGroupInfo(long login, const tagNET_IN_FIND_GROUP_INFO*
                                     int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    auto local = current<tagNET_IN_FIND_GROUP_INFO>();
+    auto local = CurrentVersion<tagNET_IN_FIND_GROUP_INFO>();
     CReqFindFaceRecognitionGroup::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
@@ -266,7 +239,7 @@ int CFaceRecognition::FindGroupInfo(long login, const tagNET_IN_FIND_GROUP_INFO*
     const int result = send(reinterpret_cast<afk_device_s*>(login), request, object, waitTime, nullptr, 0);
     if (result == intelerr::kNoMethod) return result;
     if (result >= 0) {
-        auto groups = current<tagNET_OUT_FIND_GROUP_INFO>();
+        auto groups = CurrentVersion<tagNET_OUT_FIND_GROUP_INFO>();
         CReqFindFaceRecognitionGroup::InterfaceParamConvert(out, &groups);
         const int n = groups.pGroupInfos ? std::min(static_cast<int>(request.GetGroups().size()), groups.nMaxGroupNum)
                                          : 0;
@@ -301,7 +274,7 @@ int CFaceRecognition::SetSearchImageInfo(long login, const tagNET_IN_FACE_RECOGN
                                          tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    auto local = current<tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO>();
+    auto local = CurrentVersion<tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO>();
     CReqFaceRecognitionServerSetSearchImageInfo::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
@@ -317,7 +290,7 @@ int CFaceRecognition::MatchTwoFaceImage(long login, const tagNET_MATCH_TWO_FACE_
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    auto local = current<tagNET_MATCH_TWO_FACE_IN>();
+    auto local = CurrentVersion<tagNET_MATCH_TWO_FACE_IN>();
     CReqFaceRecognitionMatchTwoImage::InterfaceParamConvert(in, &local);
     CReqFaceRecognitionMatchTwoImage request;
     request.SetRequestInfo({}, local);

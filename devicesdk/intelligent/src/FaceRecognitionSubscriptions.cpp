@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "AttachmentRecords.h"
 #include "ListRecords.h"
 #include "Platform/SdkLog.h"
 #include "intelligent/FaceRecognition.h"
@@ -54,15 +55,9 @@ long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND
                             login, reinterpret_cast<long>(record));
     // The channel writes through these fields as long as it lives, and
     // sends the detach on this object when it closes.
-    afk_json_channel_param param{};
-    param.nKind = kFindStateKind;
-    param.nSequence = sequence;
-    param.pUser = record;
-    param.pReplyLength = &record->m_nReceivedLength;
+    afk_json_channel_param param = KeptChannelParam(*record, kFindStateKind, sequence);
     param.pJsonOperateID = &record->m_nObjectId;
     param.nProc = static_cast<int>(record->m_nSessionId);
-    param.pWait = &record->m_event;
-    param.pError = &record->m_nResult;
     const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kReplyBytes, &record->m_pChannel);
     if (result == 0) record->m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {
@@ -115,14 +110,8 @@ long CFaceRecognition::AttachPersonInfoCollect(long login, const tagNET_IN_ATTAC
     const int sequence = m_pManager->GetPacketSequence();
     request->SetRequestInfo(login, {static_cast<int>(record->m_nSessionId), sequence << 8 | kPersonKind, 0}, local,
                             reinterpret_cast<long>(record));
-    afk_json_channel_param param{};
-    param.nKind = kPersonKind;
-    param.nSequence = sequence;
-    param.pUser = record;
-    param.pReplyLength = &record->m_nReceivedLength;
+    afk_json_channel_param param = KeptChannelParam(*record, kPersonKind, sequence);
     param.pOutput = &record->m_reply;
-    param.pWait = &record->m_event;
-    param.pError = &record->m_nResult;
     const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kReplyBytes, &record->m_pChannel);
     if (result != 0) {
         release(record);
@@ -165,10 +154,7 @@ int CFaceRecognition::DetachPersonInfoCollect(const tagNET_IN_DETACH_PERSONINFOC
     const int sequence = m_pManager->GetPacketSequence();
     detach.SetRequestInfo({static_cast<int>(record->m_nSessionId), sequence << 8 | kPersonKind, 0},
                           static_cast<unsigned int>(record->m_nValue));
-    afk_json_channel_param param{};
-    param.nKind = kPersonKind;
-    param.nSequence = sequence;
-    m_pManager->JsonCommunicate(record->m_pDevice, &detach, &param, 0, kReplyBytes, nullptr);
+    SendUnwaited(*m_pManager, record->m_pDevice, detach, kPersonKind, sequence, kReplyBytes);
     release(record);
     return 1;
 }

@@ -18,6 +18,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/FixedText.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ProtocolManager.h"
 
 using DuzADE::Json::Value;
@@ -29,13 +30,6 @@ const int kFirstBuffer = 16388;
 const int kFirstOffered = 0x4000;
 const int kPageBytesPerFile = 16384;
 
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
 
 std::string timeText(const NET_TIME& time)
 {
@@ -61,7 +55,7 @@ bool condition(int queryType, const void* param, Value& value)
     if (queryType != 0) return true;
     auto* source = static_cast<const __NET_SYNOPSIS_QUERY_VIDEO_PARAM*>(param);
     if (source->dwSize == 0) return false;
-    auto query = current<__NET_SYNOPSIS_QUERY_VIDEO_PARAM>();
+    auto query = CurrentVersion<__NET_SYNOPSIS_QUERY_VIDEO_PARAM>();
     CReqVideoSynopsis::InterfaceParamConvert(source, &query);
     if ((query.nQueryMask & 1) && IsTimeValid(query.stuStartTime, query.stuEndTime) &&
         timeText(query.stuStartTime) <= timeText(query.stuEndTime)) {
@@ -164,7 +158,7 @@ long CVideoSynopsis::FindSynopsisFile(long login, const tagNET_IN_FIND_SYNOPSISF
                                       tagNET_OUT_FIND_SYNOPSISFILE* out)
 {
     if (!login || !in || in->dwSize == 0) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_FIND_SYNOPSISFILE>();
+    auto local = CurrentVersion<tagNET_IN_FIND_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (!local.pQueryParam) return fail(intelerr::kBadArgument);
     Value search;
@@ -202,7 +196,7 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
         fail(intelerr::kBadArgument);
         return -1;
     }
-    auto local = current<tagNET_IN_FINDNEXT_SYNOPSISFILE>();
+    auto local = CurrentVersion<tagNET_IN_FINDNEXT_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (!local.pFileInfo || local.nFileCount <= 0) {
         fail(intelerr::kBadArgument);
@@ -281,7 +275,7 @@ long CVideoSynopsis::DownLoadSynosisFile(long login, const tagNET_IN_DOWNLOAD_SY
                                          tagNET_OUT_DOWNLOAD_SYNOPSISFILE* out)
 {
     if (!login || !in) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_DOWNLOAD_SYNOPSISFILE>();
+    auto local = CurrentVersion<tagNET_IN_DOWNLOAD_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (in->dwSize == 0 || local.nFileCount == 0 || !local.pFileInfos) return fail(intelerr::kBadArgument);
     auto* files = dynamic_cast<CFileOPerate*>(m_pManager->Module(ModuleSlot::FileOPerate));

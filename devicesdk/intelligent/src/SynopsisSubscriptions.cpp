@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "AttachmentRecords.h"
 #include "ListRecords.h"
-#include "PushDelivery.h"
 #include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "intelligent/VideoSynopsis.h"
@@ -32,13 +32,6 @@ const int kStorageKind = 42;
 const int kStorageReply = 1024;
 const int kAttachReply = 10240;
 
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
 
 // The task ids a channel's detach names.
 struct TaskIds {
@@ -178,9 +171,9 @@ long CVideoSynopsis::RealLoadObjectData(long login, const tagNET_IN_REALLOAD_OBJ
                                         tagNET_OUT_REALLOAD_OBJECTDATA* out)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_REALLOAD_OBJECTDATA>();
+    auto local = CurrentVersion<tagNET_IN_REALLOAD_OBJECTDATA>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    auto loaded = current<tagNET_OUT_REALLOAD_OBJECTDATA>();
+    auto loaded = CurrentVersion<tagNET_OUT_REALLOAD_OBJECTDATA>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &loaded);
     const long handle = realLoad(login, true, local.nTaskIDNum, local.pnTaskID, local.bNeedPicFile != 0,
                                  local.nWaitTime, reinterpret_cast<void*>(local.cbVideoSynopsisObjData), local.dwUser,
@@ -194,13 +187,13 @@ long CVideoSynopsis::RealLoadSynopsisState(long login, tagNET_IN_REALLAOD_SYNOPS
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
     // The default wait is written back into the caller's input, as callers know it.
-    auto local = current<tagNET_IN_REALLAOD_SYNOPSISSTATE>();
+    auto local = CurrentVersion<tagNET_IN_REALLAOD_SYNOPSISSTATE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (local.nWaitTime <= 0) {
         local.nWaitTime = kStateDefaultWait;
         CReqVideoSynopsis::InterfaceParamConvert(&local, in);
     }
-    auto loaded = current<tagNET_OUT_REALLOAD_SYNOPSISSTATE>();
+    auto loaded = CurrentVersion<tagNET_OUT_REALLOAD_SYNOPSISSTATE>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &loaded);
     const long handle = realLoad(login, false, local.nTaskIDNum, local.pnTaskID, false, local.nWaitTime,
                                  reinterpret_cast<void*>(local.cbVideoSynopsisState), local.dwUser,
@@ -212,7 +205,7 @@ long CVideoSynopsis::RealLoadSynopsisState(long login, tagNET_IN_REALLAOD_SYNOPS
 template <class In>
 int CVideoSynopsis::stopLoad(GuardedList<CSynopsisLoadInfo>& list, long handle, const In* in, bool objects)
 {
-    auto local = current<In>();
+    auto local = CurrentVersion<In>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     list.lock.Lock();
     auto it = std::find_if(list.items.begin(), list.items.end(), [handle](CSynopsisLoadInfo* r) {
@@ -281,13 +274,7 @@ long CVideoSynopsis::AttachAddFileState(long login, const tagNET_IN_ADDFILE_STAT
     sequence = m_pManager->GetPacketSequence();
     request->SetRequestInfo({static_cast<int>(session), sequence << 8 | kStorageKind, record->m_nObjectId}, local, login,
                             reinterpret_cast<long>(record));
-    afk_json_channel_param param{};
-    param.nKind = kStorageKind;
-    param.nSequence = sequence;
-    param.pUser = record;
-    param.pError = &record->m_nResult;
-    param.pWait = &record->m_event;
-    param.pReplyLength = &record->m_nReceivedLength;
+    afk_json_channel_param param = KeptChannelParam(*record, kStorageKind, sequence);
     const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kAttachReply, &record->m_pChannel);
     if (result != 0) {
         delete record;
@@ -311,17 +298,10 @@ void CVideoSynopsis::releaseAddFile(CCommunicateInfo* record, bool detach)
             const int sequence = m_pManager->GetPacketSequence();
             message->SetRequestInfo(
                 {static_cast<int>(record->m_nSessionId), sequence << 8 | kStorageKind, record->m_nObjectId});
-            afk_json_channel_param param{};
-            param.nKind = kStorageKind;
-            param.nSequence = sequence;
-            m_pManager->JsonCommunicate(record->m_pDevice, message, &param, 0, kStorageReply, nullptr);
+            SendUnwaited(*m_pManager, record->m_pDevice, *message, kStorageKind, sequence, kStorageReply);
         }
     }
-    if (record->m_pChannel) record->m_pChannel->close(record->m_pChannel);
-    record->m_pChannel = nullptr;
-    delete[] record->m_pReceiveBuffer;
-    record->m_pReceiveBuffer = nullptr;
-    delete record;
+    FinishAttachment(record);
 }
 
 int CVideoSynopsis::DetachAddFileState(long handle)

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "ListRecords.h"
-#include "PushDelivery.h"
+#include "AttachmentRecords.h"
 #include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
+#include "rpc/ParamConvert.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace st = synopsistype;
@@ -24,19 +25,6 @@ namespace {
 const int kConfigKind = 20;
 const int kNoText = static_cast<int>(0x80000182);
 
-template <class T>
-std::list<T*> takeAll(GuardedList<T>& list)
-{
-    return takeRecords(list, [](T*) { return true; });
-}
-
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
 
 // Every nested record of the task content at its current size, so the
 // caller's versions copy into them.
@@ -51,7 +39,7 @@ void prepareContent(T& record)
 
 tagNET_FILEPATH_INFO currentFilePath()
 {
-    auto path = current<tagNET_FILEPATH_INFO>();
+    auto path = CurrentVersion<tagNET_FILEPATH_INFO>();
     path.stuLocalFile.dwSize = sizeof path.stuLocalFile;
     path.stuRemoteFile.dwSize = sizeof path.stuRemoteFile;
     return path;
@@ -59,7 +47,7 @@ tagNET_FILEPATH_INFO currentFilePath()
 
 tagNET_VSTASK_INFO currentTask()
 {
-    auto task = current<tagNET_VSTASK_INFO>();
+    auto task = CurrentVersion<tagNET_VSTASK_INFO>();
     prepareContent(task);
     task.stuVideoSourceFilePath = currentFilePath();
     task.stuSynopsisVideoFilePath = currentFilePath();
@@ -68,7 +56,7 @@ tagNET_VSTASK_INFO currentTask()
 
 tagNET_VSOBJECT_INFO currentObject()
 {
-    auto object = current<tagNET_VSOBJECT_INFO>();
+    auto object = CurrentVersion<tagNET_VSOBJECT_INFO>();
     object.stuSnapshotFilePath = currentFilePath();
     return object;
 }
@@ -138,24 +126,19 @@ unsigned int CVideoSynopsis::sessionOf(afk_device_s* device)
 
 void CVideoSynopsis::releaseLoad(CSynopsisLoadInfo* record)
 {
-    auto finish = [](CSynopsisLoadInfo* info) {
+    ReleaseOutsideCallback(record, record, *m_retired, [](CSynopsisLoadInfo* info) {
         // The channel goes first: it may still deliver into the record.
         if (info->channel) info->channel->close(info->channel);
         delete info;
-    };
-    if (PushDelivery::Delivering(record)) {
-        m_retired->Retire([finish, record] { finish(record); });
-        return;
-    }
-    finish(record);
+    });
 }
 
 int CVideoSynopsis::Uninit()
 {
     for (auto* list : {&m_objectData, &m_states})
-        for (CSynopsisLoadInfo* record : takeAll(*list)) releaseLoad(record);
-    for (CSynopsisFindInfo* search : takeAll(m_fileSearches)) delete search;
-    for (CCommunicateInfo* record : takeAll(m_addFiles)) releaseAddFile(record, true);
+        for (CSynopsisLoadInfo* record : takeAllRecords(*list)) releaseLoad(record);
+    for (CSynopsisFindInfo* search : takeAllRecords(m_fileSearches)) delete search;
+    for (CCommunicateInfo* record : takeAllRecords(m_addFiles)) releaseAddFile(record, true);
     m_retired->Drain();
     return 0;
 }
@@ -207,7 +190,7 @@ int CVideoSynopsis::addTask(long login, const tagNET_IN_ADD_VIDEOSYNOPSIS* in, t
     local->dwSize = sizeof *local;
     prepareContent(*local);
     CReqVideoSynopsis::InterfaceParamConvert(in, local.get());
-    auto ids = current<tagNET_OUT_ADD_VIDEOSYNOPSIS>();
+    auto ids = CurrentVersion<tagNET_OUT_ADD_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &ids);
     if (!local->pFilePathInfo || !ids.pnTaskID) return fail(intelerr::kBadArgument);
     auto files = copyFiles(local->pFilePathInfo, local->nFileCount);
@@ -224,9 +207,9 @@ int CVideoSynopsis::preTask(long login, const tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(intelerr::kInvalidHandle);
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0 || !in->pFilePathInfo) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS>();
+    auto local = CurrentVersion<tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    auto ids = current<tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS>();
+    auto ids = CurrentVersion<tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &ids);
     if (!local.pFilePathInfo || !ids.pnTaskID) return fail(intelerr::kBadArgument);
     NET_PARAM net{};
@@ -255,7 +238,7 @@ int CVideoSynopsis::runTask(long login, const tagNET_IN_RUN_VIDEOSYNOPSIS_TASK* 
     local->dwSize = sizeof *local;
     prepareContent(*local);
     CReqVideoSynopsis::InterfaceParamConvert(in, local.get());
-    auto result = current<tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK>();
+    auto result = CurrentVersion<tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &result);
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
@@ -279,7 +262,7 @@ bool taskIdsGiven(long login, const In* in, bool needsWait)
 int CVideoSynopsis::pauseTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* in)
 {
     if (!taskIdsGiven(login, in, false)) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
+    auto local = CurrentVersion<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
     if (!request) return fail(intelerr::kNoMemory);
@@ -289,7 +272,7 @@ int CVideoSynopsis::pauseTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* i
 int CVideoSynopsis::resumeTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* in)
 {
     if (!taskIdsGiven(login, in, true)) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
+    auto local = CurrentVersion<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
     if (!request) return fail(intelerr::kNoMemory);
@@ -299,7 +282,7 @@ int CVideoSynopsis::resumeTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* 
 int CVideoSynopsis::removeTask(long login, const tagNET_IN_REMOVE_VIDEOSYNOPSIS* in)
 {
     if (!taskIdsGiven(login, in, true)) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_REMOVE_VIDEOSYNOPSIS>();
+    auto local = CurrentVersion<tagNET_IN_REMOVE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
     if (!request) return fail(intelerr::kNoMemory);
@@ -309,7 +292,7 @@ int CVideoSynopsis::removeTask(long login, const tagNET_IN_REMOVE_VIDEOSYNOPSIS*
 int CVideoSynopsis::SetFilePathInfo(long login, const tagNET_IN_SET_FILEPATHINFO* in)
 {
     if (!login || !in) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_SET_FILEPATHINFO>();
+    auto local = CurrentVersion<tagNET_IN_SET_FILEPATHINFO>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (in->dwSize == 0 || local.nCount == 0 || !local.pFilePath || local.nWaitTime == 0)
         return fail(intelerr::kBadArgument);
@@ -323,13 +306,13 @@ int CVideoSynopsis::queryInfo(long login, const tagNET_IN_QUERY_VIDEOSYNOPSIS* i
                               bool tasks)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
-    auto local = current<tagNET_IN_QUERY_VIDEOSYNOPSIS>();
+    auto local = CurrentVersion<tagNET_IN_QUERY_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    auto result = current<tagNET_OUT_QUERY_VIDEOSYNOPSIS>();
+    auto result = CurrentVersion<tagNET_OUT_QUERY_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &result);
     if (tasks && (local.nCount == 0 || !local.pQueryCondition)) return fail(intelerr::kBadArgument);
     // The condition in the current layout (zero when the caller gives none).
-    auto condition = current<In>();
+    auto condition = CurrentVersion<In>();
     CReqVideoSynopsis::InterfaceParamConvert(static_cast<const In*>(local.pQueryCondition), &condition);
     local.pQueryCondition = &condition;
     // The records in the current layout; the caller's array is stepped by
