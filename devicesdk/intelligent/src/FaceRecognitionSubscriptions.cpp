@@ -27,7 +27,7 @@ const int kReplyBytes = 1024;
 long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND_STATE* in,
                                            tagNET_OUT_FACE_FIND_STATE*, int waitTime)
 {
-    if (!in || in->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || in->dwSize == 0) return fail(intelerr::kBadArgument);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
     if (!m_pManager->IsMethodSupported(login, "faceRecognitionServer.attachFindState", wait, nullptr))
@@ -98,6 +98,7 @@ long CFaceRecognition::AttachPersonInfoCollect(long login, const tagNET_IN_ATTAC
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, pstuInParam->cbNotifyPersonInfo = NULL");
         return fail(intelerr::kBadArgument);
     }
+    if (!login) return fail(intelerr::kBadArgument);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int wait = local.nWaitTime != 0 ? local.nWaitTime : defaultWait(device);
     auto* request = new (std::nothrow) CAttachPersonInfoCollect;
