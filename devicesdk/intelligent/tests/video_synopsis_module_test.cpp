@@ -75,6 +75,16 @@ int onState(long, tagNET_VIDEOSYNOPSIS_STATE_INFO*, int count, long long, void*)
     return 0;
 }
 
+int g_addFileStates = 0;
+std::string g_addedFile;
+void onAddFile(long, long, tagNET_CB_ADDFILE_STATE* state, int, long)
+{
+    std::lock_guard<std::mutex> lock(g_pushes->mutex);
+    ++g_addFileStates;
+    g_addedFile = state->pszFileName ? state->pszFileName : "";
+    g_pushes->changed.notify_all();
+}
+
 struct Synopsis : ::testing::Test {
     Synopsis() : scripted(device.fake)
     {
@@ -336,4 +346,28 @@ TEST_F(Synopsis, DownloadGoesThroughTheMultiFileDownload)
     in.nFileCount = 0;
     EXPECT_EQ(0, module.DownLoadSynosisFile(login(), &in, &out));
     EXPECT_EQ(static_cast<unsigned int>(kBadArgument), device.manager.GetLastError());
+}
+
+TEST_F(Synopsis, AddFileStateUntilTheDetach)
+{
+    scripted.answerJson("storage.factory.instance", R"({"result": 5})");
+    for (const char* method : {"storage.attachAddFileInfoState", "storage.detachAddFileInfoState", "storage.destroy"})
+        scripted.answerJson(method, R"({"result": true})");
+    scripted.start();
+    g_addFileStates = 0;
+    tagNET_IN_ADDFILE_STATE in{sizeof in, &onAddFile, 0};
+    tagNET_OUT_ADDFILE_STATE out{sizeof out};
+    const long handle = module.AttachAddFileState(login(), &in, &out, 5000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(5u, scripted.sentOf("storage.attachAddFileInfoState").at(0).first["object"].asUInt());
+    ASSERT_TRUE(scripted.push("storage.attachAddFileInfoState",
+                              R"({"method": "client.notifyAddFileInfoState", "params": {"files": [{"fileName": "/a.dav", "state": "Done"}]}})"));
+    ASSERT_TRUE(pushes.waitUntil([](Pushes&) { return g_addFileStates == 1; }));
+    EXPECT_EQ("/a.dav", g_addedFile);
+    EXPECT_EQ(1, module.DetachAddFileState(handle));
+    EXPECT_EQ(1u, sentCount("storage.detachAddFileInfoState", 1));
+    EXPECT_EQ(1u, sentCount("storage.destroy", 1));
+    EXPECT_EQ(0, module.DetachAddFileState(handle));
+    EXPECT_EQ(static_cast<unsigned int>(kInvalidHandle), device.manager.GetLastError());
+    EXPECT_EQ(0u, module.AddFileCount());
 }
