@@ -1,10 +1,12 @@
 // Face recognition and video synopsis exports through the C interface: a
 // face search started, paged after its stop and refused, the selectors of
 // the synopsis pause and query, and the checks made before the modules.
+#include <cstring>
 #include <string>
 
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
+#include "codec/ConfigCodec.h"
 
 namespace {
 
@@ -85,4 +87,36 @@ TEST(FamilyFaceSynopsis, SynopsisSelectorsAndLoginChecks)
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_SynopsisFindClose(99));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+}
+
+namespace {
+
+struct SynopsisRule {
+    unsigned int type = 0;
+    int outputType = -1;
+    std::string detail;
+};
+
+int keepSynopsisRule(unsigned int type, void* info, unsigned int, unsigned char*, unsigned int, long user)
+{
+    auto* seen = reinterpret_cast<SynopsisRule*>(user);
+    const auto* rule = static_cast<tagNET_VIDEOSYNOPSISRULE_INFO*>(info);
+    seen->type = type;
+    seen->outputType = rule->byOutputType;
+    seen->detail.assign(rule->pszDetailRule, strnlen(rule->pszDetailRule, rule->nBufferLen));
+    return 0;
+}
+
+} // namespace
+
+TEST(FamilyFaceSynopsis, AnalyserDataHandsOnTheSynopsisRule)
+{
+    apitest::Session sdk;
+    SynopsisRule seen;
+    std::string text = R"({"VideoSynopsisAnalyseRule": {"OutputType": ["SynopsisVideo"], "DetailRule": {"Lines": [1, 2, 3]}}})";
+    EXPECT_EQ(1, CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), keepSynopsisRule,
+                                            reinterpret_cast<long>(&seen)));
+    EXPECT_EQ(0x1000005u, seen.type);
+    EXPECT_EQ(2, seen.outputType);
+    EXPECT_EQ(R"({"params":{"table":{"Lines":[1,2,3]}}})", seen.detail) << "the whole detail rule fits its buffer";
 }
