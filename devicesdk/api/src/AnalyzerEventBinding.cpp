@@ -7,6 +7,7 @@
 #include "codec/AnalyzerDataParse.h"
 #include "codec/TrafficFlowStat.h"
 #include "events/AnalyzerFrameEvents.h"
+#include "intelligent/ReqVideoSynopsis.h"
 
 namespace apimodules {
 
@@ -32,6 +33,24 @@ int DeliverFlowRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callb
     return 1;
 }
 
+// A synopsis rule, its detail rule in a work buffer that holds it whole;
+// handed on whatever the reader made of it.
+int DeliverSynopsisRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callback, long user)
+{
+    DuzADE::Json::Value table;
+    table["params"]["table"] = rule.isObject() && rule.isMember("DetailRule") ? rule["DetailRule"] : DuzADE::Json::Value();
+    const size_t size = DuzADE::Json::WriteText(table).size() + 1;
+    std::unique_ptr<char[]> detail(new (std::nothrow) char[size]());
+    std::unique_ptr<tagNET_VIDEOSYNOPSISRULE_INFO> record(new (std::nothrow) tagNET_VIDEOSYNOPSISRULE_INFO());
+    if (!detail || !record) return 0;
+    record->dwSize = sizeof *record;
+    record->pszDetailRule = detail.get();
+    record->nBufferLen = static_cast<uint32_t>(size);
+    CReqVideoSynopsis::DeserializeRuleInfo(rule, record.get());
+    callback(analyzerdata::kSynopsisRule, record.get(), sizeof *record, nullptr, 0, user);
+    return 1;
+}
+
 } // namespace
 
 void BindAnalyzerEvents()
@@ -42,6 +61,7 @@ void BindAnalyzerEvents()
                                                                     user);
     });
     analyzerdata::SetFlowRuleHandler(&DeliverFlowRule);
+    analyzerdata::SetSynopsisHandler(&DeliverSynopsisRule);
 }
 
 } // namespace apimodules

@@ -40,6 +40,8 @@
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ObjectStructlizeManager.h"
 #include "intelligent/ExternalSensorManager.h"
+#include "intelligent/FaceRecognition.h"
+#include "intelligent/VideoSynopsis.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
@@ -182,6 +184,8 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::ObjectStructlizeManager,
                                 std::make_unique<CObjectStructlizeManager>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::ExternalSensorManager, std::make_unique<CExternalSensorManager>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::FaceRecognition, std::make_unique<CFaceRecognition>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::VideoSynopsis, std::make_unique<CVideoSynopsis>(&g_Manager));
     });
 }
 
@@ -212,5 +216,7 @@ CObjectStructlizeManager& ObjectStructlize()
     return installed<CObjectStructlizeManager>(ModuleSlot::ObjectStructlizeManager);
 }
 CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
+CFaceRecognition& Face() { return installed<CFaceRecognition>(ModuleSlot::FaceRecognition); }
+CVideoSynopsis& Synopsis() { return installed<CVideoSynopsis>(ModuleSlot::VideoSynopsis); }
 
 } // namespace apimodules

@@ -15,6 +15,8 @@ class CDevConfigEx;
 class CDevControl;
 class CObjectStructlizeManager;
 class CExternalSensorManager;
+class CFaceRecognition;
+class CVideoSynopsis;
 
 namespace apimodules {
 
@@ -32,5 +34,7 @@ CDevConfigEx& ConfigEx();
 CDevControl& Control();
 CObjectStructlizeManager& ObjectStructlize();
 CExternalSensorManager& ExternalSensors();
+CFaceRecognition& Face();
+CVideoSynopsis& Synopsis();
 
 } // namespace apimodules

@@ -13,6 +13,9 @@
 #include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
 #include "storage/BurnerManagerRequests.h"
+#include "intelligent/FaceRecognitionTypes.h"
+#include "intelligent/VideoSynopsisTypes.h"
+#include "status/StorageServiceRequests.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -38,3 +38,10 @@ std::list<T*> takeRecords(GuardedList<T>& list, Pick pick)
     list.lock.UnLock();
     return taken;
 }
+
+// Every record of the list, unlinked in their order.
+template <class T>
+std::list<T*> takeAllRecords(GuardedList<T>& list)
+{
+    return takeRecords(list, [](T*) { return true; });
+}

@@ -1907,4 +1907,872 @@ typedef struct tagNET_CTRL_SET_PARK_INFO {
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+/* ==== Face recognition and video synopsis records ==== */
+
+typedef struct QX_PIC_INFO {
+    uint32_t dwOffSet;
+    uint32_t dwFileLenth;
+    uint16_t wWidth;
+    uint16_t wHeight;
+    uint8_t byReserved0[4];
+    char* pszFilePath; /* the consumer frees it (delete[]) */
+    uint8_t bIsDetected;
+    uint8_t byReserved[15];
+} QX_PIC_INFO;
+
+typedef struct QX_PIC_INFO_EX3 {
+    uint32_t dwOffSet;
+    uint32_t dwFileLenth;
+    uint16_t wWidth;
+    uint16_t wHeight;
+    char szFilePath[64];
+    uint8_t bIsDetected;
+} QX_PIC_INFO_EX3;
+
+typedef struct tagFACERECOGNITION_PERSON_INFO {
+    char szPersonName[16]; /* the short name, or the custom type's text */
+    uint16_t wYear;
+    uint8_t byMonth;
+    uint8_t byDay;
+    char szID[32];
+    uint8_t bImportantRank;
+    uint8_t bySex; /* 1 male, 2 female */
+    uint16_t wFacePicNum;
+    QX_PIC_INFO szFacePicInfo[48];
+    uint8_t byType; /* 1 "Normal" .. 6 "Staff" */
+    uint8_t byIDType; /* 1 "IC", 2 "Passport" */
+    uint8_t byReserved[2];
+    char szProvince[64];
+    char szCity[64];
+    char szPersonNameEx[64];
+    char szUID[32];
+    char szCountry[3];
+    uint8_t byIsCustomType;
+    char* pszComment; /* the consumer frees it (delete[]) */
+    uint8_t byReserved1[64];
+} tagFACERECOGNITION_PERSON_INFO;
+
+typedef struct tagCANDIDATE_INFO {
+    tagFACERECOGNITION_PERSON_INFO stPersonInfo;
+    uint8_t bySimilarity;
+    uint8_t byRange;
+    uint8_t byReserved[2];
+    NET_TIME stTime;
+    char szAddress[260];
+    int bIsHit;
+    QX_PIC_INFO_EX3 stuSceneImage;
+} tagCANDIDATE_INFO;
+
+typedef struct QX_POINT {
+    int16_t nx;
+    int16_t ny;
+} QX_POINT;
+
+typedef struct tagNET_DOWNLOADFILE_INFO {
+    uint32_t dwSize;
+    uint32_t nFileID;
+    uint32_t nChannelID;
+    char szRemoteFile[260];
+    char szLocalFile[260];
+} tagNET_DOWNLOADFILE_INFO;
+
+typedef void (*fMultiFileDownLoadPosCB)(long lDownLoadHandle, uint32_t value1, uint32_t value2, int position,
+                                        int state, long dwUser, long reserved);
+
+typedef struct tagNET_CB_ADDFILE_STATE {
+    uint32_t dwSize;
+    const char* pszFileName;
+    const char* pszState;
+} tagNET_CB_ADDFILE_STATE;
+
+typedef void (*fAddFileStateCallBack)(long lLoginID, long lAttachHandle, tagNET_CB_ADDFILE_STATE* pBuf, int nBufLen,
+                                      long dwUser);
+
+typedef struct tagNET_IN_ADDFILE_STATE {
+    uint32_t dwSize;
+    fAddFileStateCallBack cbAddFileState;
+    long dwUser;
+} tagNET_IN_ADDFILE_STATE;
+
+typedef struct tagNET_OUT_ADDFILE_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ADDFILE_STATE;
+
+/* The object records (tagNET_VSOBJECT_INFO and the object data a
+ * subscriber receives) hold the SDK's detected-object record, which this
+ * header does not define yet. */
+typedef struct tagNET_VSOBJECT_INFO tagNET_VSOBJECT_INFO;
+typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
+
+typedef struct tagNET_UID_CHAR {
+    char szUID[32];
+} tagNET_UID_CHAR;
+
+/* Operation types: 1 add, 2 delete, 3 modify, 4 delete by UID. */
+typedef struct __NET_IN_OPERATE_FACERECONGNITIONDB {
+    uint32_t dwSize;
+    int emOperateType;
+    tagFACERECOGNITION_PERSON_INFO stPersonInfo;
+    int nUIDNum;
+    tagNET_UID_CHAR* stuUIDs;
+    char* pBuffer;
+    uint32_t nBufferLen;
+} __NET_IN_OPERATE_FACERECONGNITIONDB;
+
+typedef struct __NET_OUT_OPERATE_FACERECONGNITIONDB {
+    uint32_t dwSize;
+} __NET_OUT_OPERATE_FACERECONGNITIONDB;
+
+typedef struct __NET_IN_DETECT_FACE {
+    uint32_t dwSize;
+    QX_PIC_INFO stPicInfo;
+    char* pBuffer;
+    uint32_t nBufferLen;
+} __NET_IN_DETECT_FACE;
+
+typedef struct __NET_OUT_DETECT_FACE {
+    uint32_t dwSize;
+    QX_PIC_INFO* pPicInfo;
+    int nMaxPicNum;
+    int nRetPicNum;
+    char* pBuffer;
+    int nBufferLen;
+} __NET_OUT_DETECT_FACE;
+
+/* Modes: 1 normal, 2 area, 3 auto. Areas: 1 eyebrow, 2 eye, 3 nose, 4 mouth, 5 cheek. */
+typedef struct __NET_FACE_MATCH_OPTIONS {
+    uint32_t dwSize;
+    uint32_t nMatchImportant;
+    int emMode;
+    int nAreaNum;
+    int szAreas[8];
+    int nAccuracy;
+    int nSimilarity;
+    int nMaxCandidate;
+} __NET_FACE_MATCH_OPTIONS;
+
+/* Ranges (database types): 1 history, 2 black list, 3 white list, 4 alarm. */
+/* Recognition types: 1 all, 2 success, 3 failure. */
+typedef struct __NET_FACE_FILTER_CONDTION {
+    uint32_t dwSize;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    char szMachineAddress[260];
+    uint32_t nRangeNum;
+    uint8_t szRange[8];
+    int emFaceRecognitionType;
+    int nGroupIdNum;
+    char szGroupId[128][64];
+} __NET_FACE_FILTER_CONDTION;
+
+typedef struct __NET_IN_STARTFIND_FACERECONGNITION {
+    uint32_t dwSize;
+    int bPersonEnable;
+    tagFACERECOGNITION_PERSON_INFO stPerson;
+    __NET_FACE_MATCH_OPTIONS stMatchOptions;
+    __NET_FACE_FILTER_CONDTION stFilterInfo;
+    char* pBuffer;
+    uint32_t nBufferLen;
+    int nChannelID;
+} __NET_IN_STARTFIND_FACERECONGNITION;
+
+typedef struct __NET_OUT_STARTFIND_FACERECONGNITION {
+    uint32_t dwSize;
+    int nTotalCount;
+    long long lFindHandle;
+    uint32_t nToken;
+} __NET_OUT_STARTFIND_FACERECONGNITION;
+
+typedef struct __NET_IN_DOFIND_FACERECONGNITION {
+    uint32_t dwSize;
+    long long lFindHandle;
+    int nBeginNum;
+    int nCount;
+} __NET_IN_DOFIND_FACERECONGNITION;
+
+typedef struct __NET_OUT_FINDNEXT_FACERECONGNITION {
+    uint32_t dwSize;
+    int nCadidateNum;
+    tagCANDIDATE_INFO stCadidateInfo[20];
+    char* pBuffer;
+    int nBufferLen;
+} __NET_OUT_FINDNEXT_FACERECONGNITION;
+
+/* Database types as above; the person count is filled by a group search only. */
+typedef struct tagNET_FACERECONGNITION_GROUP_INFO {
+    uint32_t dwSize;
+    int emFaceDBType;
+    char szGroupId[64];
+    char szGroupName[128];
+    char szGroupRemarks[256];
+    int nGroupSize;
+} tagNET_FACERECONGNITION_GROUP_INFO;
+
+/* Operation types: 1 add, 2 modify, 3 delete; the record matches the type. */
+typedef struct tagNET_IN_OPERATE_FACERECONGNITION_GROUP {
+    uint32_t dwSize;
+    int emOperateType;
+    void* pOPerateInfo;
+} tagNET_IN_OPERATE_FACERECONGNITION_GROUP;
+
+typedef struct tagNET_ADD_FACERECONGNITION_GROUP_INFO {
+    uint32_t dwSize;
+    tagNET_FACERECONGNITION_GROUP_INFO stuGroupInfo;
+} tagNET_ADD_FACERECONGNITION_GROUP_INFO;
+
+typedef struct tagNET_MODIFY_FACERECONGNITION_GROUP_INFO {
+    uint32_t dwSize;
+    tagNET_FACERECONGNITION_GROUP_INFO stuGroupInfo;
+} tagNET_MODIFY_FACERECONGNITION_GROUP_INFO;
+
+typedef struct tagNET_DELETE_FACERECONGNITION_GROUP_INFO {
+    uint32_t dwSize;
+    char szGroupId[64];
+} tagNET_DELETE_FACERECONGNITION_GROUP_INFO;
+
+typedef struct tagNET_OUT_OPERATE_FACERECONGNITION_GROUP {
+    uint32_t dwSize;
+    char szGroupId[64];
+} tagNET_OUT_OPERATE_FACERECONGNITION_GROUP;
+
+typedef struct tagNET_IN_FIND_GROUP_INFO {
+    uint32_t dwSize;
+    char szGroupId[64];
+} tagNET_IN_FIND_GROUP_INFO;
+
+typedef struct tagNET_OUT_FIND_GROUP_INFO {
+    uint32_t dwSize;
+    tagNET_FACERECONGNITION_GROUP_INFO* pGroupInfos;
+    int nMaxGroupNum;
+    int nRetGroupNum;
+} tagNET_OUT_FIND_GROUP_INFO;
+
+typedef struct tagNET_IN_SET_GROUPINFO_FOR_CHANNEL {
+    uint32_t dwSize;
+    int nChannelID;
+    int nGroupIdNum;
+    char szGroupId[128][64];
+} tagNET_IN_SET_GROUPINFO_FOR_CHANNEL;
+
+typedef struct tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL {
+    uint32_t dwSize;
+} tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL;
+
+/* One search's progress as the device pushes it. */
+typedef struct tagNET_FACE_FIND_STATE {
+    uint32_t dwSize;
+    int nToken;
+    int nProgress;
+    int nCurrentCount;
+} tagNET_FACE_FIND_STATE;
+
+typedef void (*fFaceFindState)(long lLoginID, long lAttachHandle, tagNET_FACE_FIND_STATE* pstStates, long nStateNum,
+    long long dwUser);
+
+typedef struct tagNET_IN_FACE_FIND_STATE {
+    uint32_t dwSize;
+    int nTokenNum;
+    int* nTokens;
+    fFaceFindState cbFaceFindState;
+    long long dwUser;
+} tagNET_IN_FACE_FIND_STATE;
+
+typedef struct tagNET_OUT_FACE_FIND_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_FACE_FIND_STATE;
+
+/* Operation types: 1 add, 2 modify, 3 delete; the record matches the type. */
+typedef struct tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE {
+    uint32_t dwSize;
+    int emOperateType;
+    void* pOperateInfo;
+} tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
+
+typedef struct tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO {
+    uint32_t dwSize;
+    char szTypeName[16];
+} tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO;
+
+typedef struct tagNET_MODIFY_FACERECOGNITION_PERSON_TYPE_INFO {
+    uint32_t dwSize;
+    char szTypeName[16];
+    char szNewTypeName[16];
+} tagNET_MODIFY_FACERECOGNITION_PERSON_TYPE_INFO;
+
+typedef struct tagNET_DELETE_FACERECOGNITION_PERSON_TYPE_INFO {
+    uint32_t dwSize;
+    char szTypeName[16];
+} tagNET_DELETE_FACERECOGNITION_PERSON_TYPE_INFO;
+
+typedef struct tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE {
+    uint32_t dwSize;
+    char szFailedCode[16];
+} tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE;
+
+typedef struct tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE {
+    uint32_t dwSize;
+} tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE;
+
+typedef struct tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE {
+    uint32_t dwSize;
+    char szTypes[64][16];
+    int nTypeNum;
+} tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE;
+
+typedef struct tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    char szFilePath[256];
+} tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO;
+
+typedef struct tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO;
+
+/* One picture inside the data block sent with a comparison. */
+typedef struct tagNET_IMAGE_COMPARE_INFO {
+    uint32_t dwOffset;
+    uint32_t dwLength;
+    uint32_t dwWidth;
+    uint32_t dwHeight;
+    uint8_t byReserved[128];
+} tagNET_IMAGE_COMPARE_INFO;
+
+typedef struct tagNET_MATCH_TWO_FACE_IN {
+    uint32_t dwSize;
+    tagNET_IMAGE_COMPARE_INFO stuOriginalImage;
+    tagNET_IMAGE_COMPARE_INFO stuCompareImage;
+    char* pSendBuf;
+    uint32_t dwSendBufLen;
+} tagNET_MATCH_TWO_FACE_IN;
+
+typedef struct tagNET_MATCH_TWO_FACE_OUT {
+    uint32_t dwSize;
+    int nSimilarity;
+} tagNET_MATCH_TWO_FACE_OUT;
+
+typedef struct tagNET_PERSON_FINGERPRINT_INFO {
+    uint32_t nIndex;
+    char szFingerprintData[2048];
+    uint8_t byReserved[256];
+} tagNET_PERSON_FINGERPRINT_INFO;
+
+/* One collected person, handed to the callback and freed after it returns. */
+typedef struct tagNET_PERSON_COLLECT_INFO {
+    uint32_t nSID;
+    uint32_t nPicLength;
+    char szUserID[32];
+    int nFaceDataNum;
+    char szFaceData[20][2048];
+    char szPassword[64];
+    char szCardNo[32];
+    char szCardName[32];
+    int nFingerprintNum;
+    tagNET_PERSON_FINGERPRINT_INFO stuFingerprints[10];
+    uint8_t byReserved[2048];
+} tagNET_PERSON_COLLECT_INFO;
+
+/* The picture of the person follows the push's JSON text; the last */
+/* argument is always null. */
+typedef int (*fNotifyPersonInfo)(long lLoginID, long lAttachHandle, tagNET_PERSON_COLLECT_INFO* pstuPersonInfo,
+      char* pBuf, uint32_t dwBufLen, long long dwUser, void* pReserved);
+
+typedef struct tagNET_IN_ATTACH_PERSONINFOCOLLECT {
+    uint32_t dwSize;
+    int nWaitTime;
+    fNotifyPersonInfo cbNotifyPersonInfo;
+    long long dwUser;
+} tagNET_IN_ATTACH_PERSONINFOCOLLECT;
+
+typedef struct tagNET_OUT_ATTACH_PERSONINFOCOLLECT {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_PERSONINFOCOLLECT;
+
+typedef struct tagNET_IN_DETACH_PERSONINFOCOLLECT {
+    uint32_t dwSize;
+    long long lPersonHandle;
+} tagNET_IN_DETACH_PERSONINFOCOLLECT;
+
+typedef struct tagNET_OUT_DETACH_PERSONINFOCOLLECT {
+    uint32_t dwSize;
+} tagNET_OUT_DETACH_PERSONINFOCOLLECT;
+
+typedef struct tagNET_LOCALFILE_INFO {
+    uint32_t dwSize;
+    char szFilePath[260];
+} tagNET_LOCALFILE_INFO;
+
+/* Protocol types 2 and 3 are the two device protocol generations. */
+typedef struct tagNET_REMOTEFILE_INFO {
+    uint32_t dwSize;
+    char szAddress[260];
+    uint32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    uint8_t byProtocolType;
+    uint8_t byReserved[3];
+    char szFilePath[260];
+    int nStartCluster;
+    int nDriveNo;
+} tagNET_REMOTEFILE_INFO;
+
+/* File kind: nonzero a file on the device's own storage, 0 one on a remote device. */
+typedef struct tagNET_FILEPATH_INFO {
+    uint32_t dwSize;
+    int bFileType;
+    tagNET_LOCALFILE_INFO stuLocalFile;
+    tagNET_REMOTEFILE_INFO stuRemoteFile;
+} tagNET_FILEPATH_INFO;
+
+/* Staff types: 1 horizontal, 2 vertical, 3 any, 4 cross. */
+typedef struct tagNET_STAFF_INFO {
+    QX_POINT stuStartLocation;
+    QX_POINT stuEndLocation;
+    float nLenth;
+    int emType;
+} tagNET_STAFF_INFO;
+
+/* Area types: 1 ground, 2 horizontal, 3 vertical, 4 any. */
+typedef struct tagNET_CALIBRATEAREA_INFO {
+    uint8_t byReserved[88];
+    uint32_t nCalibratePloygonAreaNum;
+    QX_POINT stuCalibratePloygonArea[20];
+    uint32_t nStaffNum;
+    tagNET_STAFF_INFO stuStaffs[20];
+    int emType;
+} tagNET_CALIBRATEAREA_INFO;
+
+typedef struct tagNET_GLOBAL_INFO {
+    uint32_t dwSize;
+    char szSceneType[16];
+    uint32_t nReserved;
+    uint8_t byReserved[320];
+    uint32_t nCalibrateAreaNum;
+    tagNET_CALIBRATEAREA_INFO stuCalibrateArea[10];
+    int nJitter;
+    int bDejitter;
+} tagNET_GLOBAL_INFO;
+
+typedef struct tagNET_EXCLUDEREGION_INFO {
+    uint32_t nPointNum;
+    QX_POINT stuPoints[20];
+} tagNET_EXCLUDEREGION_INFO;
+
+typedef struct tagNET_MODULE_INFO {
+    uint32_t dwSize;
+    uint8_t bSensitivity;
+    uint8_t byReserved[3];
+    uint32_t nDetectRegionPoint;
+    QX_POINT stuDetectRegion[16];
+    uint32_t nExcludeRegionNum;
+    tagNET_EXCLUDEREGION_INFO stuExcludeRegion[10];
+} tagNET_MODULE_INFO;
+
+/* Only the hour, minute and second of the two times are used. */
+typedef struct tagNET_OBJFILTER_INFO {
+    uint32_t dwSize;
+    NET_TIME stuBeginTime;
+    NET_TIME stuEndTime;
+    char szObjectType[16];
+    char szCategory[64];
+    uint32_t nRGBMainColor[16];
+    uint32_t nLowerBodyColor[16];
+    int nMinSize;
+    int nMaxSize;
+    int nMinSpeed;
+    int nMaxSpeed;
+    uint32_t nMainColorNum;
+    uint32_t nLowerBodyColorNum;
+    int bPartitionLowerUpperBodyColor;
+} tagNET_OBJFILTER_INFO;
+
+/* Output types: 0 none, 1 video summary, 2 synopsis video, 3 both. Sub */
+/* types: 1 normal playback, 2 fast/slow playback. */
+typedef struct tagNET_VIDEOSYNOPSISRULE_INFO {
+    uint32_t dwSize;
+    uint8_t byOutputType;
+    uint8_t byDensity;
+    uint8_t bShowTime;
+    uint8_t bShowBox;
+    uint8_t bEnableRecordResult;
+    uint8_t byTime;
+    uint8_t byReserved[2];
+    tagNET_OBJFILTER_INFO stuFilter[16];
+    uint32_t nObjFilterNum;
+    char* pszDetailRule;
+    uint32_t nBufferLen;
+    int bResolution;
+    int emResolution;
+    int bMaximize;
+    int bSmoothBorder;
+    int emOutputSubType;
+    int nExtractFrameRate;
+    int nSpeed;
+    int nSize;
+    int bDirection;
+    QX_POINT stuDirectionStart;
+    QX_POINT stuDirectionEnd;
+} tagNET_VIDEOSYNOPSISRULE_INFO;
+
+typedef struct tagNET_IN_ADD_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    tagNET_FILEPATH_INFO* pFilePathInfo;
+    uint32_t nFileCount;
+    tagNET_GLOBAL_INFO stuGlobalInfo;
+    tagNET_MODULE_INFO stuModuleInfo;
+    tagNET_VIDEOSYNOPSISRULE_INFO stuRuleInfo;
+    int nWaitTime;
+} tagNET_IN_ADD_VIDEOSYNOPSIS;
+
+/* The count is the array's capacity on entry and the number returned after. */
+typedef struct tagNET_OUT_ADD_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    uint32_t* pnTaskID;
+    uint32_t nTaskIDCount;
+} tagNET_OUT_ADD_VIDEOSYNOPSIS;
+
+typedef struct tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    uint32_t* pnTaskID;
+    uint32_t nTaskIDCount;
+} tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS;
+
+typedef struct tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    tagNET_FILEPATH_INFO* pFilePathInfo;
+    uint32_t nFileCount;
+    int nWaitTime;
+    char szTaskName[64];
+} tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS;
+
+typedef struct tagNET_IN_RUN_VIDEOSYNOPSIS_TASK {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    tagNET_GLOBAL_INFO stuGlobalInfo;
+    tagNET_MODULE_INFO stuModuleInfo;
+    tagNET_VIDEOSYNOPSISRULE_INFO stuRuleInfo;
+    int nWaitTime;
+} tagNET_IN_RUN_VIDEOSYNOPSIS_TASK;
+
+typedef struct tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK {
+    uint32_t dwSize;
+    uint32_t nFiltID;
+    uint32_t nTime;
+} tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK;
+
+/* bPause: 1 pause, 0 resume. */
+typedef struct tagNET_IN_PAUSE_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    int bPause;
+    uint32_t* pnTaskID;
+    uint32_t nTaskIDCount;
+    int nWaitTime;
+} tagNET_IN_PAUSE_VIDEOSYNOPSIS;
+
+/* Task kinds: 1 pre-handle task, 2 synopsis task. */
+typedef struct tagNET_IN_REMOVE_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    uint32_t* pnTaskID;
+    uint32_t nTaskIDCount;
+    int nWaitTime;
+    int emTaskType;
+} tagNET_IN_REMOVE_VIDEOSYNOPSIS;
+
+/* Query types: 0 tasks (tagNET_QUERY_VSTASK_INFO), 1 objects (tagNET_QUERY_VSOBJECT_INFO). */
+typedef struct tagNET_IN_QUERY_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    int emQueryType;
+    uint32_t nCount;
+    uint32_t nBeginNumber;
+    void* pQueryCondition;
+    int nWaitTime;
+} tagNET_IN_QUERY_VIDEOSYNOPSIS;
+
+typedef struct tagNET_QUERY_VSTASK_INFO {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+} tagNET_QUERY_VSTASK_INFO;
+
+typedef struct tagNET_QUERY_VSOBJECT_INFO {
+    uint32_t dwSize;
+    uint32_t* pnTaskID;
+    uint32_t nTaskIDCount;
+    int nObjectID;
+    char szObjectType[736];
+} tagNET_QUERY_VSOBJECT_INFO;
+
+/* The result array holds tagNET_VSTASK_INFO or tagNET_VSOBJECT_INFO records. */
+typedef struct tagNET_OUT_QUERY_VIDEOSYNOPSIS {
+    uint32_t dwSize;
+    uint32_t nTotalCount;
+    uint32_t nFoundCount;
+    void* pResult;
+    int nMaxCount;
+} tagNET_OUT_QUERY_VIDEOSYNOPSIS;
+
+typedef struct tagNET_VSTASK_INFO {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    tagNET_MODULE_INFO stuModuleInfo;
+    tagNET_VIDEOSYNOPSISRULE_INFO stuRuleInfo;
+    tagNET_GLOBAL_INFO stuGlobalInfo;
+    NET_TIME stuCreateTime;
+    char szCurrentState[64];
+    char szCreateUserID[16];
+    uint32_t nProgress;
+    char szLocalFilePath[260];
+    uint32_t nObjectCount;
+    tagNET_FILEPATH_INFO stuVideoSourceFilePath;
+    tagNET_FILEPATH_INFO stuSynopsisVideoFilePath;
+    char szFailedCode[128];
+    char szName[64];
+} tagNET_VSTASK_INFO;
+
+/* One object a running synopsis found, as its subscriber receives it. */
+
+/* One task's state; the leading size stays 0. */
+typedef struct tagNET_VIDEOSYNOPSIS_STATE_INFO {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    uint32_t nObjectNum;
+    uint32_t nProgress;
+    char szState[64];
+    uint32_t nProgressOfCurrentState;
+    char szFailedCode[128];
+    char szPicPath[512];
+    int nMaxTime;
+    int nMinTime;
+} tagNET_VIDEOSYNOPSIS_STATE_INFO;
+
+/* The binary part is the object's snapshot file, when one was asked for. */
+typedef int (*fVideoSynopsisObjData)(long lLoadHandle, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* pData, char* pBuf,
+          uint32_t nBufLen, long long dwUser, void* pReserved);
+typedef int (*fVideoSynopsisState)(long lLoadHandle, tagNET_VIDEOSYNOPSIS_STATE_INFO* pStates, int nStateNum,
+        long long dwUser, void* pReserved);
+
+typedef struct tagNET_IN_REALLOAD_OBJECTDATA {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+    int bNeedPicFile;
+    int nWaitTime;
+    fVideoSynopsisObjData cbVideoSynopsisObjData;
+    long long dwUser;
+} tagNET_IN_REALLOAD_OBJECTDATA;
+
+typedef struct tagNET_IN_REALLAOD_SYNOPSISSTATE {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+    int nWaitTime;
+    fVideoSynopsisState cbVideoSynopsisState;
+    long long dwUser;
+} tagNET_IN_REALLAOD_SYNOPSISSTATE;
+
+typedef struct tagNET_OUT_REALLOAD_OBJECTDATA {
+    uint32_t dwSize;
+    long long lRealLoadHandle;
+} tagNET_OUT_REALLOAD_OBJECTDATA;
+
+typedef struct tagNET_OUT_REALLOAD_SYNOPSISSTATE {
+    uint32_t dwSize;
+    long long lRealLoadHandle;
+} tagNET_OUT_REALLOAD_SYNOPSISSTATE;
+
+typedef struct tagNET_IN_STOPLOAD_OBJECTDATA {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+} tagNET_IN_STOPLOAD_OBJECTDATA;
+
+typedef struct tagNET_IN_STOPLOAD_SYNOPSISSTATE {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+} tagNET_IN_STOPLOAD_SYNOPSISSTATE;
+
+typedef struct tagNET_IN_SET_FILEPATHINFO {
+    uint32_t dwSize;
+    uint32_t nCount;
+    tagNET_LOCALFILE_INFO* pFilePath;
+    int nWaitTime;
+} tagNET_IN_SET_FILEPATHINFO;
+
+typedef struct tagNET_IN_FIND_BUCKET_NAME {
+    uint32_t dwSize;
+    uint32_t nOffset;
+    uint32_t nCount;
+} tagNET_IN_FIND_BUCKET_NAME;
+
+typedef struct tagNET_BUCKET_NAME_INFO {
+    char szBucketName[64];
+    uint8_t byReserved[256];
+} tagNET_BUCKET_NAME_INFO;
+
+typedef struct tagNET_OUT_FIND_BUCKET_NAME {
+    uint32_t dwSize;
+    uint32_t nTotal;
+    int nRetNum;
+    tagNET_BUCKET_NAME_INFO* pstuBucketName;
+    uint32_t nMaxNum;
+} tagNET_OUT_FIND_BUCKET_NAME;
+
+typedef struct tagNET_IN_FIND_BUCKET_FILE_NAME {
+    uint32_t dwSize;
+    uint32_t nOffset;
+    uint32_t nCount;
+    char szBucketName[64];
+} tagNET_IN_FIND_BUCKET_FILE_NAME;
+
+typedef struct tagNET_BUCKET_FILE_NAME_INFO {
+    char szFileName[1024];
+    uint8_t byReserved[256];
+} tagNET_BUCKET_FILE_NAME_INFO;
+
+typedef struct tagNET_OUT_FIND_BUCKET_FILE_NAME {
+    uint32_t dwSize;
+    uint32_t nTotal;
+    int nRetNum;
+    tagNET_BUCKET_FILE_NAME_INFO* pstuFileName;
+    uint32_t nMaxNum;
+} tagNET_OUT_FIND_BUCKET_FILE_NAME;
+
+/* Query types: 0 source videos (__NET_SYNOPSIS_QUERY_VIDEO_PARAM), 1 synopsis */
+/* videos (__NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM). */
+typedef struct tagNET_IN_FIND_SYNOPSISFILE {
+    uint32_t dwSize;
+    int emQueryType;
+    void* pQueryParam;
+    int nWaitTime;
+} tagNET_IN_FIND_SYNOPSISFILE;
+
+typedef struct tagNET_OUT_FIND_SYNOPSISFILE {
+    uint32_t dwSize;
+    long long lFindHandle;
+} tagNET_OUT_FIND_SYNOPSISFILE;
+
+/* Condition bits: 0 the time range is used, 1 the file names are used. */
+typedef struct __NET_SYNOPSIS_QUERY_VIDEO_PARAM {
+    uint32_t dwSize;
+    int nQueryMask;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    char szFileName[10][260];
+    int nFileNameNum;
+} __NET_SYNOPSIS_QUERY_VIDEO_PARAM;
+
+typedef struct __NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+} __NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM;
+
+/* The destination receives the search's file records. */
+typedef struct tagNET_IN_FINDNEXT_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nFileCount;
+    int nReserved;
+    void* pFileInfo;
+    int nBufLen;
+    int nWaitTime;
+} tagNET_IN_FINDNEXT_SYNOPSISFILE;
+
+typedef struct tagNET_OUT_FINDNEXT_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nRetFileCount;
+} tagNET_OUT_FINDNEXT_SYNOPSISFILE;
+
+typedef struct tagNET_IN_DOWNLOAD_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nFileCount;
+    tagNET_DOWNLOADFILE_INFO* pFileInfos;
+    fMultiFileDownLoadPosCB cbPosCallBack;
+    long long dwUserData;
+    int nWaitTime;
+} tagNET_IN_DOWNLOAD_SYNOPSISFILE;
+
+typedef struct tagNET_OUT_DOWNLOAD_SYNOPSISFILE {
+    uint32_t dwSize;
+    long long lDownLoadHandle;
+} tagNET_OUT_DOWNLOAD_SYNOPSISFILE;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+/* ==== Face recognition: databases, groups, person types, detection, search, person collection ==== */
+
+
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionDB(LLONG lLoginID, const __NET_IN_OPERATE_FACERECONGNITIONDB* pstInParam,
+                                                    __NET_OUT_OPERATE_FACERECONGNITIONDB* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StartFindFaceRecognition(LLONG lLoginID, const __NET_IN_STARTFIND_FACERECONGNITION* pstInParam,
+                                                    __NET_OUT_STARTFIND_FACERECONGNITION* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* pstInParam,
+                                                 __NET_OUT_FINDNEXT_FACERECONGNITION* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopFindFaceRecognition(LLONG lFindHandle);
+CLIENT_SDK_API BOOL CLIENT_DetectFace(LLONG lLoginID, const __NET_IN_DETECT_FACE* pstInParam,
+                                      __NET_OUT_DETECT_FACE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionGroup(LLONG lLoginID,
+                                                       const tagNET_IN_OPERATE_FACERECONGNITION_GROUP* pstInParam,
+                                                       tagNET_OUT_OPERATE_FACERECONGNITION_GROUP* pstOutParam,
+                                                       int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionPersonType(
+    LLONG lLoginID, const tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE* pstInParam,
+    tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetFaceRecognitionPersonType(LLONG lLoginID,
+                                                        const tagNET_IN_GET_FACERECOGNITION_PERSON_TYPE* pstInParam,
+                                                        tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE* pstOutParam,
+                                                        int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_FindGroupInfo(LLONG lLoginID, const tagNET_IN_FIND_GROUP_INFO* pstInParam,
+                                         tagNET_OUT_FIND_GROUP_INFO* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetGroupInfoForChannel(LLONG lLoginID, const tagNET_IN_SET_GROUPINFO_FOR_CHANNEL* pstInParam,
+                                                  tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL* pstOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachFaceFindState(LLONG lLoginID, const tagNET_IN_FACE_FIND_STATE* pstInParam,
+                                                tagNET_OUT_FACE_FIND_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachFaceFindState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_FaceRecognitionSetSearchImageInfo(
+    LLONG lLoginID, const tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* pstInParam,
+    tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_MatchTwoFaceImage(LLONG lLoginID, const tagNET_MATCH_TWO_FACE_IN* pstInParam,
+                                             tagNET_MATCH_TWO_FACE_OUT* pstOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachPersonInfoCollect(LLONG lLoginID, const tagNET_IN_ATTACH_PERSONINFOCOLLECT* pstuInParam,
+                                                    tagNET_OUT_ATTACH_PERSONINFOCOLLECT* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_DetachPersonInfoColloect(const tagNET_IN_DETACH_PERSONINFOCOLLECT* pstuInParam,
+                                                    tagNET_OUT_DETACH_PERSONINFOCOLLECT* pstuOutParam);
+
+/* ==== Video synopsis: tasks, live objects and states, source paths, synopsis files, buckets ==== */
+
+
+CLIENT_SDK_API BOOL CLIENT_AddVideoSynopsisTask(LLONG lLoginID, tagNET_IN_ADD_VIDEOSYNOPSIS* pstInParam,
+                                                tagNET_OUT_ADD_VIDEOSYNOPSIS* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_PreHandleVideoSynopsisTask(LLONG lLoginID, tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS* pstInParam,
+                                                      tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_RunVideoSynopsisTask(LLONG lLoginID, tagNET_IN_RUN_VIDEOSYNOPSIS_TASK* pstInParam,
+                                                tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_PauseVideoSynopsisTask(LLONG lLoginID, tagNET_IN_PAUSE_VIDEOSYNOPSIS* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_RemoveVideoSynopsisTask(LLONG lLoginID, tagNET_IN_REMOVE_VIDEOSYNOPSIS* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_QueryVideoSynopsisInfo(LLONG lLoginID, tagNET_IN_QUERY_VIDEOSYNOPSIS* pstInParam,
+                                                  tagNET_OUT_QUERY_VIDEOSYNOPSIS* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_RealLoadObjectData(LLONG lLoginID, tagNET_IN_REALLOAD_OBJECTDATA* pstInParam,
+                                              tagNET_OUT_REALLOAD_OBJECTDATA* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadObjectData(LLONG lRealLoadHandle, tagNET_IN_STOPLOAD_OBJECTDATA* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_RealLoadSynopsisState(LLONG lLoginID, tagNET_IN_REALLAOD_SYNOPSISSTATE* pstInParam,
+                                                 tagNET_OUT_REALLOAD_SYNOPSISSTATE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadSynopsisState(LLONG lRealLoadHandle, tagNET_IN_STOPLOAD_SYNOPSISSTATE* pstInParam);
+CLIENT_SDK_API BOOL CLIENT_FindSynopsisFile(LLONG lLoginID, tagNET_IN_FIND_SYNOPSISFILE* pstInParam,
+                                            tagNET_OUT_FIND_SYNOPSISFILE* pstuOutParam);
+CLIENT_SDK_API BOOL CLIENT_FindNextSynopsisFile(LLONG lFindHandle, tagNET_IN_FINDNEXT_SYNOPSISFILE* pstInParam,
+                                                tagNET_OUT_FINDNEXT_SYNOPSISFILE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_SynopsisFindClose(LLONG lFindHandle);
+CLIENT_SDK_API BOOL CLIENT_DownLoadSynosisFile(LLONG lLoginID, tagNET_IN_DOWNLOAD_SYNOPSISFILE* pstInParam,
+                                               tagNET_OUT_DOWNLOAD_SYNOPSISFILE* pstOutParam);
+CLIENT_SDK_API BOOL CLIENT_StopLoadSynosisFile(LLONG lDownLoadHandle);
+CLIENT_SDK_API BOOL CLIENT_SetFilePathInfo(LLONG lLoginID, tagNET_IN_SET_FILEPATHINFO* pstInParam);
+CLIENT_SDK_API LLONG CLIENT_AttachAddFileState(LLONG lLoginID, tagNET_IN_ADDFILE_STATE* pstInParam,
+                                               tagNET_OUT_ADDFILE_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachAddFileState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_FindBucketName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_NAME* pstInParam,
+                                          tagNET_OUT_FIND_BUCKET_NAME* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_FILE_NAME* pstInParam,
+                                              tagNET_OUT_FIND_BUCKET_FILE_NAME* pstOutParam, int nWaitTime);
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

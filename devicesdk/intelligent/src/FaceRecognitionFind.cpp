@@ -1,0 +1,112 @@
+// The face database search: the server object made at the start, pages
+// read with the search's token, and the stop that ends it on the device.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "ListRecords.h"
+#include "intelligent/FaceRecognition.h"
+#include "intelligent/IntelligentErrors.h"
+#include "intelligent/ReqFaceRecognition.h"
+#include "manager/Manager.h"
+
+namespace {
+
+const int kStopWait = 500;
+const int kDestroyWait = 1000;
+const int kMaxCandidates = 20;
+
+} // namespace
+
+int CFaceRecognition::StartFindFaceRecognition(long login, const __NET_IN_STARTFIND_FACERECONGNITION* in,
+                                               __NET_OUT_STARTFIND_FACERECONGNITION* out, int waitTime)
+{
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    // Some 48 KiB with its group ids: kept off the stack.
+    std::unique_ptr<__NET_IN_STARTFIND_FACERECONGNITION> local(new (std::nothrow) __NET_IN_STARTFIND_FACERECONGNITION());
+    std::unique_ptr<CReqStartFindFaceDB> request(new (std::nothrow) CReqStartFindFaceDB);
+    if (!local || !request) return intelerr::kNoMemory;
+    local->dwSize = sizeof *local;
+    local->stMatchOptions.dwSize = sizeof local->stMatchOptions;
+    local->stFilterInfo.dwSize = sizeof local->stFilterInfo;
+    CReqStartFindFaceDB::InterfaceParamConvert(in, local.get());
+    const unsigned int object = instance(login, waitTime);
+    if (!object) return intelerr::kNoInstance;
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    request->SetRequestInfo({}, *local);
+    const int result = send(device, *request, object, waitTime, local->pBuffer, local->nBufferLen);
+    if (result < 0) return result;
+    auto* search = new (std::nothrow) CFaceFindInfo{device, object, request->GetToken()};
+    if (!search) return intelerr::kNoMemory;
+    m_finds.lock.Lock();
+    m_finds.items.push_back(search);
+    m_finds.lock.UnLock();
+    __NET_OUT_STARTFIND_FACERECONGNITION started{sizeof started, request->GetTotalCount(),
+                                                 reinterpret_cast<long long>(search), request->GetToken()};
+    CReqStartFindFaceDB::InterfaceParamConvert(&started, out);
+    return result;
+}
+
+int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* in,
+                                            __NET_OUT_FINDNEXT_FACERECONGNITION* out, int waitTime)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    __NET_IN_DOFIND_FACERECONGNITION local{};
+    local.dwSize = sizeof local;
+    CReqDoFindFaceDB::InterfaceParamConvert(in, &local);
+    // The lock is held for the whole page, so the search cannot be stopped
+    // or dropped while its page is fetched.
+    m_finds.lock.Lock();
+    auto& items = m_finds.items;
+    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CFaceFindInfo*>(local.lFindHandle));
+    if (!local.lFindHandle || it == items.end()) {
+        m_finds.lock.UnLock();
+        return intelerr::kInvalidHandle;
+    }
+    const CFaceFindInfo& search = **it;
+    if (!search.device) {
+        m_finds.lock.UnLock();
+        return -1;
+    }
+    std::unique_ptr<__NET_OUT_FINDNEXT_FACERECONGNITION> page(new (std::nothrow) __NET_OUT_FINDNEXT_FACERECONGNITION());
+    std::unique_ptr<CReqDoFindFaceDB> request(new (std::nothrow) CReqDoFindFaceDB);
+    if (!page || !request) {
+        m_finds.lock.UnLock();
+        return intelerr::kNoMemory;
+    }
+    page->dwSize = sizeof *page;
+    CReqDoFindFaceDB::InterfaceParamConvert(out, page.get());
+    request->SetRequestInfo({}, local.nBeginNum, local.nCount, static_cast<int>(search.token));
+    const int result =
+        sendForBinary(search.device, *request, search.objectId, waitTime, nullptr, 0, page->pBuffer, page->nBufferLen);
+    if (result >= 0) {
+        std::list<tagCANDIDATE_INFO> candidates = request->TakeCandidates();
+        int n = 0;
+        for (auto c = candidates.begin(); c != candidates.end() && n < kMaxCandidates; ++c) page->stCadidateInfo[n++] = *c;
+        page->nCadidateNum = n;
+        CReqDoFindFaceDB::InterfaceParamConvert(page.get(), out);
+        // A caller's older record that cannot take the candidates leaves
+        // their texts with nobody: free what did not arrive.
+        if (out->dwSize < sizeof *out)
+            for (int i = 0; i < n; ++i)
+                if (memcmp(&out->stCadidateInfo[i], &page->stCadidateInfo[i], sizeof page->stCadidateInfo[i]) != 0)
+                    FreePersonTexts(page->stCadidateInfo[i].stPersonInfo);
+    }
+    m_finds.lock.UnLock();
+    return result;
+}
+
+int CFaceRecognition::StopFindFaceRecognition(long findHandle)
+{
+    if (!findHandle) return intelerr::kBadArgument;
+    CFaceFindInfo* search = unlinkRecord(m_finds, findHandle);
+    if (!search) return intelerr::kInvalidHandle;
+    std::unique_ptr<CFaceFindInfo> owned(search);
+    if (!search->device) return 0;
+    CReqStopFindFaceDB stop;
+    stop.SetRequestInfo({}, search->token);
+    const int result = send(search->device, stop, search->objectId, kStopWait, nullptr, 0);
+    if (result != intelerr::kNoMethod)
+        destroyInstance(reinterpret_cast<long>(search->device), search->objectId, kDestroyWait);
+    return result;
+}

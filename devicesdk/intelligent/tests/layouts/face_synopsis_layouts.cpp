@@ -1,0 +1,47 @@
+// The caller records of the face recognition and video synopsis operations
+// as the library compiles them, for pahole to read.
+#include "intelligent/FaceRecognitionTypes.h"
+#include "intelligent/VideoSynopsisTypes.h"
+
+QX_PIC_INFO layout_picture;
+tagFACERECOGNITION_PERSON_INFO layout_person;
+tagCANDIDATE_INFO layout_candidate;
+__NET_IN_OPERATE_FACERECONGNITIONDB layout_operate_db;
+__NET_OUT_DETECT_FACE layout_detect_out;
+__NET_FACE_MATCH_OPTIONS layout_options;
+__NET_FACE_FILTER_CONDTION layout_filter;
+__NET_IN_STARTFIND_FACERECONGNITION layout_start_in;
+__NET_OUT_STARTFIND_FACERECONGNITION layout_start_out;
+__NET_IN_DOFIND_FACERECONGNITION layout_page_in;
+__NET_OUT_FINDNEXT_FACERECONGNITION layout_page_out;
+tagNET_FACERECONGNITION_GROUP_INFO layout_group;
+tagNET_OUT_FIND_GROUP_INFO layout_groups_out;
+tagNET_IN_SET_GROUPINFO_FOR_CHANNEL layout_set_group;
+tagNET_IN_FACE_FIND_STATE layout_find_state_in;
+tagNET_OUT_GET_FACERECOGNITION_PERSON_TYPE layout_types_out;
+tagNET_MATCH_TWO_FACE_IN layout_match_in;
+tagNET_PERSON_COLLECT_INFO layout_collected;
+tagNET_IN_ATTACH_PERSONINFOCOLLECT layout_collect_in;
+tagNET_IN_DETACH_PERSONINFOCOLLECT layout_collect_detach;
+tagNET_FILEPATH_INFO layout_file_path;
+tagNET_GLOBAL_INFO layout_global;
+tagNET_MODULE_INFO layout_module;
+tagNET_VIDEOSYNOPSISRULE_INFO layout_rule;
+tagNET_IN_ADD_VIDEOSYNOPSIS layout_add_in;
+tagNET_OUT_ADD_VIDEOSYNOPSIS layout_add_out;
+tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS layout_pre_in;
+tagNET_IN_PAUSE_VIDEOSYNOPSIS layout_pause_in;
+tagNET_IN_REMOVE_VIDEOSYNOPSIS layout_remove_in;
+tagNET_IN_QUERY_VIDEOSYNOPSIS layout_query_in;
+tagNET_OUT_QUERY_VIDEOSYNOPSIS layout_query_out;
+tagNET_VIDEOSYNOPSIS_STATE_INFO layout_state;
+tagNET_IN_REALLOAD_OBJECTDATA layout_objects_in;
+tagNET_IN_REALLAOD_SYNOPSISSTATE layout_states_in;
+tagNET_IN_STOPLOAD_OBJECTDATA layout_stop_in;
+tagNET_IN_SET_FILEPATHINFO layout_paths_in;
+tagNET_OUT_FIND_BUCKET_NAME layout_buckets_out;
+tagNET_IN_FIND_BUCKET_FILE_NAME layout_bucket_files_in;
+tagNET_IN_FIND_SYNOPSISFILE layout_find_file_in;
+__NET_SYNOPSIS_QUERY_VIDEO_PARAM layout_find_video;
+tagNET_IN_FINDNEXT_SYNOPSISFILE layout_find_next_in;
+tagNET_IN_DOWNLOAD_SYNOPSISFILE layout_download_in;
