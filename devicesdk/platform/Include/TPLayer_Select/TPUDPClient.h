@@ -95,6 +95,7 @@ private:
 class TPBroadcast : public TPUDPClient {
 public:
     TPBroadcast(ITPListener* listener, long engine);
+    ~TPBroadcast() override;
 
     // 1 on success (not 0), -1 on failure; a null ip broadcasts to 255.255.255.255.
     int Connect(const char* ip, int port) override;

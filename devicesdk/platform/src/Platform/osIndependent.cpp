@@ -17,11 +17,36 @@ bool takeNow(sem_t* semaphore)
     return sem_trywait(semaphore) == 0;
 }
 
+// The thread sanitizer intercepts sem_timedwait but not sem_clockwait; a
+// wait it cannot see makes every hand-over through an event look like a race.
+// Under it alone the wait runs on the wall clock, which a clock jump may bend.
+#if defined(__SANITIZE_THREAD__)
+#define STROVIN_SEMAPHORE_WALL_CLOCK 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define STROVIN_SEMAPHORE_WALL_CLOCK 1
+#endif
+#endif
+
+#ifdef STROVIN_SEMAPHORE_WALL_CLOCK
+constexpr clockid_t kWaitClock = CLOCK_REALTIME;
+int waitUntil(sem_t* semaphore, const timespec& deadline)
+{
+    return sem_timedwait(semaphore, &deadline);
+}
+#else
+constexpr clockid_t kWaitClock = CLOCK_MONOTONIC;
+int waitUntil(sem_t* semaphore, const timespec& deadline)
+{
+    return sem_clockwait(semaphore, CLOCK_MONOTONIC, &deadline);
+}
+#endif
+
 // Sleeps on the semaphore itself, so a signal ends the wait at once.
 bool takeWithin(sem_t* semaphore, unsigned int timeoutMs)
 {
     timespec deadline{};
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    clock_gettime(kWaitClock, &deadline);
     deadline.tv_sec += static_cast<time_t>(timeoutMs / 1000);
     deadline.tv_nsec += static_cast<long>(timeoutMs % 1000) * 1000000L;
     if (deadline.tv_nsec >= 1000000000L) {
@@ -29,7 +54,7 @@ bool takeWithin(sem_t* semaphore, unsigned int timeoutMs)
         deadline.tv_nsec -= 1000000000L;
     }
     int rc;
-    while ((rc = sem_clockwait(semaphore, CLOCK_MONOTONIC, &deadline)) != 0 && errno == EINTR) {
+    while ((rc = waitUntil(semaphore, deadline)) != 0 && errno == EINTR) {
     }
     return rc == 0;
 }

@@ -381,6 +381,13 @@ int TPMulticastClient::Close()
 
 TPBroadcast::TPBroadcast(ITPListener* listener, long engine) : TPUDPClient(engine, 102400, listener) {}
 
+// Leaves the poller while the whole object still stands: until then a pool
+// thread may be calling into it.
+TPBroadcast::~TPBroadcast()
+{
+    TPUDPClient::Close();
+}
+
 int TPBroadcast::Connect(const char* ip, int port)
 {
     m_remoteAddress = ip ? inet_addr(ip) : htonl(INADDR_BROADCAST);

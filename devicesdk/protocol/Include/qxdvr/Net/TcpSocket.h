@@ -81,7 +81,8 @@ public:
     unsigned char m_replyArea[256] = {};
     int m_nReplyLen = 0;
     uint32_t m_nJsonAckId = 0;
-    unsigned char m_bSend = 1;
+    // Cleared by the network thread when the link drops, read by senders.
+    std::atomic<unsigned char> m_bSend{1};
     int m_nConnId = -1;
 
 private:

@@ -121,7 +121,7 @@ int CTcpSocket::WriteData(char* data, int len)
 {
     if (!data || len <= 0) return -1;
     if (!m_bSend && static_cast<unsigned char>(data[0]) != 0xA0) {
-        DVR_LOG(LOG_LEVEL_DEBUG, kInvalidPacketType, "m_bSend=%d Invalid packet type", m_bSend);
+        DVR_LOG(LOG_LEVEL_DEBUG, kInvalidPacketType, "m_bSend=%d Invalid packet type", static_cast<int>(m_bSend.load()));
         return -1;
     }
     QXTools::CReferableObj<CAutoBuffer> buffer = CAutoBuffer::CreateBuffer(len, data);
