@@ -27,7 +27,7 @@ long fail(CManager& manager, int code)
 CMonitorWallTourAttachInfo::CMonitorWallTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device,
                                                        unsigned int object, fMonitorWallTourStatusCallBack callback,
                                                        long long user)
-    : CAsynCallInfo(device, object), m_manager(manager), m_matrix(matrix), m_cbTourStatus(callback), m_dwUser(user)
+    : CMatrixAttachInfo(device, object), m_manager(manager), m_matrix(matrix), m_cbTourStatus(callback), m_dwUser(user)
 {
 }
 
@@ -52,7 +52,7 @@ int CMonitorWallTourAttachInfo::DoDetach()
     CReqMonitorWallDetachTour detach;
     detach.SetRequestInfo(GetReqPublicParam(login, m_nObjectId, kJsonRpcChannelKind));
     m_manager.JsonRpcCall(m_pDevice, &detach, -1, nullptr, 0, nullptr, 0);
-    m_matrix.MonitorWallDestroy(login, m_nObjectId, -1);
+    m_matrix.MonitorWallDestroy(login, m_nObjectId, DetachWaitTime());
     return 0;
 }
 

@@ -161,6 +161,28 @@ bool CWindowSourceAttachInfo::OnNotifyRespond(const char* data, int len)
     return true;
 }
 
+int CSplitAttachInfo::detachWith(IREQ& detach)
+{
+    const long login = reinterpret_cast<long>(m_pDevice);
+    detach.SetRequestInfo(GetReqPublicParam(login, m_nObjectId, kJsonRpcChannelKind));
+    m_manager.JsonRpcCall(m_pDevice, &detach, -1, nullptr, 0, nullptr, 0);
+    m_matrix.SplitDestroy(login, m_nObjectId, DetachWaitTime());
+    return 0;
+}
+
+int CSplitTourAttachInfo::DoDetach()
+{
+    CReqSplitDetachTour detach;
+    return detachWith(detach);
+}
+
+int CWindowSourceAttachInfo::DoDetach()
+{
+    CReqDetachWindowSource detach;
+    detach.m_nWindow = m_nWindow;
+    return detachWith(detach);
+}
+
 int SendSplitAttach(CManager& manager, CAsynCallInfo& holder, IREQ& attach, int waitTime)
 {
     afk_device_s* device = holder.GetDevice();

@@ -109,7 +109,8 @@ TEST(SplitTour, TourPushesReachTheCallback)
     OnStandIn d;
     d.script.answerJson("split.attachTour", R"({"result":true})");
     d.script.start();
-    CSplitTourAttachInfo holder(d.device, 7, &onTour, 42);
+    CMatrixFunMdl matrix(&d.manager);
+    CSplitTourAttachInfo holder(d.manager, matrix, d.device, 7, &onTour, 42);
     CReqSplitAttachTour attach;
     ASSERT_EQ(0, SendSplitAttach(d.manager, holder, attach, 5000));
     const auto sent = d.script.sentOf("split.attachTour");
@@ -148,7 +149,8 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
         {"window":5,"info":{"CameraChannel":8,"Mode":"Display","StartTime":"2026-12-19 10:11:12"}},
         {"window":3,"info":{"CameraChannel":9,"Mode":"Live","StartTime":"2026-12-18"}}]}})";
 
-    CWindowSourceAttachInfo holder(d.device, 7, 3, &onSource, 5);
+    CMatrixFunMdl matrix(&d.manager);
+    CWindowSourceAttachInfo holder(d.manager, matrix, d.device, 7, 3, &onSource, 5);
     CReqAttachWindowSource attach;
     attach.m_nWindow = holder.Window();
     ASSERT_EQ(0, SendSplitAttach(d.manager, holder, attach, 5000));

@@ -7,6 +7,7 @@
 #include "display/SplitWindowNames.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/JsonTime.h"
+#include "rpc/MatrixFunMdl.h"
 
 class CManager;
 
@@ -108,32 +109,50 @@ private:
     tagNET_WINDOW_SOURCE_INFO m_stuInfo{};
 };
 
-class CSplitTourAttachInfo : public CAsynCallInfo {
+// Ends a split subscription on the device: the detach sent without waiting,
+// then the split object destroyed.
+class CSplitAttachInfo : public CMatrixAttachInfo {
 public:
-    CSplitTourAttachInfo(afk_device_s* device, unsigned int object, fSplitTourStatusCallBack callback, long long user)
-        : CAsynCallInfo(device, object), m_cbNotify(callback), m_dwUser(user)
+    CSplitAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object)
+        : CMatrixAttachInfo(device, object), m_manager(manager), m_matrix(matrix)
+    {
+    }
+
+protected:
+    int detachWith(IREQ& detach);
+
+private:
+    CManager& m_manager;
+    CMatrixFunMdl& m_matrix;
+};
+
+class CSplitTourAttachInfo : public CSplitAttachInfo {
+public:
+    CSplitTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
+                         fSplitTourStatusCallBack callback, long long user)
+        : CSplitAttachInfo(manager, matrix, device, object), m_cbNotify(callback), m_dwUser(user)
     {
     }
     bool OnAttachRespond(const char* data, int len) override;
     bool OnNotifyRespond(const char* data, int len) override;
-    long Handle() const { return reinterpret_cast<long>(this); }
+    int DoDetach() override;
 
 private:
     fSplitTourStatusCallBack m_cbNotify;
     long long m_dwUser;
 };
 
-class CWindowSourceAttachInfo : public CAsynCallInfo {
+class CWindowSourceAttachInfo : public CSplitAttachInfo {
 public:
-    CWindowSourceAttachInfo(afk_device_s* device, unsigned int object, int window, fWindowSourceCallBack callback,
-                            long long user)
-        : CAsynCallInfo(device, object), m_nWindow(window), m_cbNotify(callback), m_dwUser(user)
+    CWindowSourceAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
+                            int window, fWindowSourceCallBack callback, long long user)
+        : CSplitAttachInfo(manager, matrix, device, object), m_nWindow(window), m_cbNotify(callback), m_dwUser(user)
     {
     }
     bool OnAttachRespond(const char* data, int len) override;
     // The items live for the callback only.
     bool OnNotifyRespond(const char* data, int len) override;
-    long Handle() const { return reinterpret_cast<long>(this); }
+    int DoDetach() override;
     int Window() const { return m_nWindow; }
 
 private:

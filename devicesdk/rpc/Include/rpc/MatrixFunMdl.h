@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Platform/qxmutex.h"
+#include "manager/AsynCallInfo.h"
 #include "manager/ManagerModule.h"
 #include "rpc/RemoteFileOperations.h"
 
@@ -170,13 +171,20 @@ struct st_NoBlockCommunicate_Info {
     int* pnResult;
 };
 
-// A subscription the module keeps in one of its lists; detaching sends the
-// detach request and destroys the remote object.
-class CMatrixAttachInfo {
+// A subscription the module keeps in one of its lists: an asynchronous
+// attach whose detach sends the detach request and destroys the remote
+// object, without touching the lists or the record.
+class CMatrixAttachInfo : public CAsynCallInfo {
 public:
-    virtual ~CMatrixAttachInfo() = default;
-    virtual afk_device_s* GetDevice() const = 0;
+    using CAsynCallInfo::CAsynCallInfo;
     virtual int DoDetach() = 0;
+    long Handle() const { return reinterpret_cast<long>(this); }
+
+protected:
+    // The wait of the remote object's destroy in a detach: the device's
+    // configured time (0), but none (-1) from inside a notification, whose
+    // thread is the one that would read the reply.
+    static int DetachWaitTime() { return InsideNotification() ? -1 : 0; }
 };
 
 // A split screen addressed by composite id (non-empty `strCompositeID`) or
@@ -212,8 +220,11 @@ public:
     // Resets an alarm of a device's channel ("eventManager.reset").
     int EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime);
     size_t AttachCount(AttachList list);
-    // Detaches and deletes the record behind an attach handle, under its
-    // list's lock: 0, or 0x80000004 for a handle the list does not hold.
+    // Detaches and deletes the record behind an attach handle: 0, or
+    // 0x80000004 for a handle the list does not hold (also a second time).
+    // The record leaves its list under the list's lock; the detach and the
+    // deletion run after it, so a callback may detach any subscription,
+    // its own included, while another thread detaches.
     int DetachAttach(AttachList list, long handle);
 
     // Sends `request` on a kind-43 channel and, with `bWaitReply`, waits for
