@@ -57,9 +57,9 @@ int CMonitorWallTourAttachInfo::DoDetach()
 }
 
 long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login, const tagNET_IN_WM_ATTACH_TOUR* in,
-                           tagNET_OUT_WM_ATTACH_TOUR* out, int waitTime)
+                           tagNET_OUT_WM_ATTACH_TOUR*, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(manager, kBadParam);
+    if (!in || in->dwSize == 0) return fail(manager, kBadParam);
     tagNET_IN_WM_ATTACH_TOUR request{};
     request.dwSize = sizeof request;
     if (!_ParamConvert(*in, request) || !request.cbTourStatus) return fail(manager, kBadParam);
@@ -71,7 +71,7 @@ long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login,
     auto* holder = new (std::nothrow)
         CMonitorWallTourAttachInfo(manager, matrix, device, object, request.cbTourStatus, request.dwUser);
     if (!holder) {
-        matrix.MonitorWallDestroy(login, object, -1);
+        matrix.MonitorWallDestroy(login, object, 0);
         return fail(manager, kNoMemory);
     }
     CReqMonitorWallAttachTour attach;
@@ -87,7 +87,7 @@ long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login,
     }
     if (result < 0) {
         delete holder; // its channel closes first
-        matrix.MonitorWallDestroy(login, object, -1);
+        matrix.MonitorWallDestroy(login, object, 0);
         return fail(manager, result);
     }
     matrix.AddAttach(CMatrixFunMdl::MonitorWallTour, holder);

@@ -22,6 +22,10 @@ struct tagNET_IN_ATTACH_SPLIT_TOUR {
     long long dwUser;
 };
 
+struct tagNET_OUT_ATTACH_SPLIT_TOUR {
+    uint32_t dwSize;
+};
+
 // One window's state: its camera channel, since when, and 0 "Display",
 // 1 "Replay", 2 anything else.
 struct tagNET_WINDOW_SOURCE_ITEM {
@@ -48,6 +52,10 @@ struct tagNET_IN_ATTACH_WINDOW_SOURCE {
     const char* pszCompositeID;
     fWindowSourceCallBack cbNotify;
     long long dwUser;
+};
+
+struct tagNET_OUT_ATTACH_WINDOW_SOURCE {
+    uint32_t dwSize;
 };
 
 // The attach and detach carry the request's own session as "proc".

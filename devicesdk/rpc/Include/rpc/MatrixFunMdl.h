@@ -151,6 +151,12 @@ struct tagQX_IN_SPLIT_SET_OSD;
 struct tagQX_OUT_SPLIT_SET_OSD;
 struct QXRemoteDevice;
 struct QXRemoteChannel;
+struct tagNET_IN_ATTACH_SPLIT_TOUR;
+struct tagNET_OUT_ATTACH_SPLIT_TOUR;
+struct tagNET_IN_WM_ATTACH_TOUR;
+struct tagNET_OUT_WM_ATTACH_TOUR;
+struct tagNET_IN_ATTACH_WINDOW_SOURCE;
+struct tagNET_OUT_ATTACH_WINDOW_SOURCE;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -538,6 +544,20 @@ public:
                       struct tagQX_OUT_GET_MATRIX_TREE* pOutParam, int nWaitTime);
     int GetSuperiorMatrixList(long lLoginID, const struct tagQX_IN_GET_SUPERIOR_MATRIX_LIST* pInParam,
                               struct tagQX_OUT_GET_SUPERIOR_MATRIX_LIST* pOutParam, int nWaitTime);
+
+    // Tour and window-source subscriptions: an attach handle, or 0 with the
+    // manager's last error set; a detach gives 0, or 0x80000004 for a handle
+    // not attached (also a second time). The callbacks run on the thread
+    // that receives the device's packets and may detach any subscription.
+    long SplitAttachTour(long lLoginID, const tagNET_IN_ATTACH_SPLIT_TOUR* pInParam,
+                         tagNET_OUT_ATTACH_SPLIT_TOUR* pOutParam, int nWaitTime);
+    int SplitDetachTour(long lAttachHandle);
+    long MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTACH_TOUR* pInParam,
+                               tagNET_OUT_WM_ATTACH_TOUR* pOutParam, int nWaitTime);
+    int MonitorWallDetachTour(long lAttachHandle);
+    long AttachWindowSource(long lLoginID, const tagNET_IN_ATTACH_WINDOW_SOURCE* pInParam,
+                            tagNET_OUT_ATTACH_WINDOW_SOURCE* pOutParam, int nWaitTime);
+    int DetachWindowSource(long lAttachHandle);
 
 private:
     struct AttachSlot {
