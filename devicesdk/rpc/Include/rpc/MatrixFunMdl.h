@@ -8,6 +8,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "Platform/qxmutex.h"
 #include "manager/AsynCallInfo.h"
@@ -151,6 +152,10 @@ struct tagQX_IN_SPLIT_SET_OSD;
 struct tagQX_OUT_SPLIT_SET_OSD;
 struct QXRemoteDevice;
 struct QXRemoteChannel;
+struct tagQX_SPLIT_SOURCE;
+struct tagNET_IN_SET_SPLIT_SOURCE;
+struct tagNET_OUT_SET_SPLIT_SOURCE;
+struct __DEV_ENCODER_INFO_INNER;
 struct tagNET_IN_ATTACH_SPLIT_TOUR;
 struct tagNET_OUT_ATTACH_SPLIT_TOUR;
 struct tagNET_IN_WM_ATTACH_TOUR;
@@ -559,7 +564,29 @@ public:
                             tagNET_OUT_ATTACH_WINDOW_SOURCE* pOutParam, int nWaitTime);
     int DetachWindowSource(long lAttachHandle);
 
+    // Window sources: one window (`nWindow` 0 or more, one source) or all
+    // windows in order; JSON devices on the split object, older decoders by
+    // switching each window's decoding channel. The results carry the port
+    // a push-mode source sends to.
+    int SetSplitSource(long lLoginID, int nChannel, int nWindow, const tagQX_SPLIT_SOURCE* sources, int nSourceCount,
+                       unsigned int splitObject, int nWaitTime);
+    int SetSplitSourceEx(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE* pInParam,
+                         tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    // The caller's sources (at their first element's size) at the SDK's
+    // size; one at the decoder's own address without a device id is named
+    // as its own input ("Unique", or "Remote" on the kinds that say so).
+    int PrepareSplitSources(afk_device_s* device, const tagQX_SPLIT_SOURCE* sources, int nCount,
+                            std::vector<tagQX_SPLIT_SOURCE>& out);
+    // A legacy decoder's source record into the caller's form; this maker's
+    // channels also bring their stream addresses. Always 0.
+    int DecEncoderInfo2SplitSrc(long lLoginID, const __DEV_ENCODER_INFO_INNER& encoder, tagQX_SPLIT_SOURCE& source,
+                                int nWaitTime);
+
 private:
+    int setSourcesOnSplit(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE& in,
+                          tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    int setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE& in,
+                            tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
     struct AttachSlot {
         std::list<CMatrixAttachInfo*> records;
         QXMutex lock;

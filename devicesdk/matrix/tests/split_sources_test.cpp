@@ -1,0 +1,193 @@
+// Window sources set on a JSON wall (push ports asked first, the decoder's
+// own inputs named, sources saved after) and on an older decoder (each
+// window's decoding channel switched, its push port reported), and the
+// decoder's source record read back into the caller's form.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "JqRequest.h"
+#include "MatrixFixture.h"
+#include "configreq/SplitSourceRecords.h"
+#include "manager/DecoderTypes.h"
+#include "qxdvr/dvrinterface.h"
+
+using matrixtest::Device;
+using matrixtest::kBadParam;
+using matrixtest::kWait;
+
+namespace {
+
+tagQX_SPLIT_SOURCE sourceAt(const char* address)
+{
+    tagQX_SPLIT_SOURCE s{};
+    s.dwSize = sizeof s;
+    s.stuCascadeAuthenticator.dwSize = sizeof s.stuCascadeAuthenticator;
+    s.bEnable = 1;
+    strcpy(s.szIp, address);
+    s.nPort = 37777;
+    s.nVideoChannel = 1;
+    strcpy(s.szUser, "cam");
+    strcpy(s.szUserEx, "camera-operator");
+    strcpy(s.szPwdEx, "long-secret");
+    return s;
+}
+
+std::string lineOf(const std::string& text, const std::string& key)
+{
+    const size_t at = text.find("\r\n" + key + ":");
+    if (at == std::string::npos) return "<none>";
+    const size_t from = at + key.size() + 3;
+    return text.substr(from, text.find("\r\n", from) - from);
+}
+
+void serveWall(Device& d)
+{
+    d.script.offer({"split.setSource", "split.saveSources", "split.getPushInfo"});
+    d.script.answerJson("split.factory.instance", R"({"result":17})");
+    d.script.answerJson("split.setSource", R"({"result":true})");
+    d.script.answerJson("split.saveSources", R"({"result":true})");
+    d.script.answerJson("split.getPushInfo", R"({"result":true,"params":{"info":{"port":9100}}})");
+    d.script.answerJson("split.destroy", R"({"result":true})");
+}
+
+} // namespace
+
+TEST(MatrixSplitSources, RefusedBeforeAnyTraffic)
+{
+    Device d;
+    serveWall(d);
+    d.script.start();
+    tagQX_SPLIT_SOURCE two[2] = {sourceAt("10.0.0.5"), sourceAt("10.0.0.6")};
+    tagNET_IN_SET_SPLIT_SOURCE in{sizeof in, 0, 1, nullptr, 0, two, 2};
+    EXPECT_EQ(kBadParam, d.matrix.SetSplitSourceEx(d.login(), &in, nullptr, kWait)) << "two sources for one window";
+    in.nSourceCount = 0;
+    EXPECT_EQ(kBadParam, d.matrix.SetSplitSourceEx(d.login(), &in, nullptr, kWait));
+    EXPECT_EQ(kBadParam, d.matrix.SetSplitSource(d.login(), 1, -1, nullptr, 1, 0, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), d.matrix.SetSplitSource(0, 1, 0, two, 1, 0, kWait));
+    EXPECT_TRUE(d.calls().empty());
+}
+
+// All windows: the first source pushes (its port asked for window 0), the
+// second is at the wall's own address and goes as its own input.
+TEST(MatrixSplitSources, WallAsksPushPortsNamesItsOwnInputAndSaves)
+{
+    Device d;
+    serveWall(d);
+    d.script.start();
+    tagQX_SPLIT_SOURCE sources[2] = {sourceAt("10.0.0.5"), sourceAt("127.0.0.1")};
+    sources[0].byPush = 1;
+    tagNET_SET_SPLIT_SOURCE_RESULT results[3] = {};
+    for (auto& r : results) r.dwSize = sizeof r;
+    tagNET_OUT_SET_SPLIT_SOURCE out{sizeof out, results, 3, 0};
+    tagNET_IN_SET_SPLIT_SOURCE in{sizeof in, 0, 1, nullptr, -1, sources, 2};
+    ASSERT_EQ(0, d.matrix.SetSplitSourceEx(d.login(), &in, &out, kWait)) << std::hex;
+
+    EXPECT_EQ((std::vector<std::string>{"split.factory.instance", "split.getPushInfo", "split.setSource",
+                                        "split.saveSources", "split.destroy"}),
+              d.calls());
+    EXPECT_EQ(0, d.script.sentOf("split.getPushInfo")[0].first["params"]["window"].asInt());
+    const std::string sent = d.script.lastSent("split.setSource");
+    EXPECT_TRUE(devsdktest::jqHolds(sent, R"(.object == 17 and .params.window == -1 and
+        (.params.source | length) == 2 and .params.source[1].Device == "Unique")"))
+        << sent;
+    EXPECT_EQ(2, out.nRetResultCount);
+    EXPECT_EQ(9100, results[0].nPushPort);
+    EXPECT_EQ(0, results[1].nPushPort);
+    EXPECT_EQ(0, results[2].nPushPort);
+}
+
+TEST(MatrixSplitSources, OwnInputOfATrxDecoderGoesAsRemote)
+{
+    Device d;
+    serveWall(d);
+    d.script.start();
+    char type[] = "TRX4400";
+    d.device->set_info(d.device, 13, type);
+    tagQX_SPLIT_SOURCE own = sourceAt("127.0.0.1");
+    ASSERT_EQ(0, d.matrix.SetSplitSource(d.login(), 1, 0, &own, 1, 0, kWait));
+    EXPECT_TRUE(devsdktest::jqHolds(d.script.lastSent("split.setSource"),
+                                    R"(.params.window == 0 and .params.source.Device == "Remote")"));
+}
+
+// A TV output showing decoding channels 2..5 in four windows.
+TEST(MatrixSplitSources, DecoderSwitchesTheWindowsChannelAndReportsItsPushPort)
+{
+    Device d(Device::Decoder);
+    d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
+    d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
+    d.script.answerConfig("CfgTVCombin", "DisTV:0\r\nEnable:True\r\nDisMode:4\r\nDisChn:2\r\nDisChn:3\r\n"
+                                         "DisChn:4\r\nDisChn:5\r\n");
+    d.script.answerConfig("CfgDigitalChn", "");
+    d.script.start();
+    tagQX_SPLIT_SOURCE source = sourceAt("10.0.0.5");
+    source.nVideoStream = 2; // second2, the decoder's 3
+    tagNET_SET_SPLIT_SOURCE_RESULT result{sizeof result, 0};
+    tagNET_OUT_SET_SPLIT_SOURCE out{sizeof out, &result, 1, 0};
+    tagNET_IN_SET_SPLIT_SOURCE in{sizeof in, 0, 0, nullptr, 3, &source, 1};
+    ASSERT_EQ(0, d.matrix.SetSplitSourceEx(d.login(), &in, &out, kWait));
+    EXPECT_EQ(1, out.nRetResultCount);
+    EXPECT_EQ(8010, result.nPushPort);
+    const auto settings = d.script.configSettings();
+    ASSERT_EQ(1u, settings.size());
+    const std::string& text = settings[0];
+    EXPECT_EQ("5", lineOf(text, "DisChn"));
+    EXPECT_EQ("10.0.0.5", lineOf(text, "IP"));
+    EXPECT_EQ("camera-operator", lineOf(text, "UserName")) << "the long name wins";
+    EXPECT_EQ("second2", lineOf(text, "DstPicType"));
+
+    // All windows need one source each.
+    tagNET_IN_SET_SPLIT_SOURCE all{sizeof all, 0, 0, nullptr, -1, &source, 1};
+    EXPECT_EQ(kBadParam, d.matrix.SetSplitSourceEx(d.login(), &all, nullptr, kWait));
+    EXPECT_EQ(1u, d.script.configSettings().size());
+}
+
+TEST(MatrixSplitSources, DecoderSourceRecordReadBack)
+{
+    Device d;
+    d.script.start();
+    __DEV_ENCODER_INFO_INNER e{};
+    strcpy(e.szDevIp, "10.0.0.7");
+    strcpy(e.szDevIpEx, "camera.example");
+    e.wDevPort = 37777;
+    e.bDevChnEnable = 1;
+    strcpy(e.szDevUser, "admin");
+    strcpy(e.szDevPwd, "pa55");
+    e.nDevChannel = 3;
+    e.byWorkMode = 1;
+    e.wListenPort = 8000;
+    e.byVideoInType = 1;
+    e.bySnapMode = 2;
+    e.byDecodePolicy = 4;
+    strcpy(e.szServiceIP, "10.0.0.1");
+    strcpy(e.szChnName, "North");
+    struct Case {
+        int encoderStream, protocol;
+        int stream, emProtocol;
+    } const cases[] = {{0, 5, 0, 4}, {1, 1, 1, 0}, {2, 0, 4, 0}, {3, 5, 2, 4}};
+    for (const Case& c : cases) {
+        e.nStreamType = c.encoderStream;
+        e.dwProtoType = c.protocol;
+        tagQX_SPLIT_SOURCE s{};
+        s.dwSize = sizeof s;
+        EXPECT_EQ(0, d.matrix.DecEncoderInfo2SplitSrc(d.login(), e, s, kWait));
+        EXPECT_EQ(c.stream, s.nVideoStream) << c.encoderStream;
+        EXPECT_EQ(c.emProtocol, s.emProtocol) << c.protocol;
+        EXPECT_EQ(1, s.bEncoderInfo);
+        EXPECT_EQ(1, s.byPush);
+        EXPECT_EQ(8000, s.wServicePort);
+        EXPECT_EQ(1, s.nDefinition);
+        EXPECT_EQ(3, s.nVideoChannel);
+        EXPECT_EQ(2, s.bySnapMode);
+        EXPECT_EQ(4, s.byDecodePolicy);
+        EXPECT_STREQ("10.0.0.7", s.szIp);
+        EXPECT_STREQ("camera.example", s.szIpEx);
+        EXPECT_STREQ("10.0.0.1", s.szServiceIp);
+        EXPECT_STREQ("admin", s.szUserEx);
+        EXPECT_STREQ("pa55", s.szPwd);
+        EXPECT_STREQ("North", s.szChannelName);
+    }
+    EXPECT_TRUE(d.calls().empty()) << "only this maker's channels ask for their stream addresses";
+}
