@@ -191,3 +191,91 @@ TEST(MatrixSplitSources, DecoderSourceRecordReadBack)
     }
     EXPECT_TRUE(d.calls().empty()) << "only this maker's channels ask for their stream addresses";
 }
+
+namespace {
+
+tagQX_SPLIT_SOURCE blank()
+{
+    tagQX_SPLIT_SOURCE s{};
+    s.dwSize = sizeof s;
+    return s;
+}
+
+} // namespace
+
+// One window on a JSON wall is that window alone; all windows convert each
+// description: the wall's own input from the login, a remote device by id
+// from the table (read once for both remote sources), a pushed source.
+TEST(MatrixSplitSources, WallReadsOneOrEveryWindowIntoTheCallersForm)
+{
+    Device d;
+    d.script.offer({"split.getSource", "split.getSources"});
+    d.script.answerJson("split.factory.instance", R"({"result":17})");
+    d.script.answerJson("split.destroy", R"({"result":true})");
+    d.script.answerJson("split.getSource", R"({"result":true,"params":{"source":{"Device":"Unique",
+        "VideoChannel":4,"UniqueChannel":9,"Enable":true}}})");
+    d.script.answerJson("split.getSources", R"({"result":true,"params":{"sources":[
+        {"Device":"Dev-A","VideoChannel":1,"VideoStream":"Extra1","Interval":30},
+        {"Device":"dev-b","VideoChannel":0,"ConnectingMethod":"UDP-Push"},
+        {"Device":"Local","VideoChannel":2}]}})");
+    d.script.answerJson("configManager.getConfig", R"({"result":true,"params":{"table":{"Dev-A":{
+        "Address":"10.0.0.9","Port":37777,"UserName":"operator","Password":"secret","Name":"gate",
+        "VideoInputs":[{"Name":"in0"},{"Name":"north","MainStreamUrl":"rtsp://10.0.0.9/1"}]},
+        "dev-b":{"Address":"10.0.0.10"}}}})");
+    d.script.start();
+
+    tagQX_SPLIT_SOURCE sources[3] = {blank(), blank(), blank()};
+    int count = -1;
+    ASSERT_EQ(0, d.matrix.GetSplitSource(d.login(), 1, 0, sources, 3, &count, 0, kWait));
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(0, d.script.sentOf("split.getSource")[0].first["params"]["window"].asInt());
+    EXPECT_STREQ("Unique", sources[0].szDevice);
+    EXPECT_STREQ("127.0.0.1", sources[0].szIp) << "the decoder's own input carries the login's address";
+    EXPECT_EQ(4, sources[0].nVideoChannel);
+    EXPECT_EQ(9, sources[0].nUniqueChannel);
+
+    tagQX_SPLIT_SOURCE all[3] = {blank(), blank(), blank()};
+    all[2].nPort = 55;
+    ASSERT_EQ(0, d.matrix.GetSplitSource(d.login(), 1, -1, all, 2, &count, 0, kWait));
+    EXPECT_EQ(2, count);
+    EXPECT_STREQ("Dev-A", all[0].szDevice);
+    EXPECT_STREQ("10.0.0.9", all[0].szIp);
+    EXPECT_STREQ("secret", all[0].szPwdEx);
+    EXPECT_STREQ("north", all[0].szChannelName) << "the channel picks its video input";
+    EXPECT_STREQ("rtsp://10.0.0.9/1", all[0].szMainStreamUrl);
+    EXPECT_EQ(1, all[0].nVideoStream);
+    EXPECT_EQ(30, all[0].nInterval);
+    EXPECT_EQ(1, all[0].bRemoteDevice);
+    EXPECT_STREQ("10.0.0.10", all[1].szIp);
+    EXPECT_EQ(1, all[1].byPush);
+    EXPECT_EQ(1, all[1].byConnType);
+    EXPECT_EQ(55, all[2].nPort) << "beyond the capacity";
+    EXPECT_EQ(1u, d.count("configManager.getConfig")) << "only the first remote source refreshes the cache";
+
+    EXPECT_EQ(kBadParam, d.matrix.GetSplitSource(d.login(), 1, 0, sources, 0, &count, 0, kWait));
+    EXPECT_EQ(kBadParam, d.matrix.GetSplitSource(d.login(), 1, 0, sources, 1, nullptr, 0, kWait));
+}
+
+TEST(MatrixSplitSources, DecoderWindowZeroReadsEveryWindow)
+{
+    Device d(Device::Decoder);
+    d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
+    d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
+    d.script.answerConfig("CfgTVCombin", "DisTV:0\r\nEnable:True\r\nDisMode:4\r\nDisChn:2\r\nDisChn:3\r\n"
+                                         "DisChn:4\r\nDisChn:5\r\n");
+    d.script.answerConfig("CfgDigitalChn", "DisChn:2\r\nEnable:True\r\nIP:10.0.0.7\r\nPort:37777\r\nDstChn:3\r\n"
+                                           "DstPicType:second2\r\nUserName:admin\r\nPassWord:pa55\r\n"
+                                           "Mode:Transmit\r\nServiceType:TCP\r\nServicePort:8000\r\n");
+    d.script.start();
+    tagQX_SPLIT_SOURCE sources[3] = {blank(), blank(), blank()};
+    int count = -1;
+    ASSERT_EQ(0, d.matrix.GetSplitSource(d.login(), 0, 0, sources, 3, &count, 0, kWait));
+    EXPECT_EQ(3, count) << "four windows, room for three";
+    for (const tagQX_SPLIT_SOURCE& s : sources) {
+        EXPECT_STREQ("10.0.0.7", s.szIp);
+        EXPECT_EQ(1, s.bEncoderInfo);
+        EXPECT_EQ(1, s.byPush);
+        EXPECT_EQ(2, s.nVideoStream);
+        EXPECT_EQ(8000, s.wServicePort);
+    }
+}

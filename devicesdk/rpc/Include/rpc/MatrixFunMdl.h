@@ -156,6 +156,7 @@ struct tagQX_SPLIT_SOURCE;
 struct tagNET_IN_SET_SPLIT_SOURCE;
 struct tagNET_OUT_SET_SPLIT_SOURCE;
 struct __DEV_ENCODER_INFO_INNER;
+struct QXSplitInnerSource;
 struct tagNET_IN_ATTACH_SPLIT_TOUR;
 struct tagNET_OUT_ATTACH_SPLIT_TOUR;
 struct tagNET_IN_WM_ATTACH_TOUR;
@@ -577,6 +578,18 @@ public:
     // as its own input ("Unique", or "Remote" on the kinds that say so).
     int PrepareSplitSources(afk_device_s* device, const tagQX_SPLIT_SOURCE* sources, int nCount,
                             std::vector<tagQX_SPLIT_SOURCE>& out);
+    // The windows' sources into the caller's array (at its first element's
+    // size): one window (`nWindow` 0 or more on a JSON device, 1 or more on
+    // an older decoder) or every window up to `nMaxCount`.
+    int GetSplitSource(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                       int* pnRetCount, unsigned int splitObject, int nWaitTime);
+    // The device's description of a source in the caller's form;
+    // `bRefresh` lets a remote device's lookup refill the shared cache.
+    int SplitSourceConvert(afk_device_s* device, const QXSplitInnerSource& inner, tagQX_SPLIT_SOURCE& source,
+                           bool bRefresh, int nWaitTime);
+    // A remote device's table entry into a source; the channel picks its
+    // video input. Returns the device's hint.
+    static int CopyRemoteDeviceInfo(const QXRemoteDevice& device, tagQX_SPLIT_SOURCE& source);
     // A legacy decoder's source record into the caller's form; this maker's
     // channels also bring their stream addresses. Always 0.
     int DecEncoderInfo2SplitSrc(long lLoginID, const __DEV_ENCODER_INFO_INNER& encoder, tagQX_SPLIT_SOURCE& source,
@@ -587,6 +600,12 @@ private:
                           tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
     int setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE& in,
                             tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    int sourcesOnSplit(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                       int* pnRetCount, unsigned int splitObject, int nWaitTime);
+    int sourcesOnDecoder(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                         int* pnRetCount, int nWaitTime);
+    // A remote device by id: asked of the device, else from the cache.
+    bool resolveRemoteDevice(long lLoginID, const char* id, QXRemoteDevice& device, bool bRefresh, int nWaitTime);
     struct AttachSlot {
         std::list<CMatrixAttachInfo*> records;
         QXMutex lock;
