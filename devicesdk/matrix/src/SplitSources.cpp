@@ -1,6 +1,7 @@
 // Setting the sources of a split output's windows: on the split object of
 // a JSON device (push ports asked first, the sources saved after), or by
-// switching the decoding channels of an older decoder's TV output.
+// switching the decoding channels of an older decoder's TV output; and
+// several windows' sources in one request.
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -12,7 +13,9 @@
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigStructures.h"
 #include "configreq/SplitSourceConverters.h"
+#include "display/SplitMultiWindowSource.h"
 #include "manager/DecoderTypes.h"
+#include "manager/Manager.h"
 
 using namespace matrixcall;
 
@@ -145,4 +148,29 @@ int CMatrixFunMdl::setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_
     }
     writeResults(ports, pOutParam);
     return result;
+}
+
+int CMatrixFunMdl::SetMultiWndSource(long lLoginID, const tagNET_IN_SPLIT_SET_MULTI_SOURCE* pInParam,
+                                     tagNET_OUT_SPLIT_SET_MULTI_SOURCE*, int nWaitTime)
+{
+    if (!lLoginID) return kInvalidHandle;
+    if (!Sized<tagNET_IN_SPLIT_SET_MULTI_SOURCE>(pInParam)) return kBadParam;
+    tagNET_IN_SPLIT_SET_MULTI_SOURCE in = SizedRecord<tagNET_IN_SPLIT_SET_MULTI_SOURCE>();
+    CReqSplitSetMulitWindowSource::InterfaceParamConvert(pInParam, &in);
+    if (!in.pstuSources || !in.pnWindows || in.nWindowCount <= 0) return kBadParam;
+    CReqSplitSetMulitWindowSource request;
+    if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
+        return kNotSupported;
+    std::vector<tagQX_SPLIT_SOURCE> sources;
+    int result = PrepareSplitSources(deviceOf(lLoginID), in.pstuSources, in.nWindowCount, sources);
+    if (result < 0) return result;
+    const SPLIT_INSTANCE_PARAM which{in.emInstanceType, in.nChannel, in.pszCompositeID};
+    ScopedObject split(*this, lLoginID, 0, &CMatrixFunMdl::SplitDestroy, 0,
+                       [&](unsigned int& id) { return SplitInstance(lLoginID, which, id, nWaitTime); });
+    if (split.result < 0) return split.result;
+    const SplitMultiWndSource prepared{in.emInstanceType, in.nChannel,  in.pszCompositeID, in.bSplitMode,
+                                       in.emSplitMode,    in.nGroupID,  in.pnWindows,      in.nWindowCount,
+                                       sources.data()};
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, split.id(), kJsonRpcChannelKind), prepared);
+    return m_pManager->JsonRpcCall(deviceOf(lLoginID), &request, nWaitTime, nullptr, 0, nullptr, 0);
 }

@@ -11,6 +11,8 @@
 #include "JqRequest.h"
 #include "MatrixFixture.h"
 #include "configreq/SplitSourceRecords.h"
+#include "display/SplitMultiWindowSource.h"
+#include "display/SplitTourSources.h"
 #include "manager/DecoderTypes.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -278,4 +280,58 @@ TEST(MatrixSplitSources, DecoderWindowZeroReadsEveryWindow)
         EXPECT_EQ(2, s.nVideoStream);
         EXPECT_EQ(8000, s.wServicePort);
     }
+}
+
+TEST(MatrixSplitSources, TourSourcesSetForOneWindowAndReadAsFarAsTheyReach)
+{
+    Device d;
+    d.script.offer({"split.setWinSource", "split.getWinSource", "split.saveSources", "split.setMultiWindowSource"});
+    d.script.answerJson("split.factory.instance", R"({"result":17})");
+    d.script.answerJson("split.destroy", R"({"result":true})");
+    d.script.answerJson("split.setWinSource", R"({"result":true})");
+    d.script.answerJson("split.saveSources", R"({"result":true})");
+    d.script.answerJson("split.setMultiWindowSource", R"({"result":true})");
+    d.script.answerJson("split.getWinSource", R"({"result":true,"params":{"source":[
+        [{"Device":"Local","VideoChannel":1},{"Device":"Local","VideoChannel":2}],
+        [{"Device":"Local","VideoChannel":3}],[],[],[]]}})");
+    d.script.start();
+
+    tagQX_SPLIT_SOURCE source = sourceAt("10.0.0.5");
+    tagNET_IN_SET_TOUR_SOURCE every{sizeof every, 1, -1, &source, 1};
+    EXPECT_EQ(kBadParam, d.matrix.SplitSetTourSource(d.login(), &every, nullptr, kWait))
+        << "only reading takes every window";
+    tagNET_IN_SET_TOUR_SOURCE one{sizeof one, 1, 2, &source, 1};
+    ASSERT_EQ(0, d.matrix.SplitSetTourSource(d.login(), &one, nullptr, kWait));
+    EXPECT_EQ((std::vector<std::string>{"split.factory.instance", "split.setWinSource", "split.saveSources",
+                                        "split.destroy"}),
+              d.calls());
+    EXPECT_TRUE(devsdktest::jqHolds(d.script.lastSent("split.setWinSource"),
+                                    R"(.params.window == 2 and .params.source[0].DeviceInfo.Address == "10.0.0.5")"));
+
+    // Five windows listed, room for two; the first entry takes one source.
+    tagQX_SPLIT_SOURCE first[1] = {blank()};
+    tagQX_SPLIT_SOURCE second[2] = {blank(), blank()};
+    tagNET_SPLIT_TOUR_SOURCE windows[2] = {{sizeof(tagNET_SPLIT_TOUR_SOURCE), first, 1, 0},
+                                           {sizeof(tagNET_SPLIT_TOUR_SOURCE), second, 2, 0}};
+    tagNET_IN_GET_TOUR_SOURCE in{sizeof in, 1, nullptr, -1};
+    tagNET_OUT_GET_TOUR_SOURCE out{sizeof out, windows, 2, 0};
+    ASSERT_EQ(0, d.matrix.SplitGetTourSource(d.login(), &in, &out, kWait));
+    EXPECT_EQ(2, out.nRetWndCount);
+    EXPECT_EQ(1, windows[0].nRetSrcCount);
+    EXPECT_EQ(1, first[0].nVideoChannel);
+    EXPECT_EQ(1, windows[1].nRetSrcCount);
+    EXPECT_EQ(3, second[0].nVideoChannel);
+    EXPECT_STREQ("Local", second[0].szDevice);
+
+    // Two windows in one request, with the mode.
+    int numbers[2] = {1, 3};
+    tagQX_SPLIT_SOURCE pair[2] = {sourceAt("10.0.0.5"), sourceAt("10.0.0.6")};
+    tagNET_IN_SPLIT_SET_MULTI_SOURCE multi{sizeof multi, 0, 1, nullptr, 1, static_cast<tagQX_SPLIT_MODE>(4), 0,
+                                           numbers, 2, pair};
+    ASSERT_EQ(0, d.matrix.SetMultiWndSource(d.login(), &multi, nullptr, kWait));
+    EXPECT_TRUE(devsdktest::jqHolds(d.script.lastSent("split.setMultiWindowSource"),
+                                    R"(.params.window == [1, 3] and .params.group == 0 and (.params.mode | type) ==
+                                       "string" and .params.source[1].DeviceInfo.Address == "10.0.0.6")"));
+    multi.nWindowCount = 0;
+    EXPECT_EQ(kBadParam, d.matrix.SetMultiWndSource(d.login(), &multi, nullptr, kWait));
 }

@@ -15,6 +15,11 @@ struct tagNET_IN_SET_TOUR_SOURCE {
     int nSourceCount;
 };
 
+// Carries nothing back.
+struct tagNET_OUT_SET_TOUR_SOURCE {
+    uint32_t dwSize;
+};
+
 struct tagNET_IN_GET_TOUR_SOURCE {
     uint32_t dwSize;
     int nChannel;

@@ -157,6 +157,12 @@ struct tagNET_IN_SET_SPLIT_SOURCE;
 struct tagNET_OUT_SET_SPLIT_SOURCE;
 struct __DEV_ENCODER_INFO_INNER;
 struct QXSplitInnerSource;
+struct tagNET_IN_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_IN_SET_TOUR_SOURCE;
+struct tagNET_OUT_SET_TOUR_SOURCE;
+struct tagNET_IN_GET_TOUR_SOURCE;
+struct tagNET_OUT_GET_TOUR_SOURCE;
 struct tagNET_IN_ATTACH_SPLIT_TOUR;
 struct tagNET_OUT_ATTACH_SPLIT_TOUR;
 struct tagNET_IN_WM_ATTACH_TOUR;
@@ -578,6 +584,17 @@ public:
     // as its own input ("Unique", or "Remote" on the kinds that say so).
     int PrepareSplitSources(afk_device_s* device, const tagQX_SPLIT_SOURCE* sources, int nCount,
                             std::vector<tagQX_SPLIT_SOURCE>& out);
+    // Several windows' sources (one per window) in one request, with the
+    // split mode when asked; the output carries nothing.
+    int SetMultiWndSource(long lLoginID, const tagNET_IN_SPLIT_SET_MULTI_SOURCE* pInParam,
+                          tagNET_OUT_SPLIT_SET_MULTI_SOURCE* pOutParam, int nWaitTime);
+    // A window's tour source list (set: one window, its sources saved after),
+    // or every window's (get, negative window); the split object lives for
+    // the call.
+    int SplitSetTourSource(long lLoginID, const tagNET_IN_SET_TOUR_SOURCE* pInParam,
+                           tagNET_OUT_SET_TOUR_SOURCE* pOutParam, int nWaitTime);
+    int SplitGetTourSource(long lLoginID, const tagNET_IN_GET_TOUR_SOURCE* pInParam,
+                           tagNET_OUT_GET_TOUR_SOURCE* pOutParam, int nWaitTime);
     // The windows' sources into the caller's array (at its first element's
     // size): one window (`nWindow` 0 or more on a JSON device, 1 or more on
     // an older decoder) or every window up to `nMaxCount`.
