@@ -36,17 +36,23 @@ void onTour(long, long attach, tagNET_WM_TOUR_STATUS_INFO* info, void* reserved,
     g_seen.changed.notify_all();
 }
 
-} // namespace
-
-TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
+// A wall that makes object 7 and answers every tour request.
+void serveWallTour(OnStandIn& d)
 {
-    OnStandIn d;
     d.script.offer({"monitorWall.attachTour"});
     d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
     d.script.answerJson("monitorWall.attachTour", R"({"result":true})");
     d.script.answerJson("monitorWall.detachTour", R"({"result":true})");
     d.script.answerJson("monitorWall.destroy", R"({"result":true})");
     d.script.start();
+}
+
+} // namespace
+
+TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
+{
+    OnStandIn d;
+    serveWallTour(d);
     CMatrixFunMdl matrix(&d.manager);
 
     tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 42};
@@ -129,12 +135,7 @@ void detachingItself(long, long attach, tagNET_WM_TOUR_STATUS_INFO*, void*, long
 TEST(MonitorWallTour, CallbackDetachingItselfReturnsAndEndsTheSubscription)
 {
     OnStandIn d;
-    d.script.offer({"monitorWall.attachTour"});
-    d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
-    d.script.answerJson("monitorWall.attachTour", R"({"result":true})");
-    d.script.answerJson("monitorWall.detachTour", R"({"result":true})");
-    d.script.answerJson("monitorWall.destroy", R"({"result":true})");
-    d.script.start();
+    serveWallTour(d);
     CMatrixFunMdl matrix(&d.manager);
     g_self.matrix = &matrix;
 

@@ -129,7 +129,7 @@ TEST(SplitTour, TourPushesReachTheCallback)
         EXPECT_EQ(42, g_seen.user);
         EXPECT_EQ(3, g_seen.tour.nWindow);
         EXPECT_EQ(2, g_seen.tour.emStatus);
-        EXPECT_STREQ("cam", g_seen.tour.stuSource.szDevice);
+        EXPECT_STREQ("cam", g_seen.tour.stuSource.szDeviceID);
     }
     // No "source": delivered, the source zero.
     ASSERT_TRUE(d.script.push("split.attachTour",
@@ -137,7 +137,7 @@ TEST(SplitTour, TourPushesReachTheCallback)
     ASSERT_TRUE(g_seen.waitFor([&] { return g_seen.calls > before + 1; }));
     std::lock_guard<std::mutex> lock(g_seen.mutex);
     EXPECT_EQ(0, g_seen.tour.emStatus);
-    EXPECT_STREQ("", g_seen.tour.stuSource.szDevice);
+    EXPECT_STREQ("", g_seen.tour.stuSource.szDeviceID);
 }
 
 TEST(SplitTour, WindowSourcePushesFilteredByWindow)

@@ -129,13 +129,13 @@ TEST(MatrixWallScene, ReadIntoTheCallersCapacityAndNullArraysRefused)
     out->stuScene.dwSize = sizeof out->stuScene;
     out->stuScene.stuMonitorWall.dwSize = sizeof out->stuScene.stuMonitorWall;
     out->stuScene.stuMonitorWall.pstuBlocks = blocks;
-    out->stuScene.stuMonitorWall.nBlockCapacity = 2;
+    out->stuScene.stuMonitorWall.nMaxBlockCount = 2;
     tagQX_IN_MONITORWALL_GET_SCENE in{sizeof in, 1};
     ASSERT_EQ(0, d.matrix.MonitorWallGetScene(d.login(), &in, out.get(), kWait));
-    EXPECT_STREQ("c1", out->szCollectionName);
+    EXPECT_STREQ("c1", out->szName);
     EXPECT_STREQ("wall", out->stuScene.stuMonitorWall.szName);
     EXPECT_EQ(1, out->stuScene.stuMonitorWall.bDisable);
-    EXPECT_EQ(2, out->stuScene.stuMonitorWall.nBlockCount);
+    EXPECT_EQ(2, out->stuScene.stuMonitorWall.nRetBlockCount);
     EXPECT_STREQ("b1", blocks[1].szName);
 
     // A capacity without its array: refused before any object is made.
@@ -146,7 +146,7 @@ TEST(MatrixWallScene, ReadIntoTheCallersCapacityAndNullArraysRefused)
     memset(set.get(), 0, sizeof *set);
     set->dwSize = sizeof *set;
     set->stuScene.dwSize = sizeof set->stuScene;
-    set->stuScene.nSplitSceneCapacity = 3;
+    set->stuScene.nMaxSplitSceneCount = 3;
     EXPECT_EQ(kBadParam, d.matrix.MonitorWallSetScene(d.login(), set.get(), nullptr, kWait));
     EXPECT_EQ(objects, d.count("monitorWall.factory.instance"));
 }

@@ -45,6 +45,15 @@ std::string lineOf(const std::string& text, const std::string& key)
     return text.substr(from, text.find("\r\n", from) - from);
 }
 
+// A TV output showing decoding channels 2..5 in four windows.
+void serveDecoderTv(Device& d)
+{
+    d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
+    d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
+    d.script.answerConfig("CfgTVCombin", "DisTV:0\r\nEnable:True\r\nDisMode:4\r\nDisChn:2\r\nDisChn:3\r\n"
+                                         "DisChn:4\r\nDisChn:5\r\n");
+}
+
 void serveWall(Device& d)
 {
     d.script.offer({"split.setSource", "split.saveSources", "split.getPushInfo"});
@@ -114,14 +123,10 @@ TEST(MatrixSplitSources, OwnInputOfATrxDecoderGoesAsRemote)
                                     R"(.params.window == 0 and .params.source.Device == "Remote")"));
 }
 
-// A TV output showing decoding channels 2..5 in four windows.
 TEST(MatrixSplitSources, DecoderSwitchesTheWindowsChannelAndReportsItsPushPort)
 {
     Device d(Device::Decoder);
-    d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
-    d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
-    d.script.answerConfig("CfgTVCombin", "DisTV:0\r\nEnable:True\r\nDisMode:4\r\nDisChn:2\r\nDisChn:3\r\n"
-                                         "DisChn:4\r\nDisChn:5\r\n");
+    serveDecoderTv(d);
     d.script.answerConfig("CfgDigitalChn", "");
     d.script.start();
     tagQX_SPLIT_SOURCE source = sourceAt("10.0.0.5");
@@ -261,10 +266,7 @@ TEST(MatrixSplitSources, WallReadsOneOrEveryWindowIntoTheCallersForm)
 TEST(MatrixSplitSources, DecoderWindowZeroReadsEveryWindow)
 {
     Device d(Device::Decoder);
-    d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
-    d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
-    d.script.answerConfig("CfgTVCombin", "DisTV:0\r\nEnable:True\r\nDisMode:4\r\nDisChn:2\r\nDisChn:3\r\n"
-                                         "DisChn:4\r\nDisChn:5\r\n");
+    serveDecoderTv(d);
     d.script.answerConfig("CfgDigitalChn", "DisChn:2\r\nEnable:True\r\nIP:10.0.0.7\r\nPort:37777\r\nDstChn:3\r\n"
                                            "DstPicType:second2\r\nUserName:admin\r\nPassWord:pa55\r\n"
                                            "Mode:Transmit\r\nServiceType:TCP\r\nServicePort:8000\r\n");
