@@ -62,14 +62,14 @@ long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login,
     if (!in || in->dwSize == 0) return fail(manager, kBadParam);
     tagNET_IN_WM_ATTACH_TOUR request{};
     request.dwSize = sizeof request;
-    if (!_ParamConvert(*in, request) || !request.cbTourStatus) return fail(manager, kBadParam);
+    if (!_ParamConvert(*in, request) || !request.cbNotify) return fail(manager, kBadParam);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!manager.IsMethodSupported(login, "monitorWall.attachTour", waitTime, nullptr)) return fail(manager, kNoMethod);
     unsigned int object = 0;
     matrix.MonitorWallInstance(login, request.nMonitorWallID, object, waitTime);
     if (object == 0) return fail(manager, kNoObject);
     auto* holder = new (std::nothrow)
-        CMonitorWallTourAttachInfo(manager, matrix, device, object, request.cbTourStatus, request.dwUser);
+        CMonitorWallTourAttachInfo(manager, matrix, device, object, request.cbNotify, request.dwUser);
     if (!holder) {
         matrix.MonitorWallDestroy(login, object, 0);
         return fail(manager, kNoMemory);

@@ -45,7 +45,7 @@ void onTour(long, long, tagNET_SPLIT_TOUR_STATUS_INFO* info, void* reserved, lon
 void onSource(long, long, tagNET_WINDOW_SOURCE_INFO* info, void*, long user)
 {
     std::lock_guard<std::mutex> lock(g_seen.mutex);
-    g_seen.items.assign(info->pstuItems, info->pstuItems + info->nCount);
+    g_seen.items.assign(info->pstuSources, info->pstuSources + info->nSourceCount);
     g_seen.user = user;
     ++g_seen.calls;
     g_seen.changed.notify_all();
@@ -127,7 +127,7 @@ TEST(SplitTour, TourPushesReachTheCallback)
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         EXPECT_EQ(before + 1, g_seen.calls) << "another method is not reported";
         EXPECT_EQ(42, g_seen.user);
-        EXPECT_EQ(3, g_seen.tour.nWindow);
+        EXPECT_EQ(3, g_seen.tour.nWindowID);
         EXPECT_EQ(2, g_seen.tour.emStatus);
         EXPECT_STREQ("cam", g_seen.tour.stuSource.szDeviceID);
     }
@@ -164,7 +164,7 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
     {
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         ASSERT_EQ(1u, g_seen.items.size());
-        EXPECT_EQ(3, g_seen.items[0].nWindow);
+        EXPECT_EQ(3, g_seen.items[0].nWindowID);
         EXPECT_EQ(0, g_seen.items[0].nCameraChannel) << "only the first element is looked at";
         EXPECT_EQ(5, g_seen.user);
     }
@@ -172,8 +172,8 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
     // Every window: all items in list order.
     CReqNotifyWindowSource every;
     ASSERT_EQ(0, every.Deserialize(kList, 0));
-    ASSERT_EQ(2, every.GetInfo().nCount);
-    const tagNET_WINDOW_SOURCE_ITEM* items = every.GetInfo().pstuItems;
+    ASSERT_EQ(2, every.GetInfo().nSourceCount);
+    const tagNET_WINDOW_SOURCE_ITEM* items = every.GetInfo().pstuSources;
     EXPECT_EQ(8, items[0].nCameraChannel);
     EXPECT_EQ(0, items[0].emMode);
     EXPECT_EQ(12u, items[0].stuStartTime.dwSecond);

@@ -77,12 +77,12 @@ long CMatrixFunMdl::AttachWindowSource(long lLoginID, const tagNET_IN_ATTACH_WIN
     if (!localInput<tagNET_IN_ATTACH_WINDOW_SOURCE, CReqAttachWindowSource>(pInParam, in))
         return refuse(*m_pManager, kBadParam);
     CReqAttachWindowSource attach;
-    attach.m_nWindow = in.nWindow;
+    attach.m_nWindow = in.nWindowID;
     return attachOnSplit<CWindowSourceAttachInfo>(
         *m_pManager, *this, WindowSource, lLoginID, attach, in.nChannel, in.pszCompositeID, nWaitTime,
         [&](afk_device_s* device, unsigned int object) {
             return new (std::nothrow)
-                CWindowSourceAttachInfo(*m_pManager, *this, device, object, in.nWindow, in.cbNotify, in.dwUser);
+                CWindowSourceAttachInfo(*m_pManager, *this, device, object, in.nWindowID, in.cbNotify, in.dwUser);
         });
 }
 

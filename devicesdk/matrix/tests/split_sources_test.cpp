@@ -318,7 +318,7 @@ TEST(MatrixSplitSources, TourSourcesSetForOneWindowAndReadAsFarAsTheyReach)
     tagNET_IN_GET_TOUR_SOURCE in{sizeof in, 1, nullptr, -1};
     tagNET_OUT_GET_TOUR_SOURCE out{sizeof out, windows, 2, 0};
     ASSERT_EQ(0, d.matrix.SplitGetTourSource(d.login(), &in, &out, kWait));
-    EXPECT_EQ(2, out.nRetWndCount);
+    EXPECT_EQ(2, out.nRetCount);
     EXPECT_EQ(1, windows[0].nRetSrcCount);
     EXPECT_EQ(1, first[0].nVideoChannel);
     EXPECT_EQ(1, windows[1].nRetSrcCount);

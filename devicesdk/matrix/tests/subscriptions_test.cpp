@@ -58,8 +58,8 @@ void onSource(long, long, tagNET_WINDOW_SOURCE_INFO* info, void*, long)
 {
     std::lock_guard<std::mutex> lock(g_seen.mutex);
     ++g_seen.calls;
-    g_seen.count = info->nCount;
-    if (info->nCount > 0) g_seen.item = info->pstuItems[0];
+    g_seen.count = info->nSourceCount;
+    if (info->nSourceCount > 0) g_seen.item = info->pstuSources[0];
     g_seen.changed.notify_all();
 }
 
@@ -129,7 +129,7 @@ TEST(MatrixSubscriptions, WindowSourceFilteredByItsWindowUntilDetached)
     {
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         EXPECT_EQ(1, g_seen.count);
-        EXPECT_EQ(3, g_seen.item.nWindow);
+        EXPECT_EQ(3, g_seen.item.nWindowID);
         EXPECT_EQ(0, g_seen.item.nCameraChannel);
         EXPECT_EQ(0, g_seen.item.emMode);
         EXPECT_EQ(0u, g_seen.item.stuStartTime.dwYear);
@@ -189,6 +189,17 @@ TEST(MatrixSubscriptions, MissedOrRefusedFirstReplyDestroysTheObject)
     EXPECT_EQ(1u, d.count("monitorWall.destroy"));
     EXPECT_EQ(0u, d.matrix.AttachCount(CMatrixFunMdl::SplitTour));
     EXPECT_EQ(0u, d.matrix.AttachCount(CMatrixFunMdl::MonitorWallTour));
+
+    // A wall tour whose first reply does not come in time.
+    Device e;
+    e.script.offer({"monitorWall.attachTour"});
+    e.script.answerJson("monitorWall.factory.instance", R"({"result":8})");
+    e.script.answerJson("monitorWall.destroy", R"({"result":true})");
+    e.script.silence("monitorWall.attachTour");
+    e.script.start();
+    EXPECT_EQ(0, e.matrix.MonitorWallAttachTour(e.login(), &wall, nullptr, 300));
+    EXPECT_EQ(0x80000002u, e.manager.GetLastError());
+    EXPECT_EQ(1u, e.count("monitorWall.destroy"));
 }
 
 // A callback detaching another subscription while the main thread detaches

@@ -29,7 +29,7 @@ struct tagNET_OUT_ATTACH_SPLIT_TOUR {
 // One window's state: its camera channel, since when, and 0 "Display",
 // 1 "Replay", 2 anything else.
 struct tagNET_WINDOW_SOURCE_ITEM {
-    int nWindow;
+    int nWindowID;
     int nCameraChannel;
     NET_TIME stuStartTime;
     int emMode;
@@ -38,8 +38,8 @@ struct tagNET_WINDOW_SOURCE_ITEM {
 
 struct tagNET_WINDOW_SOURCE_INFO {
     uint32_t dwSize;
-    int nCount;
-    tagNET_WINDOW_SOURCE_ITEM* pstuItems;
+    int nSourceCount;
+    tagNET_WINDOW_SOURCE_ITEM* pstuSources;
 };
 
 using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
@@ -47,7 +47,7 @@ using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET
 
 struct tagNET_IN_ATTACH_WINDOW_SOURCE {
     uint32_t dwSize;
-    int nWindow;
+    int nWindowID;
     int nChannel;
     const char* pszCompositeID;
     fWindowSourceCallBack cbNotify;
