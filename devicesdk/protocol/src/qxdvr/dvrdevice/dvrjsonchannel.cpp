@@ -173,7 +173,10 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
             if (static_cast<int64_t>(replyLength) >= static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength) {
                 if (p.fnCallback)
                     answer = p.fnCallback(this, p.pReplyBuffer, static_cast<unsigned int>(replyLength), &p, p.pUser);
-                if (m_nKind == 50 || m_nKind == 52 || m_nKind == 53 || (m_nKind == 60 && p.bFinish == 1)) {
+                // A callback that closed the channel may have freed the
+                // opener's records: nothing of them is touched after it.
+                if (m_bClosed) {
+                } else if (m_nKind == 50 || m_nKind == 52 || m_nKind == 53 || (m_nKind == 60 && p.bFinish == 1)) {
                     p.fnCallback = nullptr;
                     finished = true;
                 } else {
