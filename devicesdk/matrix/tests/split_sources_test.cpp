@@ -104,6 +104,7 @@ TEST(MatrixSplitSources, WallAsksPushPortsNamesItsOwnInputAndSaves)
     EXPECT_TRUE(devsdktest::jqHolds(sent, R"(.object == 17 and .params.window == -1 and
         (.params.source | length) == 2 and .params.source[1].Device == "Unique")"))
         << sent;
+    EXPECT_TRUE(devsdktest::jqAccepts(d.script.jsonRequests()));
     EXPECT_EQ(2, out.nRetResultCount);
     EXPECT_EQ(9100, results[0].nPushPort);
     EXPECT_EQ(0, results[1].nPushPort);
@@ -334,6 +335,7 @@ TEST(MatrixSplitSources, TourSourcesSetForOneWindowAndReadAsFarAsTheyReach)
     EXPECT_TRUE(devsdktest::jqHolds(d.script.lastSent("split.setMultiWindowSource"),
                                     R"(.params.window == [1, 3] and .params.group == 0 and (.params.mode | type) ==
                                        "string" and .params.source[1].DeviceInfo.Address == "10.0.0.6")"));
+    EXPECT_TRUE(devsdktest::jqAccepts(d.script.jsonRequests()));
     multi.nWindowCount = 0;
     EXPECT_EQ(kBadParam, d.matrix.SetMultiWndSource(d.login(), &multi, nullptr, kWait));
 }

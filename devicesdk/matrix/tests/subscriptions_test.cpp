@@ -141,6 +141,7 @@ TEST(MatrixSubscriptions, WindowSourceFilteredByItsWindowUntilDetached)
     ASSERT_EQ(1u, detach.size());
     EXPECT_EQ(3, detach[0].first["params"]["window"].asInt());
     EXPECT_EQ(1u, d.count("split.destroy"));
+    EXPECT_TRUE(devsdktest::jqAccepts(d.script.jsonRequests()));
 }
 
 TEST(MatrixSubscriptions, RefusedAttachesSendNothing)
