@@ -123,7 +123,7 @@ protected:
     // callback has returned and the lock is given back.
     void enterCallback();
     // False when a close made inside the callback has just been finished:
-    // the channel may then be gone, so the caller touches nothing more.
+    // the opener's records may then be gone.
     bool leaveCallback();
 
 private:

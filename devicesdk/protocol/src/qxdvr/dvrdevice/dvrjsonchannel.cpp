@@ -677,7 +677,6 @@ bool CDvrJsonChannel::leaveCallback()
     m_csCallback.UnWrite();
     if (!deferred) return true;
     finishClose();
-    channel_decRef(); // the reference the deferred close kept
     return false;
 }
 
@@ -686,11 +685,10 @@ int CDvrJsonChannel::channel_close()
     if (m_callbackThread.load() == std::this_thread::get_id()) {
         // Inside this channel's own callback: the lock is already ours.
         m_requestParam.fnCallback = nullptr;
+        // The packet's dispatcher holds a reference until OnRespond returns,
+        // so the closer's may go now.
         m_bClosed = true;
-        if (!m_bCloseDeferred) {
-            m_bCloseDeferred = true;
-            channel_addRef(); // the closer's reference goes when close returns
-        }
+        m_bCloseDeferred = true;
         return 1;
     }
     m_csCallback.Write();
