@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto out = std::make_unique<tagNET_OUT_SPLIT_GET_SCENE>();
         *out = tagNET_OUT_SPLIT_GET_SCENE{};
         out->dwSize = sizeof *out;
-        out->stuScene.pstuWindows = windows.data();
-        out->stuScene.nWindowCapacity = capacity;
+        out->stuScene.pstuWnds = windows.data();
+        out->stuScene.nMaxWndCount = capacity;
         CReqSplitGetScene::InterfaceParamConvert(&full.GetResult(), out.get());
         break;
     }

@@ -37,21 +37,21 @@ void scene(const std::string& text)
     std::vector<tagQX_MONITORWALL_BLOCK> blocks(2, CurrentVersion<tagQX_MONITORWALL_BLOCK>());
     for (auto& block : blocks) {
         block.pstuOutputs = outputs.data();
-        block.nOutputCapacity = 2;
+        block.nMaxOutputCount = 2;
     }
     std::vector<tagQX_SPLIT_WINDOW> windows(2, CurrentVersion<tagQX_SPLIT_WINDOW>());
     std::vector<tagQX_SPLIT_SCENE> splits(2, CurrentVersion<tagQX_SPLIT_SCENE>());
     for (auto& split : splits) {
-        split.pstuWindows = windows.data();
-        split.nWindowCapacity = 2;
+        split.pstuWnds = windows.data();
+        split.nMaxWndCount = 2;
     }
     auto out = CurrentVersion<tagQX_OUT_MONITORWALL_GET_SCENE>();
     out.stuScene.dwSize = sizeof out.stuScene;
     out.stuScene.stuMonitorWall.dwSize = sizeof out.stuScene.stuMonitorWall;
     out.stuScene.stuMonitorWall.pstuBlocks = blocks.data();
-    out.stuScene.stuMonitorWall.nBlockCapacity = 2;
+    out.stuScene.stuMonitorWall.nMaxBlockCount = 2;
     out.stuScene.pstuSplitScenes = splits.data();
-    out.stuScene.nSplitSceneCapacity = 2;
+    out.stuScene.nMaxSplitSceneCount = 2;
     CReqMonitorWallGetScene::InterfaceParamConvert(&request.GetResult(), &out);
     DuzADE::Json::Value written;
     CReqMonitorWallSetScene::PacketMonitorWallScene(written, request.GetResult().stuScene);

@@ -22,7 +22,7 @@ const VersionedMember kCameraHeadMembers[] = {
     VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, szName, true),
     VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, szDevID, true),
     VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, szControlID, true),
-    VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, nChannel, false),
+    VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, nChannelID, false),
     VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, nUniqueChannel, false),
     VERSIONED_MEMBER(tagQX_MATRIX_CAMERA_INFO, bRemoteDevice, false),
 };
@@ -129,7 +129,7 @@ void CReqMatrixGetCameraAll::CopyCameraInfo(const QXCameraInfo& from, tagQX_MATR
 {
     to.bRemoteDevice = from.bRemoteDevice;
     to.emStreamType = from.nStreamType;
-    to.nChannel = from.nChannel;
+    to.nChannelID = from.nChannel;
     to.nUniqueChannel = from.nUniqueChannel;
     to.emChannelType = from.nChannelType;
     display::copyText(to.szControlID, from.szControlID);
@@ -148,7 +148,7 @@ void CReqMatrixGetCameraAll::CopyCameraInfo(const tagQX_MATRIX_CAMERA_INFO& from
 {
     to.bRemoteDevice = from.bRemoteDevice;
     to.nStreamType = from.emStreamType;
-    to.nChannel = from.nChannel;
+    to.nChannel = from.nChannelID;
     to.nUniqueChannel = from.nUniqueChannel;
     to.nChannelType = from.emChannelType;
     display::copyText(to.szControlID, from.szControlID);

@@ -12,7 +12,7 @@ namespace {
 #define MEMBER(type, member, text) VERSIONED_MEMBER(type, member, text)
 
 const VersionedMember kOutputMembers[] = {
-    MEMBER(tagQX_MONITORWALL_OUTPUT, szDevice, true),
+    MEMBER(tagQX_MONITORWALL_OUTPUT, szDeviceID, true),
     MEMBER(tagQX_MONITORWALL_OUTPUT, nChannel, false),
     MEMBER(tagQX_MONITORWALL_OUTPUT, szName, true),
 };
@@ -25,8 +25,8 @@ const VersionedMember kBlockHead[] = {
 };
 const VersionedMember kBlockArray[] = {
     MEMBER(tagQX_MONITORWALL_BLOCK, pstuOutputs, false),
-    MEMBER(tagQX_MONITORWALL_BLOCK, nOutputCapacity, false),
-    MEMBER(tagQX_MONITORWALL_BLOCK, nOutputCount, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, nMaxOutputCount, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, nRetOutputCount, false),
 };
 const VersionedMember kWallHead[] = {
     MEMBER(tagQX_MONITORWALL, szName, true),
@@ -35,30 +35,30 @@ const VersionedMember kWallHead[] = {
 };
 const VersionedMember kWallArray[] = {
     MEMBER(tagQX_MONITORWALL, pstuBlocks, false),
-    MEMBER(tagQX_MONITORWALL, nBlockCapacity, false),
-    MEMBER(tagQX_MONITORWALL, nBlockCount, false),
+    MEMBER(tagQX_MONITORWALL, nMaxBlockCount, false),
+    MEMBER(tagQX_MONITORWALL, nRetBlockCount, false),
 };
 const VersionedMember kWallTail[] = {
     MEMBER(tagQX_MONITORWALL, bDisable, false),
     MEMBER(tagQX_MONITORWALL, szDesc, true),
 };
 const VersionedMember kSplitSceneHead[] = {
-    MEMBER(tagQX_SPLIT_SCENE, szCompositeID, true),
+    MEMBER(tagQX_SPLIT_SCENE, szBlockID, true),
     MEMBER(tagQX_SPLIT_SCENE, szControlID, true),
     MEMBER(tagQX_SPLIT_SCENE, emSplitMode, false),
 };
 const VersionedMember kSplitSceneArray[] = {
-    MEMBER(tagQX_SPLIT_SCENE, pstuWindows, false),
-    MEMBER(tagQX_SPLIT_SCENE, nWindowCapacity, false),
-    MEMBER(tagQX_SPLIT_SCENE, nWindowCount, false),
+    MEMBER(tagQX_SPLIT_SCENE, pstuWnds, false),
+    MEMBER(tagQX_SPLIT_SCENE, nMaxWndCount, false),
+    MEMBER(tagQX_SPLIT_SCENE, nRetWndCount, false),
 };
 const VersionedMember kWindowHead[] = {
     MEMBER(tagQX_SPLIT_WINDOW, bEnable, false),    MEMBER(tagQX_SPLIT_WINDOW, nWindowID, false),
     MEMBER(tagQX_SPLIT_WINDOW, szControlID, true), MEMBER(tagQX_SPLIT_WINDOW, stuRect, false),
-    MEMBER(tagQX_SPLIT_WINDOW, bDirectable, false), MEMBER(tagQX_SPLIT_WINDOW, nZorder, false),
+    MEMBER(tagQX_SPLIT_WINDOW, bDirectable, false), MEMBER(tagQX_SPLIT_WINDOW, nZOrder, false),
 };
 const VersionedMember kSourceHead[] = {
-    MEMBER(tagQX_SPLIT_WND_SOURCE, bEnable, false),       MEMBER(tagQX_SPLIT_WND_SOURCE, szDevice, true),
+    MEMBER(tagQX_SPLIT_WND_SOURCE, bEnable, false),       MEMBER(tagQX_SPLIT_WND_SOURCE, szDeviceID, true),
     MEMBER(tagQX_SPLIT_WND_SOURCE, szControlID, true),    MEMBER(tagQX_SPLIT_WND_SOURCE, nVideoChannel, false),
     MEMBER(tagQX_SPLIT_WND_SOURCE, nVideoStream, false),  MEMBER(tagQX_SPLIT_WND_SOURCE, nAudioChannel, false),
     MEMBER(tagQX_SPLIT_WND_SOURCE, nAudioStream, false),  MEMBER(tagQX_SPLIT_WND_SOURCE, nUniqueChannel, false),
@@ -66,10 +66,10 @@ const VersionedMember kSourceHead[] = {
 };
 const VersionedMember kSceneHead[] = {
     MEMBER(tagQX_MONITORWALL_SCENE, szName, true),
-    MEMBER(tagQX_MONITORWALL_SCENE, szAuxName, true),
+    MEMBER(tagQX_MONITORWALL_SCENE, szControlID, true),
 };
 const VersionedMember kGetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_GET_SCENE, nMonitorWallID, false)};
-const VersionedMember kGetSceneOut[] = {MEMBER(tagQX_OUT_MONITORWALL_GET_SCENE, szCollectionName, true)};
+const VersionedMember kGetSceneOut[] = {MEMBER(tagQX_OUT_MONITORWALL_GET_SCENE, szName, true)};
 const VersionedMember kSetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_SET_SCENE, nMonitorWallID, false)};
 #undef MEMBER
 
@@ -94,8 +94,8 @@ bool copyNested(const Outer* from, Outer* to, size_t offset, void (*convert)(con
 // The scene's array members after its wall, at each side's place.
 struct SceneTail {
     tagQX_SPLIT_SCENE* pstuSplitScenes;
-    int nSplitSceneCapacity;
-    int nSplitSceneCount;
+    int nMaxSplitSceneCount;
+    int nRetSplitSceneCount;
 };
 const size_t kSceneWallEnd = offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall) + sizeof(tagQX_MONITORWALL);
 const size_t kSceneTailGap = offsetof(tagQX_MONITORWALL_SCENE, pstuSplitScenes) - kSceneWallEnd;
@@ -123,18 +123,18 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_BLOC
 {
     if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
     members(from, to, kBlockHead);
-    if (!BOTH_REACH(from, to, tagQX_MONITORWALL_BLOCK, nOutputCount)) return;
-    to->nOutputCount = display::copyElements(from->pstuOutputs, from->nOutputCount, to->pstuOutputs,
-                                             to->nOutputCapacity, &InterfaceParamConvert);
+    if (!BOTH_REACH(from, to, tagQX_MONITORWALL_BLOCK, nRetOutputCount)) return;
+    to->nRetOutputCount = display::copyElements(from->pstuOutputs, from->nRetOutputCount, to->pstuOutputs,
+                                             to->nMaxOutputCount, &InterfaceParamConvert);
 }
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL* from, tagQX_MONITORWALL* to)
 {
     if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
     members(from, to, kWallHead);
-    if (BOTH_REACH(from, to, tagQX_MONITORWALL, nBlockCount))
-        to->nBlockCount = display::copyElements(from->pstuBlocks, from->nBlockCount, to->pstuBlocks,
-                                                to->nBlockCapacity, &InterfaceParamConvert);
+    if (BOTH_REACH(from, to, tagQX_MONITORWALL, nRetBlockCount))
+        to->nRetBlockCount = display::copyElements(from->pstuBlocks, from->nRetBlockCount, to->pstuBlocks,
+                                                to->nMaxBlockCount, &InterfaceParamConvert);
     members(from, to, kWallTail);
 }
 
@@ -161,9 +161,9 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_SCENE* fro
 {
     if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
     members(from, to, kSplitSceneHead);
-    if (!BOTH_REACH(from, to, tagQX_SPLIT_SCENE, nWindowCount)) return;
-    to->nWindowCount = display::copyElements(from->pstuWindows, from->nWindowCount, to->pstuWindows,
-                                             to->nWindowCapacity, &InterfaceParamConvert);
+    if (!BOTH_REACH(from, to, tagQX_SPLIT_SCENE, nRetWndCount)) return;
+    to->nRetWndCount = display::copyElements(from->pstuWnds, from->nRetWndCount, to->pstuWnds,
+                                             to->nMaxWndCount, &InterfaceParamConvert);
 }
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_SCENE* from, tagQX_MONITORWALL_SCENE* to)
@@ -176,9 +176,9 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_SCEN
         return;
     SceneTail source{}, destination{};
     if (!readTail(from, fromEnd, source) || !readTail(to, toEnd, destination)) return;
-    destination.nSplitSceneCount =
-        display::copyElements(source.pstuSplitScenes, source.nSplitSceneCount, destination.pstuSplitScenes,
-                              destination.nSplitSceneCapacity, &InterfaceParamConvert);
+    destination.nRetSplitSceneCount =
+        display::copyElements(source.pstuSplitScenes, source.nRetSplitSceneCount, destination.pstuSplitScenes,
+                              destination.nMaxSplitSceneCount, &InterfaceParamConvert);
     writeTail(to, toEnd, destination);
 }
 
@@ -228,8 +228,8 @@ void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_SCENE* from, 
     if (!copyNested<tagQX_MONITORWALL_SCENE, tagQX_MONITORWALL>(
             from, to, offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall), &ParamConvert, fromEnd, toEnd))
         return;
-    for (size_t gap : {kSceneTailGap, kSceneTailGap + offsetof(SceneTail, nSplitSceneCapacity),
-                       kSceneTailGap + offsetof(SceneTail, nSplitSceneCount)}) {
+    for (size_t gap : {kSceneTailGap, kSceneTailGap + offsetof(SceneTail, nMaxSplitSceneCount),
+                       kSceneTailGap + offsetof(SceneTail, nRetSplitSceneCount)}) {
         const size_t size = gap == kSceneTailGap ? sizeof(void*) : sizeof(int);
         if (!display::copyAfterNested(from, from->dwSize, fromEnd, to, to->dwSize, toEnd, gap, size)) return;
     }

@@ -44,7 +44,7 @@ bool readBlock(const Value& entry, tagQX_MONITORWALL_BLOCK& block)
                         kPowerScheduleSections, nullptr);
     const Value& outputs = entry["VideoOutputs"];
     const int count = outputs.isArray() ? static_cast<int>(outputs.size()) : 0;
-    block.nOutputCapacity = block.nOutputCount = count;
+    block.nMaxOutputCount = block.nRetOutputCount = count;
     if (count <= 0) return true;
     block.pstuOutputs = newZeroed<tagQX_MONITORWALL_OUTPUT>(count);
     if (!block.pstuOutputs) return false;
@@ -53,7 +53,7 @@ bool readBlock(const Value& entry, tagQX_MONITORWALL_BLOCK& block)
         const Value& item = outputs.subscript(j);
         output.dwSize = sizeof output;
         output.nChannel = jsonread::toInt(item["Channel"]);
-        display::readText(item["Device"], output.szDevice);
+        display::readText(item["Device"], output.szDeviceID);
         display::readText(item["Name"], output.szName);
     }
     return true;
@@ -64,17 +64,17 @@ bool readBlock(const Value& entry, tagQX_MONITORWALL_BLOCK& block)
 void CReqMonitorWallGetScene::Clear(tagQX_MONITORWALL& wall)
 {
     if (wall.pstuBlocks)
-        for (int i = 0; i < wall.nBlockCapacity; ++i) delete[] wall.pstuBlocks[i].pstuOutputs;
+        for (int i = 0; i < wall.nMaxBlockCount; ++i) delete[] wall.pstuBlocks[i].pstuOutputs;
     delete[] wall.pstuBlocks;
     wall.pstuBlocks = nullptr;
-    wall.nBlockCapacity = wall.nBlockCount = 0;
+    wall.nMaxBlockCount = wall.nRetBlockCount = 0;
 }
 
 void CReqMonitorWallGetScene::Clear(tagQX_MONITORWALL_SCENE& scene)
 {
     Clear(scene.stuMonitorWall);
     if (scene.pstuSplitScenes)
-        for (int i = 0; i < scene.nSplitSceneCapacity; ++i) delete[] scene.pstuSplitScenes[i].pstuWindows;
+        for (int i = 0; i < scene.nMaxSplitSceneCount; ++i) delete[] scene.pstuSplitScenes[i].pstuWnds;
     delete[] scene.pstuSplitScenes;
     memset(&scene, 0, sizeof scene);
 }
@@ -93,7 +93,7 @@ bool CReqMonitorWallGetScene::ParseMonitorWall(const Value& value, tagQX_MONITOR
     if (count <= 0) return true;
     wall.pstuBlocks = newZeroed<tagQX_MONITORWALL_BLOCK>(count);
     if (!wall.pstuBlocks) return false;
-    wall.nBlockCapacity = wall.nBlockCount = count;
+    wall.nMaxBlockCount = wall.nRetBlockCount = count;
     for (int i = 0; i < count; ++i)
         if (!readBlock(blocks.subscript(i), wall.pstuBlocks[i])) {
             Clear(wall);
@@ -107,7 +107,7 @@ bool CReqMonitorWallGetScene::ParseSplitWndSource(const Value& value, tagQX_SPLI
     if (value.isNull()) return false;
     source.dwSize = sizeof source;
     source.bEnable = jsonread::toInt(value["Enable"]);
-    display::readText(value["Device"], source.szDevice);
+    display::readText(value["Device"], source.szDeviceID);
     display::readText(value["ControlID"], source.szControlID);
     source.nVideoChannel = jsonread::toInt(value["VideoChannel"]);
     source.nVideoStream = streamOf(value["VideoStream"]);
@@ -133,19 +133,19 @@ bool CReqMonitorWallGetScene::ParseSplitScene(const Value& value, tagQX_SPLIT_SC
     const Value& windows = value["Windows"];
     const int count = windows.isArray() ? static_cast<int>(windows.size()) : 0;
     if (count <= 0) return true;
-    scene.pstuWindows = newZeroed<tagQX_SPLIT_WINDOW>(count);
-    if (!scene.pstuWindows) return false;
-    scene.nWindowCapacity = scene.nWindowCount = count;
+    scene.pstuWnds = newZeroed<tagQX_SPLIT_WINDOW>(count);
+    if (!scene.pstuWnds) return false;
+    scene.nMaxWndCount = scene.nRetWndCount = count;
     for (int i = 0; i < count; ++i) {
         const Value& item = windows.subscript(i);
-        tagQX_SPLIT_WINDOW& window = scene.pstuWindows[i];
+        tagQX_SPLIT_WINDOW& window = scene.pstuWnds[i];
         window.dwSize = sizeof window;
         window.bEnable = jsonread::toInt(item["Enable"]);
         window.nWindowID = jsonread::toInt(item["WindowID"]);
         display::readText(item["ControlID"], window.szControlID);
         const Value& position = item["FreePosition"];
         window.bDirectable = jsonread::toInt(position["Directable"]);
-        window.nZorder = jsonread::toInt(position["Zorder"]);
+        window.nZOrder = jsonread::toInt(position["Zorder"]);
         readRect(position["Rect"], window.stuRect);
         ParseSplitWndSource(item["Source"], window.stuSource);
     }
@@ -166,14 +166,14 @@ bool CReqMonitorWallGetScene::ParseMonitorWallScene(const Value& value, tagQX_MO
         Clear(scene);
         return false;
     }
-    scene.nSplitSceneCapacity = scene.nSplitSceneCount = count;
+    scene.nMaxSplitSceneCount = scene.nRetSplitSceneCount = count;
     for (int i = 0; i < count; ++i) {
         tagQX_SPLIT_SCENE& split = scene.pstuSplitScenes[i];
         if (!ParseSplitScene(blocks[names[static_cast<size_t>(i)]]["CompositeScene"], split)) {
             Clear(scene);
             return false;
         }
-        ConvertUtf8ToAnsi(names[static_cast<size_t>(i)], split.szCompositeID, sizeof split.szCompositeID);
+        ConvertUtf8ToAnsi(names[static_cast<size_t>(i)], split.szBlockID, sizeof split.szBlockID);
     }
     return true;
 }
@@ -193,6 +193,6 @@ bool CReqMonitorWallGetScene::OnDeserialize(const Value& root)
     if (!jsonread::toBool(root["result"])) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
     const Value& params = root["params"];
-    display::readText(params["currentCollectionName"], m_stuOut.szCollectionName);
+    display::readText(params["currentCollectionName"], m_stuOut.szName);
     return ParseMonitorWallScene(params["infos"], m_stuOut.stuScene);
 }

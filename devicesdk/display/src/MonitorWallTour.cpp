@@ -27,7 +27,7 @@ long fail(CManager& manager, int code)
 CMonitorWallTourAttachInfo::CMonitorWallTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device,
                                                        unsigned int object, fMonitorWallTourStatusCallBack callback,
                                                        long long user)
-    : CAsynCallInfo(device, object), m_manager(manager), m_matrix(matrix), m_cbTourStatus(callback), m_dwUser(user)
+    : CMatrixAttachInfo(device, object), m_manager(manager), m_matrix(matrix), m_cbTourStatus(callback), m_dwUser(user)
 {
 }
 
@@ -52,26 +52,26 @@ int CMonitorWallTourAttachInfo::DoDetach()
     CReqMonitorWallDetachTour detach;
     detach.SetRequestInfo(GetReqPublicParam(login, m_nObjectId, kJsonRpcChannelKind));
     m_manager.JsonRpcCall(m_pDevice, &detach, -1, nullptr, 0, nullptr, 0);
-    m_matrix.MonitorWallDestroy(login, m_nObjectId, -1);
+    m_matrix.MonitorWallDestroy(login, m_nObjectId, DetachWaitTime());
     return 0;
 }
 
 long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login, const tagNET_IN_WM_ATTACH_TOUR* in,
-                           tagNET_OUT_WM_ATTACH_TOUR* out, int waitTime)
+                           tagNET_OUT_WM_ATTACH_TOUR*, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(manager, kBadParam);
+    if (!in || in->dwSize == 0) return fail(manager, kBadParam);
     tagNET_IN_WM_ATTACH_TOUR request{};
     request.dwSize = sizeof request;
-    if (!_ParamConvert(*in, request) || !request.cbTourStatus) return fail(manager, kBadParam);
+    if (!_ParamConvert(*in, request) || !request.cbNotify) return fail(manager, kBadParam);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!manager.IsMethodSupported(login, "monitorWall.attachTour", waitTime, nullptr)) return fail(manager, kNoMethod);
     unsigned int object = 0;
     matrix.MonitorWallInstance(login, request.nMonitorWallID, object, waitTime);
     if (object == 0) return fail(manager, kNoObject);
     auto* holder = new (std::nothrow)
-        CMonitorWallTourAttachInfo(manager, matrix, device, object, request.cbTourStatus, request.dwUser);
+        CMonitorWallTourAttachInfo(manager, matrix, device, object, request.cbNotify, request.dwUser);
     if (!holder) {
-        matrix.MonitorWallDestroy(login, object, -1);
+        matrix.MonitorWallDestroy(login, object, 0);
         return fail(manager, kNoMemory);
     }
     CReqMonitorWallAttachTour attach;
@@ -87,7 +87,7 @@ long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login,
     }
     if (result < 0) {
         delete holder; // its channel closes first
-        matrix.MonitorWallDestroy(login, object, -1);
+        matrix.MonitorWallDestroy(login, object, 0);
         return fail(manager, result);
     }
     matrix.AddAttach(CMatrixFunMdl::MonitorWallTour, holder);

@@ -25,12 +25,12 @@ void writeRect(Value& value, const QX_RECT& rect)
 void writeOutputs(Value& list, const tagQX_MONITORWALL_BLOCK& block)
 {
     list = Value();
-    if (!block.pstuOutputs || block.nOutputCapacity <= 0 || block.pstuOutputs->dwSize < 4) return;
-    for (int j = 0; j < block.nOutputCapacity; ++j) {
+    if (!block.pstuOutputs || block.nMaxOutputCount <= 0 || block.pstuOutputs->dwSize < 4) return;
+    for (int j = 0; j < block.nMaxOutputCount; ++j) {
         tagQX_MONITORWALL_OUTPUT output = CurrentVersion<tagQX_MONITORWALL_OUTPUT>();
         CReqMonitorWallGetScene::InterfaceParamConvert(display::strided(block.pstuOutputs, j), &output);
         Value& item = list.subscript(j);
-        display::writeText(item["Device"], output.szDevice);
+        display::writeText(item["Device"], output.szDeviceID);
         display::writeText(item["Name"], output.szName);
         item["Channel"] = output.nChannel;
     }
@@ -39,7 +39,7 @@ void writeOutputs(Value& list, const tagQX_MONITORWALL_BLOCK& block)
 void writeSource(Value& value, const tagQX_SPLIT_WND_SOURCE& source)
 {
     value["Enable"] = source.bEnable != 0;
-    if (source.szDevice[0]) display::writeText(value["Device"], source.szDevice);
+    if (source.szDeviceID[0]) display::writeText(value["Device"], source.szDeviceID);
     display::writeText(value["ControlID"], source.szControlID);
     value["VideoChannel"] = source.nVideoChannel;
     value["VideoStream"] = CReqSplitGetSource::ConvertStreamTypeToString(source.nVideoStream);
@@ -60,8 +60,8 @@ bool CReqMonitorWallSetScene::PacketMonitorWallConfig(Value& value, const tagQX_
     value["GridColumn"] = wall.nGridColumn;
     value["Enable"] = wall.bDisable == 0;
     display::writeText(value["Desc"], wall.szDesc);
-    if (!wall.pstuBlocks || wall.nBlockCapacity <= 0 || wall.pstuBlocks->dwSize < 4) return true;
-    for (int i = 0; i < wall.nBlockCapacity; ++i) {
+    if (!wall.pstuBlocks || wall.nMaxBlockCount <= 0 || wall.pstuBlocks->dwSize < 4) return true;
+    for (int i = 0; i < wall.nMaxBlockCount; ++i) {
         tagQX_MONITORWALL_BLOCK block = CurrentVersion<tagQX_MONITORWALL_BLOCK>();
         ParamConvert(display::strided(wall.pstuBlocks, i), &block);
         Value& item = value["Blocks"].subscript(i);
@@ -82,14 +82,14 @@ bool CReqMonitorWallSetScene::PacketBlockScene(Value& value, const tagQX_SPLIT_S
 {
     display::writeText(value["ControlID"], scene.szControlID);
     value["Mode"] = CReqSplitGetMode::ConvertSplitModeToString(scene.emSplitMode);
-    if (!scene.pstuWindows || scene.nWindowCapacity <= 0 || scene.pstuWindows->dwSize < 4) return true;
-    for (int i = 0; i < scene.nWindowCapacity; ++i) {
+    if (!scene.pstuWnds || scene.nMaxWndCount <= 0 || scene.pstuWnds->dwSize < 4) return true;
+    for (int i = 0; i < scene.nMaxWndCount; ++i) {
         std::unique_ptr<tagQX_SPLIT_WINDOW> window(new (std::nothrow) tagQX_SPLIT_WINDOW);
         if (!window) return true;
         *window = CurrentVersion<tagQX_SPLIT_WINDOW>();
         window->stuSource.dwSize = sizeof window->stuSource;
         window->stuSource.stuRemoteDevice.dwSize = sizeof window->stuSource.stuRemoteDevice;
-        CReqMonitorWallGetScene::InterfaceParamConvert(display::strided(scene.pstuWindows, i), window.get());
+        CReqMonitorWallGetScene::InterfaceParamConvert(display::strided(scene.pstuWnds, i), window.get());
         Value& item = value["Windows"].subscript(i);
         item["Enable"] = window->bEnable != 0;
         item["WindowID"] = window->nWindowID;
@@ -97,7 +97,7 @@ bool CReqMonitorWallSetScene::PacketBlockScene(Value& value, const tagQX_SPLIT_S
         Value& position = item["FreePosition"];
         writeRect(position["Rect"], window->stuRect);
         position["Directable"] = window->bDirectable != 0;
-        position["Zorder"] = window->nZorder;
+        position["Zorder"] = window->nZOrder;
         writeSource(item["Source"], window->stuSource);
     }
     return true;
@@ -110,11 +110,11 @@ bool CReqMonitorWallSetScene::PacketMonitorWallScene(Value& value, const tagQX_M
     PacketMonitorWallConfig(value["MonitorWall"], local.stuMonitorWall);
     Value& blocks = value["Blocks"];
     blocks = Value();
-    if (!local.pstuSplitScenes || local.nSplitSceneCapacity <= 0 || local.pstuSplitScenes->dwSize < 4) return true;
-    for (int i = 0; i < local.nSplitSceneCapacity; ++i) {
+    if (!local.pstuSplitScenes || local.nMaxSplitSceneCount <= 0 || local.pstuSplitScenes->dwSize < 4) return true;
+    for (int i = 0; i < local.nMaxSplitSceneCount; ++i) {
         tagQX_SPLIT_SCENE split = CurrentVersion<tagQX_SPLIT_SCENE>();
         ParamConvert(display::strided(local.pstuSplitScenes, i), &split);
-        const std::string name = ConvertAnsiToUtf8(std::string(split.szCompositeID, strnlen(split.szCompositeID, sizeof split.szCompositeID)));
+        const std::string name = ConvertAnsiToUtf8(std::string(split.szBlockID, strnlen(split.szBlockID, sizeof split.szBlockID)));
         PacketBlockScene(blocks[name]["CompositeScene"], split);
     }
     return true;

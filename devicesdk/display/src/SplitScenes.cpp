@@ -135,9 +135,9 @@ CReqSplitGetSceneEx::~CReqSplitGetSceneEx()
 
 void CReqSplitGetSceneEx::Clear()
 {
-    delete[] m_stuOut.stuScene.pstuWindows;
-    m_stuOut.stuScene.pstuWindows = nullptr;
-    m_stuOut.stuScene.nWindowCapacity = m_stuOut.stuScene.nWindowCount = 0;
+    delete[] m_stuOut.stuScene.pstuWnds;
+    m_stuOut.stuScene.pstuWnds = nullptr;
+    m_stuOut.stuScene.nMaxWndCount = m_stuOut.stuScene.nRetWndCount = 0;
 }
 
 bool CReqSplitGetSceneEx::OnDeserialize(const Value& root)

@@ -23,7 +23,7 @@ const VersionedMember kTourInMembers[] = {
     VERSIONED_MEMBER(TourIn, nChannel, false), VERSIONED_MEMBER(TourIn, pszCompositeID, false),
     VERSIONED_MEMBER(TourIn, cbNotify, false), VERSIONED_MEMBER(TourIn, dwUser, false)};
 const VersionedMember kSourceInMembers[] = {
-    VERSIONED_MEMBER(SourceIn, nWindow, false), VERSIONED_MEMBER(SourceIn, nChannel, false),
+    VERSIONED_MEMBER(SourceIn, nWindowID, false), VERSIONED_MEMBER(SourceIn, nChannel, false),
     VERSIONED_MEMBER(SourceIn, pszCompositeID, false), VERSIONED_MEMBER(SourceIn, cbNotify, false),
     VERSIONED_MEMBER(SourceIn, dwUser, false)};
 
@@ -34,7 +34,7 @@ bool isMethod(const Value& root, const char* method)
 
 void fillItem(tagNET_WINDOW_SOURCE_ITEM& item, const Value& element)
 {
-    item.nWindow = jsonread::toInt(jsonread::member(element, "window"));
+    item.nWindowID = jsonread::toInt(jsonread::member(element, "window"));
     const Value& info = jsonread::member(element, "info");
     item.nCameraChannel = jsonread::toInt(jsonread::member(info, "CameraChannel"));
     const std::string mode = display::textOf(jsonread::member(info, "Mode"));
@@ -91,7 +91,7 @@ bool CReqSplitNotifySplitTour::OnDeserialize(const Value& root)
     if (info.isNull()) return false;
     m_stuInfo = tagNET_SPLIT_TOUR_STATUS_INFO{};
     m_stuInfo.dwSize = sizeof m_stuInfo;
-    m_stuInfo.nWindow = jsonread::toInt(jsonread::member(info, "window"));
+    m_stuInfo.nWindowID = jsonread::toInt(jsonread::member(info, "window"));
     m_stuInfo.emStatus = ParseTourStatus(display::textOf(jsonread::member(info, "status")));
     CReqMonitorWallGetScene::ParseSplitWndSource(jsonread::member(info, "source"), m_stuInfo.stuSource);
     return true;
@@ -99,9 +99,9 @@ bool CReqSplitNotifySplitTour::OnDeserialize(const Value& root)
 
 void CReqNotifyWindowSource::DeleteSourceInfo()
 {
-    delete[] m_stuInfo.pstuItems;
-    m_stuInfo.pstuItems = nullptr;
-    m_stuInfo.nCount = 0;
+    delete[] m_stuInfo.pstuSources;
+    m_stuInfo.pstuSources = nullptr;
+    m_stuInfo.nSourceCount = 0;
 }
 
 bool CReqNotifyWindowSource::OnDeserialize(const Value& root)
@@ -113,15 +113,15 @@ bool CReqNotifyWindowSource::OnDeserialize(const Value& root)
     if (!list.isArray() || m_nWindowFilter < -1) return false;
     const int count = m_nWindowFilter == -1 ? static_cast<int>(list.size()) : 1;
     if (count == 0) return true;
-    m_stuInfo.pstuItems = new (std::nothrow) tagNET_WINDOW_SOURCE_ITEM[static_cast<size_t>(count)]();
-    if (!m_stuInfo.pstuItems) return false;
-    m_stuInfo.nCount = count;
+    m_stuInfo.pstuSources = new (std::nothrow) tagNET_WINDOW_SOURCE_ITEM[static_cast<size_t>(count)]();
+    if (!m_stuInfo.pstuSources) return false;
+    m_stuInfo.nSourceCount = count;
     if (m_nWindowFilter == -1) {
-        for (int i = 0; i < count; ++i) fillItem(m_stuInfo.pstuItems[i], list[static_cast<Value::ArrayIndex>(i)]);
+        for (int i = 0; i < count; ++i) fillItem(m_stuInfo.pstuSources[i], list[static_cast<Value::ArrayIndex>(i)]);
         return true;
     }
-    tagNET_WINDOW_SOURCE_ITEM& item = m_stuInfo.pstuItems[0];
-    item.nWindow = m_nWindowFilter;
+    tagNET_WINDOW_SOURCE_ITEM& item = m_stuInfo.pstuSources[0];
+    item.nWindowID = m_nWindowFilter;
     const Value& first = list.size() ? list[0u] : Value::nullSingleton();
     if (jsonread::toInt(jsonread::member(first, "window")) == m_nWindowFilter && jsonread::has(first, "window"))
         fillItem(item, first);
@@ -159,6 +159,28 @@ bool CWindowSourceAttachInfo::OnNotifyRespond(const char* data, int len)
     m_cbNotify(reinterpret_cast<long>(m_pDevice), Handle(), &notify.GetInfo(), nullptr, static_cast<long>(m_dwUser));
     notify.DeleteSourceInfo();
     return true;
+}
+
+int CSplitAttachInfo::detachWith(IREQ& detach)
+{
+    const long login = reinterpret_cast<long>(m_pDevice);
+    detach.SetRequestInfo(GetReqPublicParam(login, m_nObjectId, kJsonRpcChannelKind));
+    m_manager.JsonRpcCall(m_pDevice, &detach, -1, nullptr, 0, nullptr, 0);
+    m_matrix.SplitDestroy(login, m_nObjectId, DetachWaitTime());
+    return 0;
+}
+
+int CSplitTourAttachInfo::DoDetach()
+{
+    CReqSplitDetachTour detach;
+    return detachWith(detach);
+}
+
+int CWindowSourceAttachInfo::DoDetach()
+{
+    CReqDetachWindowSource detach;
+    detach.m_nWindow = m_nWindow;
+    return detachWith(detach);
 }
 
 int SendSplitAttach(CManager& manager, CAsynCallInfo& holder, IREQ& attach, int waitTime)

@@ -16,16 +16,16 @@ using GetOut = tagNET_OUT_GET_TOUR_SOURCE;
 using Window = tagNET_SPLIT_TOUR_SOURCE;
 
 const VersionedMember kSetInMembers[] = {VERSIONED_MEMBER(SetIn, nChannel, false),
-                                         VERSIONED_MEMBER(SetIn, nWindow, false),
-                                         VERSIONED_MEMBER(SetIn, pstuSources, false),
-                                         VERSIONED_MEMBER(SetIn, nSourceCount, false)};
+                                         VERSIONED_MEMBER(SetIn, nWindowID, false),
+                                         VERSIONED_MEMBER(SetIn, pstuSrcs, false),
+                                         VERSIONED_MEMBER(SetIn, nSrcCount, false)};
 const VersionedMember kGetInMembers[] = {VERSIONED_MEMBER(GetIn, nChannel, false),
                                          VERSIONED_MEMBER(GetIn, pszCompositeID, false),
-                                         VERSIONED_MEMBER(GetIn, nWindow, false)};
-const VersionedMember kGetOutMembers[] = {VERSIONED_MEMBER(GetOut, pstuWndSources, false),
-                                          VERSIONED_MEMBER(GetOut, nMaxWndCount, false),
-                                          VERSIONED_MEMBER(GetOut, nRetWndCount, false)};
-const VersionedMember kWindowMembers[] = {VERSIONED_MEMBER(Window, pstuSources, false),
+                                         VERSIONED_MEMBER(GetIn, nWindowID, false)};
+const VersionedMember kGetOutMembers[] = {VERSIONED_MEMBER(GetOut, pstuTourSrcs, false),
+                                          VERSIONED_MEMBER(GetOut, nMaxCount, false),
+                                          VERSIONED_MEMBER(GetOut, nRetCount, false)};
+const VersionedMember kWindowMembers[] = {VERSIONED_MEMBER(Window, pstuSrcs, false),
                                           VERSIONED_MEMBER(Window, nMaxSrcCount, false),
                                           VERSIONED_MEMBER(Window, nRetSrcCount, false)};
 

@@ -60,22 +60,22 @@ TEST(MonitorWall, SceneReadAndWrittenBackUnchanged)
     CReqMonitorWallGetScene get;
     ASSERT_EQ(0, get.Deserialize(reply.c_str(), 0));
     const tagQX_OUT_MONITORWALL_GET_SCENE& out = get.GetResult();
-    EXPECT_STREQ("morning", out.szCollectionName);
+    EXPECT_STREQ("morning", out.szName);
     const tagQX_MONITORWALL& wall = out.stuScene.stuMonitorWall;
     EXPECT_EQ(1, wall.bDisable) << "\"Enable\" negated";
     EXPECT_EQ(2, wall.nGridLine);
-    ASSERT_EQ(2, wall.nBlockCount);
+    ASSERT_EQ(2, wall.nRetBlockCount);
     EXPECT_EQ(3, wall.pstuBlocks[0].nColumn);
     EXPECT_EQ(23, wall.pstuBlocks[0].stuPowerSchedule[0][0].iEndHour);
-    EXPECT_EQ(0, wall.pstuBlocks[1].nOutputCount);
-    ASSERT_EQ(2, out.stuScene.nSplitSceneCount);
+    EXPECT_EQ(0, wall.pstuBlocks[1].nRetOutputCount);
+    ASSERT_EQ(2, out.stuScene.nRetSplitSceneCount);
     const tagQX_SPLIT_SCENE& first = out.stuScene.pstuSplitScenes[0];
-    EXPECT_STREQ("b1-c", first.szCompositeID) << "the member name";
+    EXPECT_STREQ("b1-c", first.szBlockID) << "the member name";
     EXPECT_EQ(4, first.emSplitMode);
-    ASSERT_EQ(2, first.nWindowCount);
-    EXPECT_EQ(1, first.pstuWindows[0].stuSource.nVideoStream);
-    EXPECT_EQ(44, first.pstuWindows[0].stuSource.nUniqueChannel);
-    EXPECT_EQ(-1, first.pstuWindows[1].stuSource.nVideoStream);
+    ASSERT_EQ(2, first.nRetWndCount);
+    EXPECT_EQ(1, first.pstuWnds[0].stuSource.nVideoStream);
+    EXPECT_EQ(44, first.pstuWnds[0].stuSource.nUniqueChannel);
+    EXPECT_EQ(-1, first.pstuWnds[1].stuSource.nVideoStream);
 
     OnStandIn d;
     d.script.answerJson("monitorWall.setScene", R"({"result":true})");
@@ -105,7 +105,7 @@ TEST(MonitorWall, WallParticulars)
     EXPECT_STREQ("", b.szName) << "a number is no text";
     EXPECT_EQ(9, b.stuPowerSchedule[1][0].iEndHour) << "one-digit times read";
     EXPECT_EQ(7, b.stuPowerSchedule[1][0].iEndSec);
-    EXPECT_EQ(1, b.nOutputCount);
+    EXPECT_EQ(1, b.nRetOutputCount);
 
     // Schedules: a section without all seven numbers fails the read.
     tagQX_TSECT table[2][6] = {};
@@ -122,7 +122,7 @@ TEST(MonitorWall, WallParticulars)
 
     // Written: the capacities count, not the counts; outputs null when none.
     wall.bDisable = 0;
-    wall.nBlockCount = 0;
+    wall.nRetBlockCount = 0;
     DuzADE::Json::Value out;
     ASSERT_TRUE(CReqMonitorWallSetScene::PacketMonitorWallConfig(out, wall));
     EXPECT_TRUE(out["Enable"].asBool());
@@ -131,7 +131,7 @@ TEST(MonitorWall, WallParticulars)
                                          CurrentVersion<tagQX_MONITORWALL_BLOCK>()};
     auto caller = CurrentVersion<tagQX_MONITORWALL>();
     caller.pstuBlocks = blocks;
-    caller.nBlockCapacity = 3;
+    caller.nMaxBlockCount = 3;
     DuzADE::Json::Value three;
     ASSERT_TRUE(CReqMonitorWallSetScene::PacketMonitorWallConfig(three, caller));
     EXPECT_TRUE(jqHolds(DuzADE::Json::WriteText(three), R"((.Blocks | length) == 3 and .Blocks[2].VideoOutputs == null
@@ -149,22 +149,22 @@ TEST(MonitorWall, CopiesIntoTheCallersCapacity)
     ASSERT_TRUE(DuzADE::Json::ReadText(text.c_str(), text.size(), value));
     auto wall = CurrentVersion<tagQX_MONITORWALL>();
     ASSERT_TRUE(CReqMonitorWallGetScene::ParseMonitorWall(value, wall));
-    ASSERT_EQ(5, wall.nBlockCount);
+    ASSERT_EQ(5, wall.nRetBlockCount);
 
     std::vector<tagQX_MONITORWALL_OUTPUT> outputs(2, CurrentVersion<tagQX_MONITORWALL_OUTPUT>());
     std::vector<tagQX_MONITORWALL_BLOCK> blocks(3, CurrentVersion<tagQX_MONITORWALL_BLOCK>());
     blocks[0].pstuOutputs = outputs.data();
-    blocks[0].nOutputCapacity = 2;
+    blocks[0].nMaxOutputCount = 2;
     strcpy(blocks[2].szName, "kept");
     auto caller = CurrentVersion<tagQX_MONITORWALL>();
     caller.pstuBlocks = blocks.data();
-    caller.nBlockCapacity = 2;
+    caller.nMaxBlockCount = 2;
     CReqMonitorWallGetScene::InterfaceParamConvert(&wall, &caller);
-    EXPECT_EQ(2, caller.nBlockCount);
+    EXPECT_EQ(2, caller.nRetBlockCount);
     EXPECT_EQ(blocks.data(), caller.pstuBlocks) << "the caller's array stays";
     EXPECT_STREQ("b", blocks[1].szName);
     EXPECT_STREQ("kept", blocks[2].szName);
-    EXPECT_EQ(2, blocks[0].nOutputCount) << "two of three outputs";
+    EXPECT_EQ(2, blocks[0].nRetOutputCount) << "two of three outputs";
     EXPECT_EQ(outputs.data(), blocks[0].pstuOutputs);
     CReqMonitorWallGetScene::Clear(wall);
 }
@@ -179,8 +179,8 @@ TEST(MonitorWall, SourcesWrittenWithTheirParticulars)
     strcpy(windows[0].stuSource.stuRemoteDevice.szUserEx, "operator");
     auto scene = CurrentVersion<tagQX_SPLIT_SCENE>();
     scene.emSplitMode = static_cast<tagQX_SPLIT_MODE>(11);
-    scene.pstuWindows = windows;
-    scene.nWindowCapacity = 1;
+    scene.pstuWnds = windows;
+    scene.nMaxWndCount = 1;
     DuzADE::Json::Value value;
     ASSERT_TRUE(CReqMonitorWallSetScene::PacketBlockScene(value, scene));
     EXPECT_TRUE(jqHolds(DuzADE::Json::WriteText(value), R"(.Mode == "Split3B" and (.Windows[0].Source | has("Device") | not)
@@ -275,7 +275,7 @@ TEST(MonitorWall, TourStatusAndNotification)
     ASSERT_NE(nullptr, notify.GetInfo());
     EXPECT_EQ(2, notify.GetInfo()->emStatus);
     EXPECT_STREQ("evening", notify.GetInfo()->stuScene.szName);
-    EXPECT_EQ(0, notify.GetInfo()->stuScene.nSplitSceneCount) << "no detail: an empty scene";
+    EXPECT_EQ(0, notify.GetInfo()->stuScene.nRetSplitSceneCount) << "no detail: an empty scene";
     EXPECT_NE(0, notify.Deserialize(R"({"method":"client.notifySplitTour","params":{"info":{}}})", 0));
     EXPECT_NE(0, notify.Deserialize(R"({"method":"client.notifyTourStatus","params":{}})", 0));
 }

@@ -36,17 +36,23 @@ void onTour(long, long attach, tagNET_WM_TOUR_STATUS_INFO* info, void* reserved,
     g_seen.changed.notify_all();
 }
 
-} // namespace
-
-TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
+// A wall that makes object 7 and answers every tour request.
+void serveWallTour(OnStandIn& d)
 {
-    OnStandIn d;
     d.script.offer({"monitorWall.attachTour"});
     d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
     d.script.answerJson("monitorWall.attachTour", R"({"result":true})");
     d.script.answerJson("monitorWall.detachTour", R"({"result":true})");
     d.script.answerJson("monitorWall.destroy", R"({"result":true})");
     d.script.start();
+}
+
+} // namespace
+
+TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
+{
+    OnStandIn d;
+    serveWallTour(d);
     CMatrixFunMdl matrix(&d.manager);
 
     tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 42};
@@ -99,4 +105,65 @@ TEST(MonitorWallTour, UnlistedOrObjectlessAttachGivesNoHandle)
     EXPECT_EQ(0, MonitorWallAttachTour(e.manager, other, e.login(), &in, &out, 5000));
     EXPECT_EQ(0x80000181u, e.manager.GetLastError());
     EXPECT_TRUE(e.script.sentOf("monitorWall.attachTour").empty());
+}
+
+namespace {
+
+// A callback that ends its own subscription: the detach must return on the
+// receive thread (its channel's lock is held there) and the record must go
+// only after the callback.
+struct SelfDetach {
+    std::mutex mutex;
+    std::condition_variable changed;
+    CMatrixFunMdl* matrix = nullptr;
+    int calls = 0;
+    int detached = -1;
+};
+SelfDetach g_self;
+
+void detachingItself(long, long attach, tagNET_WM_TOUR_STATUS_INFO*, void*, long)
+{
+    const int result = MonitorWallDetachTour(*g_self.matrix, attach);
+    std::lock_guard<std::mutex> lock(g_self.mutex);
+    ++g_self.calls;
+    g_self.detached = result;
+    g_self.changed.notify_all();
+}
+
+} // namespace
+
+TEST(MonitorWallTour, CallbackDetachingItselfReturnsAndEndsTheSubscription)
+{
+    OnStandIn d;
+    serveWallTour(d);
+    CMatrixFunMdl matrix(&d.manager);
+    g_self.matrix = &matrix;
+
+    tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &detachingItself, 0};
+    tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
+    const long handle = MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000);
+    ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
+    const char* const kPush = R"({"method":"client.notifyTourStatus","params":{"info":{"status":"Stop"}}})";
+    ASSERT_TRUE(d.script.push("monitorWall.attachTour", kPush));
+    {
+        std::unique_lock<std::mutex> lock(g_self.mutex);
+        ASSERT_TRUE(g_self.changed.wait_for(lock, std::chrono::seconds(20), [] { return g_self.calls > 0; }))
+            << "the detach inside the callback did not return";
+        EXPECT_EQ(0, g_self.detached);
+    }
+    EXPECT_EQ(0u, matrix.AttachCount(CMatrixFunMdl::MonitorWallTour));
+    EXPECT_EQ(static_cast<int>(0x80000004), MonitorWallDetachTour(matrix, handle));
+    // Both sent from the callback without waiting for their replies.
+    EXPECT_TRUE(devsdktest::waitFor([&] {
+        return d.script.sentOf("monitorWall.detachTour").size() == 1 && d.script.sentOf("monitorWall.destroy").size() == 1;
+    }));
+
+    // The stream is closed: a later push calls nothing. A request sent after
+    // it is answered on the same link, so once its answer is in, the push
+    // has been handled too.
+    d.script.push("monitorWall.attachTour", kPush);
+    unsigned int object = 0;
+    EXPECT_EQ(0, matrix.MonitorWallInstance(d.login(), 2, object, 5000));
+    std::lock_guard<std::mutex> lock(g_self.mutex);
+    EXPECT_EQ(1, g_self.calls);
 }

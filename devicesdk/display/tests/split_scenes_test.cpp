@@ -69,18 +69,18 @@ TEST(SplitScenes, ListAndFullForms)
     ASSERT_EQ(0, d.send(full, 17)) << "a second reading frees the first windows";
     const tagNET_OUT_SPLIT_GET_SCENE& scene = full.GetResult();
     EXPECT_EQ(1001, scene.stuScene.emSplitMode);
-    EXPECT_EQ(3, scene.stuScene.nWindowCount);
+    EXPECT_EQ(3, scene.stuScene.nRetWndCount);
 
     // Into the caller's array of two, its scene size left 0.
     tagQX_SPLIT_WINDOW windows[2] = {};
     for (auto& w : windows) w.dwSize = sizeof w;
     auto out = disptest::zeroed<tagNET_OUT_SPLIT_GET_SCENE>();
-    out->stuScene.pstuWindows = windows;
-    out->stuScene.nWindowCapacity = 2;
+    out->stuScene.pstuWnds = windows;
+    out->stuScene.nMaxWndCount = 2;
     CReqSplitGetScene::InterfaceParamConvert(&scene, out.get());
     EXPECT_EQ(1001, out->stuScene.emSplitMode);
     EXPECT_STREQ("c1", out->stuScene.szControlID);
-    EXPECT_EQ(2, out->stuScene.nWindowCount);
+    EXPECT_EQ(2, out->stuScene.nRetWndCount);
     EXPECT_EQ(6, windows[1].nWindowID);
-    EXPECT_EQ(windows, out->stuScene.pstuWindows);
+    EXPECT_EQ(windows, out->stuScene.pstuWnds);
 }

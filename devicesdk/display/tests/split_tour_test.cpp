@@ -45,7 +45,7 @@ void onTour(long, long, tagNET_SPLIT_TOUR_STATUS_INFO* info, void* reserved, lon
 void onSource(long, long, tagNET_WINDOW_SOURCE_INFO* info, void*, long user)
 {
     std::lock_guard<std::mutex> lock(g_seen.mutex);
-    g_seen.items.assign(info->pstuItems, info->pstuItems + info->nCount);
+    g_seen.items.assign(info->pstuSources, info->pstuSources + info->nSourceCount);
     g_seen.user = user;
     ++g_seen.calls;
     g_seen.changed.notify_all();
@@ -109,7 +109,8 @@ TEST(SplitTour, TourPushesReachTheCallback)
     OnStandIn d;
     d.script.answerJson("split.attachTour", R"({"result":true})");
     d.script.start();
-    CSplitTourAttachInfo holder(d.device, 7, &onTour, 42);
+    CMatrixFunMdl matrix(&d.manager);
+    CSplitTourAttachInfo holder(d.manager, matrix, d.device, 7, &onTour, 42);
     CReqSplitAttachTour attach;
     ASSERT_EQ(0, SendSplitAttach(d.manager, holder, attach, 5000));
     const auto sent = d.script.sentOf("split.attachTour");
@@ -126,9 +127,9 @@ TEST(SplitTour, TourPushesReachTheCallback)
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         EXPECT_EQ(before + 1, g_seen.calls) << "another method is not reported";
         EXPECT_EQ(42, g_seen.user);
-        EXPECT_EQ(3, g_seen.tour.nWindow);
+        EXPECT_EQ(3, g_seen.tour.nWindowID);
         EXPECT_EQ(2, g_seen.tour.emStatus);
-        EXPECT_STREQ("cam", g_seen.tour.stuSource.szDevice);
+        EXPECT_STREQ("cam", g_seen.tour.stuSource.szDeviceID);
     }
     // No "source": delivered, the source zero.
     ASSERT_TRUE(d.script.push("split.attachTour",
@@ -136,7 +137,7 @@ TEST(SplitTour, TourPushesReachTheCallback)
     ASSERT_TRUE(g_seen.waitFor([&] { return g_seen.calls > before + 1; }));
     std::lock_guard<std::mutex> lock(g_seen.mutex);
     EXPECT_EQ(0, g_seen.tour.emStatus);
-    EXPECT_STREQ("", g_seen.tour.stuSource.szDevice);
+    EXPECT_STREQ("", g_seen.tour.stuSource.szDeviceID);
 }
 
 TEST(SplitTour, WindowSourcePushesFilteredByWindow)
@@ -148,7 +149,8 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
         {"window":5,"info":{"CameraChannel":8,"Mode":"Display","StartTime":"2026-12-19 10:11:12"}},
         {"window":3,"info":{"CameraChannel":9,"Mode":"Live","StartTime":"2026-12-18"}}]}})";
 
-    CWindowSourceAttachInfo holder(d.device, 7, 3, &onSource, 5);
+    CMatrixFunMdl matrix(&d.manager);
+    CWindowSourceAttachInfo holder(d.manager, matrix, d.device, 7, 3, &onSource, 5);
     CReqAttachWindowSource attach;
     attach.m_nWindow = holder.Window();
     ASSERT_EQ(0, SendSplitAttach(d.manager, holder, attach, 5000));
@@ -162,7 +164,7 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
     {
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         ASSERT_EQ(1u, g_seen.items.size());
-        EXPECT_EQ(3, g_seen.items[0].nWindow);
+        EXPECT_EQ(3, g_seen.items[0].nWindowID);
         EXPECT_EQ(0, g_seen.items[0].nCameraChannel) << "only the first element is looked at";
         EXPECT_EQ(5, g_seen.user);
     }
@@ -170,8 +172,8 @@ TEST(SplitTour, WindowSourcePushesFilteredByWindow)
     // Every window: all items in list order.
     CReqNotifyWindowSource every;
     ASSERT_EQ(0, every.Deserialize(kList, 0));
-    ASSERT_EQ(2, every.GetInfo().nCount);
-    const tagNET_WINDOW_SOURCE_ITEM* items = every.GetInfo().pstuItems;
+    ASSERT_EQ(2, every.GetInfo().nSourceCount);
+    const tagNET_WINDOW_SOURCE_ITEM* items = every.GetInfo().pstuSources;
     EXPECT_EQ(8, items[0].nCameraChannel);
     EXPECT_EQ(0, items[0].emMode);
     EXPECT_EQ(12u, items[0].stuStartTime.dwSecond);

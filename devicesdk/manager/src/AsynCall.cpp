@@ -17,6 +17,8 @@ namespace {
 
 const int kTransmitKind = 62;
 
+thread_local int t_notifyDepth = 0;
+
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
 };
@@ -31,8 +33,31 @@ CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId)
 
 CAsynCallInfo::~CAsynCallInfo()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
+    closeChannel();
     CloseEventEx(m_event);
+}
+
+void CAsynCallInfo::closeChannel()
+{
+    afk_channel_s* channel = m_pChannel;
+    m_pChannel = nullptr;
+    if (channel) channel->close(channel);
+}
+
+void CAsynCallInfo::Release(CAsynCallInfo* record)
+{
+    if (!record) return;
+    if (record->m_notifyThread.load() == std::this_thread::get_id()) {
+        record->m_bReleaseAfterNotify = true;
+        return;
+    }
+    record->closeChannel();
+    delete record;
+}
+
+bool CAsynCallInfo::InsideNotification()
+{
+    return t_notifyDepth > 0;
 }
 
 void CAsynCallInfo::Notify()
@@ -46,7 +71,12 @@ void CAsynCallInfo::Notify()
         SetEventEx(m_event);
         return;
     }
+    m_notifyThread = std::this_thread::get_id();
+    ++t_notifyDepth;
     OnNotifyRespond(data, size);
+    --t_notifyDepth;
+    m_notifyThread = std::thread::id();
+    if (m_bReleaseAfterNotify) delete this;
 }
 
 int CManager::JsonRpcAsynCallback(afk_channel_s* channel, const char* data, unsigned int, afk_json_channel_param* param,

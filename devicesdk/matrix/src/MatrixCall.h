@@ -71,6 +71,12 @@ T* element(T* first, int i)
     return reinterpret_cast<T*>(reinterpret_cast<char*>(first) + static_cast<size_t>(i) * first->dwSize);
 }
 
+template <class T>
+const T* element(const T* first, int i)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const char*>(first) + static_cast<size_t>(i) * first->dwSize);
+}
+
 inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // Fills `request` through `fill(public part)` and exchanges it.

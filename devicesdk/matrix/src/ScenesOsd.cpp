@@ -82,8 +82,8 @@ void copyOverlay(const tagNET_SPLIT_OSD& from, tagNET_SPLIT_OSD& to)
 // written through or read from null.
 bool arrayMissing(const tagQX_MONITORWALL_SCENE& scene)
 {
-    return (scene.nSplitSceneCapacity > 0 && !scene.pstuSplitScenes) ||
-           (scene.stuMonitorWall.nBlockCapacity > 0 && !scene.stuMonitorWall.pstuBlocks);
+    return (scene.nMaxSplitSceneCount > 0 && !scene.pstuSplitScenes) ||
+           (scene.stuMonitorWall.nMaxBlockCount > 0 && !scene.stuMonitorWall.pstuBlocks);
 }
 
 } // namespace

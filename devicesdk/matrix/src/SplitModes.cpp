@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "LegacySplitRoad.h"
 #include "MatrixCall.h"
 #include "display/MatrixRecords.h"
 #include "display/OwnEnvelopeRequest.h"
@@ -26,18 +27,6 @@ namespace {
 
 const int kSupportedSplits = 10;
 const int kDecoderSplitModes = 16;
-
-CDecoderDevice* decoderOf(CManager* manager)
-{
-    return manager ? dynamic_cast<CDecoderDevice*>(manager->Module(ModuleSlot::DecoderDevice)) : nullptr;
-}
-
-// The legacy road: a device without the split method, or a TV output of a
-// network video decoder.
-bool legacyRoad(CMatrixFunMdl& module, long login, const char* method, int channel, int waitMs)
-{
-    return !module.IsMethodSupported(login, method, waitMs) || module.IsNVDVideoOut(login, channel, waitMs);
-}
 
 void appendMode(tagQX_SPLIT_CAPS& caps, int count)
 {
@@ -72,7 +61,7 @@ int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* c
 {
     if (!lLoginID) return kInvalidHandle;
     if (!caps) return kBadParam;
-    if (!legacyRoad(*this, lLoginID, "split.getCaps", nChannel, nWaitTime)) {
+    if (!LegacyRoad(*this, lLoginID, "split.getCaps", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitGetCaps request;
             const int result = SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
@@ -80,7 +69,7 @@ int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* c
             return result;
         });
     }
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = DecoderOf(m_pManager);
     std::unique_ptr<__DEV_DECODER_TV_INNER> tv;
     int result = queryTv(decoder, lLoginID, nChannel, tv, nWaitTime);
     if (result < 0) return result;
@@ -103,7 +92,7 @@ int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_M
     if (!lLoginID) return kInvalidHandle;
     if (!count) return kBadParam;
     *count = 0;
-    if (!legacyRoad(*this, lLoginID, "split.getGroupCount", nChannel, nWaitTime)) {
+    if (!LegacyRoad(*this, lLoginID, "split.getGroupCount", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitGroupCount request;
             const int result = Send(*this, lLoginID, request, id, nWaitTime,
@@ -114,7 +103,7 @@ int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_M
     }
     // A mode of 0 or less cannot divide the output into groups.
     if (mode <= 0) return kBadParam;
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = DecoderOf(m_pManager);
     if (!decoder) return static_cast<int>(kModuleNotBuilt);
     int largest = 0;
     const int result = decoder->QueryDecoderTVMaxSplitType(lLoginID, nChannel, &largest, nWaitTime);
@@ -129,7 +118,7 @@ int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_IN
 {
     if (!lLoginID) return kInvalidHandle;
     if (!info) return kBadParam;
-    if (!legacyRoad(*this, lLoginID, "split.getMode", nChannel, nWaitTime)) {
+    if (!LegacyRoad(*this, lLoginID, "split.getMode", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitGetMode request;
             const int result = SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
@@ -140,7 +129,7 @@ int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_IN
             return result;
         });
     }
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = DecoderOf(m_pManager);
     std::unique_ptr<__DEV_DECODER_TV_INNER> tv;
     int result = queryTv(decoder, lLoginID, nChannel, tv, nWaitTime);
     if (result < 0) return result;
@@ -167,14 +156,14 @@ int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_M
     mode.dwSize = sizeof mode;
     CReqSplitSetMode::InterfaceParamConvert(info, &mode);
     if (!(mode.emSplitMode > 0 || mode.nGroupID >= 0)) return kBadParam;
-    if (!legacyRoad(*this, lLoginID, "split.setMode", nChannel, nWaitTime)) {
+    if (!LegacyRoad(*this, lLoginID, "split.setMode", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitSetMode request;
             return Send(*this, lLoginID, request, id, nWaitTime,
                         [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, mode); });
         });
     }
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = DecoderOf(m_pManager);
     if (!decoder) return static_cast<int>(kModuleNotBuilt);
     int begin = 0;
     int largest = 0;

@@ -101,16 +101,12 @@ TEST(MatrixSplitOsd, WrittenOverlaysAreCapped)
         << "a type outside the table goes as the first text";
     EXPECT_TRUE(devsdktest::jqAccepts(d.script.jsonRequests()));
 
-    // 300 asked: the text carries 256 (a text that long is more than the
-    // stand-in reads in one packet, so it is checked as built).
+    // 300 asked: 256 sent, a request of three packets the stand-in joins.
     auto many = osdRecord<tagNET_IN_SPLIT_SET_OSD_EX>();
     many->nOSDNum = 300;
-    CReqSplitSetOSD request;
-    request.SetRequestInfo({1, 2, 3}, *many);
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(devsdktest::jqHolds(std::string(text.get(), static_cast<size_t>(length)), R"(.params.OSD | length == 256)"));
+    ASSERT_EQ(0, d.matrix.SplitSetOSDEx(d.login(), many.get(), nullptr, kWait));
+    EXPECT_EQ(256u, sentOverlays(d));
+    EXPECT_GT(d.script.lastSent("split.setOSD").size(), 2u * 32768) << "longer than two packets";
 
     EXPECT_EQ(static_cast<int>(0x80000004), d.matrix.SplitSetOSD(0, nullptr, nullptr, kWait));
     EXPECT_EQ(kBadParam, d.matrix.SplitGetOSD(d.login(), nullptr, nullptr, kWait));
@@ -133,13 +129,13 @@ TEST(MatrixWallScene, ReadIntoTheCallersCapacityAndNullArraysRefused)
     out->stuScene.dwSize = sizeof out->stuScene;
     out->stuScene.stuMonitorWall.dwSize = sizeof out->stuScene.stuMonitorWall;
     out->stuScene.stuMonitorWall.pstuBlocks = blocks;
-    out->stuScene.stuMonitorWall.nBlockCapacity = 2;
+    out->stuScene.stuMonitorWall.nMaxBlockCount = 2;
     tagQX_IN_MONITORWALL_GET_SCENE in{sizeof in, 1};
     ASSERT_EQ(0, d.matrix.MonitorWallGetScene(d.login(), &in, out.get(), kWait));
-    EXPECT_STREQ("c1", out->szCollectionName);
+    EXPECT_STREQ("c1", out->szName);
     EXPECT_STREQ("wall", out->stuScene.stuMonitorWall.szName);
     EXPECT_EQ(1, out->stuScene.stuMonitorWall.bDisable);
-    EXPECT_EQ(2, out->stuScene.stuMonitorWall.nBlockCount);
+    EXPECT_EQ(2, out->stuScene.stuMonitorWall.nRetBlockCount);
     EXPECT_STREQ("b1", blocks[1].szName);
 
     // A capacity without its array: refused before any object is made.
@@ -150,7 +146,7 @@ TEST(MatrixWallScene, ReadIntoTheCallersCapacityAndNullArraysRefused)
     memset(set.get(), 0, sizeof *set);
     set->dwSize = sizeof *set;
     set->stuScene.dwSize = sizeof set->stuScene;
-    set->stuScene.nSplitSceneCapacity = 3;
+    set->stuScene.nMaxSplitSceneCount = 3;
     EXPECT_EQ(kBadParam, d.matrix.MonitorWallSetScene(d.login(), set.get(), nullptr, kWait));
     EXPECT_EQ(objects, d.count("monitorWall.factory.instance"));
 }

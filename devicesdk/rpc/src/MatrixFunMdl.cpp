@@ -1,5 +1,6 @@
 #include "rpc/MatrixFunMdl.h"
 
+#include <iterator>
 #include <memory>
 
 #include "Platform/AutoBuffer.h"
@@ -25,22 +26,25 @@ struct TextDeleter {
 };
 using Text = std::unique_ptr<char, TextDeleter>;
 
-// Detaches and deletes the records `which` selects, under the list's lock.
+// Detaches and deletes the records `which` selects. They leave the list
+// under its lock and are ended after it: deleting a record waits for a
+// notification of it that is running, and that notification's callback may
+// itself be waiting for the list.
 template <class Which>
 void detachWhere(std::list<CMatrixAttachInfo*>& records, QXMutex& lock, Which which)
 {
+    std::list<CMatrixAttachInfo*> ending;
     lock.Lock();
     for (auto it = records.begin(); it != records.end();) {
-        CMatrixAttachInfo* record = *it;
-        if (!record || !which(*record)) {
-            ++it;
-            continue;
-        }
-        record->DoDetach();
-        delete record;
-        it = records.erase(it);
+        auto next = std::next(it);
+        if (*it && which(**it)) ending.splice(ending.end(), records, it);
+        it = next;
     }
     lock.UnLock();
+    for (CMatrixAttachInfo* record : ending) {
+        record->DoDetach();
+        CAsynCallInfo::Release(record);
+    }
 }
 
 } // namespace

@@ -41,8 +41,9 @@ protected:
 // A subscription record that logs its detach.
 class CTestAttach : public CMatrixAttachInfo {
 public:
-    CTestAttach(afk_device_s* device, int id, std::vector<int>& log) : m_device(device), m_id(id), m_log(log) {}
-    afk_device_s* GetDevice() const override { return m_device; }
+    CTestAttach(afk_device_s* device, int id, std::vector<int>& log) : CMatrixAttachInfo(device, 0), m_id(id), m_log(log)
+    {
+    }
     int DoDetach() override
     {
         m_log.push_back(m_id);
@@ -50,7 +51,6 @@ public:
     }
 
 private:
-    afk_device_s* m_device;
     int m_id;
     std::vector<int>& m_log;
 };

@@ -185,6 +185,12 @@ int commPorts(long login, void* in, void* out, int wait)
 
 } // namespace
 
+int QueryDevInfo_GetRemoteDeviceInfoByQXRemoteDevice(long login, const tagNET_IN_GET_DEVICE_INFO& in,
+                                                     QXRemoteDevice& device, int wait)
+{
+    return remoteDevice(login, in, device, wait);
+}
+
 void RegisterStatusInfoQueries()
 {
     StatusInfoQueries queries;

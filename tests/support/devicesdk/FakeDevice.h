@@ -145,6 +145,11 @@ public:
     JsonRequest readJsonRequest(int timeoutMs = 10000);
     // The request a JSON-RPC packet (command 0xF6 or 0xDA) carries.
     static JsonRequest parseJsonRequest(const std::string& packet);
+    // A JSON-RPC request longer than one packet comes in chunks: the ones
+    // after `first` (same request id, the next index each) are read and
+    // joined behind it; other packets in between wait for the next read.
+    // Empty when a chunk is missing, out of order or not in time.
+    std::string joinJsonChunks(const std::string& first, int timeoutMs = 5000);
     // Answers a request with a JSON text and an optional binary part, in one packet.
     // A stepped reply (command 0xDA) carries its step in header byte 1.
     bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),

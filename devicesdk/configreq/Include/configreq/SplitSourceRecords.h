@@ -27,19 +27,22 @@ struct tagQX_SPLIT_SOURCE {
     char szDevName[64];
     int nVideoInputChannels;
     int nAudioInputChannels;
-    int nReserved;
+    // From here to szServiceIp, all but byConnType, byPush, szIpEx, the
+    // ports and the channel name belong to a legacy decoder's source
+    // record: JSON devices neither send nor read them.
+    int bEncoderInfo; // 1: filled from a legacy decoder's source record
     uint8_t byConnType;
-    uint8_t byPush;
-    uint16_t wReserved;
+    uint8_t byPush; // 1: the device pushes the stream (the legacy work mode)
+    uint16_t wServicePort;
     char szIpEx[64];
-    uint8_t byReserved1;
+    uint8_t bySnapMode;
     uint8_t byManufactory;
-    uint8_t byReserved2;
-    uint8_t byReserved3;
+    uint8_t byDeviceType;
+    uint8_t byDecodePolicy;
     int nHttpPort;
     int nRtspPort;
     char szChannelName[64];
-    char szReserved[16];
+    char szServiceIp[16]; // the transmitter's address in push mode
     char szDevice[128];
     int bRemoteDevice;
     int nLocalChannel;

@@ -33,7 +33,7 @@ struct tagQX_MATRIX_CAMERA_INFO {
     char szName[128];
     char szDevID[128];
     char szControlID[128];
-    int nChannel;
+    int nChannelID;
     int nUniqueChannel;
     int bRemoteDevice;
     tagQX_REMOTE_DEVICE stuRemoteDevice;

@@ -12,7 +12,7 @@
 
 struct tagQX_MONITORWALL_OUTPUT {
     uint32_t dwSize;
-    char szDevice[128];
+    char szDeviceID[128];
     int nChannel;
     char szName[128];
 };
@@ -30,8 +30,8 @@ struct tagQX_MONITORWALL_BLOCK {
     QX_RECT stuRect;
     tagQX_TSECT stuPowerSchedule[kPowerScheduleDays][kPowerScheduleSections];
     tagQX_MONITORWALL_OUTPUT* pstuOutputs;
-    int nOutputCapacity;
-    int nOutputCount;
+    int nMaxOutputCount;
+    int nRetOutputCount;
 };
 
 // Rows before columns here; a block has columns before rows.
@@ -41,8 +41,8 @@ struct tagQX_MONITORWALL {
     int nGridLine;
     int nGridColumn;
     tagQX_MONITORWALL_BLOCK* pstuBlocks;
-    int nBlockCapacity;
-    int nBlockCount;
+    int nMaxBlockCount;
+    int nRetBlockCount;
     int bDisable;
     char szDesc[256];
 };
@@ -50,7 +50,7 @@ struct tagQX_MONITORWALL {
 struct tagQX_SPLIT_WND_SOURCE {
     uint32_t dwSize;
     int bEnable;
-    char szDevice[128];
+    char szDeviceID[128];
     char szControlID[128];
     int nVideoChannel;
     int nVideoStream;
@@ -68,28 +68,28 @@ struct tagQX_SPLIT_WINDOW {
     char szControlID[128];
     QX_RECT stuRect;
     int bDirectable;
-    int nZorder;
+    int nZOrder;
     tagQX_SPLIT_WND_SOURCE stuSource;
 };
 
 struct tagQX_SPLIT_SCENE {
     uint32_t dwSize;
-    char szCompositeID[128];
+    char szBlockID[128];
     char szControlID[128];
     tagQX_SPLIT_MODE emSplitMode;
-    tagQX_SPLIT_WINDOW* pstuWindows;
-    int nWindowCapacity;
-    int nWindowCount;
+    tagQX_SPLIT_WINDOW* pstuWnds;
+    int nMaxWndCount;
+    int nRetWndCount;
 };
 
 struct tagQX_MONITORWALL_SCENE {
     uint32_t dwSize;
     char szName[128];
-    char szAuxName[128];
+    char szControlID[128];
     tagQX_MONITORWALL stuMonitorWall;
     tagQX_SPLIT_SCENE* pstuSplitScenes;
-    int nSplitSceneCapacity;
-    int nSplitSceneCount;
+    int nMaxSplitSceneCount;
+    int nRetSplitSceneCount;
 };
 
 struct tagQX_IN_MONITORWALL_GET_SCENE {
@@ -98,7 +98,7 @@ struct tagQX_IN_MONITORWALL_GET_SCENE {
 };
 struct tagQX_OUT_MONITORWALL_GET_SCENE {
     uint32_t dwSize;
-    char szCollectionName[128];
+    char szName[128];
     tagQX_MONITORWALL_SCENE stuScene;
 };
 struct tagQX_IN_MONITORWALL_SET_SCENE {

@@ -10,16 +10,14 @@
 
 class CManager;
 
-class CMonitorWallTourAttachInfo : public CMatrixAttachInfo, public CAsynCallInfo {
+class CMonitorWallTourAttachInfo : public CMatrixAttachInfo {
 public:
     CMonitorWallTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
                                fMonitorWallTourStatusCallBack callback, long long user);
     bool OnAttachRespond(const char* data, int len) override;
     bool OnNotifyRespond(const char* data, int len) override;
-    afk_device_s* GetDevice() const override { return m_pDevice; }
-    // Sends the detach and the wall's destroy without waiting.
+    // Sends the detach without waiting and destroys the wall object.
     int DoDetach() override;
-    long Handle() const { return reinterpret_cast<long>(static_cast<const CMatrixAttachInfo*>(this)); }
 
 private:
     CManager& m_manager;

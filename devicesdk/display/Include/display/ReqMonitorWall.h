@@ -100,7 +100,7 @@ using fMonitorWallTourStatusCallBack = void (*)(long lLoginID, long lAttachHandl
 struct tagNET_IN_WM_ATTACH_TOUR {
     uint32_t dwSize;
     int nMonitorWallID;
-    fMonitorWallTourStatusCallBack cbTourStatus;
+    fMonitorWallTourStatusCallBack cbNotify;
     int64_t dwUser;
 };
 struct tagNET_OUT_WM_ATTACH_TOUR {

@@ -19,6 +19,11 @@ struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
     tagQX_SPLIT_SOURCE* pstuSources;
 };
 
+// Carries nothing back.
+struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE {
+    uint32_t dwSize;
+};
+
 // What the module prepared: the selectors, the mode, and the full-size sources.
 struct SplitMultiWndSource {
     int emInstanceType;

@@ -7,6 +7,7 @@
 #include "display/SplitWindowNames.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/JsonTime.h"
+#include "rpc/MatrixFunMdl.h"
 
 class CManager;
 
@@ -21,10 +22,14 @@ struct tagNET_IN_ATTACH_SPLIT_TOUR {
     long long dwUser;
 };
 
+struct tagNET_OUT_ATTACH_SPLIT_TOUR {
+    uint32_t dwSize;
+};
+
 // One window's state: its camera channel, since when, and 0 "Display",
 // 1 "Replay", 2 anything else.
 struct tagNET_WINDOW_SOURCE_ITEM {
-    int nWindow;
+    int nWindowID;
     int nCameraChannel;
     NET_TIME stuStartTime;
     int emMode;
@@ -33,8 +38,8 @@ struct tagNET_WINDOW_SOURCE_ITEM {
 
 struct tagNET_WINDOW_SOURCE_INFO {
     uint32_t dwSize;
-    int nCount;
-    tagNET_WINDOW_SOURCE_ITEM* pstuItems;
+    int nSourceCount;
+    tagNET_WINDOW_SOURCE_ITEM* pstuSources;
 };
 
 using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
@@ -42,11 +47,15 @@ using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET
 
 struct tagNET_IN_ATTACH_WINDOW_SOURCE {
     uint32_t dwSize;
-    int nWindow;
+    int nWindowID;
     int nChannel;
     const char* pszCompositeID;
     fWindowSourceCallBack cbNotify;
     long long dwUser;
+};
+
+struct tagNET_OUT_ATTACH_WINDOW_SOURCE {
+    uint32_t dwSize;
 };
 
 // The attach and detach carry the request's own session as "proc".
@@ -108,32 +117,50 @@ private:
     tagNET_WINDOW_SOURCE_INFO m_stuInfo{};
 };
 
-class CSplitTourAttachInfo : public CAsynCallInfo {
+// Ends a split subscription on the device: the detach sent without waiting,
+// then the split object destroyed.
+class CSplitAttachInfo : public CMatrixAttachInfo {
 public:
-    CSplitTourAttachInfo(afk_device_s* device, unsigned int object, fSplitTourStatusCallBack callback, long long user)
-        : CAsynCallInfo(device, object), m_cbNotify(callback), m_dwUser(user)
+    CSplitAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object)
+        : CMatrixAttachInfo(device, object), m_manager(manager), m_matrix(matrix)
+    {
+    }
+
+protected:
+    int detachWith(IREQ& detach);
+
+private:
+    CManager& m_manager;
+    CMatrixFunMdl& m_matrix;
+};
+
+class CSplitTourAttachInfo : public CSplitAttachInfo {
+public:
+    CSplitTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
+                         fSplitTourStatusCallBack callback, long long user)
+        : CSplitAttachInfo(manager, matrix, device, object), m_cbNotify(callback), m_dwUser(user)
     {
     }
     bool OnAttachRespond(const char* data, int len) override;
     bool OnNotifyRespond(const char* data, int len) override;
-    long Handle() const { return reinterpret_cast<long>(this); }
+    int DoDetach() override;
 
 private:
     fSplitTourStatusCallBack m_cbNotify;
     long long m_dwUser;
 };
 
-class CWindowSourceAttachInfo : public CAsynCallInfo {
+class CWindowSourceAttachInfo : public CSplitAttachInfo {
 public:
-    CWindowSourceAttachInfo(afk_device_s* device, unsigned int object, int window, fWindowSourceCallBack callback,
-                            long long user)
-        : CAsynCallInfo(device, object), m_nWindow(window), m_cbNotify(callback), m_dwUser(user)
+    CWindowSourceAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
+                            int window, fWindowSourceCallBack callback, long long user)
+        : CSplitAttachInfo(manager, matrix, device, object), m_nWindow(window), m_cbNotify(callback), m_dwUser(user)
     {
     }
     bool OnAttachRespond(const char* data, int len) override;
     // The items live for the callback only.
     bool OnNotifyRespond(const char* data, int len) override;
-    long Handle() const { return reinterpret_cast<long>(this); }
+    int DoDetach() override;
     int Window() const { return m_nWindow; }
 
 private:

@@ -10,30 +10,35 @@
 struct tagNET_IN_SET_TOUR_SOURCE {
     uint32_t dwSize;
     int nChannel;
-    int nWindow;
-    tagQX_SPLIT_SOURCE* pstuSources;
-    int nSourceCount;
+    int nWindowID;
+    tagQX_SPLIT_SOURCE* pstuSrcs;
+    int nSrcCount;
+};
+
+// Carries nothing back.
+struct tagNET_OUT_SET_TOUR_SOURCE {
+    uint32_t dwSize;
 };
 
 struct tagNET_IN_GET_TOUR_SOURCE {
     uint32_t dwSize;
     int nChannel;
     const char* pszCompositeID;
-    int nWindow;
+    int nWindowID;
 };
 
 struct tagNET_SPLIT_TOUR_SOURCE {
     uint32_t dwSize;
-    tagQX_SPLIT_SOURCE* pstuSources;
+    tagQX_SPLIT_SOURCE* pstuSrcs;
     int nMaxSrcCount;
     int nRetSrcCount;
 };
 
 struct tagNET_OUT_GET_TOUR_SOURCE {
     uint32_t dwSize;
-    tagNET_SPLIT_TOUR_SOURCE* pstuWndSources;
-    int nMaxWndCount;
-    int nRetWndCount;
+    tagNET_SPLIT_TOUR_SOURCE* pstuTourSrcs;
+    int nMaxCount;
+    int nRetCount;
 };
 
 class CReqSplitSetWinSource : public IREQ {

@@ -21,7 +21,7 @@ void InterfaceParamConvert(const tagQX_WND_ZORDER* from, tagQX_WND_ZORDER* to);
 // the source the window shows.
 struct tagNET_SPLIT_TOUR_STATUS_INFO {
     uint32_t dwSize;
-    int nWindow;
+    int nWindowID;
     int emStatus;
     tagQX_SPLIT_WND_SOURCE stuSource;
 };

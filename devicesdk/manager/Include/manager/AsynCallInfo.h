@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
@@ -27,6 +28,17 @@ public:
     // Hands the packet now in the reply buffer to the right handler.
     void Notify();
 
+    // Deletes `record` once no notification of it runs. Called from inside
+    // its own notification (a subscriber ending itself from its callback),
+    // it only marks the record, which deletes itself when the notification
+    // returns; from another thread it first closes the channel, which waits
+    // for a notification still running.
+    static void Release(CAsynCallInfo* record);
+    // Whether this thread is inside some record's notification: it is then
+    // the thread that receives the device's packets, and a blocking
+    // exchange would wait for a reply it cannot read.
+    static bool InsideNotification();
+
     int GetStep() const { return m_nStep; }
     // Refused (0x80000015) until a usable attach reply came: a waiter the
     // channel wakes on a reply it could not take must not read success.
@@ -45,4 +57,10 @@ public:
     QXTools::CReferableObj<CAutoBuffer> m_reply;
     COSEvent m_event;
     std::string m_strText;
+
+private:
+    void closeChannel();
+
+    std::atomic<std::thread::id> m_notifyThread{};
+    bool m_bReleaseAfterNotify = false;
 };

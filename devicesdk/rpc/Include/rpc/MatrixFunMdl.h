@@ -8,8 +8,10 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "Platform/qxmutex.h"
+#include "manager/AsynCallInfo.h"
 #include "manager/ManagerModule.h"
 #include "rpc/RemoteFileOperations.h"
 
@@ -150,6 +152,23 @@ struct tagQX_IN_SPLIT_SET_OSD;
 struct tagQX_OUT_SPLIT_SET_OSD;
 struct QXRemoteDevice;
 struct QXRemoteChannel;
+struct tagQX_SPLIT_SOURCE;
+struct tagNET_IN_SET_SPLIT_SOURCE;
+struct tagNET_OUT_SET_SPLIT_SOURCE;
+struct __DEV_ENCODER_INFO_INNER;
+struct QXSplitInnerSource;
+struct tagNET_IN_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_IN_SET_TOUR_SOURCE;
+struct tagNET_OUT_SET_TOUR_SOURCE;
+struct tagNET_IN_GET_TOUR_SOURCE;
+struct tagNET_OUT_GET_TOUR_SOURCE;
+struct tagNET_IN_ATTACH_SPLIT_TOUR;
+struct tagNET_OUT_ATTACH_SPLIT_TOUR;
+struct tagNET_IN_WM_ATTACH_TOUR;
+struct tagNET_OUT_WM_ATTACH_TOUR;
+struct tagNET_IN_ATTACH_WINDOW_SOURCE;
+struct tagNET_OUT_ATTACH_WINDOW_SOURCE;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -170,13 +189,20 @@ struct st_NoBlockCommunicate_Info {
     int* pnResult;
 };
 
-// A subscription the module keeps in one of its lists; detaching sends the
-// detach request and destroys the remote object.
-class CMatrixAttachInfo {
+// A subscription the module keeps in one of its lists: an asynchronous
+// attach whose detach sends the detach request and destroys the remote
+// object, without touching the lists or the record.
+class CMatrixAttachInfo : public CAsynCallInfo {
 public:
-    virtual ~CMatrixAttachInfo() = default;
-    virtual afk_device_s* GetDevice() const = 0;
+    using CAsynCallInfo::CAsynCallInfo;
     virtual int DoDetach() = 0;
+    long Handle() const { return reinterpret_cast<long>(this); }
+
+protected:
+    // The wait of the remote object's destroy in a detach: the device's
+    // configured time (0), but none (-1) from inside a notification, whose
+    // thread is the one that would read the reply.
+    static int DetachWaitTime() { return InsideNotification() ? -1 : 0; }
 };
 
 // A split screen addressed by composite id (non-empty `strCompositeID`) or
@@ -212,8 +238,11 @@ public:
     // Resets an alarm of a device's channel ("eventManager.reset").
     int EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime);
     size_t AttachCount(AttachList list);
-    // Detaches and deletes the record behind an attach handle, under its
-    // list's lock: 0, or 0x80000004 for a handle the list does not hold.
+    // Detaches and deletes the record behind an attach handle: 0, or
+    // 0x80000004 for a handle the list does not hold (also a second time).
+    // The record leaves its list under the list's lock; the detach and the
+    // deletion run after it, so a callback may detach any subscription,
+    // its own included, while another thread detaches.
     int DetachAttach(AttachList list, long handle);
 
     // Sends `request` on a kind-43 channel and, with `bWaitReply`, waits for
@@ -528,7 +557,72 @@ public:
     int GetSuperiorMatrixList(long lLoginID, const struct tagQX_IN_GET_SUPERIOR_MATRIX_LIST* pInParam,
                               struct tagQX_OUT_GET_SUPERIOR_MATRIX_LIST* pOutParam, int nWaitTime);
 
+    // Tour and window-source subscriptions: an attach handle, or 0 with the
+    // manager's last error set; a detach gives 0, or 0x80000004 for a handle
+    // not attached (also a second time). The callbacks run on the thread
+    // that receives the device's packets and may detach any subscription.
+    long SplitAttachTour(long lLoginID, const tagNET_IN_ATTACH_SPLIT_TOUR* pInParam,
+                         tagNET_OUT_ATTACH_SPLIT_TOUR* pOutParam, int nWaitTime);
+    int SplitDetachTour(long lAttachHandle);
+    long MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTACH_TOUR* pInParam,
+                               tagNET_OUT_WM_ATTACH_TOUR* pOutParam, int nWaitTime);
+    int MonitorWallDetachTour(long lAttachHandle);
+    long AttachWindowSource(long lLoginID, const tagNET_IN_ATTACH_WINDOW_SOURCE* pInParam,
+                            tagNET_OUT_ATTACH_WINDOW_SOURCE* pOutParam, int nWaitTime);
+    int DetachWindowSource(long lAttachHandle);
+
+    // Window sources: one window (`nWindow` 0 or more, one source) or all
+    // windows in order; JSON devices on the split object, older decoders by
+    // switching each window's decoding channel. The results carry the port
+    // a push-mode source sends to.
+    int SetSplitSource(long lLoginID, int nChannel, int nWindow, const tagQX_SPLIT_SOURCE* sources, int nSourceCount,
+                       unsigned int splitObject, int nWaitTime);
+    int SetSplitSourceEx(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE* pInParam,
+                         tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    // The caller's sources (at their first element's size) at the SDK's
+    // size; one at the decoder's own address without a device id is named
+    // as its own input ("Unique", or "Remote" on the kinds that say so).
+    int PrepareSplitSources(afk_device_s* device, const tagQX_SPLIT_SOURCE* sources, int nCount,
+                            std::vector<tagQX_SPLIT_SOURCE>& out);
+    // Several windows' sources (one per window) in one request, with the
+    // split mode when asked; the output carries nothing.
+    int SetMultiWndSource(long lLoginID, const tagNET_IN_SPLIT_SET_MULTI_SOURCE* pInParam,
+                          tagNET_OUT_SPLIT_SET_MULTI_SOURCE* pOutParam, int nWaitTime);
+    // A window's tour source list (set: one window, its sources saved after),
+    // or every window's (get, negative window); the split object lives for
+    // the call.
+    int SplitSetTourSource(long lLoginID, const tagNET_IN_SET_TOUR_SOURCE* pInParam,
+                           tagNET_OUT_SET_TOUR_SOURCE* pOutParam, int nWaitTime);
+    int SplitGetTourSource(long lLoginID, const tagNET_IN_GET_TOUR_SOURCE* pInParam,
+                           tagNET_OUT_GET_TOUR_SOURCE* pOutParam, int nWaitTime);
+    // The windows' sources into the caller's array (at its first element's
+    // size): one window (`nWindow` 0 or more on a JSON device, 1 or more on
+    // an older decoder) or every window up to `nMaxCount`.
+    int GetSplitSource(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                       int* pnRetCount, unsigned int splitObject, int nWaitTime);
+    // The device's description of a source in the caller's form;
+    // `bRefresh` lets a remote device's lookup refill the shared cache.
+    int SplitSourceConvert(afk_device_s* device, const QXSplitInnerSource& inner, tagQX_SPLIT_SOURCE& source,
+                           bool bRefresh, int nWaitTime);
+    // A remote device's table entry into a source; the channel picks its
+    // video input. Returns the device's hint.
+    static int CopyRemoteDeviceInfo(const QXRemoteDevice& device, tagQX_SPLIT_SOURCE& source);
+    // A legacy decoder's source record into the caller's form; this maker's
+    // channels also bring their stream addresses. Always 0.
+    int DecEncoderInfo2SplitSrc(long lLoginID, const __DEV_ENCODER_INFO_INNER& encoder, tagQX_SPLIT_SOURCE& source,
+                                int nWaitTime);
+
 private:
+    int setSourcesOnSplit(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE& in,
+                          tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    int setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE& in,
+                            tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+    int sourcesOnSplit(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                       int* pnRetCount, unsigned int splitObject, int nWaitTime);
+    int sourcesOnDecoder(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources, int nMaxCount,
+                         int* pnRetCount, int nWaitTime);
+    // A remote device by id: asked of the device, else from the cache.
+    bool resolveRemoteDevice(long lLoginID, const char* id, QXRemoteDevice& device, bool bRefresh, int nWaitTime);
     struct AttachSlot {
         std::list<CMatrixAttachInfo*> records;
         QXMutex lock;

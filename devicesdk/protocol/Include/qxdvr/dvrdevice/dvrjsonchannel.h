@@ -4,8 +4,10 @@
 // closing tells the device to end what it attached.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "Platform/atomiccount.h"
 #include "Platform/osIndependent.h"
@@ -115,11 +117,24 @@ protected:
     // event may be freed from then on, so no later packet touches them.
     bool m_bClosed = false;
 
+    // The opener's callback runs under the callback lock. A close made from
+    // inside it (a subscriber ending itself) cannot take that lock again: it
+    // only marks the channel closed, and the rest of the close runs once the
+    // callback has returned and the lock is given back.
+    void enterCallback();
+    // False when a close made inside the callback has just been finished:
+    // the opener's records may then be gone.
+    bool leaveCallback();
+
 private:
+    void finishClose();
     void sendCloseRequests();
     void finishAsynchronous();
     void startFileReading(const afk_file_reader_request& request, int session);
     int openAuthorisedSubConnection(const afk_file_reader_auth& auth, int session);
+
+    std::atomic<std::thread::id> m_callbackThread{};
+    bool m_bCloseDeferred = false;
 };
 
 class CDvrJsonChannelEx : public CDvrJsonChannel {

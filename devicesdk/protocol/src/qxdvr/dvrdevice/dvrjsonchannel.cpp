@@ -122,9 +122,9 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     const unsigned int bodyLen = bodyLength(length);
     int answer = -1;
     bool finished = false;
-    m_csCallback.Write();
+    enterCallback();
     if (m_bClosed) {
-        m_csCallback.UnWrite();
+        leaveCallback();
         return -1;
     }
     takeHeader(packet);
@@ -132,7 +132,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     // reply is incomplete and given back (after the lock) once it is done.
     QXMemPoolCtrl pool(&p.pReplyBuffer, &p.nReplyBufferSize, MemPoolTypeOfKind(m_nKind));
     if (pool.Failed()) {
-        m_csCallback.UnWrite();
+        leaveCallback();
         return -1;
     }
     int replyLength = p.pReplyLength ? *p.pReplyLength : 0;
@@ -149,7 +149,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
         if (p.pReplyLength) *p.pReplyLength = replyLength;
         if (p.pWait) SetEventEx(*p.pWait);
         if (m_nKind != 60) {
-            m_csCallback.UnWrite();
+            leaveCallback();
             return -1;
         }
     }
@@ -157,7 +157,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     // manager does not keep) every packet's body is handed on as it comes.
     if (!p.pReplyBuffer || m_nKind == 36) {
         if (p.fnCallback) answer = p.fnCallback(this, reinterpret_cast<char*>(body), bodyLen, &p, p.pUser);
-        m_csCallback.UnWrite();
+        leaveCallback();
         return answer;
     }
     if (!nextChunk() || p.nJsonLength < 0 || p.nBinaryLength < 0) {
@@ -173,7 +173,10 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
             if (static_cast<int64_t>(replyLength) >= static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength) {
                 if (p.fnCallback)
                     answer = p.fnCallback(this, p.pReplyBuffer, static_cast<unsigned int>(replyLength), &p, p.pUser);
-                if (m_nKind == 50 || m_nKind == 52 || m_nKind == 53 || (m_nKind == 60 && p.bFinish == 1)) {
+                // A callback that closed the channel may have freed the
+                // opener's records: nothing of them is touched after it.
+                if (m_bClosed) {
+                } else if (m_nKind == 50 || m_nKind == 52 || m_nKind == 53 || (m_nKind == 60 && p.bFinish == 1)) {
                     p.fnCallback = nullptr;
                     finished = true;
                 } else {
@@ -185,8 +188,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
             }
         }
     }
-    m_csCallback.UnWrite();
-    if (finished) finishAsynchronous();
+    if (leaveCallback() && finished) finishAsynchronous();
     return answer;
 }
 
@@ -205,9 +207,9 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
     const unsigned int bodyLen = bodyLength(length);
     const bool da = packet[0] == dvrproto::kJsonKind65;
     int answer = -1;
-    m_csCallback.Write();
+    enterCallback();
     if (m_bClosed) {
-        m_csCallback.UnWrite();
+        leaveCallback();
         return -1;
     }
     takeHeader(packet);
@@ -276,7 +278,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
             }
         }
     }
-    m_csCallback.UnWrite();
+    leaveCallback();
     return answer;
 }
 
@@ -322,7 +324,7 @@ int CDvrJsonChannel::channel_get_info(int code, void* data)
     record.nResult = -1;
     record.pChannel = this;
     if (m_nKind == 50 && *finished != 1) m_pDevice->device_get_info(22, record.decoder);
-    m_csCallback.Write();
+    enterCallback();
     if (m_requestParam.fnCallback) {
         *finished = 1;
         if (m_nKind == 50)
@@ -333,7 +335,7 @@ int CDvrJsonChannel::channel_get_info(int code, void* data)
                                       m_requestParam.pUser);
         m_requestParam.fnCallback = nullptr;
     }
-    m_csCallback.UnWrite();
+    leaveCallback();
     return 0;
 }
 
@@ -661,14 +663,45 @@ void CDvrJsonChannel::sendCloseRequests()
     }
 }
 
+void CDvrJsonChannel::enterCallback()
+{
+    m_csCallback.Write();
+    m_callbackThread = std::this_thread::get_id();
+}
+
+bool CDvrJsonChannel::leaveCallback()
+{
+    m_callbackThread = std::thread::id();
+    const bool deferred = m_bCloseDeferred;
+    m_bCloseDeferred = false;
+    m_csCallback.UnWrite();
+    if (!deferred) return true;
+    finishClose();
+    return false;
+}
+
 int CDvrJsonChannel::channel_close()
 {
+    if (m_callbackThread.load() == std::this_thread::get_id()) {
+        // Inside this channel's own callback: the lock is already ours.
+        m_requestParam.fnCallback = nullptr;
+        // The packet's dispatcher holds a reference until OnRespond returns,
+        // so the closer's may go now.
+        m_bClosed = true;
+        m_bCloseDeferred = true;
+        return 1;
+    }
     m_csCallback.Write();
     m_requestParam.fnCallback = nullptr;
     m_bClosed = true;
     m_csCallback.UnWrite();
+    finishClose();
+    return 1;
+}
+
+void CDvrJsonChannel::finishClose()
+{
     sendCloseRequests();
     m_pDevice->device_remove_channel(this);
     closeSubConnection(m_requestParam.conn);
-    return 1;
 }

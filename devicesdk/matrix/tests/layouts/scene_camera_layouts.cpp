@@ -1,0 +1,34 @@
+// The scene, camera, window-source and subscription records as the library
+// compiles them, for pahole to read.
+#include "display/MatrixRecords.h"
+#include "display/MonitorWallRecords.h"
+#include "display/ReqMonitorWall.h"
+#include "display/SplitMultiWindowSource.h"
+#include "display/SplitSubscriptions.h"
+#include "display/SplitTourSources.h"
+
+tagQX_MONITORWALL_BLOCK layout_block;
+tagQX_SPLIT_WND_SOURCE layout_window_source;
+tagQX_SPLIT_WINDOW layout_window;
+tagQX_SPLIT_SCENE layout_split_scene;
+tagQX_MONITORWALL_SCENE layout_scene;
+tagQX_OUT_MONITORWALL_GET_SCENE layout_get_scene;
+tagQX_IN_MONITORWALL_SET_SCENE layout_set_scene;
+tagQX_MATRIX_CAMERA_INFO layout_camera;
+tagQX_OUT_MATRIX_GET_CAMERAS layout_get_cameras;
+tagQX_IN_MATRIX_SET_CAMERAS layout_set_cameras;
+tagNET_IN_SET_SPLIT_SOURCE layout_set_source;
+tagNET_SET_SPLIT_SOURCE_RESULT layout_source_result;
+tagNET_OUT_SET_SPLIT_SOURCE layout_set_source_out;
+tagNET_IN_SPLIT_SET_MULTI_SOURCE layout_multi_source;
+tagNET_IN_ATTACH_SPLIT_TOUR layout_attach_tour;
+tagNET_IN_WM_ATTACH_TOUR layout_attach_wall_tour;
+tagNET_IN_ATTACH_WINDOW_SOURCE layout_attach_source;
+tagNET_SPLIT_TOUR_STATUS_INFO layout_tour_status;
+tagNET_WM_TOUR_STATUS_INFO layout_wall_tour_status;
+tagNET_WINDOW_SOURCE_ITEM layout_source_item;
+tagNET_WINDOW_SOURCE_INFO layout_source_info;
+tagNET_IN_SET_TOUR_SOURCE layout_set_tour_source;
+tagNET_IN_GET_TOUR_SOURCE layout_get_tour_source_in;
+tagNET_OUT_GET_TOUR_SOURCE layout_get_tour_source;
+tagNET_SPLIT_TOUR_SOURCE layout_tour_source;
