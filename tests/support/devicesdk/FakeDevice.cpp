@@ -347,45 +347,7 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int 
         if (packet.size() < 32) return request;
         command = static_cast<unsigned char>(packet[0]);
     }
-    return parseJsonRequest(joinJsonChunks(packet, static_cast<int>(timeoutMs)));
-}
-
-std::string devsdktest::FakeDevice::joinJsonChunks(const std::string& first, int timeoutMs)
-{
-    if (first.size() < 32) return first;
-    auto le32 = [](const std::string& packet, size_t at) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + static_cast<size_t>(i)]);
-        return v;
-    };
-    auto bodyAt = [](const std::string& packet) -> size_t { return packet[14] == 1 && packet.size() >= 36 ? 36 : 32; };
-    const uint64_t total = static_cast<uint64_t>(le32(first, 16)) + le32(first, 20);
-    std::string joined = first;
-    std::string others;
-    unsigned char index = static_cast<unsigned char>(first[15]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (joined.size() - bodyAt(first) < total) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const std::string packet = left.count() > 0 ? readPacket(static_cast<int>(left.count())) : std::string();
-        if (packet.size() < 32) {
-            joined.clear();
-            break;
-        }
-        const bool json = packet[0] == first[0] && le32(packet, 8) == le32(first, 8);
-        if (!json) {
-            others += packet;
-            continue;
-        }
-        // A real device drops a request whose chunks skip or repeat.
-        if (static_cast<unsigned char>(packet[15]) != static_cast<unsigned char>(index + 1)) {
-            joined.clear();
-            break;
-        }
-        index = static_cast<unsigned char>(packet[15]);
-        joined += packet.substr(bodyAt(packet));
-    }
-    m_pending = others + m_pending;
-    return joined;
+    return parseJsonRequest(packet);
 }
 
 std::string devsdktest::FakeDevice::readMessage(int timeoutMs)
@@ -405,13 +367,18 @@ std::string devsdktest::FakeDevice::readMessage(int timeoutMs)
         const uint32_t requestId = le32(8);
         const size_t payloadAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
         const uint64_t whole = static_cast<uint64_t>(le32(16)) + le32(20);
+        const unsigned char index = static_cast<unsigned char>(packet[15]);
         auto partial = m_partial.find(requestId);
         if (partial == m_partial.end()) {
             if (packet.size() - payloadAt >= whole) return packet;
-            m_partial[requestId] = packet;
+            m_partial[requestId] = {packet, index};
+        } else if (index != static_cast<unsigned char>(partial->second.lastIndex + 1)) {
+            // A real device drops a request whose chunks skip or repeat.
+            m_partial.erase(partial);
         } else {
-            partial->second += packet.substr(payloadAt);
-            std::string& joined = partial->second;
+            partial->second.lastIndex = index;
+            partial->second.joined += packet.substr(payloadAt);
+            std::string& joined = partial->second.joined;
             if (joined.size() - payloadAt >= whole) {
                 const uint32_t extension = static_cast<uint32_t>(joined.size() - 32);
                 for (int i = 0; i < 4; ++i) joined[static_cast<size_t>(4 + i)] = static_cast<char>(extension >> (8 * i));

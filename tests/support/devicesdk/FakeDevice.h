@@ -68,8 +68,9 @@ public:
     // The next packet, with a JSON-RPC message (0xF6, 0xDA) that came in
     // several chunks joined into one: its first header, the extension length
     // at offset 4 counting the joined payload. Chunks of several messages may
-    // interleave; each is told apart by its request id at offset 8. Empty
-    // when nothing whole came in time; chunks so far wait for the next read.
+    // interleave; each is told apart by its request id at offset 8. A message
+    // whose chunks skip or repeat an index is dropped. Empty when nothing
+    // whole came in time; chunks so far wait for the next read.
     std::string readMessage(int timeoutMs = 10000);
 
     // A device that connects to the SDK itself (a registering device, an
@@ -145,11 +146,6 @@ public:
     JsonRequest readJsonRequest(int timeoutMs = 10000);
     // The request a JSON-RPC packet (command 0xF6 or 0xDA) carries.
     static JsonRequest parseJsonRequest(const std::string& packet);
-    // A JSON-RPC request longer than one packet comes in chunks: the ones
-    // after `first` (same request id, the next index each) are read and
-    // joined behind it; other packets in between wait for the next read.
-    // Empty when a chunk is missing, out of order or not in time.
-    std::string joinJsonChunks(const std::string& first, int timeoutMs = 5000);
     // Answers a request with a JSON text and an optional binary part, in one packet.
     // A stepped reply (command 0xDA) carries its step in header byte 1.
     bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),
@@ -171,7 +167,11 @@ private:
     bool answerDescription(const std::string& packet);
     std::vector<int> m_extra;
     // JSON-RPC messages whose chunks did not all come yet, by request id.
-    std::map<uint32_t, std::string> m_partial;
+    struct PartialMessage {
+        std::string joined;
+        unsigned char lastIndex = 0; // chunk index at header byte 15
+    };
+    std::map<uint32_t, PartialMessage> m_partial;
     int m_port = 0;
     bool m_anyAddress = false;
 };

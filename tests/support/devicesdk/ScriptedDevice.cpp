@@ -147,7 +147,7 @@ void devsdktest::ScriptedDevice::run()
         const std::string packet = m_fake.readMessage(50);
         if (packet.size() < 32) continue;
         const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(m_fake.joinJsonChunks(packet)));
+        if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(packet));
         else if (command == 0xF4) replyText(packet.substr(32));
         else replyBinary(command, packet);
     }
