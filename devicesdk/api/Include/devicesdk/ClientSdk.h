@@ -1724,7 +1724,10 @@ CLIENT_SDK_API BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagN
                                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
 
 /* ==== Traffic devices: lane states, junction cars, parking spaces, car
- * passes, order states and park information ==== */
+ * passes, order states and park information; barriers, lights, parking
+ * controllers, picture subscriptions and snapshots in the family header ==== */
+
+#include "devicesdk/ClientSdkTraffic.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 

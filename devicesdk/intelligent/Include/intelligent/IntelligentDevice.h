@@ -16,7 +16,7 @@
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
-#include "intelligent/ReqTrafficLights.h"
+#include "rpc/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
