@@ -135,3 +135,19 @@ TEST_F(BurnerUploads, EmptyFileEndsAtOnceAndUnknownHandles)
     EXPECT_EQ(0, road.SendFileBurned(0));
     EXPECT_EQ(1, road.StopUploadFileBurned(handle));
 }
+
+// A file of whole chunks: each chunk's request outgrows one packet of the link.
+TEST_F(BurnerUploads, FullChunksRebuildTheFile)
+{
+    const std::string data = patterned(2 * 32768);
+    Progress progress;
+    const long handle = list(data, progress);
+    ASSERT_EQ(1, road.SendFileBurned(handle));
+    EXPECT_EQ((std::vector<int>{32768, 65536}), progress.awaited(2));
+    const auto sent = script.sentOf("DevBurner.fileUpload");
+    ASSERT_EQ(2u, sent.size());
+    for (const auto& chunk : sent) EXPECT_EQ(32768u, chunk.first["params"]["length"].asUInt());
+    // Each chunk is bigger than one packet, so this also shows the device got every packet of it.
+    EXPECT_TRUE(data == received());
+    EXPECT_EQ(1, road.StopUploadFileBurned(handle));
+}

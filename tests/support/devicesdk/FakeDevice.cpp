@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -342,11 +343,47 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int 
     while (command != 0xF6 && command != 0xDA) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return request;
-        packet = readPacket(static_cast<int>(left.count()));
+        packet = readMessage(static_cast<int>(left.count()));
         if (packet.size() < 32) return request;
         command = static_cast<unsigned char>(packet[0]);
     }
     return parseJsonRequest(packet);
+}
+
+std::string devsdktest::FakeDevice::readMessage(int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        std::string packet = readPacket(static_cast<int>(std::max<long long>(0, left.count())));
+        if (packet.size() < 32) return packet;
+        const unsigned char command = static_cast<unsigned char>(packet[0]);
+        if (command != 0xF6 && command != 0xDA) return packet;
+        auto le32 = [&](size_t at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);
+            return v;
+        };
+        const uint32_t requestId = le32(8);
+        const size_t payloadAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
+        const uint64_t whole = static_cast<uint64_t>(le32(16)) + le32(20);
+        auto partial = m_partial.find(requestId);
+        if (partial == m_partial.end()) {
+            if (packet.size() - payloadAt >= whole) return packet;
+            m_partial[requestId] = packet;
+        } else {
+            partial->second += packet.substr(payloadAt);
+            std::string& joined = partial->second;
+            if (joined.size() - payloadAt >= whole) {
+                const uint32_t extension = static_cast<uint32_t>(joined.size() - 32);
+                for (int i = 0; i < 4; ++i) joined[static_cast<size_t>(4 + i)] = static_cast<char>(extension >> (8 * i));
+                std::string message = std::move(joined);
+                m_partial.erase(partial);
+                return message;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::string();
+    }
 }
 
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::parseJsonRequest(const std::string& packet)

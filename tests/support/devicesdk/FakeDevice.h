@@ -4,7 +4,9 @@
 // writing another.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -66,6 +68,12 @@ public:
     int acceptLink(int timeoutMs);
     // Packets of the private protocol until `count` came or the time ran out.
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
+    // The next packet, with a JSON-RPC message (0xF6, 0xDA) that came in
+    // several chunks joined into one: its first header, the extension length
+    // at offset 4 counting the joined payload. Chunks of several messages may
+    // interleave; each is told apart by its request id at offset 8. Empty
+    // when nothing whole came in time; chunks so far wait for the next read.
+    std::string readMessage(int timeoutMs = 10000);
 
     // A device that connects to the SDK itself (a registering device, an
     // alarm pusher): connects to a listening port of the SDK, and that link
@@ -160,6 +168,8 @@ private:
     std::vector<int> m_described;
     bool answerDescription(const std::string& packet);
     std::vector<int> m_extra;
+    // JSON-RPC messages whose chunks did not all come yet, by request id.
+    std::map<uint32_t, std::string> m_partial;
     int m_port = 0;
     bool m_anyAddress = false;
 };

@@ -159,8 +159,8 @@ void devsdktest::ScriptedDevice::run()
             const int fd = m_fake.acceptLink(0);
             if (fd != -1) m_links.push_back(std::make_unique<FakeDevice>(FakeDevice::AcceptedLink{fd}));
         }
-        serve(m_fake, m_fake.readPacket(m_links.empty() ? 50 : 10));
-        for (size_t i = 0; i < m_links.size(); ++i) serve(*m_links[i], m_links[i]->readPacket(5));
+        serve(m_fake, m_fake.readMessage(m_links.empty() ? 50 : 10));
+        for (size_t i = 0; i < m_links.size(); ++i) serve(*m_links[i], m_links[i]->readMessage(5));
     }
 }
 
