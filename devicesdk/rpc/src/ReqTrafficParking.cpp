@@ -28,7 +28,9 @@ char* CReqSetOrderState::Serialize(int& len)
         const tagNET_ORDER_STATE_INFO& info = m_pState->pstuOrderStateInfo[i];
         Value entry;
         entry["Lane"] = info.nLane;
-        const int state = static_cast<int>(info.emOrderState);
+        // A caller may store any number there: read it as the int it is.
+        int state = 0;
+        memcpy(&state, &info.emOrderState, sizeof state);
         entry["State"] = state == 1 || state == 2 ? kStates[state] : "";
         params["state"].append(entry);
     }
