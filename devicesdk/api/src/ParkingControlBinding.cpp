@@ -3,9 +3,9 @@
 #include "ControlBindingSupport.h"
 
 #include "Platform/SdkLog.h"
-#include "intelligent/ReqParkingControl.h"
+#include "rpc/ReqParkingControl.h"
 #include "intelligent/ReqParkingControlFind.h"
-#include "intelligent/ReqTrafficParking.h"
+#include "rpc/ReqTrafficParking.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"

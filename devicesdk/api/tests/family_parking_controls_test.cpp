@@ -8,8 +8,8 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "intelligent/ReqParkingControl.h"
-#include "intelligent/ReqTrafficParking.h"
+#include "rpc/ReqParkingControl.h"
+#include "rpc/ReqTrafficParking.h"
 
 namespace parkingtest {
 

@@ -58,7 +58,8 @@ TEST(FamilyStrobes, EachControlOnItsObjectAndTheSizeCodes)
         script.answerJson(method, R"({"result":true})");
     script.start();
 
-    tagNET_CTRL_FORCE_BREAKING breaking{sizeof breaking, 1, 2, 0x80000001u};
+    // The breaking event goes by its name.
+    tagNET_CTRL_FORCE_BREAKING breaking{sizeof breaking, 1, 5, 270};
     tagNET_CTRL_FORBID_OPEN_STROBE forbid{sizeof forbid, 1, 30};
     tagNET_CTRL_OPEN_STROBE open{sizeof open, 1, "A12345"};
     tagNET_CTRL_CLOSE_STROBE close{sizeof close, 1};
@@ -68,7 +69,7 @@ TEST(FamilyStrobes, EachControlOnItsObjectAndTheSizeCodes)
         const char* expected;
     } const cases[] = {
         {434, &breaking,
-         R"({"method":"trafficSnap.forceBreaking","object":55,"params":{"info":{"breakingType":2,"laneMask":2147483649}}})"},
+         R"({"method":"trafficSnap.forceBreaking","object":55,"params":{"info":{"breakingType":"TrafficYellowInRoute","laneMask":5}}})"},
         {262, &forbid, R"({"method":"trafficSnap.forbidOpenStrobe","object":55,"params":{"info":{"time":30}}})"},
         {263, &open, R"({"method":"trafficSnap.openStrobe","object":55,"params":{"info":{"plateNumber":"A12345"}}})"},
         {412, &close, R"({"method":"trafficSnap.closeStrobe","object":55,"params":{"info":null}})"},

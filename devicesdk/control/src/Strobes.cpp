@@ -8,7 +8,6 @@
 #include <new>
 
 #include "ControlErrors.h"
-#include "Jsoncpp/DuzADEJson.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -16,10 +15,12 @@
 #include "control/StrobeTypes.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
+#include "manager/NetParam.h"
 #include "manager/ResponseItem.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/ReqTrafficLights.h"
 
 namespace {
 
@@ -30,60 +31,47 @@ const int kEmptyAnswer = 4;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-class CReqTrafficSnapInstance : public IREQ {
-public:
-    explicit CReqTrafficSnapInstance(int channel) : IREQ("trafficSnap.factory.instance"), m_nChannel(channel) {}
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override
-    {
-        root["params"]["channel"] = m_nChannel;
-        return true;
-    }
-    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
-
-private:
-    int m_nChannel;
-};
-
-// A barrier call: its "params"."info" (null for closing).
-class CReqStrobeCall : public IREQ {
-public:
-    CReqStrobeCall(const char* method, DuzADE::Json::Value info) : IREQ(method), m_info(std::move(info)) {}
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override
-    {
-        root["params"]["info"] = m_info;
-        return true;
-    }
-
-private:
-    DuzADE::Json::Value m_info;
-};
-
-DuzADE::Json::Value plateInfo(const char (&plate)[64])
+unsigned int sequenceOf(const tagReqPublicParam& header)
 {
-    DuzADE::Json::Value info;
-    info["plateNumber"] = std::string(plate, strnlen(plate, sizeof plate));
-    return info;
+    return (static_cast<unsigned int>(header.nRequestId) >> 8) & 0xFFFFFF;
+}
+
+// One exchange on an ordinary channel of its own; a wait of 0 only sends.
+int exchange(CManager& manager, long login, IPDU& request, const tagReqPublicParam& header, int waitMs)
+{
+    afk_json_channel_param param{};
+    param.nKind = static_cast<int>(kJsonRpcChannelKind);
+    param.nSequence = static_cast<int>(sequenceOf(header));
+    return manager.JsonCommunicate(deviceOf(login), &request, &param, waitMs, kReplyBuffer, nullptr);
 }
 
 void destroyWithoutWaiting(CManager& manager, long login, unsigned int object)
 {
-    IREQ destroy("trafficSnap.destroy");
-    destroy.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
-    manager.JsonRpcCall(deviceOf(login), &destroy, -1, nullptr, 0, nullptr, 0);
+    const tagReqPublicParam header = GetReqPublicParam(login, object, kJsonRpcChannelKind);
+    CReqTrafficSnapDestroy destroy(static_cast<unsigned int>(header.nSessionId),
+                                   static_cast<unsigned int>(header.nRequestId), object);
+    exchange(manager, login, destroy, header, 0);
+}
+
+// The instance waits on a channel of its own, where 0 would not wait at all.
+int waitOrDeviceDefault(CManager& manager, long login, int waitMs)
+{
+    if (waitMs > 0) return waitMs;
+    NET_PARAM net{};
+    manager.GetNetParameter(deviceOf(login), &net);
+    return net.nGetDevInfoTime;
 }
 
 // 0 with the object id, or the instance's error as it is.
 int makeInstance(CManager& manager, long login, int channel, int waitMs, unsigned int& object)
 {
-    CReqTrafficSnapInstance instance(channel);
-    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
-    const int made = manager.JsonRpcCall(deviceOf(login), &instance, waitMs, nullptr, 0, nullptr, 0);
-    if (made < 0) return made;
-    object = instance.GetRequestInfo().nObjectId;
+    const tagReqPublicParam header = GetReqPublicParam(login, 0, kJsonRpcChannelKind);
+    CReqTrafficSnapInstance instance;
+    instance.SetRequestInfo(static_cast<unsigned int>(header.nSessionId), static_cast<unsigned int>(header.nRequestId),
+                            static_cast<unsigned int>(channel));
+    const int made = exchange(manager, login, instance, header, waitMs);
+    if (made != 0) return made;
+    object = instance.GetObjectId();
     return object ? 0 : ctlerr::kNoObject;
 }
 
@@ -121,64 +109,66 @@ void deliverOpen(long, void*, int, long user)
 } // namespace
 
 // The four synchronous controls: method check, copy, instance, call, and the
-// destroy whatever the call's result.
-template <class Record>
-static int strobeControl(CManager& manager, long login, const void* param, const char* method, int badSize,
-                         int waitMs, DuzADE::Json::Value (*info)(const Record&))
+// destroy whatever the call's result. `prepare` fills the request from the
+// working copy and its public values.
+template <class Record, class Request, class Prepare>
+static int strobeControl(CManager& manager, long login, const void* param, int badSize,
+                         int waitMs, Request& request, Prepare prepare)
 {
     if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return ctlerr::kInvalidHandle;
     if (!param) return ctlerr::kBadParam;
     const auto* given = static_cast<const Record*>(param);
     if (given->dwSize == 0) return badSize;
-    if (!manager.IsMethodSupported(login, method, waitMs, nullptr)) return ctlerr::kNotOffered;
+    if (!manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr)) return ctlerr::kNotOffered;
     Record in{};
     in.dwSize = sizeof in;
-    _ParamConvert(*given, in);
+    Request::InterfaceParamConvert(given, &in);
+    const int wait = waitOrDeviceDefault(manager, login, waitMs);
     unsigned int object = 0;
-    const int made = makeInstance(manager, login, in.nChannelID, waitMs, object);
+    const int made = makeInstance(manager, login, in.nChannelID, wait, object);
     if (made != 0) return made;
-    CReqStrobeCall call(method, info(in));
-    call.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
-    const int result = manager.JsonRpcCall(deviceOf(login), &call, waitMs, nullptr, 0, nullptr, 0);
+    prepare(in, GetReqPublicParam(login, object, kJsonRpcChannelKind));
+    const int result = manager.JsonRpcCall(deviceOf(login), &request, wait, nullptr, 0, nullptr, 0);
     destroyWithoutWaiting(manager, login, object);
     return result < 0 ? result : 0;
 }
 
 int CDevControl::ForceBreaking(long lLoginID, const void* param, int nWaitTime)
 {
+    CReqForceBreaking request;
     return strobeControl<tagNET_CTRL_FORCE_BREAKING>(
-        *m_pManager, lLoginID, param, "trafficSnap.forceBreaking", ctlerr::kBadParam, nWaitTime,
-        [](const tagNET_CTRL_FORCE_BREAKING& in) {
-            DuzADE::Json::Value info;
-            info["breakingType"] = in.emBreakingType;
-            info["laneMask"] = in.nLaneMask;
-            return info;
+        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        [&](const tagNET_CTRL_FORCE_BREAKING& in, const tagReqPublicParam& header) {
+            request.SetRequestInfo(header, in.nLaneMask, in.dwBreakingEvent);
         });
 }
 
 int CDevControl::ForbidOpenStrobe(long lLoginID, const void* param, int nWaitTime)
 {
+    CReqForbidOpenStrobe request;
     return strobeControl<tagNET_CTRL_FORBID_OPEN_STROBE>(
-        *m_pManager, lLoginID, param, "trafficSnap.forbidOpenStrobe", ctlerr::kBadParam, nWaitTime,
-        [](const tagNET_CTRL_FORBID_OPEN_STROBE& in) {
-            DuzADE::Json::Value info;
-            info["time"] = in.nTime;
-            return info;
+        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        [&](const tagNET_CTRL_FORBID_OPEN_STROBE& in, const tagReqPublicParam& header) {
+            request.SetRequestInfo(header, in.nTime);
         });
 }
 
 int CDevControl::OpenStrobe(long lLoginID, const void* param, int nWaitTime)
 {
+    CReqOpenStrobe request;
     return strobeControl<tagNET_CTRL_OPEN_STROBE>(
-        *m_pManager, lLoginID, param, "trafficSnap.openStrobe", ctlerr::kBadParam, nWaitTime,
-        [](const tagNET_CTRL_OPEN_STROBE& in) { return plateInfo(in.szPlateNumber); });
+        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        [&](const tagNET_CTRL_OPEN_STROBE& in, const tagReqPublicParam& header) {
+            request.SetRequestInfo(header, in.szPlateNumber);
+        });
 }
 
 int CDevControl::CloseStrobe(long lLoginID, const void* param, int nWaitTime)
 {
-    return strobeControl<tagNET_CTRL_CLOSE_STROBE>(*m_pManager, lLoginID, param, "trafficSnap.closeStrobe",
-                                                   ctlerr::kBadStructSize, nWaitTime,
-                                                   [](const tagNET_CTRL_CLOSE_STROBE&) { return DuzADE::Json::Value(); });
+    CReqCloseStrobe request;
+    return strobeControl<tagNET_CTRL_CLOSE_STROBE>(
+        *m_pManager, lLoginID, param, ctlerr::kBadStructSize, nWaitTime, request,
+        [&](const tagNET_CTRL_CLOSE_STROBE&, const tagReqPublicParam& header) { request.SetRequestInfo(header); });
 }
 
 int CDevControl::StartControlDevice(long lLoginID, int type, void* param)
@@ -221,9 +211,9 @@ int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_AS
     memcpy(record->info.szPlateNumber, in.szPlateNumber, strnlen(in.szPlateNumber, sizeof in.szPlateNumber - 1));
     record->callback = in.cbOpenStrobe;
     record->user = in.dwUser;
-    CReqStrobeCall open("trafficSnap.openStrobe", plateInfo(record->info.szPlateNumber));
+    CReqOpenStrobe open;
     const tagReqPublicParam header = GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind);
-    open.SetRequestInfo(header);
+    open.SetRequestInfo(header, record->info.szPlateNumber);
     int length = 0;
     std::unique_ptr<char[]> text(open.Serialize(length));
     int opened = ctlerr::kNoMemory;
@@ -232,7 +222,7 @@ int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_AS
         afk_json_channel_param request{};
         request.fnCallback = &CDevControl::OpenStrobeAsynFunc;
         request.pUser = record;
-        request.nSequence = static_cast<int>((static_cast<unsigned int>(header.nRequestId) >> 8) & 0xFFFFFF);
+        request.nSequence = static_cast<int>(sequenceOf(header));
         request.pJson = text.get();
         request.nJsonLength = length;
         request.nKind = static_cast<int>(kJsonRpcChannelKind);
@@ -262,7 +252,7 @@ int CDevControl::OpenStrobeAsynFunc(afk_channel_s* channel, const char* data, un
     else if (!channel || !param || !user) result = -1;
     else if (!data || length == 0) result = kEmptyAnswer;
     else {
-        IREQ reply("trafficSnap.openStrobe");
+        CReqOpenStrobe reply;
         result = reply.Deserialize(data, static_cast<int>(length)) == 0 ? 0 : kRefused;
     }
     auto* record = static_cast<StrobeOpenRecord*>(user);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ReqParkingControl.h"
+#include "rpc/ReqParkingControl.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
-#include "intelligent/ReqTrafficLights.h"
-#include "intelligent/ReqTrafficParking.h"
+#include "rpc/ReqTrafficLights.h"
+#include "rpc/ReqTrafficParking.h"
 #include "rpc/RemoteCameraState.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"

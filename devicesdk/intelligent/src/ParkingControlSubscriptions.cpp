@@ -16,6 +16,7 @@ namespace {
 const int kRecordKind = 61;
 const int kParkInfoKind = 63;
 const unsigned int kLogNoInstance = 0x90003001;
+const int kChannelSubscriptionId = 55;
 
 } // namespace
 
@@ -49,6 +50,12 @@ long CIntelligentDevice::attachParkingControl(long login, const In* in, int wait
                               }};
     subscription.kind = kind;
     subscription.proc = proc;
+    // The park-information detach the channel sends names the subscription
+    // id the attach reply gave.
+    subscription.attached = [request](CCommunicateInfo& record) {
+        int sid = static_cast<int>(request->GetSID());
+        record.m_pChannel->set_info(record.m_pChannel, kChannelSubscriptionId, &sid);
+    };
     const long handle = attach(device, request, subscription, list);
     if (!handle) {
         const unsigned int error = m_pManager->GetLastError();

@@ -2,7 +2,7 @@
 // trafficSnap object the device makes for the channel.
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
-#include "intelligent/ReqTrafficLights.h"
+#include "rpc/ReqTrafficLights.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"

@@ -19,6 +19,8 @@ int CParkingControlAttachBase::Deserialize(const char* text, int len)
     // A refused attach reports nothing usable: its opener's wait runs out.
     Value root;
     const int answer = readAttachMessage(text, len, m_notice, root);
+    if (answer == 0 && root["params"].isObject() && jsonread::has(root["params"], "SID"))
+        m_nSID = jsonread::toUInt(root["params"]["SID"]);
     if (answer != kPush) return answer;
     PushDelivery delivering(this);
     onNotice(root["params"]);

@@ -1,5 +1,5 @@
-// The trafficSnap instance pair, the parking-space status query and the
-// detaches, each writing its own envelope.
+// The parking-space status query and the detaches, each writing its own
+// envelope.
 #include "intelligent/ReqTrafficSnap.h"
 
 #include <algorithm>
@@ -14,84 +14,6 @@
 #include "rpc/PackedCopy.h"
 
 using DuzADE::Json::Value;
-
-char* CTrafficSnapPdu::writeEnvelope(const char* method, const Value* params, bool withObject, int& len) const
-{
-    len = 0;
-    Value root;
-    root["method"] = method;
-    root["session"] = m_nSession;
-    root["id"] = m_nId;
-    if (withObject) root["object"] = m_nObject;
-    if (params) root["params"] = *params;
-    return NewRequestText(root, len);
-}
-
-char* NewRequestText(const Value& root, int& len)
-{
-    len = 0;
-    const std::string text = DuzADE::Json::WriteFastText(root);
-    char* out = new (std::nothrow) char[text.size() + 1];
-    if (!out) return nullptr;
-    memcpy(out, text.c_str(), text.size() + 1);
-    len = static_cast<int>(text.size());
-    return out;
-}
-
-bool CTrafficSnapPdu::readMessage(const char* text, int len, Value& root) const
-{
-    if (!text || len <= 0) return false;
-    // A push carries binary data behind its JSON text: only the text is parsed.
-    const int json = m_nJsonLength > 0 && m_nJsonLength <= len ? m_nJsonLength : len;
-    return DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(json)), root) && root.isObject();
-}
-
-int CTrafficSnapPdu::readOutcome(const char* text, int len)
-{
-    Value root;
-    if (!readMessage(text, len, root)) return intelerr::kBadReply;
-    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-    return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
-}
-
-int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* notice, Value& root)
-{
-    m_nLastError = 0;
-    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
-    if (root.isMember("result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        return m_nRespondType ? 0 : (m_nLastError = intelerr::kBadReply);
-    }
-    const Value& method = root["method"];
-    if (!method.isString() || method.asString() != notice) return m_nLastError = intelerr::kBadReply;
-    return kPush;
-}
-
-char* CReqTrafficSnapInstance::Serialize(int& len)
-{
-    Value params;
-    params["channel"] = m_nChannel;
-    return writeEnvelope("trafficSnap.factory.instance", &params, false, len);
-}
-
-int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
-{
-    Value root;
-    if (!readMessage(text, len, root)) return intelerr::kBadReply;
-    if (jsonread::has(root, "result") && !root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
-    return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
-}
-
-CReqTrafficSnapDestroy::CReqTrafficSnapDestroy(unsigned int session, unsigned int id, unsigned int object)
-    : CTrafficSnapPdu(session, id, object)
-{
-}
-
-char* CReqTrafficSnapDestroy::Serialize(int& len)
-{
-    const Value null;
-    return writeEnvelope("trafficSnap.destroy", &null, true, len);
-}
 
 void CGetParkingSpaceStatus::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
                                             const tagNET_IN_GET_PARKINGSPACE_STATUS* in,

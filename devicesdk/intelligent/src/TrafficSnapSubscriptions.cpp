@@ -143,6 +143,7 @@ long CIntelligentDevice::attach(afk_device_s* device, IPDU* request, const Subsc
         delete record;
         return 0;
     }
+    if (subscription.attached) subscription.attached(*record);
     list.lock.Lock();
     list.items.push_back(record);
     list.lock.UnLock();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "intelligent/ReqParkingControl.h"
+#include "rpc/ReqParkingControl.h"
 #include "intelligent/ReqParkingControlAttach.h"
 
 namespace {

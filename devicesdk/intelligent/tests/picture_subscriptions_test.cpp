@@ -18,6 +18,7 @@
 #include "ScriptedDevice.h"
 #include "Utils/NameTables.h"
 #include "manager/ManagerModule.h"
+#include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
 #include "manager/TransferSessions.h"
 #include "intelligent/IntelligentDevice.h"
@@ -69,6 +70,31 @@ struct OpenSessions : IManagerModule, ITransferSessions {
     int SetupSession(long, int, afk_connect_param_t*, int) override { return 0; }
     int DestroySession(long, int) override { return 0; }
     int AsyncDestroySession(long, int) override { return 0; }
+};
+
+// A newer device's transfer sessions: each channel gets a link of its own to
+// the device's port under a fresh connection id, as its passive-connection
+// answer would give them.
+struct SubLinkSessions : IManagerModule, ITransferSessions {
+    explicit SubLinkSessions(int port) : port(port) {}
+    int Init() override { return 0; }
+    int Uninit() override { return 0; }
+    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
+    int SetupSession(long, int, afk_connect_param_t* conn, int) override
+    {
+        snprintf(conn->szIp, sizeof conn->szIp, "127.0.0.1");
+        conn->nPort = port;
+        conn->nConnectID = static_cast<uint32_t>(++issued);
+        conn->nTryCount = 1;
+        conn->nConnTimeout = 5000;
+        conn->nRecvBufSize = 256 * 1024;
+        conn->nAckWait = 5000;
+        return 0;
+    }
+    int DestroySession(long, int) override { return 0; }
+    int AsyncDestroySession(long, int) override { return 0; }
+    int port;
+    int issued = 8;
 };
 
 const char* const kAttach = "snapManager.attachFileProc";
@@ -359,4 +385,55 @@ TEST_F(Pictures, UploadConfirmationInsideItsObject)
     EXPECT_EQ(static_cast<int>(0x800001a7), module.SnapManagerConfirmUpload(login(), &in, &out, 3000));
     EXPECT_EQ(static_cast<int>(0x80000007), module.SnapManagerConfirmUpload(login(), nullptr, &out, 3000));
     EXPECT_EQ(1u, scripted.sentOf("snapManager.confirmUpload").size());
+}
+
+// A newer device sends a subscription's pictures over a link of the
+// channel's own, bound to the login by its connection id; the snapshot's
+// answer comes on the login link.
+TEST(PicturesOverSubLinks, LiveAndSnapshotChannelsAnswerOnTheirOwnLinks)
+{
+    mgrtest::LoggedIn device;
+    int protocol = 0;
+    device.device->get_info(device.device, 1, &protocol);
+    ASSERT_GE(protocol, 6);
+    device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<SubLinkSessions>(device.fake.port()));
+    devsdktest::ScriptedDevice scripted(device.fake);
+    scripted.acceptSubLinks();
+    scripted.answerJson(kAttach, R"({"result": true})");
+    scripted.answerJson("trafficSnap.snapshot", R"({"result": true})");
+    scripted.start();
+    Calls calls;
+    g_calls = &calls;
+    CIntelligentDevice module{&device.manager};
+    const unsigned int snapManual = CosIndependent::GetCosIndependentInstance()->AlarmStrToCode("SnapManual");
+    const long login = reinterpret_cast<long>(device.device);
+
+    const long handle = module.RealLoadPicture(login, 3, snapManual, kNeedDataUnset, &onPicture, 77, nullptr);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    // Answered only because the attach named the acknowledged link's id.
+    EXPECT_EQ(1u, scripted.subLinkCount());
+    const auto acks = scripted.textRequests();
+    ASSERT_FALSE(acks.empty());
+    EXPECT_NE(std::string::npos, acks.back().find("ConnectionID:9\r\n")) << acks.back();
+    // The push comes over the sub-link only, and still reaches the callback whole.
+    ASSERT_TRUE(scripted.push(kAttach, R"({"method":"client.notifyFileProc","params":{"info":{"Events":[)"
+                                       R"({"Code":"SnapManual"},{"Code":"SnapManual"}]}}})",
+                              "JPEG!"));
+    ASSERT_TRUE(calls.waitFor(2));
+    EXPECT_EQ("JPEG!", calls.seen[1].bytes);
+    EXPECT_EQ(2, calls.seen[1].sequence);
+
+    __NET_IN_SNAPSHOT in{};
+    in.dwSize = sizeof in;
+    in.nTriggerType = 3;
+    in.stuClientInfo.dwSize = sizeof in.stuClientInfo;
+    __NET_OUT_SNAPSHOT out{sizeof out};
+    // The snapshot keeps to the login link.
+    EXPECT_EQ(1, module.TrafficSnapByNetwork(login, 2, &in, &out)) << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(1u, scripted.subLinkCount());
+
+    EXPECT_EQ(0, module.StopLoadPic(handle));
+    EXPECT_TRUE(devsdktest::waitFor([&] { return !scripted.sentOf("snapManager.detachFileProc").empty(); }));
+    module.Uninit();
+    g_calls = nullptr;
 }

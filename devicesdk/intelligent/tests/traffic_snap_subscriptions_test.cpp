@@ -537,3 +537,30 @@ TEST_F(TrafficSnap, CarPassRecordsOfAParkingControllerAndTheChannelsOwnDetach)
     EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
     g_records = nullptr;
 }
+
+TEST_F(TrafficSnap, TheParkInformationDetachNamesTheSubscriptionIdOfTheAttachReply)
+{
+    device.manager.ModuleHooks().GetInstance = &parkingControlObject;
+    scripted.answerJson("ParkingControl.attachParkInfo", R"({"result": true, "params": {"SID": 77001}})");
+    scripted.answerJson("ParkingControl.detachParkInfo", R"({"result": true})");
+    scripted.offer({"ParkingControl.attachParkInfo"});
+    scripted.start();
+    tagNET_IN_PARK_INFO_PARAM in{};
+    in.dwSize = sizeof in;
+    in.stuFilter.dwSize = sizeof in.stuFilter;
+    const long handle = module.AttachParkInfo(login(), &in, nullptr, 3000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(1, module.DetachParkInfo(handle));
+    ASSERT_EQ(1u, sentCount("ParkingControl.detachParkInfo", 1));
+    const std::string sent = scripted.lastSent("ParkingControl.detachParkInfo");
+    EXPECT_TRUE(devsdktest::jqHolds(sent, ".object == 21 and .id % 256 == 63")) << sent;
+    EXPECT_EQ(77001u, scripted.sentOf("ParkingControl.detachParkInfo")[0].first["params"]["SID"].asUInt()) << sent;
+
+    // A reply without one leaves the id 0.
+    scripted.answerJson("ParkingControl.attachParkInfo", R"({"result": true})");
+    const long second = module.AttachParkInfo(login(), &in, nullptr, 3000);
+    ASSERT_NE(0, second);
+    module.Uninit();
+    ASSERT_EQ(2u, sentCount("ParkingControl.detachParkInfo", 2));
+    EXPECT_EQ(0, scripted.sentOf("ParkingControl.detachParkInfo")[1].first["params"]["SID"].asInt());
+}

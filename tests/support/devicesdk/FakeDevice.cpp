@@ -471,6 +471,15 @@ int devsdktest::FakeDevice::acceptExtra(int timeoutMs)
     return static_cast<int>(m_extra.size()) - 1;
 }
 
+int devsdktest::FakeDevice::acceptLink(int timeoutMs)
+{
+    const int extra = acceptExtra(timeoutMs);
+    if (extra == -1) return -1;
+    const int fd = m_extra.back();
+    m_extra.pop_back();
+    return fd;
+}
+
 std::string devsdktest::FakeDevice::readPacketOn(int extra, int timeoutMs)
 {
     // Reads through the same packet reader with the extra link in front;

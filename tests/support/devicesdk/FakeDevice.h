@@ -63,6 +63,9 @@ public:
     int acceptExtra(int timeoutMs = 10000);
     std::string readPacketOn(int extra, int timeoutMs = 10000);
     size_t extraCount() const { return m_extra.size(); }
+    // Accepts a further link and hands its descriptor over (to serve as an
+    // AcceptedLink device); -1 when none came in time.
+    int acceptLink(int timeoutMs);
     // Packets of the private protocol until `count` came or the time ran out.
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
     // The next packet, with a JSON-RPC message (0xF6, 0xDA) that came in

@@ -141,21 +141,42 @@ std::vector<std::string> devsdktest::ScriptedDevice::methods() const
     return m_methods;
 }
 
+void devsdktest::ScriptedDevice::acceptSubLinks()
+{
+    m_subLinks = true;
+}
+
+size_t devsdktest::ScriptedDevice::subLinkCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_linkOf.size();
+}
+
 void devsdktest::ScriptedDevice::run()
 {
     while (!m_stop) {
-        const std::string packet = m_fake.readMessage(50);
-        if (packet.size() < 32) continue;
-        const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(packet));
-        else if (command == 0xF4) replyText(packet.substr(32));
-        else replyBinary(command, packet);
+        if (m_subLinks) {
+            const int fd = m_fake.acceptLink(0);
+            if (fd != -1) m_links.push_back(std::make_unique<FakeDevice>(FakeDevice::AcceptedLink{fd}));
+        }
+        serve(m_fake, m_fake.readMessage(m_links.empty() ? 50 : 10));
+        for (size_t i = 0; i < m_links.size(); ++i) serve(*m_links[i], m_links[i]->readMessage(5));
     }
 }
 
-void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& request)
+void devsdktest::ScriptedDevice::serve(FakeDevice& link, const std::string& packet)
+{
+    if (packet.size() < 32) return;
+    const unsigned char command = static_cast<unsigned char>(packet[0]);
+    if (command == 0xF6 || command == 0xDA) replyJson(link, FakeDevice::parseJsonRequest(packet));
+    else if (command == 0xF4) replyText(link, packet.substr(32));
+    else replyBinary(link, command, packet);
+}
+
+void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::JsonRequest& request)
 {
     if (!request.ok) return;
+    FakeDevice* answerOn = &link;
     DuzADE::Json::Value sent;
     DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent);
     const std::string method = sent.isObject() && sent["method"].isString() ? sent["method"].asString() : "";
@@ -170,6 +191,12 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         m_binaries.push_back(request.binary);
         m_methods.push_back(method);
         m_lastOf[method] = request;
+        if (m_subLinks && request.connectionId >= 0) {
+            auto sub = m_linkOf.find(request.connectionId & 0xFFFFFF);
+            if (sub == m_linkOf.end()) return;
+            answerOn = sub->second;
+        }
+        m_lastLinkOf[method] = answerOn;
         if (std::find(m_silent.begin(), m_silent.end(), method) != m_silent.end()) return;
         auto made = m_jsonAnswerers.find(method);
         auto found = m_json.find(method);
@@ -193,7 +220,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
+    answerOn->sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
 }
 
 void devsdktest::ScriptedDevice::silence(const std::string& method)
@@ -219,17 +246,20 @@ std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDev
 bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json, const std::string& binary)
 {
     FakeDevice::JsonRequest request;
+    FakeDevice* link = &m_fake;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_lastOf.find(method);
         if (found == m_lastOf.end()) return false;
         request = found->second;
+        auto on = m_lastLinkOf.find(method);
+        if (on != m_lastLinkOf.end()) link = on->second;
     }
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    return m_fake.sendJsonReply(request, json, binary);
+    return link->sendJsonReply(request, json, binary);
 }
 
-void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::string& packet)
+void devsdktest::ScriptedDevice::replyBinary(FakeDevice& link, unsigned char command, const std::string& packet)
 {
     BinaryHandler handler;
     {
@@ -240,25 +270,33 @@ void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::s
     }
     const std::vector<std::string> replies = handler(packet);
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    for (const auto& reply : replies) m_fake.sendBytes(reply);
+    for (const auto& reply : replies) link.sendBytes(reply);
 }
 
-void devsdktest::ScriptedDevice::replyText(const std::string& text)
+void devsdktest::ScriptedDevice::replyText(FakeDevice& link, const std::string& text)
 {
     const std::string name = lineValue(text, "ParameterName:");
     std::string lines;
+    bool acknowledged = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_texts.push_back(text);
         for (const auto& entry : m_text)
             if (endsWith(name, entry.first)) lines = entry.second;
+        // A sub-connection binds itself by its first text: its connection id.
+        const std::string id = lineValue(text, "ConnectionID:");
+        if (&link != &m_fake && endsWith(name, ".AckSubChannel") && !id.empty() &&
+            id.find_first_not_of("0123456789") == std::string::npos) {
+            m_linkOf[std::atoi(id.c_str())] = &link;
+            acknowledged = true;
+        }
     }
-    if (lines.empty()) return; // a device that does not know the name stays silent
+    if (lines.empty() && !acknowledged) return; // a device that does not know the name stays silent
     const std::string reply = "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" +
                               lineValue(text, "Method:") + "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines +
                               "\r\n";
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    m_fake.sendBytes(makePacket(0xF4, reply));
+    link.sendBytes(makePacket(0xF4, reply));
 }
 
 bool devsdktest::jqAccepts(const std::vector<std::string>& texts, std::string* failed)

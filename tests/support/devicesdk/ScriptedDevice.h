@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,14 @@ public:
     std::vector<std::string> configSettings() const;
     // Every text-protocol request (0xF4) the device got, in order.
     std::vector<std::string> textRequests() const;
+    // A newer device that takes sub-connections (links of a channel's own)
+    // beside the login link: each is acknowledged when it names its
+    // connection id, and a request naming that id is answered, and pushed
+    // to, on it; a request naming an id no link acknowledged goes unanswered.
+    // Call before start().
+    void acceptSubLinks();
+    // The sub-connections acknowledged so far.
+    size_t subLinkCount() const;
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
@@ -66,9 +75,10 @@ public:
 
 private:
     void run();
-    void replyJson(const FakeDevice::JsonRequest& request);
-    void replyText(const std::string& text);
-    void replyBinary(unsigned char command, const std::string& packet);
+    void serve(FakeDevice& link, const std::string& packet);
+    void replyJson(FakeDevice& link, const FakeDevice::JsonRequest& request);
+    void replyText(FakeDevice& link, const std::string& text);
+    void replyBinary(FakeDevice& link, unsigned char command, const std::string& packet);
 
     FakeDevice& m_fake;
     mutable std::mutex m_mutex;
@@ -86,6 +96,11 @@ private:
     std::vector<std::string> m_binaries;
     std::vector<std::string> m_methods;
     std::map<std::string, FakeDevice::JsonRequest> m_lastOf;
+    std::map<std::string, FakeDevice*> m_lastLinkOf;
+    bool m_subLinks = false;
+    // Only the device's thread adds links; the map names the acknowledged ones.
+    std::vector<std::unique_ptr<FakeDevice>> m_links;
+    std::map<int, FakeDevice*> m_linkOf;
     // One packet at a time on the link: replies and pushes come from two threads.
     std::mutex m_sendMutex;
     std::atomic<bool> m_stop{false};

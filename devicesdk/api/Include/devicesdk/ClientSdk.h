@@ -1742,7 +1742,10 @@ CLIENT_SDK_API BOOL CLIENT_DoFindExternalSensor(LLONG lFindHandle, const void* p
 CLIENT_SDK_API BOOL CLIENT_StopFindExternalSensor(LLONG lFindHandle);
 
 /* ==== Traffic devices: lane states, junction cars, parking spaces, car
- * passes, order states and park information ==== */
+ * passes, order states and park information; barriers, lights, parking
+ * controllers, picture subscriptions and snapshots in the family header ==== */
+
+#include "devicesdk/ClientSdkTraffic.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 

@@ -2,7 +2,10 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
-#include "intelligent/ReqTrafficParking.h"
+#include "control/StrobeTypes.h"
+#include "intelligent/NetworkSnapshot.h"
+#include "intelligent/PictureSubscription.h"
+#include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
@@ -15,6 +18,8 @@
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/MobilePush.h"
 #include "rpc/JsonTime.h"
+#include "rpc/ReqTrafficLights.h"
+#include "rpc/ReqTrafficParking.h"
 
 #include "SdkTypes.h"
 

@@ -1,33 +1,10 @@
-// The caller structures of a traffic camera's barrier (its "strobe"): the
-// forced breaking event, the opening ban, opening and closing, and the
-// asynchronous open whose outcome comes back through a callback.
+// The asynchronous open of a traffic camera's barrier (its "strobe"), whose
+// outcome comes back through a callback, beside the barrier's other records.
 #pragma once
 
 #include <cstdint>
 
-struct tagNET_CTRL_FORCE_BREAKING {
-    uint32_t dwSize;
-    int nChannelID;
-    int emBreakingType;
-    unsigned int nLaneMask;
-};
-
-struct tagNET_CTRL_FORBID_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-    int nTime;
-};
-
-struct tagNET_CTRL_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-    char szPlateNumber[64];
-};
-
-struct tagNET_CTRL_CLOSE_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-};
+#include "rpc/StrobeRecords.h"
 
 // What the asynchronous open hands back: the caller's value, channel and
 // plate number (at most 63 characters).

@@ -16,7 +16,7 @@
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
-#include "intelligent/ReqTrafficLights.h"
+#include "rpc/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
@@ -177,6 +177,8 @@ private:
         int kind = 43;
         // Kinds other than 43: the number the channel's own detach repeats.
         int proc = 0;
+        // Runs once the attach succeeded, before the record is listed.
+        std::function<void(CCommunicateInfo& record)> attached = nullptr;
     };
     // The record made, the attach sent on its kept channel and the record
     // listed; 0 with the error set, nothing left behind. Takes the request.

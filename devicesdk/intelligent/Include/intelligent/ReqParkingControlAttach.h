@@ -56,6 +56,8 @@ struct tagNET_OUT_PARK_INFO_PARAM {
 class CParkingControlAttachBase : public CTrafficSnapPdu {
 public:
     int Deserialize(const char* text, int len) override;
+    // The subscription id of the attach reply's "params"."SID", 0 without one.
+    unsigned int GetSID() const { return m_nSID; }
 
 protected:
     CParkingControlAttachBase(const char* method, const char* notice) : m_method(method), m_notice(notice) {}
@@ -73,6 +75,7 @@ protected:
     long m_lLogin = 0;
     long m_lAttach = 0;
     int m_nProc = 0;
+    unsigned int m_nSID = 0;
 };
 
 class CReqParkingControlAttach : public CParkingControlAttachBase {

@@ -1,12 +1,13 @@
 // The car-pass record search of a parking entrance controller
-// ("ParkingControl"): start, page by page, stop, and the object pair
-// around it.
+// ("ParkingControl"): start, page by page, and stop, inside the
+// controller's object.
 #pragma once
 
 #include <cstdint>
 #include <list>
 
 #include "manager/Ipdu.h"
+#include "rpc/ReqParkingControl.h"
 #include "rpc/JsonTime.h"
 
 // User types: 1 all, 2 temporary, 3 long-term, 4 administrator, 5 block list.
@@ -54,19 +55,6 @@ struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM {
 int CardTypeOf(const char* text);
 // One car-pass record from its JSON object; the record is cleared first.
 void ParseCarPassItem(const DuzADE::Json::Value& item, tagNET_CAR_PASS_ITEM& record);
-
-class CReqParkingControlInstance : public IREQ {
-public:
-    CReqParkingControlInstance() : IREQ("ParkingControl.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
-};
-
-class CReqParkingControlDestroy : public IREQ {
-public:
-    CReqParkingControlDestroy() : IREQ("ParkingControl.destroy") {}
-};
 
 class CReqParkingControlStartFind : public IREQ {
 public:

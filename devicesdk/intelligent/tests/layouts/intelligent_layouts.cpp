@@ -1,7 +1,10 @@
 // The caller records of the traffic-device operations as the library
 // compiles them, for pahole to read.
-#include "intelligent/ReqTrafficParking.h"
+#include "intelligent/NetworkSnapshot.h"
+#include "intelligent/PictureSubscription.h"
 #include "intelligent/TrafficSnapTypes.h"
+#include "rpc/ReqTrafficParking.h"
+#include "rpc/StrobeRecords.h"
 
 NET_TIME layout_time;
 NET_TIME_EX layout_time_ex;
@@ -25,3 +28,13 @@ tagNET_OUT_ATTACH_CAR_PASS_INFO layout_cars_out;
 tagNET_ORDER_STATE_INFO layout_order;
 tagNET_CTRL_SET_ORDER_STATE layout_orders;
 tagNET_CTRL_SET_PARK_INFO layout_park_info;
+tagNET_CTRL_FORCE_BREAKING layout_force_breaking;
+LOADPIC_EXTRA layout_loadpic_extra;
+LOADPIC_EVENT_LIST layout_loadpic_events;
+LOADPIC_FLAG_FILTER layout_loadpic_flags;
+LOADPIC_PATH_KINDS layout_loadpic_paths;
+__NET_FLASHCONTROL layout_flash;
+NET_SNAP_CARD_INFO layout_snap_card;
+_NET_CLIENT_SNAP_INFO layout_snap_client;
+__NET_IN_SNAPSHOT layout_snapshot_in;
+__NET_OUT_SNAPSHOT layout_snapshot_out;

@@ -1,4 +1,4 @@
-#include "intelligent/ReqParkingControl.h"
+#include "rpc/ReqParkingControl.h"
 
 #include <algorithm>
 #include <cstring>

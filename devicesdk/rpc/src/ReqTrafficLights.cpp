@@ -1,4 +1,4 @@
-#include "intelligent/ReqTrafficLights.h"
+#include "rpc/ReqTrafficLights.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
-#include "intelligent/IntelligentErrors.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
@@ -17,6 +16,7 @@ using DuzADE::Json::Value;
 
 namespace {
 
+const int kBadReply = static_cast<int>(0x80000015);
 const unsigned int kYellowInRoute = 270;
 
 uint32_t sizeAt(const char* record, size_t offset)
@@ -51,23 +51,18 @@ void copyNestedStatus(const Outer* from, Outer* to, size_t before)
 
 char* CReqStrobe::Serialize(int& len)
 {
-    len = 0;
-    Value root;
-    root["method"] = m_strMethod;
-    root["session"] = static_cast<unsigned int>(m_nSession);
-    root["id"] = static_cast<unsigned int>(m_nId);
-    root["object"] = m_nObject;
-    Value& info = root["params"]["info"];
-    writeInfo(info);
-    return NewRequestText(root, len);
+    Value params;
+    writeInfo(params["info"]);
+    return NewObjectRequestText(m_strMethod.c_str(), static_cast<unsigned int>(m_nSession),
+                                static_cast<unsigned int>(m_nId), m_nObject, &params, len);
 }
 
 int CReqStrobe::Deserialize(const char* text, int len)
 {
-    if (!text || len <= 0) return intelerr::kBadReply;
+    if (!text || len <= 0) return kBadReply;
     Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject())
-        return intelerr::kBadReply;
+        return kBadReply;
     return jsonread::toBool(root["result"]) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -79,7 +74,7 @@ void CReqForbidOpenStrobe::writeInfo(Value& info) const
 void CReqForbidOpenStrobe::InterfaceParamConvert(const tagNET_CTRL_FORBID_OPEN_STROBE* from,
                                                  tagNET_CTRL_FORBID_OPEN_STROBE* to)
 {
-    PackedCopy(from, to, &tagNET_CTRL_FORBID_OPEN_STROBE::nChannel, &tagNET_CTRL_FORBID_OPEN_STROBE::nTime);
+    PackedCopy(from, to, &tagNET_CTRL_FORBID_OPEN_STROBE::nChannelID, &tagNET_CTRL_FORBID_OPEN_STROBE::nTime);
 }
 
 void CReqForceBreaking::writeInfo(Value& info) const
@@ -94,7 +89,7 @@ void CReqForceBreaking::writeInfo(Value& info) const
 void CReqForceBreaking::InterfaceParamConvert(const tagNET_CTRL_FORCE_BREAKING* from, tagNET_CTRL_FORCE_BREAKING* to)
 {
     using B = tagNET_CTRL_FORCE_BREAKING;
-    PackedCopy(from, to, &B::nChannel, &B::nLaneMask, &B::dwBreakingEvent);
+    PackedCopy(from, to, &B::nChannelID, &B::nLaneMask, &B::dwBreakingEvent);
 }
 
 void CReqOpenStrobe::SetRequestInfo(const tagReqPublicParam& param, const char* plate)
@@ -111,12 +106,12 @@ void CReqOpenStrobe::writeInfo(Value& info) const
 
 void CReqOpenStrobe::InterfaceParamConvert(const tagNET_CTRL_OPEN_STROBE* from, tagNET_CTRL_OPEN_STROBE* to)
 {
-    PackedCopy(from, to, &tagNET_CTRL_OPEN_STROBE::nChannel, &tagNET_CTRL_OPEN_STROBE::szPlateNumber);
+    PackedCopy(from, to, &tagNET_CTRL_OPEN_STROBE::nChannelID, &tagNET_CTRL_OPEN_STROBE::szPlateNumber);
 }
 
 void CReqCloseStrobe::InterfaceParamConvert(const tagNET_CTRL_CLOSE_STROBE* from, tagNET_CTRL_CLOSE_STROBE* to)
 {
-    PackedCopy(from, to, &tagNET_CTRL_CLOSE_STROBE::nChannel);
+    PackedCopy(from, to, &tagNET_CTRL_CLOSE_STROBE::nChannelID);
 }
 
 void CReqForceLightState::SetRequestInfo(const tagReqPublicParam& param, const __NET_IN_FORCELIGHTSTATE* in)
@@ -153,7 +148,7 @@ char* CReqGetCarPortLightStatus::Serialize(int& len)
 int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"])) return intelerr::kBadReply;
+    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"])) return kBadReply;
     const Value& params = root["params"];
     if (!params.isObject() || !params["status"].isObject()) return 0;
     const Value& status = params["status"];
@@ -205,8 +200,8 @@ char* CReqSetCarPortLightStatus::Serialize(int& len)
 int CReqSetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root)) return intelerr::kBadReply;
-    return jsonread::toBool(root["result"]) ? 0 : intelerr::kBadReply;
+    if (!readMessage(text, len, root)) return kBadReply;
+    return jsonread::toBool(root["result"]) ? 0 : kBadReply;
 }
 
 void CReqSetCarPortLightStatus::InterfaceParamConvert(const tagNET_CARPORTLIGHT_STATUS* from,

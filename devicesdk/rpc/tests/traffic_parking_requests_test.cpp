@@ -7,7 +7,7 @@
 
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "intelligent/ReqTrafficParking.h"
+#include "rpc/ReqTrafficParking.h"
 
 namespace {
 

@@ -1,11 +1,25 @@
 // The control requests of a parking entrance controller ("ParkingControl"):
-// its LED display, its IC-card list and the free-space figures on its
-// screens. Each keeps a copy of its caller's record.
+// its object pair, its LED display, its IC-card list and the free-space
+// figures on its screens. Each control keeps a copy of its caller's record.
 #pragma once
 
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+
+// The controller's object, made and destroyed around its requests.
+class CReqParkingControlInstance : public IREQ {
+public:
+    CReqParkingControlInstance() : IREQ("ParkingControl.factory.instance") {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+};
+
+class CReqParkingControlDestroy : public IREQ {
+public:
+    CReqParkingControlDestroy() : IREQ("ParkingControl.destroy") {}
+};
 
 // LED speeds 0 "Unknown", 1 "Slow", 2 "Normal", 3 "High".
 struct tagNET_CTRL_ECK_LED_SET_PARAM {

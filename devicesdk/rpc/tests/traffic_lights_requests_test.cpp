@@ -6,7 +6,7 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "intelligent/ReqTrafficLights.h"
+#include "rpc/ReqTrafficLights.h"
 
 namespace {
 

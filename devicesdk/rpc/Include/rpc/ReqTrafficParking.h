@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "intelligent/ReqTrafficSnap.h"
+#include "rpc/TrafficSnapPdu.h"
 #include "rpc/JsonTime.h"
 
 enum tagEM_NET_ORDER_STATE { EM_NET_ORDER_STATE_UNKNOWN, EM_NET_ORDER_STATE_FREE, EM_NET_ORDER_STATE_ORDERED };
@@ -36,11 +36,16 @@ struct tagNET_CTRL_SET_PARK_INFO {
     NET_TIME stuOutTime;
 };
 
-class CReqSetOrderState : public CTrafficSnapPdu {
+class CReqSetOrderState : public IREQ {
 public:
-    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_ORDER_STATE* state);
+    CReqSetOrderState() : IREQ("trafficParking.setOrderState") {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_ORDER_STATE* state)
+    {
+        IREQ::SetRequestInfo(param);
+        m_pState = state;
+    }
+    // The whole envelope, "object" even when 0.
     char* Serialize(int& len) override;
-    int Deserialize(const char* text, int len) override { return readOutcome(text, len); }
 
     static void InterfaceParamConvert(const tagNET_CTRL_SET_ORDER_STATE* from, tagNET_CTRL_SET_ORDER_STATE* to);
     static void InterfaceParamConvert(const tagNET_ORDER_STATE_INFO* from, tagNET_ORDER_STATE_INFO* to);

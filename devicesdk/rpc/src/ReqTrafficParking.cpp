@@ -1,4 +1,4 @@
-#include "intelligent/ReqTrafficParking.h"
+#include "rpc/ReqTrafficParking.h"
 
 #include <cstring>
 #include <string>
@@ -19,19 +19,12 @@ std::string field(const char (&text)[N])
 
 } // namespace
 
-void CReqSetOrderState::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_SET_ORDER_STATE* state)
-{
-    setPublic(param);
-    m_pState = state;
-}
-
 char* CReqSetOrderState::Serialize(int& len)
 {
     static const char* const kStates[] = {"", "Free", "Ordered"};
-    if (!m_pState || m_pState->nOrderStateInfoNum == 0) return writeEnvelope("trafficParking.setOrderState", nullptr, true, len);
     Value params;
-    Value& states = params["state"];
-    for (uint32_t i = 0; i < m_pState->nOrderStateInfoNum; ++i) {
+    const uint32_t count = m_pState && m_pState->pstuOrderStateInfo ? m_pState->nOrderStateInfoNum : 0;
+    for (uint32_t i = 0; i < count; ++i) {
         const tagNET_ORDER_STATE_INFO& info = m_pState->pstuOrderStateInfo[i];
         Value entry;
         entry["Lane"] = info.nLane;
@@ -39,9 +32,10 @@ char* CReqSetOrderState::Serialize(int& len)
         int state = 0;
         memcpy(&state, &info.emOrderState, sizeof state);
         entry["State"] = state == 1 || state == 2 ? kStates[state] : "";
-        states.append(entry);
+        params["state"].append(entry);
     }
-    return writeEnvelope("trafficParking.setOrderState", &params, true, len);
+    return NewObjectRequestText(m_strMethod.c_str(), static_cast<unsigned int>(m_nSession),
+                                static_cast<unsigned int>(m_nId), m_nObject, count ? &params : nullptr, len);
 }
 
 void CReqSetOrderState::InterfaceParamConvert(const tagNET_CTRL_SET_ORDER_STATE* from, tagNET_CTRL_SET_ORDER_STATE* to)

@@ -7,31 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "intelligent/ReqTrafficSnap.h"
-
-struct tagNET_CTRL_FORBID_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannel;
-    int nTime;
-};
-
-struct tagNET_CTRL_FORCE_BREAKING {
-    uint32_t dwSize;
-    int nChannel;
-    int nLaneMask;
-    uint32_t dwBreakingEvent; // an intelligent-event code
-};
-
-struct tagNET_CTRL_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannel;
-    char szPlateNumber[64];
-};
-
-struct tagNET_CTRL_CLOSE_STROBE {
-    uint32_t dwSize;
-    int nChannel;
-};
+#include "rpc/StrobeRecords.h"
+#include "rpc/TrafficSnapPdu.h"
 
 // Direction bits: 0 straight, 1 left turn, 2 right turn, 3 U-turn.
 struct __NET_IN_FORCELIGHTSTATE {
