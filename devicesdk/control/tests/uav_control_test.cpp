@@ -142,7 +142,6 @@ TEST_F(Drone, NullStructuresSendNothing)
     tagNET_IN_SET_UAVPARAM setIn{sizeof setIn, 1, 1, values, 1};
     tagNET_IN_WRITE_UAVMISSION write{sizeof write, 0, nullptr};
     tagNET_OUT_READ_UAVMISSION read{sizeof read, 0, nullptr};
-    int unused = 0;
     const long login = c.login();
     const int codes[] = {
         c.control->SendCommandToUAV(login, ENUM_UAVCMD_NAV_TAKEOFF, nullptr, 100),

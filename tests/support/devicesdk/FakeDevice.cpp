@@ -356,39 +356,44 @@ std::string devsdktest::FakeDevice::readMessage(int timeoutMs)
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         std::string packet = readPacket(static_cast<int>(std::max<long long>(0, left.count())));
-        if (packet.size() < 32) return packet;
-        const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command != 0xF6 && command != 0xDA) return packet;
-        auto le32 = [&](size_t at) {
-            uint32_t v = 0;
-            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);
-            return v;
-        };
-        const uint32_t requestId = le32(8);
-        const size_t payloadAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
-        const uint64_t whole = static_cast<uint64_t>(le32(16)) + le32(20);
-        const unsigned char index = static_cast<unsigned char>(packet[15]);
-        auto partial = m_partial.find(requestId);
-        if (partial == m_partial.end()) {
-            if (packet.size() - payloadAt >= whole) return packet;
-            m_partial[requestId] = {packet, index};
-        } else if (index != static_cast<unsigned char>(partial->second.lastIndex + 1)) {
-            // A real device drops a request whose chunks skip or repeat.
-            m_partial.erase(partial);
-        } else {
-            partial->second.lastIndex = index;
-            partial->second.joined += packet.substr(payloadAt);
-            std::string& joined = partial->second.joined;
-            if (joined.size() - payloadAt >= whole) {
-                const uint32_t extension = static_cast<uint32_t>(joined.size() - 32);
-                for (int i = 0; i < 4; ++i) joined[static_cast<size_t>(4 + i)] = static_cast<char>(extension >> (8 * i));
-                std::string message = std::move(joined);
-                m_partial.erase(partial);
-                return message;
-            }
-        }
+        if (packet.size() < 32 || completesMessage(packet)) return packet;
         if (std::chrono::steady_clock::now() >= deadline) return std::string();
     }
+}
+
+bool devsdktest::FakeDevice::completesMessage(std::string& packet)
+{
+    const unsigned char command = static_cast<unsigned char>(packet[0]);
+    if (command != 0xF6 && command != 0xDA) return true;
+    auto le32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);
+        return v;
+    };
+    const uint32_t requestId = le32(8);
+    const size_t payloadAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
+    const uint64_t whole = static_cast<uint64_t>(le32(16)) + le32(20);
+    const unsigned char index = static_cast<unsigned char>(packet[15]);
+    auto partial = m_partial.find(requestId);
+    if (partial == m_partial.end()) {
+        if (packet.size() - payloadAt >= whole) return true;
+        m_partial[requestId] = {packet, index};
+        return false;
+    }
+    if (index != static_cast<unsigned char>(partial->second.lastIndex + 1)) {
+        // A real device drops a request whose chunks skip or repeat.
+        m_partial.erase(partial);
+        return false;
+    }
+    partial->second.lastIndex = index;
+    std::string& joined = partial->second.joined;
+    joined.append(packet, payloadAt, std::string::npos);
+    if (joined.size() - payloadAt < whole) return false;
+    const uint32_t extension = static_cast<uint32_t>(joined.size() - 32);
+    for (int i = 0; i < 4; ++i) joined[static_cast<size_t>(4 + i)] = static_cast<char>(extension >> (8 * i));
+    packet = std::move(joined);
+    m_partial.erase(partial);
+    return true;
 }
 
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::parseJsonRequest(const std::string& packet)

@@ -175,6 +175,9 @@ private:
         unsigned char lastIndex = 0; // chunk index at header byte 15
     };
     std::map<uint32_t, PartialMessage> m_partial;
+    // True when `packet` is a whole message: not a JSON-RPC chunk, or the
+    // last chunk, then replaced by the joined message.
+    bool completesMessage(std::string& packet);
     int m_port = 0;
     bool m_anyAddress = false;
 };
