@@ -3,11 +3,10 @@
 #include <cstring>
 #include <memory>
 
-#include "Jsoncpp/DuzADEJson.h"
 #include "UAVBytes.h"
+#include "UAVJson.h"
 #include "mavlink/UAVCommand.h"
 #include "mavlink/UAVPacket.h"
-#include "rpc/JsonRead.h"
 
 using uavbytes::put8;
 using uavbytes::put16;
@@ -122,5 +121,5 @@ bool CReqUAVCommand::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqUAVCommand::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return uavjson::resultTrue(root);
 }
