@@ -111,8 +111,8 @@ bool CReqGetUAVParam::OnDeserialize(const DuzADE::Json::Value& root)
 void CReqGetUAVParam::GetResponseInfo(tagNET_OUT_GET_UAVPARAM& out)
 {
     if (!m_pRequest || !m_pRespond || m_nRespondLength < 25 || !out.pstValueList) return;
-    // Only bytes that landed in the buffer count, whatever length was reported.
-    const int received = m_nReceived < m_nRespondLength ? m_nReceived : m_nRespondLength;
+    // A reported length past the buffer means nothing landed in it.
+    const int received = m_nReceived <= m_nRespondLength ? m_nReceived : 0;
     const int frames = received > 0 ? received / kUAVParamValueFrame : 0;
     const int n = frames < m_stuIn.nParamCount ? frames : m_stuIn.nParamCount;
     out.nValueCount = n;
