@@ -6,18 +6,12 @@
 #include <algorithm>
 #include <new>
 
-#include "AttachReplies.h"
 #include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
-
-bool CMasterSlaveGroupAttachInfo::OnAttachRespond(const char* data, int len)
-{
-    return attachreply::Accepts(data, len, attachreply::Rule::NonJsonStands, m_nSID);
-}
 
 bool CMasterSlaveGroupAttachInfo::OnNotifyRespond(const char* data, int len)
 {

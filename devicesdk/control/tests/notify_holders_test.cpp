@@ -1,4 +1,5 @@
-// The subscription holders of the master-slave group and the drone: what
+// The subscription holders of the master-slave group, the traffic camera
+// and the drone: what
 // each makes of the first reply, and the drone pushes (JSON with MAVLink
 // frames behind it, built by the frame layer) as their callbacks get them.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "MasterSlaveGroup.h"
+#include "RemoteCameraHolder.h"
 #include "UAVHolders.h"
 #include "mavlink/ReqUAVMission.h"
 #include "mavlink/UAVInfoMessage.h"
@@ -90,17 +92,17 @@ TEST(NotifyHolders, FirstReplyRules)
 {
     struct Case {
         const char* reply;
-        // Verdicts of master-slave, mission, telemetry, parameters.
-        bool stands[4];
+        // Verdicts of master-slave, mission, telemetry, parameters, camera state.
+        bool stands[5];
         unsigned int sid;
     };
     const Case cases[] = {
-        {"<html>", {true, false, false, false}, 0},
-        {R"({"result":false,"params":{"SID":3}})", {false, false, false, false}, 0},
-        {R"({"result":true})", {true, true, true, true}, 0},
-        {R"({"params":{"SID":12}})", {true, true, true, false}, 12},
-        {R"({"result":"yes","params":{"SID":7}})", {true, true, true, true}, 7},
-        {R"({"result":true,"params":{"SID":4294967295}})", {true, true, true, true}, 4294967295u},
+        {"<html>", {true, false, false, false, true}, 0},
+        {R"({"result":false,"params":{"SID":3}})", {false, false, false, false, false}, 0},
+        {R"({"result":true})", {true, true, true, true, true}, 0},
+        {R"({"params":{"SID":12}})", {true, true, true, false, true}, 12},
+        {R"({"result":"yes","params":{"SID":7}})", {true, true, true, true, true}, 7},
+        {R"({"result":true,"params":{"SID":4294967295}})", {true, true, true, true, true}, 4294967295u},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.reply);
@@ -109,12 +111,14 @@ TEST(NotifyHolders, FirstReplyRules)
         CAttachMissionState mission(nullptr);
         CAttachUAVInfo info(nullptr);
         CAttachUAVParam params(nullptr);
+        CRemoteCameraStateAttachInfo camera(nullptr, 1000);
         EXPECT_EQ(k.stands[0], group.OnAttachRespond(k.reply, len));
         EXPECT_EQ(k.stands[1], mission.OnAttachRespond(k.reply, len));
         EXPECT_EQ(k.stands[2], info.OnAttachRespond(k.reply, len));
         EXPECT_EQ(k.stands[3], params.OnAttachRespond(k.reply, len));
-        const unsigned int sids[] = {group.GetSID(), mission.GetSID(), info.GetSID(), params.GetSID()};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(k.stands[i] ? k.sid : 0u, sids[i]) << "holder " << i;
+        EXPECT_EQ(k.stands[4], camera.OnAttachRespond(k.reply, len));
+        const unsigned int sids[] = {group.GetSID(), mission.GetSID(), info.GetSID(), params.GetSID(), camera.GetSID()};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(k.stands[i] ? k.sid : 0u, sids[i]) << "holder " << i;
     }
     CAttachUAVInfo fresh(nullptr);
     EXPECT_EQ(0xFFFFFFFFu, fresh.GetProcID()) << "no proc until the attach sets one";
@@ -179,4 +183,42 @@ TEST(NotifyHolders, ParameterValuesArriveWithTheirCount)
                          two));
     EXPECT_FALSE(deliver(holder, R"({"method":"client.notifyUAVParams","params":{"length":0}})", ""));
     EXPECT_EQ(1, got.calls);
+}
+
+namespace {
+
+struct Cameras {
+    std::vector<int> channels;
+    std::vector<int> detectors;
+    static void on(long, tagNET_REMOTECAMERA_NOTIFY_INFO* info, unsigned int length, long long user)
+    {
+        auto* self = reinterpret_cast<Cameras*>(user);
+        self->channels.push_back(length == sizeof *info ? info->nChannel : -1);
+        self->detectors.push_back(info->nDetectorNum);
+    }
+};
+
+} // namespace
+
+// The camera state is read from "params" whatever the method; text that is
+// not JSON, or JSON that is no object, calls nothing.
+TEST(NotifyHolders, CameraStateIsReadWhateverTheMethod)
+{
+    CRemoteCameraStateAttachInfo holder(nullptr, 1000);
+    Cameras got;
+    const char* const pushes[] = {
+        R"({"method":"client.notifyTrafficCameraState","params":{"Channel":3,)"
+        R"("Camera":{"Peripheral":{"DetectorInfo":[{},{}]}}}})",
+        R"({"method":"client.notifyOther","params":{"Channel":4}})",
+        "[1,2]",
+        "\"text\"",
+        "{cut",
+    };
+    EXPECT_FALSE(holder.OnNotifyRespond(pushes[0], static_cast<int>(strlen(pushes[0])))) << "no callback";
+    holder.SetCallback(&Cameras::on, reinterpret_cast<long long>(&got));
+    for (const char* push : pushes) holder.OnNotifyRespond(push, static_cast<int>(strlen(push)));
+    ASSERT_GE(got.channels.size(), 2u);
+    EXPECT_EQ(3, got.channels[0]);
+    EXPECT_EQ(2, got.detectors[0]);
+    EXPECT_EQ(4, got.channels[1]);
 }
