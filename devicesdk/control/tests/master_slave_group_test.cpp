@@ -3,10 +3,13 @@
 // the callback receives them, and the release of the list.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ControlFixture.h"
@@ -223,4 +226,39 @@ TEST(MasterSlaveGroup, HolderWithoutCallbackCallsNothing)
     CMasterSlaveGroupAttachInfo holder(nullptr, 1000);
     const char push[] = R"({"method":"client.notifyMasterSlaveObject","params":{"slave":1}})";
     EXPECT_FALSE(holder.OnNotifyRespond(push, static_cast<int>(sizeof push - 1)));
+}
+
+// Pushes keep coming while the holder goes: once the detach (or the
+// shut-down) has returned, no callback runs any more.
+TEST(MasterSlaveGroup, NoCallbackOnceReleasedWhilePushesArrive)
+{
+    for (const bool shutDown : {false, true}) {
+        SCOPED_TRACE(shutDown ? "Uninit" : "detach");
+        ctltest::Controlled c;
+        ASSERT_NE(nullptr, c.device);
+        c.script.answerJson("masterSlaveGroup.attach", R"({"result":true,"params":{"SID":1}})");
+        c.script.start();
+        Objects objects;
+        tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 1);
+        const long handle = c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 3000);
+        ASSERT_NE(0, handle);
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop)
+                c.script.push("masterSlaveGroup.attach",
+                              R"({"method":"client.notifyMasterSlaveObject","params":{"slave":1}})");
+        });
+        ASSERT_TRUE(devsdktest::waitFor([&] { return objects.count() >= 5; }));
+        if (shutDown)
+            EXPECT_EQ(0, c.control->Uninit());
+        else
+            EXPECT_EQ(0, c.control->DetachMasterSlaveGroup(handle));
+        const size_t released = objects.count();
+        // Room for any late packet to arrive (and be dropped).
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+        pusher.join();
+        EXPECT_EQ(released, objects.count());
+        EXPECT_EQ(0u, c.control->MasterSlaveGroupCount());
+    }
 }
