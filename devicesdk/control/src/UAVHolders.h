@@ -10,6 +10,7 @@ template <class Callback>
 class CUAVNotifyHolder : public CUAVAttachInfo {
 public:
     explicit CUAVNotifyHolder(afk_device_s* device) : CUAVAttachInfo(device) {}
+    ~CUAVNotifyHolder() override { CloseChannel(); }
     void SetCallback(Callback callback, long long user)
     {
         m_cbNotify = callback;

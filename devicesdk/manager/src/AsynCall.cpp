@@ -31,8 +31,14 @@ CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId)
 
 CAsynCallInfo::~CAsynCallInfo()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
+    CloseChannel();
     CloseEventEx(m_event);
+}
+
+void CAsynCallInfo::CloseChannel()
+{
+    if (m_pChannel) m_pChannel->close(m_pChannel);
+    m_pChannel = nullptr;
 }
 
 void CAsynCallInfo::Notify()

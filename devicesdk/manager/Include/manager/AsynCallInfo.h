@@ -26,6 +26,10 @@ public:
 
     // Hands the packet now in the reply buffer to the right handler.
     void Notify();
+    // Closes the channel now, waiting out a delivery that is running. A
+    // holder's own destructor calls it first: by the time this base's
+    // destructor runs, a delivery would meet the holder's members destroyed.
+    void CloseChannel();
 
     int GetStep() const { return m_nStep; }
     // Refused (0x80000015) until a usable attach reply came: a waiter the
