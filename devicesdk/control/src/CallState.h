@@ -61,7 +61,6 @@ public:
         : CAsynCallInfo(device, object), m_cbCallState(callback), m_dwUser(user), m_strTarget(target ? target : "")
     {
     }
-    ~CVTPCallStateAttachInfo() override { CloseChannel(); }
     bool OnAttachRespond(const char* data, int len) override;
     bool OnNotifyRespond(const char* data, int len) override;
     // The cascaded device the subscription is addressed to, or null.

@@ -123,7 +123,7 @@ void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int
             continue;
         }
         (this->*detach)(record);
-        delete record;
+        DeleteHolder(record);
         it = list.items.erase(it);
     }
     list.lock.UnLock();
@@ -138,7 +138,7 @@ int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevCont
         Record* record = *it;
         (this->*detach)(record);
         list.items.erase(it);
-        delete record;
+        DeleteHolder(record);
         list.lock.UnLock();
         return 0;
     }

@@ -64,7 +64,7 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
     }
     if (result < 0) {
         // Its channel closes first: a late reply finds no holder.
-        delete info;
+        DeleteHolder(info);
         return fail(result);
     }
     m_lstMasterSlaveGroup.lock.Write();
@@ -101,7 +101,7 @@ int CDevControl::DetachMasterSlaveGroup(long lAttachHandle)
     CMasterSlaveGroupAttachInfo* info = *found;
     const int result = DoDetachMasterSlaveGroup(info);
     list.items.erase(found);
-    delete info;
+    DeleteHolder(info);
     list.lock.UnWrite();
     return result;
 }
@@ -116,7 +116,7 @@ void CDevControl::detachMasterSlaveGroups(afk_device_s* device)
             continue;
         }
         DoDetachMasterSlaveGroup(*it);
-        delete *it;
+        DeleteHolder(*it);
         it = list.items.erase(it);
     }
     list.lock.UnWrite();

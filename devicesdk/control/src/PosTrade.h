@@ -54,7 +54,6 @@ public:
         : CAsynCallInfo(device, 0), m_cbPosTrade(callback), m_dwUser(user)
     {
     }
-    ~CPosTradeAttachInfo() override { CloseChannel(); }
     bool OnAttachRespond(const char* data, int len) override;
     // `len` is the packet's whole length; its JSON part is m_nBinaryOffset long.
     bool OnNotifyRespond(const char* data, int len) override;

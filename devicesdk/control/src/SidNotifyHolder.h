@@ -10,7 +10,6 @@ template <class Callback>
 class CSidNotifyHolder : public CAsynCallInfo {
 public:
     CSidNotifyHolder(afk_device_s* device, unsigned int waitTime) : CAsynCallInfo(device, 0), m_nWaitTime(waitTime) {}
-    ~CSidNotifyHolder() override { CloseChannel(); }
     void SetCallback(Callback callback, long long user)
     {
         m_cbNotify = callback;

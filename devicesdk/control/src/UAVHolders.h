@@ -10,7 +10,6 @@ template <class Callback>
 class CUAVNotifyHolder : public CUAVAttachInfo {
 public:
     explicit CUAVNotifyHolder(afk_device_s* device) : CUAVAttachInfo(device) {}
-    ~CUAVNotifyHolder() override { CloseChannel(); }
     void SetCallback(Callback callback, long long user)
     {
         m_cbNotify = callback;

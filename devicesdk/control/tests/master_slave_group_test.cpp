@@ -50,34 +50,50 @@ bool allZero(const tagNET_MSGROUP_NOTIFY_INFO& record)
     return memcmp(&record, &zero, sizeof zero) == 0;
 }
 
+const char* const kAttach = "masterSlaveGroup.attach";
+
+// The stand-in answering the attach with `reply` (never, for null) and a
+// caller collecting the objects of group `group`.
+struct Group : ctltest::Controlled {
+    explicit Group(const char* reply, int group = 1) : in(inputFor(objects, group))
+    {
+        if (reply)
+            script.answerJson(kAttach, reply);
+        else
+            script.silence(kAttach);
+        script.start();
+    }
+    long attach(int waitMs = 3000) { return control->AttachMasterSlaveGroup(login(), &in, nullptr, waitMs); }
+    size_t detaches() const { return script.sentOf("masterSlaveGroup.detach").size(); }
+    Objects objects;
+    tagNET_IN_MSGROUP_ATTACH_INFO in;
+};
+
 } // namespace
 
 TEST(MasterSlaveGroup, AttachDeliversObjectsAndDetachSendsTheSid)
 {
-    ctltest::Controlled c;
+    Group c(R"({"result":true,"params":{"SID":77}})", 3);
     ASSERT_NE(nullptr, c.device);
-    c.script.answerJson("masterSlaveGroup.attach", R"({"result":true,"params":{"SID":77}})");
-    c.script.start();
-    Objects objects;
-    tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 3);
+    Objects& objects = c.objects;
     tagNET_OUT_MSGROUP_ATTACH_INFO out{sizeof out};
-    const long handle = c.control->AttachMasterSlaveGroup(c.login(), &in, &out, 3000);
+    const long handle = c.control->AttachMasterSlaveGroup(c.login(), &c.in, &out, 3000);
     ASSERT_NE(0, handle);
     EXPECT_EQ(1u, c.control->MasterSlaveGroupCount());
-    EXPECT_TRUE(devsdktest::jqRequestIs(c.script.lastSent("masterSlaveGroup.attach"),
+    EXPECT_TRUE(devsdktest::jqRequestIs(c.script.lastSent(kAttach),
                                         R"({"method":"masterSlaveGroup.attach","params":{"group":3}})"));
-    EXPECT_EQ(43u, c.script.sentOf("masterSlaveGroup.attach")[0].first["id"].asUInt() % 256);
+    EXPECT_EQ(43u, c.script.sentOf(kAttach)[0].first["id"].asUInt() % 256);
 
     const std::string push = R"({"method":"client.notifyMasterSlaveObject","params":{"slave":2,)"
                              R"("class":"ABCDEFGHIJKLMNOPQRST","objectID":4000000000,"BoundingBox":[1,-2,3,4]}})";
-    ASSERT_TRUE(c.script.push("masterSlaveGroup.attach", push));
+    ASSERT_TRUE(c.script.push(kAttach, push));
     // Three numbers leave the box zero; another method gives a record of zeros;
     // a push that is not JSON calls nothing.
-    c.script.push("masterSlaveGroup.attach",
+    c.script.push(kAttach,
                   R"({"method":"client.notifyMasterSlaveObject","params":{"slave":5,"BoundingBox":[1,2,3]}})");
-    c.script.push("masterSlaveGroup.attach", R"({"method":"client.notifyOther","params":{"slave":9}})");
-    c.script.push("masterSlaveGroup.attach", "{not json");
-    c.script.push("masterSlaveGroup.attach", R"({"method":"client.notifyMasterSlaveObject","params":{"slave":6}})");
+    c.script.push(kAttach, R"({"method":"client.notifyOther","params":{"slave":9}})");
+    c.script.push(kAttach, "{not json");
+    c.script.push(kAttach, R"({"method":"client.notifyMasterSlaveObject","params":{"slave":6}})");
     ASSERT_TRUE(devsdktest::waitFor([&] { return objects.count() == 4; }));
     {
         std::lock_guard<std::mutex> lock(objects.mutex);
@@ -98,7 +114,7 @@ TEST(MasterSlaveGroup, AttachDeliversObjectsAndDetachSendsTheSid)
         }
     }
     EXPECT_EQ(0, c.control->DetachMasterSlaveGroup(handle));
-    ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("masterSlaveGroup.detach").size() == 1; }));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return c.detaches() == 1; }));
     EXPECT_TRUE(devsdktest::jqRequestIs(c.script.lastSent("masterSlaveGroup.detach"),
                                         R"({"method":"masterSlaveGroup.detach","params":{"SID":77}})"));
     EXPECT_EQ(static_cast<int>(0x80000004), c.control->DetachMasterSlaveGroup(handle));
@@ -124,25 +140,18 @@ TEST(MasterSlaveGroup, FirstReplyDecidesTheAttach)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ctltest::Controlled c;
+        Group c(k.reply);
         ASSERT_NE(nullptr, c.device);
-        if (k.reply)
-            c.script.answerJson("masterSlaveGroup.attach", k.reply);
-        else
-            c.script.silence("masterSlaveGroup.attach");
-        c.script.start();
-        Objects objects;
-        tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 1);
         // The last error is the attaching thread's own.
         unsigned int error = 0;
         auto attach = std::async(std::launch::async, [&] {
-            const long handle = c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 10000);
+            const long handle = c.attach(10000);
             error = c.manager.GetLastError();
             return handle;
         });
         if (!k.reply) {
-            ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("masterSlaveGroup.attach").size() == 1; }));
-            ASSERT_TRUE(c.script.push("masterSlaveGroup.attach", k.raw));
+            ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf(kAttach).size() == 1; }));
+            ASSERT_TRUE(c.script.push(kAttach, k.raw));
         }
         const long handle = attach.get();
         if (k.error) {
@@ -154,71 +163,60 @@ TEST(MasterSlaveGroup, FirstReplyDecidesTheAttach)
         ASSERT_NE(0, handle);
         EXPECT_EQ(k.sid, reinterpret_cast<CMasterSlaveGroupAttachInfo*>(handle)->GetSID());
         EXPECT_EQ(0, c.control->DetachMasterSlaveGroup(handle));
-        ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("masterSlaveGroup.detach").size() == 1; }));
+        ASSERT_TRUE(devsdktest::waitFor([&] { return c.detaches() == 1; }));
         EXPECT_EQ(k.sid, c.script.sentOf("masterSlaveGroup.detach")[0].first["params"]["SID"].asUInt());
     }
 }
 
 TEST(MasterSlaveGroup, SilentDeviceTimesOutAndItsLateReplyFindsNoHolder)
 {
-    ctltest::Controlled c;
+    Group c(nullptr);
     ASSERT_NE(nullptr, c.device);
-    c.script.silence("masterSlaveGroup.attach");
-    c.script.start();
-    Objects objects;
-    tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 1);
-    EXPECT_EQ(0, c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 200));
+    Objects& objects = c.objects;
+    EXPECT_EQ(0, c.attach(200));
     EXPECT_EQ(0x80000002u, c.manager.GetLastError());
     EXPECT_EQ(0u, c.control->MasterSlaveGroupCount());
     // The late reply and a push meet a closed channel.
-    c.script.push("masterSlaveGroup.attach", R"({"result":true})");
-    c.script.push("masterSlaveGroup.attach", R"({"method":"client.notifyMasterSlaveObject","params":{"slave":1}})");
+    c.script.push(kAttach, R"({"result":true})");
+    c.script.push(kAttach, R"({"method":"client.notifyMasterSlaveObject","params":{"slave":1}})");
     EXPECT_EQ(0u, objects.count());
 }
 
 TEST(MasterSlaveGroup, RefusedInputsSendNothing)
 {
-    ctltest::Controlled c;
+    Group c(R"({"result":true})");
     ASSERT_NE(nullptr, c.device);
-    c.script.start();
-    Objects objects;
     tagNET_IN_MSGROUP_ATTACH_INFO noCallback{sizeof noCallback, 1, nullptr, 0};
-    tagNET_IN_MSGROUP_ATTACH_INFO tooSmall = inputFor(objects, 1);
+    tagNET_IN_MSGROUP_ATTACH_INFO tooSmall = c.in;
     tooSmall.dwSize = 2;
-    const tagNET_IN_MSGROUP_ATTACH_INFO* inputs[] = {nullptr, &noCallback, &tooSmall};
+    // An older record that ends before the callback cannot carry one.
+    tagNET_IN_MSGROUP_ATTACH_INFO older = c.in;
+    older.dwSize = 8;
+    const tagNET_IN_MSGROUP_ATTACH_INFO* inputs[] = {nullptr, &noCallback, &tooSmall, &older};
     for (const tagNET_IN_MSGROUP_ATTACH_INFO* in : inputs) {
         c.manager.SetLastError(0);
         EXPECT_EQ(0, c.control->AttachMasterSlaveGroup(c.login(), in, nullptr, 1000));
         EXPECT_EQ(0x80000007u, c.manager.GetLastError());
     }
-    // An older record that ends before the callback cannot carry one.
-    tagNET_IN_MSGROUP_ATTACH_INFO older = inputFor(objects, 1);
-    older.dwSize = 8;
-    EXPECT_EQ(0, c.control->AttachMasterSlaveGroup(c.login(), &older, nullptr, 1000));
-    EXPECT_EQ(0x80000007u, c.manager.GetLastError());
-    EXPECT_TRUE(c.script.sentOf("masterSlaveGroup.attach").empty());
+    EXPECT_TRUE(c.script.sentOf(kAttach).empty());
 }
 
 TEST(MasterSlaveGroup, DeviceRemovalAndShutDownDetachEveryHolder)
 {
-    ctltest::Controlled c;
+    Group c(R"({"result":true,"params":{"SID":5}})");
     ASSERT_NE(nullptr, c.device);
-    c.script.answerJson("masterSlaveGroup.attach", R"({"result":true,"params":{"SID":5}})");
-    c.script.start();
-    Objects objects;
-    tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 1);
-    ASSERT_NE(0, c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 3000));
-    ASSERT_NE(0, c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 3000));
+    ASSERT_NE(0, c.attach());
+    ASSERT_NE(0, c.attach());
     int other = 0;
     EXPECT_EQ(0, c.control->CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(&other)));
     EXPECT_EQ(2u, c.control->MasterSlaveGroupCount());
     EXPECT_EQ(0, c.control->CloseChannelOfDevice(c.device));
     EXPECT_EQ(0u, c.control->MasterSlaveGroupCount());
-    ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("masterSlaveGroup.detach").size() == 2; }));
-    ASSERT_NE(0, c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 3000));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return c.detaches() == 2; }));
+    ASSERT_NE(0, c.attach());
     EXPECT_EQ(0, c.control->Uninit());
     EXPECT_EQ(0u, c.control->MasterSlaveGroupCount());
-    ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("masterSlaveGroup.detach").size() == 3; }));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return c.detaches() == 3; }));
 }
 
 TEST(MasterSlaveGroup, HolderWithoutCallbackCallsNothing)
@@ -234,18 +232,15 @@ TEST(MasterSlaveGroup, NoCallbackOnceReleasedWhilePushesArrive)
 {
     for (const bool shutDown : {false, true}) {
         SCOPED_TRACE(shutDown ? "Uninit" : "detach");
-        ctltest::Controlled c;
+        Group c(R"({"result":true,"params":{"SID":1}})");
         ASSERT_NE(nullptr, c.device);
-        c.script.answerJson("masterSlaveGroup.attach", R"({"result":true,"params":{"SID":1}})");
-        c.script.start();
-        Objects objects;
-        tagNET_IN_MSGROUP_ATTACH_INFO in = inputFor(objects, 1);
-        const long handle = c.control->AttachMasterSlaveGroup(c.login(), &in, nullptr, 3000);
+        Objects& objects = c.objects;
+        const long handle = c.attach();
         ASSERT_NE(0, handle);
         std::atomic<bool> stop{false};
         std::thread pusher([&] {
             while (!stop)
-                c.script.push("masterSlaveGroup.attach",
+                c.script.push(kAttach,
                               R"({"method":"client.notifyMasterSlaveObject","params":{"slave":1}})");
         });
         ASSERT_TRUE(devsdktest::waitFor([&] { return objects.count() >= 5; }));

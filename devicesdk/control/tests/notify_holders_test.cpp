@@ -207,8 +207,8 @@ TEST(NotifyHolders, CameraStateIsReadWhateverTheMethod)
     CRemoteCameraStateAttachInfo holder(nullptr, 1000);
     Cameras got;
     const char* const pushes[] = {
-        R"({"method":"client.notifyTrafficCameraState","params":{"Channel":3,)"
-        R"("Camera":{"Peripheral":{"DetectorInfo":[{},{}]}}}})",
+        (R"({"method":"client.notifyTrafficCameraState","params":{"Channel":3,)"
+         R"("Camera":{"Peripheral":{"DetectorInfo":[{},{}]}}}})"),
         R"({"method":"client.notifyOther","params":{"Channel":4}})",
         "[1,2]",
         "\"text\"",

@@ -26,9 +26,7 @@ public:
 
     // Hands the packet now in the reply buffer to the right handler.
     void Notify();
-    // Closes the channel now, waiting out a delivery that is running. A
-    // holder's own destructor calls it first: by the time this base's
-    // destructor runs, a delivery would meet the holder's members destroyed.
+    // Closes the channel now, waiting out a delivery that is running.
     void CloseChannel();
 
     int GetStep() const { return m_nStep; }
@@ -50,3 +48,11 @@ public:
     COSEvent m_event;
     std::string m_strText;
 };
+
+// Deletes a holder once its channel is closed: a delivery still running
+// when the destructors began would meet the holder half destroyed.
+inline void DeleteHolder(CAsynCallInfo* holder)
+{
+    if (holder) holder->CloseChannel();
+    delete holder;
+}
