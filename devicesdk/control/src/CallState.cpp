@@ -143,7 +143,7 @@ long CDevControl::VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_V
         IREQ destroy("VideoTalkPhone.destroy");
         address(destroy, lLoginID, object, in.pszTarget);
         m_pManager->JsonRpcCall(device, &destroy, -1, nullptr, 0, nullptr, 0);
-        delete info;
+        CAsynCallInfo::Release(info);
         return fail(result);
     }
     m_lstVTPCallState.lock.Lock();

@@ -80,5 +80,6 @@ public:
 
 private:
     unsigned int m_nSID = 0;
-    unsigned int m_nProc = 0;
+    // No "proc" until the attach sets one.
+    unsigned int m_nProc = 0xFFFFFFFFu;
 };

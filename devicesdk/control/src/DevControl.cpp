@@ -124,7 +124,7 @@ void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int
             continue;
         }
         (this->*detach)(record);
-        delete record;
+        CAsynCallInfo::Release(record);
         it = list.items.erase(it);
     }
     list.lock.UnLock();
@@ -139,7 +139,7 @@ int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevCont
         Record* record = *it;
         (this->*detach)(record);
         list.items.erase(it);
-        delete record;
+        CAsynCallInfo::Release(record);
         list.lock.UnLock();
         return 0;
     }
@@ -186,8 +186,8 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // Lists 16 to 18 are filled by control families not built yet; they
-    // stay empty here. The record-updater attaches stay until their device goes.
+    // The remote-camera and heat-map lists are filled by control families
+    // not built yet; they stay empty here. The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
     for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
                                      ControlSubscription::PtzStatus, ControlSubscription::CAN,
@@ -197,6 +197,7 @@ int CDevControl::Uninit()
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
+    detachMasterSlaveGroups(nullptr);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -244,6 +245,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
+    detachMasterSlaveGroups(device);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {

@@ -161,7 +161,7 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
                                                                                             : info->GetAttachResult();
     }
     if (result < 0) {
-        delete info;
+        CAsynCallInfo::Release(info);
         m_pManager->SetLastError(static_cast<unsigned int>(result));
         return 0;
     }

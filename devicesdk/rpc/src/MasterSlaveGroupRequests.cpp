@@ -33,6 +33,17 @@ bool CReqMasterSlaveGroupDetach::OnSerialize(Value& root)
     return true;
 }
 
+bool CReqMasterSlaveGroupNotityObject::OnDeserialize(const Value& root)
+{
+    if (jsonread::toText(jsonread::member(root, "method")) != m_strMethod) return true;
+    const Value& params = jsonread::member(root, "params");
+    m_stuInfo.nSlave = jsonread::toInt(jsonread::member(params, "slave"));
+    m_stuInfo.nObjectID = jsonread::toUInt(jsonread::member(params, "objectID"));
+    GetJsonString(jsonread::member(params, "class"), m_stuInfo.szClass, sizeof m_stuInfo.szClass, true);
+    JsonRect::parse(jsonread::member(params, "BoundingBox"), m_stuInfo.stuBoundingBox);
+    return true;
+}
+
 bool serialize(const tagNET_IN_MSGROUP_OPEN_INFO& in, Value& params)
 {
     params["group"] = in.nGroup;

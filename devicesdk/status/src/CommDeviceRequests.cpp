@@ -42,8 +42,10 @@ int CReqDevCommAttach::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return m_nLastError = kStatusUnusableReply;
     if (jsonread::has(root, "result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        if (!m_nRespondType) return m_nLastError = kStatusUnusableReply;
+        // A refusal answers the attach as much as an acceptance does: marked
+        // as a reply, it wakes the waiting attach with its error at once.
+        m_nRespondType = 1;
+        if (!jsonread::toBool(root["result"])) return m_nLastError = kStatusUnusableReply;
         const DuzADE::Json::Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
         if (!sid.isNull()) m_nSID = jsonread::toInt(sid);
         return m_nLastError;

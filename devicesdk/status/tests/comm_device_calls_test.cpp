@@ -161,3 +161,15 @@ TEST(CommDeviceCalls, CountNeedsEightBytes)
     EXPECT_EQ(8, returned);
     EXPECT_EQ(4294967295u, d.script.sentOf("devComm.factory.getCollect").back().first["object"].asUInt());
 }
+
+// A refusal is an answer: the attach fails with it at once, long before a
+// generous wait would run out, and the closed channel ends the object.
+TEST(CommDeviceCalls, RefusedAttachFailsWithoutWaitingOut)
+{
+    SerialDevice d;
+    d.script.answerJson("devComm.attach", R"({"result":false,"error":{"code":268894209}})");
+    tagNET_IN_ATTACH_DEVCOMM in{sizeof in, 2, &onPush, 0};
+    EXPECT_EQ(0, d.control.AttachDevComm(d.login, &in, nullptr, 60000));
+    EXPECT_EQ(0x80000015u, g_Manager.GetLastError()) << "0x80000002 would mean the wait ran out";
+    EXPECT_EQ(1u, sentAtLeast(d, "devComm.destroy", 1).size());
+}

@@ -883,6 +883,13 @@ CLIENT_SDK_API LLONG CLIENT_AttachDevComm(LLONG lLoginID, const struct tagNET_IN
 CLIENT_SDK_API BOOL CLIENT_DetachDevComm(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_ExChangeData(LLONG lLoginID, const struct tagNET_IN_EXCHANGEDATA* pstInParam,
                                          struct tagNET_OUT_EXCHANGEDATA* pstOutParam, int nWaitTime);
+// Objects a master-slave group's master camera sees, pushed to the input's
+// callback until the detach (a handle, 0 on failure; the output is not written).
+struct tagNET_IN_MSGROUP_ATTACH_INFO;
+struct tagNET_OUT_MSGROUP_ATTACH_INFO;
+CLIENT_SDK_API LLONG CLIENT_AttachMasterSlaveGroup(LLONG lLoginID, const struct tagNET_IN_MSGROUP_ATTACH_INFO* pInParam,
+                                                   struct tagNET_OUT_MSGROUP_ATTACH_INFO* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachMasterSlaveGroup(LLONG lAttachHandle);
 // Device information (types 1-34) and capabilities (types 1-26) by type.
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);

@@ -24,6 +24,7 @@ class CUAVAttachInfo;
 enum class ControlSubscription;
 struct tagCLOUDSERVICE_CONNECT_PARAM;
 struct tagCLOUDSERVICE_CONNECT_RESULT;
+class CMasterSlaveGroupAttachInfo;
 struct st_TransCom_Info;
 struct st_Upgrade_Info;
 struct st_UpgradeV3_Info;
@@ -79,6 +80,8 @@ struct tagNET_OUT_GET_UAVPARAM;
 struct tagNET_IN_SET_UAVPARAM;
 struct tagNET_OUT_READ_UAVMISSION;
 struct tagNET_IN_WRITE_UAVMISSION;
+struct tagNET_IN_MSGROUP_ATTACH_INFO;
+struct tagNET_OUT_MSGROUP_ATTACH_INFO;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -360,6 +363,13 @@ public:
                         int nWaitTime);
     int WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSION* pstuInParam, const void* pstuOutParam,
                          int nWaitTime);
+    // Master-slave group subscriptions (the handle is the holder; the output
+    // record is not written). Detach: 0, or 0x80000004 for a handle it never gave.
+    long AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_ATTACH_INFO* pInParam,
+                                tagNET_OUT_MSGROUP_ATTACH_INFO* pOutParam, int nWaitTime);
+    int DetachMasterSlaveGroup(long lAttachHandle);
+    int DoDetachMasterSlaveGroup(CMasterSlaveGroupAttachInfo* info);
+    size_t MasterSlaveGroupCount();
 
     CManager* Manager() const { return m_pManager; }
     DevControlSeams& Seams() { return m_seams; }
@@ -408,6 +418,8 @@ private:
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     // Ends the serial attachments (of one device, when given).
     void detachDevComms(afk_device_s* device);
+    // Detaches and deletes the master-slave group holders (of one device, when given).
+    void detachMasterSlaveGroups(afk_device_s* device);
     int course(long lLoginID, CourseCall call, const void* pInParam, void* pOutParam, int nWaitTime);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
@@ -446,7 +458,7 @@ private:
     ControlList<CVTPCallStateAttachInfo> m_lstVTPCallState;
     ControlList<CPosTradeAttachInfo> m_lstPosTrade;
     ControlList<st_RemoteFileUpload_Info> m_lstUploadRemoteFile;
-    ControlList<CAsynCallInfo, QXTools::CReadWriteMutex> m_lstMasterSlaveGroup;
+    ControlList<CMasterSlaveGroupAttachInfo, QXTools::CReadWriteMutex> m_lstMasterSlaveGroup;
     ControlList<CAsynCallInfo, QXTools::CReadWriteMutex> m_lstRemoteCameraState;
     ControlList<CAsynCallInfo, QXTools::CReadWriteMutex> m_lstHeatMapRawStream;
     ControlList<CUAVAttachInfo> m_lstUAVInfo;

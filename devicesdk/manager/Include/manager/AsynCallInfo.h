@@ -27,7 +27,6 @@ public:
 
     // Hands the packet now in the reply buffer to the right handler.
     void Notify();
-
     // Deletes `record` once no notification of it runs. Called from inside
     // its own notification (a subscriber ending itself from its callback),
     // it only marks the record, which deletes itself when the notification

@@ -35,6 +35,46 @@ private:
     unsigned int m_nSID = 0;
 };
 
+// One object the group's master camera reports, as an attached caller
+// receives it; the leading word is never filled by the push.
+struct tagNET_MSGROUP_NOTIFY_INFO {
+    int nLeading;
+    int nSlave;
+    char szClass[16];
+    uint32_t nObjectID;
+    tagNET_RECT stuBoundingBox;
+    char byReserved[512];
+};
+static_assert(sizeof(tagNET_MSGROUP_NOTIFY_INFO) == 556, "the exported notification record");
+
+// The attach handle, the pushed object, the record's size, the caller's value.
+using fMSGroupNotifyCallBack = void (*)(long lAttachHandle, tagNET_MSGROUP_NOTIFY_INFO* pstuNotifyInfo,
+                                        unsigned int nBufLen, long long dwUser);
+
+struct tagNET_IN_MSGROUP_ATTACH_INFO {
+    uint32_t dwSize;
+    int nGroupID;
+    fMSGroupNotifyCallBack cbNotify;
+    long long dwUser;
+};
+struct tagNET_OUT_MSGROUP_ATTACH_INFO {
+    uint32_t dwSize;
+};
+
+// "client.notifyMasterSlaveObject" into its record. A push of another
+// method is taken as it stands and leaves the record zero.
+class CReqMasterSlaveGroupNotityObject : public IREQ {
+public:
+    CReqMasterSlaveGroupNotityObject() : IREQ("client.notifyMasterSlaveObject") {}
+    tagNET_MSGROUP_NOTIFY_INFO& Record() { return m_stuInfo; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_MSGROUP_NOTIFY_INFO m_stuInfo{};
+};
+
 struct tagNET_IN_MSGROUP_OPEN_INFO {
     uint32_t dwSize;
     int nGroup;

@@ -9,6 +9,7 @@
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
+#include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/TrafficRadarSerializers.h"
 #include "rpc/VideoAnalysisSerializers.h"
 #include "rpc/VideoChannelConfigSerializers.h"
@@ -40,3 +41,5 @@ tagCFG_DEVICE_INFO layout_device_info;
 tagCFG_DEVICE_CLASS_INFO layout_device_class;
 tagCFG_CABINLED_TIME_SCHEDULE layout_cabin_led;
 tagNET_OUT_SIM_CARD_FLUX_INFO layout_sim_flux;
+tagNET_MSGROUP_NOTIFY_INFO layout_msgroup_notify;
+tagNET_IN_MSGROUP_ATTACH_INFO layout_msgroup_attach;
