@@ -50,6 +50,9 @@
 #include "storage/DeliveryFileControl.h"
 #include "storage/FileUploadPart.h"
 #include "storage/DynamicThread.h"
+#include "media/SnapPicture.h"
+#include "manager/AutoRegister.h"
+#include "manager/DecoderDevice.h"
 
 namespace apimodules {
 
@@ -175,6 +178,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));
         BindGpsMissions();
         BindFamilyControls();
+        g_Manager.ReplaceModule(ModuleSlot::SnapPicture, std::make_unique<CSnapPicture>(&g_Manager));
     });
 }
 
@@ -200,5 +204,12 @@ CBurnerObjectRoad& BurnerRoad()
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
+CSnapPicture& Snap() { return installed<CSnapPicture>(ModuleSlot::SnapPicture); }
+CGPSSubcrible& Gps() { return installed<CGPSSubcrible>(ModuleSlot::GPSSubcrible); }
+CDecoderDevice& Decoder() { return installed<CDecoderDevice>(ModuleSlot::DecoderDevice); }
+CAutoRegister& Registration() { return installed<CAutoRegister>(ModuleSlot::AutoRegister); }
+CDevNewConfig& NewConfig() { return installed<CDevNewConfig>(ModuleSlot::DevNewConfig); }
+CIntelligentDevice& Intelligent() { return installed<CIntelligentDevice>(ModuleSlot::IntelligentDevice); }
+CFileOPerate& MediaFiles() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
 
 } // namespace apimodules

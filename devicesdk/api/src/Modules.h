@@ -13,6 +13,13 @@ class CSearchRecordAndPlayBack;
 class CAlarmDeal;
 class CDevConfigEx;
 class CDevControl;
+class CSnapPicture;
+class CGPSSubcrible;
+class CDecoderDevice;
+class CAutoRegister;
+class CDevNewConfig;
+class CIntelligentDevice;
+class CFileOPerate;
 
 namespace apimodules {
 
@@ -28,5 +35,12 @@ CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();
 CDevControl& Control();
+CSnapPicture& Snap();
+CGPSSubcrible& Gps();
+CDecoderDevice& Decoder();
+CAutoRegister& Registration();
+CDevNewConfig& NewConfig();
+CIntelligentDevice& Intelligent();
+CFileOPerate& MediaFiles();
 
 } // namespace apimodules

@@ -13,6 +13,12 @@
 #include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
 #include "storage/BurnerManagerRequests.h"
+#include "media/SnapPicture.h"
+#include "control/GpsTypes.h"
+#include "manager/AutoRegister.h"
+#include "manager/DecoderInfo.h"
+#include "manager/DecoderTypes.h"
+#include "manager/ResponseItem.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -1889,4 +1889,10 @@ typedef struct tagNET_CTRL_SET_PARK_INFO {
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
+/* The families declared in headers of their own. */
+#include "devicesdk/SnapshotGpsSdk.h"
+#include "devicesdk/ConfigFileSdk.h"
+#include "devicesdk/RegistrationSdk.h"
+#include "devicesdk/DecoderTvSdk.h"
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
