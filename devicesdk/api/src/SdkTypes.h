@@ -19,6 +19,8 @@
 #include "manager/DecoderInfo.h"
 #include "manager/DecoderTypes.h"
 #include "manager/ResponseItem.h"
+#include "intelligent/PictureSubscription.h"
+#include "media/record/MediaFileFind.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -1894,5 +1894,6 @@ typedef struct tagNET_CTRL_SET_PARK_INFO {
 #include "devicesdk/ConfigFileSdk.h"
 #include "devicesdk/RegistrationSdk.h"
 #include "devicesdk/DecoderTvSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
