@@ -151,8 +151,12 @@ TEST(FamilyLoginRefusals, RefusalsOnAValidLoginGiveItsUseBack)
     for (const Row& row : rows) {
         g_Manager.SetLastError(1);
         EXPECT_EQ(row.result, row.call()) << row.name;
-        if (row.lastError != 1) EXPECT_EQ(hex(row.lastError), hex(g_Manager.GetLastError())) << row.name;
-        else EXPECT_NE(hex(0x80000004), hex(g_Manager.GetLastError())) << row.name;
+        const unsigned int expected = row.lastError;
+        if (expected != 1) {
+            EXPECT_EQ(hex(expected), hex(g_Manager.GetLastError())) << row.name;
+        } else {
+            EXPECT_NE(hex(0x80000004), hex(g_Manager.GetLastError())) << row.name;
+        }
         EXPECT_EQ(before, useCount(login)) << row.name;
     }
     // The entry line of a registration without its input names no server.
