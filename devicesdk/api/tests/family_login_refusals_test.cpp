@@ -93,6 +93,14 @@ const LoginRow kLoginRows[] = {
      [](LLONG l) { return long{CLIENT_OperateMasterSlaveDevice(l, 0, nullptr, nullptr, nullptr, 10)}; }},
 };
 
+// A call, its result and the last error it leaves (1: untouched).
+struct ResultRow {
+    const char* name;
+    std::function<long()> call;
+    long result;
+    unsigned int lastError;
+};
+
 } // namespace
 
 TEST(FamilyLoginRefusals, UnknownZeroAndLoggedOutLoginsFailWithTheInvalidLoginError)
@@ -122,13 +130,7 @@ TEST(FamilyLoginRefusals, RefusalsOnAValidLoginGiveItsUseBack)
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
     const int before = useCount(login);
-    struct Row {
-        const char* name;
-        std::function<long()> call;
-        long result;
-        unsigned int lastError; // 1: untouched
-    };
-    const Row rows[] = {
+    const ResultRow rows[] = {
         // A missing snapshot request is answered as a bad login.
         {"CLIENT_SnapPictureEx", [&] { return long{CLIENT_SnapPictureEx(login, nullptr, nullptr)}; }, 0, 0x80000004},
         // Registering with another server by connection is not offered.
@@ -148,15 +150,10 @@ TEST(FamilyLoginRefusals, RefusalsOnAValidLoginGiveItsUseBack)
          }, 0, 1},
         {"CLIENT_FindFileEx", [&] { return CLIENT_FindFileEx(login, 0, nullptr, nullptr, 10); }, 0, 0x80000007},
     };
-    for (const Row& row : rows) {
+    for (const ResultRow& row : rows) {
         g_Manager.SetLastError(1);
         EXPECT_EQ(row.result, row.call()) << row.name;
-        const unsigned int expected = row.lastError;
-        if (expected != 1) {
-            EXPECT_EQ(hex(expected), hex(g_Manager.GetLastError())) << row.name;
-        } else {
-            EXPECT_NE(hex(0x80000004), hex(g_Manager.GetLastError())) << row.name;
-        }
+        EXPECT_EQ(hex(row.lastError), hex(g_Manager.GetLastError())) << row.name;
         EXPECT_EQ(before, useCount(login)) << row.name;
     }
     // The entry line of a registration without its input names no server.
@@ -168,13 +165,7 @@ TEST(FamilyLoginRefusals, HandlesNoModuleHoldsAreRefused)
 {
     apitest::Session sdk;
     const LLONG unknown = static_cast<LLONG>(0x7f00cafe0000LL);
-    struct Row {
-        const char* name;
-        std::function<long()> call;
-        long result;
-        unsigned int lastError; // 1: untouched
-    };
-    const Row rows[] = {
+    const ResultRow rows[] = {
         {"CLIENT_StopExportCfgFile", [&] { return long{CLIENT_StopExportCfgFile(unknown)}; }, 0, 0x80000004},
         {"CLIENT_StopImportCfgFile", [&] { return long{CLIENT_StopImportCfgFile(unknown)}; }, 0, 0x80000004},
         {"CLIENT_StopListenServer", [&] { return long{CLIENT_StopListenServer(unknown)}; }, 0, 0x80000004},
@@ -199,7 +190,7 @@ TEST(FamilyLoginRefusals, HandlesNoModuleHoldsAreRefused)
         // An empty list asks the bridge nothing; the module answers -1.
         {"CLIENT_StopMultiRealPlay", [&] { return long{CLIENT_StopMultiRealPlay(nullptr, 0)}; }, 0, 0xFFFFFFFF},
     };
-    for (const Row& row : rows) {
+    for (const ResultRow& row : rows) {
         g_Manager.SetLastError(1);
         sdk.NewLog();
         EXPECT_EQ(row.result, row.call()) << row.name;
