@@ -13,6 +13,7 @@
 #include "DecoderTestSupport.h"
 #include "FakeDeviceRecords.h"
 #include "RegistrationFixture.h"
+#include "ScriptedDevice.h"
 
 using apitest::hex;
 
@@ -41,7 +42,78 @@ uint32_t le32(const std::string& packet, size_t at)
     return value;
 }
 
+struct Positions {
+    std::mutex lock;
+    std::vector<LLONG> plain, extended;
+    std::vector<double> longitudes;
+    size_t count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return plain.size() + extended.size();
+    }
+};
+
+void onGps(LLONG login, _GPS_Info info, LLONG user)
+{
+    auto* seen = reinterpret_cast<Positions*>(user);
+    std::lock_guard<std::mutex> guard(seen->lock);
+    seen->plain.push_back(login);
+    seen->longitudes.push_back(info.dLongitude);
+}
+
+void onGpsEx(LLONG login, _GPS_Info, ALARM_STATE_INFO, LLONG user, void*)
+{
+    auto* seen = reinterpret_cast<Positions*>(user);
+    std::lock_guard<std::mutex> guard(seen->lock);
+    seen->extended.push_back(login);
+}
+
 } // namespace
+
+TEST(FamilyDeviceRoads, GpsReportsReachBothCallbacksAndAStopIsSent)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice script(fake);
+    std::mutex mutex;
+    std::vector<std::string> subscriptions;
+    // Every start (byte 8 is 2) is answered with one position report.
+    script.answerBinary(0x68, [&](const std::string& packet) {
+        std::lock_guard<std::mutex> guard(mutex);
+        subscriptions.push_back(packet);
+        std::vector<std::string> replies;
+        if (packet.size() > 12 && packet[8] == 2)
+            replies.push_back(devsdktest::makePacket(0x69, "30.25,120.5,60,10,90,20170102030405,1,0,7,0,1|2",
+                                                     {{8, 2}, {12, static_cast<unsigned char>(packet[12])}}));
+        return replies;
+    });
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    script.start();
+    Positions seen;
+    // Three slots: setting one leaves the others as they were.
+    CLIENT_SetSubcribeGPSCallBack(&onGps, reinterpret_cast<LLONG>(&seen));
+    CLIENT_SetSubcribeGPSCallBackEX(&onGpsEx, reinterpret_cast<LLONG>(&seen));
+    CLIENT_SetSubcribeGPSTHCallBack(nullptr, 0);
+
+    ASSERT_TRUE(CLIENT_SubcribeGPS(login, TRUE, 5, 1)) << hex(CLIENT_GetLastError());
+    ASSERT_TRUE(devsdktest::waitFor([&] { return seen.count() >= 2; }));
+    {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        EXPECT_EQ(std::vector<LLONG>{login}, seen.plain);
+        EXPECT_EQ(std::vector<LLONG>{login}, seen.extended);
+        EXPECT_EQ(std::vector<double>{120.5}, seen.longitudes);
+    }
+    EXPECT_TRUE(CLIENT_SubcribeGPS(login, FALSE, 0, 0));
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        std::lock_guard<std::mutex> guard(mutex);
+        return subscriptions.size() >= 2;
+    }));
+    std::lock_guard<std::mutex> guard(mutex);
+    EXPECT_NE(2, subscriptions.back()[8]) << "the last request is the stop";
+    CLIENT_SetSubcribeGPSCallBack(nullptr, 0);
+    CLIENT_SetSubcribeGPSCallBackEX(nullptr, 0);
+}
 
 TEST(FamilyDeviceRoads, SnapshotReachesTheOneCallbackEveryDeviceShares)
 {
