@@ -198,4 +198,17 @@ TEST(FamilyDeviceRoads, DecoderTourTextsAndACombinationsOwnCode)
     g_Manager.SetLastError(1);
     EXPECT_EQ(static_cast<int>(0x80000007), CLIENT_AddTourCombin(login, 0, 1, nullptr, 0, 5000));
     EXPECT_EQ(1u, CLIENT_GetLastError());
+
+    // An encoder's password travels to the decoder but never reaches the log.
+    __DEV_ENCODER_INFO encoder{};
+    strcpy(encoder.szDevIp, "10.0.0.9");
+    strcpy(encoder.szDevUser, "admin");
+    strcpy(encoder.szDevPwd, "Enc-Pw-93x");
+    encoder.wDevPort = 37777;
+    encoder.bDevChnEnable = 1;
+    // The switch is a configuration setting (0xC1), left unanswered here.
+    auto switched = std::async(std::launch::async, [&] { return dectest::nextPacket(fake, 0xC1); });
+    EXPECT_NE(0, CLIENT_SwitchDecTVEncoder(login, 0, &encoder, nullptr)) << hex(CLIENT_GetLastError());
+    EXPECT_NE(std::string::npos, switched.get().find("PassWord:Enc-Pw-93x\r\n"));
+    EXPECT_EQ(std::string::npos, sdk.Log().find("Enc-Pw-93x"));
 }
