@@ -30,6 +30,15 @@ BOOL snapQuery(const apiframe::Call& call, LLONG login, const _snap_param& par)
     return flagOn(call, login, [&] { return apimodules::Snap().SnapPictureQuery(login, par); });
 }
 
+// One of the GPS module's three callback slots, each with its user value.
+template <class Callback>
+void setGpsCallback(const char* name, Callback callback, LLONG user, void (CGPSSubcrible::*set)(Callback, long))
+{
+    API_ENTER("Enter %s. [OnGPSMessage=%p, dwUser=%p.]", name, apiframe::Ptr(callback), apiframe::Ptr(user));
+    (apimodules::Gps().*set)(callback, user);
+    API_ENTER("Leave %s.", name);
+}
+
 } // namespace
 
 CLIENT_SDK_API void CLIENT_SetSnapRevCallBack(fSnapRev OnSnapRevMessage, LLONG dwUser)
@@ -85,26 +94,17 @@ CLIENT_SDK_API BOOL CLIENT_SnapPictureToFile(LLONG lLoginID, const tagNET_IN_SNA
 
 CLIENT_SDK_API void CLIENT_SetSubcribeGPSCallBack(fGPSRev OnGPSMessage, LLONG dwUser)
 {
-    API_ENTER("Enter CLIENT_SetSubcribeGPSCallBack. [OnGPSMessage=%p, dwUser=%p.]", apiframe::Ptr(OnGPSMessage),
-              apiframe::Ptr(dwUser));
-    apimodules::Gps().SetGpsRevCallBack(OnGPSMessage, dwUser);
-    API_ENTER("Leave CLIENT_SetSubcribeGPSCallBack.");
+    setGpsCallback("CLIENT_SetSubcribeGPSCallBack", OnGPSMessage, dwUser, &CGPSSubcrible::SetGpsRevCallBack);
 }
 
 CLIENT_SDK_API void CLIENT_SetSubcribeGPSCallBackEX(fGPSRevEx OnGPSMessage, LLONG dwUser)
 {
-    API_ENTER("Enter CLIENT_SetSubcribeGPSCallBackEX. [OnGPSMessage=%p, dwUser=%p.]", apiframe::Ptr(OnGPSMessage),
-              apiframe::Ptr(dwUser));
-    apimodules::Gps().SetGpsRevCallBackEx(OnGPSMessage, dwUser);
-    API_ENTER("Leave CLIENT_SetSubcribeGPSCallBackEX.");
+    setGpsCallback("CLIENT_SetSubcribeGPSCallBackEX", OnGPSMessage, dwUser, &CGPSSubcrible::SetGpsRevCallBackEx);
 }
 
 CLIENT_SDK_API void CLIENT_SetSubcribeGPSTHCallBack(fGPSTempHumidityRev OnGPSMessage, LLONG dwUser)
 {
-    API_ENTER("Enter CLIENT_SetSubcribeGPSTHCallBack. [OnGPSMessage=%p, dwUser=%p.]", apiframe::Ptr(OnGPSMessage),
-              apiframe::Ptr(dwUser));
-    apimodules::Gps().SetGpsTHRevCallBack(OnGPSMessage, dwUser);
-    API_ENTER("Leave CLIENT_SetSubcribeGPSTHCallBack.");
+    setGpsCallback("CLIENT_SetSubcribeGPSTHCallBack", OnGPSMessage, dwUser, &CGPSSubcrible::SetGpsTHRevCallBack);
 }
 
 CLIENT_SDK_API BOOL CLIENT_SubcribeGPS(LLONG lLoginID, BOOL bStart, int KeepTime, int InterTime)
