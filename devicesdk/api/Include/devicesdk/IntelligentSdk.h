@@ -13,7 +13,41 @@ typedef struct __NET_FINDING_JUMP_OPTION_INFO {
     int nOffset;
 } __NET_FINDING_JUMP_OPTION_INFO;
 
+/* Whether the client stored a picture the device uploaded (bResult non-zero). */
+typedef struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD {
+    uint32_t dwSize;
+    char szFilePath[256];
+    int bResult;
+} tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
+
+typedef struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD {
+    uint32_t dwSize;
+} tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
+
+typedef struct __NET_OUT_SNAPSHOT {
+    uint32_t dwSize;
+} __NET_OUT_SNAPSHOT;
+
+/* Direction bits: 0 straight, 1 left turn, 2 right turn, 3 U-turn. */
+typedef struct __NET_IN_FORCELIGHTSTATE {
+    uint32_t dwSize;
+    uint32_t unDirection;
+} __NET_IN_FORCELIGHTSTATE;
+
+typedef struct __NET_OUT_FORCELIGHTSTATE {
+    uint32_t dwSize;
+} __NET_OUT_FORCELIGHTSTATE;
+
+/* The number the device gave an inserted record. */
+typedef struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD {
+    uint32_t dwSize;
+    int nRecordNo;
+} tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
+
 CLIENT_SDK_ASSERT(sizeof(__NET_FINDING_JUMP_OPTION_INFO) == 8, "__NET_FINDING_JUMP_OPTION_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD) == 264, "tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD");
+CLIENT_SDK_ASSERT(sizeof(__NET_IN_FORCELIGHTSTATE) == 8, "__NET_IN_FORCELIGHTSTATE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD) == 8, "tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD");
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 

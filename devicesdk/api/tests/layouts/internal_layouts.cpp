@@ -2,6 +2,8 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
+#include "intelligent/NetworkSnapshot.h"
+#include "intelligent/ReqTrafficLights.h"
 #include "intelligent/ReqTrafficParking.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
@@ -15,6 +17,8 @@
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/MobilePush.h"
 #include "rpc/JsonTime.h"
+#include "status/SnapshotRequests.h"
+#include "storage/ReqIntelliOperateList.h"
 
 #include "SdkTypes.h"
 
