@@ -100,7 +100,9 @@ CLIENT_SDK_API BOOL CLIENT_OperateCommDevice(LLONG lLoginID, int nChannelID, cha
     API_ENTER("Enter CLIENT_OperateCommDevice. [lLoginID=%ld, nChannelID=%d, szCmd=%s, pstInParam=%p, "
               "pstOutParam=%p, waittime=%d.]",
               lLoginID, nChannelID, apiframe::Text(szCmd), pstInParam, pstOutParam, waittime);
-    return queryOn(API_CALL("CLIENT_OperateCommDevice"), lLoginID, [&](CDevConfigEx& m) {
-        return m.OperateCommDevice(lLoginID, nChannelID, szCmd, pstInParam, pstOutParam, waittime);
+    // Not routed to the bridge: its logins fail the manager's check.
+    return family::LoginBool(API_CALL("CLIENT_OperateCommDevice"), lLoginID, Bridge::None, [&] {
+        return apimodules::ConfigEx().OperateCommDevice(lLoginID, nChannelID, szCmd, pstInParam, pstOutParam,
+                                                        waittime);
     });
 }

@@ -55,6 +55,9 @@
 #include "storage/DeliveryFileControl.h"
 #include "storage/FileUploadPart.h"
 #include "storage/DynamicThread.h"
+#include "media/SnapPicture.h"
+#include "manager/AutoRegister.h"
+#include "manager/DecoderDevice.h"
 
 namespace apimodules {
 
@@ -186,6 +189,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::ExternalSensorManager, std::make_unique<CExternalSensorManager>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::FaceRecognition, std::make_unique<CFaceRecognition>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::VideoSynopsis, std::make_unique<CVideoSynopsis>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::SnapPicture, std::make_unique<CSnapPicture>(&g_Manager));
     });
 }
 
@@ -218,5 +222,12 @@ CObjectStructlizeManager& ObjectStructlize()
 CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
 CFaceRecognition& Face() { return installed<CFaceRecognition>(ModuleSlot::FaceRecognition); }
 CVideoSynopsis& Synopsis() { return installed<CVideoSynopsis>(ModuleSlot::VideoSynopsis); }
+CSnapPicture& Snap() { return installed<CSnapPicture>(ModuleSlot::SnapPicture); }
+CGPSSubcrible& Gps() { return installed<CGPSSubcrible>(ModuleSlot::GPSSubcrible); }
+CDecoderDevice& Decoder() { return installed<CDecoderDevice>(ModuleSlot::DecoderDevice); }
+CAutoRegister& Registration() { return installed<CAutoRegister>(ModuleSlot::AutoRegister); }
+CDevNewConfig& NewConfig() { return installed<CDevNewConfig>(ModuleSlot::DevNewConfig); }
+CIntelligentDevice& Intelligent() { return installed<CIntelligentDevice>(ModuleSlot::IntelligentDevice); }
+CFileOPerate& MediaFiles() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
 
 } // namespace apimodules

@@ -17,6 +17,13 @@ class CObjectStructlizeManager;
 class CExternalSensorManager;
 class CFaceRecognition;
 class CVideoSynopsis;
+class CSnapPicture;
+class CGPSSubcrible;
+class CDecoderDevice;
+class CAutoRegister;
+class CDevNewConfig;
+class CIntelligentDevice;
+class CFileOPerate;
 
 namespace apimodules {
 
@@ -36,5 +43,12 @@ CObjectStructlizeManager& ObjectStructlize();
 CExternalSensorManager& ExternalSensors();
 CFaceRecognition& Face();
 CVideoSynopsis& Synopsis();
+CSnapPicture& Snap();
+CGPSSubcrible& Gps();
+CDecoderDevice& Decoder();
+CAutoRegister& Registration();
+CDevNewConfig& NewConfig();
+CIntelligentDevice& Intelligent();
+CFileOPerate& MediaFiles();
 
 } // namespace apimodules

@@ -16,6 +16,14 @@
 #include "intelligent/FaceRecognitionTypes.h"
 #include "intelligent/VideoSynopsisTypes.h"
 #include "status/StorageServiceRequests.h"
+#include "media/SnapPicture.h"
+#include "control/GpsTypes.h"
+#include "manager/AutoRegister.h"
+#include "manager/DecoderInfo.h"
+#include "manager/DecoderTypes.h"
+#include "manager/ResponseItem.h"
+#include "intelligent/PictureSubscription.h"
+#include "media/record/MediaFileFind.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -15,6 +15,7 @@ using apiframe::Bridge;
 namespace {
 
 const unsigned int kNotOffered = 0x8000004f;
+const int kLogModuleFailed = 0x90000003;
 
 // An attach over a login: the module's handle, 0 with the last error set.
 template <class Op>
@@ -157,10 +158,20 @@ CLIENT_SDK_API LLONG CLIENT_AttachTransmitInfo(LLONG lLoginID, const void* pInPa
 {
     API_ENTER("Enter CLIENT_AttachTransmitInfo. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
-    return attachOn(API_CALL("CLIENT_AttachTransmitInfo"), lLoginID, [&](CDevConfigEx& m) {
-        return m.AttachTransmitInfo(lLoginID, static_cast<const tagNET_IN_ATTACH_TRANSMIT_INFO*>(pInParam),
-                                    static_cast<tagNET_OUT_ATTACH_TRANSMIT_INFO*>(pOutParam), nWaitTime);
-    });
+    // Not routed to the bridge: its logins fail the manager's check.
+    apiframe::LoginUse use(lLoginID);
+    if (!use.Held()) {
+        API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login handle: %p", apiframe::Ptr(lLoginID));
+        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        return 0;
+    }
+    const LLONG handle = apimodules::ConfigEx().AttachTransmitInfo(
+        lLoginID, static_cast<const tagNET_IN_ATTACH_TRANSMIT_INFO*>(pInParam),
+        static_cast<tagNET_OUT_ATTACH_TRANSMIT_INFO*>(pOutParam), nWaitTime);
+    use.Release();
+    apiframe::Leave(API_CALL("CLIENT_AttachTransmitInfo"), "Leave CLIENT_AttachTransmitInfo. [lLAttachHandle=%ld]",
+                    handle);
+    return handle;
 }
 
 CLIENT_SDK_API BOOL CLIENT_DetachTransmitInfo(LLONG lAttachHandle, const void* pInParam, void* pOutParam,
@@ -169,8 +180,11 @@ CLIENT_SDK_API BOOL CLIENT_DetachTransmitInfo(LLONG lAttachHandle, const void* p
     API_ENTER("Enter CLIENT_DetachTransmitInfo. [lAttachHandle=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",
               lAttachHandle, pInParam, pOutParam, nWaitTime);
     return byHandle(API_CALL("CLIENT_DetachTransmitInfo"), [&](CDevConfigEx& m) {
-        return m.DetachTransmitInfo(lAttachHandle, static_cast<const tagNET_IN_DETACH_TRANSMIT_INFO*>(pInParam),
-                                    static_cast<tagNET_OUT_DETACH_TRANSMIT_INFO*>(pOutParam), nWaitTime);
+        const int r = m.DetachTransmitInfo(lAttachHandle, static_cast<const tagNET_IN_DETACH_TRANSMIT_INFO*>(pInParam),
+                                           static_cast<tagNET_OUT_DETACH_TRANSMIT_INFO*>(pOutParam), nWaitTime);
+        if (r < 0)
+            API_LOG(LOG_LEVEL_ERROR, kLogModuleFailed, "SDK excute CLIENT_DetachTransmitInfo error, errorCode: %d", r);
+        return r;
     });
 }
 
@@ -208,7 +222,7 @@ CLIENT_SDK_API LLONG CLIENT_FileTransmit(LLONG lLoginID, int nTransType, char* s
               reinterpret_cast<void*>(dwUserData), waittime);
     const apiframe::Call call = API_QUIET_CALL("CLIENT_FileTransmit");
     // The module's answer unchanged: a handle, or TRUE/FALSE.
-    const LLONG ret = apiframe::OnLogin<apiframe::AsHandle>(call, lLoginID, Bridge::Refused, apiframe::UnsupportedHandle, [&] {
+    const LLONG ret = apiframe::OnLogin<apiframe::AsHandle>(call, lLoginID, Bridge::None, apiframe::NoBridge{}, [&] {
         return apimodules::ConfigEx().SetDevNewConfig_FileTrans(lLoginID, nTransType, szInBuf, nInBufLen, cbTransFile,
                                                                 dwUserData, waittime);
     });

@@ -80,3 +80,50 @@ TEST(DevSdkApiBridge, EachVariantTreatsABridgeHandleItsOwnWay)
     EXPECT_NE(std::string::npos, sdk.Log().find("[90010005] Failed to logout, id:" + std::to_string(kBridgeLogin)));
     EXPECT_EQ(std::string::npos, sdk.Log().find("Enter CLIENT_TalkSendData")) << "talk data is never logged";
 }
+
+TEST(DevSdkApiBridge, SnapshotConfigurationDecoderAndMultiPlayRows)
+{
+    apitest::Session sdk;
+    struct Row {
+        const char* name;
+        std::function<long()> call;
+        unsigned int lastError; // 1: untouched
+        const char* line;       // an error line the refusal writes, or null
+    };
+    LLONG handles[] = {0x1234, kBridgeService};
+    char pack[8] = {};
+    const Row rows[] = {
+        {"CLIENT_SnapPictureToFile", [] { return long{CLIENT_SnapPictureToFile(kBridgeLogin, nullptr, nullptr, 10)}; },
+         0x80000017, "[90000010] avduzade do not support!"},
+        {"CLIENT_ImportConfigFile", [] { return CLIENT_ImportConfigFile(kBridgeLogin, nullptr, nullptr, 0, 0); },
+         0x80000017, nullptr},
+        {"CLIENT_ImportConfigFileJson",
+         [&] { return long{CLIENT_ImportConfigFileJson(kBridgeLogin, pack, sizeof pack, nullptr, 10)}; }, 0x80000017,
+         nullptr},
+        // Not routed to the bridge: the manager refuses its logins.
+        {"CLIENT_ExportConfigFile", [] { return CLIENT_ExportConfigFile(kBridgeLogin, 0, nullptr, nullptr, 0); },
+         0x80000004, "Invalid login handle"},
+        {"CLIENT_QueryDecoderInfo", [] { return long{CLIENT_QueryDecoderInfo(kBridgeLogin, nullptr, 10)}; },
+         0x80000004, "Invalid login handle"},
+        {"CLIENT_AttachTransmitInfo", [] { return CLIENT_AttachTransmitInfo(kBridgeLogin, nullptr, nullptr, 10); },
+         0x80000004, "Invalid login handle: "},
+        {"CLIENT_FindFileEx", [] { return CLIENT_FindFileEx(kBridgeLogin, 0, nullptr, nullptr, 10); }, 0x80000004,
+         "Invalid login handle"},
+        // Batch live view refuses a bridge login without a code, and its stop
+        // refuses a list holding a bridge handle.
+        {"CLIENT_MultiRealPlay",
+         [] { return long{CLIENT_MultiRealPlay(kBridgeLogin, nullptr, 0, nullptr, 0, nullptr)}; }, 1, nullptr},
+        {"CLIENT_StopMultiRealPlay", [&] { return long{CLIENT_StopMultiRealPlay(handles, 2)}; }, 0x80000017, nullptr},
+    };
+    for (const Row& row : rows) {
+        g_Manager.SetLastError(1);
+        sdk.NewLog();
+        EXPECT_EQ(0, row.call()) << row.name;
+        EXPECT_EQ(hex(row.lastError), hex(g_Manager.GetLastError())) << row.name;
+        const std::string log = sdk.NewLog();
+        EXPECT_EQ(std::string::npos, log.find(std::string("Leave ") + row.name + ".")) << row.name << '\n' << log;
+        if (row.line) {
+            EXPECT_NE(std::string::npos, log.find(row.line)) << row.name << '\n' << log;
+        }
+    }
+}

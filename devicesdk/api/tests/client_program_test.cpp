@@ -24,6 +24,7 @@
 #include "MediaTools.h"
 #include "NetNamespace.h"
 #include "RecordTestSupport.h"
+#include "RegistrationFixture.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
 #include "SpawnedProcess.h"
@@ -189,6 +190,8 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
                                           std::to_string(stream.size()), received, std::to_string(deviceC.port()),
                                           std::to_string(deviceD.port()), playedFile};
     if (onLan) arguments.push_back(ns.addressA());
+    const int listenPort = regtest::freePort();
+    setenv("CLIENT_REPLAY_LISTEN_PORT", std::to_string(listenPort).c_str(), 1);
     // A process started from a thread inside namespace A lives in it.
     std::unique_ptr<MediaTools::SpawnedProcess> spawned;
     const auto spawn = [&] { spawned.reset(new MediaTools::SpawnedProcess(arguments, log)); };
@@ -255,6 +258,21 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     EXPECT_EQ(std::string("\x00\x00\x01\xF0\x07\x02\x20\x03", 8), audio.substr(32, 8));
     deviceB.sendBytes(makePacket(0x1D, "device says hi", {{8, 2}, {12, 0}}));
     EXPECT_EQ(3, at(nextOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
+
+    // A device registering at the program's listening server, from the
+    // program's side of the pair.
+    ASSERT_TRUE(waitForLine(log, "listen: listening")) << readFile(log);
+    std::unique_ptr<FakeDevice> registering;
+    bool joined = false;
+    const auto join = [&] {
+        registering.reset(new FakeDevice);
+        joined = registering->connectTo(listenPort) && registering->sendRegistration("SN-REPLAY");
+    };
+    if (onLan)
+        ASSERT_TRUE(ns.runInA(join));
+    else
+        join();
+    ASSERT_TRUE(joined) << readFile(log);
 
     EXPECT_EQ(0, program.waitExit(60)) << readFile(log);
     const std::string output = readFile(log);

@@ -2784,5 +2784,11 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketName(LLONG lLoginID, const tagNET_IN_FIND_B
                                           tagNET_OUT_FIND_BUCKET_NAME* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_FILE_NAME* pstInParam,
                                               tagNET_OUT_FIND_BUCKET_FILE_NAME* pstOutParam, int nWaitTime);
+/* The families declared in headers of their own. */
+#include "devicesdk/SnapshotGpsSdk.h"
+#include "devicesdk/ConfigFileSdk.h"
+#include "devicesdk/RegistrationSdk.h"
+#include "devicesdk/DecoderTvSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

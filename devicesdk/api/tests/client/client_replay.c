@@ -43,6 +43,9 @@ struct replay {
     atomic_int asyncDone, asyncOnline, asyncError;
     atomic_int heard;
     char heardBytes[64];
+    atomic_int registered;
+    char regSerial[48], regIp[64];
+    uint16_t regPort;
 };
 
 static const char* const kPassword = "Replay-Pw-7d1";
@@ -412,6 +415,41 @@ static int stepLogoutD(struct replay* r)
     return 0;
 }
 
+static int onRegistered(LLONG server, char* ip, uint16_t port, int command, void* param, unsigned int length,
+                        LLONG user)
+{
+    struct replay* r = (struct replay*)user;
+    (void)server;
+    if (command != 1 || !param || !ip || atomic_load(&r->registered)) return 0;
+    snprintf(r->regSerial, sizeof r->regSerial, "%.*s", (int)(length < 47 ? length : 47), (const char*)param);
+    snprintf(r->regIp, sizeof r->regIp, "%s", ip);
+    r->regPort = port;
+    atomic_store(&r->registered, 1);
+    return 0;
+}
+
+/* A listening server a registering device joins (on the port the test
+ * names in CLIENT_REPLAY_LISTEN_PORT), answered, then stopped once. */
+static int stepListen(struct replay* r)
+{
+    const char* port = getenv("CLIENT_REPLAY_LISTEN_PORT");
+    char loopback[] = "127.0.0.1";
+    if (!port) {
+        fprintf(stderr, "listen: skipped (no port)\n");
+        return 0;
+    }
+    const LLONG server = CLIENT_ListenServer(loopback, (uint16_t)atoi(port), 3000, onRegistered, (LLONG)r);
+    if (!server) return fail("listen", "no server");
+    fprintf(stderr, "listen: listening\n");
+    WAIT_FOR(atomic_load(&r->registered));
+    if (!atomic_load(&r->registered)) return fail("listen", "nobody registered");
+    if (!CLIENT_ResponseDevReg(r->regSerial, r->regIp, r->regPort, TRUE)) return fail("listen", "answer refused");
+    if (!CLIENT_StopListenServer(server)) return fail("listen", "stop refused");
+    if (CLIENT_StopListenServer(server) || CLIENT_GetLastError() != 0x80000004u)
+        return fail("listen", "stopped twice");
+    return 0;
+}
+
 static int stepCleanup(struct replay* r)
 {
     (void)r;
@@ -446,6 +484,7 @@ static const struct {
     {"login B", stepLoginB, 0},
     {"talk", stepTalk, 0},
     {"logout B", stepLogoutB, 0},
+    {"listen server", stepListen, 0},
     {"cleanup", stepCleanup, 0},
 };
 

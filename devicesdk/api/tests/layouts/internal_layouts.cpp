@@ -20,6 +20,8 @@
 #include "rpc/JsonTime.h"
 #include "rpc/ReqTrafficLights.h"
 #include "rpc/ReqTrafficParking.h"
+#include "status/SnapshotRequests.h"
+#include "storage/ReqIntelliOperateList.h"
 
 #include "SdkTypes.h"
 

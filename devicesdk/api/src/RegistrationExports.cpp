@@ -1,0 +1,116 @@
+// The manager's listening server and the answer to a registering device,
+// and the registration commands of the auto-register module.
+#include <cstring>
+
+#include "manager/AutoRegister.h"
+
+#include "ExportFrame.h"
+#include "Modules.h"
+
+using apiframe::Bridge;
+
+namespace {
+
+// The registration commands' codes become FALSE only; the module has
+// stored what it means to be kept.
+struct AsSign : apiframe::AsVerdict {
+    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
+};
+
+template <class Form, class Op>
+typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
+{
+    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{}, op);
+}
+
+} // namespace
+
+CLIENT_SDK_API LLONG CLIENT_ListenServer(char* ip, uint16_t port, int nTimeout, fListenCallBack cbListen,
+                                         LLONG dwUserData)
+{
+    API_ENTER("Enter CLIENT_ListenServer. [ip=%s, port=%u, nTimeout=%d, cbListen=%p, dwUserData=%p.]",
+              apiframe::Text(ip), static_cast<unsigned>(port), nTimeout, apiframe::Ptr(cbListen),
+              apiframe::Ptr(dwUserData));
+    return apiframe::Direct<apiframe::AsHandle>(API_CALL("CLIENT_ListenServer"), [&] {
+        return reinterpret_cast<long>(g_Manager.ListenServer(ip, port, cbListen, dwUserData));
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopListenServer(LLONG lServerHandle)
+{
+    API_ENTER("Enter CLIENT_StopListenServer. [lServerHandle=%ld.]", lServerHandle);
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopListenServer"),
+                                                 [&] { return g_Manager.StopListenServer(lServerHandle); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_ResponseDevReg(char* devSerial, char* ip, uint16_t port, BOOL bAccept)
+{
+    API_ENTER("Enter CLIENT_ResponseDevReg. [devSerial=%s, ip=%s, port=%u, bAccept=%d.]", apiframe::Text(devSerial),
+              apiframe::Text(ip), static_cast<unsigned>(port), bAccept);
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_ResponseDevReg"), [&] {
+        return g_Manager.ResponseDevReg(devSerial, ip, port, static_cast<unsigned int>(bAccept));
+    });
+}
+
+CLIENT_SDK_API LLONG CLIENT_ControlConnectServer(LLONG lLoginID, char* RegServerIP, uint16_t RegServerPort,
+                                                 int TimeOut)
+{
+    API_ENTER("Enter CLIENT_ControlConnectServer. [lLoginID=%ld, RegServerIP=%s, RegServerPort=%u, TimeOut=%d.]",
+              lLoginID, apiframe::Text(RegServerIP), static_cast<unsigned>(RegServerPort), TimeOut);
+    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ControlConnectServer"), lLoginID, [&] {
+        return apimodules::Registration().ConnectRegServer(lLoginID, RegServerIP, RegServerPort, TimeOut);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionID, int waittime)
+{
+    API_ENTER("Enter CLIENT_ControlRegisterServer. [lLoginID=%ld, ConnectionID=%d, waittime=%d.]", lLoginID,
+              ConnectionID, waittime);
+    return onLogin<AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
+        return apimodules::Registration().ControlRegister(lLoginID, ConnectionID, waittime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_ControlDisconnectRegServer(LLONG lLoginID, int ConnectionID)
+{
+    API_ENTER("Enter CLIENT_ControlDisconnectRegServer. [lLoginID=%ld, ConnectionID=%d.]", lLoginID, ConnectionID);
+    return onLogin<AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
+        return apimodules::Registration().DisConnectRegServer(lLoginID, ConnectionID);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryControlRegServerInfo(LLONG lLoginID, __DEV_SERVER_AUTOREGISTER* lpRegServerInfo,
+                                                     int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryControlRegServerInfo. [lLoginID=%ld, lpRegServerInfo=%p, waittime=%d.]", lLoginID,
+              static_cast<void*>(lpRegServerInfo), waittime);
+    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_QueryControlRegServerInfo"), lLoginID, [&] {
+        return apimodules::Registration().QueryRegServerInfo(lLoginID, lpRegServerInfo, waittime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_REGISTER_INFO* pInParam,
+                                                      tagNET_OUT_REGISTER_INFO* pOutParam, int waittime)
+{
+    if (pInParam) {
+        char address[sizeof pInParam->szAddress + 1] = {};
+        memcpy(address, pInParam->szAddress, sizeof pInParam->szAddress);
+        API_ENTER("Enter CLIENT_ControlRegisterOtherServer. [lLoginID=%ld, RegServerIP=%s, RegServerPort=%u, "
+                  "pOutParam=%p, waittime=%d.]",
+                  lLoginID, address, static_cast<unsigned>(pInParam->nPort), static_cast<void*>(pOutParam), waittime);
+    } else {
+        API_ENTER("Enter CLIENT_ControlRegisterOtherServer. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]",
+                  lLoginID, static_cast<void*>(pInParam), static_cast<void*>(pOutParam), waittime);
+    }
+    apiframe::LoginUse use(lLoginID);
+    if (!use.Held()) {
+        apiframe::RejectLogin(lLoginID);
+        return FALSE;
+    }
+    // The module's code is not kept as the last error; the leave line shows it.
+    const int raw = apimodules::Registration().ControlRegOtherServer(lLoginID, pInParam, pOutParam, waittime);
+    use.Release();
+    apiframe::Leave(API_CALL("CLIENT_ControlRegisterOtherServer"), "Leave CLIENT_ControlRegisterOtherServer. [ret=%d.]",
+                    raw);
+    return raw >= 0 ? TRUE : FALSE;
+}
