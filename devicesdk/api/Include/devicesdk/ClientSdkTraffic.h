@@ -222,13 +222,6 @@ typedef struct tagNET_OUT_PARK_INFO_PARAM {
 
 /* ---- Intelligent picture subscriptions ---- */
 
-/* Handle, event type, event record, picture bytes and their size (valid for
- * the call), user value, sequence (0 first of several, 1 middle, 2 last),
- * reserved. */
-typedef int (*fRealLoadPicCallBack)(LLONG lAnalyzerHandle, uint32_t dwEventType, void* pEventInfo,
-                                    unsigned char* pBuffer, uint32_t dwBufSize, LDWORD dwUser, int nSequence,
-                                    void* pReserved);
-
 /* The extra parameter of a live subscription: nKind 1 an event list, 16 a
  * flag filter, 256 path kinds. */
 typedef struct LOADPIC_EXTRA {
