@@ -194,5 +194,6 @@ CBurnerObjectRoad& BurnerRoad()
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
+CIntelligentDevice& Intelligent() { return installed<CIntelligentDevice>(ModuleSlot::IntelligentDevice); }
 
 } // namespace apimodules

@@ -13,6 +13,7 @@ class CSearchRecordAndPlayBack;
 class CAlarmDeal;
 class CDevConfigEx;
 class CDevControl;
+class CIntelligentDevice;
 
 namespace apimodules {
 
@@ -28,5 +29,6 @@ CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();
 CDevControl& Control();
+CIntelligentDevice& Intelligent();
 
 } // namespace apimodules

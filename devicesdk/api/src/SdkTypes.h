@@ -13,6 +13,7 @@
 #include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
 #include "storage/BurnerManagerRequests.h"
+#include "intelligent/TalkStateTypes.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -53,6 +53,7 @@ int CIntelligentDevice::Uninit()
     for (CParkingControlFindInfo* search : takeAll(m_parkingControlFinds)) delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
+    releaseTalkStates(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -77,5 +78,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
         delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
+    releaseTalkStates(device);
     return result;
 }

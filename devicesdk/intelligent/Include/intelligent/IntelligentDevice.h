@@ -18,6 +18,7 @@
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
+#include "intelligent/TalkStateTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -152,6 +153,16 @@ public:
     static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                 afk_json_channel_param* param, void* user);
 
+    // The call-state subscription of a video-talk peer: the record's address
+    // as handle, or 0 with the error set.
+    long AttachTalkState(long login, const tagNET_IN_ATTACH_TALK_STATE* in, tagNET_OUT_ATTACH_TALK_STATE* out,
+                         int waitTime);
+    // 0, or 0x80000004 for an unknown handle.
+    int DetachTalkState(long handle);
+    // Sends the detach and destroy unwaited and releases the unlinked record.
+    int DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record);
+    size_t TalkStateCount() { return count(m_talkStates); }
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
@@ -216,6 +227,10 @@ private:
                             const PictureRequest& request);
     CLoadPictureInfo* takePicture(long handle);
     void releasePicture(CLoadPictureInfo* record);
+
+    void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
+    // Every talk-state record of `device` (all of them for null), without a detach.
+    void releaseTalkStates(afk_device_s* device);
 
     CManager* m_pManager;
     GuardedList<CLoadPictureInfo> m_pictures;
