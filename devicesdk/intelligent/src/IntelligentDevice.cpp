@@ -20,7 +20,10 @@ std::list<T*> takeAll(GuardedList<T>& list)
 
 } // namespace
 
-CIntelligentDevice::CIntelligentDevice(CManager* manager) : m_pManager(manager), m_retired(new RetiredRecords) {}
+CIntelligentDevice::CIntelligentDevice(CManager* manager) : m_pManager(manager), m_retired(new RetiredRecords)
+{
+    RegisterOperationParsers();
+}
 
 // Only the list nodes remain to free: Uninit has released the records.
 CIntelligentDevice::~CIntelligentDevice() = default;

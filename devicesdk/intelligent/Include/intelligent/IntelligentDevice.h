@@ -163,6 +163,10 @@ public:
     int DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record);
     size_t TalkStateCount() { return count(m_talkStates); }
 
+    // Hands the request framework the parsers of this family's pushed data;
+    // the constructor calls it.
+    static void RegisterOperationParsers();
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
