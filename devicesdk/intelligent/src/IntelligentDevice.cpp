@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ListRecords.h"
+#include "DiagnosisRecords.h"
 #include "PushDelivery.h"
 #include "manager/Ipdu.h"
 #include "qxdvr/dvrinterface.h"
@@ -57,6 +58,7 @@ int CIntelligentDevice::Uninit()
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
     releaseTalkStates(nullptr);
+    releaseDiagnoses(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -82,5 +84,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
     releaseTalkStates(device);
+    releaseDiagnoses(device);
     return result;
 }

@@ -19,6 +19,7 @@
 #include "intelligent/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "intelligent/TalkStateTypes.h"
+#include "intelligent/VideoDiagnosisTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -31,6 +32,7 @@ struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
+class CReqVideoDiagnosis;
 
 // Records of kinds whose operations are not part of the module yet; their
 // lists stay empty until those operations arrive.
@@ -163,6 +165,27 @@ public:
     int DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record);
     size_t TalkStateCount() { return count(m_talkStates); }
 
+    // Real-time diagnosis results: 1 with the channel as handle in `out`, or
+    // 0 with the error set.
+    long StartVideoDiagnosis(long login, const tagNET_IN_VIDEODIAGNOSIS* in, tagNET_OUT_ATTACH_REALDIAGNOSIS* out);
+    // 0 or the SDK error code itself.
+    int StopVideoDiagnosis(long handle);
+    // A search handle, or 0 with the error set.
+    long StartFindDiagnosisResult(long login, const tagNET_IN_FIND_DIAGNOSIS* in, tagNET_OUT_FIND_DIAGNOSIS* out);
+    // 1, or 0: with the error set, or unset for an unknown handle.
+    int DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGNOSIS_INFO* in, tagNET_OUT_DIAGNOSIS_INFO* out);
+    int StopFindDiagnosis(long handle);
+    int StartRealTimeProject(long login, const tagNET_IN_START_RT_PROJECT_INFO* in,
+                             tagNET_OUT_START_RT_PROJECT_INFO* out, int waitTime);
+    int StopRealTimeProject(long login, const tagNET_IN_STOP_RT_PROJECT_INFO* in, tagNET_OUT_STOP_RT_PROJECT_INFO* out,
+                            int waitTime);
+    static int RealDataFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                            afk_json_channel_param* param, void* user);
+    static int QueryDataFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                             afk_json_channel_param* param, void* user);
+    size_t VideoDiagnosisCount() { return count(m_videoDiagnoses); }
+    size_t DiagnosisFindCount() { return count(m_diagnosisFinds); }
+
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
@@ -232,6 +255,20 @@ private:
     CLoadPictureInfo* takePicture(long handle);
     void releasePicture(CLoadPictureInfo* record);
 
+    // The diagnosis server object an operation uses, and whether it is the manager's.
+    struct DiagnosisServer {
+        unsigned int object;
+        bool manager;
+    };
+    DiagnosisServer diagnosisServer(afk_device_s* device, int diagnosisId, int checkWait, int instanceWait);
+    // One search request on its own kind-31 channel, waited for; 0 or the SDK error.
+    int searchExchange(afk_device_s* device, CReqVideoDiagnosis& request, CDiagnosisFindInfo& record, int replyBytes,
+                       int wait);
+    template <class Request, class In>
+    int realTimeProject(long login, const In* in, const void* out, int outSize, int waitTime);
+    void releaseDiagnosis(CVideoDiagnosisAttachInfo* record);
+    // The diagnosis subscriptions and searches of `device` (all for null), without a detach.
+    void releaseDiagnoses(afk_device_s* device);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
