@@ -59,6 +59,7 @@ int CIntelligentDevice::Uninit()
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
     releaseTalkStates(nullptr);
     releaseDiagnoses(nullptr);
+    releaseStatisticsSearches(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -85,5 +86,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
         for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
     releaseTalkStates(device);
     releaseDiagnoses(device);
+    releaseStatisticsSearches(device);
     return result;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "ChannelExchange.h"
 #include "DiagnosisRecords.h"
 #include "ListRecords.h"
 #include "PushDelivery.h"
@@ -239,39 +240,12 @@ void CIntelligentDevice::releaseDiagnoses(afk_device_s* device)
 int CIntelligentDevice::searchExchange(afk_device_s* device, CReqVideoDiagnosis& request, CDiagnosisFindInfo& record,
                                        int replyBytes, int wait)
 {
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[replyBytes + 4]());
-    if (!reply) return intelerr::kNoMemory;
-    COSEvent wake;
-    CreateEventEx(wake, 1, 0);
     int length = 0;
-    char* text = request.Serialize(length);
-    int received = 0;
-    afk_json_channel_param param{};
-    param.fnCallback = &CIntelligentDevice::QueryDataFunc;
-    param.pUser = &record;
-    param.nSequence = static_cast<int>(static_cast<unsigned int>(request.m_nRequestId) >> 8);
-    param.pJson = text;
-    param.nJsonLength = length;
-    param.nKind = kSearchKind;
-    param.pReplyBuffer = reply.get();
-    param.nReplyBufferSize = replyBytes;
-    param.pReplyLength = &received;
-    param.nLastChunk = -1;
-    param.pWait = &wake;
-    param.pError = &record.result;
-    param.pDeviceStatus = &record.headerFlag;
-    int openError = 0;
-    afk_channel_s* channel = device->open_channel(device, kSearchKind, &param, &openError);
-    if (!channel) {
-        CloseEventEx(wake);
-        return openError;
-    }
-    const bool answered = WaitForSingleObjectEx(wake, static_cast<unsigned int>(wait)) == 0;
-    channel->close(channel);
-    ResetEventEx(wake);
-    CloseEventEx(wake);
-    if (!answered) return intelerr::kTimeout;
-    return record.result != 0 ? intelerr::kNoMethod : 0;
+    const char* text = request.Serialize(length);
+    const ChannelExchange how{&CIntelligentDevice::QueryDataFunc, &record, &record.result, &record.headerFlag,
+                              replyBytes};
+    return WaitedChannelExchange(device, kSearchKind, static_cast<int>(static_cast<unsigned int>(request.m_nRequestId) >> 8),
+                                 text, length, how, wait);
 }
 
 long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FIND_DIAGNOSIS* in,
@@ -391,17 +365,8 @@ int CIntelligentDevice::StopFindDiagnosis(long handle)
     request.m_nSubType = typeFor(server.manager, diagnosis::kStopFind, diagnosis::kManagerStopFind);
     request.m_nObject = server.object;
     int length = 0;
-    afk_json_channel_param param{};
-    param.nSequence = sequence;
-    param.pJson = request.Serialize(length);
-    param.nJsonLength = length;
-    param.nKind = kSearchKind;
-    param.nLastChunk = -1;
-    int openError = 0;
-    afk_channel_s* channel = search->device->open_channel(search->device, kSearchKind, &param, &openError);
-    if (!channel) return openError;
-    channel->close(channel);
-    return 0;
+    const char* text = request.Serialize(length);
+    return UnwaitedChannelRequest(search->device, kSearchKind, sequence, text, length);
 }
 
 template <class Request, class In>

@@ -20,6 +20,7 @@
 #include "intelligent/TrafficSnapTypes.h"
 #include "intelligent/TalkStateTypes.h"
 #include "intelligent/VideoDiagnosisTypes.h"
+#include "intelligent/StatisticsTypes.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -36,8 +37,6 @@ class CReqVideoDiagnosis;
 
 // Records of kinds whose operations are not part of the module yet; their
 // lists stay empty until those operations arrive.
-class CFluxStatFindInfo;
-class CNumberStatFindInfo;
 class CVideoDiagnosisAttachInfo;
 class CDiagnosisFindInfo;
 class CRecordFindInfo;
@@ -186,6 +185,30 @@ public:
     size_t VideoDiagnosisCount() { return count(m_videoDiagnoses); }
     size_t DiagnosisFindCount() { return count(m_diagnosisFinds); }
 
+    // Traffic-flow statistics pushed by the device: the channel as handle,
+    // or 0 with the error set. Stopped like a picture subscription.
+    long StartTrafficFluxStat(long login, const __NET_IN_TRAFFICFLUXSTAT* in, __NET_OUT_TRAFFICFLUXSTAT* out);
+    int StopTrafficFluxStat(long handle);
+    // The stored-statistics searches: a start gives a search handle (0 with
+    // the error set), a do-find 1 or -1, a stop 0 or the SDK error code.
+    long StartFindFluxStat(long login, const __NET_IN_TRAFFICSTARTFINDSTAT* in, __NET_OUT_TRAFFICSTARTFINDSTAT* out);
+    int DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFINDSTAT* in, __NET_OUT_TRAFFICDOFINDSTAT* out);
+    int StopFindFluxStat(long handle);
+    long StartFindNumberStat(long login, const __NET_IN_FINDNUMBERSTAT* in, __NET_OUT_FINDNUMBERSTAT* out);
+    int DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBERSTAT* in, __NET_OUT_DOFINDNUMBERSTAT* out);
+    int StopFindNumberStat(long handle);
+    // The request text of the flow attach and of the two start-finds.
+    static std::string GetJsonCondition(const char* method, const void* input, unsigned int session, int id,
+                                        unsigned int object);
+    static int FluxStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                            afk_json_channel_param* param, void* user);
+    static int QueryFluxStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                 afk_json_channel_param* param, void* user);
+    static int QueryNumberStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+    size_t FluxStatFindCount() { return count(m_fluxStatFinds); }
+    size_t NumberStatFindCount() { return count(m_numberStatFinds); }
+
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
@@ -269,6 +292,8 @@ private:
     void releaseDiagnosis(CVideoDiagnosisAttachInfo* record);
     // The diagnosis subscriptions and searches of `device` (all for null), without a detach.
     void releaseDiagnoses(afk_device_s* device);
+    // The statistics searches of `device` (all for null).
+    void releaseStatisticsSearches(afk_device_s* device);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
