@@ -8,6 +8,7 @@
 #include "ListRecords.h"
 #include "DiagnosisRecords.h"
 #include "PushDelivery.h"
+#include "VideoAnalyseStateInfo.h"
 #include "manager/Ipdu.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -60,6 +61,7 @@ int CIntelligentDevice::Uninit()
     releaseTalkStates(nullptr);
     releaseDiagnoses(nullptr);
     releaseStatisticsSearches(nullptr);
+    releaseAnalyseStates(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -87,5 +89,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     releaseTalkStates(device);
     releaseDiagnoses(device);
     releaseStatisticsSearches(device);
+    releaseAnalyseStates(device);
     return result;
 }

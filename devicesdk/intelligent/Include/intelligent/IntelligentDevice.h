@@ -8,6 +8,7 @@
 #include <string>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "Platform/qxmutex.h"
 #include "intelligent/MediaFileDownload.h"
@@ -21,6 +22,7 @@
 #include "intelligent/TalkStateTypes.h"
 #include "intelligent/VideoDiagnosisTypes.h"
 #include "intelligent/StatisticsTypes.h"
+#include "events/ReqAttachVideoAnalyse.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -34,6 +36,8 @@ struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
 class CReqVideoDiagnosis;
+struct tagNET_IN_CONTROL_INTELLITRACKER;
+struct tagNET_OUT_CONTROL_INTELLITRACKER;
 
 // Records of kinds whose operations are not part of the module yet; their
 // lists stay empty until those operations arrive.
@@ -209,6 +213,28 @@ public:
     size_t FluxStatFindCount() { return count(m_fluxStatFinds); }
     size_t NumberStatFindCount() { return count(m_numberStatFinds); }
 
+    // The video-analysis operation of `method` (named without regard to
+    // case), or 0 for a name not known.
+    static int GetReqCmd(const char* method);
+    // Working copies of the operation's own sizes (direction 0), or the
+    // output copied back to the caller (direction 1): 0 or the SDK error.
+    using AnalyseBuffer = std::vector<unsigned char>;
+    static int ConvertRPCParams(int code, const void* in, AnalyseBuffer& inCopy, void* out, AnalyseBuffer& outCopy,
+                                int direction);
+    // One named operation on the channel's devVideoAnalyse object: 0 or the SDK error code.
+    int OperateVideoAnalyseDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
+    // The channel-state subscription; the handle goes into `out` (0 on failure).
+    int AttachVideoAnalyseState(long login, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* in,
+                                __NET_OUT_ATTACH_VIDEOANALYSE_STATE* out, int waitTime);
+    int DettachVideoAnalyseState(long handle);
+    static int AttachVideoAnalyseStateCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                               afk_json_channel_param* param, void* user);
+    // One intelligent-tracker operation: 0, the SDK error code, or -1 for a
+    // failed exchange or a refusal.
+    int ControlIntelliTracker(long login, const tagNET_IN_CONTROL_INTELLITRACKER* in,
+                              tagNET_OUT_CONTROL_INTELLITRACKER* out);
+    size_t VideoAnalyseStateCount() { return count(m_videoAnalyseStates); }
+
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
@@ -294,6 +320,8 @@ private:
     void releaseDiagnoses(afk_device_s* device);
     // The statistics searches of `device` (all for null).
     void releaseStatisticsSearches(afk_device_s* device);
+    void releaseAnalyseState(CVideoAnalyseStateInfo* record);
+    void releaseAnalyseStates(afk_device_s* device);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
