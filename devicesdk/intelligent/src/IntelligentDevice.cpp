@@ -62,6 +62,7 @@ int CIntelligentDevice::Uninit()
     releaseDiagnoses(nullptr);
     releaseStatisticsSearches(nullptr);
     releaseAnalyseStates(nullptr);
+    releaseScadaFinds(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -90,5 +91,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     releaseDiagnoses(device);
     releaseStatisticsSearches(device);
     releaseAnalyseStates(device);
+    releaseScadaFinds(device);
     return result;
 }

@@ -37,6 +37,18 @@ struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
 class CReqVideoDiagnosis;
 struct tagNET_IN_CONTROL_INTELLITRACKER;
+struct tagNET_IN_SCADA_ATTACH_INFO;
+struct tagNET_OUT_SCADA_ATTACH_INFO;
+struct tagNET_IN_SCADA_START_FIND;
+struct tagNET_OUT_SCADA_START_FIND;
+struct tagNET_IN_SCADA_DO_FIND;
+struct tagNET_OUT_SCADA_DO_FIND;
+struct tagNET_IN_SCADA_GET_THRESHOLD;
+struct tagNET_OUT_SCADA_GET_THRESHOLD;
+struct tagNET_IN_SCADA_SET_THRESHOLD;
+struct tagNET_OUT_SCADA_SET_THRESHOLD;
+struct tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST;
 struct tagNET_OUT_CONTROL_INTELLITRACKER;
 
 // Records of kinds whose operations are not part of the module yet; their
@@ -45,8 +57,14 @@ class CVideoDiagnosisAttachInfo;
 class CDiagnosisFindInfo;
 class CRecordFindInfo;
 class CVideoAnalyseStateInfo;
-class CSCADAFindInfo;
 class CVideoTalkPeerStateAttachInfo;
+
+// One running SCADA search; its address is the search handle.
+struct CSCADAFindInfo {
+    afk_device_s* device;
+    unsigned int token;
+    int totalCount;
+};
 
 // One running car-pass record search; its address is the search handle.
 struct CParkingControlFindInfo {
@@ -235,6 +253,26 @@ public:
                               tagNET_OUT_CONTROL_INTELLITRACKER* out);
     size_t VideoAnalyseStateCount() { return count(m_videoAnalyseStates); }
 
+    // SCADA points: the subscription (a handle, or 0 with the error set),
+    // the search (a start gives a handle, or 0 with the error set), and the
+    // threshold and value settings; the others answer 0 or more, or the SDK
+    // error code.
+    long SCADAAttachInfo(long login, const tagNET_IN_SCADA_ATTACH_INFO* in, tagNET_OUT_SCADA_ATTACH_INFO* out,
+                         int waitTime);
+    int SCADADetachInfo(long handle);
+    long StartFindSCADA(long login, const tagNET_IN_SCADA_START_FIND* in, tagNET_OUT_SCADA_START_FIND* out,
+                        int waitTime);
+    int DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* in, tagNET_OUT_SCADA_DO_FIND* out, int waitTime);
+    int StopFindSCADA(long handle);
+    int SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_THRESHOLD* in, tagNET_OUT_SCADA_GET_THRESHOLD* out,
+                          int waitTime);
+    int SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_THRESHOLD* in, tagNET_OUT_SCADA_SET_THRESHOLD* out,
+                          int waitTime);
+    int SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET_INFO_LIST* in,
+                     tagNET_OUT_SCADA_POINT_SET_INFO_LIST* out, int waitTime);
+    size_t ScadaAttachCount() { return count(m_scadaAttaches); }
+    size_t ScadaFindCount() { return count(m_scadaFinds); }
+
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
@@ -264,6 +302,8 @@ private:
         int kind = 43;
         // Kinds other than 43: the number the channel's own detach repeats.
         int proc = 0;
+        // The receive buffer a kept channel gets.
+        int replyBytes = 1024;
     };
     // The record made, the attach sent on its kept channel and the record
     // listed; 0 with the error set, nothing left behind. Takes the request.
@@ -322,6 +362,7 @@ private:
     void releaseStatisticsSearches(afk_device_s* device);
     void releaseAnalyseState(CVideoAnalyseStateInfo* record);
     void releaseAnalyseStates(afk_device_s* device);
+    void releaseScadaFinds(afk_device_s* device);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
