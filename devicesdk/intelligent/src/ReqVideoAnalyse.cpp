@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "rpc/JsonRead.h"
 #include "Platform/SdkLog.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/PackedCopy.h"
@@ -192,20 +193,20 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     const Value& result = root["result"];
     if (result.isNull()) return m_nOperation == videoanalyse::kPtzPresetStatus ? 0 : 1;
     if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
-        m_bResult = result.asLargestInt() >= 0 ? 1 : 0;
+        m_bResult = !result.isInt64() || result.asInt64() >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
         m_bResult = flagOf(result) ? 1 : 0;
     if (!m_bResult) return 1;
     *static_cast<uint32_t*>(m_pStructure) = outputSize(m_nOperation);
     const Value& params = root["params"];
-    if (m_nOperation == videoanalyse::kScreenPoints && params.isMember("length")) {
+    if (m_nOperation == videoanalyse::kScreenPoints && jsonread::has(params, "length")) {
         static_cast<tagNET_OUT_CALIBRATE_BY_POINTS*>(m_pStructure)->dlength =
             params["length"].isNumeric() ? params["length"].asDouble() : 0;
-    } else if (m_nOperation == videoanalyse::kMetricLength && params.isMember("end")) {
+    } else if (m_nOperation == videoanalyse::kMetricLength && jsonread::has(params, "end")) {
         auto* out = static_cast<tagNET_OUT_CALIBRATE_BY_LENGTH*>(m_pStructure);
         out->stuEndPoint.nx = static_cast<int16_t>(intOf(params["end"][0u]));
         out->stuEndPoint.ny = static_cast<int16_t>(intOf(params["end"][1u]));
-    } else if (m_nOperation == videoanalyse::kGetOptions && params.isMember("options")) {
+    } else if (m_nOperation == videoanalyse::kGetOptions && jsonread::has(params, "options")) {
         auto* out = static_cast<tagNET_OUT_GET_INTERNAL_OPTIONS*>(m_pStructure);
         const Value& options = params["options"];
         // The caller's array holds as many elements as the count said on entry.
@@ -214,14 +215,14 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
         for (int i = 0; i < count; ++i) {
             const Value& element = options[static_cast<unsigned int>(i)];
             tagNET_INTERNAL_OPTION& option = out->pstuOption[i];
-            if (element.isMember("Index")) option.nIndex = intOf(element["Index"]);
+            if (jsonread::has(element, "Index")) option.nIndex = intOf(element["Index"]);
             if (element["Key"].isString() && option.pszKey) {
                 const std::string key = element["Key"].asString();
                 memcpy(option.pszKey, key.data(), std::min<size_t>(key.size(), option.nKeyBufSize));
             }
-            if (element.isMember("Value")) option.nValue = intOf(element["Value"]);
-            if (element.isMember("MinValue")) option.nMinValue = intOf(element["MinValue"]);
-            if (element.isMember("MaxValue")) option.nMaxValue = intOf(element["MaxValue"]);
+            if (jsonread::has(element, "Value")) option.nValue = intOf(element["Value"]);
+            if (jsonread::has(element, "MinValue")) option.nMinValue = intOf(element["MinValue"]);
+            if (jsonread::has(element, "MaxValue")) option.nMaxValue = intOf(element["MaxValue"]);
         }
         out->nRetOptionNum = count;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "rpc/JsonRead.h"
 #include "Utils/PasswordUtils.h"
 #include "Utils/Utils_StrParser.h"
 
@@ -236,13 +237,13 @@ void CReqVideoDiagnosis::ParseResultState(int& state, const char* text)
 
 int CReqVideoDiagnosis::ParseOneDetection(const std::string& name, const Value& detail, void* out)
 {
-    if (!out || detail.isNull() || !detail.isObject() || !detail.isMember(name)) return 0;
+    if (!out || detail.isNull() || !detail.isObject() || !jsonread::has(detail, name.c_str())) return 0;
     const Detection* detection = detectionNamed(name);
     if (!detection) return 0;
     const Value& value = detail[name];
     auto state = [&](int& field) {
         field = 0;
-        if (value.isMember("State")) ParseResultState(field, word(value["State"]).c_str());
+        if (jsonread::has(value, "State")) ParseResultState(field, word(value["State"]).c_str());
     };
     switch (detection->shape) {
     case Shape::Level: {
@@ -299,8 +300,8 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         if (text.second->pArray && text.second->dwArrayLen > 0)
             copyText(content, text.second->pArray, text.second->dwArrayLen);
     }
-    if (value.isMember("StartTime")) JsonTime::parse(value["StartTime"], info->stStartTime);
-    if (value.isMember("EndTime")) JsonTime::parse(value["EndTime"], info->stEndTime);
+    if (jsonread::has(value, "StartTime")) JsonTime::parse(value["StartTime"], info->stStartTime);
+    if (jsonread::has(value, "EndTime")) JsonTime::parse(value["EndTime"], info->stEndTime);
     setInt(value["VideoChannel"], info->nVideoChannelID);
     std::string stream = word(value["VideoStream"]), result = word(value["ResultType"]);
     std::string collectivity = word(value["CollectivityState"]), cause = word(value["FailedCause"]);
