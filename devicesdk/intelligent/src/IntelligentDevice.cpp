@@ -63,6 +63,7 @@ int CIntelligentDevice::Uninit()
     releaseStatisticsSearches(nullptr);
     releaseAnalyseStates(nullptr);
     releaseScadaFinds(nullptr);
+    releaseRecordFinds(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -92,5 +93,6 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     releaseStatisticsSearches(device);
     releaseAnalyseStates(device);
     releaseScadaFinds(device);
+    releaseRecordFinds(device);
     return result;
 }

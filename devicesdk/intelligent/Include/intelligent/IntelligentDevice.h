@@ -38,6 +38,18 @@ class RetiredRecords;
 class CReqVideoDiagnosis;
 struct tagNET_IN_CONTROL_INTELLITRACKER;
 struct tagNET_IN_SCADA_ATTACH_INFO;
+struct tagNET_IN_SNAP_BY_EVENT;
+struct tagNET_OUT_SNAP_BY_EVENT;
+struct tagNET_IN_SIM_CARD_FLUX_INFO;
+struct tagNET_OUT_SIM_CARD_FLUX_INFO;
+struct tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
+struct _NET_IN_FIND_RECORD_PARAM;
+struct _NET_OUT_FIND_RECORD_PARAM;
+struct _NET_IN_FIND_NEXT_RECORD_PARAM;
+struct _NET_OUT_FIND_NEXT_RECORD_PARAM;
+struct _NET_IN_QUEYT_RECORD_COUNT_PARAM;
+struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
 struct tagNET_OUT_SCADA_ATTACH_INFO;
 struct tagNET_IN_SCADA_START_FIND;
 struct tagNET_OUT_SCADA_START_FIND;
@@ -55,9 +67,16 @@ struct tagNET_OUT_CONTROL_INTELLITRACKER;
 // lists stay empty until those operations arrive.
 class CVideoDiagnosisAttachInfo;
 class CDiagnosisFindInfo;
-class CRecordFindInfo;
 class CVideoAnalyseStateInfo;
 class CVideoTalkPeerStateAttachInfo;
+
+// One running record search on a RecordFinder object; its address is the
+// search handle.
+struct CRecordFindInfo {
+    afk_device_s* device;
+    unsigned int objectId;
+    int recordType;
+};
 
 // One running SCADA search; its address is the search handle.
 struct CSCADAFindInfo {
@@ -273,6 +292,25 @@ public:
     size_t ScadaAttachCount() { return count(m_scadaAttaches); }
     size_t ScadaFindCount() { return count(m_scadaFinds); }
 
+    // The database record finder: a search handle is written into `out`;
+    // each answers 0 or more, or the SDK error code.
+    int FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* in, _NET_OUT_FIND_RECORD_PARAM* out, int waitTime);
+    int FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in, _NET_OUT_FIND_NEXT_RECORD_PARAM* out, int waitTime);
+    int GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* in, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* out,
+                       int waitTime);
+    int FindRecordClose(long handle);
+    size_t RecordFindCount() { return count(m_recordFinds); }
+
+    // Single requests on an object made and destroyed around them: 0 or
+    // more, or the SDK error code.
+    int SnapPictureByEvent(long login, const tagNET_IN_SNAP_BY_EVENT* in, tagNET_OUT_SNAP_BY_EVENT* out, int waitTime);
+    int GetSimCardFlux(long login, const tagNET_IN_SIM_CARD_FLUX_INFO* in, tagNET_OUT_SIM_CARD_FLUX_INFO* out,
+                       int waitTime);
+    int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
+                           tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
+    // Type 0 join status, 1 calibration points, 2 calibration; any other 0x80000007.
+    int OperateVideoJoin(long login, int type, void* in, void* out, int waitTime);
+
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
@@ -363,6 +401,8 @@ private:
     void releaseAnalyseState(CVideoAnalyseStateInfo* record);
     void releaseAnalyseStates(afk_device_s* device);
     void releaseScadaFinds(afk_device_s* device);
+    int finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
+    void releaseRecordFinds(afk_device_s* device);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
