@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "ReplyResult.h"
 #include "Platform/SdkLog.h"
 #include "rpc/PackedCopy.h"
 
@@ -15,12 +16,6 @@ using DuzADE::Json::Value;
 namespace {
 
 const int kRecordSize = sizeof(NUMBERSTAT_RECORD);
-
-int resultOf(const Value& value)
-{
-    if (value.isBool()) return value.asBool() ? 1 : 0;
-    return value.isNumeric() && value.asDouble() != 0 ? 1 : 0;
-}
 
 void readTime(const Value& value, NET_TIME& time)
 {
@@ -49,31 +44,18 @@ int CReqNumberStat::Deserialize(const char* text, int len)
     if (!text || len <= 0) return 0;
     Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject()) return 0;
-    const bool hasResult = root.isMember("result");
     switch (m_nSubType) {
     case numberstat::kStartFind:
-        if (hasResult) {
-            m_nRespondType = 0;
-            m_nResult = resultOf(root["result"]);
-            const Value& params = root["params"];
-            if (params["token"].isUInt()) {
-                m_nToken = params["token"].asUInt();
-                m_nTotalCount = params["totalCount"].isInt() ? params["totalCount"].asInt() : 0;
-            }
+        if (TakeReplyResult(root, 0, m_nRespondType, m_nResult) && root["params"]["token"].isUInt()) {
+            m_nToken = root["params"]["token"].asUInt();
+            m_nTotalCount = root["params"]["totalCount"].isInt() ? root["params"]["totalCount"].asInt() : 0;
         }
         return 1;
     case numberstat::kDoFind:
-        if (hasResult) {
-            m_nRespondType = 1;
-            m_nResult = resultOf(root["result"]);
-            ParseFindNumberStatInfo(root);
-        }
+        if (TakeReplyResult(root, 1, m_nRespondType, m_nResult)) ParseFindNumberStatInfo(root);
         return 1;
     case numberstat::kStopFind:
-        if (hasResult) {
-            m_nRespondType = 0;
-            m_nResult = resultOf(root["result"]);
-        }
+        TakeReplyResult(root, 0, m_nRespondType, m_nResult);
         return 1;
     default:
         return 0;

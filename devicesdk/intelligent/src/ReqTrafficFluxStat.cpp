@@ -4,18 +4,10 @@
 #include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "ReplyResult.h"
 
 using DuzADE::Json::Value;
 
-namespace {
-
-int resultOf(const Value& value)
-{
-    if (value.isBool()) return value.asBool() ? 1 : 0;
-    return value.isNumeric() && value.asDouble() != 0 ? 1 : 0;
-}
-
-} // namespace
 
 CReqTrafficFluxStat::~CReqTrafficFluxStat() { DelFlowStatInfo(); }
 
@@ -30,36 +22,22 @@ int CReqTrafficFluxStat::Deserialize(const char* text, int len)
     if (!text || len <= 0) return 0;
     Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject()) return 0;
-    const bool hasResult = root.isMember("result");
     switch (m_nSubType) {
     case fluxstat::kSubscription:
-        if (hasResult) {
-            m_nRespondType = 0;
-            m_nResult = resultOf(root["result"]);
-        } else {
+        if (!TakeReplyResult(root, 0, m_nRespondType, m_nResult)) {
             m_nRespondType = 1;
             ParseFluxStatInfo(root);
         }
         return 1;
     case fluxstat::kStartFind:
-        if (hasResult) {
-            m_nRespondType = 0;
-            m_nResult = resultOf(root["result"]);
-            if (root["params"]["token"].isUInt()) m_nToken = root["params"]["token"].asUInt();
-        }
+        if (TakeReplyResult(root, 0, m_nRespondType, m_nResult) && root["params"]["token"].isUInt())
+            m_nToken = root["params"]["token"].asUInt();
         return 1;
     case fluxstat::kDoFind:
-        if (hasResult) {
-            m_nRespondType = 1;
-            m_nResult = resultOf(root["result"]);
-            ParseOldFluxStatInfo(root);
-        }
+        if (TakeReplyResult(root, 1, m_nRespondType, m_nResult)) ParseOldFluxStatInfo(root);
         return 1;
     case fluxstat::kStopFind:
-        if (hasResult) {
-            m_nRespondType = 0;
-            m_nResult = resultOf(root["result"]);
-        }
+        TakeReplyResult(root, 0, m_nRespondType, m_nResult);
         return 1;
     default:
         return 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "ReplyResult.h"
 #include "rpc/JsonRead.h"
 #include "Platform/SdkLog.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -32,12 +33,6 @@ Value point(const tagNET_VA_POINT& p)
     value.append(p.nx);
     value.append(p.ny);
     return value;
-}
-
-bool flagOf(const Value& value)
-{
-    if (value.isBool()) return value.asBool();
-    return value.isNumeric() && value.asDouble() != 0;
 }
 
 int intOf(const Value& value) { return value.isInt() ? value.asInt() : 0; }
@@ -195,7 +190,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
         m_bResult = !result.isInt64() || result.asInt64() >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
-        m_bResult = flagOf(result) ? 1 : 0;
+        m_bResult = ReplyFlag(result) ? 1 : 0;
     if (!m_bResult) return 1;
     *static_cast<uint32_t*>(m_pStructure) = outputSize(m_nOperation);
     const Value& params = root["params"];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "ReplyResult.h"
 #include "rpc/JsonRead.h"
 #include "Utils/PasswordUtils.h"
 #include "Utils/Utils_StrParser.h"
@@ -41,12 +42,6 @@ const Detection* detectionNamed(const std::string& name)
     for (const Detection& d : kDetections)
         if (strcasecmp(d.name, name.c_str()) == 0) return &d;
     return nullptr;
-}
-
-bool asFlag(const Value& value)
-{
-    if (value.isBool()) return value.asBool();
-    return value.isNumeric() && value.asDouble() != 0;
 }
 
 // An enumeration word, cut as the fixed 260-byte buffer it is read through.
@@ -195,7 +190,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     if (isAttach(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = asFlag(root["result"]) ? 1 : 0;
+            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
         } else {
             m_nRespondType = 1;
             ParseVideoDiagnosisResult(root);
@@ -203,7 +198,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     } else if (isStartFind(type)) {
         if (hasResult && m_pOutput) {
             m_nRespondType = 0;
-            m_nResult = asFlag(root["result"]) ? 1 : 0;
+            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
             const Value& params = root["params"];
             if (params["token"].isUInt()) m_nToken = params["token"].asUInt();
             if (params["totalCount"].isUInt())
@@ -212,13 +207,13 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     } else if (isDoFind(type)) {
         if (hasResult) {
             m_nRespondType = 1;
-            m_nResult = asFlag(root["result"]) ? 1 : 0;
+            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
             ParseOldVDResult(root);
         }
     } else if (isStopFind(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = asFlag(root["result"]) ? 1 : 0;
+            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
         }
     } else {
         return 0;
@@ -411,7 +406,7 @@ bool CReqStartRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return asFlag(root["result"]); }
+bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }
 
 void CReqStopRealTimeProject::SetRequestInfo(const tagReqPublicParam& param, const char* description)
 {
@@ -436,4 +431,4 @@ bool CReqStopRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return asFlag(root["result"]); }
+bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }

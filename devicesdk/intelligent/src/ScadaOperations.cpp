@@ -48,6 +48,20 @@ T* element(T* array, size_t index)
 
 bool emptyText(const char* text) { return !text || !*text; }
 
+// The ids a set request succeeded and failed on, cut to the caller's
+// record, copied into it as far as its size reaches; `result` or no memory.
+template <class Out>
+int copySetResult(const CReqSCADASetResult& request, Out* out, int result)
+{
+    std::unique_ptr<Out> local(new (std::nothrow) Out{});
+    if (!local) return intelerr::kNoMemory;
+    local->dwSize = sizeof *local;
+    local->nSuccessNum = copyIds(request.m_lstSuccess, local->szSuccessIDs);
+    local->nFailNum = copyIds(request.m_lstFail, local->szFailIDs);
+    InterfaceParamConvert(local.get(), out);
+    return result;
+}
+
 // The caller's record as far as its size reaches, the rest zero.
 template <class T>
 std::unique_ptr<T> localCopy(const T* from)
@@ -230,13 +244,7 @@ int CIntelligentDevice::SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_
     }
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
     if (result < 0) return result;
-    std::unique_ptr<tagNET_OUT_SCADA_SET_THRESHOLD> local(new (std::nothrow) tagNET_OUT_SCADA_SET_THRESHOLD{});
-    if (!local) return intelerr::kNoMemory;
-    local->dwSize = sizeof *local;
-    local->nSuccessNum = copyIds(request.m_lstSuccess, local->szSuccessIDs);
-    local->nFailNum = copyIds(request.m_lstFail, local->szFailIDs);
-    InterfaceParamConvert(local.get(), out);
-    return result;
+    return copySetResult(request, out, result);
 }
 
 int CIntelligentDevice::SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET_INFO_LIST* in,
@@ -266,13 +274,7 @@ int CIntelligentDevice::SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET
     }
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
     if (result < 0) return result;
-    std::unique_ptr<tagNET_OUT_SCADA_POINT_SET_INFO_LIST> local(new (std::nothrow) tagNET_OUT_SCADA_POINT_SET_INFO_LIST{});
-    if (!local) return intelerr::kNoMemory;
-    local->dwSize = sizeof *local;
-    local->nSuccessNum = copyIds(request.m_lstSuccess, local->szSuccessIDs);
-    local->nFailNum = copyIds(request.m_lstFail, local->szFailIDs);
-    InterfaceParamConvert(local.get(), out);
-    return result;
+    return copySetResult(request, out, result);
 }
 
 void CIntelligentDevice::releaseScadaFinds(afk_device_s* device)

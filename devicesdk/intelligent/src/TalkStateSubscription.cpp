@@ -6,6 +6,7 @@
 
 #include "intelligent/IntelligentErrors.h"
 #include "ListRecords.h"
+#include "FinishAfterDelivery.h"
 #include "PushDelivery.h"
 #include "TalkStateAttachInfo.h"
 #include "intelligent/IntelligentDevice.h"
@@ -112,13 +113,8 @@ int CIntelligentDevice::DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* reco
 
 void CIntelligentDevice::releaseTalkState(CVideoTalkPeerStateAttachInfo* record)
 {
-    // Ended from inside its own callback: the channel's close must wait for
-    // that callback to return, which it cannot do on this thread.
-    if (PushDelivery::Delivering(record)) {
-        m_retired->Retire([record] { delete record; });
-        return;
-    }
-    delete record;
+    // Deleting the record closes its channel.
+    finishAfterDelivery(record, [](CVideoTalkPeerStateAttachInfo* r) { delete r; });
 }
 
 void CIntelligentDevice::releaseTalkStates(afk_device_s* device)

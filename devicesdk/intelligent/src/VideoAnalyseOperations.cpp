@@ -9,6 +9,7 @@
 #include <new>
 
 #include "ListRecords.h"
+#include "FinishAfterDelivery.h"
 #include "PushDelivery.h"
 #include "VideoAnalyseStateInfo.h"
 #include "events/ReqIntelliTracker.h"
@@ -232,16 +233,11 @@ int CIntelligentDevice::DettachVideoAnalyseState(long handle)
 
 void CIntelligentDevice::releaseAnalyseState(CVideoAnalyseStateInfo* record)
 {
-    auto finish = [](CVideoAnalyseStateInfo* r) {
+    finishAfterDelivery(record, [](CVideoAnalyseStateInfo* r) {
         // The channel goes first: it may still deliver into the reply buffer.
         if (r->channel) r->channel->close(r->channel);
         delete r;
-    };
-    if (PushDelivery::Delivering(record)) {
-        m_retired->Retire([finish, record] { finish(record); });
-        return;
-    }
-    finish(record);
+    });
 }
 
 void CIntelligentDevice::releaseAnalyseStates(afk_device_s* device)

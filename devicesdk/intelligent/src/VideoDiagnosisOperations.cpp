@@ -9,6 +9,7 @@
 #include "ChannelExchange.h"
 #include "DiagnosisRecords.h"
 #include "ListRecords.h"
+#include "FinishAfterDelivery.h"
 #include "PushDelivery.h"
 #include "Platform/SdkLog.h"
 #include "Utils/NameTables.h"
@@ -213,17 +214,10 @@ int CIntelligentDevice::StopVideoDiagnosis(long handle)
 
 void CIntelligentDevice::releaseDiagnosis(CVideoDiagnosisAttachInfo* record)
 {
-    auto finish = [](CVideoDiagnosisAttachInfo* r) {
+    finishAfterDelivery(record, [](CVideoDiagnosisAttachInfo* r) {
         if (r->channel) r->channel->close(r->channel);
         delete r;
-    };
-    // Ended from inside its own callback: the close must wait for that
-    // callback to return, which it cannot do on this thread.
-    if (PushDelivery::Delivering(record)) {
-        m_retired->Retire([finish, record] { finish(record); });
-        return;
-    }
-    finish(record);
+    });
 }
 
 void CIntelligentDevice::releaseDiagnoses(afk_device_s* device)

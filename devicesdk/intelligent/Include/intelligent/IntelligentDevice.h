@@ -403,6 +403,10 @@ private:
     void releaseScadaFinds(afk_device_s* device);
     int finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
     void releaseRecordFinds(afk_device_s* device);
+    // Runs `finish` on the record now, or, when the record's own callback is
+    // running on this thread, once that callback has returned.
+    template <class Record, class Finish>
+    void finishAfterDelivery(Record* record, Finish finish);
     void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
     // Every talk-state record of `device` (all of them for null), without a detach.
     void releaseTalkStates(afk_device_s* device);
