@@ -4,6 +4,7 @@
 // family carries out.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Platform/SdkLog.h"
@@ -27,48 +28,28 @@ bool serialize(const tagNET_IN_SNAP_BY_EVENT& in, Value& params)
     return true;
 }
 
-bool serialize(const tagNET_IN_SIM_CARD_FLUX_INFO& in, Value& params)
-{
-    static const char* const kCards[] = {"3G", "3G1", "3G2", "3G3"};
-    params["card"] = in.emCard >= 0 && in.emCard <= 3 ? kCards[in.emCard] : "";
-    return true;
-}
+namespace {
 
-bool deserialize(const Value& params, tagNET_OUT_SIM_CARD_FLUX_INFO& out)
-{
-    const Value& info = params["info"];
-    out.nTotalFlux = jsonread::toUInt(info["TotalFlux"]);
-    out.nRecvFlux = jsonread::toUInt(info["RecvFlux"]);
-    out.nSendFlux = jsonread::toUInt(info["SendFlux"]);
-    out.nLastMonthTotalFlux = jsonread::toUInt(info["LastMonthTotalFlux"]);
-    const std::string time = jsonread::toText(info["Time"]);
-    NET_TIME& t = out.stuTime;
-    if (sscanf(time.c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute,
-               &t.dwSecond) != 6)
-        return false;
-    const Value& records = info["Record"];
-    if (records.isArray()) {
-        out.nRecordNum = static_cast<int>(records.size());
-        for (unsigned int i = 0; i < std::min(records.size(), 7u); ++i) {
-            tagNET_SIM_FLUX_DAY_RECORD& day = out.stuRecords[i];
-            day.nDaySendFlux = jsonread::toUInt(records[i]["DaySendFlux"]);
-            day.nDayRecvFlux = jsonread::toUInt(records[i]["DayRecvFlux"]);
-            const std::string date = jsonread::toText(records[i]["Date"]);
-            sscanf(date.c_str(), "%04u-%02u-%02u", &day.stuDate.dwYear, &day.stuDate.dwMonth, &day.stuDate.dwDay);
-        }
-    }
-    return true;
-}
+// The lock choice as the upgrader's request sends it: without locks,
+// "channel" is true (all of them). The layout is the caller's record.
+struct UpgradeLockChoice {
+    uint32_t dwSize;
+    int nLockNum;
+    int nChannel[32];
+};
+static_assert(sizeof(UpgradeLockChoice) == sizeof(tagNET_IN_SELECT_UPDATE_LOCK_INFO), "the caller's record");
 
-bool serialize(const tagNET_IN_SELECT_UPDATE_LOCK_INFO& in, Value& params)
+bool serialize(const UpgradeLockChoice& in, Value& params)
 {
-    if (in.nChannelNum <= 0) {
+    if (in.nLockNum <= 0) {
         params["channel"] = true;
         return true;
     }
-    for (int i = 0; i < std::min(in.nChannelNum, 32); ++i) params["channel"].append(in.nChannels[i]);
+    for (int i = 0; i < std::min(in.nLockNum, 32); ++i) params["channel"].append(in.nChannel[i]);
     return true;
 }
+
+} // namespace
 
 namespace {
 
@@ -115,7 +96,10 @@ int CIntelligentDevice::SelectLockToUpdate(long login, const tagNET_IN_SELECT_UP
                 static_cast<const void*>(in), static_cast<void*>(out));
         return intelerr::kBadArgument;
     }
-    return onObject(login, "RemoteUpgrader", "selectLock", false, *in, *out, waitTime);
+    UpgradeLockChoice choice{};
+    memcpy(&choice, in, std::min<size_t>(in->dwSize, sizeof choice));
+    choice.dwSize = in->dwSize;
+    return onObject(login, "RemoteUpgrader", "selectLock", false, choice, *out, waitTime);
 }
 
 int CIntelligentDevice::OperateVideoJoin(long login, int type, void* in, void* out, int waitTime)

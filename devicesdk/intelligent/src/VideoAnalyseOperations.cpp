@@ -20,6 +20,8 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
 
 namespace {
 
@@ -282,4 +284,76 @@ int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTRO
     result.dwSize = sizeof result;
     CReqIntelliTracker::ConvertControlOutParam(&result, out);
     return 0;
+}
+
+namespace {
+
+template <class In>
+int templateChecks(CManager& manager, long login, const In* in, const void* out, uint32_t outSize, const char* method,
+                   int waitTime)
+{
+    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return intelerr::kBadArgument;
+    return manager.IsMethodSupported(login, method, waitTime, nullptr) ? 0 : intelerr::kNoMethod;
+}
+
+// Working pictures carry the SDK's entry size, so the copies step by it.
+template <class Record>
+void sizePictures(Record& record)
+{
+    record.dwSize = sizeof record;
+    for (auto& picture : record.stuPicInfo) picture.dwSize = sizeof picture;
+}
+
+} // namespace
+
+int CIntelligentDevice::VideoAnalyseGetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE* in,
+                                                     tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE* out, int waitTime)
+{
+    const int checked = templateChecks(*m_pManager, login, in, out, out ? out->dwSize : 0,
+                                       "devVideoAnalyse.getTemplateImage", waitTime);
+    if (checked < 0) return checked;
+    tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE input{sizeof input, 0, {}};
+    InterfaceParamConvert(in, &input);
+    std::unique_ptr<tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE> output(new (std::nothrow)
+                                                                         tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE{});
+    if (!output) return intelerr::kNoMemory;
+    sizePictures(*output);
+    InterfaceParamConvert(out, output.get());
+    CReqVideoAnalyseInstance instance;
+    instance.SetChannel(input.nChannelID);
+    CReqVideoAnalyseDestroy destroy;
+    CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
+    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    CReqVideoAnalyseGetTemplateImage request;
+    request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), &input, output.get());
+    // The plain exchange hands the whole message, images included, to the request.
+    const int result = exchange(reinterpret_cast<afk_device_s*>(login), request,
+                                static_cast<int>(static_cast<unsigned int>(request.GetRequestInfo().nRequestId) >> 8),
+                                waitTime);
+    if (result >= 0) InterfaceParamConvert(output.get(), out);
+    return result;
+}
+
+int CIntelligentDevice::VideoAnalyseSetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE* in,
+                                                     tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE* out, int waitTime)
+{
+    const int checked = templateChecks(*m_pManager, login, in, out, out ? out->dwSize : 0,
+                                       "devVideoAnalyse.setTemplateImage", waitTime);
+    if (checked < 0) return checked;
+    std::unique_ptr<tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE> input(new (std::nothrow)
+                                                                       tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE{});
+    if (!input) return intelerr::kNoMemory;
+    sizePictures(*input);
+    InterfaceParamConvert(in, input.get());
+    CReqVideoAnalyseInstance instance;
+    instance.SetChannel(input->nChannelID);
+    CReqVideoAnalyseDestroy destroy;
+    CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
+    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    CReqVideoAnalyseSetTemplateImage request;
+    request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), input.get());
+    const bool images = input->pBuffer && input->nBufLen > 0;
+    return m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, waitTime,
+                                   images ? reinterpret_cast<unsigned char*>(input->pBuffer) : nullptr,
+                                   images ? static_cast<unsigned int>(input->nBufLen) : 0, nullptr, 0);
 }

@@ -69,9 +69,9 @@ TEST_F(Single, SimFluxReplies)
     *out = tagNET_OUT_SIM_CARD_FLUX_INFO{};
     out->dwSize = sizeof *out;
     ASSERT_LE(0, module.GetSimCardFlux(login(), &in, out.get(), 5000)) << std::hex << device.manager.GetLastError();
-    EXPECT_EQ(10, out->nRecordNum);
-    EXPECT_EQ(6u, out->stuRecords[6].nDaySendFlux);
-    EXPECT_EQ(7u, out->stuRecords[6].stuDate.dwDay);
+    EXPECT_EQ(7, out->nRecordNum) << "the request layer's reader counts the records it fills";
+    EXPECT_EQ(6u, out->stuRecord[6].nDaySendFlux);
+    EXPECT_EQ(7u, out->stuRecord[6].stuDate.dwDay);
     EXPECT_EQ(12u, out->stuTime.dwSecond);
     EXPECT_TRUE(devsdktest::jqRequestIs(scripted.lastSent("DataFlux.getFlux"),
                                         R"({"method":"DataFlux.getFlux","object":31,"params":{"card":"3G2"}})"));
@@ -92,7 +92,7 @@ TEST_F(Single, LockSelectionAndSnapshotRefusals)
     EXPECT_TRUE(devsdktest::jqRequestIs(scripted.lastSent("RemoteUpgrader.selectLock"),
                                         R"({"method":"RemoteUpgrader.selectLock","params":{"channel":true}})"));
     tagNET_IN_SELECT_UPDATE_LOCK_INFO many{sizeof many, 40, {}};
-    for (int i = 0; i < 32; ++i) many.nChannels[i] = i;
+    for (int i = 0; i < 32; ++i) many.nChannel[i] = i;
     ASSERT_LE(0, module.SelectLockToUpdate(login(), &many, &done, 5000));
     EXPECT_TRUE(devsdktest::jqHolds(scripted.lastSent("RemoteUpgrader.selectLock"),
                                     ".params.channel | length == 32 and .[31] == 31"));

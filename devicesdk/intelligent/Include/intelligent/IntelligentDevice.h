@@ -38,6 +38,10 @@ class RetiredRecords;
 class CReqVideoDiagnosis;
 struct tagNET_IN_CONTROL_INTELLITRACKER;
 struct tagNET_IN_SCADA_ATTACH_INFO;
+struct tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE;
+struct tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE;
+struct tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE;
+struct tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE;
 struct tagNET_IN_SNAP_BY_EVENT;
 struct tagNET_OUT_SNAP_BY_EVENT;
 struct tagNET_IN_SIM_CARD_FLUX_INFO;
@@ -260,6 +264,12 @@ public:
                                 int direction);
     // One named operation on the channel's devVideoAnalyse object: 0 or the SDK error code.
     int OperateVideoAnalyseDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
+    // The analysis template images of a rule, on an object made and
+    // destroyed around the request: 0 or more, or the SDK error code.
+    int VideoAnalyseGetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE* in,
+                                     tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE* out, int waitTime);
+    int VideoAnalyseSetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE* in,
+                                     tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE* out, int waitTime);
     // The channel-state subscription; the handle goes into `out` (0 on failure).
     int AttachVideoAnalyseState(long login, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* in,
                                 __NET_OUT_ATTACH_VIDEOANALYSE_STATE* out, int waitTime);
