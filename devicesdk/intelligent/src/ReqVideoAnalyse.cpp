@@ -365,6 +365,10 @@ void copyPictures(const PictureLayout& from, const PictureLayout& to, const size
                                   reinterpret_cast<tagQX_PIC_INFO_EXX*>(to.base + to.entries + i * to.stride));
     size_t fromAt = from.tail(), toAt = to.tail();
     for (int i = 0; i < tails; ++i) {
+        // Each field at its natural alignment, as the record lays it out.
+        const size_t align = tailSizes[i];
+        fromAt = (fromAt + align - 1) / align * align;
+        toAt = (toAt + align - 1) / align * align;
         if (from.covers(fromAt + tailSizes[i]) && to.covers(toAt + tailSizes[i]))
             memcpy(to.base + toAt, from.base + fromAt, tailSizes[i]);
         fromAt += tailSizes[i];

@@ -214,3 +214,55 @@ TEST_F(VideoAnalyse, AStateAttachWithoutAnswerLeavesNoRecord)
     EXPECT_EQ(0, out.lAttachHandle);
     EXPECT_EQ(0u, module.VideoAnalyseStateCount());
 }
+
+TEST_F(VideoAnalyse, TemplateImagesLandInTheCallersBuffer)
+{
+    scripted.offer({"devVideoAnalyse.getTemplateImage", "devVideoAnalyse.setTemplateImage",
+                    "devVideoAnalyse.factory.instance", "devVideoAnalyse.destroy"});
+    scripted.answerJson("devVideoAnalyse.destroy", R"({"result": true})");
+    const std::string images = "FIRST-IMAGE" + std::string("second") + "\n";
+    scripted.answerJson("devVideoAnalyse.getTemplateImage",
+                        R"({"result": true, "params": {"image": [{"Length": 11, "FilePath": "/a.jpg"}, {"Length": 6}]}})",
+                        images);
+    scripted.answerJson("devVideoAnalyse.setTemplateImage", R"({"result": true})");
+    scripted.start();
+    tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE in{sizeof in, 2, "rule-1"};
+    auto out = std::make_unique<tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE>();
+    *out = tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE{};
+    out->dwSize = sizeof *out;
+    for (auto& picture : out->stuPicInfo) picture.dwSize = sizeof picture;
+    char buffer[32];
+    out->pBuffer = buffer;
+    out->nBufLen = sizeof buffer;
+    ASSERT_EQ(0, module.VideoAnalyseGetTemplateImage(login(), &in, out.get(), 5000))
+        << std::hex << device.manager.GetLastError();
+    EXPECT_EQ(2, out->nPicNum);
+    EXPECT_EQ(17, out->nRetLen);
+    EXPECT_EQ("FIRST-IMAGEsecond", std::string(buffer, 17));
+    EXPECT_STREQ("/a.jpg", out->stuPicInfo[0].szFilePath);
+    EXPECT_TRUE(devsdktest::jqRequestIs(scripted.lastSent("devVideoAnalyse.getTemplateImage"),
+                                        R"({"method":"devVideoAnalyse.getTemplateImage","object":8,)"
+                                        R"("params":{"rule":"rule-1"}})"));
+    EXPECT_EQ(1u, sentCount("devVideoAnalyse.destroy", 1)) << "the object goes with the call";
+
+    out->nBufLen = 8;
+    EXPECT_EQ(static_cast<int>(0x80000016), module.VideoAnalyseGetTemplateImage(login(), &in, out.get(), 5000));
+    EXPECT_EQ(17, out->nRetLen) << "the length needed is reported";
+
+    auto set = std::make_unique<tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE>();
+    *set = tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE{};
+    set->dwSize = sizeof *set;
+    for (auto& picture : set->stuPicInfo) picture.dwSize = sizeof picture;
+    strcpy(set->szRuleName, "rule-1");
+    set->nPicNum = 1;
+    set->stuPicInfo[0].dwFileLenth = 5;
+    char picture[] = "BYTES";
+    set->pBuffer = picture;
+    set->nBufLen = 5;
+    tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE done{sizeof done};
+    ASSERT_LE(0, module.VideoAnalyseSetTemplateImage(login(), set.get(), &done, 5000));
+    const auto sent = scripted.sentOf("devVideoAnalyse.setTemplateImage");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("BYTES", sent[0].second);
+    EXPECT_EQ(5u, sent[0].first["params"]["image"][0u]["Length"].asUInt());
+}
