@@ -1,6 +1,7 @@
 // Every reply and push reader of the talk-state, diagnosis, statistics,
-// video-analysis and thermal requests, the diagnosis and statistics channel
-// callbacks, and the raw radiometry decoder, over arbitrary messages: the
+// video-analysis, thermal, PYRN and raw heat-map requests, the diagnosis and
+// statistics channel callbacks, and the raw radiometry decoder, over
+// arbitrary messages: the
 // first byte splits the input into a JSON text and the bytes behind it, as
 // a channel hands a message over, and also chooses the decoder's picture
 // size.
@@ -20,7 +21,9 @@
 #include "intelligent/ReqVideoDiagnosis.h"
 #include "intelligent/ReqVideoTalkPeer.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "rpc/HeatMapRawStream.h"
 #include "rpc/Operation.h"
+#include "rpc/PyrnRequests.h"
 #include "rpc/ThermographyRequests.h"
 
 namespace {
@@ -107,6 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feed(attach, message);
     CReqVideoTalkPeerStateNotify notify;
     feed(notify, message);
+    CReqGetPYRNData pyrn;
+    feed(pyrn, message);
+    CReqGetPYRNCaps pyrnCaps;
+    feed(pyrnCaps, message);
+    CReqHeatMapRawStreamNotityObject heatMap;
+    feed(heatMap, message);
+    g_sink += HeatMapRawStreamId(message.data(), static_cast<int>(message.size()));
 
     // The holder's parsers of every request type, with and without a caller's output.
     tagNET_VIDEODIAGNOSIS_COMMON_INFO common{};
