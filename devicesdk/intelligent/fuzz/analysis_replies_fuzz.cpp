@@ -1,10 +1,9 @@
 // Every reply and push reader of the talk-state, diagnosis, statistics,
 // video-analysis, thermal, PYRN and raw heat-map requests, the diagnosis and
 // statistics channel callbacks, and the raw radiometry decoder, over
-// arbitrary messages: the
-// first byte splits the input into a JSON text and the bytes behind it, as
-// a channel hands a message over, and also chooses the decoder's picture
-// size.
+// arbitrary messages: the first byte splits the input into a JSON text and
+// the bytes behind it, as a channel hands a message over, and also chooses
+// the decoder's picture size.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
