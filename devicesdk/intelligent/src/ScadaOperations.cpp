@@ -24,7 +24,6 @@ const int kScadaKind = 59;
 const int kAttachReplyBytes = 20480;
 const int kStopReplyBytes = 10240;
 const int kStopWait = 500;
-const size_t kMaxSettingIds = 1024;
 const size_t kMaxPoints = 128;
 
 template <size_t N, size_t W>

@@ -67,10 +67,9 @@ struct tagNET_IN_SCADA_POINT_SET_INFO_LIST;
 struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST;
 struct tagNET_OUT_CONTROL_INTELLITRACKER;
 
-// Records of kinds whose operations are not part of the module yet; their
-// lists stay empty until those operations arrive.
+// Records defined beside the operations that fill their lists.
 class CVideoDiagnosisAttachInfo;
-class CDiagnosisFindInfo;
+struct CDiagnosisFindInfo;
 class CVideoAnalyseStateInfo;
 class CVideoTalkPeerStateAttachInfo;
 
