@@ -35,6 +35,16 @@ int CIntelligentDevice::finderExchange(afk_device_s* device, IREQ& request, unsi
     return matrix->BlockCommunicate(device, &request, sequence, waitTime, kFinderReplyBytes, nullptr, 0, 1);
 }
 
+CRecordFindInfo* CIntelligentDevice::lockedFinder(intptr_t handle)
+{
+    m_recordFinds.lock.Lock();
+    auto& items = m_recordFinds.items;
+    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CRecordFindInfo*>(handle));
+    if (handle && it != items.end()) return *it;
+    m_recordFinds.lock.UnLock();
+    return nullptr;
+}
+
 int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* in, _NET_OUT_FIND_RECORD_PARAM* out,
                                    int waitTime)
 {
@@ -68,14 +78,9 @@ int CIntelligentDevice::FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in,
     _NET_IN_FIND_NEXT_RECORD_PARAM input{sizeof input, 0, 0};
     InterfaceParamConvert(in, &input);
     // The list stays locked for the exchange: a close cannot free the search meanwhile.
-    m_recordFinds.lock.Lock();
-    auto& items = m_recordFinds.items;
-    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CRecordFindInfo*>(input.lFindHandle));
-    if (!input.lFindHandle || it == items.end()) {
-        m_recordFinds.lock.UnLock();
-        return intelerr::kInvalidHandle;
-    }
-    CRecordFindInfo& search = **it;
+    CRecordFindInfo* found = lockedFinder(input.lFindHandle);
+    if (!found) return intelerr::kInvalidHandle;
+    CRecordFindInfo& search = *found;
     CReqFindNextDBRecord request;
     request.SetRequestInfo({}, input.nFileCount, static_cast<_EM_NET_RECORD_TYPE>(search.recordType));
     int result = intelerr::kNoMethod;
@@ -96,14 +101,9 @@ int CIntelligentDevice::GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* i
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
     _NET_IN_QUEYT_RECORD_COUNT_PARAM input{sizeof input, 0};
     InterfaceParamConvert(in, &input);
-    m_recordFinds.lock.Lock();
-    auto& items = m_recordFinds.items;
-    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CRecordFindInfo*>(input.lFindHandle));
-    if (!input.lFindHandle || it == items.end()) {
-        m_recordFinds.lock.UnLock();
-        return intelerr::kInvalidHandle;
-    }
-    CRecordFindInfo& search = **it;
+    CRecordFindInfo* found = lockedFinder(input.lFindHandle);
+    if (!found) return intelerr::kInvalidHandle;
+    CRecordFindInfo& search = *found;
     CReqFindDBRecordCounts request;
     int result = intelerr::kNoMethod;
     // A device with the finder's start lists its whole service.

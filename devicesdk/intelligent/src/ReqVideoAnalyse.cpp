@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "KeptRequestText.h"
 #include "ReplyResult.h"
 #include "rpc/JsonRead.h"
 #include "Platform/SdkLog.h"
@@ -171,13 +172,7 @@ char* CReqVideoAnalyse::Serialize(int& len)
         return nullptr;
     }
     root["method"] = method;
-    root["params"] = params;
-    root["object"] = m_nObject;
-    root["id"] = static_cast<unsigned int>(m_nRequestId);
-    root["session"] = m_nSession;
-    m_strRequest = DuzADE::Json::WriteText(root);
-    len = static_cast<int>(m_strRequest.size());
-    return &m_strRequest[0];
+    return KeepRequestText(*this, root, params, len);
 }
 
 int CReqVideoAnalyse::Deserialize(const char* text, int len)

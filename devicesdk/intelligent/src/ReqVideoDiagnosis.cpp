@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "KeptRequestText.h"
 #include "ReplyResult.h"
 #include "rpc/JsonRead.h"
 #include "Utils/PasswordUtils.h"
@@ -142,13 +143,7 @@ char* CReqVideoDiagnosis::Serialize(int& len)
     } else if (isStopFind(m_nSubType)) {
         params["token"] = m_nToken;
     }
-    root["params"] = params;
-    root["object"] = m_nObject;
-    root["id"] = static_cast<unsigned int>(m_nRequestId);
-    root["session"] = m_nSession;
-    m_strRequest = DuzADE::Json::WriteText(root);
-    len = static_cast<int>(m_strRequest.size());
-    return &m_strRequest[0];
+    return KeepRequestText(*this, root, params, len);
 }
 
 void CReqVideoDiagnosis::PacketFindCondition(const tagNET_IN_FIND_DIAGNOSIS* condition, Value& value)

@@ -411,6 +411,9 @@ private:
     void releaseAnalyseStates(afk_device_s* device);
     void releaseScadaFinds(afk_device_s* device);
     int finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
+    // The search `handle` names with the search list left locked for the
+    // caller to unlock; null, and unlocked, for a handle the list does not hold.
+    CRecordFindInfo* lockedFinder(intptr_t handle);
     void releaseRecordFinds(afk_device_s* device);
     // Runs `finish` on the record now, or, when the record's own callback is
     // running on this thread, once that callback has returned.
