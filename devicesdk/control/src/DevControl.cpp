@@ -8,6 +8,7 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "HeatMapRawStreamAttach.h"
 #include "RemoteFileUpload.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
@@ -156,6 +157,11 @@ int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
     return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
 }
 
+int CDevControl::DetachHeatMapRawStream(long lAttachHandle)
+{
+    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoHeatMapRawStream);
+}
+
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
 {
     std::list<st_RemoteFileUpload_Info*> ended;
@@ -190,6 +196,7 @@ int CDevControl::Uninit()
     m_seams.EndBurnerRoad(nullptr);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
 
@@ -232,6 +239,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     if (device) m_seams.EndBurnerRoad(device);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
 
