@@ -24,6 +24,7 @@
 #include "manager/ResponseItem.h"
 #include "intelligent/PictureSubscription.h"
 #include "media/record/MediaFileFind.h"
+#include "intelligent/TalkStateTypes.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

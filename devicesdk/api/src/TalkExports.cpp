@@ -4,6 +4,7 @@
 #include "ExportFrame.h"
 #include "Modules.h"
 #include "media/Talk.h"
+#include "intelligent/IntelligentDevice.h"
 
 using namespace apiframe;
 using apimodules::Talk;
@@ -213,14 +214,15 @@ LLONG CLIENT_AttachTalkState(LLONG lLoginID, tagNET_IN_ATTACH_TALK_STATE* pstInP
 {
     API_ENTER("Enter CLIENT_AttachTalkState. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%u.]", lLoginID,
               Ptr(pstInParam), Ptr(pstOutParam), nWaitTime);
-    // The intelligent-device module that keeps the subscription is not part
-    // of the library yet.
-    return OnLogin<AsHandle>(API_CALL("CLIENT_AttachTalkState"), lLoginID, Bridge::None, NoBridge(),
-                             UnsupportedHandle);
+    return OnLogin<AsHandle>(API_CALL("CLIENT_AttachTalkState"), lLoginID, Bridge::None, NoBridge(), [&] {
+        return apimodules::Intelligent().AttachTalkState(lLoginID, pstInParam, pstOutParam,
+                                                         static_cast<int>(nWaitTime));
+    });
 }
 
 BOOL CLIENT_DetachTalkState(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_DetachTalkState. [lAttachHandle=%ld.]", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DetachTalkState"), Unsupported);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachTalkState"),
+                          [&] { return apimodules::Intelligent().DetachTalkState(lAttachHandle); });
 }

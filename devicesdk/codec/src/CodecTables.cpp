@@ -58,6 +58,7 @@
 #include "codec/AnalyseSources.h"
 #include "codec/AnalyseServiceCaps.h"
 #include "codec/CalibrateOfflineLights.h"
+#include "codec/ThermalConfig.h"
 #include "codec/WlanConfig.h"
 #include "codec/TrafficSnapshot.h"
 #include "rpc/SmallConfigSerializers.h"
@@ -165,10 +166,10 @@ constexpr bool N = false;
 // Configurations of the generic codec: element dimension, array allowed,
 // zero first (parse); array mode, force array (pack).
 const GenericRow kGenerics[] = {
-    {"ThermographyOptions", 1, Y, Y, Y, N},
-    {"ThermometryRule", 1, Y, Y, Y, N},
-    {"TemperatureStatistics", 1, Y, Y, Y, N},
-    {"HeatImagingThermometry", 0, N, Y, N, N},
+    {"ThermographyOptions", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_THERMOGRAPHY_INFO)},
+    {"ThermometryRule", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_RADIOMETRY_RULE_INFO)},
+    {"TemperatureStatistics", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TEMP_STATISTICS_INFO)},
+    {"HeatImagingThermometry", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_THERMOMETRY_INFO)},
     {"TrafficSnapMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO)},
     {"SceneSnapShotWithRule", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_SCENE_SNAPSHOT_RULE_INFO)},
     {"TSPoint", 1, N, Y, N, N},

@@ -107,10 +107,10 @@ TEST(CodecEntryPoints, RowsOfCodecsNotInThisBuildAnswerZero)
 {
     std::vector<uint64_t> out(8192, 0);
     std::string text = codectest::reply(R"({"Enable":true})");
-    for (const char* name : {"ThermographyOptions", "HeatImagingThermometry"})
+    for (const char* name : {"TSPoint", "VTHNumberInfo"})
         EXPECT_EQ(CLIENT_ParseData(name, &text[0], out.data(), 65536, nullptr), 0) << name;
     char packed[256];
-    EXPECT_EQ(CLIENT_PacketData("ThermometryRule", out.data(), 65536, packed, sizeof packed), 0);
+    EXPECT_EQ(CLIENT_PacketData("CustomAudio", out.data(), 65536, packed, sizeof packed), 0);
 }
 
 TEST(CodecEntryPoints, ForwardersCheckTheirArguments)

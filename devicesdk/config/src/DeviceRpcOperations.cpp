@@ -17,6 +17,7 @@
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/ProtocolManager.h"
+#include "rpc/PyrnRequests.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ReqResetWebPwd.h"
 
@@ -84,19 +85,32 @@ int onObject(afk_device_s* device, const char* object, const char* method, const
 
 } // namespace
 
-int CDevConfig::GetPYRNInfo(afk_device_s*, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out, int)
+template <class Request, class In, class Out>
+int CDevConfig::pyrnRequest(afk_device_s* device, const In* in, Out* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
-    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
-    // Its request class belongs to the intelligent family.
-    return cfgerr::kNotSupported;
+    In local{};
+    local.dwSize = sizeof local;
+    Request::InterfaceParamConvert(in, &local);
+    Request request;
+    request.SetRequestInfo(GetReqPublicParam(loginOf(device), 0, kJsonRpcChannelKind), local);
+    const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
+    if (result >= 0) Request::InterfaceParamConvert(&request.GetOutput(), out);
+    return result;
 }
 
-int CDevConfig::GetPYRNCaps(afk_device_s*, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int)
+int CDevConfig::GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
+                            int waitTime)
 {
     if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
     if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
-    return cfgerr::kNotSupported;
+    return pyrnRequest<CReqGetPYRNData>(device, in, out, waitTime);
+}
+
+int CDevConfig::GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
+    return pyrnRequest<CReqGetPYRNCaps>(device, in, out, waitTime);
 }
 
 int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,

@@ -20,6 +20,7 @@
 #include "manager/Manager.h"
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "rpc/PyrnRequests.h"
 
 namespace {
 
@@ -221,12 +222,6 @@ TEST(DeviceRpcOperations, StandInsOfLaterFamilies)
         const char* family;
         std::function<int()> call;
     } rows[] = {
-        {"GetPYRNInfo", "intelligent requests",
-         [&] { return o.config->GetPYRNInfo(o.device, reinterpret_cast<tagNET_IN_PYRN_LIST_INFO*>(in),
-                                            reinterpret_cast<tagNET_OUT_PYRN_LIST_INFO*>(out), kWait); }},
-        {"GetPYRNCaps", "intelligent requests",
-         [&] { return o.config->GetPYRNCaps(o.device, reinterpret_cast<tagNET_IN_PYRN_CAPS*>(in),
-                                            reinterpret_cast<tagCFG_PYRN_CAPS*>(out), kWait); }},
         {"GetSelfCheckInfo", "access-control requests (self-check reader)",
          [&] { return o.config->GetSelfCheckInfo(o.device, reinterpret_cast<tagNET_IN_GET_SELTCHECK_INFO*>(in),
                                                  reinterpret_cast<__NET_SELFCHECK_INFO*>(out), kWait); }},
@@ -243,6 +238,52 @@ TEST(DeviceRpcOperations, StandInsOfLaterFamilies)
     EXPECT_EQ(kBadParam, o.config->GetSelfCheckInfo(o.device, nullptr, reinterpret_cast<__NET_SELFCHECK_INFO*>(out), kWait));
     EXPECT_EQ(kBadParam, o.config->SetTempSplit(o.device, split.get(), nullptr, kWait));
     EXPECT_TRUE(o.scripted.jsonRequests().empty());
+}
+
+TEST(DeviceRpcOperations, PyrnValuesAndCapabilities)
+{
+    Operations o;
+    ASSERT_NE(nullptr, o.device);
+    o.scripted.answerJson("PYRN.getInfo", R"({"result":true,"params":{"info":[)"
+                                          R"({"index":3,"AI_MODE":1,"AIO":2,"AI":[1,2,3,4,5,6,7,8,9,10],"DI":[1,0,1],"DO":[]}]}})");
+    o.scripted.answerJson("PYRN.getCaps", R"({"result":true,"params":{"caps":)"
+                                          R"({"Mod":"0123456789012345678901234567890123456789","Ver":2,"DI":4}}})");
+    o.scripted.start();
+    auto in = std::make_unique<tagNET_IN_PYRN_LIST_INFO>();
+    auto out = std::make_unique<tagNET_OUT_PYRN_LIST_INFO>();
+    *in = tagNET_IN_PYRN_LIST_INFO{sizeof *in, 2, {3, 7}};
+    *out = tagNET_OUT_PYRN_LIST_INFO{};
+    out->dwSize = sizeof *out;
+    ASSERT_EQ(0, o.config->GetPYRNInfo(o.device, in.get(), out.get(), kWait));
+    EXPECT_TRUE(devsdktest::jqRequestIs(o.scripted.lastSent("PYRN.getInfo"),
+                                        R"({"method":"PYRN.getInfo","params":{"index":[3,7]}})"));
+    ASSERT_EQ(1u, out->nRetNum);
+    EXPECT_EQ(8u, out->stuInfo[0].nAINum);
+    EXPECT_EQ(8u, out->stuInfo[0].nAI[7]);
+    EXPECT_EQ(3u, out->stuInfo[0].nDINum);
+    EXPECT_EQ(0u, out->stuInfo[0].nDONum);
+
+    in->nIndexNum = 100;
+    for (uint32_t i = 0; i < 64; ++i) in->nIndex[i] = i;
+    ASSERT_EQ(0, o.config->GetPYRNInfo(o.device, in.get(), out.get(), kWait));
+    EXPECT_TRUE(devsdktest::jqHolds(o.scripted.lastSent("PYRN.getInfo"),
+                                    ".params.index | length == 64 and .[63] == 63"));
+    in->nIndexNum = 0;
+    ASSERT_EQ(0, o.config->GetPYRNInfo(o.device, in.get(), out.get(), kWait));
+    EXPECT_TRUE(devsdktest::jqHolds(o.scripted.lastSent("PYRN.getInfo"), ".params == null"));
+
+    tagNET_IN_PYRN_CAPS capsIn{sizeof capsIn};
+    tagCFG_PYRN_CAPS caps{};
+    caps.dwSize = sizeof caps;
+    ASSERT_EQ(0, o.config->GetPYRNCaps(o.device, &capsIn, &caps, kWait));
+    EXPECT_STREQ("0123456789012345678901234567890", caps.szMod);
+    EXPECT_EQ(2u, caps.nVer);
+    EXPECT_EQ(4u, caps.nDI);
+
+    o.scripted.answerJson("PYRN.getCaps", R"({"result":true,"params":{}})");
+    caps.nVer = 9;
+    EXPECT_GT(0, o.config->GetPYRNCaps(o.device, &capsIn, &caps, kWait));
+    EXPECT_EQ(9u, caps.nVer) << "a reply without caps is refused and writes nothing";
 }
 
 TEST(DeviceRpcOperations, WebPasswordResetTravelsEncipheredAndIsNeverLogged)

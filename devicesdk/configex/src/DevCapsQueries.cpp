@@ -8,6 +8,7 @@
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/MasterSlaveGroupRequests.h"
 #include "rpc/MediaCapsReaders.h"
+#include "rpc/ThermographyRequests.h"
 
 namespace {
 
@@ -18,6 +19,18 @@ using DevCapsHandler = int (*)(CDevConfigEx&, long, void*, void*, int);
 int notBuilt(CDevConfigEx&, long, void*, void*, int)
 {
     return kNotSupported;
+}
+
+int thermographyCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_THERMO_GETCAPS, tagNET_OUT_THERMO_GETCAPS>(login, "ThermographyManager",
+                                                                                 "getCaps", in, out, wait);
+}
+
+int radiometryCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_RADIOMETRY_GETCAPS, tagNET_OUT_RADIOMETRY_GETCAPS>(login, "RadiometryManager",
+                                                                                         "getCaps", in, out, wait);
 }
 
 int posCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
@@ -115,8 +128,8 @@ const struct {
     {3, videoInBlock<&kFishEye>}, // fisheye
     {4, compositeCaps}, // composite
     {5, videoDetectCaps}, // video detection
-    {6, notBuilt},  // thermography
-    {7, notBuilt},  // radiometry
+    {6, thermographyCaps},
+    {7, radiometryCaps},
     {8, posCaps},
     {9, userManagerCaps},
     {10, mediaManagerCaps},

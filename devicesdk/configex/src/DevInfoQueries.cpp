@@ -1,7 +1,5 @@
 // Device information queries by type: the table of the 34 types and the
-// handlers whose request and reply forms this module knows. Types whose
-// structures belong to request families not built yet answer 0x80000017
-// without sending anything.
+// handlers whose request and reply forms this module knows.
 #include <algorithm>
 #include <cstring>
 
@@ -19,6 +17,7 @@
 #include "rpc/PositionSerializers.h"
 #include "rpc/SmartSwitchSerializers.h"
 #include "rpc/SmallConfigSerializers.h"
+#include "rpc/ThermographyRequests.h"
 
 namespace {
 
@@ -56,10 +55,18 @@ bool deserialize(const DuzADE::Json::Value& params, SystemInfoAnswer& out)
     return true;
 }
 
-int notBuilt(CDevConfigEx&, long, void*, void*, void*, int)
+template <class In, class Out, const char* const* Service, const char* const* Method>
+int thermalQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
-    return kNotSupported;
+    return cfgexquery::ask<In, Out>(login, *Service, *Method, in, out, wait);
 }
+const char* const kThermography = "ThermographyManager";
+const char* const kRadiometry = "RadiometryManager";
+const char* const kPresetParam = "getPresetParam";
+const char* const kOptimizedRegion = "getOptimizedRegion";
+const char* const kExternSystemInfo = "getExternSystemInfo";
+const char* const kRandomPointTemper = "getRandomPointTemper";
+const char* const kTemper = "getTemper";
 
 int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
 {
@@ -218,11 +225,14 @@ const struct {
     {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock
     {8, regServerNet},  // registration server network
-    {9, notBuilt},      // thermography preset
-    {10, notBuilt},     // thermography optimised region
-    {11, notBuilt},     // thermography external system
-    {12, notBuilt},     // radiometry point temperature
-    {13, notBuilt},     // radiometry temperature
+    {9, thermalQuery<tagNET_IN_THERMO_GET_PRESETINFO, tagNET_OUT_THERMO_GET_PRESETINFO, &kThermography, &kPresetParam>},
+    {10, thermalQuery<tagNET_IN_THERMO_GET_OPTREGION, tagNET_OUT_THERMO_GET_OPTREGION, &kThermography,
+                      &kOptimizedRegion>},
+    {11, thermalQuery<tagNET_IN_THERMO_GET_EXTSYSINFO, tagNET_OUT_THERMO_GET_EXTSYSINFO, &kThermography,
+                      &kExternSystemInfo>},
+    {12, thermalQuery<tagNET_IN_RADIOMETRY_GETPOINTTEMPER, tagNET_OUT_RADIOMETRY_GETPOINTTEMPER, &kRadiometry,
+                      &kRandomPointTemper>},
+    {13, thermalQuery<tagNET_IN_RADIOMETRY_GETTEMPER, tagNET_OUT_RADIOMETRY_GETTEMPER, &kRadiometry, &kTemper>},
     {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
     {15, statusQuery<&StatusInfoQueries::RemoteAudioEncode>}, // remote channel audio encode
     {16, statusQuery<&StatusInfoQueries::CommPorts>}, // serial ports

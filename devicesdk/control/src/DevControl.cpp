@@ -8,6 +8,7 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "HeatMapRawStreamAttach.h"
 #include "RemoteFileUpload.h"
 #include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
@@ -157,6 +158,11 @@ int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
     return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
 }
 
+int CDevControl::DetachHeatMapRawStream(long lAttachHandle)
+{
+    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoHeatMapRawStream);
+}
+
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
 {
     std::list<st_RemoteFileUpload_Info*> ended;
@@ -195,6 +201,7 @@ int CDevControl::Uninit()
         endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
@@ -243,6 +250,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
             endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);

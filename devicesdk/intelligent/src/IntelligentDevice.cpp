@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "ListRecords.h"
+#include "DiagnosisRecords.h"
 #include "PushDelivery.h"
+#include "VideoAnalyseStateInfo.h"
 #include "manager/Ipdu.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -20,7 +22,10 @@ std::list<T*> takeAll(GuardedList<T>& list)
 
 } // namespace
 
-CIntelligentDevice::CIntelligentDevice(CManager* manager) : m_pManager(manager), m_retired(new RetiredRecords) {}
+CIntelligentDevice::CIntelligentDevice(CManager* manager) : m_pManager(manager), m_retired(new RetiredRecords)
+{
+    RegisterOperationParsers();
+}
 
 // Only the list nodes remain to free: Uninit has released the records.
 CIntelligentDevice::~CIntelligentDevice() = default;
@@ -53,6 +58,12 @@ int CIntelligentDevice::Uninit()
     for (CParkingControlFindInfo* search : takeAll(m_parkingControlFinds)) delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
+    releaseTalkStates(nullptr);
+    releaseDiagnoses(nullptr);
+    releaseStatisticsSearches(nullptr);
+    releaseAnalyseStates(nullptr);
+    releaseScadaFinds(nullptr);
+    releaseRecordFinds(nullptr);
     m_retired->Drain();
     return 0;
 }
@@ -77,5 +88,11 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
         delete search;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
+    releaseTalkStates(device);
+    releaseDiagnoses(device);
+    releaseStatisticsSearches(device);
+    releaseAnalyseStates(device);
+    releaseScadaFinds(device);
+    releaseRecordFinds(device);
     return result;
 }

@@ -134,7 +134,8 @@ long CIntelligentDevice::attach(afk_device_s* device, IPDU* request, const Subsc
         param.nProc = subscription.proc;
     }
     const int result =
-        m_pManager->JsonCommunicate(device, request, &param, subscription.wait, kReplyBytes, &record->m_pChannel);
+        m_pManager->JsonCommunicate(device, request, &param, subscription.wait, subscription.replyBytes,
+                                    &record->m_pChannel);
     // The receive buffer the exchange made for a kept channel stays with the record.
     if (result == 0 && subscription.kind != kKind) record->m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {

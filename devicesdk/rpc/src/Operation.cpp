@@ -1,20 +1,23 @@
 #include "rpc/Operation.h"
 
+#include <atomic>
 #include <new>
 
 #include "Platform/SdkLog.h"
 
 namespace {
 
-// The parser of each family; the video-diagnosis (0xe0001) and traffic-flow
-// (0xc0001) parsers belong to their request families and join this table
-// with them. Until then their texts have no parser.
-const struct {
+using Create = IPDU* (*)();
+
+// The parser of each family: the video-diagnosis (0xe0001) and traffic-flow
+// (0xc0001) parsers belong to the intelligent family above this layer, which
+// registers them; until then their texts have no parser.
+struct Parser {
     int requestType;
-    IPDU* (*create)();
-} kParsers[] = {
-    {0xe0001, nullptr},
-    {0xc0001, nullptr},
+    std::atomic<Create> create;
+} g_parsers[] = {
+    {0xe0001, {nullptr}},
+    {0xc0001, {nullptr}},
 };
 
 } // namespace
@@ -22,9 +25,9 @@ const struct {
 int COperation::Deserialize(unsigned char* data, int len)
 {
     if (!data) return -1;
-    IPDU* (*create)() = nullptr;
-    for (const auto& parser : kParsers)
-        if (parser.requestType == m_nRequestType) create = parser.create;
+    Create create = nullptr;
+    for (const auto& parser : g_parsers)
+        if (parser.requestType == m_nRequestType) create = parser.create.load();
     if (!create) return -1;
     IPDU* parsed = create();
     if (!parsed) {
@@ -38,4 +41,14 @@ int COperation::Deserialize(unsigned char* data, int len)
     m_pData->m_nRequestId = m_nRequestId;
     m_pData->m_pOutput = m_pOutput;
     return m_pData->Deserialize(reinterpret_cast<const char*>(data), len);
+}
+
+bool COperation::RegisterParser(int requestType, IPDU* (*create)())
+{
+    for (auto& parser : g_parsers)
+        if (parser.requestType == requestType) {
+            parser.create.store(create);
+            return true;
+        }
+    return false;
 }

@@ -11,6 +11,7 @@
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
 #include "rpc/SmartSwitchSerializers.h"
+#include "rpc/ThermographyRequests.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ constexpr ReqResHandler kNone = nullptr;
 
 const ReqRes_row kCtrlType[] = {
     {-1, 0, "", "", kNone},
-    {0x10000, 0, "ThermographyManager", "enableShutter", kNone},
-    {0x10001, 0, "RadiometryManager", "setOsdMark", kNone},
+    {0x10000, 0, "ThermographyManager", "enableShutter", plain<tagNET_IN_THERMO_EN_SHUTTER, tagNET_OUT_THERMO_EN_SHUTTER>},
+    {0x10001, 0, "RadiometryManager", "setOsdMark", plain<tagNET_IN_RADIOMETRY_SETOSDMARK, tagNET_OUT_RADIOMETRY_SETOSDMARK>},
     {0x10002, 0, "audioRecordManager", "startName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
     {0x10003, 0, "audioRecordManager", "stopName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
     {0x10004, 0, "snapManager", "snapshot", inst<tagNET_IN_SNAP_MNG_SHOT, tagNET_OUT_SNAP_MNG_SHOT>},
@@ -58,17 +59,17 @@ const ReqRes_row kCtrlType[] = {
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "startFind", kNone},
+    {0, 0, "RadiometryManager", "startFind", plain<tagNET_IN_RADIOMETRY_STARTFIND, tagNET_OUT_RADIOMETRY_STARTFIND>},
     {1, 0, "POS", "startFind", plain<tagNET_IN_POSEXCHANGE_STARTFIND, tagNET_OUT_POSEXCHANGE_STARTFIND>},
 };
 const ReqRes_row kDoFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "doFind", kNone},
+    {0, 0, "RadiometryManager", "doFind", plain<tagNET_IN_RADIOMETRY_DOFIND, tagNET_OUT_RADIOMETRY_DOFIND>},
     {1, 0, "POS", "doFind", plain<tagNET_IN_POSEXCHANGE_DOFIND, tagNET_OUT_POSEXCHANGE_DOFIND>},
 };
 const ReqRes_row kStopFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "stopFind", kNone},
+    {0, 0, "RadiometryManager", "stopFind", plain<tagNET_IN_RADIOMETRY_STOPFIND, tagNET_OUT_RADIOMETRY_STOPFIND>},
     {1, 0, "POS", "stopFind", plain<tagNET_IN_POSEXCHANGE_STOPFIND, tagNET_OUT_POSEXCHANGE_STOPFIND>},
 };
 const ReqRes_row kWideView[] = {

@@ -127,7 +127,6 @@ TEST(DevSdkReqresInvoke, ARefusedCodeGivesTheLoginBack)
     tagNET_IN_TEST_MAIL in{4};
     tagNET_OUT_TEST_MAIL out{4};
     EXPECT_EQ(Outcome(0, 0x80000007u), invoke<_CtrlType>(d.device, 0x10016, &in, &out, 0));
-    EXPECT_EQ(Outcome(0, 0x80000007u), invoke<NET_DOFIND>(d.device, 0, &in, &out, 0)); // a row waiting for its family
     // Logout waits for every reference but the list's own: none is left behind.
     auto logout = std::async(std::launch::async, [&] { return g_Manager.Logout_Dev(d.device); });
     ASSERT_EQ(std::future_status::ready, logout.wait_for(std::chrono::seconds(20)));

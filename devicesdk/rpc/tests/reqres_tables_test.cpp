@@ -145,7 +145,6 @@ TEST(DevSdkReqresInvoke, RefusalsSendNothing)
     EXPECT_EQ(Outcome(0, 0x80000004u), invoke<_CtrlType>(12345, 0x10014, &in, &out, 0));
     EXPECT_EQ(bad, invoke<_CtrlType>(d.device, 0x10016, &in, &out, 0));
     EXPECT_EQ(bad, invoke<NET_STARTFIND>(d.device, -1, &in, &out, 0));
-    EXPECT_EQ(bad, invoke<_CtrlType>(d.device, 0x10000, &in, &out, 0)); // no handler yet
     // A refused size is reported as such, still unsent.
     tagNET_IN_POS_REMOVE small{3, 1};
     tagNET_OUT_POS_REMOVE status{8, 0};

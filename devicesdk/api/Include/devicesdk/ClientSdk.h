@@ -162,8 +162,6 @@ typedef struct tagNET_OUT_STARTLOGINEX {
 } tagNET_OUT_STARTLOGINEX;
 
 /* Structures the library reads through pointers only until their modules join. */
-typedef struct tagNET_IN_ATTACH_TALK_STATE tagNET_IN_ATTACH_TALK_STATE;
-typedef struct tagNET_OUT_ATTACH_TALK_STATE tagNET_OUT_ATTACH_TALK_STATE;
 typedef struct tagNET_FRAME_DECODE_INFO tagNET_FRAME_DECODE_INFO;
 typedef struct tagNET_FRAME_INFO_EX tagNET_FRAME_INFO_EX;
 
@@ -301,6 +299,40 @@ CLIENT_SDK_API LLONG CLIENT_StartTalkChannel(LLONG lLoginID, const tagNET_IN_STA
 CLIENT_SDK_API BOOL CLIENT_TalkChannelSendData(LLONG lSpeakHandle, const tagNET_TALK_CHANNEL_SENDDATA_IN* pstInParam,
                                                void* pstOutParam, unsigned int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_StopTalkChannel(LLONG lSpeakHandle);
+
+/* ---- Talk-state subscription ---- */
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+/* State: 1 inviting, 2 ringing, 3 answered, 4 refused, 5 hung up, 6 busy,
+ * 7 cancelled, 0 other. Ports and media address are set when answered. */
+typedef struct tagNET_TALK_STATE {
+    uint32_t dwSize;
+    char szCallID[64];
+    int nAudioPort;
+    int nVideoPort;
+    char szMediaAddr[16];
+    int emTalkState;
+    int nNumberCount;
+    char szNumbers[128][32];
+} tagNET_TALK_STATE;
+
+typedef void (*fAttachTalkStateCallBack)(LLONG lAttachHandle, tagNET_TALK_STATE* pstState, int nStateSize,
+                                         LDWORD dwUser);
+
+typedef struct tagNET_IN_ATTACH_TALK_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    fAttachTalkStateCallBack cbAttachTalkState;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_TALK_STATE;
+typedef struct tagNET_OUT_ATTACH_TALK_STATE {
+    uint32_t dwSize;
+    char szCallID[64];
+} tagNET_OUT_ATTACH_TALK_STATE;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
 CLIENT_SDK_API LLONG CLIENT_AttachTalkState(LLONG lLoginID, tagNET_IN_ATTACH_TALK_STATE* pstInParam,
                                             tagNET_OUT_ATTACH_TALK_STATE* pstOutParam, unsigned int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachTalkState(LLONG lAttachHandle);

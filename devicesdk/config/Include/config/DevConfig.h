@@ -526,6 +526,10 @@ public:
     struct LogStream;
 
 private:
+    // One PYRN request: the input copied to the current size, sent on the
+    // device's JSON-RPC channel, the reply copied back as far as both sizes reach.
+    template <class Request, class In, class Out>
+    int pyrnRequest(afk_device_s* device, const In* in, Out* out, int waitTime);
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
     int readMailText(afk_device_s* device, std::string& text, int waitTime);

@@ -8,6 +8,7 @@
 #include <string>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "Platform/qxmutex.h"
 #include "intelligent/MediaFileDownload.h"
@@ -18,6 +19,10 @@
 #include "intelligent/ReqParkingControlFind.h"
 #include "rpc/ReqTrafficLights.h"
 #include "intelligent/TrafficSnapTypes.h"
+#include "intelligent/TalkStateTypes.h"
+#include "intelligent/VideoDiagnosisTypes.h"
+#include "intelligent/StatisticsTypes.h"
+#include "events/ReqAttachVideoAnalyse.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -30,17 +35,58 @@ struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 class RetiredRecords;
+class CReqVideoDiagnosis;
+struct tagNET_IN_CONTROL_INTELLITRACKER;
+struct tagNET_IN_SCADA_ATTACH_INFO;
+struct tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE;
+struct tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE;
+struct tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE;
+struct tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE;
+struct tagNET_IN_SNAP_BY_EVENT;
+struct tagNET_OUT_SNAP_BY_EVENT;
+struct tagNET_IN_SIM_CARD_FLUX_INFO;
+struct tagNET_OUT_SIM_CARD_FLUX_INFO;
+struct tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
+struct _NET_IN_FIND_RECORD_PARAM;
+struct _NET_OUT_FIND_RECORD_PARAM;
+struct _NET_IN_FIND_NEXT_RECORD_PARAM;
+struct _NET_OUT_FIND_NEXT_RECORD_PARAM;
+struct _NET_IN_QUEYT_RECORD_COUNT_PARAM;
+struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
+struct tagNET_OUT_SCADA_ATTACH_INFO;
+struct tagNET_IN_SCADA_START_FIND;
+struct tagNET_OUT_SCADA_START_FIND;
+struct tagNET_IN_SCADA_DO_FIND;
+struct tagNET_OUT_SCADA_DO_FIND;
+struct tagNET_IN_SCADA_GET_THRESHOLD;
+struct tagNET_OUT_SCADA_GET_THRESHOLD;
+struct tagNET_IN_SCADA_SET_THRESHOLD;
+struct tagNET_OUT_SCADA_SET_THRESHOLD;
+struct tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST;
+struct tagNET_OUT_CONTROL_INTELLITRACKER;
 
-// Records of kinds whose operations are not part of the module yet; their
-// lists stay empty until those operations arrive.
-class CFluxStatFindInfo;
-class CNumberStatFindInfo;
+// Records defined beside the operations that fill their lists.
 class CVideoDiagnosisAttachInfo;
-class CDiagnosisFindInfo;
-class CRecordFindInfo;
+struct CDiagnosisFindInfo;
 class CVideoAnalyseStateInfo;
-class CSCADAFindInfo;
 class CVideoTalkPeerStateAttachInfo;
+
+// One running record search on a RecordFinder object; its address is the
+// search handle.
+struct CRecordFindInfo {
+    afk_device_s* device;
+    unsigned int objectId;
+    int recordType;
+};
+
+// One running SCADA search; its address is the search handle.
+struct CSCADAFindInfo {
+    afk_device_s* device;
+    unsigned int token;
+    int totalCount;
+};
 
 // One running car-pass record search; its address is the search handle.
 struct CParkingControlFindInfo {
@@ -152,6 +198,132 @@ public:
     static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                 afk_json_channel_param* param, void* user);
 
+    // The call-state subscription of a video-talk peer: the record's address
+    // as handle, or 0 with the error set.
+    long AttachTalkState(long login, const tagNET_IN_ATTACH_TALK_STATE* in, tagNET_OUT_ATTACH_TALK_STATE* out,
+                         int waitTime);
+    // 0, or 0x80000004 for an unknown handle.
+    int DetachTalkState(long handle);
+    // Sends the detach and destroy unwaited and releases the unlinked record.
+    int DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record);
+    size_t TalkStateCount() { return count(m_talkStates); }
+
+    // Real-time diagnosis results: 1 with the channel as handle in `out`, or
+    // 0 with the error set.
+    long StartVideoDiagnosis(long login, const tagNET_IN_VIDEODIAGNOSIS* in, tagNET_OUT_ATTACH_REALDIAGNOSIS* out);
+    // 0 or the SDK error code itself.
+    int StopVideoDiagnosis(long handle);
+    // A search handle, or 0 with the error set.
+    long StartFindDiagnosisResult(long login, const tagNET_IN_FIND_DIAGNOSIS* in, tagNET_OUT_FIND_DIAGNOSIS* out);
+    // 1, or 0: with the error set, or unset for an unknown handle.
+    int DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGNOSIS_INFO* in, tagNET_OUT_DIAGNOSIS_INFO* out);
+    int StopFindDiagnosis(long handle);
+    int StartRealTimeProject(long login, const tagNET_IN_START_RT_PROJECT_INFO* in,
+                             tagNET_OUT_START_RT_PROJECT_INFO* out, int waitTime);
+    int StopRealTimeProject(long login, const tagNET_IN_STOP_RT_PROJECT_INFO* in, tagNET_OUT_STOP_RT_PROJECT_INFO* out,
+                            int waitTime);
+    static int RealDataFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                            afk_json_channel_param* param, void* user);
+    static int QueryDataFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                             afk_json_channel_param* param, void* user);
+    size_t VideoDiagnosisCount() { return count(m_videoDiagnoses); }
+    size_t DiagnosisFindCount() { return count(m_diagnosisFinds); }
+
+    // Traffic-flow statistics pushed by the device: the channel as handle,
+    // or 0 with the error set. Stopped like a picture subscription.
+    long StartTrafficFluxStat(long login, const __NET_IN_TRAFFICFLUXSTAT* in, __NET_OUT_TRAFFICFLUXSTAT* out);
+    int StopTrafficFluxStat(long handle);
+    // The stored-statistics searches: a start gives a search handle (0 with
+    // the error set), a do-find 1 or -1, a stop 0 or the SDK error code.
+    long StartFindFluxStat(long login, const __NET_IN_TRAFFICSTARTFINDSTAT* in, __NET_OUT_TRAFFICSTARTFINDSTAT* out);
+    int DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFINDSTAT* in, __NET_OUT_TRAFFICDOFINDSTAT* out);
+    int StopFindFluxStat(long handle);
+    long StartFindNumberStat(long login, const __NET_IN_FINDNUMBERSTAT* in, __NET_OUT_FINDNUMBERSTAT* out);
+    int DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBERSTAT* in, __NET_OUT_DOFINDNUMBERSTAT* out);
+    int StopFindNumberStat(long handle);
+    // The request text of the flow attach and of the two start-finds.
+    static std::string GetJsonCondition(const char* method, const void* input, unsigned int session, int id,
+                                        unsigned int object);
+    static int FluxStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                            afk_json_channel_param* param, void* user);
+    static int QueryFluxStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                 afk_json_channel_param* param, void* user);
+    static int QueryNumberStatFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+    size_t FluxStatFindCount() { return count(m_fluxStatFinds); }
+    size_t NumberStatFindCount() { return count(m_numberStatFinds); }
+
+    // The video-analysis operation of `method` (named without regard to
+    // case), or 0 for a name not known.
+    static int GetReqCmd(const char* method);
+    // Working copies of the operation's own sizes (direction 0), or the
+    // output copied back to the caller (direction 1): 0 or the SDK error.
+    using AnalyseBuffer = std::vector<unsigned char>;
+    static int ConvertRPCParams(int code, const void* in, AnalyseBuffer& inCopy, void* out, AnalyseBuffer& outCopy,
+                                int direction);
+    // One named operation on the channel's devVideoAnalyse object: 0 or the SDK error code.
+    int OperateVideoAnalyseDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
+    // The analysis template images of a rule, on an object made and
+    // destroyed around the request: 0 or more, or the SDK error code.
+    int VideoAnalyseGetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE* in,
+                                     tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE* out, int waitTime);
+    int VideoAnalyseSetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE* in,
+                                     tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE* out, int waitTime);
+    // The channel-state subscription; the handle goes into `out` (0 on failure).
+    int AttachVideoAnalyseState(long login, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* in,
+                                __NET_OUT_ATTACH_VIDEOANALYSE_STATE* out, int waitTime);
+    int DettachVideoAnalyseState(long handle);
+    static int AttachVideoAnalyseStateCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                               afk_json_channel_param* param, void* user);
+    // One intelligent-tracker operation: 0, the SDK error code, or -1 for a
+    // failed exchange or a refusal.
+    int ControlIntelliTracker(long login, const tagNET_IN_CONTROL_INTELLITRACKER* in,
+                              tagNET_OUT_CONTROL_INTELLITRACKER* out);
+    size_t VideoAnalyseStateCount() { return count(m_videoAnalyseStates); }
+
+    // SCADA points: the subscription (a handle, or 0 with the error set),
+    // the search (a start gives a handle, or 0 with the error set), and the
+    // threshold and value settings; the others answer 0 or more, or the SDK
+    // error code.
+    long SCADAAttachInfo(long login, const tagNET_IN_SCADA_ATTACH_INFO* in, tagNET_OUT_SCADA_ATTACH_INFO* out,
+                         int waitTime);
+    int SCADADetachInfo(long handle);
+    long StartFindSCADA(long login, const tagNET_IN_SCADA_START_FIND* in, tagNET_OUT_SCADA_START_FIND* out,
+                        int waitTime);
+    int DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* in, tagNET_OUT_SCADA_DO_FIND* out, int waitTime);
+    int StopFindSCADA(long handle);
+    int SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_THRESHOLD* in, tagNET_OUT_SCADA_GET_THRESHOLD* out,
+                          int waitTime);
+    int SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_THRESHOLD* in, tagNET_OUT_SCADA_SET_THRESHOLD* out,
+                          int waitTime);
+    int SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET_INFO_LIST* in,
+                     tagNET_OUT_SCADA_POINT_SET_INFO_LIST* out, int waitTime);
+    size_t ScadaAttachCount() { return count(m_scadaAttaches); }
+    size_t ScadaFindCount() { return count(m_scadaFinds); }
+
+    // The database record finder: a search handle is written into `out`;
+    // each answers 0 or more, or the SDK error code.
+    int FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* in, _NET_OUT_FIND_RECORD_PARAM* out, int waitTime);
+    int FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in, _NET_OUT_FIND_NEXT_RECORD_PARAM* out, int waitTime);
+    int GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* in, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* out,
+                       int waitTime);
+    int FindRecordClose(long handle);
+    size_t RecordFindCount() { return count(m_recordFinds); }
+
+    // Single requests on an object made and destroyed around them: 0 or
+    // more, or the SDK error code.
+    int SnapPictureByEvent(long login, const tagNET_IN_SNAP_BY_EVENT* in, tagNET_OUT_SNAP_BY_EVENT* out, int waitTime);
+    int GetSimCardFlux(long login, const tagNET_IN_SIM_CARD_FLUX_INFO* in, tagNET_OUT_SIM_CARD_FLUX_INFO* out,
+                       int waitTime);
+    int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
+                           tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
+    // Type 0 join status, 1 calibration points, 2 calibration; any other 0x80000007.
+    int OperateVideoJoin(long login, int type, void* in, void* out, int waitTime);
+
+    // Hands the request framework the parsers of this family's pushed data;
+    // the constructor calls it.
+    static void RegisterOperationParsers();
+
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
     size_t LanesStateCount() { return count(m_lanesStates); }
@@ -179,6 +351,8 @@ private:
         int proc = 0;
         // Runs once the attach succeeded, before the record is listed.
         std::function<void(CCommunicateInfo& record)> attached = nullptr;
+        // The receive buffer a kept channel gets.
+        int replyBytes = 1024;
     };
     // The record made, the attach sent on its kept channel and the record
     // listed; 0 with the error set, nothing left behind. Takes the request.
@@ -218,6 +392,38 @@ private:
                             const PictureRequest& request);
     CLoadPictureInfo* takePicture(long handle);
     void releasePicture(CLoadPictureInfo* record);
+
+    // The diagnosis server object an operation uses, and whether it is the manager's.
+    struct DiagnosisServer {
+        unsigned int object;
+        bool manager;
+    };
+    DiagnosisServer diagnosisServer(afk_device_s* device, int diagnosisId, int checkWait, int instanceWait);
+    // One search request on its own kind-31 channel, waited for; 0 or the SDK error.
+    int searchExchange(afk_device_s* device, CReqVideoDiagnosis& request, CDiagnosisFindInfo& record, int replyBytes,
+                       int wait);
+    template <class Request, class In>
+    int realTimeProject(long login, const In* in, const void* out, int outSize, int waitTime);
+    void releaseDiagnosis(CVideoDiagnosisAttachInfo* record);
+    // The diagnosis subscriptions and searches of `device` (all for null), without a detach.
+    void releaseDiagnoses(afk_device_s* device);
+    // The statistics searches of `device` (all for null).
+    void releaseStatisticsSearches(afk_device_s* device);
+    void releaseAnalyseState(CVideoAnalyseStateInfo* record);
+    void releaseAnalyseStates(afk_device_s* device);
+    void releaseScadaFinds(afk_device_s* device);
+    int finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
+    // The search `handle` names with the search list left locked for the
+    // caller to unlock; null, and unlocked, for a handle the list does not hold.
+    CRecordFindInfo* lockedFinder(intptr_t handle);
+    void releaseRecordFinds(afk_device_s* device);
+    // Runs `finish` on the record now, or, when the record's own callback is
+    // running on this thread, once that callback has returned.
+    template <class Record, class Finish>
+    void finishAfterDelivery(Record* record, Finish finish);
+    void releaseTalkState(CVideoTalkPeerStateAttachInfo* record);
+    // Every talk-state record of `device` (all of them for null), without a detach.
+    void releaseTalkStates(afk_device_s* device);
 
     CManager* m_pManager;
     GuardedList<CLoadPictureInfo> m_pictures;

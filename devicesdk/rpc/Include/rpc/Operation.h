@@ -18,6 +18,9 @@ public:
     // The parser's text, or null without one.
     char* Serialize(int& len) { return m_pData ? m_pData->Serialize(len) : nullptr; }
     int AnalyzeCommand(unsigned char* data, int) { return data ? 1 : 0; }
+    // The family that owns a data kind hands in its parser's maker; false
+    // for a kind this holder does not serve.
+    static bool RegisterParser(int requestType, IPDU* (*create)());
 
     int m_nRequestType = 0;
     int m_nSubType = 0;

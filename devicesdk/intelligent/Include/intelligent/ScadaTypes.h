@@ -1,0 +1,13 @@
+// The SCADA records the module hands in and out beside those of the SCADA
+// requests themselves.
+#pragma once
+
+#include <cstdint>
+
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+
+struct tagNET_OUT_SCADA_ATTACH_INFO {
+    uint32_t dwSize;
+};

@@ -1,0 +1,24 @@
+// One request on a JSON channel of its own: the channel is opened with the
+// request text, the answer is awaited and the channel closed again. The
+// callback reads the reply and wakes the waiter through the parameters'
+// event; the channel writes the header's error into `result`.
+#pragma once
+
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+
+class afk_device_s;
+
+struct ChannelExchange {
+    afk_json_callback callback;
+    void* user;
+    int* result;
+    int* status;
+    int replyBytes; // 0: no reply buffer
+};
+
+// 0; the open error; 0x80000002 when nothing came in time; 0x8000004f when
+// the result word is not 0.
+int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const char* text, int length,
+                          const ChannelExchange& how, int wait);
+// Sends the text on a channel that is closed at once: 0 or the open error.
+int UnwaitedChannelRequest(afk_device_s* device, int kind, int sequence, const char* text, int length);

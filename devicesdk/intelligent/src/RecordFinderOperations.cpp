@@ -1,0 +1,135 @@
+// The device's database record finder: a RecordFinder object per search,
+// the next records and their count on it, and its destruction at the close.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "ListRecords.h"
+#include "intelligent/IntelligentDevice.h"
+#include "intelligent/IntelligentErrors.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "storage/ReqFindDBRecord.h"
+#include "storage/ReqFindNextDBRecord.h"
+
+namespace {
+
+const int kFinderReplyBytes = 10240;
+const int kDestroyWait = 1000;
+const unsigned int kConfigKind = 20;
+
+} // namespace
+
+// The request on the search's finder object, waited for; 0 or the SDK error.
+int CIntelligentDevice::finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime)
+{
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
+    if (!matrix) return intelerr::kNoMethod;
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    const int sequence = m_pManager->GetPacketSequence();
+    request.IREQ::SetRequestInfo({static_cast<int>(session), sequence << 8 | static_cast<int>(kJsonRpcChannelKind), object});
+    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kFinderReplyBytes, nullptr, 0, 1);
+}
+
+CRecordFindInfo* CIntelligentDevice::lockedFinder(intptr_t handle)
+{
+    m_recordFinds.lock.Lock();
+    auto& items = m_recordFinds.items;
+    auto it = std::find(items.begin(), items.end(), reinterpret_cast<CRecordFindInfo*>(handle));
+    if (handle && it != items.end()) return *it;
+    m_recordFinds.lock.UnLock();
+    return nullptr;
+}
+
+int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* in, _NET_OUT_FIND_RECORD_PARAM* out,
+                                   int waitTime)
+{
+    if (!login || !in || in->dwSize == 0 || !out) return intelerr::kBadArgument;
+    _NET_IN_FIND_RECORD_PARAM input{sizeof input, EM_RECORD_UNKNOWN, nullptr};
+    memcpy(reinterpret_cast<char*>(&input) + 4, reinterpret_cast<const char*>(in) + 4,
+           std::min<size_t>(in->dwSize, sizeof input) - std::min<size_t>(in->dwSize, 4));
+    if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr)) return intelerr::kNoMethod;
+    const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "RecordFinder.factory.create",
+                                                                      static_cast<int>(input.emType), waitTime);
+    if (!object) return intelerr::kNoInstance;
+    CReqFindDBRecord request;
+    request.SetRequestInfo({}, input.pQueryCondition, input.emType);
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr)) return intelerr::kNoMethod;
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    const int result = finderExchange(device, request, object, waitTime);
+    if (result < 0) return result;
+    auto* search = new (std::nothrow) CRecordFindInfo{device, object, static_cast<int>(input.emType)};
+    if (!search) return intelerr::kNoMemory;
+    m_recordFinds.lock.Lock();
+    m_recordFinds.items.push_back(search);
+    m_recordFinds.lock.UnLock();
+    if (out->dwSize >= sizeof *out) out->lFindHandle = reinterpret_cast<intptr_t>(search);
+    return result;
+}
+
+int CIntelligentDevice::FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in, _NET_OUT_FIND_NEXT_RECORD_PARAM* out,
+                                       int waitTime)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    _NET_IN_FIND_NEXT_RECORD_PARAM input{sizeof input, 0, 0};
+    InterfaceParamConvert(in, &input);
+    // The list stays locked for the exchange: a close cannot free the search meanwhile.
+    CRecordFindInfo* found = lockedFinder(input.lFindHandle);
+    if (!found) return intelerr::kInvalidHandle;
+    CRecordFindInfo& search = *found;
+    CReqFindNextDBRecord request;
+    request.SetRequestInfo({}, input.nFileCount, static_cast<_EM_NET_RECORD_TYPE>(search.recordType));
+    int result = intelerr::kNoMethod;
+    if (m_pManager->IsMethodSupported(reinterpret_cast<long>(search.device), request.GetMethod().c_str(), 0, nullptr))
+        result = finderExchange(search.device, request, search.objectId, waitTime);
+    m_recordFinds.lock.UnLock();
+    if (result < 0) return result;
+    _NET_OUT_FIND_NEXT_RECORD_PARAM output{sizeof output, nullptr, 0, 0};
+    InterfaceParamConvert(out, &output);
+    request.GetRecordList(output);
+    InterfaceParamConvert(&output, out);
+    return result;
+}
+
+int CIntelligentDevice::GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* in,
+                                       _NET_OUT_QUEYT_RECORD_COUNT_PARAM* out, int waitTime)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    _NET_IN_QUEYT_RECORD_COUNT_PARAM input{sizeof input, 0};
+    InterfaceParamConvert(in, &input);
+    CRecordFindInfo* found = lockedFinder(input.lFindHandle);
+    if (!found) return intelerr::kInvalidHandle;
+    CRecordFindInfo& search = *found;
+    CReqFindDBRecordCounts request;
+    int result = intelerr::kNoMethod;
+    // A device with the finder's start lists its whole service.
+    if (m_pManager->IsMethodSupported(reinterpret_cast<long>(search.device), "RecordFinder.startFind", 0, nullptr))
+        result = finderExchange(search.device, request, search.objectId, waitTime);
+    m_recordFinds.lock.UnLock();
+    if (result < 0) return result;
+    _NET_OUT_QUEYT_RECORD_COUNT_PARAM output{sizeof output, request.GetRecordCount()};
+    InterfaceParamConvert(&output, out);
+    return result;
+}
+
+int CIntelligentDevice::FindRecordClose(long handle)
+{
+    std::unique_ptr<CRecordFindInfo> search(unlinkRecord(m_recordFinds, handle));
+    if (!search) return intelerr::kInvalidHandle;
+    // The finder object goes with the search, as a typed-configuration text.
+    IREQ destroy("RecordFinder.destroy");
+    destroy.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(search->device), search->objectId, kConfigKind));
+    m_pManager->JsonRpcCall(search->device, &destroy, kDestroyWait, nullptr, 0, nullptr, 0);
+    return 0;
+}
+
+void CIntelligentDevice::releaseRecordFinds(afk_device_s* device)
+{
+    for (CRecordFindInfo* search :
+         takeRecords(m_recordFinds, [device](CRecordFindInfo* s) { return !device || s->device == device; }))
+        delete search;
+}

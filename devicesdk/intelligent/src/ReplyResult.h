@@ -1,0 +1,23 @@
+// The "result" of an older-style reply: a boolean, or a number read as
+// non-zero; a reply that lacks it leaves the parser's respond type alone, so
+// nobody waiting for it is woken.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+
+inline bool ReplyFlag(const DuzADE::Json::Value& value)
+{
+    if (value.isBool()) return value.asBool();
+    return value.isNumeric() && value.asDouble() != 0;
+}
+
+// Sets the respond type and the result word (1 true, 0 false) when the reply
+// carries "result"; false when it does not.
+template <class Result>
+bool TakeReplyResult(const DuzADE::Json::Value& root, int respondType, int& respond, Result& result)
+{
+    if (!root.isObject() || !root.isMember("result")) return false;
+    respond = respondType;
+    result = ReplyFlag(root["result"]) ? 1 : 0;
+    return true;
+}

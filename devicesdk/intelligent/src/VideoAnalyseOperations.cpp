@@ -1,0 +1,359 @@
+// Video analysis: the seven named operations on a channel's devVideoAnalyse
+// object, the channel-state subscription on a kind-51 channel, and the
+// intelligent tracker.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "ListRecords.h"
+#include "FinishAfterDelivery.h"
+#include "PushDelivery.h"
+#include "VideoAnalyseStateInfo.h"
+#include "events/ReqIntelliTracker.h"
+#include "intelligent/IntelligentDevice.h"
+#include "intelligent/IntelligentErrors.h"
+#include "intelligent/ReqVideoAnalyse.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+
+namespace {
+
+const int kConfigKind = 20;
+const int kStateKind = 51;
+const int kReplyBytes = 32768;
+const int kTooLarge = static_cast<int>(0x80000184);
+const int kNoText = static_cast<int>(0x80000182);
+const int kUnreadable = static_cast<int>(0x80000183);
+const int kNoReplyData = static_cast<int>(0x8000017f);
+
+const struct {
+    const char* method;
+    int code;
+    uint32_t inSize;
+    uint32_t outSize;
+} kOperations[] = {
+    {"devVideoAnalyse.testCalibrateWithScreenPoints", videoanalyse::kScreenPoints, 16, 16},
+    {"devVideoAnalyse.testCalibrateWithMetricLength", videoanalyse::kMetricLength, 32, 8},
+    {"devVideoAnalyse.getInternalOptions", videoanalyse::kGetOptions, 4, 24},
+    {"devVideoAnalyse.tuneInternalOptions", videoanalyse::kTuneOptions, 16, 4},
+    {"devVideoAnalyse.resetInternalOptions", videoanalyse::kResetOptions, 4, 4},
+    {"devVideoAnalyse.setModuleState", videoanalyse::kModuleState, 12, 4},
+    {"devVideoAnalyse.setPtzPresetStatus", videoanalyse::kPtzPresetStatus, 1032, 4},
+};
+
+// The option array's first element: its size and its third field are bounded.
+int checkOptions(const tagNET_INTERNAL_OPTION* options)
+{
+    if (!options) return intelerr::kBadArgument;
+    if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24) return kTooLarge;
+    return 0;
+}
+
+unsigned int sessionOf(afk_device_s* device)
+{
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    return session;
+}
+
+} // namespace
+
+int CIntelligentDevice::GetReqCmd(const char* method)
+{
+    if (!method) return 0;
+    for (const auto& operation : kOperations)
+        if (strcasecmp(operation.method, method) == 0) return operation.code;
+    return 0;
+}
+
+int CIntelligentDevice::ConvertRPCParams(int code, const void* in, AnalyseBuffer& inCopy, void* out,
+                                         AnalyseBuffer& outCopy, int direction)
+{
+    const auto* operation = std::find_if(std::begin(kOperations), std::end(kOperations),
+                                         [code](const auto& row) { return row.code == code; });
+    if (operation == std::end(kOperations)) return 0;
+    if (direction == 1) {
+        if (code == videoanalyse::kScreenPoints || code == videoanalyse::kMetricLength ||
+            code == videoanalyse::kGetOptions) {
+            const uint32_t callerSize = *static_cast<const uint32_t*>(out);
+            memcpy(static_cast<char*>(out) + 4, outCopy.data() + 4,
+                   std::min(callerSize, operation->outSize) > 4 ? std::min(callerSize, operation->outSize) - 4 : 0);
+        }
+        return 0;
+    }
+    // Working copies of the operation's own sizes, filled as far as the
+    // caller's sizes reach.
+    const uint32_t inSize = *static_cast<const uint32_t*>(in), outSize = *static_cast<const uint32_t*>(out);
+    if (inSize > operation->inSize || outSize > operation->outSize) return kTooLarge;
+    inCopy.assign(operation->inSize, 0);
+    outCopy.assign(operation->outSize, 0);
+    memcpy(inCopy.data(), in, inSize);
+    memcpy(outCopy.data(), out, outSize);
+    if (code == videoanalyse::kGetOptions)
+        return checkOptions(reinterpret_cast<tagNET_OUT_GET_INTERNAL_OPTIONS*>(outCopy.data())->pstuOption);
+    if (code == videoanalyse::kTuneOptions)
+        return checkOptions(reinterpret_cast<tagNET_IN_TUNE_INTERNAL_OPTIONS*>(inCopy.data())->pstuOption);
+    return 0;
+}
+
+int CIntelligentDevice::OperateVideoAnalyseDevice(long login, int channel, const char* method, void* in, void* out,
+                                                  int waitTime)
+{
+    if (!login || !in || !out) return intelerr::kBadArgument;
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    const int code = GetReqCmd(method);
+    AnalyseBuffer inCopy, outCopy;
+    const int prepared = ConvertRPCParams(code, in, inCopy, out, outCopy, 0);
+    if (prepared < 0) return prepared;
+    const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
+                                                                      "devVideoAnalyse.factory.instance", channel,
+                                                                      waitTime);
+    if (!object) return intelerr::kNoInstance;
+    const int sequence = m_pManager->GetPacketSequence();
+    const tagReqPublicParam param{static_cast<int>(sessionOf(device)), sequence << 8 | kConfigKind, object};
+    CReqVideoAnalyse request(code, param, inCopy.empty() ? nullptr : inCopy.data());
+    int length = 0;
+    const char* text = request.Serialize(length);
+    if (!text || length <= 0) return kNoText;
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
+    if (!reply) return intelerr::kNoMemory;
+    int replyLength = 0;
+    const int sent = m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text,
+                                                                  static_cast<unsigned int>(sequence), reply.get(),
+                                                                  kReplyBytes, &replyLength, waitTime);
+    if (sent != 0) return sent;
+    CReqVideoAnalyse answer(code, param, outCopy.data());
+    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded()) return kUnreadable;
+    ConvertRPCParams(code, in, inCopy, out, outCopy, 1);
+    return 0;
+}
+
+int CIntelligentDevice::AttachVideoAnalyseStateCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                                        afk_json_channel_param* param, void* user)
+{
+    auto* record = static_cast<CVideoAnalyseStateInfo*>(user);
+    if (!channel || !data || !param) return -1;
+    std::unique_ptr<char[]> text(new (std::nothrow) char[length + 8]());
+    if (!text) return -1;
+    memcpy(text.get(), data, length);
+    CReqAttachVideoAnalyseState parsed;
+    if (parsed.Deserialize(text.get(), static_cast<int>(length)) != 0) return 0;
+    if (parsed.GetRespondTpye() == 1) {
+        if (record && record->callback) {
+            PushDelivery delivering(record);
+            tagNET_VIDEOANALYSE_STATE state = parsed.GetState();
+            record->callback(reinterpret_cast<long>(channel), &state, record->user);
+        }
+    } else if (parsed.GetRespondTpye() == 0 && param->pWait) {
+        SetEventEx(*param->pWait);
+    }
+    return 0;
+}
+
+int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* in,
+                                                __NET_OUT_ATTACH_VIDEOANALYSE_STATE* out, int waitTime)
+{
+    if (!login || !in || in->dwSize == 0) return intelerr::kBadArgument;
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    __NET_IN_ATTACH_VIDEOANALYSE_STATE input{sizeof input, 0, nullptr, 0};
+    CReqAttachVideoAnalyseState::InterfaceParamConvert(in, &input);
+    __NET_OUT_ATTACH_VIDEOANALYSE_STATE output{sizeof output, 0};
+    const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
+                                                                      "devVideoAnalyse.factory.instance",
+                                                                      input.nChannelID, waitTime);
+    if (!object) return intelerr::kNoInstance;
+    const int sequence = m_pManager->GetPacketSequence();
+    CReqAttachVideoAnalyseState attach;
+    attach.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kStateKind, object});
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
+    if (!matrix || !m_pManager->IsMethodSupported(login, attach.GetMethod().c_str(), 0, nullptr))
+        return intelerr::kNoMethod;
+    std::unique_ptr<CVideoAnalyseStateInfo> record(new (std::nothrow) CVideoAnalyseStateInfo);
+    if (!record || !record->reply) return intelerr::kNoMemory;
+    record->device = device;
+    record->callback = input.cbVideoAnalyseState;
+    record->user = input.dwUser;
+    record->objectId = object;
+
+    st_NoBlockCommunicate_Info info{};
+    info.pRecvBuf = record->reply.get();
+    info.nRecvBufSize = CVideoAnalyseStateInfo::kReplyBytes;
+    info.pnRecvLen = &record->replyLength;
+    info.pfnCallback = &CIntelligentDevice::AttachVideoAnalyseStateCallback;
+    info.pUserData = record.get();
+    info.nChannelType = kStateKind;
+    info.pnObjectID = &record->objectId;
+    info.pEvent = &record->wake;
+    info.pnResult = &record->result;
+    int result = matrix->NoBlockCommunicate(device, &attach, sequence, &info, waitTime);
+    record->channel = result < 0 ? nullptr : info.pChannel;
+    if (record->channel) {
+        const int wait = waitTime > 0 ? waitTime : defaultWait(device);
+        const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(wait)) == 0;
+        ResetEventEx(record->wake);
+        if (!answered)
+            result = intelerr::kTimeout;
+        else if (record->result < 0)
+            result = record->result;
+        else if (record->result > 0)
+            result = kNoReplyData;
+        else
+            result = attach.Deserialize(reinterpret_cast<const char*>(record->reply.get()),
+                                        CVideoAnalyseStateInfo::kReplyBytes);
+        if (result < 0) {
+            m_pManager->SetLastError(static_cast<unsigned int>(result));
+            // The close sends the detach for the operate id.
+            record->channel->close(record->channel);
+            record->channel = nullptr;
+        }
+    }
+    if (record->channel) {
+        output.lAttachHandle = reinterpret_cast<long>(record->channel);
+        m_videoAnalyseStates.lock.Lock();
+        m_videoAnalyseStates.items.push_back(record.release());
+        m_videoAnalyseStates.lock.UnLock();
+    }
+    if (out) CReqAttachVideoAnalyseState::InterfaceParamConvert(&output, out);
+    return result;
+}
+
+int CIntelligentDevice::DettachVideoAnalyseState(long handle)
+{
+    std::list<CVideoAnalyseStateInfo*> found = takeRecords(
+        m_videoAnalyseStates, [handle](CVideoAnalyseStateInfo* r) { return reinterpret_cast<long>(r->channel) == handle; });
+    if (!handle || found.empty()) return intelerr::kInvalidHandle;
+    releaseAnalyseState(found.front());
+    return 0;
+}
+
+void CIntelligentDevice::releaseAnalyseState(CVideoAnalyseStateInfo* record)
+{
+    finishAfterDelivery(record, [](CVideoAnalyseStateInfo* r) {
+        // The channel goes first: it may still deliver into the reply buffer.
+        if (r->channel) r->channel->close(r->channel);
+        delete r;
+    });
+}
+
+void CIntelligentDevice::releaseAnalyseStates(afk_device_s* device)
+{
+    for (CVideoAnalyseStateInfo* record : takeRecords(
+             m_videoAnalyseStates, [device](CVideoAnalyseStateInfo* r) { return !device || r->device == device; }))
+        releaseAnalyseState(record);
+}
+
+int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTROL_INTELLITRACKER* in,
+                                              tagNET_OUT_CONTROL_INTELLITRACKER* out)
+{
+    if (!login || !in || !out) return intelerr::kBadArgument;
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    tagNET_IN_CONTROL_INTELLITRACKER local{};
+    local.dwSize = sizeof local;
+    if (!CReqIntelliTracker::ConvertControlInParam(in, &local)) return intelerr::kNoMemory;
+    struct Release {
+        tagNET_IN_CONTROL_INTELLITRACKER* in;
+        ~Release() { CReqIntelliTracker::ReleaseBuffer(in); }
+    } release{&local};
+    const unsigned int object = m_pManager->ModuleHooks().GetInstance(
+        *m_pManager, login, "devIntelliTracker.factory.instance", local.nChannel, local.nWaitTime);
+    if (!object) return intelerr::kNoInstance;
+    const int sequence = m_pManager->GetPacketSequence();
+    CReqIntelliTracker request;
+    request.SetReqCommonParam(sessionOf(device), object, static_cast<unsigned int>(sequence) << 8 | kConfigKind);
+    request.SetControlParam(&local);
+    int length = 0;
+    const char* text = request.Serialize(length);
+    if (!text || length <= 0) return kNoText;
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
+    if (!reply) return intelerr::kNoMemory;
+    int replyLength = 0;
+    if (m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text, static_cast<unsigned int>(sequence),
+                                                     reply.get(), kReplyBytes, &replyLength, local.nWaitTime) != 0)
+        return -1;
+    CReqIntelliTracker answer;
+    if (!answer.Deserialize(reply.get(), kReplyBytes)) return kUnreadable;
+    if (!answer.GetResult()) return -1;
+    tagNET_OUT_CONTROL_INTELLITRACKER result{};
+    result.dwSize = sizeof result;
+    CReqIntelliTracker::ConvertControlOutParam(&result, out);
+    return 0;
+}
+
+namespace {
+
+template <class In>
+int templateChecks(CManager& manager, long login, const In* in, const void* out, uint32_t outSize, const char* method,
+                   int waitTime)
+{
+    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return intelerr::kBadArgument;
+    return manager.IsMethodSupported(login, method, waitTime, nullptr) ? 0 : intelerr::kNoMethod;
+}
+
+// Working pictures carry the SDK's entry size, so the copies step by it.
+template <class Record>
+void sizePictures(Record& record)
+{
+    record.dwSize = sizeof record;
+    for (auto& picture : record.stuPicInfo) picture.dwSize = sizeof picture;
+}
+
+} // namespace
+
+int CIntelligentDevice::VideoAnalyseGetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE* in,
+                                                     tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE* out, int waitTime)
+{
+    const int checked = templateChecks(*m_pManager, login, in, out, out ? out->dwSize : 0,
+                                       "devVideoAnalyse.getTemplateImage", waitTime);
+    if (checked < 0) return checked;
+    tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE input{sizeof input, 0, {}};
+    InterfaceParamConvert(in, &input);
+    std::unique_ptr<tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE> output(new (std::nothrow)
+                                                                         tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE{});
+    if (!output) return intelerr::kNoMemory;
+    sizePictures(*output);
+    InterfaceParamConvert(out, output.get());
+    CReqVideoAnalyseInstance instance;
+    instance.SetChannel(input.nChannelID);
+    CReqVideoAnalyseDestroy destroy;
+    CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
+    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    CReqVideoAnalyseGetTemplateImage request;
+    request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), &input, output.get());
+    // The plain exchange hands the whole message, images included, to the request.
+    const int result = exchange(reinterpret_cast<afk_device_s*>(login), request,
+                                static_cast<int>(static_cast<unsigned int>(request.GetRequestInfo().nRequestId) >> 8),
+                                waitTime);
+    if (result >= 0) InterfaceParamConvert(output.get(), out);
+    return result;
+}
+
+int CIntelligentDevice::VideoAnalyseSetTemplateImage(long login, const tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE* in,
+                                                     tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE* out, int waitTime)
+{
+    const int checked = templateChecks(*m_pManager, login, in, out, out ? out->dwSize : 0,
+                                       "devVideoAnalyse.setTemplateImage", waitTime);
+    if (checked < 0) return checked;
+    std::unique_ptr<tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE> input(new (std::nothrow)
+                                                                       tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE{});
+    if (!input) return intelerr::kNoMemory;
+    sizePictures(*input);
+    InterfaceParamConvert(in, input.get());
+    CReqVideoAnalyseInstance instance;
+    instance.SetChannel(input->nChannelID);
+    CReqVideoAnalyseDestroy destroy;
+    CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
+    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    CReqVideoAnalyseSetTemplateImage request;
+    request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), input.get());
+    const bool images = input->pBuffer && input->nBufLen > 0;
+    return m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, waitTime,
+                                   images ? reinterpret_cast<unsigned char*>(input->pBuffer) : nullptr,
+                                   images ? static_cast<unsigned int>(input->nBufLen) : 0, nullptr, 0);
+}

@@ -1,0 +1,154 @@
+// The requests of a thermal camera's "RadiometryManager" object: its
+// capabilities, the temperature of a point or a meter region, the OSD mark,
+// and the search of stored temperatures; the request template writes and
+// reads their "params" through the overloads below.
+#pragma once
+
+#include <cstdint>
+
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonTime.h"
+#include "rpc/JsonValueTables.h"
+#include "rpc/ReqRes.h"
+
+// Meter type: 1 spot, 2 line, 3 area. Unit: 1 Centigrade, 2 Fahrenheit.
+struct tagNET_RADIOMETRYINFO {
+    int nMeterType;
+    int nTemperUnit;
+    float fTemperAver;
+    float fTemperMax;
+    float fTemperMin;
+    float fTemperMid;
+    float fTemperStd;
+};
+struct tagNET_RADIOMETRY_CONDITION {
+    int nPresetId;
+    int nRuleId;
+    int nMeterType;
+    char szName[64];
+    int nChannel;
+};
+struct tagNET_RADIOMETRY_QUERY {
+    NET_TIME stTime;
+    int nPresetId;
+    int nRuleId;
+    char szName[64];
+    QX_POINT stCoordinate;
+    int nChannel;
+    int nMeterType;
+    float fTemperAve;
+    float fTemperMax;
+    float fTemperMin;
+};
+
+struct tagNET_IN_RADIOMETRY_GETCAPS {
+    uint32_t dwSize;
+    int nChannel;
+};
+struct tagNET_OUT_RADIOMETRY_GETCAPS {
+    uint32_t dwSize;
+    uint32_t nMaxNum;
+    uint32_t nSpots;
+    uint32_t nLines;
+    uint32_t nAreas;
+    uint32_t nMaxPresets;
+    uint32_t dwMeterTypeMask;
+    tagRANGE stObjectEmissivity;
+    tagRANGE stObjectDistance;
+    tagRANGE stReflectedTemperature;
+    tagRANGE stRelativeHumidity;
+    tagRANGE stAtmosphericTemperature;
+    int nStatisticsMinPeriod;
+    float fIsothermMaxTemp;
+    float fIsothermMinTemp;
+};
+struct tagNET_IN_RADIOMETRY_GETPOINTTEMPER {
+    uint32_t dwSize;
+    int nChannel;
+    QX_POINT stCoordinate;
+};
+struct tagNET_OUT_RADIOMETRY_GETPOINTTEMPER {
+    uint32_t dwSize;
+    tagNET_RADIOMETRYINFO stPointTempInfo;
+};
+struct tagNET_IN_RADIOMETRY_GETTEMPER {
+    uint32_t dwSize;
+    tagNET_RADIOMETRY_CONDITION stCondition;
+};
+struct tagNET_OUT_RADIOMETRY_GETTEMPER {
+    uint32_t dwSize;
+    tagNET_RADIOMETRYINFO stTempInfo;
+};
+struct tagNET_IN_RADIOMETRY_SETOSDMARK {
+    uint32_t dwSize;
+    tagNET_RADIOMETRY_CONDITION stCondition;
+};
+struct tagNET_OUT_RADIOMETRY_SETOSDMARK {
+    uint32_t dwSize;
+};
+struct tagNET_IN_RADIOMETRY_STARTFIND {
+    uint32_t dwSize;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    int nMeterType;
+    int nChannel;
+    int emPeriod;
+};
+struct tagNET_OUT_RADIOMETRY_STARTFIND {
+    uint32_t dwSize;
+    int nToken;
+    int nTotalCount;
+};
+struct tagNET_IN_RADIOMETRY_DOFIND {
+    uint32_t dwSize;
+    int nToken;
+    int nBeginNumber;
+    int nCount;
+};
+struct tagNET_OUT_RADIOMETRY_DOFIND {
+    uint32_t dwSize;
+    int nFound;
+    tagNET_RADIOMETRY_QUERY stInfo[32];
+};
+struct tagNET_IN_RADIOMETRY_STOPFIND {
+    uint32_t dwSize;
+    int nToken;
+};
+struct tagNET_OUT_RADIOMETRY_STOPFIND {
+    uint32_t dwSize;
+};
+
+#define STROVIN_RADIOMETRY_INSTANCES(X)                                                        \
+    X(tagNET_IN_RADIOMETRY_GETCAPS, ChanSer, tagNET_OUT_RADIOMETRY_GETCAPS, Des)               \
+    X(tagNET_IN_RADIOMETRY_GETPOINTTEMPER, ChanSer, tagNET_OUT_RADIOMETRY_GETPOINTTEMPER, Des) \
+    X(tagNET_IN_RADIOMETRY_GETTEMPER, Ser, tagNET_OUT_RADIOMETRY_GETTEMPER, Des)               \
+    X(tagNET_IN_RADIOMETRY_SETOSDMARK, Ser, tagNET_OUT_RADIOMETRY_SETOSDMARK, None)            \
+    X(tagNET_IN_RADIOMETRY_STARTFIND, Ser, tagNET_OUT_RADIOMETRY_STARTFIND, Des)               \
+    X(tagNET_IN_RADIOMETRY_DOFIND, Ser, tagNET_OUT_RADIOMETRY_DOFIND, Des)                     \
+    X(tagNET_IN_RADIOMETRY_STOPFIND, Ser, tagNET_OUT_RADIOMETRY_STOPFIND, None)
+
+#define STROVIN_THERMAL_TRAITS(In, inKind, Out, outKind)       \
+    template <>                                                \
+    struct reqres_params<In> {                                 \
+        static constexpr ParamsKind kind = ParamsKind::inKind; \
+    };                                                         \
+    template <>                                                \
+    struct reqres_reply<Out> {                                 \
+        static constexpr ReplyKind kind = ReplyKind::outKind;  \
+    };
+STROVIN_RADIOMETRY_INSTANCES(STROVIN_THERMAL_TRAITS)
+
+bool serialize(const tagNET_IN_RADIOMETRY_GETCAPS& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_GETCAPS& out);
+bool serialize(const tagNET_IN_RADIOMETRY_GETPOINTTEMPER& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_GETPOINTTEMPER& out);
+bool serialize(const tagNET_IN_RADIOMETRY_GETTEMPER& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_GETTEMPER& out);
+bool serialize(const tagNET_IN_RADIOMETRY_SETOSDMARK& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_RADIOMETRY_STARTFIND& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_STARTFIND& out);
+bool serialize(const tagNET_IN_RADIOMETRY_DOFIND& in, DuzADE::Json::Value& params);
+// "found" as the device says; at most 32 results filled.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_DOFIND& out);
+bool serialize(const tagNET_IN_RADIOMETRY_STOPFIND& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& value, tagNET_RADIOMETRYINFO& out);
