@@ -349,10 +349,10 @@ private:
         int kind = 43;
         // Kinds other than 43: the number the channel's own detach repeats.
         int proc = 0;
-        // Runs once the attach succeeded, before the record is listed.
-        std::function<void(CCommunicateInfo& record)> attached = nullptr;
         // The receive buffer a kept channel gets.
         int replyBytes = 1024;
+        // Runs once the attach succeeded, before the record is listed.
+        std::function<void(CCommunicateInfo& record)> attached = nullptr;
     };
     // The record made, the attach sent on its kept channel and the record
     // listed; 0 with the error set, nothing left behind. Takes the request.
