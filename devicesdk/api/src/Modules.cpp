@@ -40,6 +40,7 @@
 #include "intelligent/ObjectStructlizeManager.h"
 #include "intelligent/ExternalSensorManager.h"
 #include "media/record/FileOPerate.h"
+#include "media/record/RecBakRestoreMdl.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
 #include "newconfig/DevNewConfig.h"
@@ -180,6 +181,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::ObjectStructlizeManager,
                                 std::make_unique<CObjectStructlizeManager>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::ExternalSensorManager, std::make_unique<CExternalSensorManager>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::RecBakRestoreMdl, std::make_unique<CRecBakRestoreMdl>(&g_Manager));
     });
 }
 
@@ -210,5 +212,7 @@ CObjectStructlizeManager& ObjectStructlize()
     return installed<CObjectStructlizeManager>(ModuleSlot::ObjectStructlizeManager);
 }
 CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
+CFileOPerate& FileOperate() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
+CRecBakRestoreMdl& RecBakRestore() { return installed<CRecBakRestoreMdl>(ModuleSlot::RecBakRestoreMdl); }
 
 } // namespace apimodules

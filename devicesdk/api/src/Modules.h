@@ -15,6 +15,8 @@ class CDevConfigEx;
 class CDevControl;
 class CObjectStructlizeManager;
 class CExternalSensorManager;
+class CFileOPerate;
+class CRecBakRestoreMdl;
 
 namespace apimodules {
 
@@ -32,5 +34,7 @@ CDevConfigEx& ConfigEx();
 CDevControl& Control();
 CObjectStructlizeManager& ObjectStructlize();
 CExternalSensorManager& ExternalSensors();
+CFileOPerate& FileOperate();
+CRecBakRestoreMdl& RecBakRestore();
 
 } // namespace apimodules

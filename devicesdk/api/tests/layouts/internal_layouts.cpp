@@ -2,6 +2,7 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
+#include "display/MonitorWallDisplay.h"
 #include "intelligent/ReqTrafficParking.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
