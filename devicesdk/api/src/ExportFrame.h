@@ -186,6 +186,29 @@ typename Form::Result OnValidLogin(const Call& call, LLONG login, BridgeOp bridg
     return result;
 }
 
+// Variant F: the manager first; a login it does not know goes to the
+// bridge without an ownership test, and a bridge failure carries the
+// bridge's own last error and no leave line.
+template <class Form, class BridgeOp, class Op>
+typename Form::Result ManagerThenBridge(const Call& call, LLONG login, BridgeOp bridgeOp, Op op)
+{
+    typename Form::Result result{};
+    LoginUse use(login);
+    if (use.Held()) {
+        const long answer = static_cast<long>(op());
+        use.Release();
+        result = Form::From(answer);
+    } else {
+        result = Form::Bridged(static_cast<typename Form::Result>(bridgeOp()));
+        if (!result) {
+            g_AVDuzADEMgr.TransmitLastError();
+            return result;
+        }
+    }
+    if (!call.quiet) Form::Write(call, result);
+    return result;
+}
+
 // Bridge service-handle types, as a set.
 constexpr unsigned Types(std::initializer_list<int> types)
 {

@@ -20,6 +20,18 @@ BOOL remoteFile(const apiframe::Call& call, LLONG login, apiframe::Bridge varian
     });
 }
 
+// The same over a login the manager may not know: such a login is handed to
+// the bridge's file operation, absent from this library.
+template <class In, class Out>
+BOOL remoteFileManagerFirst(const apiframe::Call& call, LLONG login, void* in, void* out, int waitMs,
+                            int (CMatrixFunMdl::*operation)(long, const In*, Out*, int))
+{
+    return apiframe::ManagerThenBridge<apiframe::AsBool>(call, login, apiframe::UnsupportedHandle, [&]() -> long {
+        return (MatrixFunMdl().*operation)(static_cast<long>(login), static_cast<const In*>(in),
+                                            static_cast<Out*>(out), waitMs);
+    });
+}
+
 const char* shown(const char* path) { return path ? path : "null"; }
 
 } // namespace
@@ -37,7 +49,6 @@ REMOTE_FILE_EXPORT(CreateRemoteFile, None)
 REMOTE_FILE_EXPORT(RemoveRemoteFiles, Served)
 REMOTE_FILE_EXPORT(RenameRemoteFile, None)
 REMOTE_FILE_EXPORT(ListRemoteFile, Served)
-REMOTE_FILE_EXPORT(DownloadRemoteFile, Served)
 REMOTE_FILE_EXPORT(SetFileAttribute, None)
 
 #undef REMOTE_FILE_EXPORT
@@ -70,6 +81,14 @@ CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void
                   lLoginID, static_cast<int>(in->dwSize), shown(in->pszFileSrc), shown(in->pszFileDst),
                   shown(in->pszFolderDst), static_cast<int>(in->nPacketLen));
     }
-    return remoteFile(API_CALL("CLIENT_UploadRemoteFile"), lLoginID, apiframe::Bridge::Served, pInParam, pOutParam,
-                      nWaitTime, &CMatrixFunMdl::UploadRemoteFile);
+    return remoteFileManagerFirst(API_CALL("CLIENT_UploadRemoteFile"), lLoginID, pInParam, pOutParam, nWaitTime,
+                                  &CMatrixFunMdl::UploadRemoteFile);
+}
+
+CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_DownloadRemoteFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
+              pInParam, pOutParam, nWaitTime);
+    return remoteFileManagerFirst(API_CALL("CLIENT_DownloadRemoteFile"), lLoginID, pInParam, pOutParam, nWaitTime,
+                                  &CMatrixFunMdl::DownloadRemoteFile);
 }

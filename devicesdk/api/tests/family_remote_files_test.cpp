@@ -42,3 +42,28 @@ TEST(FamilyRemoteFiles, ExportsRunTheFileManagerRequests)
     EXPECT_FALSE(CLIENT_ListRemoteFile(0, nullptr, nullptr, 5000));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }
+
+// A login the manager does not know goes to the bridge's file operation,
+// which this library lacks: no invalid-login line, no leave line, and the
+// refusal of the absent library.
+TEST(FamilyRemoteFiles, UploadAndDownloadHandUnknownLoginsToTheBridge)
+{
+    apitest::Session sdk;
+    struct Row {
+        const char* name;
+        BOOL (*call)(LLONG, void*, void*, int);
+    };
+    const Row rows[] = {{"CLIENT_UploadRemoteFile", CLIENT_UploadRemoteFile},
+                        {"CLIENT_DownloadRemoteFile", CLIENT_DownloadRemoteFile}};
+    for (const Row& row : rows) {
+        for (const LLONG login : {LLONG{0}, LLONG{0x7f0000001234}}) {
+            sdk.NewLog();
+            EXPECT_FALSE(row.call(login, nullptr, nullptr, 1000)) << row.name;
+            EXPECT_EQ(0x80000017u, CLIENT_GetLastError()) << row.name;
+            const std::string log = sdk.NewLog();
+            EXPECT_NE(std::string::npos, log.find(std::string("Enter ") + row.name)) << log;
+            EXPECT_EQ(std::string::npos, log.find("Invalid login handle")) << log;
+            EXPECT_EQ(std::string::npos, log.find(std::string("Leave ") + row.name)) << log;
+        }
+    }
+}
