@@ -7,7 +7,7 @@
 #include "media/record/RecBakRestoreMdl.h"
 
 using namespace apiframe;
-using apimodules::FileOperate;
+using apimodules::MediaFiles;
 using apimodules::RecBakRestore;
 
 // TRUE when the module returned a download; it stored the cause otherwise.
@@ -17,7 +17,7 @@ BOOL CLIENT_DownLoadMultiFile(LLONG lLoginID, const tagNET_IN_DOWNLOAD_MULTI_FIL
     API_ENTER("Enter CLIENT_DownLoadMultiFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               Ptr(pInParam), Ptr(pOutParam), nWaitTime);
     return OnLogin<AsVerdict>(API_CALL("CLIENT_DownLoadMultiFile"), lLoginID, Bridge::None, NoBridge{}, [&]() -> long {
-        return FileOperate().DownLoadMultiFile(lLoginID, pInParam, pOutParam, nWaitTime);
+        return MediaFiles().DownLoadMultiFile(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -25,7 +25,7 @@ BOOL CLIENT_StopLoadMultiFile(LLONG lDownLoadHandle)
 {
     API_ENTER("Enter CLIENT_StopLoadMultiFile. [lDownLoadHandle=%ld.]", lDownLoadHandle);
     return Direct<AsBool>(API_CALL("CLIENT_StopLoadMultiFile"),
-                          [&]() -> long { return FileOperate().StopLoadMultiFile(lDownLoadHandle); });
+                          [&]() -> long { return MediaFiles().StopLoadMultiFile(lDownLoadHandle); });
 }
 
 BOOL CLIENT_FindFrameInfo(LLONG lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM* pInParam,
@@ -34,7 +34,7 @@ BOOL CLIENT_FindFrameInfo(LLONG lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM* pI
     API_ENTER("Enter CLIENT_FindFrameInfo. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               Ptr(pInParam), Ptr(pOutParam), nWaitTime);
     return OnLogin<AsBool>(API_CALL("CLIENT_FindFrameInfo"), lLoginID, Bridge::None, NoBridge{}, [&]() -> long {
-        return FileOperate().FindFramInfo(lLoginID, pInParam, pOutParam, nWaitTime);
+        return MediaFiles().FindFramInfo(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -45,7 +45,7 @@ BOOL CLIENT_FileStreamMotionMatch(LLONG lLoginID, const tagNET_IN_MOTIONMATCH_PA
               lLoginID, Ptr(pInParam), Ptr(pOutParam), nWaitTime);
     return OnLogin<AsBool>(API_CALL("CLIENT_FileStreamMotionMatch"), lLoginID, Bridge::None, NoBridge{},
                            [&]() -> long {
-                               return FileOperate().FileStreamMotionMatch(lLoginID, pInParam, pOutParam, nWaitTime);
+                               return MediaFiles().FileStreamMotionMatch(lLoginID, pInParam, pOutParam, nWaitTime);
                            });
 }
 
@@ -56,7 +56,7 @@ BOOL CLIENT_FileStreamMotionMatch(LLONG lLoginID, const tagNET_IN_MOTIONMATCH_PA
         API_ENTER("Enter CLIENT_" #name ". [lFindHandle=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",           \
                   lFindHandle, Ptr(pInParam), Ptr(pOutParam), nWaitTime);                                          \
         return Direct<AsBool>(API_CALL("CLIENT_" #name), [&]() -> long {                                           \
-            return FileOperate().operation(lFindHandle, pInParam, pOutParam, nWaitTime);                           \
+            return MediaFiles().operation(lFindHandle, pInParam, pOutParam, nWaitTime);                           \
         });                                                                                                        \
     }
 FILE_STREAM_EXPORT(FindNextFrameInfo, __NET_IN_FINDNEXT_FRAMEINFO_PRAM, __NET_OUT_FINDNEXT_FRAMEINFO_PRAM,
@@ -75,7 +75,7 @@ BOOL CLIENT_FindFrameInfoClose(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindFrameInfoClose. [lFindHandle=%ld.]", lFindHandle);
     return Direct<AsBool>(API_CALL("CLIENT_FindFrameInfoClose"),
-                          [&]() -> long { return FileOperate().FindFramInfoClose(lFindHandle); });
+                          [&]() -> long { return MediaFiles().FindFramInfoClose(lFindHandle); });
 }
 
 LLONG CLIENT_StartRecordBackupRestore(LLONG lLoginID)

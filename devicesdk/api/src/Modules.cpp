@@ -212,7 +212,7 @@ CObjectStructlizeManager& ObjectStructlize()
     return installed<CObjectStructlizeManager>(ModuleSlot::ObjectStructlizeManager);
 }
 CExternalSensorManager& ExternalSensors() { return installed<CExternalSensorManager>(ModuleSlot::ExternalSensorManager); }
-CFileOPerate& FileOperate() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
+CFileOPerate& MediaFiles() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
 CRecBakRestoreMdl& RecBakRestore() { return installed<CRecBakRestoreMdl>(ModuleSlot::RecBakRestoreMdl); }
 
 } // namespace apimodules

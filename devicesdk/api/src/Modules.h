@@ -34,7 +34,7 @@ CDevConfigEx& ConfigEx();
 CDevControl& Control();
 CObjectStructlizeManager& ObjectStructlize();
 CExternalSensorManager& ExternalSensors();
-CFileOPerate& FileOperate();
+CFileOPerate& MediaFiles();
 CRecBakRestoreMdl& RecBakRestore();
 
 } // namespace apimodules

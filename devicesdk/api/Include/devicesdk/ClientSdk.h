@@ -1907,9 +1907,9 @@ typedef struct tagNET_CTRL_SET_PARK_INFO {
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-/* ==== Families declared in headers of their own ==== */
-#include "devicesdk/ClientSdkSplitWall.h"
-#include "devicesdk/ClientSdkRecordFinder.h"
-#include "devicesdk/ClientSdkFileStream.h"
+/* The families declared in headers of their own. */
+#include "devicesdk/SplitWallSdk.h"
+#include "devicesdk/RecordFinderSdk.h"
+#include "devicesdk/FileStreamSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

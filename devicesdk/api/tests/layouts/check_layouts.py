@@ -11,10 +11,9 @@ import sys
 
 header, listing, c_object, cpp_object = sys.argv[1:5]
 listed = re.findall(r"^LAYOUT\((\w+)\)", pathlib.Path(listing).read_text(), re.M)
-# The header and the family headers it includes from beside it.
-header_texts = [pathlib.Path(header).read_text()]
-header_texts += [path.read_text() for path in sorted(pathlib.Path(header).parent.glob("*.h")) if path.resolve() != pathlib.Path(header).resolve()]
-defined = [name for text in header_texts for name in re.findall(r"typedef struct (\w+) \{", text)]
+# The header and the family headers beside it that it includes.
+defined = [name for path in sorted(pathlib.Path(header).parent.glob("*.h"))
+           for name in re.findall(r"typedef struct (\w+) \{", path.read_text())]
 missing = sorted(set(defined) - set(listed))
 if missing:
     sys.exit("structures of the header not in layout_types.inc: " + ", ".join(missing))

@@ -2,8 +2,8 @@
  * matrix exports of decoders and video-wall controllers. Included by
  * ClientSdk.h; a login made through the AV network library is not known to
  * these functions and fails with 0x80000004 like any unknown login. */
-#ifndef STROVIN_DEVICESDK_CLIENTSDKSPLITWALL_H
-#define STROVIN_DEVICESDK_CLIENTSDKSPLITWALL_H
+#ifndef STROVIN_DEVICESDK_SPLITWALLSDK_H
+#define STROVIN_DEVICESDK_SPLITWALLSDK_H
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 
@@ -339,4 +339,4 @@ CLIENT_SDK_API BOOL CLIENT_MatrixAddCamerasByDevice(LLONG lLoginID,
 CLIENT_SDK_API BOOL CLIENT_MatrixSwitch(LLONG lLoginID, const struct tagNET_IN_MATRIX_SWITCH* pInParam,
                                         struct tagNET_OUT_MATRIX_SWITCH* pOutParam, int nWaitTime);
 
-#endif /* STROVIN_DEVICESDK_CLIENTSDKSPLITWALL_H */
+#endif /* STROVIN_DEVICESDK_SPLITWALLSDK_H */

@@ -2,8 +2,8 @@
  * stream, motion matching, and record backup and restore sessions.
  * Included by ClientSdk.h. Every handle below is the one its start or find
  * function wrote; an unknown or closed handle fails with 0x80000004. */
-#ifndef STROVIN_DEVICESDK_CLIENTSDKFILESTREAM_H
-#define STROVIN_DEVICESDK_CLIENTSDKFILESTREAM_H
+#ifndef STROVIN_DEVICESDK_FILESTREAMSDK_H
+#define STROVIN_DEVICESDK_FILESTREAMSDK_H
 
 /* Records read and filled through pointers; each begins with its size. */
 struct tagNET_IN_DOWNLOAD_MULTI_FILE;
@@ -63,4 +63,4 @@ CLIENT_SDK_API BOOL CLIENT_QueryRecordBackupRestoreTask(LLONG lRestoreID,
                                                         struct tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK* pOutParam,
                                                         int nWaitTime);
 
-#endif /* STROVIN_DEVICESDK_CLIENTSDKFILESTREAM_H */
+#endif /* STROVIN_DEVICESDK_FILESTREAMSDK_H */

@@ -1,8 +1,8 @@
 /* Record-information subscriptions, asynchronous record-file queries,
  * multi-channel playback, audio-file play and two render settings of live
  * views and playbacks. Included by ClientSdk.h. */
-#ifndef STROVIN_DEVICESDK_CLIENTSDKRECORDFINDER_H
-#define STROVIN_DEVICESDK_CLIENTSDKRECORDFINDER_H
+#ifndef STROVIN_DEVICESDK_RECORDFINDERSDK_H
+#define STROVIN_DEVICESDK_RECORDFINDERSDK_H
 
 /* Records read and filled through pointers; each begins with its size. */
 struct tagNET_IN_ATTACH_RECORD_INFO;
@@ -34,4 +34,4 @@ CLIENT_SDK_API BOOL CLIENT_SetDisplayRegion(LLONG lPlayHandle, uint32_t nRegionN
 CLIENT_SDK_API BOOL CLIENT_SetPlayMethod(LLONG lRealHandle, int nStartTime, int nSlowTime, int nFastTime,
                                          int nFailedTime);
 
-#endif /* STROVIN_DEVICESDK_CLIENTSDKRECORDFINDER_H */
+#endif /* STROVIN_DEVICESDK_RECORDFINDERSDK_H */
