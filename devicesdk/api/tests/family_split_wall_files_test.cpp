@@ -129,6 +129,20 @@ int useCount(LLONG login)
     return device->dev_refvalue(device).value;
 }
 
+// A logged-in stand-in device that lists no methods: the modules refuse
+// what it would be asked before waiting for it.
+struct SilentDevice {
+    SilentDevice()
+    {
+        script.offer({});
+        script.start();
+    }
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice script{fake};
+    const LLONG login = sdk.Login(fake);
+};
+
 } // namespace
 
 // Logins the manager does not hold fail before any module with 0x80000004
@@ -160,13 +174,11 @@ TEST(FamilySplitWallFiles, UnknownAndBridgeLoginsAreRefusedByTheFrame)
 // reference back, so a logout right after does not wait.
 TEST(FamilySplitWallFiles, ModuleRefusalsGiveTheLoginBack)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script(fake);
-    const LLONG login = sdk.Login(fake);
+    SilentDevice device;
+    apitest::Session& sdk = device.sdk;
+    devsdktest::ScriptedDevice& script = device.script;
+    const LLONG login = device.login;
     ASSERT_NE(0, login);
-    script.offer({});
-    script.start();
     const int before = useCount(login);
     for (const LoginRow& row : loginRows()) {
         g_Manager.SetLastError(1);
@@ -265,13 +277,10 @@ TEST(FamilySplitWallFiles, UnknownServiceHandlesFailInTheirModule)
 // What the entry and leave lines show of the records and counts.
 TEST(FamilySplitWallFiles, EntryAndLeaveLinesShowTheirFields)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice script(fake);
-    const LLONG login = sdk.Login(fake);
+    SilentDevice device;
+    apitest::Session& sdk = device.sdk;
+    const LLONG login = device.login;
     ASSERT_NE(0, login);
-    script.offer({});
-    script.start();
 
     tagQX_IN_WM_SET_DISPLAY_MODE mode{sizeof mode, 3, nullptr, 7, 1};
     sdk.NewLog();

@@ -3,6 +3,8 @@
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
 #include "display/MonitorWallDisplay.h"
+#include "media/record/FileStream.h"
+#include "media/record/RecBakRestoreMdl.h"
 #include "intelligent/ReqTrafficParking.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
