@@ -357,3 +357,28 @@ TEST(FamilySplitWallFiles, FileStreamTagsReadThroughTheFindHandle)
     EXPECT_EQ(1u, script.sentOf("fileStream.destroy").size());
     EXPECT_TRUE(CLIENT_Logout(login));
 }
+
+// The burn and all-in-one rows whose frame differs from their neighbours':
+// the burn-state attach refuses an unknown login without the invalid-login
+// line, the all-in-one upload serves no login of the AV network library and
+// leaves the user value out of its entry line, the pause writes its flag's type.
+TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
+{
+    apitest::Session sdk;
+    sdk.NewLog();
+    EXPECT_EQ(0, CLIENT_AttachBurnState(kUnknownHandle, nullptr, nullptr, 300));
+    EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
+    std::string log = sdk.NewLog();
+    EXPECT_NE(std::string::npos, log.find("Enter CLIENT_AttachBurnState.")) << log;
+    EXPECT_EQ(std::string::npos, log.find("Invalid login handle")) << log;
+
+    EXPECT_EQ(0, CLIENT_StartUploadAIOFile(kClaimedBridgeLogin, nullptr, nullptr, nullptr, 77));
+    EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
+    log = sdk.NewLog();
+    EXPECT_NE(std::string::npos, log.find("pOutParam=(nil), cbUploadFile=(nil)]")) << log;
+    EXPECT_EQ(std::string::npos, log.find("77")) << log;
+
+    EXPECT_FALSE(CLIENT_PauseBurn(kUnknownHandle, TRUE));
+    EXPECT_NE(std::string::npos, sdk.NewLog().find("Enter CLIENT_PauseBurn. [lBurnSession=" +
+                                                   std::to_string(kUnknownHandle) + ", BOOL bPause=1.]"));
+}
