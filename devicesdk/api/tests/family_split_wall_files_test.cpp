@@ -4,13 +4,17 @@
 // leave lines, and one file stream read end to end on the stand-in device.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "display/MonitorWallDisplay.h"
+#include "display/SplitOsd.h"
 #include "media/record/FileStream.h"
 #include "media/record/RecBakRestoreMdl.h"
 #include "qxdvr/dvrinterface.h"
@@ -381,4 +385,63 @@ TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
     EXPECT_FALSE(CLIENT_PauseBurn(kUnknownHandle, TRUE));
     EXPECT_NE(std::string::npos, sdk.NewLog().find("Enter CLIENT_PauseBurn. [lBurnSession=" +
                                                    std::to_string(kUnknownHandle) + ", BOOL bPause=1.]"));
+}
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> osdRecord()
+{
+    auto record = std::make_unique<T>();
+    memset(record.get(), 0, sizeof *record);
+    record->dwSize = sizeof *record;
+    for (auto& osd : record->stuOSD) osd.dwSize = sizeof osd;
+    return record;
+}
+
+} // namespace
+
+// The older and the extended overlay reads reach the device as the same
+// request on a split object of the call; the two operate functions refuse
+// a type their tables do not hold before anything is sent.
+TEST(FamilySplitWallFiles, SplitOverlaysAndOperationsReachTheMatrixModule)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice script(fake);
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    script.offer({"split.getOSD", "split.factory.instance", "split.destroy"});
+    script.answerJson("split.factory.instance", R"({"result":17})");
+    script.answerJson("split.destroy", R"({"result":true})");
+    script.answerJson("split.getOSD", R"({"result":true,"params":{"OSD":[{"Enable":true,"Content":"gate"}]}})");
+    script.start();
+
+    tagQX_IN_SPLIT_GET_OSD in{sizeof in, 1, 4};
+    auto out = osdRecord<tagQX_OUT_SPLIT_GET_OSD>();
+    ASSERT_TRUE(CLIENT_GetSplitOSD(login, &in, out.get(), 5000)) << hex(g_Manager.GetLastError());
+    EXPECT_EQ(1, out->nOSDNum);
+    EXPECT_STREQ("gate", out->stuOSD[0].szContent);
+    tagNET_IN_SPLIT_GET_OSD_EX exIn{sizeof exIn, 1, 4};
+    auto ex = osdRecord<tagNET_OUT_SPLIT_GET_OSD_EX>();
+    ASSERT_TRUE(CLIENT_GetSplitOSDEx(login, &exIn, ex.get(), 5000)) << hex(g_Manager.GetLastError());
+    EXPECT_STREQ("gate", ex->stuOSD[0].szContent);
+    const auto sent = script.sentOf("split.getOSD");
+    ASSERT_EQ(2u, sent.size());
+    for (const auto& request : sent)
+        EXPECT_TRUE(devsdktest::jqHolds(DuzADE::Json::WriteText(request.first),
+                                        R"(.params.window == 4 and .object == 17)"));
+    EXPECT_EQ(2u, script.sentOf("split.destroy").size());
+
+    const size_t before = script.jsonRequests().size();
+    for (const int type : {-1, 21}) {
+        EXPECT_FALSE(CLIENT_OperateSplit(login, type, nullptr, nullptr, 300)) << type;
+        EXPECT_EQ(0x80000007u, g_Manager.GetLastError()) << type;
+    }
+    for (const int type : {-1, 10}) {
+        EXPECT_FALSE(CLIENT_OperateMonitorWall(login, type, nullptr, nullptr, 300)) << type;
+        EXPECT_EQ(0x80000007u, g_Manager.GetLastError()) << type;
+    }
+    EXPECT_EQ(before, script.jsonRequests().size());
+    EXPECT_TRUE(CLIENT_Logout(login));
 }
