@@ -18,10 +18,179 @@ typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
 
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_SET_DISPLAY_MODE) == 24, "tagQX_IN_WM_SET_DISPLAY_MODE");
 
+/* A rectangle of a split screen in its own coordinates. */
+typedef struct QX_RECT_REGION {
+    int64_t nLeft;
+    int64_t nTop;
+    int64_t nRight;
+    int64_t nBottom;
+} QX_RECT_REGION;
+typedef QX_RECT_REGION QX_RECT;
+
+/* Split modes are numbers (emSplitMode, emPIPSplitMode, emBootMode). */
+typedef struct tagQX_SPLIT_CAPS {
+    uint32_t dwSize;
+    int nModeCount;
+    int emSplitMode[64];
+    int nMaxSourceCount;
+    int nFreeWindowCount;
+    BOOL bSupportMonitorCollection;
+    uint32_t dwDisplayType; /* 1 general, 2 picture-in-picture */
+    int nPIPModeCount;
+    int emPIPSplitMode[64];
+    int nInputChannels[256];
+    int nInputChannelCount;
+    int nBootModeCount;
+    int emBootMode[64];
+} tagQX_SPLIT_CAPS;
+
+typedef struct tagQX_SPLIT_MODE_INFO {
+    uint32_t dwSize;
+    int emSplitMode;
+    int nGroupID;
+    uint32_t dwDisplayType; /* 1 general, 2 picture-in-picture, 3 custom */
+} tagQX_SPLIT_MODE_INFO;
+
+typedef struct tagQX_IN_SPLIT_OPEN_WINDOW {
+    uint32_t dwSize;
+    int nChannel;
+    QX_RECT stuRect;
+    BOOL bDirectable;
+} tagQX_IN_SPLIT_OPEN_WINDOW;
+
+typedef struct tagQX_OUT_SPLIT_OPEN_WINDOW {
+    uint32_t dwSize;
+    uint32_t nWindowID;
+    uint32_t nZorder;
+} tagQX_OUT_SPLIT_OPEN_WINDOW;
+
+typedef struct tagQX_IN_SPLIT_CLOSE_WINDOW {
+    uint32_t dwSize;
+    int nChannel;
+    uint32_t nWindowID;
+    const char* pszCompositeID;
+} tagQX_IN_SPLIT_CLOSE_WINDOW;
+
+typedef struct tagQX_OUT_SPLIT_CLOSE_WINDOW {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_CLOSE_WINDOW;
+
+typedef struct tagQX_IN_SPLIT_SET_RECT {
+    uint32_t dwSize;
+    int nChannel;
+    uint32_t nWindowID;
+    QX_RECT stuRect;
+    BOOL bDirectable;
+} tagQX_IN_SPLIT_SET_RECT;
+
+typedef struct tagQX_OUT_SPLIT_SET_RECT {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_SET_RECT;
+
+typedef struct tagQX_IN_SPLIT_GET_RECT {
+    uint32_t dwSize;
+    int nChannel;
+    uint32_t nWindowID;
+} tagQX_IN_SPLIT_GET_RECT;
+
+typedef struct tagQX_OUT_SPLIT_GET_RECT {
+    uint32_t dwSize;
+    QX_RECT stuRect;
+} tagQX_OUT_SPLIT_GET_RECT;
+
+typedef struct tagQX_IN_SPLIT_SET_TOP_WINDOW {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindowID;
+} tagQX_IN_SPLIT_SET_TOP_WINDOW;
+
+typedef struct tagQX_WND_ZORDER {
+    uint32_t dwSize;
+    int nWindowID;
+    int nZorder;
+} tagQX_WND_ZORDER;
+
+typedef struct tagQX_OUT_SPLIT_SET_TOP_WINDOW {
+    uint32_t dwSize;
+    tagQX_WND_ZORDER* pstuZOrders;
+    int nMaxZOrderCount;
+    int nRetZOrderCount;
+} tagQX_OUT_SPLIT_SET_TOP_WINDOW;
+
+/* Decoding policies run from -2 to 2. */
+typedef struct tagQX_IN_GET_DEC_POLICY {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+} tagQX_IN_GET_DEC_POLICY;
+
+typedef struct tagQX_OUT_GET_DEC_POLICY {
+    uint32_t dwSize;
+    int nPolicy;
+} tagQX_OUT_GET_DEC_POLICY;
+
+typedef struct tagQX_IN_SET_DEC_POLICY {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+    int nPolicy;
+} tagQX_IN_SET_DEC_POLICY;
+
+typedef struct tagQX_OUT_SET_DEC_POLICY {
+    uint32_t dwSize;
+} tagQX_OUT_SET_DEC_POLICY;
+
+/* emMode is the audio output mode's number; nWindow the window heard when
+ * one is forced. */
+typedef struct tagQX_IN_SET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+    int nChannel;
+    int emMode;
+    int nWindow;
+} tagQX_IN_SET_AUDIO_OUTPUT;
+
+typedef struct tagQX_OUT_SET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+} tagQX_OUT_SET_AUDIO_OUTPUT;
+
+typedef struct tagQX_IN_GET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+    int nChannel;
+} tagQX_IN_GET_AUDIO_OUTPUT;
+
+typedef struct tagQX_OUT_GET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+    int emMode;
+    int nWindow;
+    int* pnWindows; /* the caller's array of nMaxWindowCount */
+    int nMaxWindowCount;
+    int nRetWindowCount;
+} tagQX_OUT_GET_AUDIO_OUTPUT;
+
+typedef struct tagNET_IN_MATRIX_SWITCH {
+    uint32_t dwSize;
+    int emSplitMode;
+    int* pnOutputChannels;
+    int nOutputChannelCount;
+    int* pnInputChannels;
+    int nInputChannelCount;
+} tagNET_IN_MATRIX_SWITCH;
+
+typedef struct tagNET_OUT_MATRIX_SWITCH {
+    uint32_t dwSize;
+} tagNET_OUT_MATRIX_SWITCH;
+
+CLIENT_SDK_ASSERT(sizeof(QX_RECT_REGION) == 32, "QX_RECT_REGION");
+CLIENT_SDK_ASSERT(sizeof(tagQX_SPLIT_CAPS) == 1828, "tagQX_SPLIT_CAPS");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_OPEN_WINDOW) == 48, "tagQX_IN_SPLIT_OPEN_WINDOW");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_SET_RECT) == 56, "tagQX_IN_SPLIT_SET_RECT");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_GET_AUDIO_OUTPUT) == 32, "tagQX_OUT_GET_AUDIO_OUTPUT");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MATRIX_SWITCH) == 40, "tagNET_IN_MATRIX_SWITCH");
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-/* Records these functions read and fill through pointers; each begins with
- * its own size (dwSize) where it is an input or output record. */
+/* Records the functions below read and fill through pointers only (their
+ * definitions are the library's); each begins with its own size (dwSize). */
 struct tagQX_SPLIT_CAPS;
 struct tagQX_SPLIT_MODE_INFO;
 struct tagQX_VIDEO_OUT_CAPS;
