@@ -18,6 +18,47 @@ typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
 
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_SET_DISPLAY_MODE) == 24, "tagQX_IN_WM_SET_DISPLAY_MODE");
 
+/* A screen of a wall (a null pszBlockID names no block) switched on or off. */
+typedef struct tagQX_IN_WM_POWER_CTRL {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszBlockID;
+    int nTVID;
+    BOOL bPowerOn;
+} tagQX_IN_WM_POWER_CTRL;
+
+typedef struct tagQX_IN_WM_GET_DISPLAY_MODE {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszBlockID;
+    int nTVID;
+} tagQX_IN_WM_GET_DISPLAY_MODE;
+
+/* The display modes of one block, into the caller's array of nModeCapacity. */
+typedef struct tagQX_BLOCK_DISPLAY_MODE {
+    uint32_t dwSize;
+    int* pnModes;
+    int nModeCapacity;
+    int nModeCount;
+} tagQX_BLOCK_DISPLAY_MODE;
+
+typedef struct tagQX_OUT_WM_GET_DISPLAY_MODE {
+    uint32_t dwSize;
+    tagQX_BLOCK_DISPLAY_MODE* pstuBlockModes;
+    int nBlockModeCapacity;
+    int nBlockModeCount;
+} tagQX_OUT_WM_GET_DISPLAY_MODE;
+
+/* One storage device's name, as CLIENT_GetStorageDeviceNames writes it. */
+typedef struct tagQX_STORAGE_DEVICE_NAME {
+    uint32_t dwSize;
+    char szName[128];
+} tagQX_STORAGE_DEVICE_NAME;
+
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_POWER_CTRL) == 24, "tagQX_IN_WM_POWER_CTRL");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_WM_GET_DISPLAY_MODE) == 24, "tagQX_OUT_WM_GET_DISPLAY_MODE");
+CLIENT_SDK_ASSERT(sizeof(tagQX_STORAGE_DEVICE_NAME) == 132, "tagQX_STORAGE_DEVICE_NAME");
+
 /* A rectangle of a split screen in its own coordinates. */
 typedef struct QX_RECT_REGION {
     int64_t nLeft;

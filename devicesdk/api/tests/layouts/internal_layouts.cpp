@@ -7,6 +7,7 @@
 #include "display/SplitRequests.h"
 #include "display/SplitWindows.h"
 #include "matrix/WallAttributeRecords.h"
+#include "rpc/StorageDeviceRecords.h"
 #include "media/record/FileStream.h"
 #include "media/record/RecBakRestoreMdl.h"
 #include "intelligent/ReqTrafficParking.h"
