@@ -1,7 +1,7 @@
 // The stand-in device of the client's configuration road: channel counts,
 // "ChannelTitle", the push-receiver table, the binary channel-name and
-// talk-format queries and one recorded file's stream object with its tags,
-// answered from the responder's thread.
+// talk-format queries, one recorded file's stream object with its tags and
+// a matrix switch, answered from the responder's thread.
 #pragma once
 
 #include <cstring>
@@ -22,6 +22,7 @@ const char kOutputs[] = "LogicDeviceManager.getVideoOutputChannels";
 const char kFileStreamOpen[] = "fileStream.factory.create";
 const char kFileStreamTags[] = "fileStream.getTags";
 const char kFileStreamClose[] = "fileStream.destroy";
+const char kMatrixSwitch[] = "matrix.switch";
 const char kTitles[] = "{\"id\":0,\"params\":{\"table\":[{\"Name\":\"Gate\"},{\"Name\":\"Yard\"}]},\"result\":true}";
 
 inline DuzADE::Json::Value parse(const std::string& text)
@@ -65,7 +66,7 @@ inline std::vector<std::string> configAnswer(const ConfigRequest& r)
     if (method == kFileStreamTags)
         return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"tags\":[{\"Time\":\"2026-12-17 08:00:01\","
                                    "\"Context\":\"door\"}]}}")};
-    if (method == kFileStreamClose) return {jsonReplyPacket(r, "{\"result\":true}")};
+    if (method == kFileStreamClose || method == kMatrixSwitch) return {jsonReplyPacket(r, "{\"result\":true}")};
     return {};
 }
 

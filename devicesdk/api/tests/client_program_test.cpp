@@ -203,7 +203,8 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     ASSERT_TRUE(servedLogin(requests, "C", deviceC, apitest::newerDeviceLogin(), 30000)) << readFile(log);
     devsdktest::ConfigResponder configDevice(
         deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs, roaddevice::kFileStreamOpen,
-                                            roaddevice::kFileStreamTags, roaddevice::kFileStreamClose},
+                                            roaddevice::kFileStreamTags, roaddevice::kFileStreamClose,
+                                            roaddevice::kMatrixSwitch},
                                            roaddevice::configAnswer));
     configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
@@ -285,7 +286,7 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     // initialisation as the device on the other side of the pair saw them.
     std::vector<std::string> roadCalls = roaddevice::roadCalls();
     roadCalls.insert(roadCalls.end(), {roaddevice::kFileStreamOpen, roaddevice::kFileStreamTags,
-                                       roaddevice::kFileStreamClose});
+                                       roaddevice::kFileStreamClose, roaddevice::kMatrixSwitch});
     EXPECT_EQ(roadCalls, roaddevice::configCalls(configDevice));
     EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(configDevice));
     // The recordings played, paused once and resumed, byte for byte.

@@ -8,8 +8,8 @@
  *   device A: a newer device (live view, PTZ), logged in with CLIENT_LoginEx2
  *   device B: an older device (talk), logged in with CLIENT_StartLogin
  *   device C: the configuration road (state 82, channel titles and names,
- *             push receivers, state 9) and a recorded file's tags, logged in
- *             with CLIENT_Login
+ *             push receivers, state 9), a recorded file's tags and a matrix
+ *             switch, logged in with CLIENT_Login
  *   device D: a recorder (record query, playback by time with a pause),
  *             logged in with CLIENT_LoginEx2
  *   with a local address the road begins with the device search and the
@@ -370,6 +370,24 @@ static int stepFileStreamTags(struct replay* r)
     return 0;
 }
 
+/* Two inputs switched to one output in split mode 4. */
+static int stepMatrixSwitch(struct replay* r)
+{
+    int inputs[2] = {1, 2}, outputs[1] = {0};
+    tagNET_IN_MATRIX_SWITCH in;
+    tagNET_OUT_MATRIX_SWITCH out;
+    memset(&in, 0, sizeof in);
+    in.dwSize = sizeof in;
+    in.emSplitMode = 4;
+    in.pnInputChannels = inputs;
+    in.nInputChannelCount = 2;
+    in.pnOutputChannels = outputs;
+    in.nOutputChannelCount = 1;
+    out.dwSize = sizeof out;
+    if (!CLIENT_MatrixSwitch(r->loginC, &in, &out, 5000)) return fail("matrix switch", "refused");
+    return 0;
+}
+
 static int stepLogoutC(struct replay* r)
 {
     if (!CLIENT_Logout(r->loginC)) return fail("logout C", "refused");
@@ -472,6 +490,7 @@ static const struct {
     {"push", stepPushReceivers, 0},
     {"state 9", stepTalkFormats, 0},
     {"file stream", stepFileStreamTags, 0},
+    {"matrix switch", stepMatrixSwitch, 0},
     {"logout C", stepLogoutC, 0},
     {"login A", stepLoginA, 0},
     {"live view", stepLiveView, 0},
