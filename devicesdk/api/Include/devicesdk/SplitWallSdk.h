@@ -59,6 +59,97 @@ CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_POWER_CTRL) == 24, "tagQX_IN_WM_POWER_CTRL"
 CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_WM_GET_DISPLAY_MODE) == 24, "tagQX_OUT_WM_GET_DISPLAY_MODE");
 CLIENT_SDK_ASSERT(sizeof(tagQX_STORAGE_DEVICE_NAME) == 132, "tagQX_STORAGE_DEVICE_NAME");
 
+/* A colour, each component 0-255. */
+typedef struct tagQX_COLOR_RGBA {
+    int nRed;
+    int nGreen;
+    int nBlue;
+    int nAlpha;
+} tagQX_COLOR_RGBA;
+
+typedef struct tagQX_IN_MONITORWALL_SET_BACK_LIGHT {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszBlockID;
+    int nTVID;
+    int nMode;
+} tagQX_IN_MONITORWALL_SET_BACK_LIGHT;
+
+typedef struct tagQX_OUT_MONITORWALL_SET_BACK_LIGHT {
+    uint32_t dwSize;
+} tagQX_OUT_MONITORWALL_SET_BACK_LIGHT;
+
+/* The outputs of a wall (pnOutputs, nOutputCount) adjusted to each other. */
+typedef struct tagQX_IN_MONITORWALL_AUTO_ADJUST {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszCompositeID;
+    int* pnOutputs;
+    int nOutputCount;
+} tagQX_IN_MONITORWALL_AUTO_ADJUST;
+
+typedef struct tagQX_OUT_MONITORWALL_AUTO_ADJUST {
+    uint32_t dwSize;
+} tagQX_OUT_MONITORWALL_AUTO_ADJUST;
+
+/* emSignalType 1 video to 7 CVBS. */
+typedef struct tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszBlockID;
+    int nTVID;
+    int emSignalType;
+    int nIndex;
+} tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL;
+
+typedef struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL {
+    uint32_t dwSize;
+} tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL;
+
+typedef struct tagNET_IN_MW_GET_BACKGROUDND_COLOR {
+    uint32_t dwSize;
+    int nMonitorWallID;
+} tagNET_IN_MW_GET_BACKGROUDND_COLOR;
+
+typedef struct tagNET_OUT_MW_GET_BACKGROUDND_COLOR {
+    uint32_t dwSize;
+    tagQX_COLOR_RGBA stuScreenColor;
+    tagQX_COLOR_RGBA stuWindowColor;
+} tagNET_OUT_MW_GET_BACKGROUDND_COLOR;
+
+typedef struct tagNET_IN_MW_SET_BACKGROUD_COLOR {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    tagQX_COLOR_RGBA stuScreenColor;
+    tagQX_COLOR_RGBA stuWindowColor;
+} tagNET_IN_MW_SET_BACKGROUD_COLOR;
+
+typedef struct tagNET_OUT_MW_SET_BACKGROUD_COLOR {
+    uint32_t dwSize;
+} tagNET_OUT_MW_SET_BACKGROUD_COLOR;
+
+typedef struct tagQX_OUT_MONITORWALL_SET_ATTR {
+    uint32_t dwSize;
+} tagQX_OUT_MONITORWALL_SET_ATTR;
+
+typedef struct tagNET_OUT_MW_SET_POWER_SCHEDULE {
+    uint32_t dwSize;
+} tagNET_OUT_MW_SET_POWER_SCHEDULE;
+
+typedef struct tagNET_OUT_MW_SET_SCRN_CTRL_PARAM {
+    uint32_t dwSize;
+} tagNET_OUT_MW_SET_SCRN_CTRL_PARAM;
+
+typedef struct tagNET_IN_MW_GET_SCRN_CTRL_PARAM {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    const char* pszBlockID;
+} tagNET_IN_MW_GET_SCRN_CTRL_PARAM;
+
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_MONITORWALL_AUTO_ADJUST) == 32, "tagQX_IN_MONITORWALL_AUTO_ADJUST");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL) == 32, "tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MW_SET_BACKGROUD_COLOR) == 40, "tagNET_IN_MW_SET_BACKGROUD_COLOR");
+
 /* A rectangle of a split screen in its own coordinates. */
 typedef struct QX_RECT_REGION {
     int64_t nLeft;

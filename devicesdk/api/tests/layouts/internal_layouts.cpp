@@ -4,6 +4,7 @@
 #include "config/IOControlTypes.h"
 #include "display/MatrixRecords.h"
 #include "display/MonitorWallDisplay.h"
+#include "display/ReqMonitorWall.h"
 #include "display/SplitRequests.h"
 #include "display/SplitWindows.h"
 #include "matrix/WallAttributeRecords.h"
