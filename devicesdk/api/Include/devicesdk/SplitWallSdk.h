@@ -18,6 +18,15 @@ typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
 
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_SET_DISPLAY_MODE) == 24, "tagQX_IN_WM_SET_DISPLAY_MODE");
 
+/* A rectangle of a split screen in its own coordinates. */
+typedef struct QX_RECT_REGION {
+    int64_t nLeft;
+    int64_t nTop;
+    int64_t nRight;
+    int64_t nBottom;
+} QX_RECT_REGION;
+typedef QX_RECT_REGION QX_RECT;
+
 /* A screen of a wall (a null pszBlockID names no block) switched on or off. */
 typedef struct tagQX_IN_WM_POWER_CTRL {
     uint32_t dwSize;
@@ -150,14 +159,130 @@ CLIENT_SDK_ASSERT(sizeof(tagQX_IN_MONITORWALL_AUTO_ADJUST) == 32, "tagQX_IN_MONI
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL) == 32, "tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MW_SET_BACKGROUD_COLOR) == 40, "tagNET_IN_MW_SET_BACKGROUD_COLOR");
 
-/* A rectangle of a split screen in its own coordinates. */
-typedef struct QX_RECT_REGION {
-    int64_t nLeft;
-    int64_t nTop;
-    int64_t nRight;
-    int64_t nBottom;
-} QX_RECT_REGION;
-typedef QX_RECT_REGION QX_RECT;
+/* One overlay of a split window. */
+typedef struct tagNET_SPLIT_OSD {
+    uint32_t dwSize;
+    BOOL bEnable;
+    tagQX_COLOR_RGBA stuFrontColor;
+    tagQX_COLOR_RGBA stuBackColor;
+    QX_RECT stuFrontRect;
+    QX_RECT stuBackRect;
+    BOOL bRoll;
+    uint8_t byRollMode;
+    uint8_t byRollSpeed;
+    uint8_t byFontSize;
+    uint8_t byTextAlign;
+    uint8_t byType;
+    uint8_t byReserved[3];
+    char szContent[260];
+    float fPitch;
+    char szFontType[64];
+} tagNET_SPLIT_OSD;
+
+/* The extended form carries up to 256 overlays, the older one 8. */
+typedef struct tagNET_IN_SPLIT_GET_OSD_EX {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+} tagNET_IN_SPLIT_GET_OSD_EX;
+
+typedef struct tagNET_OUT_SPLIT_GET_OSD_EX {
+    uint32_t dwSize;
+    int nOSDNum;
+    tagNET_SPLIT_OSD stuOSD[256];
+} tagNET_OUT_SPLIT_GET_OSD_EX;
+
+typedef struct tagNET_IN_SPLIT_SET_OSD_EX {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+    int nOSDNum;
+    tagNET_SPLIT_OSD stuOSD[256];
+} tagNET_IN_SPLIT_SET_OSD_EX;
+
+typedef struct tagQX_IN_SPLIT_GET_OSD {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+} tagQX_IN_SPLIT_GET_OSD;
+
+typedef struct tagQX_OUT_SPLIT_GET_OSD {
+    uint32_t dwSize;
+    int nOSDNum;
+    tagNET_SPLIT_OSD stuOSD[8];
+} tagQX_OUT_SPLIT_GET_OSD;
+
+typedef struct tagQX_IN_SPLIT_SET_OSD {
+    uint32_t dwSize;
+    int nChannel;
+    int nWindow;
+    int nOSDNum;
+    tagNET_SPLIT_OSD stuOSD[8];
+} tagQX_IN_SPLIT_SET_OSD;
+
+typedef struct tagQX_OUT_SPLIT_SET_OSD {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_SET_OSD;
+
+/* Named window arrangements of one output's split. */
+typedef struct tagQX_IN_SPLIT_GET_COLLECTIONS {
+    uint32_t dwSize;
+    int nChannel;
+} tagQX_IN_SPLIT_GET_COLLECTIONS;
+
+typedef struct tagQX_OUT_SPLIT_GET_COLLECTIONS {
+    uint32_t dwSize;
+    struct tagQX_BLOCK_COLLECTION* pstuCollections;
+    int nCollectionCapacity;
+    int nCollectionCount;
+} tagQX_OUT_SPLIT_GET_COLLECTIONS;
+
+typedef struct tagQX_IN_SPLIT_LOAD_COLLECTION {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszName;
+} tagQX_IN_SPLIT_LOAD_COLLECTION;
+
+typedef struct tagQX_IN_SPLIT_SAVE_COLLECTION {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszName;
+} tagQX_IN_SPLIT_SAVE_COLLECTION;
+
+typedef struct tagQX_IN_SPLIT_RENAME_COLLECTION {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszOldName;
+    const char* pszNewName;
+} tagQX_IN_SPLIT_RENAME_COLLECTION;
+
+typedef struct tagQX_IN_SPLIT_DELETE_COLLECTION {
+    uint32_t dwSize;
+    int nChannel;
+    const char* const* ppszNames;
+    int nNameCount;
+} tagQX_IN_SPLIT_DELETE_COLLECTION;
+
+typedef struct tagQX_OUT_SPLIT_LOAD_COLLECTION {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_LOAD_COLLECTION;
+
+typedef struct tagQX_OUT_SPLIT_SAVE_COLLECTION {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_SAVE_COLLECTION;
+
+typedef struct tagQX_OUT_SPLIT_RENAME_COLLECTION {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_RENAME_COLLECTION;
+
+typedef struct tagQX_OUT_SPLIT_DELETE_COLLECTION {
+    uint32_t dwSize;
+} tagQX_OUT_SPLIT_DELETE_COLLECTION;
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_SPLIT_OSD) == 448, "tagNET_SPLIT_OSD");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_SPLIT_GET_OSD) == 3592, "tagQX_OUT_SPLIT_GET_OSD");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_DELETE_COLLECTION) == 24, "tagQX_IN_SPLIT_DELETE_COLLECTION");
+
 
 /* Split modes are numbers (emSplitMode, emPIPSplitMode, emBootMode). */
 typedef struct tagQX_SPLIT_CAPS {
@@ -324,6 +449,7 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MATRIX_SWITCH) == 40, "tagNET_IN_MATRIX_SWITC
 /* Records the functions below read and fill through pointers only (their
  * definitions are the library's); each begins with its own size (dwSize). */
 struct tagQX_SPLIT_CAPS;
+struct tagQX_BLOCK_COLLECTION;
 struct tagQX_SPLIT_MODE_INFO;
 struct tagQX_VIDEO_OUT_CAPS;
 struct tagQX_VIDEO_OUT_OPT;

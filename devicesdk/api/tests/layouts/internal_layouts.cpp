@@ -5,6 +5,8 @@
 #include "display/MatrixRecords.h"
 #include "display/MonitorWallDisplay.h"
 #include "display/ReqMonitorWall.h"
+#include "display/SplitCollections.h"
+#include "display/SplitOsd.h"
 #include "display/SplitRequests.h"
 #include "display/SplitWindows.h"
 #include "matrix/WallAttributeRecords.h"
