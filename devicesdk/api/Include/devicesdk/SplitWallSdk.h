@@ -283,6 +283,96 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_SPLIT_OSD) == 448, "tagNET_SPLIT_OSD");
 CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_SPLIT_GET_OSD) == 3592, "tagQX_OUT_SPLIT_GET_OSD");
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_DELETE_COLLECTION) == 24, "tagQX_IN_SPLIT_DELETE_COLLECTION");
 
+/* The organisation tree: directories and logic objects addressed by path. */
+typedef struct tagQX_ORGANIZATION_NODE_LOGIC_OBJECT {
+    uint32_t dwSize;
+    char szName[64];
+    char szType[32];
+    char szID[128];
+    char szControlID[128];
+    int nChannel;
+} tagQX_ORGANIZATION_NODE_LOGIC_OBJECT;
+
+typedef struct tagQX_ORGANIZATION_NODE_DIRECTORY {
+    uint32_t dwSize;
+    char szName[64];
+    char szControlID[128];
+} tagQX_ORGANIZATION_NODE_DIRECTORY;
+
+typedef struct tagQX_ORGANIZATION_NODE {
+    uint32_t dwSize;
+    int emNodeType; /* 0 a logic object, any other value a directory */
+    tagQX_ORGANIZATION_NODE_LOGIC_OBJECT stuLogicObject;
+    tagQX_ORGANIZATION_NODE_DIRECTORY stuDirectory;
+} tagQX_ORGANIZATION_NODE;
+
+typedef struct tagQX_ORGANIZATION_ADD_NODE_PARAM {
+    uint32_t dwSize;
+    int nPosition;
+    tagQX_ORGANIZATION_NODE stuNode;
+} tagQX_ORGANIZATION_ADD_NODE_PARAM;
+
+typedef struct tagQX_ORGANIZATION_ADD_NODE_RESULT {
+    uint32_t dwSize;
+    int nResult;
+    char szPath[260];
+} tagQX_ORGANIZATION_ADD_NODE_RESULT;
+
+typedef struct tagQX_ORGANIZATION_NODE_PATH {
+    uint32_t dwSize;
+    char szPath[260];
+} tagQX_ORGANIZATION_NODE_PATH;
+
+typedef struct tagQX_IN_ORGANIZATION_ADD_NODES {
+    uint32_t dwSize;
+    const char* pszPath;
+    tagQX_ORGANIZATION_ADD_NODE_PARAM* pstuNodes;
+    int nNodeNum;
+} tagQX_IN_ORGANIZATION_ADD_NODES;
+
+typedef struct tagQX_OUT_ORGANIZATION_ADD_NODES {
+    uint32_t dwSize;
+    tagQX_ORGANIZATION_ADD_NODE_RESULT* pstuResults;
+    int nMaxResult;
+    int nRetResult;
+} tagQX_OUT_ORGANIZATION_ADD_NODES;
+
+typedef struct tagQX_IN_ORGANIZATION_DELETE_NODES {
+    uint32_t dwSize;
+    tagQX_ORGANIZATION_NODE_PATH* pstuNodePaths;
+    int nNodeNum;
+} tagQX_IN_ORGANIZATION_DELETE_NODES;
+
+typedef struct tagQX_OUT_ORGANIZATION_DELETE_NODES {
+    uint32_t dwSize;
+} tagQX_OUT_ORGANIZATION_DELETE_NODES;
+
+typedef struct tagQX_IN_ORGANIZATION_GET_NODES {
+    uint32_t dwSize;
+    const char* pszPath;
+    int nLevel;
+} tagQX_IN_ORGANIZATION_GET_NODES;
+
+typedef struct tagQX_OUT_ORGANIZATION_GET_NODES {
+    uint32_t dwSize;
+    tagQX_ORGANIZATION_NODE* pstuNodes;
+    int nMaxNodeNum;
+    int nRetNodeNum;
+} tagQX_OUT_ORGANIZATION_GET_NODES;
+
+typedef struct tagQX_IN_ORGANIZATION_SET_NODE {
+    uint32_t dwSize;
+    const char* pszPath;
+    tagQX_ORGANIZATION_NODE stuNode;
+} tagQX_IN_ORGANIZATION_SET_NODE;
+
+typedef struct tagQX_OUT_ORGANIZATION_SET_NODE {
+    uint32_t dwSize;
+} tagQX_OUT_ORGANIZATION_SET_NODE;
+
+CLIENT_SDK_ASSERT(sizeof(tagQX_ORGANIZATION_NODE) == 564, "tagQX_ORGANIZATION_NODE");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_ORGANIZATION_SET_NODE) == 584, "tagQX_IN_ORGANIZATION_SET_NODE");
+
 
 /* Split modes are numbers (emSplitMode, emPIPSplitMode, emBootMode). */
 typedef struct tagQX_SPLIT_CAPS {

@@ -11,6 +11,7 @@
 #include "display/SplitWindows.h"
 #include "matrix/WallAttributeRecords.h"
 #include "rpc/StorageDeviceRecords.h"
+#include "status/OrganizationRequests.h"
 #include "media/record/FileStream.h"
 #include "media/record/RecBakRestoreMdl.h"
 #include "intelligent/ReqTrafficParking.h"
