@@ -178,9 +178,52 @@ CLIENT_SDK_ASSERT(sizeof(tagQX_RECORD_BACKUP_RESTORE_TASK) == 192, "tagQX_RECORD
 CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK) == 24,
                   "tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK");
 
+/* Several recorded files (or time conditions) downloaded in one session;
+ * the progress callback names the file or condition by its id. */
+typedef struct tagNET_DOWNLOADFILE_INFO {
+    uint32_t dwSize;
+    uint32_t nFileID; /* reported back with the file's progress */
+    uint32_t nChannelID; /* reported back with the file's progress */
+    char szRemoteFile[260];
+    char szLocalFile[260];
+} tagNET_DOWNLOADFILE_INFO;
+
+typedef void (*fMultiFileDownLoadPosCB)(LLONG lDownLoadHandle, uint32_t value1, uint32_t value2, int position,
+                                         int state, LLONG dwUser, LLONG reserved);
+
+typedef struct tagNET_DOWNLOAD_CONDITION_INFO {
+    uint32_t dwSize;
+    uint32_t nID; /* reported back with the condition's progress */
+    int nChannel;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nTimeType; /* 0 snapshot time, 1 storage time */
+    int nDataType; /* 0 recordings, 1 pictures */
+    char szLocalFile[260];
+} tagNET_DOWNLOAD_CONDITION_INFO;
+
+typedef struct tagNET_IN_DOWNLOAD_MULTI_FILE {
+    uint32_t dwSize;
+    int nFileCount;
+    tagNET_DOWNLOADFILE_INFO* pFileInfos;
+    fMultiFileDownLoadPosCB cbDownLoadPos;
+    LLONG dwUserData;
+    int emDownloadType;
+    int nConditionCount;
+    tagNET_DOWNLOAD_CONDITION_INFO* pConditionInfos;
+} tagNET_IN_DOWNLOAD_MULTI_FILE;
+
+typedef struct tagNET_OUT_DOWNLOAD_MULTI_FILE {
+    uint32_t dwSize;
+    LLONG lDownLoadHandle;
+} tagNET_OUT_DOWNLOAD_MULTI_FILE;
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_DOWNLOAD_MULTI_FILE) == 48, "tagNET_IN_DOWNLOAD_MULTI_FILE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_DOWNLOAD_MULTI_FILE) == 16, "tagNET_OUT_DOWNLOAD_MULTI_FILE");
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-/* The multi-file download's records are read through pointers only. */
+/* Named for the library's own compile, which has its own definitions. */
 struct tagNET_IN_DOWNLOAD_MULTI_FILE;
 struct tagNET_OUT_DOWNLOAD_MULTI_FILE;
 

@@ -13,6 +13,7 @@
 #include "rpc/StorageDeviceRecords.h"
 #include "status/OrganizationRequests.h"
 #include "media/record/FileStream.h"
+#include "media/record/MultiFileDownload.h"
 #include "media/record/RecBakRestoreMdl.h"
 #include "intelligent/ReqTrafficParking.h"
 #include "intelligent/TrafficSnapTypes.h"
