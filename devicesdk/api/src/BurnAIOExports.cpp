@@ -43,7 +43,7 @@ BOOL CLIENT_StopBurn(LLONG lBurnSession)
 
 BOOL CLIENT_PauseBurn(LLONG lBurnSession, BOOL bPause)
 {
-    API_ENTER("Enter CLIENT_PauseBurn. [lBurnSession=%ld, bPause=%d.]", lBurnSession, bPause);
+    API_ENTER("Enter CLIENT_PauseBurn. [lBurnSession=%ld, BOOL bPause=%d.]", lBurnSession, bPause);
     return Direct<AsBool>(API_CALL("CLIENT_PauseBurn"),
                           [&] { return Burn().PauseBurn(lBurnSession, static_cast<unsigned int>(bPause)); });
 }
@@ -107,10 +107,10 @@ BOOL CLIENT_StopUploadFileBurned(LLONG lUploadHandle)
 LLONG CLIENT_StartUploadAIOFile(LLONG lLoginID, const tagNET_IN_UPLOAD_AIO_FILE* pInParam,
                                 tagNET_OUT_UPLOAD_AIO_FILE* pOutParam, fUploadAIOFileCB cbUploadFile, LLONG dwUser)
 {
-    API_ENTER("Enter CLIENT_StartUploadAIOFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, cbUploadFile=%p, "
-              "dwUser=%ld.]",
-              lLoginID, Ptr(pInParam), Ptr(pOutParam), Ptr(cbUploadFile), dwUser);
-    return OnLogin<AsHandle>(API_CALL("CLIENT_StartUploadAIOFile"), lLoginID, Bridge::Refused, NoBridge{}, [&] {
+    // The user value is not written.
+    API_ENTER("Enter CLIENT_StartUploadAIOFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, cbUploadFile=%p]", lLoginID,
+              Ptr(pInParam), Ptr(pOutParam), Ptr(cbUploadFile));
+    return OnLogin<AsHandle>(API_CALL("CLIENT_StartUploadAIOFile"), lLoginID, Bridge::None, NoBridge{}, [&] {
         return AIO().StartUploadAIOFile(lLoginID, pInParam, pOutParam, cbUploadFile, dwUser);
     });
 }

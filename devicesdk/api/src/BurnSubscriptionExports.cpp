@@ -16,8 +16,17 @@ LLONG CLIENT_AttachBurnState(LLONG lLoginID, const tagNET_IN_ATTACH_STATE* pstIn
 {
     API_ENTER("Enter CLIENT_AttachBurnState. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]", lLoginID,
               Ptr(pstInParam), Ptr(pstOutParam), nWaitTime);
-    return OnLogin<AsHandle>(API_CALL("CLIENT_AttachBurnState"), lLoginID, Bridge::None, NoBridge{},
-                             [&] { return Burn().AttachState(lLoginID, pstInParam, pstOutParam, nWaitTime); });
+    // An unknown login is refused without the invalid-login line.
+    LoginUse use(lLoginID);
+    if (!use.Held()) {
+        g_Manager.SetLastError(kInvalidLogin);
+        return 0;
+    }
+    return Direct<AsHandle>(API_CALL("CLIENT_AttachBurnState"), [&] {
+        const long handle = Burn().AttachState(lLoginID, pstInParam, pstOutParam, nWaitTime);
+        use.Release();
+        return handle;
+    });
 }
 
 BOOL CLIENT_DetachBurnState(LLONG lAttachHandle)

@@ -43,6 +43,7 @@
 #include "intelligent/FaceRecognition.h"
 #include "intelligent/VideoSynopsis.h"
 #include "media/record/FileOPerate.h"
+#include "media/record/RecBakRestoreMdl.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/BinaryConfigBridge.h"
 #include "newconfig/DevNewConfig.h"
@@ -190,6 +191,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::FaceRecognition, std::make_unique<CFaceRecognition>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::VideoSynopsis, std::make_unique<CVideoSynopsis>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::SnapPicture, std::make_unique<CSnapPicture>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::RecBakRestoreMdl, std::make_unique<CRecBakRestoreMdl>(&g_Manager));
     });
 }
 
@@ -229,5 +231,6 @@ CAutoRegister& Registration() { return installed<CAutoRegister>(ModuleSlot::Auto
 CDevNewConfig& NewConfig() { return installed<CDevNewConfig>(ModuleSlot::DevNewConfig); }
 CIntelligentDevice& Intelligent() { return installed<CIntelligentDevice>(ModuleSlot::IntelligentDevice); }
 CFileOPerate& MediaFiles() { return installed<CFileOPerate>(ModuleSlot::FileOPerate); }
+CRecBakRestoreMdl& RecBakRestore() { return installed<CRecBakRestoreMdl>(ModuleSlot::RecBakRestoreMdl); }
 
 } // namespace apimodules

@@ -24,6 +24,7 @@ class CAutoRegister;
 class CDevNewConfig;
 class CIntelligentDevice;
 class CFileOPerate;
+class CRecBakRestoreMdl;
 
 namespace apimodules {
 
@@ -50,5 +51,6 @@ CAutoRegister& Registration();
 CDevNewConfig& NewConfig();
 CIntelligentDevice& Intelligent();
 CFileOPerate& MediaFiles();
+CRecBakRestoreMdl& RecBakRestore();
 
 } // namespace apimodules

@@ -1,6 +1,7 @@
 // The stand-in device of the client's configuration road: channel counts,
-// "ChannelTitle", the push-receiver table, and the binary channel-name and
-// talk-format queries, answered from the responder's thread.
+// "ChannelTitle", the push-receiver table, the binary channel-name and
+// talk-format queries, one recorded file's stream object with its tags and
+// a matrix switch, answered from the responder's thread.
 #pragma once
 
 #include <cstring>
@@ -18,6 +19,10 @@ using devsdktest::jsonReplyPacket;
 
 const char kInputs[] = "LogicDeviceManager.getVideoInputChannels";
 const char kOutputs[] = "LogicDeviceManager.getVideoOutputChannels";
+const char kFileStreamOpen[] = "fileStream.factory.create";
+const char kFileStreamTags[] = "fileStream.getTags";
+const char kFileStreamClose[] = "fileStream.destroy";
+const char kMatrixSwitch[] = "matrix.switch";
 const char kTitles[] = "{\"id\":0,\"params\":{\"table\":[{\"Name\":\"Gate\"},{\"Name\":\"Yard\"}]},\"result\":true}";
 
 inline DuzADE::Json::Value parse(const std::string& text)
@@ -57,6 +62,11 @@ inline std::vector<std::string> configAnswer(const ConfigRequest& r)
     if (method == "configManager.factory.instance") return {jsonReplyPacket(r, "{\"result\":21}")};
     if (method == "configManager.setConfig" || method == "configManager.deleteConfig")
         return {jsonReplyPacket(r, "{\"result\":true}")};
+    if (method == kFileStreamOpen) return {jsonReplyPacket(r, "{\"result\":88}")};
+    if (method == kFileStreamTags)
+        return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"tags\":[{\"Time\":\"2026-12-17 08:00:01\","
+                                   "\"Context\":\"door\"}]}}")};
+    if (method == kFileStreamClose || method == kMatrixSwitch) return {jsonReplyPacket(r, "{\"result\":true}")};
     return {};
 }
 

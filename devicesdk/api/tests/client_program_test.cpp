@@ -205,7 +205,10 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     // Login C (blocking) and its configuration road, answered unattended.
     ASSERT_TRUE(servedLogin(requests, "C", deviceC, apitest::newerDeviceLogin(), 30000)) << readFile(log);
     devsdktest::ConfigResponder configDevice(
-        deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs}, roaddevice::configAnswer));
+        deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs, roaddevice::kFileStreamOpen,
+                                            roaddevice::kFileStreamTags, roaddevice::kFileStreamClose,
+                                            roaddevice::kMatrixSwitch},
+                                           roaddevice::configAnswer));
     configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
     // Login A (blocking), then its live view, fed the stream in packets.
@@ -299,7 +302,10 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
 
     // The configuration road as device C saw it; the search and the account
     // initialisation as the device on the other side of the pair saw them.
-    EXPECT_EQ(roaddevice::roadCalls(), roaddevice::configCalls(configDevice));
+    std::vector<std::string> roadCalls = roaddevice::roadCalls();
+    roadCalls.insert(roadCalls.end(), {roaddevice::kFileStreamOpen, roaddevice::kFileStreamTags,
+                                       roaddevice::kFileStreamClose, roaddevice::kMatrixSwitch});
+    EXPECT_EQ(roadCalls, roaddevice::configCalls(configDevice));
     EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(configDevice));
     // The recordings played, paused once and resumed, byte for byte.
     std::string all;

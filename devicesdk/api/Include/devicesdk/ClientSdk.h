@@ -2822,5 +2822,8 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/RegistrationSdk.h"
 #include "devicesdk/DecoderTvSdk.h"
 #include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/SplitWallSdk.h"
+#include "devicesdk/RecordFinderSdk.h"
+#include "devicesdk/FileStreamSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -8,7 +8,8 @@
  *   device A: a newer device (live view, PTZ), logged in with CLIENT_LoginEx2
  *   device B: an older device (talk), logged in with CLIENT_StartLogin
  *   device C: the configuration road (state 82, channel titles and names,
- *             push receivers, state 9), logged in with CLIENT_Login
+ *             push receivers, state 9), a recorded file's tags and a matrix
+ *             switch, logged in with CLIENT_Login
  *   device D: a recorder (record query, playback by time with a pause),
  *             logged in with CLIENT_LoginEx2
  *   with a local address the road begins with the device search and the
@@ -336,6 +337,60 @@ static int stepTalkFormats(struct replay* r)
     return ok ? 0 : fail("state 9", "not the device's formats");
 }
 
+/* A recorded file opened as a stream object: its tags read through the
+ * handle the find wrote, then the stream closed, once only. */
+static int stepFileStreamTags(struct replay* r)
+{
+    __NET_IN_FIND_FRAMEINFO_PRAM in;
+    __NET_OUT_FIND_FRAMEINFO_PRAM out;
+    tagNET_FILE_STREAM_TAG_INFO_EX tags[4];
+    tagNET_IN_FILE_STREAM_GET_TAGS_INFO get;
+    tagNET_OUT_FILE_STREAM_GET_TAGS_INFO got;
+    memset(&in, 0, sizeof in);
+    memset(&out, 0, sizeof out);
+    memset(tags, 0, sizeof tags);
+    memset(&got, 0, sizeof got);
+    in.dwSize = sizeof in;
+    in.stuCondition.ch = 2;
+    in.stuCondition.starttime.dwYear = in.stuCondition.endtime.dwYear = 2026;
+    in.stuCondition.starttime.dwMonth = in.stuCondition.endtime.dwMonth = 12;
+    in.stuCondition.starttime.dwDay = in.stuCondition.endtime.dwDay = 17;
+    in.stuCondition.starttime.dwHour = in.stuCondition.endtime.dwHour = 8;
+    in.stuCondition.endtime.dwMinute = 1;
+    out.dwSize = sizeof out;
+    for (size_t i = 0; i < sizeof tags / sizeof tags[0]; ++i) tags[i].dwSize = sizeof tags[i];
+    get.dwSize = sizeof get;
+    got.dwSize = sizeof got;
+    got.nMaxNumber = 4;
+    got.pstuTagInfoEx = tags;
+    if (!CLIENT_FindFrameInfo(r->loginC, &in, &out, 5000) || !out.lFindHandle) return fail("file stream", "not opened");
+    if (!CLIENT_FileStreamGetTags(out.lFindHandle, &get, &got, 5000)) return fail("file stream", "tags refused");
+    if (got.nRetTagsCount != 1 || strcmp(tags[0].szContext, "door") != 0 || tags[0].stuTime.dwSecond != 1)
+        return fail("file stream", "not the device's tags");
+    if (!CLIENT_FindFrameInfoClose(out.lFindHandle)) return fail("file stream", "close refused");
+    if (CLIENT_FindFrameInfoClose(out.lFindHandle) || CLIENT_GetLastError() != 0x80000004)
+        return fail("file stream", "closed twice");
+    return 0;
+}
+
+/* Two inputs switched to one output in split mode 4. */
+static int stepMatrixSwitch(struct replay* r)
+{
+    int inputs[2] = {1, 2}, outputs[1] = {0};
+    tagNET_IN_MATRIX_SWITCH in;
+    tagNET_OUT_MATRIX_SWITCH out;
+    memset(&in, 0, sizeof in);
+    in.dwSize = sizeof in;
+    in.emSplitMode = 4;
+    in.pnInputChannels = inputs;
+    in.nInputChannelCount = 2;
+    in.pnOutputChannels = outputs;
+    in.nOutputChannelCount = 1;
+    out.dwSize = sizeof out;
+    if (!CLIENT_MatrixSwitch(r->loginC, &in, &out, 5000)) return fail("matrix switch", "refused");
+    return 0;
+}
+
 static int stepLogoutC(struct replay* r)
 {
     if (!CLIENT_Logout(r->loginC)) return fail("logout C", "refused");
@@ -472,6 +527,8 @@ static const struct {
     {"names", stepChannelNames, 0},
     {"push", stepPushReceivers, 0},
     {"state 9", stepTalkFormats, 0},
+    {"file stream", stepFileStreamTags, 0},
+    {"matrix switch", stepMatrixSwitch, 0},
     {"logout C", stepLogoutC, 0},
     {"login A", stepLoginA, 0},
     {"live view", stepLiveView, 0},
