@@ -19,7 +19,6 @@
 #include "media/record/FileStream.h"
 #include "media/record/MultiFileDownload.h"
 #include "media/record/RecBakRestoreMdl.h"
-#include "intelligent/ReqTrafficParking.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
