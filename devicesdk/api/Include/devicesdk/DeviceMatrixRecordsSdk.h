@@ -327,7 +327,7 @@ typedef struct tagQX_MATRIX_CAMERA_INFO {
     char szName[128];
     char szDevID[128];
     char szControlID[128];
-    int nChannel;
+    int nChannelID;
     int nUniqueChannel;
     int bRemoteDevice;
     tagQX_REMOTE_DEVICE stuRemoteDevice;
@@ -479,7 +479,7 @@ typedef void (*fMonitorWallTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHand
 typedef struct tagNET_IN_WM_ATTACH_TOUR {
     uint32_t dwSize;
     int nMonitorWallID;
-    fMonitorWallTourStatusCallBack cbTourStatus;
+    fMonitorWallTourStatusCallBack cbNotify;
     int64_t dwUser;
 } tagNET_IN_WM_ATTACH_TOUR;
 
@@ -512,19 +512,19 @@ typedef struct tagQX_SPLIT_SOURCE {
     char szDevName[64];
     int nVideoInputChannels;
     int nAudioInputChannels;
-    int nReserved;
+    int bEncoderInfo;
     uint8_t byConnType;
     uint8_t byPush;
-    uint16_t wReserved;
+    uint16_t wServicePort;
     char szIpEx[64];
-    uint8_t byReserved1;
+    uint8_t bySnapMode;
     uint8_t byManufactory;
-    uint8_t byReserved2;
-    uint8_t byReserved3;
+    uint8_t byDeviceType;
+    uint8_t byDecodePolicy;
     int nHttpPort;
     int nRtspPort;
     char szChannelName[64];
-    char szReserved[16];
+    char szServiceIp[16];
     char szDevice[128];
     int bRemoteDevice;
     int nLocalChannel;

@@ -683,7 +683,7 @@ typedef struct tagQX_TSECT {
 
 typedef struct tagQX_MONITORWALL_OUTPUT {
     uint32_t dwSize;
-    char szDevice[128];
+    char szDeviceID[128];
     int nChannel;
     char szName[128];
 } tagQX_MONITORWALL_OUTPUT;
@@ -698,8 +698,8 @@ typedef struct tagQX_MONITORWALL_BLOCK {
     QX_RECT_REGION stuRect;
     tagQX_TSECT stuPowerSchedule[8][6];
     tagQX_MONITORWALL_OUTPUT* pstuOutputs;
-    int nOutputCapacity;
-    int nOutputCount;
+    int nMaxOutputCount;
+    int nRetOutputCount;
 } tagQX_MONITORWALL_BLOCK;
 
 typedef struct tagQX_MONITORWALL {
@@ -708,8 +708,8 @@ typedef struct tagQX_MONITORWALL {
     int nGridLine;
     int nGridColumn;
     tagQX_MONITORWALL_BLOCK* pstuBlocks;
-    int nBlockCapacity;
-    int nBlockCount;
+    int nMaxBlockCount;
+    int nRetBlockCount;
     int bDisable;
     char szDesc[256];
 } tagQX_MONITORWALL;
@@ -787,7 +787,7 @@ typedef struct tagQX_REMOTE_DEVICE {
 typedef struct tagQX_SPLIT_WND_SOURCE {
     uint32_t dwSize;
     int bEnable;
-    char szDevice[128];
+    char szDeviceID[128];
     char szControlID[128];
     int nVideoChannel;
     int nVideoStream;
@@ -805,33 +805,33 @@ typedef struct tagQX_SPLIT_WINDOW {
     char szControlID[128];
     QX_RECT_REGION stuRect;
     int bDirectable;
-    int nZorder;
+    int nZOrder;
     tagQX_SPLIT_WND_SOURCE stuSource;
 } tagQX_SPLIT_WINDOW;
 
 typedef struct tagQX_SPLIT_SCENE {
     uint32_t dwSize;
-    char szCompositeID[128];
+    char szBlockID[128];
     char szControlID[128];
     int emSplitMode;
-    tagQX_SPLIT_WINDOW* pstuWindows;
-    int nWindowCapacity;
-    int nWindowCount;
+    tagQX_SPLIT_WINDOW* pstuWnds;
+    int nMaxWndCount;
+    int nRetWndCount;
 } tagQX_SPLIT_SCENE;
 
 typedef struct tagQX_MONITORWALL_SCENE {
     uint32_t dwSize;
     char szName[128];
-    char szAuxName[128];
+    char szControlID[128];
     tagQX_MONITORWALL stuMonitorWall;
     tagQX_SPLIT_SCENE* pstuSplitScenes;
-    int nSplitSceneCapacity;
-    int nSplitSceneCount;
+    int nMaxSplitSceneCount;
+    int nRetSplitSceneCount;
 } tagQX_MONITORWALL_SCENE;
 
 typedef struct tagQX_OUT_MONITORWALL_GET_SCENE {
     uint32_t dwSize;
-    char szCollectionName[128];
+    char szName[128];
     tagQX_MONITORWALL_SCENE stuScene;
 } tagQX_OUT_MONITORWALL_GET_SCENE;
 
