@@ -2775,4 +2775,7 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketName(LLONG lLoginID, const tagNET_IN_FIND_B
 CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FIND_BUCKET_FILE_NAME* pstInParam,
                                               tagNET_OUT_FIND_BUCKET_FILE_NAME* pstOutParam, int nWaitTime);
 
+/* The families declared in headers of their own. */
+#include "devicesdk/TypedControlSdk.h"
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
