@@ -2778,5 +2778,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 /* The families declared in headers of their own. */
 #include "devicesdk/TypedControlSdk.h"
 #include "devicesdk/TrafficParkingSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
