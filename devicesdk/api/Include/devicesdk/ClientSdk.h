@@ -2779,5 +2779,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/TypedControlSdk.h"
 #include "devicesdk/TrafficParkingSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/CameraStateSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
