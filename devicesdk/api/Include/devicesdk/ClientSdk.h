@@ -2780,5 +2780,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/TrafficParkingSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
