@@ -2781,5 +2781,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CourseSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
