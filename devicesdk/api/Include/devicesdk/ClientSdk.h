@@ -2782,5 +2782,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CourseSdk.h"
+#include "devicesdk/UavSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
