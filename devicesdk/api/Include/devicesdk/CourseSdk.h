@@ -50,6 +50,7 @@ typedef struct tagNET_IN_GET_DEFAULT_REAL_CHANNEL
     tagNET_IN_GET_DEFAULT_REAL_CHANNEL;
 typedef struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL
     tagNET_OUT_GET_DEFAULT_REAL_CHANNEL;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct tagNET_IN_GET_RECORD_STATE tagNET_IN_GET_RECORD_STATE;
 typedef struct tagNET_OUT_GET_RECORD_STATE tagNET_OUT_GET_RECORD_STATE;
 typedef struct tagNET_IN_LINK_RECORD_CTRL tagNET_IN_LINK_RECORD_CTRL;
@@ -60,6 +61,7 @@ typedef struct tagNET_IN_SET_TEMP_SPLIT tagNET_IN_SET_TEMP_SPLIT;
 typedef struct tagNET_OUT_SET_TEMP_SPLIT tagNET_OUT_SET_TEMP_SPLIT;
 typedef struct tagNET_IN_GET_TEMP_SPLIT tagNET_IN_GET_TEMP_SPLIT;
 typedef struct tagNET_OUT_GET_TEMP_SPLIT tagNET_OUT_GET_TEMP_SPLIT;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* The three media-file calls run in the order open, query (as often as
  * needed), close on the login; the device keeps the query between them. */

@@ -23,6 +23,7 @@ typedef struct tagLogSetPrintInfo {
 typedef struct tagLogSetPrintInfo tagLogSetPrintInfo;
 CLIENT_SDK_ASSERT(sizeof(tagLogSetPrintInfo) == 292, "tagLogSetPrintInfo");
 
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct tagNET_IN_SET_DEFENCEMODE tagNET_IN_SET_DEFENCEMODE;
 typedef struct tagNET_OUT_SET_DEFENCEMODE tagNET_OUT_SET_DEFENCEMODE;
 typedef struct tagNET_IN_GET_DEFENCEMODE tagNET_IN_GET_DEFENCEMODE;
@@ -31,6 +32,7 @@ typedef struct tagNET_IN_GET_SUBSYSTEMMODE tagNET_IN_GET_SUBSYSTEMMODE;
 typedef struct tagNET_OUT_GET_SUBSYSTEMMODE tagNET_OUT_GET_SUBSYSTEMMODE;
 typedef struct tagNET_IN_SET_SUBSYSTEMMODE tagNET_IN_SET_SUBSYSTEMMODE;
 typedef struct tagNET_OUT_SET_SUBSYSTEMMODE tagNET_OUT_SET_SUBSYSTEMMODE;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* Codes from 0x10000 on (but 0x10011-0x10013) select a request of the
  * control table; the others are those of CLIENT_ControlDevice, whose
