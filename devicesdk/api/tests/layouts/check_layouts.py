@@ -11,7 +11,9 @@ import sys
 
 header, listing, c_object, cpp_object = sys.argv[1:5]
 listed = re.findall(r"^LAYOUT\((\w+)\)", pathlib.Path(listing).read_text(), re.M)
-defined = re.findall(r"typedef struct (\w+) \{", pathlib.Path(header).read_text())
+# The header and the family headers beside it that it includes.
+defined = [name for path in sorted(pathlib.Path(header).parent.glob("*.h"))
+           for name in re.findall(r"typedef struct (\w+) \{", path.read_text())]
 missing = sorted(set(defined) - set(listed))
 if missing:
     sys.exit("structures of the header not in layout_types.inc: " + ", ".join(missing))
