@@ -3,6 +3,8 @@
 // forms, the routes of the coded functions and of the bridge variants, and
 // the refusals that must leave the login free for a logout.
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -16,6 +18,7 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
+#include "SpawnedProcess.h"
 
 using apitest::hex;
 using devsdktest::jqHolds;
@@ -442,4 +445,29 @@ TEST(ExportsTypedField, LogSettingsRefusedAsBadArguments)
     g_Manager.SetLastError(0);
     EXPECT_FALSE(CLIENT_LogOpen(&noFiles));
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
+}
+
+// A C program using only the exported header and libstrovin: what the
+// device received, in order.
+TEST(ExportsTypedField, CallerInCSeesTheFamilies)
+{
+    devsdktest::FakeDevice fake;
+    const std::string log = ::testing::TempDir() + "typed_field_calls.log";
+    MediaTools::SpawnedProcess program({TYPED_FIELD_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    ASSERT_TRUE(program.running());
+    fake.serveLogin(apitest::newerDeviceLogin());
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"netApp.sendTestMail"});
+    script.answerJson("netApp.sendTestMail", R"({"result":true})");
+    script.answerJson("POS.startFind", R"({"result":true,"params":{"token":7,"totalCount":2}})");
+    script.answerJson("alarm.getDefenceArmMode", R"({"result":true,"params":{"mode":["Arming"]}})");
+    script.start();
+    const int status = program.waitExit(60);
+    std::ifstream err(log);
+    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0, status) << said;
+    std::vector<std::string> methods;
+    for (const std::string& m : script.methods())
+        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode"}), methods);
 }
