@@ -59,40 +59,6 @@ CLIENT_SDK_API BOOL CLIENT_DetachParkingSpaceData(tagNET_IN_DETACH_PARKINGSPACE*
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_AttachCarPassInfo(LLONG lLoginID, tagNET_IN_ATTACH_CAR_PASS_INFO* pstInParam,
-                                              tagNET_OUT_ATTACH_CAR_PASS_INFO* pstOutParam, int nWaitTime)
-{
-    TRAFFIC_WAIT_ENTRY("CLIENT_AttachCarPassInfo", lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachCarPassInfo"), lLoginID, [&] {
-        return intelligent().AttachCarPassInfo(lLoginID, pstInParam, pstOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DetachCarPassInfo(LLONG lCarPassInfoHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachCarPassInfo", lCarPassInfoHandle);
-    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_DetachCarPassInfo"), [&] {
-        return intelligent().DetachCarPassInfo(lCarPassInfoHandle);
-    });
-}
-
-CLIENT_SDK_API LLONG CLIENT_AttachLanesState(LLONG lLoginID, tagNET_IN_ATTACH_LANES_STATE* pstInParam,
-                                             tagNET_OUT_ATTACH_LANES_STATE* pstOutParam, int nWaitTime)
-{
-    TRAFFIC_WAIT_ENTRY("CLIENT_AttachLanesState", lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachLanesState"), lLoginID, [&] {
-        return intelligent().AttachLanesState(lLoginID, pstInParam, pstOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DetachLanesState(LLONG lLanesStateHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachLanesState", lLanesStateHandle);
-    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_DetachLanesState"), [&] {
-        return intelligent().DetachLanesState(lLanesStateHandle);
-    });
-}
-
 CLIENT_SDK_API BOOL CLIENT_GetCarPortLightStatus(LLONG lLoginID, tagNET_IN_GET_CARPORTLIGHT_STATUS* pstInParam,
                                                  tagNET_OUT_GET_CARPORTLIGHT_STATUS* pstOutParam, int waittime)
 {
@@ -108,17 +74,6 @@ CLIENT_SDK_API BOOL CLIENT_SetCarPortLightStatus(LLONG lLoginID, tagNET_IN_SET_C
     TRAFFIC_WAIT_ENTRY("CLIENT_SetCarPortLightStatus", lLoginID, pstInParam, pstOutParam, waittime);
     return onLogin<apiframe::AsBool>(API_CALL("CLIENT_SetCarPortLightStatus"), lLoginID, [&] {
         return intelligent().SetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
-    });
-}
-
-CLIENT_SDK_API LLONG CLIENT_ParkingControlStartFind(LLONG lLoginID,
-                                                    tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* pInParam,
-                                                    tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* pOutParam,
-                                                    int waittime)
-{
-    TRAFFIC_WAIT_ENTRY("CLIENT_ParkingControlStartFind", lLoginID, pInParam, pOutParam, waittime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ParkingControlStartFind"), lLoginID, [&] {
-        return intelligent().ParkingControlStartFind(lLoginID, pInParam, pOutParam, waittime);
     });
 }
 
@@ -139,36 +94,31 @@ CLIENT_SDK_API BOOL CLIENT_ParkingControlStopFind(LLONG lFindHandle)
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_ParkingControlAttachRecord(LLONG lLoginID, tagNET_IN_PARKING_CONTROL_PARAM* pInParam,
-                                                       tagNET_OUT_PARKING_CONTROL_PARAM* pOutParam, int nWaitTime)
-{
-    TRAFFIC_WAIT_ENTRY("CLIENT_ParkingControlAttachRecord", lLoginID, pInParam, pOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ParkingControlAttachRecord"), lLoginID, [&] {
-        return intelligent().AttachParkingControlRecord(lLoginID, pInParam, pOutParam, nWaitTime);
-    });
-}
+// Subscriptions and the search: a handle, or 0 with the module's error.
+#define TRAFFIC_ATTACH(name, operation, InType, in, OutType, out, wait)                                        \
+    CLIENT_SDK_API LLONG name(LLONG lLoginID, InType* in, OutType* out, int wait)                              \
+    {                                                                                                         \
+        TRAFFIC_WAIT_ENTRY(#name, lLoginID, in, out, wait);                                                   \
+        return onLogin<apiframe::AsHandle>(API_CALL(#name), lLoginID,                                         \
+                                           [&] { return intelligent().operation(lLoginID, in, out, wait); }); \
+    }
+TRAFFIC_ATTACH(CLIENT_AttachCarPassInfo, AttachCarPassInfo, tagNET_IN_ATTACH_CAR_PASS_INFO, pstInParam, tagNET_OUT_ATTACH_CAR_PASS_INFO, pstOutParam, nWaitTime)
+TRAFFIC_ATTACH(CLIENT_AttachLanesState, AttachLanesState, tagNET_IN_ATTACH_LANES_STATE, pstInParam, tagNET_OUT_ATTACH_LANES_STATE, pstOutParam, nWaitTime)
+TRAFFIC_ATTACH(CLIENT_ParkingControlStartFind, ParkingControlStartFind, tagNET_IN_PARKING_CONTROL_START_FIND_PARAM, pInParam, tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM, pOutParam, waittime)
+TRAFFIC_ATTACH(CLIENT_ParkingControlAttachRecord, AttachParkingControlRecord, tagNET_IN_PARKING_CONTROL_PARAM, pInParam, tagNET_OUT_PARKING_CONTROL_PARAM, pOutParam, nWaitTime)
+TRAFFIC_ATTACH(CLIENT_ParkingControlAttachParkInfo, AttachParkInfo, tagNET_IN_PARK_INFO_PARAM, pInParam, tagNET_OUT_PARK_INFO_PARAM, pOutParam, nWaitTime)
+#undef TRAFFIC_ATTACH
 
-CLIENT_SDK_API BOOL CLIENT_ParkingControlDetachRecord(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_ParkingControlDetachRecord", lAttachHandle);
-    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_ParkingControlDetachRecord"), [&] {
-        return intelligent().DetachParkingControlRecord(lAttachHandle);
-    });
-}
-
-CLIENT_SDK_API LLONG CLIENT_ParkingControlAttachParkInfo(LLONG lLoginID, tagNET_IN_PARK_INFO_PARAM* pInParam,
-                                                         tagNET_OUT_PARK_INFO_PARAM* pOutParam, int nWaitTime)
-{
-    TRAFFIC_WAIT_ENTRY("CLIENT_ParkingControlAttachParkInfo", lLoginID, pInParam, pOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ParkingControlAttachParkInfo"), lLoginID, [&] {
-        return intelligent().AttachParkInfo(lLoginID, pInParam, pOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_ParkingControlDetachParkInfo(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_ParkingControlDetachParkInfo", lAttachHandle);
-    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_ParkingControlDetachParkInfo"), [&] {
-        return intelligent().DetachParkInfo(lAttachHandle);
-    });
-}
+// The module's verdict on a handle it may not hold.
+#define TRAFFIC_DETACH(name, operation, handle)                                                               \
+    CLIENT_SDK_API BOOL name(LLONG handle)                                                                    \
+    {                                                                                                         \
+        HANDLE_ENTRY(#name, handle);                                                                          \
+        return apiframe::Direct<apiframe::AsVerdict>(API_CALL(#name),                                         \
+                                                     [&] { return intelligent().operation(handle); });        \
+    }
+TRAFFIC_DETACH(CLIENT_DetachCarPassInfo, DetachCarPassInfo, lCarPassInfoHandle)
+TRAFFIC_DETACH(CLIENT_DetachLanesState, DetachLanesState, lLanesStateHandle)
+TRAFFIC_DETACH(CLIENT_ParkingControlDetachRecord, DetachParkingControlRecord, lAttachHandle)
+TRAFFIC_DETACH(CLIENT_ParkingControlDetachParkInfo, DetachParkInfo, lAttachHandle)
+#undef TRAFFIC_DETACH
