@@ -4,8 +4,10 @@
 // passwords.
 #include "config/DevConfig.h"
 #include "control/DevControl.h"
+#include "intelligent/IntelligentDevice.h"
 
 #include "FamilyModules.h"
+#include "InstalledModule.h"
 #include "Modules.h"
 #include "RecordSetBinding.h"
 
@@ -113,6 +115,16 @@ ATTENDANCE(CLIENT_Attendance_ModifyUser, Attendance_ModifyUser, tagNET_IN_ATTEND
 ATTENDANCE(CLIENT_Attendance_GetUser, Attendance_GetUser, tagNET_IN_ATTENDANCE_GetUSER, pstuInGetUser,
            tagNET_OUT_ATTENDANCE_GetUSER, pstuOutGetUser)
 #undef ATTENDANCE
+
+CLIENT_SDK_API BOOL CLIENT_SelectLockToUpdate(LLONG lLoginID, tagNET_IN_SELECT_UPDATE_LOCK_INFO* pNetDataIn,
+                                              tagNET_OUT_SELECT_UPDATE_LOCK_INFO* pNetDataOut, int nWaitTime)
+{
+    ACCESS_ENTRY("CLIENT_SelectLockToUpdate", pNetDataIn, pNetDataOut);
+    return accessCall(API_CALL("CLIENT_SelectLockToUpdate"), lLoginID, Bridge::Served, [&] {
+        return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice)
+            .SelectLockToUpdate(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+    });
+}
 
 CLIENT_SDK_API BOOL CLIENT_GetCapsuleLockState(LLONG lLoginID, tagNET_IN_QUERY_CAPSULE_LOCKSTATE* pInBuf,
                                                tagNET_OUT_QUERY_CAPSULE_LOCKSTATE* pOutBuf, int nWaitTime)

@@ -471,3 +471,31 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
         if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
     EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode"}), methods);
 }
+
+TEST(ExportsTypedField, LocksChosenForAnUpgrade)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("RemoteUpgrader.selectLock", R"({"result":true})");
+    script.start();
+    tagNET_IN_SELECT_UPDATE_LOCK_INFO locks{};
+    locks.dwSize = sizeof locks;
+    locks.nLockNum = 40;
+    for (int i = 0; i < 32; ++i) locks.nChannel[i] = 100 + i;
+    tagNET_OUT_SELECT_UPDATE_LOCK_INFO chosen{sizeof chosen};
+    EXPECT_TRUE(CLIENT_SelectLockToUpdate(login, &locks, &chosen, kWaitMs)) << hex(CLIENT_GetLastError());
+    EXPECT_TRUE(jqHolds(script.lastSent("RemoteUpgrader.selectLock"),
+                        ".params.channel | length == 32 and .[0] == 100 and .[31] == 131"));
+    const size_t sent = script.jsonRequests().size();
+    g_Manager.SetLastError(0);
+    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, nullptr, kWaitMs));
+    EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
+    tagNET_OUT_SELECT_UPDATE_LOCK_INFO tiny{2};
+    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, &tiny, kWaitMs));
+    EXPECT_EQ(hex(0x800001a7), hex(CLIENT_GetLastError()));
+    EXPECT_EQ(sent, script.jsonRequests().size());
+    logoutDoesNotWait(login);
+}

@@ -21,6 +21,8 @@ typedef struct tagNET_IN_ATTENDANCE_ModifyUSER tagNET_IN_ATTENDANCE_ModifyUSER;
 typedef struct tagNET_OUT_ATTENDANCE_ModifyUSER tagNET_OUT_ATTENDANCE_ModifyUSER;
 typedef struct tagNET_IN_ATTENDANCE_GetUSER tagNET_IN_ATTENDANCE_GetUSER;
 typedef struct tagNET_OUT_ATTENDANCE_GetUSER tagNET_OUT_ATTENDANCE_GetUSER;
+typedef struct tagNET_IN_SELECT_UPDATE_LOCK_INFO tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+typedef struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 /* Read through pointers only. */
 typedef struct tagNET_OUT_CLEAR_REPEAT_ENTER tagNET_OUT_CLEAR_REPEAT_ENTER;
@@ -52,6 +54,8 @@ CLIENT_SDK_API BOOL CLIENT_Attendance_ModifyUser(LLONG lLoginID, tagNET_IN_ATTEN
                                                  tagNET_OUT_ATTENDANCE_ModifyUSER* pstuOutModifyUser, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_Attendance_GetUser(LLONG lLoginID, tagNET_IN_ATTENDANCE_GetUSER* pstuInGetUser,
                                               tagNET_OUT_ATTENDANCE_GetUSER* pstuOutGetUser, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SelectLockToUpdate(LLONG lLoginID, tagNET_IN_SELECT_UPDATE_LOCK_INFO* pNetDataIn,
+                                              tagNET_OUT_SELECT_UPDATE_LOCK_INFO* pNetDataOut, int nWaitTime);
 /* Capsule cabins are served through the outside AV network library only. */
 CLIENT_SDK_API BOOL CLIENT_GetCapsuleLockState(LLONG lLoginID, tagNET_IN_QUERY_CAPSULE_LOCKSTATE* pInBuf,
                                                tagNET_OUT_QUERY_CAPSULE_LOCKSTATE* pOutBuf, int nWaitTime);

@@ -29,6 +29,8 @@ struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
 struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
+struct tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
 class RetiredRecords;
 
 // Records of kinds whose operations are not part of the module yet; their
@@ -151,6 +153,10 @@ public:
     int OperateMasterSlaveDevice(long login, int channel, const char* method, void* in, void* out, int waitTime);
     static int RecordUpdateFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                 afk_json_channel_param* param, void* user);
+
+    // The locks a remote upgrade reaches: 0 or an SDK error code.
+    int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
+                           tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
