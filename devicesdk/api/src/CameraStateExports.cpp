@@ -6,21 +6,9 @@
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
 
-#include "ExportFrame.h"
+#include "FamilyModules.h"
 #include "FocusSnifferBinding.h"
 #include "Modules.h"
-
-using apiframe::Bridge;
-
-namespace {
-
-template <class Form, class Op>
-typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{}, op);
-}
-
-} // namespace
 
 #define CAMERA_ENTRY(name, in, out)                                                                           \
     API_ENTER("Enter " name ". [lLoginID=%ld, " #in "=%p, " #out "=%p, nWaitTime=%d.]", lLoginID,             \
@@ -33,7 +21,7 @@ CLIENT_SDK_API BOOL CLIENT_FocusControl(LLONG lLoginID, int nChannelID, unsigned
     API_ENTER("Enter CLIENT_FocusControl. [lLoginID=%ld, nChannelID=%d, dwFocusCommand=%u, dFocus=%f, dZoom=%f, "
               "reserved=%p, waittime=%d.]",
               lLoginID, nChannelID, dwFocusCommand, dFocus, dZoom, reserved, waittime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_FocusControl"), lLoginID, [&]() -> long {
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_FocusControl"), lLoginID, [&]() -> long {
         // Commands past INT_MAX are as unknown as 3.
         if (dwFocusCommand > INT_MAX) return static_cast<int>(apiframe::kBadParam);
         return FocusControl(g_Manager, lLoginID, nChannelID, static_cast<int>(dwFocusCommand), dFocus, dZoom,
@@ -45,7 +33,7 @@ CLIENT_SDK_API LLONG CLIENT_StartSniffer(LLONG lLoginID, const tagQX_IN_START_SN
                                          tagQX_OUT_START_SNIFFER* pOutParam, int nWaitTime)
 {
     CAMERA_ENTRY("CLIENT_StartSniffer", pInParam, pOutParam);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartSniffer"), lLoginID, [&] {
+    return family::ManagerOnly<apiframe::AsHandle>(API_CALL("CLIENT_StartSniffer"), lLoginID, [&] {
         return static_cast<long>(StartSniffer(g_Manager, lLoginID, pInParam, pOutParam, nWaitTime));
     });
 }
@@ -53,7 +41,7 @@ CLIENT_SDK_API LLONG CLIENT_StartSniffer(LLONG lLoginID, const tagQX_IN_START_SN
 CLIENT_SDK_API BOOL CLIENT_StopSniffer(LLONG lLoginID, LLONG lSnifferID)
 {
     API_ENTER("Enter CLIENT_StopSniffer. [lLoginID=%ld, lSnifferID=%ld.]", lLoginID, lSnifferID);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_StopSniffer"), lLoginID, [&]() -> long {
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_StopSniffer"), lLoginID, [&]() -> long {
         // Ids are the device's 32-bit numbers; a wider one names none.
         if (lSnifferID < 0 || lSnifferID > static_cast<LLONG>(UINT_MAX)) return static_cast<int>(apiframe::kBadParam);
         return StopSniffer(g_Manager, lLoginID, static_cast<unsigned int>(lSnifferID));
@@ -64,7 +52,7 @@ CLIENT_SDK_API BOOL CLIENT_GetSnifferInfo(LLONG lLoginID, const tagQX_IN_GET_SNI
                                           tagQX_OUT_GET_SNIFFER_INFO* pOutParam, int nWaitTime)
 {
     CAMERA_ENTRY("CLIENT_GetSnifferInfo", pInParam, pOutParam);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_GetSnifferInfo"), lLoginID,
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_GetSnifferInfo"), lLoginID,
                                      [&] { return GetSnifferInfo(g_Manager, lLoginID, pInParam, pOutParam, nWaitTime); });
 }
 
@@ -72,7 +60,7 @@ CLIENT_SDK_API BOOL CLIENT_GetSnifferInfo(LLONG lLoginID, const tagQX_IN_GET_SNI
     CLIENT_SDK_API LLONG name(LLONG lLoginID, const InType* in, OutType* out, int nWaitTime)                   \
     {                                                                                                         \
         CAMERA_ENTRY(#name, in, out);                                                                         \
-        return onLogin<apiframe::AsHandle>(API_CALL(#name), lLoginID, [&] {                                   \
+        return family::ManagerOnly<apiframe::AsHandle>(API_CALL(#name), lLoginID, [&] {                                   \
             return apimodules::Control().operation(lLoginID, in, out, nWaitTime);                             \
         });                                                                                                   \
     }
@@ -100,7 +88,7 @@ CONTROL_DETACH(CLIENT_DetachPTZStatusProc, DetachPTZStatusProc)
     CLIENT_SDK_API BOOL name(LLONG lLoginID, InType* pInstuParam, OutType* pstuOutParam, int nWaitTime)        \
     {                                                                                                         \
         CAMERA_ENTRY(#name, pInstuParam, pstuOutParam);                                                       \
-        return onLogin<apiframe::AsBool>(API_CALL(#name), lLoginID, [&] {                                     \
+        return family::ManagerOnly<apiframe::AsBool>(API_CALL(#name), lLoginID, [&] {                                     \
             return apimodules::ConfigEx().operation(lLoginID, pInstuParam, pstuOutParam, nWaitTime);          \
         });                                                                                                   \
     }

@@ -3,22 +3,14 @@
 // all run by the intelligent-device module.
 #include "intelligent/IntelligentDevice.h"
 
-#include "ExportFrame.h"
+#include "FamilyModules.h"
 #include "InstalledModule.h"
-
-using apiframe::Bridge;
 
 namespace {
 
 CIntelligentDevice& intelligent()
 {
     return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice);
-}
-
-template <class Form, class Op>
-typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{}, op);
 }
 
 } // namespace
@@ -35,7 +27,7 @@ CLIENT_SDK_API BOOL CLIENT_GetParkingSpaceStatus(LLONG lLoginID, tagNET_IN_GET_P
                                                  tagNET_OUT_GET_PARKINGSPACE_STATUS* pstOutParam)
 {
     TRAFFIC_ENTRY("CLIENT_GetParkingSpaceStatus", lLoginID, pstInParam, pstOutParam);
-    return onLogin<apiframe::AsVerdict>(API_CALL("CLIENT_GetParkingSpaceStatus"), lLoginID, [&] {
+    return family::ManagerOnly<apiframe::AsVerdict>(API_CALL("CLIENT_GetParkingSpaceStatus"), lLoginID, [&] {
         return intelligent().GetParkingSpaceStatus(lLoginID, pstInParam, pstOutParam);
     });
 }
@@ -44,7 +36,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachParkingSpaceData(LLONG lLoginID, tagNET_IN_ATT
                                                    tagNET_OUT_ATTACH_PARKINGSPACE* pstOutParam)
 {
     TRAFFIC_ENTRY("CLIENT_AttachParkingSpaceData", lLoginID, pstInParam, pstOutParam);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachParkingSpaceData"), lLoginID, [&] {
+    return family::ManagerOnly<apiframe::AsHandle>(API_CALL("CLIENT_AttachParkingSpaceData"), lLoginID, [&] {
         return intelligent().AttachParkingSpaceData(lLoginID, pstInParam, pstOutParam);
     });
 }
@@ -63,7 +55,7 @@ CLIENT_SDK_API BOOL CLIENT_GetCarPortLightStatus(LLONG lLoginID, tagNET_IN_GET_C
                                                  tagNET_OUT_GET_CARPORTLIGHT_STATUS* pstOutParam, int waittime)
 {
     TRAFFIC_WAIT_ENTRY("CLIENT_GetCarPortLightStatus", lLoginID, pstInParam, pstOutParam, waittime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_GetCarPortLightStatus"), lLoginID, [&] {
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_GetCarPortLightStatus"), lLoginID, [&] {
         return intelligent().GetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
     });
 }
@@ -72,7 +64,7 @@ CLIENT_SDK_API BOOL CLIENT_SetCarPortLightStatus(LLONG lLoginID, tagNET_IN_SET_C
                                                  tagNET_OUT_SET_CARPORTLIGHT_STATUS* pstOutParam, int waittime)
 {
     TRAFFIC_WAIT_ENTRY("CLIENT_SetCarPortLightStatus", lLoginID, pstInParam, pstOutParam, waittime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_SetCarPortLightStatus"), lLoginID, [&] {
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_SetCarPortLightStatus"), lLoginID, [&] {
         return intelligent().SetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
     });
 }
@@ -99,7 +91,7 @@ CLIENT_SDK_API BOOL CLIENT_ParkingControlStopFind(LLONG lFindHandle)
     CLIENT_SDK_API LLONG name(LLONG lLoginID, InType* in, OutType* out, int wait)                              \
     {                                                                                                         \
         TRAFFIC_WAIT_ENTRY(#name, lLoginID, in, out, wait);                                                   \
-        return onLogin<apiframe::AsHandle>(API_CALL(#name), lLoginID,                                         \
+        return family::ManagerOnly<apiframe::AsHandle>(API_CALL(#name), lLoginID,                                         \
                                            [&] { return intelligent().operation(lLoginID, in, out, wait); }); \
     }
 TRAFFIC_ATTACH(CLIENT_AttachCarPassInfo, AttachCarPassInfo, tagNET_IN_ATTACH_CAR_PASS_INFO, pstInParam, tagNET_OUT_ATTACH_CAR_PASS_INFO, pstOutParam, nWaitTime)

@@ -40,24 +40,6 @@ CLIENT_SDK_API BOOL CLIENT_SendCommandToUAV(LLONG lLoginID, int emCmdType, void*
     });
 }
 
-CLIENT_SDK_API BOOL CLIENT_GetUAVParam(LLONG lLoginID, tagNET_IN_GET_UAVPARAM* pstuInParam,
-                                       tagNET_OUT_GET_UAVPARAM* pstuOutParam, int nWaitTime)
-{
-    UAV_ENTRY("CLIENT_GetUAVParam");
-    return uavCall(API_CALL("CLIENT_GetUAVParam"), lLoginID, [&] {
-        return apimodules::Control().GetUAVParam(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_SetUAVParam(LLONG lLoginID, tagNET_IN_SET_UAVPARAM* pstuInParam,
-                                       tagNET_OUT_SET_UAVPARAM* pstuOutParam, int nWaitTime)
-{
-    UAV_ENTRY("CLIENT_SetUAVParam");
-    return uavCall(API_CALL("CLIENT_SetUAVParam"), lLoginID, [&] {
-        return apimodules::Control().SetUAVParam(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
 CLIENT_SDK_API int CLIENT_GetUAVMissonCount(LLONG lLoginID, tagNET_IN_UAVMISSION_COUNT* pstuInParam,
                                             tagNET_OUT_UAVMISSION_COUNT* pstuOutParam, int nWaitTime)
 {
@@ -74,21 +56,18 @@ CLIENT_SDK_API int CLIENT_GetUAVMissonCount(LLONG lLoginID, tagNET_IN_UAVMISSION
     return result;
 }
 
-CLIENT_SDK_API BOOL CLIENT_ReadUAVMissions(LLONG lLoginID, tagNET_IN_READ_UAVMISSION* pstuInParam,
-                                           tagNET_OUT_READ_UAVMISSION* pstuOutParam, int nWaitTime)
-{
-    UAV_ENTRY("CLIENT_ReadUAVMissions");
-    return uavCall(API_CALL("CLIENT_ReadUAVMissions"), lLoginID, [&] {
-        return apimodules::Control().ReadUAVMissions(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_WriteUAVMissions(LLONG lLoginID, tagNET_IN_WRITE_UAVMISSION* pstuInParam,
-                                            tagNET_OUT_WRITE_UAVMISSION* pstuOutParam, int nWaitTime)
-{
-    UAV_ENTRY("CLIENT_WriteUAVMissions");
-    return uavCall(API_CALL("CLIENT_WriteUAVMissions"), lLoginID, [&] {
-        return apimodules::Control().WriteUAVMissions(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
+// Parameters and waypoints: the module's result as BOOL.
+#define UAV_REQUEST(name, operation, InType, OutType)                                                         \
+    CLIENT_SDK_API BOOL name(LLONG lLoginID, InType* pstuInParam, OutType* pstuOutParam, int nWaitTime)        \
+    {                                                                                                         \
+        UAV_ENTRY(#name);                                                                                     \
+        return uavCall(API_CALL(#name), lLoginID, [&] {                                                       \
+            return apimodules::Control().operation(lLoginID, pstuInParam, pstuOutParam, nWaitTime);           \
+        });                                                                                                   \
+    }
+UAV_REQUEST(CLIENT_GetUAVParam, GetUAVParam, tagNET_IN_GET_UAVPARAM, tagNET_OUT_GET_UAVPARAM)
+UAV_REQUEST(CLIENT_SetUAVParam, SetUAVParam, tagNET_IN_SET_UAVPARAM, tagNET_OUT_SET_UAVPARAM)
+UAV_REQUEST(CLIENT_ReadUAVMissions, ReadUAVMissions, tagNET_IN_READ_UAVMISSION, tagNET_OUT_READ_UAVMISSION)
+UAV_REQUEST(CLIENT_WriteUAVMissions, WriteUAVMissions, tagNET_IN_WRITE_UAVMISSION, tagNET_OUT_WRITE_UAVMISSION)
+#undef UAV_REQUEST
 #undef UAV_ENTRY
