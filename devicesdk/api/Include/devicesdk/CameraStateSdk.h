@@ -6,22 +6,60 @@
 #define STROVIN_DEVICESDK_CAMERASTATESDK_H
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef struct tagQX_IN_START_SNIFFER tagQX_IN_START_SNIFFER;
-typedef struct tagQX_OUT_START_SNIFFER tagQX_OUT_START_SNIFFER;
-typedef struct tagQX_IN_GET_SNIFFER_INFO tagQX_IN_GET_SNIFFER_INFO;
+typedef struct tagQX_IN_START_SNIFFER {
+    uint32_t dwSize;
+    const char* pszNetCard;
+    const char* pszPath;
+    int emSaveType;
+    const char* pszFilter;
+} tagQX_IN_START_SNIFFER;
+typedef struct tagQX_OUT_START_SNIFFER {
+    uint32_t dwSize;
+} tagQX_OUT_START_SNIFFER;
+typedef struct tagQX_IN_GET_SNIFFER_INFO {
+    uint32_t dwSize;
+    const char* pszNetCard;
+} tagQX_IN_GET_SNIFFER_INFO;
 typedef struct tagQX_OUT_GET_SNIFFER_INFO tagQX_OUT_GET_SNIFFER_INFO;
 typedef struct tagNET_IN_CAMERASTATE tagNET_IN_CAMERASTATE;
-typedef struct tagNET_OUT_CAMERASTATE tagNET_OUT_CAMERASTATE;
+typedef struct tagNET_OUT_CAMERASTATE {
+    uint32_t dwSize;
+    uint32_t nObjectID;
+} tagNET_OUT_CAMERASTATE;
 typedef struct tagNET_IN_VIEW_RANGE_STATE tagNET_IN_VIEW_RANGE_STATE;
-typedef struct tagNET_IN_SET_VIEW_RANGE_BY_OBJECT tagNET_IN_SET_VIEW_RANGE_BY_OBJECT;
-typedef struct tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT;
+typedef struct tagNET_IN_SET_VIEW_RANGE_BY_OBJECT {
+    uint32_t dwSize;
+    int nChannel;
+    int nDistance;
+    int nWidth;
+    int nScreenRatio;
+} tagNET_IN_SET_VIEW_RANGE_BY_OBJECT;
+typedef struct tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT {
+    uint32_t dwSize;
+} tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT;
 typedef struct tagNET_IN_PTZ_STATUS_PROC tagNET_IN_PTZ_STATUS_PROC;
-typedef struct tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO;
+typedef struct tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int nOffset;
+    int nLimit;
+} tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO;
 typedef struct tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO;
 typedef struct tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO;
-typedef struct tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO;
-typedef struct tagNET_IN_SCENICSPOT_GETCAPS_INFO tagNET_IN_SCENICSPOT_GETCAPS_INFO;
-typedef struct tagNET_OUT_SCENICSPOT_GETCAPS_INFO tagNET_OUT_SCENICSPOT_GETCAPS_INFO;
+typedef struct tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO;
+typedef struct tagNET_IN_SCENICSPOT_GETCAPS_INFO {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_SCENICSPOT_GETCAPS_INFO;
+typedef struct tagNET_OUT_SCENICSPOT_GETCAPS_INFO {
+    uint32_t dwSize;
+    int bEnable;
+    int nTotalNum;
+    int nRegionNum;
+    uint8_t byReserved[256];
+} tagNET_OUT_SCENICSPOT_GETCAPS_INFO;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 /* Read through pointers only. */
 typedef struct tagNET_OUT_VIEW_RANGE_STATE tagNET_OUT_VIEW_RANGE_STATE;

@@ -51,15 +51,35 @@ typedef struct tagNET_IN_GET_DEFAULT_REAL_CHANNEL
 typedef struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL
     tagNET_OUT_GET_DEFAULT_REAL_CHANNEL;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef struct tagNET_IN_GET_RECORD_STATE tagNET_IN_GET_RECORD_STATE;
-typedef struct tagNET_OUT_GET_RECORD_STATE tagNET_OUT_GET_RECORD_STATE;
-typedef struct tagNET_IN_LINK_RECORD_CTRL tagNET_IN_LINK_RECORD_CTRL;
-typedef struct tagNET_OUT_LINK_RECORD_CTRL tagNET_OUT_LINK_RECORD_CTRL;
+typedef struct tagNET_IN_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_GET_RECORD_STATE;
+typedef struct tagNET_OUT_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int bState;
+} tagNET_OUT_GET_RECORD_STATE;
+typedef struct tagNET_IN_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    uint32_t nRecordLen;
+    int emEventType;
+} tagNET_IN_LINK_RECORD_CTRL;
+typedef struct tagNET_OUT_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+} tagNET_OUT_LINK_RECORD_CTRL;
 typedef struct tagNET_IN_SET_TEMP_SOURCE tagNET_IN_SET_TEMP_SOURCE;
-typedef struct tagNET_OUT_SET_TEMP_SOURCE tagNET_OUT_SET_TEMP_SOURCE;
+typedef struct tagNET_OUT_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SOURCE;
 typedef struct tagNET_IN_SET_TEMP_SPLIT tagNET_IN_SET_TEMP_SPLIT;
-typedef struct tagNET_OUT_SET_TEMP_SPLIT tagNET_OUT_SET_TEMP_SPLIT;
-typedef struct tagNET_IN_GET_TEMP_SPLIT tagNET_IN_GET_TEMP_SPLIT;
+typedef struct tagNET_OUT_SET_TEMP_SPLIT {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SPLIT;
+typedef struct tagNET_IN_GET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int nComposeChannel;
+} tagNET_IN_GET_TEMP_SPLIT;
 typedef struct tagNET_OUT_GET_TEMP_SPLIT tagNET_OUT_GET_TEMP_SPLIT;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 

@@ -9,23 +9,66 @@
 typedef struct tagNET_IN_BUS_ATTACH tagNET_IN_BUS_ATTACH;
 typedef struct tagNET_IN_BUS_CONFIRM_EVENT tagNET_IN_BUS_CONFIRM_EVENT;
 typedef struct tagNET_OUT_BUS_CONFIRM_EVENT tagNET_OUT_BUS_CONFIRM_EVENT;
-typedef struct tagNET_IN_CHECK_BUS_LINE tagNET_IN_CHECK_BUS_LINE;
-typedef struct tagNET_OUT_CHECK_BUS_LINE tagNET_OUT_CHECK_BUS_LINE;
+typedef struct tagNET_IN_CHECK_BUS_LINE {
+    uint32_t dwSize;
+    char szLineID[32];
+    char szDesignation[32];
+    int emDirection;
+    int nSiteCount;
+    char szDirectionName[32];
+    char szVersion[32];
+} tagNET_IN_CHECK_BUS_LINE;
+typedef struct tagNET_OUT_CHECK_BUS_LINE {
+    uint32_t dwSize;
+    char szDeviceID[32];
+    char szLineID[32];
+    int emRecvStatus;
+} tagNET_OUT_CHECK_BUS_LINE;
 typedef struct tagNET_IN_DISPATCH_BUS_LINE_INFO tagNET_IN_DISPATCH_BUS_LINE_INFO;
-typedef struct tagNET_OUT_DISPATCH_BUS_LINE_INFO tagNET_OUT_DISPATCH_BUS_LINE_INFO;
-typedef struct tagNET_IN_BUS_SCHEDULE_INFO tagNET_IN_BUS_SCHEDULE_INFO;
+typedef struct tagNET_OUT_DISPATCH_BUS_LINE_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_DISPATCH_BUS_LINE_INFO;
+typedef struct tagNET_IN_BUS_SCHEDULE_INFO {
+    uint32_t dwSize;
+    char szLineID[64];
+    int emDirection;
+    NET_TIME_EX stuStartTime;
+} tagNET_IN_BUS_SCHEDULE_INFO;
 typedef struct tagNET_OUT_BUS_SCHEDULE_INFO tagNET_OUT_BUS_SCHEDULE_INFO;
 typedef struct __NET_IN_ATTACH_MISSION_PARAM __NET_IN_ATTACH_MISSION_PARAM;
 typedef struct NET_OUT_ATTACH_MISSION_PARAM NET_OUT_ATTACH_MISSION_PARAM;
-typedef struct tagNET_IN_ADD_MISSION tagNET_IN_ADD_MISSION;
+typedef struct tagNET_IN_ADD_MISSION {
+    uint32_t dwSize;
+    char szTitle[256];
+    char szID[256];
+    char szComment[256];
+    int emFeedBack;
+    int nType;
+    int bCommentEx;
+    char szCommentEx[2048];
+    int nChannels[16];
+    int nDuration;
+    int nChannelNum;
+} tagNET_IN_ADD_MISSION;
 typedef struct tagNET_IN_ATTACH_LOWRATEWPAN tagNET_IN_ATTACH_LOWRATEWPAN;
-typedef struct tagNET_OUT_ATTACH_LOWRATEWPAN tagNET_OUT_ATTACH_LOWRATEWPAN;
+typedef struct tagNET_OUT_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_LOWRATEWPAN;
 typedef struct tagNET_IN_ATTACH_CAN tagNET_IN_ATTACH_CAN;
-typedef struct tagNET_IN_SEND_CAN tagNET_IN_SEND_CAN;
+typedef struct tagNET_IN_SEND_CAN {
+    uint32_t dwSize;
+    int nChannelID;
+    int nDataLen;
+    const unsigned char* pData;
+} tagNET_IN_SEND_CAN;
 typedef struct tagNET_IN_VTP_CALL_STATE_ATTACH tagNET_IN_VTP_CALL_STATE_ATTACH;
-typedef struct tagNET_OUT_VTP_CALL_STATE_ATTACH tagNET_OUT_VTP_CALL_STATE_ATTACH;
+typedef struct tagNET_OUT_VTP_CALL_STATE_ATTACH {
+    uint32_t dwSize;
+} tagNET_OUT_VTP_CALL_STATE_ATTACH;
 typedef struct tagNET_IN_ANALOGALARM_DATA tagNET_IN_ANALOGALARM_DATA;
-typedef struct tagNET_OUT_ANALOGALARM_DATA tagNET_OUT_ANALOGALARM_DATA;
+typedef struct tagNET_OUT_ANALOGALARM_DATA {
+    uint32_t dwSize;
+} tagNET_OUT_ANALOGALARM_DATA;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 /* Read through pointers only. */
 typedef struct tagNET_OUT_BUS_ATTACH tagNET_OUT_BUS_ATTACH;
