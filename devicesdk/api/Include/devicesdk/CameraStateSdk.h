@@ -5,6 +5,15 @@
 #ifndef STROVIN_DEVICESDK_CAMERASTATESDK_H
 #define STROVIN_DEVICESDK_CAMERASTATESDK_H
 
+/* Records the callbacks and lists below point to. */
+typedef struct tagNET_CAMERA_STATE_NOTIFY tagNET_CAMERA_STATE_NOTIFY;
+typedef struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS tagQX_OUT_PTZ_VIEW_RANGE_STATUS;
+typedef struct tagQX_SNIFFER_INFO tagQX_SNIFFER_INFO;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fCameraStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf, int nBufLen, LLONG dwUser);
+typedef void (*fPTZStatusProcCallBack)(LLONG lLoginID, LLONG lAttachHandle, void* pBuf, int nBufLen, LDWORD dwUser);
+typedef void (*fViewRangeStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf, int nBufLen, LDWORD dwUser);
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct tagQX_IN_START_SNIFFER {
     uint32_t dwSize;
@@ -20,13 +29,29 @@ typedef struct tagQX_IN_GET_SNIFFER_INFO {
     uint32_t dwSize;
     const char* pszNetCard;
 } tagQX_IN_GET_SNIFFER_INFO;
-typedef struct tagQX_OUT_GET_SNIFFER_INFO tagQX_OUT_GET_SNIFFER_INFO;
-typedef struct tagNET_IN_CAMERASTATE tagNET_IN_CAMERASTATE;
+typedef struct tagQX_OUT_GET_SNIFFER_INFO {
+    uint32_t dwSize;
+    tagQX_SNIFFER_INFO* pstuSnifferInfo;
+    int nMaxSnifferInfoNum;
+    int nRetSnifferInfoNum;
+} tagQX_OUT_GET_SNIFFER_INFO;
+typedef struct tagNET_IN_CAMERASTATE {
+    uint32_t dwSize;
+    int* pnChannels;
+    int nChannels;
+    fCameraStateCallBack cbNotify;
+    long dwUser;
+} tagNET_IN_CAMERASTATE;
 typedef struct tagNET_OUT_CAMERASTATE {
     uint32_t dwSize;
     uint32_t nObjectID;
 } tagNET_OUT_CAMERASTATE;
-typedef struct tagNET_IN_VIEW_RANGE_STATE tagNET_IN_VIEW_RANGE_STATE;
+typedef struct tagNET_IN_VIEW_RANGE_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    fViewRangeStateCallBack cbViewRange;
+    long long dwUser;
+} tagNET_IN_VIEW_RANGE_STATE;
 typedef struct tagNET_IN_SET_VIEW_RANGE_BY_OBJECT {
     uint32_t dwSize;
     int nChannel;
@@ -37,7 +62,12 @@ typedef struct tagNET_IN_SET_VIEW_RANGE_BY_OBJECT {
 typedef struct tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT {
     uint32_t dwSize;
 } tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT;
-typedef struct tagNET_IN_PTZ_STATUS_PROC tagNET_IN_PTZ_STATUS_PROC;
+typedef struct tagNET_IN_PTZ_STATUS_PROC {
+    uint32_t dwSize;
+    int nChannel;
+    fPTZStatusProcCallBack cbPTZStatusProc;
+    long long dwUser;
+} tagNET_IN_PTZ_STATUS_PROC;
 typedef struct tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO {
     uint32_t dwSize;
     int nChannel;

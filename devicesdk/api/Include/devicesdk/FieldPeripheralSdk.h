@@ -5,8 +5,25 @@
 #ifndef STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
 #define STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
 
+/* Records the callbacks and lists below point to. */
+typedef struct tagNET_ANALOGALARM_SENSE_INFO tagNET_ANALOGALARM_SENSE_INFO;
+typedef struct tagNET_CB_CANDATA tagNET_CB_CANDATA;
+typedef struct tagNET_CODEID_INFO tagNET_CODEID_INFO;
+typedef struct tagNET_VTP_CALL_STATE_INFO tagNET_VTP_CALL_STATE_INFO;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef struct tagNET_IN_BUS_ATTACH tagNET_IN_BUS_ATTACH;
+typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, LLONG dwUser);
+typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings, int length, LLONG user);
+typedef void (*fNotifyCANData)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_CANDATA* pData, LLONG dwUser);
+typedef void (*fAttachLowRateWPANCB)(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* info, int errorType, LLONG user);
+typedef void (*fBusStateCallBack)(LLONG lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen, LLONG dwUser);
+typedef void (*fVTPCallStateCallBack)(LLONG lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen, LDWORD dwUser);
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef struct tagNET_IN_BUS_ATTACH {
+    uint32_t dwSize;
+    fBusStateCallBack cbBusState;
+    long dwUser;
+} tagNET_IN_BUS_ATTACH;
 typedef struct tagNET_IN_BUS_CONFIRM_EVENT tagNET_IN_BUS_CONFIRM_EVENT;
 typedef struct tagNET_OUT_BUS_CONFIRM_EVENT tagNET_OUT_BUS_CONFIRM_EVENT;
 typedef struct tagNET_IN_CHECK_BUS_LINE {
@@ -35,8 +52,16 @@ typedef struct tagNET_IN_BUS_SCHEDULE_INFO {
     NET_TIME_EX stuStartTime;
 } tagNET_IN_BUS_SCHEDULE_INFO;
 typedef struct tagNET_OUT_BUS_SCHEDULE_INFO tagNET_OUT_BUS_SCHEDULE_INFO;
-typedef struct __NET_IN_ATTACH_MISSION_PARAM __NET_IN_ATTACH_MISSION_PARAM;
-typedef struct NET_OUT_ATTACH_MISSION_PARAM NET_OUT_ATTACH_MISSION_PARAM;
+typedef struct __NET_IN_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    int emMissionType;
+    fMissionInfoCallBack cbNotify;
+    long dwUser;
+} __NET_IN_ATTACH_MISSION_PARAM;
+typedef struct NET_OUT_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    long lAttachHandle;
+} NET_OUT_ATTACH_MISSION_PARAM;
 typedef struct tagNET_IN_ADD_MISSION {
     uint32_t dwSize;
     char szTitle[256];
@@ -50,22 +75,42 @@ typedef struct tagNET_IN_ADD_MISSION {
     int nDuration;
     int nChannelNum;
 } tagNET_IN_ADD_MISSION;
-typedef struct tagNET_IN_ATTACH_LOWRATEWPAN tagNET_IN_ATTACH_LOWRATEWPAN;
+typedef struct tagNET_IN_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
+    long dwUser;
+} tagNET_IN_ATTACH_LOWRATEWPAN;
 typedef struct tagNET_OUT_ATTACH_LOWRATEWPAN {
     uint32_t dwSize;
 } tagNET_OUT_ATTACH_LOWRATEWPAN;
-typedef struct tagNET_IN_ATTACH_CAN tagNET_IN_ATTACH_CAN;
+typedef struct tagNET_IN_ATTACH_CAN {
+    uint32_t dwSize;
+    int nChannelID;
+    fNotifyCANData cbNotify;
+    long dwUser;
+} tagNET_IN_ATTACH_CAN;
 typedef struct tagNET_IN_SEND_CAN {
     uint32_t dwSize;
     int nChannelID;
     int nDataLen;
     const unsigned char* pData;
 } tagNET_IN_SEND_CAN;
-typedef struct tagNET_IN_VTP_CALL_STATE_ATTACH tagNET_IN_VTP_CALL_STATE_ATTACH;
+typedef struct tagNET_IN_VTP_CALL_STATE_ATTACH {
+    uint32_t dwSize;
+    int emSubClassID;
+    fVTPCallStateCallBack cbCallState;
+    long long dwUser;
+    const char* pszTarget;
+} tagNET_IN_VTP_CALL_STATE_ATTACH;
 typedef struct tagNET_OUT_VTP_CALL_STATE_ATTACH {
     uint32_t dwSize;
 } tagNET_OUT_VTP_CALL_STATE_ATTACH;
-typedef struct tagNET_IN_ANALOGALARM_DATA tagNET_IN_ANALOGALARM_DATA;
+typedef struct tagNET_IN_ANALOGALARM_DATA {
+    uint32_t dwSize;
+    int nChannel;
+    fAnalogAlarmDataCB cbNotify;
+    long dwUser;
+} tagNET_IN_ANALOGALARM_DATA;
 typedef struct tagNET_OUT_ANALOGALARM_DATA {
     uint32_t dwSize;
 } tagNET_OUT_ANALOGALARM_DATA;

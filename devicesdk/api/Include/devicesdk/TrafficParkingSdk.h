@@ -5,6 +5,11 @@
 #ifndef STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 #define STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 
+/* Records the callbacks and lists below point to. */
+typedef struct tagNET_CAR_PASS_ITEM tagNET_CAR_PASS_ITEM;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo, int nBufLen, LDWORD dwUser);
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct tagNET_IN_PARKING_CONTROL_START_FIND_PARAM {
     uint32_t dwSize;
@@ -27,8 +32,17 @@ typedef struct tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM {
     uint32_t dwSize;
     int nCount;
 } tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM;
-typedef struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM;
-typedef struct tagNET_IN_PARKING_CONTROL_PARAM tagNET_IN_PARKING_CONTROL_PARAM;
+typedef struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM {
+    uint32_t dwSize;
+    tagNET_CAR_PASS_ITEM* pstuResult;
+    int nMaxCount;
+    int nRetCount;
+} tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM;
+typedef struct tagNET_IN_PARKING_CONTROL_PARAM {
+    uint32_t dwSize;
+    fParkingControlRecordCallBack cbCallBack;
+    long long dwUser;
+} tagNET_IN_PARKING_CONTROL_PARAM;
 typedef struct tagNET_OUT_PARKING_CONTROL_PARAM {
     uint32_t dwSize;
 } tagNET_OUT_PARKING_CONTROL_PARAM;

@@ -5,10 +5,29 @@
 #ifndef STROVIN_DEVICESDK_UAVSDK_H
 #define STROVIN_DEVICESDK_UAVSDK_H
 
+/* Records the callbacks and lists below point to. */
+typedef struct tagNET_UAVMISSION_ITEM tagNET_UAVMISSION_ITEM;
+typedef struct tagNET_UAVPARAM_VALUE tagNET_UAVPARAM_VALUE;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef struct tagNET_IN_GET_UAVPARAM tagNET_IN_GET_UAVPARAM;
-typedef struct tagNET_OUT_GET_UAVPARAM tagNET_OUT_GET_UAVPARAM;
-typedef struct tagNET_IN_SET_UAVPARAM tagNET_IN_SET_UAVPARAM;
+typedef struct tagNET_IN_GET_UAVPARAM {
+    uint32_t dwSize;
+    int nTargetSystem;
+    int nTargetComponent;
+    int* pemParamTypeList;
+    int nParamCount;
+} tagNET_IN_GET_UAVPARAM;
+typedef struct tagNET_OUT_GET_UAVPARAM {
+    uint32_t dwSize;
+    tagNET_UAVPARAM_VALUE* pstValueList;
+    int nValueCount;
+} tagNET_OUT_GET_UAVPARAM;
+typedef struct tagNET_IN_SET_UAVPARAM {
+    uint32_t dwSize;
+    int nTargetSystem;
+    int nTargetComponent;
+    tagNET_UAVPARAM_VALUE* pstValueList;
+    int nValueCount;
+} tagNET_IN_SET_UAVPARAM;
 typedef struct tagNET_IN_UAVMISSION_COUNT {
     uint32_t dwSize;
 } tagNET_IN_UAVMISSION_COUNT;
@@ -16,8 +35,16 @@ typedef struct tagNET_OUT_UAVMISSION_COUNT {
     uint32_t dwSize;
     int nCount;
 } tagNET_OUT_UAVMISSION_COUNT;
-typedef struct tagNET_OUT_READ_UAVMISSION tagNET_OUT_READ_UAVMISSION;
-typedef struct tagNET_IN_WRITE_UAVMISSION tagNET_IN_WRITE_UAVMISSION;
+typedef struct tagNET_OUT_READ_UAVMISSION {
+    uint32_t dwSize;
+    int nMaxItem;
+    tagNET_UAVMISSION_ITEM* pstuItems;
+} tagNET_OUT_READ_UAVMISSION;
+typedef struct tagNET_IN_WRITE_UAVMISSION {
+    uint32_t dwSize;
+    int nItemCount;
+    tagNET_UAVMISSION_ITEM* pstuItems;
+} tagNET_IN_WRITE_UAVMISSION;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 /* Read through pointers only. */
 typedef struct tagNET_OUT_SET_UAVPARAM tagNET_OUT_SET_UAVPARAM;
