@@ -68,7 +68,17 @@ typedef struct tagNET_IN_LINK_RECORD_CTRL {
 typedef struct tagNET_OUT_LINK_RECORD_CTRL {
     uint32_t dwSize;
 } tagNET_OUT_LINK_RECORD_CTRL;
-typedef struct tagNET_IN_SET_TEMP_SOURCE tagNET_IN_SET_TEMP_SOURCE;
+typedef struct tagNET_TEMP_SOURCE_WINDOW {
+    int nWindowId;
+    int nUniqueChannel;
+    char byReserved[128];
+} tagNET_TEMP_SOURCE_WINDOW;
+typedef struct tagNET_IN_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+    int nComposeChannel;
+    int nWindowNum;
+    tagNET_TEMP_SOURCE_WINDOW stuWindows[36];
+} tagNET_IN_SET_TEMP_SOURCE;
 typedef struct tagNET_OUT_SET_TEMP_SOURCE {
     uint32_t dwSize;
 } tagNET_OUT_SET_TEMP_SOURCE;

@@ -24,7 +24,17 @@ typedef struct tagNET_IN_BUS_ATTACH {
     fBusStateCallBack cbBusState;
     long dwUser;
 } tagNET_IN_BUS_ATTACH;
-typedef struct tagNET_IN_BUS_CONFIRM_EVENT tagNET_IN_BUS_CONFIRM_EVENT;
+typedef struct tagNET_EVENT_INFO_TO_CONFIRM {
+    uint32_t dwSize;
+    int emEventType;
+    NET_TIME stuTime;
+    int nUTC;
+} tagNET_EVENT_INFO_TO_CONFIRM;
+typedef struct tagNET_IN_BUS_CONFIRM_EVENT {
+    uint32_t dwSize;
+    int nEventNum;
+    tagNET_EVENT_INFO_TO_CONFIRM stuEvents[8];
+} tagNET_IN_BUS_CONFIRM_EVENT;
 typedef struct tagNET_OUT_BUS_CONFIRM_EVENT tagNET_OUT_BUS_CONFIRM_EVENT;
 typedef struct tagNET_IN_CHECK_BUS_LINE {
     uint32_t dwSize;
