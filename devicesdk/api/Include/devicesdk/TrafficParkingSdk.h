@@ -6,6 +6,7 @@
 #define STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 
 /* Records the callbacks and lists below point to. */
+typedef struct tagNET_PARK_INFO_ITEM tagNET_PARK_INFO_ITEM;
 typedef struct tagNET_CAR_PASS_ITEM tagNET_CAR_PASS_ITEM;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo, int nBufLen, LDWORD dwUser);
@@ -46,7 +47,19 @@ typedef struct tagNET_IN_PARKING_CONTROL_PARAM {
 typedef struct tagNET_OUT_PARKING_CONTROL_PARAM {
     uint32_t dwSize;
 } tagNET_OUT_PARKING_CONTROL_PARAM;
-typedef struct tagNET_IN_PARK_INFO_PARAM tagNET_IN_PARK_INFO_PARAM;
+typedef void (*fParkInfoCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
+                                  LDWORD dwUser);
+typedef struct tagNET_PARK_INFO_FILTER {
+    uint32_t dwSize;
+    int nNum;
+    int emType[2];
+} tagNET_PARK_INFO_FILTER;
+typedef struct tagNET_IN_PARK_INFO_PARAM {
+    uint32_t dwSize;
+    tagNET_PARK_INFO_FILTER stuFilter;
+    fParkInfoCallBack cbCallBack;
+    long long dwUser;
+} tagNET_IN_PARK_INFO_PARAM;
 typedef struct tagNET_OUT_PARK_INFO_PARAM {
     uint32_t dwSize;
 } tagNET_OUT_PARK_INFO_PARAM;
