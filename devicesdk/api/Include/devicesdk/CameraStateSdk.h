@@ -10,11 +10,11 @@ typedef struct tagNET_CAMERA_STATE_NOTIFY tagNET_CAMERA_STATE_NOTIFY;
 typedef struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS tagQX_OUT_PTZ_VIEW_RANGE_STATUS;
 typedef struct tagQX_SNIFFER_INFO tagQX_SNIFFER_INFO;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fCameraStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf, int nBufLen, LLONG dwUser);
+typedef void (*fCameraStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
+                                     int nBufLen, LLONG dwUser);
 typedef void (*fPTZStatusProcCallBack)(LLONG lLoginID, LLONG lAttachHandle, void* pBuf, int nBufLen, LDWORD dwUser);
-typedef void (*fViewRangeStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf, int nBufLen, LDWORD dwUser);
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fViewRangeStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf,
+                                        int nBufLen, LDWORD dwUser);
 typedef struct tagQX_IN_START_SNIFFER {
     uint32_t dwSize;
     const char* pszNetCard;

@@ -11,14 +11,17 @@ typedef struct tagNET_CB_CANDATA tagNET_CB_CANDATA;
 typedef struct tagNET_CODEID_INFO tagNET_CODEID_INFO;
 typedef struct tagNET_VTP_CALL_STATE_INFO tagNET_VTP_CALL_STATE_INFO;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, LLONG dwUser);
-typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings, int length, LLONG user);
+typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen,
+                                     LLONG dwUser);
+typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
+                                   int length, LLONG user);
 typedef void (*fNotifyCANData)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_CANDATA* pData, LLONG dwUser);
-typedef void (*fAttachLowRateWPANCB)(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* info, int errorType, LLONG user);
-typedef void (*fBusStateCallBack)(LLONG lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen, LLONG dwUser);
-typedef void (*fVTPCallStateCallBack)(LLONG lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen, LDWORD dwUser);
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fAttachLowRateWPANCB)(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* info, int errorType,
+                                     LLONG user);
+typedef void (*fBusStateCallBack)(LLONG lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen,
+                                  LLONG dwUser);
+typedef void (*fVTPCallStateCallBack)(LLONG lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,
+                                      LDWORD dwUser);
 typedef struct tagNET_IN_BUS_ATTACH {
     uint32_t dwSize;
     fBusStateCallBack cbBusState;

@@ -9,9 +9,8 @@
 typedef struct tagNET_PARK_INFO_ITEM tagNET_PARK_INFO_ITEM;
 typedef struct tagNET_CAR_PASS_ITEM tagNET_CAR_PASS_ITEM;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo, int nBufLen, LDWORD dwUser);
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
+                                              int nBufLen, LDWORD dwUser);
 typedef struct tagNET_IN_PARKING_CONTROL_START_FIND_PARAM {
     uint32_t dwSize;
     int bSearchCount;
