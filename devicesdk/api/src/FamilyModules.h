@@ -36,6 +36,14 @@ BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant
     return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, apiframe::UnsupportedHandle, op);
 }
 
+// The frame of a function over a login that the bridge never serves: a
+// bridge login fails the manager's check (variant M).
+template <class Form, class Op>
+typename Form::Result ManagerOnly(const apiframe::Call& call, LLONG login, Op op)
+{
+    return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::None, apiframe::NoBridge{}, op);
+}
+
 } // namespace family
 
 // An export over a login whose module operation is not built yet: the login

@@ -2826,4 +2826,13 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/RecordFinderSdk.h"
 #include "devicesdk/FileStreamSdk.h"
 
+/* The families declared in headers of their own. */
+#include "devicesdk/TypedControlSdk.h"
+#include "devicesdk/TrafficParkingSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CourseSdk.h"
+#include "devicesdk/UavSdk.h"
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

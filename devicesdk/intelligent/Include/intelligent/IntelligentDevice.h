@@ -34,6 +34,8 @@ struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
 struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD;
 struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
+struct tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
 class RetiredRecords;
 class CReqVideoDiagnosis;
 struct tagNET_IN_CONTROL_INTELLITRACKER;
@@ -323,6 +325,9 @@ public:
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
+    // The locks a remote upgrade reaches: 0 or an SDK error code.
+    int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
+                           tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }

@@ -1,0 +1,161 @@
+/* Access-control controllers and the devices around them: card records,
+ * door work modes, the anti-passback state, authority classes, the
+ * controller's sub-controllers, attendance users, capsule-cabin locks and
+ * occupants, and a cabin's LED board. TRUE or FALSE with the last error.
+ * Included by ClientSdk.h. */
+#ifndef STROVIN_DEVICESDK_ACCESSCONTROLSDK_H
+#define STROVIN_DEVICESDK_ACCESSCONTROLSDK_H
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef struct tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET {
+    uint32_t dwSize;
+    int nLength;
+    char* pPacketData;
+    int nPacketLen;
+} tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET;
+typedef struct tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET_EX {
+    int nLength;
+    int nCount;
+    char* pPacketData;
+    int nPacketLen;
+    int nRealPacketLen;
+    uint8_t byReserved[1024];
+} tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET_EX;
+typedef struct tagNET_RECORDSET_ACCESS_CTL_CARD {
+    uint32_t dwSize;
+    int nRecNo;
+    NET_TIME stuCreateTime;
+    char szCardNo[32];
+    char szUserID[32];
+    int emStatus;
+    int emType;
+    char szPsw[64];
+    int nDoorNum;
+    int sznDoors[32];
+    int nTimeSectionNum;
+    int sznTimeSectionNo[32];
+    int nUserTime;
+    NET_TIME stuValidStartTime;
+    NET_TIME stuValidEndTime;
+    int bIsValid;
+    tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET stuFingerPrintInfo;
+    int bFirstEnter;
+    char szCardName[64];
+    char szVTOPosition[64];
+    int bHandicap;
+    int bEnableExtended;
+    tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET_EX stuFingerPrintInfoEx;
+    int nFaceDataNum;
+    char szFaceData[20][2048];
+    char szDynamicCheckCode[16];
+    int nRepeatEnterRouteNum;
+    int arRepeatEnterRoute[12];
+    int nRepeatEnterRouteTimeout;
+    int bUseNewDoorLists;
+    int nNewDoorNum;
+    int nNewDoors[128];
+    int nNewTimeSectionNum;
+    int nNewTimeSectionNo[128];
+} tagNET_RECORDSET_ACCESS_CTL_CARD;
+typedef struct tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE {
+    uint32_t dwSize;
+    int emMode;
+} tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+typedef struct tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE {
+    uint32_t dwSize;
+} tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+typedef struct tagNET_IN_CLEAR_REPEAT_ENTER {
+    char szCardNo[32];
+    uint8_t byReserved[1024];
+} tagNET_IN_CLEAR_REPEAT_ENTER;
+typedef struct tagNET_IN_GET_AUTHORITY_INFO_LIST {
+    uint32_t dwSize;
+} tagNET_IN_GET_AUTHORITY_INFO_LIST;
+typedef struct tagNET_AUTHORITY_INFO {
+    int emMainAuthority;
+    int emSubAuthority;
+    int nChannel;
+    char byReserved[128];
+} tagNET_AUTHORITY_INFO;
+typedef struct tagNET_OUT_GET_AUTHORITY_INFO_LIST {
+    uint32_t dwSize;
+    int nRetAuthInfoCount;
+    tagNET_AUTHORITY_INFO stuAuthInfo[256];
+} tagNET_OUT_GET_AUTHORITY_INFO_LIST;
+typedef struct tagNET_ATTENDANCE_USERINFO {
+    char szUserID[32];
+    char szUserName[36];
+    char szCardNo[32];
+    int emAuthority;
+    char szPassword[32];
+    int nPhotoLength;
+    uint8_t byReserved[1024];
+} tagNET_ATTENDANCE_USERINFO;
+typedef struct tagNET_IN_ATTENDANCE_ADDUSER {
+    uint32_t dwSize;
+    tagNET_ATTENDANCE_USERINFO stuUserInfo;
+    char* pbyPhotoData;
+} tagNET_IN_ATTENDANCE_ADDUSER;
+typedef struct tagNET_OUT_ATTENDANCE_ADDUSER {
+    uint32_t dwSize;
+} tagNET_OUT_ATTENDANCE_ADDUSER;
+typedef struct tagNET_IN_ATTENDANCE_DELUSER {
+    uint32_t dwSize;
+    char szUserID[32];
+} tagNET_IN_ATTENDANCE_DELUSER;
+typedef struct tagNET_OUT_ATTENDANCE_DELUSER tagNET_OUT_ATTENDANCE_DELUSER;
+typedef struct tagNET_IN_ATTENDANCE_ModifyUSER tagNET_IN_ATTENDANCE_ModifyUSER;
+typedef struct tagNET_OUT_ATTENDANCE_ModifyUSER tagNET_OUT_ATTENDANCE_ModifyUSER;
+typedef struct tagNET_IN_ATTENDANCE_GetUSER tagNET_IN_ATTENDANCE_GetUSER;
+typedef struct tagNET_OUT_ATTENDANCE_GetUSER {
+    uint32_t dwSize;
+    tagNET_ATTENDANCE_USERINFO stuUserInfo;
+    int nMaxLength;
+    char* pbyPhotoData;
+} tagNET_OUT_ATTENDANCE_GetUSER;
+typedef struct tagNET_IN_SELECT_UPDATE_LOCK_INFO tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+typedef struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+/* Read through pointers only. */
+typedef struct tagNET_OUT_CLEAR_REPEAT_ENTER tagNET_OUT_CLEAR_REPEAT_ENTER;
+typedef struct tagNET_IN_QUERY_CAPSULE_LOCKSTATE tagNET_IN_QUERY_CAPSULE_LOCKSTATE;
+typedef struct tagNET_OUT_QUERY_CAPSULE_LOCKSTATE tagNET_OUT_QUERY_CAPSULE_LOCKSTATE;
+typedef struct tagNET_IN_QUERY_CAPSULE_HUMANNUM tagNET_IN_QUERY_CAPSULE_HUMANNUM;
+typedef struct tagNET_OUT_QUERY_CAPSULE_HUMANNUM tagNET_OUT_QUERY_CAPSULE_HUMANNUM;
+
+/* 1 to 20 cards; pRecNo receives the device's number of each. */
+CLIENT_SDK_API BOOL CLIENT_InsertAccessControlCards(LLONG lLoginID, int nInsertCount,
+                                                    tagNET_RECORDSET_ACCESS_CTL_CARD* pInsertCards, int* pRecNo,
+                                                    void* pReserved, int waittime);
+CLIENT_SDK_API BOOL CLIENT_SetDoorWorkMode(LLONG lLoginID, tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE* pNetDataIn,
+                                           tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pNetDataOut, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_ClearRepeatEnter(LLONG lLoginID, tagNET_IN_CLEAR_REPEAT_ENTER* pInParam,
+                                            tagNET_OUT_CLEAR_REPEAT_ENTER* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetAuthClassifyList(LLONG lLoginID, tagNET_IN_GET_AUTHORITY_INFO_LIST* pNetDataIn,
+                                               tagNET_OUT_GET_AUTHORITY_INFO_LIST* pNetDataOut, int nWaitTime);
+/* emtype 0-11: add, modify, remove a sub-controller; its information and
+ * states; set and read the anti-passback and interlock routes; the
+ * offline-log status and synchronisation; the sub-controllers' time. */
+CLIENT_SDK_API BOOL CLIENT_OperateAccessControlManager(LLONG lLoginID, int emtype, void* pstInParam,
+                                                       void* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_Attendance_AddUser(LLONG lLoginID, tagNET_IN_ATTENDANCE_ADDUSER* pstuInAddUser,
+                                              tagNET_OUT_ATTENDANCE_ADDUSER* pstuOutAddUser, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_Attendance_DelUser(LLONG lLoginID, tagNET_IN_ATTENDANCE_DELUSER* pstuInDelUser,
+                                              tagNET_OUT_ATTENDANCE_DELUSER* pstuOutDelUser, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_Attendance_ModifyUser(LLONG lLoginID, tagNET_IN_ATTENDANCE_ModifyUSER* pstuInModifyUser,
+                                                 tagNET_OUT_ATTENDANCE_ModifyUSER* pstuOutModifyUser, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_Attendance_GetUser(LLONG lLoginID, tagNET_IN_ATTENDANCE_GetUSER* pstuInGetUser,
+                                              tagNET_OUT_ATTENDANCE_GetUSER* pstuOutGetUser, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SelectLockToUpdate(LLONG lLoginID, tagNET_IN_SELECT_UPDATE_LOCK_INFO* pNetDataIn,
+                                              tagNET_OUT_SELECT_UPDATE_LOCK_INFO* pNetDataOut, int nWaitTime);
+/* Capsule cabins are served through the outside AV network library only. */
+CLIENT_SDK_API BOOL CLIENT_GetCapsuleLockState(LLONG lLoginID, tagNET_IN_QUERY_CAPSULE_LOCKSTATE* pInBuf,
+                                               tagNET_OUT_QUERY_CAPSULE_LOCKSTATE* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetCapsuleHumanNum(LLONG lLoginID, tagNET_IN_QUERY_CAPSULE_HUMANNUM* pInBuf,
+                                              tagNET_OUT_QUERY_CAPSULE_HUMANNUM* pOutBuf, int nWaitTime);
+/* emType 1-7: sync time, play control, modify and get the content, set and
+ * get the time schedule, get the character encoding. */
+CLIENT_SDK_API BOOL CLIENT_ControlCabinLED(LLONG lLoginID, int emType, void* pInParam, void* pOutParam,
+                                           int nWaitTime);
+
+#endif /* STROVIN_DEVICESDK_ACCESSCONTROLSDK_H */

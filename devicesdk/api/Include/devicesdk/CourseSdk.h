@@ -1,0 +1,168 @@
+/* Course (classroom) recording devices: the recording mode and state,
+ * recorded course media, the course channel manager's channels, the
+ * composite channel and its modes, the course record manager, a channel's
+ * record state, linked recording and a composed channel's temporary source
+ * and split. TRUE or FALSE with the last error. Included by ClientSdk.h. */
+#ifndef STROVIN_DEVICESDK_COURSESDK_H
+#define STROVIN_DEVICESDK_COURSESDK_H
+
+typedef struct tagNET_IN_SET_COURSE_RECORD_MODE
+    tagNET_IN_SET_COURSE_RECORD_MODE;
+typedef struct tagNET_OUT_SET_COURSE_RECORD_MODE
+    tagNET_OUT_SET_COURSE_RECORD_MODE;
+typedef struct tagNET_IN_GET_COURSE_RECORD_MODE
+    tagNET_IN_GET_COURSE_RECORD_MODE;
+typedef struct tagNET_OUT_GET_COURSE_RECORD_MODE
+    tagNET_OUT_GET_COURSE_RECORD_MODE;
+typedef struct tagNET_IN_SET_COURSE_RECORD_STATE
+    tagNET_IN_SET_COURSE_RECORD_STATE;
+typedef struct tagNET_OUT_SET_COURSE_RECORD_STATE
+    tagNET_OUT_SET_COURSE_RECORD_STATE;
+typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN
+    tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN;
+typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN
+    tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN;
+typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILE
+    tagNET_IN_QUERY_COURSEMEDIA_FILE;
+typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILE
+    tagNET_OUT_QUERY_COURSEMEDIA_FILE;
+typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE
+    tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE;
+typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE
+    tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE;
+typedef struct tagNET_IN_GET_COURSE_LOGIC_CHANNEL
+    tagNET_IN_GET_COURSE_LOGIC_CHANNEL;
+typedef struct tagNET_OUT_GET_COURSE_LOGIC_CHANNEL
+    tagNET_OUT_GET_COURSE_LOGIC_CHANNEL;
+typedef struct tagNET_IN_SET_BLIND_REAL_CHANNEL
+    tagNET_IN_SET_BLIND_REAL_CHANNEL;
+typedef struct tagNET_OUT_SET_BLIND_REAL_CHANNEL
+    tagNET_OUT_SET_BLIND_REAL_CHANNEL;
+typedef struct tagNET_IN_GET_INPUT_CHANNEL_MEDIA
+    tagNET_IN_GET_INPUT_CHANNEL_MEDIA;
+typedef struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA
+    tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
+typedef struct tagNET_IN_GET_REAL_PREVIEW_CHANNEL
+    tagNET_IN_GET_REAL_PREVIEW_CHANNEL;
+typedef struct tagNET_OUT_GET_REAL_PREVIEW_CHANNEL
+    tagNET_OUT_GET_REAL_PREVIEW_CHANNEL;
+typedef struct tagNET_IN_GET_DEFAULT_REAL_CHANNEL
+    tagNET_IN_GET_DEFAULT_REAL_CHANNEL;
+typedef struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL
+    tagNET_OUT_GET_DEFAULT_REAL_CHANNEL;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef struct tagNET_IN_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_GET_RECORD_STATE;
+typedef struct tagNET_OUT_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int bState;
+} tagNET_OUT_GET_RECORD_STATE;
+typedef struct tagNET_IN_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    uint32_t nRecordLen;
+    int emEventType;
+} tagNET_IN_LINK_RECORD_CTRL;
+typedef struct tagNET_OUT_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+} tagNET_OUT_LINK_RECORD_CTRL;
+typedef struct tagNET_TEMP_SOURCE_WINDOW {
+    int nWindowId;
+    int nUniqueChannel;
+    char byReserved[128];
+} tagNET_TEMP_SOURCE_WINDOW;
+typedef struct tagNET_IN_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+    int nComposeChannel;
+    int nWindowNum;
+    tagNET_TEMP_SOURCE_WINDOW stuWindows[36];
+} tagNET_IN_SET_TEMP_SOURCE;
+typedef struct tagNET_OUT_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SOURCE;
+typedef struct tagNET_IN_SET_TEMP_SPLIT tagNET_IN_SET_TEMP_SPLIT;
+typedef struct tagNET_OUT_SET_TEMP_SPLIT {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SPLIT;
+typedef struct tagNET_IN_GET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int nComposeChannel;
+} tagNET_IN_GET_TEMP_SPLIT;
+typedef struct tagNET_OUT_GET_TEMP_SPLIT tagNET_OUT_GET_TEMP_SPLIT;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+/* The three media-file calls run in the order open, query (as often as
+ * needed), close on the login; the device keeps the query between them. */
+CLIENT_SDK_API BOOL CLIENT_SetCourseRecordMode(
+    LLONG lLoginID, tagNET_IN_SET_COURSE_RECORD_MODE *pInBuf,
+    tagNET_OUT_SET_COURSE_RECORD_MODE *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetCourseRecordMode(
+    LLONG lLoginID, tagNET_IN_GET_COURSE_RECORD_MODE *pInBuf,
+    tagNET_OUT_GET_COURSE_RECORD_MODE *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetCourseRecordState(
+    LLONG lLoginID, tagNET_IN_SET_COURSE_RECORD_STATE *pInBuf,
+    tagNET_OUT_SET_COURSE_RECORD_STATE *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OpenQueryCourseMediaFile(
+    LLONG lLoginID, tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN *pInBuf,
+    tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DoQueryCourseMediaFile(
+    LLONG lLoginID, tagNET_IN_QUERY_COURSEMEDIA_FILE *pInBuf,
+    tagNET_OUT_QUERY_COURSEMEDIA_FILE *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_CloseQueryCourseMediaFile(
+    LLONG lLoginID, tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE *pInBuf,
+    tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetLogicChannel(
+    LLONG lLoginID, tagNET_IN_GET_COURSE_LOGIC_CHANNEL *pInBuf,
+    tagNET_OUT_GET_COURSE_LOGIC_CHANNEL *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetBlindRealChannel(
+    LLONG lLoginID, tagNET_IN_SET_BLIND_REAL_CHANNEL *pInBuf,
+    tagNET_OUT_SET_BLIND_REAL_CHANNEL *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetInputChannelMedia(
+    LLONG lLoginID, tagNET_IN_GET_INPUT_CHANNEL_MEDIA *pInBuf,
+    tagNET_OUT_GET_INPUT_CHANNEL_MEDIA *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetRealPreviewChannel(
+    LLONG lLoginID, tagNET_IN_GET_REAL_PREVIEW_CHANNEL *pInBuf,
+    tagNET_OUT_GET_REAL_PREVIEW_CHANNEL *pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetDefaultRealChannel(
+    LLONG lLoginID, tagNET_IN_GET_DEFAULT_REAL_CHANNEL *pInBuf,
+    tagNET_OUT_GET_DEFAULT_REAL_CHANNEL *pOutBuf, int nWaitTime);
+/* Composite channel: 0 lock or unlock, 1 lock state, 2 get, 3 set, 4 update.
+ * Modes: 0 add, 1 delete, 2 modify, 3 get. Record manager: 0 get, 1 set,
+ * 2 update, 3 recorded time. */
+CLIENT_SDK_API BOOL CLIENT_OperateCourseCompositeChannel(LLONG lLoginID,
+                                                         int emOperateType,
+                                                         void *pstInParam,
+                                                         void *pstOutParam,
+                                                         int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateCourseCompositeChannelMode(LLONG lLoginID,
+                                                             int emOperateType,
+                                                             void *pstInParam,
+                                                             void *pstOutParam,
+                                                             int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_OperateCourseRecordManager(LLONG lLoginID,
+                                                      int emOperateType,
+                                                      void *pstInParam,
+                                                      void *pstOutParam,
+                                                      int nWaitTime);
+CLIENT_SDK_API BOOL
+CLIENT_GetRecordState(LLONG lLoginID, tagNET_IN_GET_RECORD_STATE *pInParam,
+                      tagNET_OUT_GET_RECORD_STATE *pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StartLinkRecord(LLONG lLoginID,
+                                           tagNET_IN_LINK_RECORD_CTRL *pstIn,
+                                           tagNET_OUT_LINK_RECORD_CTRL *pstOut,
+                                           int nWaitTime);
+CLIENT_SDK_API BOOL
+CLIENT_SetTempSource(LLONG lLoginID, tagNET_IN_SET_TEMP_SOURCE *pstInParam,
+                     tagNET_OUT_SET_TEMP_SOURCE *pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetTempSplit(LLONG lLoginID,
+                                        tagNET_IN_SET_TEMP_SPLIT *pstInParam,
+                                        tagNET_OUT_SET_TEMP_SPLIT *pstOutParam,
+                                        int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetTempSplit(LLONG lLoginID,
+                                        tagNET_IN_GET_TEMP_SPLIT *pstInParam,
+                                        tagNET_OUT_GET_TEMP_SPLIT *pstOutParam,
+                                        int nWaitTime);
+
+#endif /* STROVIN_DEVICESDK_COURSESDK_H */

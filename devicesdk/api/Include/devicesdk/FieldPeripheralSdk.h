@@ -1,0 +1,169 @@
+/* Bus recorders, mission terminals, low-rate wireless gateways, CAN
+ * buses, video-talk phones and analog alarm inputs: their subscriptions
+ * (a handle, 0 on failure) and commands (TRUE or FALSE with the last
+ * error). Included by ClientSdk.h. */
+#ifndef STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
+#define STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
+
+/* Records the callbacks and lists below point to. */
+typedef struct tagNET_ANALOGALARM_SENSE_INFO tagNET_ANALOGALARM_SENSE_INFO;
+typedef struct tagNET_CB_CANDATA tagNET_CB_CANDATA;
+typedef struct tagNET_CODEID_INFO tagNET_CODEID_INFO;
+typedef struct tagNET_VTP_CALL_STATE_INFO tagNET_VTP_CALL_STATE_INFO;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen,
+                                     LLONG dwUser);
+typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
+                                   int length, LLONG user);
+typedef void (*fNotifyCANData)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_CANDATA* pData, LLONG dwUser);
+typedef void (*fAttachLowRateWPANCB)(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* info, int errorType,
+                                     LLONG user);
+typedef void (*fBusStateCallBack)(LLONG lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen,
+                                  LLONG dwUser);
+typedef void (*fVTPCallStateCallBack)(LLONG lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,
+                                      LDWORD dwUser);
+typedef struct tagNET_IN_BUS_ATTACH {
+    uint32_t dwSize;
+    fBusStateCallBack cbBusState;
+    long dwUser;
+} tagNET_IN_BUS_ATTACH;
+typedef struct tagNET_EVENT_INFO_TO_CONFIRM {
+    uint32_t dwSize;
+    int emEventType;
+    NET_TIME stuTime;
+    int nUTC;
+} tagNET_EVENT_INFO_TO_CONFIRM;
+typedef struct tagNET_IN_BUS_CONFIRM_EVENT {
+    uint32_t dwSize;
+    int nEventNum;
+    tagNET_EVENT_INFO_TO_CONFIRM stuEvents[8];
+} tagNET_IN_BUS_CONFIRM_EVENT;
+typedef struct tagNET_OUT_BUS_CONFIRM_EVENT tagNET_OUT_BUS_CONFIRM_EVENT;
+typedef struct tagNET_IN_CHECK_BUS_LINE {
+    uint32_t dwSize;
+    char szLineID[32];
+    char szDesignation[32];
+    int emDirection;
+    int nSiteCount;
+    char szDirectionName[32];
+    char szVersion[32];
+} tagNET_IN_CHECK_BUS_LINE;
+typedef struct tagNET_OUT_CHECK_BUS_LINE {
+    uint32_t dwSize;
+    char szDeviceID[32];
+    char szLineID[32];
+    int emRecvStatus;
+} tagNET_OUT_CHECK_BUS_LINE;
+typedef struct tagNET_IN_DISPATCH_BUS_LINE_INFO tagNET_IN_DISPATCH_BUS_LINE_INFO;
+typedef struct tagNET_OUT_DISPATCH_BUS_LINE_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_DISPATCH_BUS_LINE_INFO;
+typedef struct tagNET_IN_BUS_SCHEDULE_INFO {
+    uint32_t dwSize;
+    char szLineID[64];
+    int emDirection;
+    NET_TIME_EX stuStartTime;
+} tagNET_IN_BUS_SCHEDULE_INFO;
+typedef struct tagNET_OUT_BUS_SCHEDULE_INFO tagNET_OUT_BUS_SCHEDULE_INFO;
+typedef struct __NET_IN_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    int emMissionType;
+    fMissionInfoCallBack cbNotify;
+    long dwUser;
+} __NET_IN_ATTACH_MISSION_PARAM;
+typedef struct NET_OUT_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    long lAttachHandle;
+} NET_OUT_ATTACH_MISSION_PARAM;
+typedef struct tagNET_IN_ADD_MISSION {
+    uint32_t dwSize;
+    char szTitle[256];
+    char szID[256];
+    char szComment[256];
+    int emFeedBack;
+    int nType;
+    int bCommentEx;
+    char szCommentEx[2048];
+    int nChannels[16];
+    int nDuration;
+    int nChannelNum;
+} tagNET_IN_ADD_MISSION;
+typedef struct tagNET_IN_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
+    long dwUser;
+} tagNET_IN_ATTACH_LOWRATEWPAN;
+typedef struct tagNET_OUT_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_LOWRATEWPAN;
+typedef struct tagNET_IN_ATTACH_CAN {
+    uint32_t dwSize;
+    int nChannelID;
+    fNotifyCANData cbNotify;
+    long dwUser;
+} tagNET_IN_ATTACH_CAN;
+typedef struct tagNET_IN_SEND_CAN {
+    uint32_t dwSize;
+    int nChannelID;
+    int nDataLen;
+    const unsigned char* pData;
+} tagNET_IN_SEND_CAN;
+typedef struct tagNET_IN_VTP_CALL_STATE_ATTACH {
+    uint32_t dwSize;
+    int emSubClassID;
+    fVTPCallStateCallBack cbCallState;
+    long long dwUser;
+    const char* pszTarget;
+} tagNET_IN_VTP_CALL_STATE_ATTACH;
+typedef struct tagNET_OUT_VTP_CALL_STATE_ATTACH {
+    uint32_t dwSize;
+} tagNET_OUT_VTP_CALL_STATE_ATTACH;
+typedef struct tagNET_IN_ANALOGALARM_DATA {
+    uint32_t dwSize;
+    int nChannel;
+    fAnalogAlarmDataCB cbNotify;
+    long dwUser;
+} tagNET_IN_ANALOGALARM_DATA;
+typedef struct tagNET_OUT_ANALOGALARM_DATA {
+    uint32_t dwSize;
+} tagNET_OUT_ANALOGALARM_DATA;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+/* Read through pointers only. */
+typedef struct tagNET_OUT_BUS_ATTACH tagNET_OUT_BUS_ATTACH;
+typedef struct tagNET_OUT_ADD_MISSION tagNET_OUT_ADD_MISSION;
+typedef struct tagNET_OUT_ATTACH_CAN tagNET_OUT_ATTACH_CAN;
+typedef struct tagNET_OUT_SEND_CAN tagNET_OUT_SEND_CAN;
+
+CLIENT_SDK_API LLONG CLIENT_AttachBusState(LLONG lLoginID, tagNET_IN_BUS_ATTACH* pstuInBus,
+                                           tagNET_OUT_BUS_ATTACH* pstuOutBus, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBusState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_BusConfirmEvent(LLONG lLoginID, tagNET_IN_BUS_CONFIRM_EVENT* pInParam,
+                                           tagNET_OUT_BUS_CONFIRM_EVENT* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_CheckBusLine(LLONG lLoginID, tagNET_IN_CHECK_BUS_LINE* pInParam,
+                                        tagNET_OUT_CHECK_BUS_LINE* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DispatchBusLineInfo(LLONG lLoginID, tagNET_IN_DISPATCH_BUS_LINE_INFO* pInParam,
+                                               tagNET_OUT_DISPATCH_BUS_LINE_INFO* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_BusSchedule(LLONG lLoginID, tagNET_IN_BUS_SCHEDULE_INFO* pInParam,
+                                       tagNET_OUT_BUS_SCHEDULE_INFO* pOutParam, int nWaitTime);
+/* The subscription's handle goes into pOutParam. */
+CLIENT_SDK_API BOOL CLIENT_AttachMission(LLONG lLoginID, __NET_IN_ATTACH_MISSION_PARAM* pInParam,
+                                         NET_OUT_ATTACH_MISSION_PARAM* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachMission(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_AddMission(LLONG lLoginID, tagNET_IN_ADD_MISSION* pInParam,
+                                      tagNET_OUT_ADD_MISSION* pOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachLowRateWPAN(LLONG lLoginID, tagNET_IN_ATTACH_LOWRATEWPAN* pstInParam,
+                                              tagNET_OUT_ATTACH_LOWRATEWPAN* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachLowRateWPAN(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachCAN(LLONG lLoginID, tagNET_IN_ATTACH_CAN* pstInParam,
+                                      tagNET_OUT_ATTACH_CAN* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachCAN(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_SendCAN(LLONG lLoginID, tagNET_IN_SEND_CAN* pstInParam, tagNET_OUT_SEND_CAN* pstOutParam,
+                                   int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachVTPCallState(LLONG lLoginID, tagNET_IN_VTP_CALL_STATE_ATTACH* pstInParam,
+                                               tagNET_OUT_VTP_CALL_STATE_ATTACH* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachVTPCallState(LLONG lCallStateHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachAnalogAlarmData(LLONG lLoginID, tagNET_IN_ANALOGALARM_DATA* pInParam,
+                                                  tagNET_OUT_ANALOGALARM_DATA* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachAnalogAlarmData(LLONG lAttachHandle);
+
+#endif /* STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H */

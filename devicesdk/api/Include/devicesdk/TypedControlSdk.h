@@ -1,0 +1,123 @@
+/* Operations chosen by a code or a name: the extended control and the
+ * generic finds, video joining, the method-support query, configuration for
+ * web pages, one registered connection closed, the SDK log, and the
+ * wide-view, special-control, arming, master-slave, driving-test text and
+ * notification operations. Included by ClientSdk.h. */
+#ifndef STROVIN_DEVICESDK_TYPEDCONTROLSDK_H
+#define STROVIN_DEVICESDK_TYPEDCONTROLSDK_H
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+/* Settings of the SDK log; each bSet flag says whether its value is used. */
+typedef struct tagLogSetPrintInfo {
+    uint32_t dwSize;
+    int bSetFilePath;
+    char szLogFilePath[260];
+    int bSetFileSize;
+    unsigned int nFileSize; /* KB */
+    int bSetFileNum;
+    unsigned int nFileNum;
+    int bSetPrintStrategy;
+    unsigned int nPrintStrategy; /* 0 or 1 */
+} tagLogSetPrintInfo;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+typedef struct tagLogSetPrintInfo tagLogSetPrintInfo;
+CLIENT_SDK_ASSERT(sizeof(tagLogSetPrintInfo) == 292, "tagLogSetPrintInfo");
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+/* A channel armed (emMode 1) or disarmed (2); the password travels only as
+ * its digest. */
+typedef struct tagNET_IN_SET_DEFENCEMODE {
+    uint32_t dwSize;
+    char szDevPwd[64];
+    int nChannel;
+    int emMode;
+} tagNET_IN_SET_DEFENCEMODE;
+typedef struct tagNET_OUT_SET_DEFENCEMODE {
+    uint32_t dwSize;
+} tagNET_OUT_SET_DEFENCEMODE;
+typedef struct tagNET_IN_GET_DEFENCEMODE {
+    uint32_t dwSize;
+    int nChannelNum;
+    int nChannel[128];
+} tagNET_IN_GET_DEFENCEMODE;
+/* emMode: 1 arming, 2 disarming, 0 another word. */
+typedef struct tagNET_OUT_GET_DEFENCEMODE {
+    uint32_t dwSize;
+    int nModeNum;
+    int emMode[128];
+} tagNET_OUT_GET_DEFENCEMODE;
+typedef struct tagNET_IN_GET_SUBSYSTEMMODE {
+    uint32_t dwSize;
+} tagNET_IN_GET_SUBSYSTEMMODE;
+/* emState: 1 "active" .. 6 "PartArming", 0 another word. */
+typedef struct tagNET_OUT_GET_SUBSYSTEMMODE {
+    uint32_t dwSize;
+    int nStateNum;
+    int emState[128];
+} tagNET_OUT_GET_SUBSYSTEMMODE;
+/* One sub-region armed (emMode 1) or disarmed (2). */
+typedef struct tagNET_IN_SET_SUBSYSTEMMODE {
+    uint32_t dwSize;
+    int nChannel;
+    char szPwd[64];
+    int emMode;
+} tagNET_IN_SET_SUBSYSTEMMODE;
+/* The alarm inputs and links that kept the sub-region from arming. */
+typedef struct tagNET_OUT_SET_SUBSYSTEMMODE {
+    uint32_t dwSize;
+    int nSourceCount;
+    int anSource[256];
+    int nLinkCount;
+    int anLink[256];
+} tagNET_OUT_SET_SUBSYSTEMMODE;
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+/* Codes from 0x10000 on (but 0x10011-0x10013) select a request of the
+ * control table; the others are those of CLIENT_ControlDevice, whose
+ * pOutBuf is not used. */
+CLIENT_SDK_API BOOL CLIENT_ControlDeviceEx(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+/* Type 0 radiometry records, 1 POS exchanges. */
+CLIENT_SDK_API BOOL CLIENT_StartFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DoFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+/* 0 join status, 1 calibration points, 2 calibrate. */
+CLIENT_SDK_API BOOL CLIENT_OperateVideoJoin(LLONG lLoginID, int emType, void* pstInParam, void* pstOutParam,
+                                            int nWaitTime);
+/* *pResult (when given) is 1 when the device lists the method, else 0; an
+ * unlisted method is FALSE with 0x8000004F. */
+CLIENT_SDK_API BOOL CLIENT_QueryRpcMethod(LLONG lLoginID, const char* pszMethod, int* pResult, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetNewDevConfigForWeb(LLONG lLoginID, char* szCommand, int nChannelID, char* szOutBuffer,
+                                                 unsigned int dwOutBufferSize, int* error, int waittime);
+CLIENT_SDK_API BOOL CLIENT_SetNewDevConfigForWeb(LLONG lLoginID, char* szCommand, int nChannelID, char* szInBuffer,
+                                                 unsigned int dwInBufferSize, int* error, int* restart, int waittime);
+/* Closes the connection a device registered on listening server lHandle
+ * from pchDevIP:wPort under the identity text pParam. */
+CLIENT_SDK_API BOOL CLIENT_CloseRegConnect(LLONG lHandle, char* pchDevIP, uint16_t wPort, void* pParam);
+CLIENT_SDK_API BOOL CLIENT_LogOpen(tagLogSetPrintInfo* pLogInfo);
+CLIENT_SDK_API BOOL CLIENT_LogClose(void);
+
+/* Wide-view generation, 0-5: start, stop, progress, image, wide-view and
+ * PTZ coordinates. */
+CLIENT_SDK_API BOOL CLIENT_WideViewCtrl(LLONG lLoginID, int emCtrlType, void* pstuInParam, void* pstuOutParam,
+                                        int nWaitTime);
+/* 0: flush the record files. */
+CLIENT_SDK_API BOOL CLIENT_DevSpecialCtrl(LLONG lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetDefenceArmMode(LLONG lLoginID, tagNET_IN_SET_DEFENCEMODE* pInBuf,
+                                             tagNET_OUT_SET_DEFENCEMODE* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetDefenceArmMode(LLONG lLoginID, tagNET_IN_GET_DEFENCEMODE* pInBuf,
+                                             tagNET_OUT_GET_DEFENCEMODE* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetSubSystemArmMode(LLONG lLoginID, tagNET_IN_GET_SUBSYSTEMMODE* pInBuf,
+                                               tagNET_OUT_GET_SUBSYSTEMMODE* pOutBuf, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetSubSystemArmMode(LLONG lLoginID, tagNET_IN_SET_SUBSYSTEMMODE* pInBuf,
+                                               tagNET_OUT_SET_SUBSYSTEMMODE* pOutBuf, int nWaitTime);
+/* 0-4: open, locate, track, close, locate a rectangle. */
+CLIENT_SDK_API BOOL CLIENT_OperateMasterSlaveGroup(LLONG lLoginID, int emOperateType, void* pInParam,
+                                                   void* pOutParam, int nWaitTime);
+/* 0-6: add, get, modify, delete a text; add, get, delete a picture. */
+CLIENT_SDK_API BOOL CLIENT_OperateTestOSD(LLONG lLoginID, int emOperateType, void* pInParam, void* pOutParam,
+                                          int nWaitTime);
+/* 1: a patrol status. */
+CLIENT_SDK_API BOOL CLIENT_SendNotifyToDev(LLONG lLoginID, int emNotifyType, void* pInParam, void* pOutParam,
+                                           unsigned int nWaitTime);
+
+#endif /* STROVIN_DEVICESDK_TYPEDCONTROLSDK_H */
