@@ -16,6 +16,8 @@
 #include "intelligent/FaceRecognitionTypes.h"
 #include "intelligent/VideoSynopsisTypes.h"
 #include "status/StorageServiceRequests.h"
+#include "intelligent/ObjectStructlizeTypes.h"
+#include "events/ExternalSensorRequests.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

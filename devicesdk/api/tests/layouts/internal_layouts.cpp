@@ -4,6 +4,8 @@
 #include "config/IOControlTypes.h"
 #include "control/StrobeTypes.h"
 #include "intelligent/NetworkSnapshot.h"
+#include "intelligent/ObjectStructlizeTypes.h"
+#include "events/ExternalSensorRequests.h"
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/TrafficSnapTypes.h"
