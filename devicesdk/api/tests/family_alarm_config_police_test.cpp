@@ -3,12 +3,15 @@
 // unknown and bridge logins row by row, and the roads that reach the
 // stand-in device or deliberately do not.
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <future>
 #include <memory>
 
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SpawnedProcess.h"
 #include "rpc/ExModuleInfo.h"
 
 using apitest::hex;
@@ -263,4 +266,42 @@ TEST(FamilyAlarmConfigPolice, DeviceRoadsAndRefusalsThatLeaveTheLoginFree)
     EXPECT_NE(std::string::npos, log.find("Enter CLIENT_getEventLink."));
     EXPECT_NE(std::string::npos, log.find("Leave CLIENT_getEventLink."));
     EXPECT_TRUE(logsOutAtOnce(login));
+}
+
+// A C program using only the exported header and libstrovin: a restored
+// event pushed after its attach reaches the caller's message callback, and
+// the device receives the family's requests in order (the user key none).
+TEST(FamilyAlarmConfigPolice, CallerInCSeesTheFamilies)
+{
+    devsdktest::FakeDevice fake;
+    const std::string log = ::testing::TempDir() + "alarm_config_calls.log";
+    MediaTools::SpawnedProcess program({ALARM_CONFIG_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    ASSERT_TRUE(program.running());
+    fake.serveLogin(apitest::newerDeviceLogin());
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"alarm.getExModule"});
+    script.answerJson("alarm.getExModule",
+                      R"({"result":true,"params":{"exModule":[{"Type":"RS-485","Channel":2,"Addr":[4,5]}]}})");
+    script.answerJson("EventRestore.attach", R"({"result":true,"params":{"SID":12}})");
+    script.answerJson("EventRestore.detach", R"({"result":true})");
+    script.answerJson("EventRestore.ackEvent", R"({"result":true})");
+    script.start();
+    const auto attached = [&] {
+        for (const std::string& m : script.methods())
+            if (m == "EventRestore.attach") return true;
+        return false;
+    };
+    ASSERT_TRUE(devsdktest::waitFor(attached));
+    EXPECT_TRUE(script.push("EventRestore.attach", R"({"method":"client.notifyEventRestore",)"
+                                                   R"("params":{"event":{"Code":"VBSMInfo","Data":{"EventID":3,"ACK":5}}}})"));
+    const int status = program.waitExit(60);
+    std::ifstream err(log);
+    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0, status) << said;
+    std::vector<std::string> methods;
+    for (const std::string& m : script.methods())
+        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ((std::vector<std::string>{"alarm.getExModule", "EventRestore.attach", "EventRestore.ackEvent",
+                                        "EventRestore.detach"}),
+              methods);
 }
