@@ -13,6 +13,7 @@
 #include "ScriptedDevice.h"
 #include "SpawnedProcess.h"
 #include "rpc/ExModuleInfo.h"
+#include "rpc/LegacyOperationTypes.h"
 
 using apitest::hex;
 
@@ -235,7 +236,15 @@ TEST(FamilyAlarmConfigPolice, DeviceRoadsAndRefusalsThatLeaveTheLoginFree)
         unsigned int lastError;
         const char* line;
     };
+    tagNET_IN_REC_MNG_CTRL_ZLW418 record{sizeof record, 1, 0, 2};
+    tagNET_OUT_REC_MNG_CTRL_ZLW418 recorded{sizeof recorded};
     const Refusal refusals[] = {
+        {"record manager action 2", [&] { return CLIENT_RecMngCtrlZlw418(login, &record, &recorded, 10); }, 0x8000004f,
+         "nAction = 2"},
+        {"EIS stop without records", [&] { return CLIENT_StopEIS(login, nullptr, nullptr, 10); }, 0x80000007,
+         "Leave CLIENT_StopEIS. [ret=0]"},
+        {"HADT status without records", [&] { return CLIENT_GetHADTStatus(login, nullptr, nullptr, 10); }, 0,
+         "Leave CLIENT_GetHADTStatus. [ret=0]"},
         {"ukey without output", [&] { return CLIENT_SetDeviceUkey(login, &key, nullptr, 10); }, 0x80000007,
          "Invalid param, pInBuf:"},
         {"torvane without input", [&] { return CLIENT_SetTorvane360MediaMode(login, nullptr, nullptr, 10); },
