@@ -13,7 +13,7 @@ struct tagNET_OUT_TRANSMIT_DIRECTLY;
 struct tagNET_IN_GET_OPERATOR_NAME;
 struct tagNET_OUT_GET_OPERATOR_NAME;
 struct tagNET_IN_GET_SELTCHECK_INFO;
-struct __NET_SELFCHECK_INFO;
+typedef struct __NET_SELFCHECK_INFO NET_SELFCHECK_INFO;
 struct tagNET_IN_GET_RINGFILELIST;
 struct tagNET_OUT_GET_RINGFILELIST;
 struct tagNET_IN_SET_DEVICE_POSITION;
@@ -44,7 +44,7 @@ CLIENT_SDK_API BOOL CLIENT_TransmitInfoDirectly(LLONG lLoginID, const struct tag
 CLIENT_SDK_API BOOL CLIENT_GetOperatorName(LLONG lLoginID, const struct tagNET_IN_GET_OPERATOR_NAME* pInParam,
                                            struct tagNET_OUT_GET_OPERATOR_NAME* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_GetSelfCheckInfo(LLONG lLoginID, const struct tagNET_IN_GET_SELTCHECK_INFO* pInParam,
-                                            struct __NET_SELFCHECK_INFO* pOutParam, int nWaitTime);
+                                            NET_SELFCHECK_INFO* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_GetRingFileList(LLONG lLoginID, struct tagNET_IN_GET_RINGFILELIST* pstuInParam,
                                            struct tagNET_OUT_GET_RINGFILELIST* pstuOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetDevicePosition(LLONG lLoginID, const struct tagNET_IN_SET_DEVICE_POSITION* pInParam,
