@@ -7,17 +7,58 @@
 #ifndef STROVIN_DEVICESDK_ALARMEVENTSDK_H
 #define STROVIN_DEVICESDK_ALARMEVENTSDK_H
 
-struct tagNET_IN_SET_ALARMOUT;
-struct tagNET_OUT_SET_ALARMOUT;
-struct tagNET_IN_EXMODULE_INFO;
-struct tagNET_OUT_EXMODULE_INFO_ALL;
-struct tagNET_IN_PSTN_MANUALCHECK_STATE;
-struct tagNET_OUT_PSTN_MANUALCHECK_STATE;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+typedef struct tagNET_IN_SET_ALARMOUT {
+    uint32_t dwSize;
+    int nChannel;
+    int nTime;
+    int nLevel;
+} tagNET_IN_SET_ALARMOUT;
+
+typedef struct tagNET_OUT_SET_ALARMOUT {
+    uint32_t dwSize;
+} tagNET_OUT_SET_ALARMOUT;
+
+typedef struct tagNET_IN_EXMODULE_INFO {
+    uint32_t dwSize;
+} tagNET_IN_EXMODULE_INFO;
+
+/* Bus type 0 not given, 1 "M-BUS", 2 "RS-485". */
+typedef struct tagNET_EXMODULE_INFO {
+    int emBusType;
+    int nChannel;
+    int nAddrCount;
+    int anAddr[256];
+    uint8_t byReserved[1024];
+} tagNET_EXMODULE_INFO;
+
+typedef struct tagNET_OUT_EXMODULE_INFO_ALL {
+    uint32_t dwSize;
+    int nModuleCount;
+    tagNET_EXMODULE_INFO stuModule[16];
+} tagNET_OUT_EXMODULE_INFO_ALL;
+
+typedef struct tagNET_IN_PSTN_MANUALCHECK_STATE {
+    uint32_t dwSize;
+} tagNET_IN_PSTN_MANUALCHECK_STATE;
+
+typedef struct tagNET_OUT_PSTN_MANUALCHECK_STATE {
+    uint32_t dwSize;
+    int emState;
+} tagNET_OUT_PSTN_MANUALCHECK_STATE;
+
+typedef struct tagNET_IN_ATTACH_EVENT_RESTORE {
+    uint32_t dwSize;
+    char szUUID[36]; /* the client's identity, kept by the device for its replays */
+} tagNET_IN_ATTACH_EVENT_RESTORE;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
 struct tagNET_IN_GET_ALARM_EVENT_LOG;
 struct tagNET_OUT_GET_ALARM_EVENT_LOG;
 struct tagNET_IN_EVENT_LINK;
 struct tagNET_OUT_EVENT_LINK;
-struct tagNET_IN_ATTACH_EVENT_RESTORE;
 struct tagNET_IN_POS_TRADE_ATTACH;
 struct tagNET_OUT_POS_TRADE_ATTACH;
 
@@ -32,7 +73,9 @@ CLIENT_SDK_API BOOL CLIENT_GetEventLog(LLONG lLoginID, const struct tagNET_IN_GE
                                        struct tagNET_OUT_GET_ALARM_EVENT_LOG* pstuOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_GetEventLink(LLONG lLoginID, const struct tagNET_IN_EVENT_LINK* pInParam,
                                         struct tagNET_OUT_EVENT_LINK* pOutParam, int nWaitTime);
-/* Restored events are pushed to the input's callback until the detach. */
+/* Events the device kept while the client was away are replayed to the
+ * message callback (CLIENT_SetDVRMessCallBackEx1) and acknowledged, until
+ * the detach. */
 CLIENT_SDK_API LLONG CLIENT_AttachEventRestore(LLONG lLoginID, const struct tagNET_IN_ATTACH_EVENT_RESTORE* pInParam,
                                                int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachEventRestore(LLONG lAttachHandle);

@@ -12,26 +12,7 @@
 
 #include "devicesdk/ClientSdk.h"
 
-/* The header declares these records only; the caller lays them out. */
-struct tagNET_IN_EXMODULE_INFO {
-    uint32_t dwSize;
-};
-struct tagNET_EXMODULE_INFO {
-    int emBusType;
-    int nChannel;
-    int nAddrCount;
-    int anAddr[256];
-    uint8_t byReserved[1024];
-};
-struct tagNET_OUT_EXMODULE_INFO_ALL {
-    uint32_t dwSize;
-    int nModuleCount;
-    struct tagNET_EXMODULE_INFO stuModule[16];
-};
-struct tagNET_IN_ATTACH_EVENT_RESTORE {
-    uint32_t dwSize;
-    char szUUID[36];
-};
+/* The user key's record travels as an untyped pointer; the caller lays it out. */
 struct UserKey {
     uint32_t dwSize;
     char szUKey[128];
@@ -69,14 +50,14 @@ int main(int argc, char** argv)
     const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
     if (!login) return fail("login");
 
-    struct tagNET_IN_EXMODULE_INFO in = {sizeof in};
-    static struct tagNET_OUT_EXMODULE_INFO_ALL modules;
+    tagNET_IN_EXMODULE_INFO in = {sizeof in};
+    static tagNET_OUT_EXMODULE_INFO_ALL modules;
     modules.dwSize = sizeof modules;
     if (!CLIENT_GetExModuleState(login, &in, &modules, 5000) || modules.nModuleCount != 1 ||
         modules.stuModule[0].nAddrCount != 2)
         return fail("extension modules");
 
-    struct tagNET_IN_ATTACH_EVENT_RESTORE restore;
+    tagNET_IN_ATTACH_EVENT_RESTORE restore;
     memset(&restore, 0, sizeof restore);
     restore.dwSize = sizeof restore;
     strcpy(restore.szUUID, "c-caller-uuid");
