@@ -8,25 +8,93 @@
 #ifndef STROVIN_DEVICESDK_CONFIGTRANSMITSDK_H
 #define STROVIN_DEVICESDK_CONFIGTRANSMITSDK_H
 
-struct tagNET_IN_TRANSMIT_DIRECTLY;
-struct tagNET_OUT_TRANSMIT_DIRECTLY;
-struct tagNET_IN_GET_OPERATOR_NAME;
-struct tagNET_OUT_GET_OPERATOR_NAME;
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+typedef struct tagNET_IN_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szInBuffer;
+    uint32_t dwInBufferSize;
+    uint64_t nReserved1; /* not read here */
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+    uint64_t nReserved2; /* not read here */
+} tagNET_IN_TRANSMIT_DIRECTLY;
+
+typedef struct tagNET_OUT_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutLen;
+} tagNET_OUT_TRANSMIT_DIRECTLY;
+
+typedef struct tagNET_IN_GET_OPERATOR_NAME {
+    char byReserved[1024];
+} tagNET_IN_GET_OPERATOR_NAME;
+
+typedef struct tagNET_OUT_GET_OPERATOR_NAME {
+    char szOperatorName[64];
+    char byReserved[1024];
+} tagNET_OUT_GET_OPERATOR_NAME;
+
+typedef struct tagNET_IN_GET_RINGFILELIST {
+    uint32_t dwSize;
+} tagNET_IN_GET_RINGFILELIST;
+
+typedef struct tagNET_OUT_GET_RINGFILELIST {
+    uint32_t dwSize;
+    int nRingFileNum;
+    char szRingFile[64][64];
+} tagNET_OUT_GET_RINGFILELIST;
+
+typedef struct tagNET_IN_SET_DEVICE_POSITION {
+    uint32_t dwSize;
+    char szAddress[512];
+} tagNET_IN_SET_DEVICE_POSITION;
+
+typedef struct tagNET_OUT_SET_DEVICE_POSITION {
+    uint32_t dwSize;
+} tagNET_OUT_SET_DEVICE_POSITION;
+
+typedef struct tagNET_IN_GET_DEVICE_POSITION {
+    uint32_t dwSize;
+} tagNET_IN_GET_DEVICE_POSITION;
+
+typedef struct tagNET_OUT_GET_DEVICE_POSITION {
+    uint32_t dwSize;
+    char szAddress[512];
+} tagNET_OUT_GET_DEVICE_POSITION;
+
+typedef struct tagNET_IN_MATRIX_GET_CAMERA_USERS {
+    uint32_t dwSize;
+    uint32_t nChannelOffset;
+    uint32_t nCount;
+} tagNET_IN_MATRIX_GET_CAMERA_USERS;
+
+typedef struct tagNET_IN_SET_TORVANE360_MEDIAMODE {
+    uint32_t dwSize;
+    int emMediaMode; /* 0 "Snap", 1 "Record", 2 "Live" */
+} tagNET_IN_SET_TORVANE360_MEDIAMODE;
+
+typedef struct tagNET_OUT_SET_TORVANE360_MEDIAMODE {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TORVANE360_MEDIAMODE;
+
+typedef struct tagNET_IN_SET_LOWRATEWPAN_POWER {
+    uint32_t dwSize;
+    int nPower;
+    char szSN[32];
+} tagNET_IN_SET_LOWRATEWPAN_POWER;
+
+typedef struct tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN {
+    uint32_t dwSize;
+} tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
 struct tagNET_IN_GET_SELTCHECK_INFO;
 typedef struct __NET_SELFCHECK_INFO NET_SELFCHECK_INFO;
-struct tagNET_IN_GET_RINGFILELIST;
-struct tagNET_OUT_GET_RINGFILELIST;
-struct tagNET_IN_SET_DEVICE_POSITION;
-struct tagNET_OUT_SET_DEVICE_POSITION;
-struct tagNET_IN_GET_DEVICE_POSITION;
-struct tagNET_OUT_GET_DEVICE_POSITION;
-struct tagNET_IN_MATRIX_GET_CAMERA_USERS;
 struct tagNET_OUT_MATRIX_GET_CAMERA_USERS;
-struct tagNET_IN_SET_TORVANE360_MEDIAMODE;
-struct tagNET_OUT_SET_TORVANE360_MEDIAMODE;
-struct tagNET_IN_SET_LOWRATEWPAN_POWER;
 struct tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
-struct tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN;
 struct tagNET_IN_BUS_DISPATCH_WORK_PLAN;
 
 /* The element count is dwOutBufferSize (dwInBufferSize) divided by the first

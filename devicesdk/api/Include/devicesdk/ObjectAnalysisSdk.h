@@ -283,14 +283,28 @@ CLIENT_SDK_API BOOL CLIENT_DoFindExternalSensor(LLONG lFindHandle, const tagNET_
                                                 tagNET_OUT_DOFIND_EXTERNALSENSOR* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_StopFindExternalSensor(LLONG lFindHandle);
 
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+typedef struct tagNET_IN_HADT_STATUS {
+    uint32_t dwSize;
+} tagNET_IN_HADT_STATUS;
+
+typedef struct tagNET_OUT_HADT_STATUS {
+    uint32_t dwSize;
+    int nLevelSignal1;
+    int nLevelSignal2;
+    int nLevelSignal3;
+    int nLiftStatus;
+} tagNET_OUT_HADT_STATUS;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
 struct tagNET_IN_SET_ANALYSERESULT_INFO;
 struct tagNET_OUT_SET_ANALYSERESULT_INFO;
 struct tagNET_IN_PYRN_LIST_INFO;
 struct tagNET_OUT_PYRN_LIST_INFO;
 struct tagNET_IN_PYRN_CAPS;
 struct tagCFG_PYRN_CAPS;
-struct tagNET_IN_HADT_STATUS;
-struct tagNET_OUT_HADT_STATUS;
 
 CLIENT_SDK_API BOOL CLIENT_SetIVSServerAnalyseResult(LLONG lLoginID, const struct tagNET_IN_SET_ANALYSERESULT_INFO* pInBuf,
                                                      struct tagNET_OUT_SET_ANALYSERESULT_INFO* pOutBuf, int nWaitTime);
