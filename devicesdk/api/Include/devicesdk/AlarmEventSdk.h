@@ -53,14 +53,59 @@ typedef struct tagNET_IN_ATTACH_EVENT_RESTORE {
     char szUUID[36]; /* the client's identity, kept by the device for its replays */
 } tagNET_IN_ATTACH_EVENT_RESTORE;
 
+typedef struct tagNET_POS_TRADE_STORE {
+    char szDealNum[32];
+    char szStoreNameNo[32];
+    char szStoreName[32];
+    char szEmployeeID[32];
+    int nServiceType;
+    int nAmount;
+    char reserved[256];
+} tagNET_POS_TRADE_STORE;
+
+typedef struct tagNET_POS_TRADE_PRODUCT {
+    char szDealNum[32];
+    char szNameNo[32];
+    char szName[32];
+    char szCategory[32];
+    int nPrice;
+    double dbQuantity;
+    char reserved[256];
+} tagNET_POS_TRADE_PRODUCT;
+
+/* One push of a POS terminal: the trade, the comment bytes that followed the */
+/* JSON text (valid during the callback only) and a store or product detail. */
+typedef struct tagNET_POS_TRADE_NOTIFY {
+    uint32_t nPosID;
+    NET_TIME stuTime;
+    char* pComment;
+    uint32_t nCommentLen;
+    int emDataType; /* 0 unknown, 1 store, 2 product */
+    int bEnd;
+    void* pDetail;
+    char reserved[512];
+} tagNET_POS_TRADE_NOTIFY;
+
+/* A push of the trade subscription, on the SDK's receive thread. */
+typedef void (*fPosTradeInfoCallBack)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
+                                      unsigned int nCommentLen, long long dwUser);
+
+typedef struct tagNET_IN_POS_TRADE_ATTACH {
+    uint32_t dwSize;
+    fPosTradeInfoCallBack cbPosTradeInfo;
+    long long dwUser;
+} tagNET_IN_POS_TRADE_ATTACH;
+
+typedef struct tagNET_OUT_POS_TRADE_ATTACH {
+    uint32_t dwSize;
+} tagNET_OUT_POS_TRADE_ATTACH;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 struct tagNET_IN_GET_ALARM_EVENT_LOG;
 struct tagNET_OUT_GET_ALARM_EVENT_LOG;
 struct tagNET_IN_EVENT_LINK;
 struct tagNET_OUT_EVENT_LINK;
-struct tagNET_IN_POS_TRADE_ATTACH;
-struct tagNET_OUT_POS_TRADE_ATTACH;
 
 CLIENT_SDK_API BOOL CLIENT_SetAlarmOut(LLONG lLoginID, const struct tagNET_IN_SET_ALARMOUT* pInBuf,
                                        struct tagNET_OUT_SET_ALARMOUT* pOutBuf, int nWaitTime);

@@ -2,6 +2,7 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "config/IOControlTypes.h"
+#include "control/ControlTypes.h"
 #include "control/GpsTypes.h"
 #include "control/TypedControlTypes.h"
 #include "control/StrobeTypes.h"
