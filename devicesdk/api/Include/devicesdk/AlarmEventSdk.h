@@ -100,12 +100,21 @@ typedef struct tagNET_OUT_POS_TRADE_ATTACH {
     uint32_t dwSize;
 } tagNET_OUT_POS_TRADE_ATTACH;
 
+typedef struct tagNET_IN_EVENT_LINK {
+    uint32_t dwSize;
+    int nEventCount;
+    int emEventType[8]; /* event kinds by number */
+} tagNET_IN_EVENT_LINK;
+
+typedef struct tagNET_OUT_EVENT_LINK {
+    uint32_t dwSize;
+    int emEventLinkType[8][16]; /* a row per event asked for: the linked actions by number */
+} tagNET_OUT_EVENT_LINK;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 struct tagNET_IN_GET_ALARM_EVENT_LOG;
 struct tagNET_OUT_GET_ALARM_EVENT_LOG;
-struct tagNET_IN_EVENT_LINK;
-struct tagNET_OUT_EVENT_LINK;
 
 CLIENT_SDK_API BOOL CLIENT_SetAlarmOut(LLONG lLoginID, const struct tagNET_IN_SET_ALARMOUT* pInBuf,
                                        struct tagNET_OUT_SET_ALARMOUT* pOutBuf, int nWaitTime);

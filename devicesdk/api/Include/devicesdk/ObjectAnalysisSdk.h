@@ -297,10 +297,27 @@ typedef struct tagNET_OUT_HADT_STATUS {
     int nLiftStatus;
 } tagNET_OUT_HADT_STATUS;
 
+/* One plate the analysis server found; the tail bytes are not sent. */
+typedef struct tagNET_ANALYSE_RESULT_INFO {
+    char szPlateNumber[64];
+    tagNET_RECT stuBoundingBox;
+    char byReserved[128];
+} tagNET_ANALYSE_RESULT_INFO;
+
+typedef struct tagNET_IN_SET_ANALYSERESULT_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int nResultCount;
+    tagNET_ANALYSE_RESULT_INFO stuResult[64];
+    uint32_t nFrameSequence;
+} tagNET_IN_SET_ANALYSERESULT_INFO;
+
+typedef struct tagNET_OUT_SET_ANALYSERESULT_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_SET_ANALYSERESULT_INFO;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-struct tagNET_IN_SET_ANALYSERESULT_INFO;
-struct tagNET_OUT_SET_ANALYSERESULT_INFO;
 struct tagNET_IN_PYRN_LIST_INFO;
 struct tagNET_OUT_PYRN_LIST_INFO;
 struct tagNET_IN_PYRN_CAPS;

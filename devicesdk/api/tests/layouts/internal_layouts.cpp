@@ -11,6 +11,7 @@
 #include "intelligent/NetworkSnapshot.h"
 #include "intelligent/ObjectStructlizeTypes.h"
 #include "events/ExternalSensorRequests.h"
+#include "events/ReqEventLink.h"
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/TrafficSnapTypes.h"
