@@ -89,13 +89,109 @@ typedef struct tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN {
     uint32_t dwSize;
 } tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN;
 
+typedef struct tagNET_PARKING_SPACE_LIGHT_PLAN_INFO {
+    int emLightColor; /* 1 red, 2 yellow, 3 green */
+    uint32_t emLightState; /* 0..3; larger states are not sent */
+    int nKeepTime;
+    char byReserved[128];
+} tagNET_PARKING_SPACE_LIGHT_PLAN_INFO;
+
+typedef struct tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN {
+    uint32_t dwSize;
+    int nPhysicalLane; /* negative: not given */
+    char szCustomParkNo[32];
+    int nLightPlanNum;
+    tagNET_PARKING_SPACE_LIGHT_PLAN_INFO* pstuLightPlan;
+} tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
+
+typedef struct tagMATRIX_CAMERA_USERS_INFO {
+    int nChannel;
+    char szName[128];
+    char szPassword[128];
+    char byReserved[512];
+} tagMATRIX_CAMERA_USERS_INFO;
+
+typedef struct tagNET_OUT_MATRIX_GET_CAMERA_USERS {
+    uint32_t dwSize;
+    tagMATRIX_CAMERA_USERS_INFO* pstuUsers;
+    int nRetCount;
+} tagNET_OUT_MATRIX_GET_CAMERA_USERS;
+
+typedef struct tagNET_PARTITION_STATE {
+    uint32_t dwSize;
+    int emState; /* 0 "OK", 1 "ERR" */
+    double dbTotal;
+    double dbRemain;
+} tagNET_PARTITION_STATE;
+
+typedef struct tagNET_HDD_STATE {
+    uint32_t dwSize;
+    int emState;
+    double dbCapacity;
+    tagNET_PARTITION_STATE stuPartitions[32];
+    int nPartitionNum;
+} tagNET_HDD_STATE;
+
+typedef struct tagNET_CHANNEL_STATE {
+    uint32_t dwSize;
+    uint8_t byRecState;
+    uint8_t byVideoInState;
+    uint8_t byReserved[2];
+} tagNET_CHANNEL_STATE;
+
+typedef struct __NET_SELFCHECK_INFO {
+    uint32_t dwSize;
+    int nAlarmIn;
+    int nAlarmOut;
+    NET_TIME stuTime;
+    char szCarNo[32];
+    char szICCID[16];
+    uint8_t byOrientation;
+    uint8_t byACCState;
+    uint8_t byConstantElec;
+    uint8_t byAntenna;
+    uint8_t byReportStation;
+    uint8_t byControlScreen;
+    uint8_t byPOS;
+    uint8_t byCoinMachine;
+    int bTimerSnap;
+    int bElectronEnclosure;
+    int bTeleUpgrade;
+    tagNET_HDD_STATE stuHDDStates[256];
+    int nHDDNum;
+    tagNET_CHANNEL_STATE* pstuChannelStates;
+    int nChannelNum;
+    int nMaxChannelNum; /* capacity of a caller's array at pstuChannelStates */
+    int emConnState;
+    int emHomeState;
+    char szICCIDEx[256];
+    uint8_t by3GState;
+    uint8_t byWifiState;
+    uint8_t byGpsState;
+    uint8_t byBlackBoxState;
+    int nCpuUsage;
+    int nTemperature;
+} __NET_SELFCHECK_INFO;
+
+typedef struct tagNET_BUS_WORK_PLAN {
+    uint32_t dwSize;
+    char szID[32];
+    NET_TIME_EX stuStartTime;
+    char szDriverName[64];
+    char szStartSite[64];
+    char szEndSite[64];
+    int emState; /* 1 running, else closed */
+} tagNET_BUS_WORK_PLAN;
+
+typedef struct tagNET_IN_BUS_DISPATCH_WORK_PLAN {
+    uint32_t dwSize;
+    tagNET_BUS_WORK_PLAN stuPlan;
+} tagNET_IN_BUS_DISPATCH_WORK_PLAN;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 struct tagNET_IN_GET_SELTCHECK_INFO;
 typedef struct __NET_SELFCHECK_INFO NET_SELFCHECK_INFO;
-struct tagNET_OUT_MATRIX_GET_CAMERA_USERS;
-struct tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
-struct tagNET_IN_BUS_DISPATCH_WORK_PLAN;
 
 /* The element count is dwOutBufferSize (dwInBufferSize) divided by the first
  * element's dwSize; every element carries its dwSize. */

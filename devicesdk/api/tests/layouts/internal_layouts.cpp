@@ -9,6 +9,8 @@
 #include "display/MatrixRecords.h"
 #include "events/LowRateWPANControlRequests.h"
 #include "intelligent/NetworkSnapshot.h"
+#include "peripheral/BusRequests.h"
+#include "peripheral/MissionCenterRequests.h"
 #include "intelligent/ObjectStructlizeTypes.h"
 #include "events/ExternalSensorRequests.h"
 #include "events/ReqEventLink.h"
