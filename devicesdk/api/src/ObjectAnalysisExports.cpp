@@ -19,38 +19,38 @@ typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
 
 } // namespace
 
-CLIENT_SDK_API BOOL CLIENT_DetectObjectStructlize(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
+CLIENT_SDK_API BOOL CLIENT_DetectObjectStructlize(LLONG lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_DETECT_PIC* pstInParam, tagNET_OUT_OBJECTSTRUCTLIZE_DETECT_PIC* pstOutParam,
                                                   int nWaitTime)
 {
     API_ENTER("Enter CLIENT_DetectObjectStructlize. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
     return onLogin<apiframe::AsBool>(API_CALL("CLIENT_DetectObjectStructlize"), lLoginID, [&] {
         return apimodules::ObjectStructlize().DetectObjectStructlize(
-            lLoginID, static_cast<const tagNET_IN_OBJECTSTRUCTLIZE_DETECT_PIC*>(pstInParam),
-            static_cast<tagNET_OUT_OBJECTSTRUCTLIZE_DETECT_PIC*>(pstOutParam), nWaitTime);
+            lLoginID, pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 
-CLIENT_SDK_API BOOL CLIENT_StartFindObjectStructlize(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
+CLIENT_SDK_API BOOL CLIENT_StartFindObjectStructlize(LLONG lLoginID, const tagNET_IN_STARTFIND_OBJECTSTRUCTLIZE* pstInParam, tagNET_OUT_STARTFIND_OBJECTSTRUCTLIZE* pstOutParam,
                                                      int nWaitTime)
 {
     API_ENTER("Enter CLIENT_StartFindObjectStructlize. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
     return onLogin<apiframe::AsBool>(API_CALL("CLIENT_StartFindObjectStructlize"), lLoginID, [&] {
         return apimodules::ObjectStructlize().StartFindObjectStructlize(
-            lLoginID, static_cast<const tagNET_IN_STARTFIND_OBJECTSTRUCTLIZE*>(pstInParam),
-            static_cast<tagNET_OUT_STARTFIND_OBJECTSTRUCTLIZE*>(pstOutParam), nWaitTime);
+            lLoginID, pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 
-CLIENT_SDK_API BOOL CLIENT_DoFindObjectStructlize(const void* pstInParam, void* pstOutParam, int nWaitTime)
+CLIENT_SDK_API BOOL CLIENT_DoFindObjectStructlize(const tagNET_IN_DOFIND_OBJECTSTRUCTLIZE* pstInParam, tagNET_OUT_DOFIND_OBJECTSTRUCTLIZE* pstOutParam, int nWaitTime)
 {
     API_ENTER("Enter CLIENT_DoFindObjectStructlize. [pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]", pstInParam,
               pstOutParam, nWaitTime);
     return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_DoFindObjectStructlize"), [&] {
         return apimodules::ObjectStructlize().DoFindObjectStructlize(
-            static_cast<const tagNET_IN_DOFIND_OBJECTSTRUCTLIZE*>(pstInParam),
-            static_cast<tagNET_OUT_DOFIND_OBJECTSTRUCTLIZE*>(pstOutParam), nWaitTime);
+            pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 
@@ -62,16 +62,16 @@ CLIENT_SDK_API BOOL CLIENT_StopFindObjectStructlize(LLONG lFindHandle)
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_AttachObjectStructlizeFindState(LLONG lLoginID, const void* pstInParam,
-                                                            void* pstOutParam, int nWaitTime)
+CLIENT_SDK_API LLONG CLIENT_AttachObjectStructlizeFindState(LLONG lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE* pstInParam,
+                                                            tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE* pstOutParam, int nWaitTime)
 {
     API_ENTER("Enter CLIENT_AttachObjectStructlizeFindState. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, "
               "nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
     return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachObjectStructlizeFindState"), lLoginID, [&] {
         return apimodules::ObjectStructlize().AttachObjectStructlizeFindState(
-            lLoginID, static_cast<const tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE*>(pstInParam),
-            static_cast<tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE*>(pstOutParam), nWaitTime);
+            lLoginID, pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 
@@ -83,27 +83,27 @@ CLIENT_SDK_API BOOL CLIENT_DetachObjectStructlizeFindState(LLONG lAttachHandle)
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_StartFindExternalSensor(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
+CLIENT_SDK_API LLONG CLIENT_StartFindExternalSensor(LLONG lLoginID, const tagNET_IN_STARTFIND_EXTERNALSENSOR* pstInParam, tagNET_OUT_STARTFIND_EXTERNALSENSOR* pstOutParam,
                                                     int nWaitTime)
 {
     API_ENTER("Enter CLIENT_StartFindExternalSensor. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
     return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartFindExternalSensor"), lLoginID, [&] {
         return apimodules::ExternalSensors().StartFindExternalSensor(
-            lLoginID, static_cast<const tagNET_IN_STARTFIND_EXTERNALSENSOR*>(pstInParam),
-            static_cast<tagNET_OUT_STARTFIND_EXTERNALSENSOR*>(pstOutParam), nWaitTime);
+            lLoginID, pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 
-CLIENT_SDK_API BOOL CLIENT_DoFindExternalSensor(LLONG lFindHandle, const void* pstInParam, void* pstOutParam,
+CLIENT_SDK_API BOOL CLIENT_DoFindExternalSensor(LLONG lFindHandle, const tagNET_IN_DOFIND_EXTERNALSENSOR* pstInParam, tagNET_OUT_DOFIND_EXTERNALSENSOR* pstOutParam,
                                                 int nWaitTime)
 {
     API_ENTER("Enter CLIENT_DoFindExternalSensor. [lFindHandle=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lFindHandle, pstInParam, pstOutParam, nWaitTime);
     return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_DoFindExternalSensor"), [&] {
         return apimodules::ExternalSensors().DoFindExternalSensor(
-            lFindHandle, static_cast<const tagNET_IN_DOFIND_EXTERNALSENSOR*>(pstInParam),
-            static_cast<tagNET_OUT_DOFIND_EXTERNALSENSOR*>(pstOutParam), nWaitTime);
+            lFindHandle, pstInParam,
+            pstOutParam, nWaitTime);
     });
 }
 

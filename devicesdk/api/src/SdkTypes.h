@@ -52,6 +52,8 @@
 #include "status/SubregionArmRequests.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/RecordStateRequests.h"
+#include "intelligent/ObjectStructlizeTypes.h"
+#include "events/ExternalSensorRequests.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -1761,24 +1761,6 @@ CLIENT_SDK_API LLONG CLIENT_AttachBackUpCaseState(LLONG lLoginID, const tagNET_I
                                                   tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* pstInParam,
                                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
-/* ---- Structured objects and external sensors: detection in a picture,
- * database searches by handle and their progress subscription, searches of
- * sensor readings. The records are the tagNET_*_OBJECTSTRUCTLIZE* and
- * tagNET_*_EXTERNALSENSOR structures, each beginning with its dwSize. ---- */
-CLIENT_SDK_API BOOL CLIENT_DetectObjectStructlize(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
-                                                  int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_StartFindObjectStructlize(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
-                                                     int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_DoFindObjectStructlize(const void* pstInParam, void* pstOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_StopFindObjectStructlize(LLONG lFindHandle);
-CLIENT_SDK_API LLONG CLIENT_AttachObjectStructlizeFindState(LLONG lLoginID, const void* pstInParam,
-                                                            void* pstOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_DetachObjectStructlizeFindState(LLONG lAttachHandle);
-CLIENT_SDK_API LLONG CLIENT_StartFindExternalSensor(LLONG lLoginID, const void* pstInParam, void* pstOutParam,
-                                                    int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_DoFindExternalSensor(LLONG lFindHandle, const void* pstInParam, void* pstOutParam,
-                                                int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_StopFindExternalSensor(LLONG lFindHandle);
 
 /* ==== Traffic devices: lane states, junction cars, parking spaces, car
  * passes, order states and park information; barriers, lights, parking
@@ -2834,5 +2816,11 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CourseSdk.h"
 #include "devicesdk/UavSdk.h"
+
+#include "devicesdk/AlarmEventSdk.h"
+#include "devicesdk/MeasurementSdk.h"
+#include "devicesdk/ObjectAnalysisSdk.h"
+#include "devicesdk/ConfigTransmitSdk.h"
+#include "devicesdk/RecordPoliceSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -5,64 +5,7 @@
 #ifndef STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 #define STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 
-/* Records the callbacks and lists below point to. */
-typedef struct tagNET_PARK_INFO_ITEM tagNET_PARK_INFO_ITEM;
-typedef struct tagNET_CAR_PASS_ITEM tagNET_CAR_PASS_ITEM;
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
-                                              int nBufLen, LDWORD dwUser);
-typedef struct tagNET_IN_PARKING_CONTROL_START_FIND_PARAM {
-    uint32_t dwSize;
-    int bSearchCount;
-    int nSearchCount;
-    int bBeginTime;
-    NET_TIME stuBegin;
-    int bEndTime;
-    NET_TIME stuEnd;
-    int bCardType;
-    int emCardType;
-    int bFlag;
-    int emFlag;
-} tagNET_IN_PARKING_CONTROL_START_FIND_PARAM;
-typedef struct tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM {
-    uint32_t dwSize;
-    int nTotalCount;
-} tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM;
-typedef struct tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM {
-    uint32_t dwSize;
-    int nCount;
-} tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM;
-typedef struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM {
-    uint32_t dwSize;
-    tagNET_CAR_PASS_ITEM* pstuResult;
-    int nMaxCount;
-    int nRetCount;
-} tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM;
-typedef struct tagNET_IN_PARKING_CONTROL_PARAM {
-    uint32_t dwSize;
-    fParkingControlRecordCallBack cbCallBack;
-    long long dwUser;
-} tagNET_IN_PARKING_CONTROL_PARAM;
-typedef struct tagNET_OUT_PARKING_CONTROL_PARAM {
-    uint32_t dwSize;
-} tagNET_OUT_PARKING_CONTROL_PARAM;
-typedef void (*fParkInfoCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
-                                  LDWORD dwUser);
-typedef struct tagNET_PARK_INFO_FILTER {
-    uint32_t dwSize;
-    int nNum;
-    int emType[2];
-} tagNET_PARK_INFO_FILTER;
-typedef struct tagNET_IN_PARK_INFO_PARAM {
-    uint32_t dwSize;
-    tagNET_PARK_INFO_FILTER stuFilter;
-    fParkInfoCallBack cbCallBack;
-    long long dwUser;
-} tagNET_IN_PARK_INFO_PARAM;
-typedef struct tagNET_OUT_PARK_INFO_PARAM {
-    uint32_t dwSize;
-} tagNET_OUT_PARK_INFO_PARAM;
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+/* The parking-controller records and callbacks stand in ClientSdkTraffic.h. */
 /* Plain structures, declared here on both sides. */
 typedef struct tagNET_IN_GET_CARPORTLIGHT_STATUS tagNET_IN_GET_CARPORTLIGHT_STATUS;
 typedef struct tagNET_OUT_GET_CARPORTLIGHT_STATUS tagNET_OUT_GET_CARPORTLIGHT_STATUS;

@@ -1,0 +1,88 @@
+// The bridge refusals that differ from the frame's own: a bridge login
+// refused with "method not offered", refused after an error line, or refused
+// with a leave line; a quiet call that writes nothing on any path; the
+// module slots these families reach beside the installed accessors.
+#pragma once
+
+#include "ExportFrame.h"
+#include "FamilyModules.h"
+
+namespace variant {
+
+const unsigned int kNotOffered = 0x8000004f;
+
+// How a bridge login is turned away before the manager is asked.
+enum class Refusal {
+    NotOffered,          // 0x8000004F
+    NotOfferedWithLeave, // 0x8000004F and the leave line with ret 0
+    Traced,              // "Invalid login handle:%p", then 0x80000017
+    WithLeave,           // 0x80000017 and the leave line with ret 0
+};
+
+template <class Form, class Op>
+typename Form::Result OnLogin(const apiframe::Call& call, LLONG login, Refusal refusal, Op op)
+{
+    if (g_AVDuzADEMgr.IsDeviceValid(login)) {
+        const bool offered = refusal == Refusal::Traced || refusal == Refusal::WithLeave;
+        if (refusal == Refusal::Traced)
+            API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login handle:%p", apiframe::Ptr(login));
+        g_Manager.SetLastError(offered ? apiframe::kNotSupported : kNotOffered);
+        if (refusal == Refusal::NotOfferedWithLeave || refusal == Refusal::WithLeave) Form::Write(call, 0);
+        return 0;
+    }
+    return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::None, apiframe::NoBridge{}, op);
+}
+
+// Manager logins only (a bridge login fails the manager's check).
+template <class Form, class Op>
+typename Form::Result OnManagerLogin(const apiframe::Call& call, LLONG login, Op op)
+{
+    return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::None, apiframe::NoBridge{}, op);
+}
+
+// Bridge refused with 0x80000017 at once.
+template <class Form, class Op>
+typename Form::Result OnRefusedLogin(const apiframe::Call& call, LLONG login, Op op)
+{
+    return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::Refused, apiframe::NoBridge{}, op);
+}
+
+// A call that writes no log line of its own on any path: a bridge login
+// gets 0x8000004F, an unknown one 0x80000004, both silently.
+template <class Op>
+long Quietly(LLONG login, Op op)
+{
+    if (g_AVDuzADEMgr.IsDeviceValid(login)) {
+        g_Manager.SetLastError(kNotOffered);
+        return 0;
+    }
+    apiframe::LoginUse use(login);
+    if (!use.Held()) {
+        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        return 0;
+    }
+    return static_cast<long>(op());
+}
+
+// Both records must be given; otherwise the error line names them and the
+// call fails with 0x80000007 before the module is asked.
+template <class Op>
+long BothGiven(const char* format, const void* in, const void* out, Op op)
+{
+    if (!in || !out) {
+        API_LOG(LOG_LEVEL_ERROR, apiframe::kLogMissingArgument, format, in, out);
+        return static_cast<int>(apiframe::kBadParam);
+    }
+    return static_cast<long>(op());
+}
+
+// A module the manager holds in its slot; null when it could not be made.
+template <class Module>
+Module* InSlot(ModuleSlot slot)
+{
+    return dynamic_cast<Module*>(g_Manager.Module(slot));
+}
+
+inline afk_device_s* DeviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
+
+} // namespace variant

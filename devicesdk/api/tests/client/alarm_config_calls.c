@@ -1,0 +1,85 @@
+/* A C caller of the alarm, configuration and police-terminal families: it
+ * sees only the exported header and libstrovin. Arguments: the device's
+ * address and port. It logs in, reads the extension modules, subscribes to
+ * restored events and waits for one to be pushed, detaches, stores a user
+ * key, meets the refusals it must meet, and logs out; it exits 0 when every
+ * answer was the one expected. */
+#define _POSIX_C_SOURCE 200809L /* nanosleep */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "devicesdk/ClientSdk.h"
+
+/* The user key's record travels as an untyped pointer; the caller lays it out. */
+struct UserKey {
+    uint32_t dwSize;
+    char szUKey[128];
+};
+
+static volatile int g_restored;
+
+static int onMessage(int command, LLONG login, char* buffer, unsigned int length, char* ip, int port, int ack,
+                     int eventId, LDWORD user)
+{
+    (void)command, (void)login, (void)buffer, (void)length, (void)ip, (void)port, (void)ack, (void)user;
+    if (eventId == 3) g_restored = 1;
+    return 0;
+}
+
+static int fail(const char* step)
+{
+    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
+    return 1;
+}
+
+static int waitRestored(void)
+{
+    const struct timespec tick = {0, 10 * 1000 * 1000};
+    for (int i = 0; i < 6000 && !g_restored; ++i) nanosleep(&tick, NULL);
+    return g_restored;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) return 2;
+    if (!CLIENT_Init(NULL, 0)) return fail("init");
+    CLIENT_SetDVRMessCallBackEx1(onMessage, 0);
+    int error = 0;
+    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
+    if (!login) return fail("login");
+
+    tagNET_IN_EXMODULE_INFO in = {sizeof in};
+    static tagNET_OUT_EXMODULE_INFO_ALL modules;
+    modules.dwSize = sizeof modules;
+    if (!CLIENT_GetExModuleState(login, &in, &modules, 5000) || modules.nModuleCount != 1 ||
+        modules.stuModule[0].nAddrCount != 2)
+        return fail("extension modules");
+
+    tagNET_IN_ATTACH_EVENT_RESTORE restore;
+    memset(&restore, 0, sizeof restore);
+    restore.dwSize = sizeof restore;
+    strcpy(restore.szUUID, "c-caller-uuid");
+    const LLONG attached = CLIENT_AttachEventRestore(login, &restore, 5000);
+    if (!attached) return fail("event restore attach");
+    if (!waitRestored()) return fail("no restored event pushed");
+    if (!CLIENT_DetachEventRestore(attached)) return fail("event restore detach");
+    if (CLIENT_DetachEventRestore(attached) || CLIENT_GetLastError() != 0x80000004u) return fail("second detach");
+
+    struct UserKey key = {sizeof key, "c-caller-key"};
+    struct UserKey keyOut = {sizeof keyOut, ""};
+    if (!CLIENT_SetDeviceUkey(login, &key, &keyOut, 1000)) return fail("user key");
+
+    /* Refusals: a withdrawn name, the event log of a login the outside
+     * library does not own, a network-application type without a row. */
+    if (CLIENT_VT_RegisterVto(login, NULL, NULL, 0) != 0 || CLIENT_GetLastError() != 0x80000017u)
+        return fail("withdrawn");
+    if (CLIENT_GetEventLog(login, NULL, NULL, 1000) || CLIENT_GetLastError() != 0x80000004u) return fail("event log");
+    if (CLIENT_RPC_NetApp(login, 1, &key, &keyOut, 1000) || CLIENT_GetLastError() != 0x80000007u)
+        return fail("net app 1");
+
+    if (!CLIENT_Logout(login)) return fail("logout");
+    CLIENT_Cleanup();
+    return 0;
+}
