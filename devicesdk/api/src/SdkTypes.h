@@ -32,7 +32,7 @@
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/TrafficSnapTypes.h"
-#include "intelligent/LockUpgradeSelection.h"
+#include "intelligent/SingleRequestTypes.h"
 #include "manager/Manager.h"
 #include "mavlink/UAVMissionTypes.h"
 #include "media/PtzTypes.h"

@@ -62,7 +62,7 @@ struct LoginRow {
     long failure; // the result of a refused login
 };
 
-std::vector<LoginRow> loginRows()
+std::vector<LoginRow> typedFieldLoginRows()
 {
 
     return {
@@ -154,7 +154,7 @@ TEST(ExportsTypedField, UnknownLoginsFailWithTheirResultForm)
     ASSERT_TRUE(CLIENT_Logout(loggedOut));
     int never = 0;
     const LLONG unknown = reinterpret_cast<LLONG>(&never);
-    for (const LoginRow& row : loginRows()) {
+    for (const LoginRow& row : typedFieldLoginRows()) {
         for (const LLONG handle : {LLONG{0}, unknown, loggedOut}) {
             g_Manager.SetLastError(0);
             EXPECT_EQ(row.failure, row.call(handle)) << row.name << " handle " << handle;

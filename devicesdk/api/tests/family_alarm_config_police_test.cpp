@@ -30,7 +30,7 @@ struct Named {
 
 // Every new export that takes a login, with null records: the login check
 // comes before anything looks at them.
-std::vector<Named> loginRows()
+std::vector<Named> alarmConfigLoginRows()
 {
     return {
         {"CLIENT_SetAlarmOut", [](LLONG l) { return long{CLIENT_SetAlarmOut(l, nullptr, nullptr, 10)}; }},
@@ -94,7 +94,7 @@ TEST(FamilyAlarmConfigPolice, ZeroAndUnknownLoginsAreRefusedBeforeAnyRecordIsRea
 {
     apitest::Session sdk;
     const LLONG unknown = static_cast<LLONG>(0x7f7f00000000f7f7LL);
-    for (const Named& row : loginRows()) {
+    for (const Named& row : alarmConfigLoginRows()) {
         for (const LLONG login : {LLONG{0}, unknown}) {
             SCOPED_TRACE(std::string(row.name) + " " + apitest::pointerText(login));
             g_Manager.SetLastError(0);
@@ -151,7 +151,7 @@ TEST(FamilyAlarmConfigPolice, BridgeLoginsAreTurnedAwayAsEachFunctionSays)
         {"CLIENT_SetMarkFile", 0x80000017, invalid, false},
         {"CLIENT_GetMPTStatus", 0x80000004, invalid, false},
     };
-    const std::vector<Named> calls = loginRows();
+    const std::vector<Named> calls = alarmConfigLoginRows();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto found = std::find_if(calls.begin(), calls.end(),

@@ -325,9 +325,6 @@ public:
     // Hands the request framework the parsers of this family's pushed data;
     // the constructor calls it.
     static void RegisterOperationParsers();
-    // The locks a remote upgrade reaches: 0 or an SDK error code.
-    int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
-                           tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
