@@ -229,3 +229,38 @@ TEST_F(LowRateWPan, DetachAndDeviceCloseWhileTheDevicePushes)
         EXPECT_EQ(0, alarm.DetachAnalogAlarmData(analog));
     }
 }
+
+namespace {
+
+CAlarmDeal* g_detachingAlarm = nullptr;
+std::atomic<int> g_ownDetach{1};
+std::atomic<int> g_detachingCalls{0};
+
+void onNoticeDetachingItself(long, long attach, tagNET_CODEID_INFO*, int, long)
+{
+    if (g_detachingCalls++ == 0) g_ownDetach = g_detachingAlarm->DetachLowRateWPan(attach);
+}
+
+} // namespace
+
+// The subscriber ends its own subscription from its callback: the detach
+// returns on the receiving thread, and the holder outlives the callback
+// that is still running (the address sanitizer watches it).
+TEST_F(LowRateWPan, ACallbackDetachingItsOwnSubscription)
+{
+    scripted.answerJson("LowRateWPAN.attach", R"({"result": true, "params": {"SID": 5}})");
+    start({});
+    g_detachingAlarm = &alarm;
+    g_detachingCalls = 0;
+    g_ownDetach = 1;
+    tagNET_IN_ATTACH_LOWRATEWPAN in{sizeof in, &onNoticeDetachingItself, 0};
+    const long handle = alarm.AttachLowRateWPan(login(), &in, nullptr, 5000);
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(scripted.push("LowRateWPAN.attach", R"({"method":"client.notifyLowRateWPAN","params":{"info":[{"ID":1}]}})"));
+    const auto detaches = sentAtLeast("LowRateWPAN.detach", 1);
+    ASSERT_EQ(1u, detaches.size());
+    EXPECT_EQ(5u, detaches[0].first["params"]["SID"].asUInt());
+    EXPECT_EQ(0, g_ownDetach.load());
+    EXPECT_EQ(1, g_detachingCalls.load());
+    EXPECT_EQ(static_cast<int>(0x80000004), alarm.DetachLowRateWPan(handle));
+}

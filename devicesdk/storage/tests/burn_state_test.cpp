@@ -3,8 +3,10 @@
 // order, and the failure table.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -167,4 +169,83 @@ TEST(BurnState, FailureTable)
     EXPECT_EQ(0x80000017u, g_Manager.GetLastError());
     EXPECT_EQ(0, s.burn.AttachState(s.login, nullptr, &out, kWait));
     EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
+}
+
+namespace {
+
+// A burn-state subscriber that detaches itself from its first callback, or
+// counts the callbacks that came after its subscription was ended elsewhere.
+struct Detaching {
+    CBurn* burn = nullptr;
+    bool self = false;
+    std::atomic<bool> ended{false};
+    std::atomic<int> calls{0}, late{0}, ownDetach{1};
+    static void on(long, long attach, tagNET_CB_BURNSTATE*, int, long user)
+    {
+        auto* d = reinterpret_cast<Detaching*>(user);
+        if (d->ended) ++d->late;
+        if (d->calls++ == 0 && d->self) d->ownDetach = d->burn->DetachState(attach);
+    }
+    long attach(Subscriber& s)
+    {
+        burn = &s.burn;
+        tagNET_IN_ATTACH_STATE in = s.input(nullptr);
+        in.cbAttachState = &Detaching::on;
+        in.dwUser = reinterpret_cast<long>(this);
+        in.cbBurnSessionState = nullptr;
+        tagNET_OUT_ATTACH_STATE out{sizeof out};
+        return s.burn.AttachState(s.login, &in, &out, kWait);
+    }
+};
+
+const char* const kBurnPush =
+    "{\"method\": \"client.notifyBurnerSessionState\", \"params\": {\"Info\": {\"state\": \"Burning\"}}}";
+
+} // namespace
+
+// The detach made inside the subscription's own callback returns on the
+// receiving thread; the holder outlives that callback (address sanitizer).
+TEST(BurnState, ACallbackDetachingItsOwnSubscription)
+{
+    Subscriber s(true);
+    ASSERT_NE(0, s.session);
+    Detaching d;
+    d.self = true;
+    const long handle = d.attach(s);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(s.device.push("BurnerSession.attach", kBurnPush));
+    for (int i = 0; i < 2000 && d.ownDetach == 1; ++i) usleep(10000);
+    EXPECT_EQ(0, d.ownDetach.load());
+    EXPECT_EQ(1, d.calls.load());
+    for (int i = 0; i < 500 && lastOf(s.device, "BurnerSession.detach").isNull(); ++i) usleep(10000);
+    EXPECT_EQ(33u, lastOf(s.device, "BurnerSession.detach")["object"].asUInt());
+}
+
+// Pushes keep coming while a detach or the shut-down ends the subscription:
+// no callback runs once that call returned.
+TEST(BurnState, PushesRacingTheirEnd)
+{
+    Subscriber s(true);
+    ASSERT_NE(0, s.session);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Detaching d;
+        const long handle = d.attach(s);
+        ASSERT_NE(0, handle);
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop) s.device.push("BurnerSession.attach", kBurnPush);
+        });
+        for (int i = 0; i < 2000 && d.calls == 0; ++i) usleep(10000);
+        const bool flowing = d.calls > 0;
+        if (round == 0)
+            EXPECT_EQ(0, s.burn.DetachState(handle));
+        else
+            s.burn.Uninit();
+        d.ended = true;
+        stop = true;
+        pusher.join();
+        EXPECT_TRUE(flowing);
+        EXPECT_EQ(0, d.late.load());
+    }
 }
