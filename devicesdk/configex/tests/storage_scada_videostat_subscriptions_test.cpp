@@ -4,13 +4,12 @@
 // pushes delivered, the refusals, and every detach told to the device.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
 #include "configex/NetStorageHooks.h"
@@ -367,18 +366,13 @@ TEST_F(PushedSubscriptions, VideoStatisticsSummaryKeepsItsSidForTheDetach)
 
 namespace {
 
-// A SCADA subscriber that detaches itself from its first callback, or
-// counts callbacks that came after a detach elsewhere had returned.
-struct Detaching {
+// A SCADA subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
     CDevConfigEx* config = nullptr;
-    bool self = false;
-    std::atomic<bool> detached{false};
-    std::atomic<int> calls{0}, late{0}, ownDetach{1};
     static void on(long handle, tagNET_SCADA_NOTIFY_POINT_ALARM_INFO_LIST*, int, long user)
     {
         auto* d = reinterpret_cast<Detaching*>(user);
-        if (d->detached) ++d->late;
-        if (d->calls++ == 0 && d->self) d->ownDetach = d->config->SCADAAlarmDetachInfo(handle);
+        d->called([&] { return d->config->SCADAAlarmDetachInfo(handle); });
     }
     long attach(CDevConfigEx& module, long login)
     {
@@ -399,7 +393,7 @@ TEST_F(PushedSubscriptions, AScadaCallbackDetachingItsOwnSubscription)
 {
     device.start();
     Detaching d;
-    d.self = true;
+    d.selfDetach = true;
     const long handle = d.attach(config, login());
     ASSERT_NE(0, handle) << std::hex << lastError();
     ASSERT_TRUE(device.push("SCADA.alarmAttach", pythonJson(kScadaAlarm)));
@@ -421,21 +415,15 @@ TEST_F(PushedSubscriptions, ScadaPushesRacingTheirEnd)
         Detaching d;
         const long handle = d.attach(config, login());
         ASSERT_NE(0, handle) << std::hex << lastError();
-        std::atomic<bool> stop{false};
-        std::thread pusher([&] {
-            while (!stop) device.push("SCADA.alarmAttach", alarm);
-        });
-        const bool flowing = waitFor([&] { return d.calls.load() > 0; });
-        if (round == 0)
-            EXPECT_EQ(0, config.SCADAAlarmDetachInfo(handle));
-        else if (round == 1)
-            config.CloseChannelOfDevice(logged.device);
-        else
-            config.Uninit();
-        d.detached = true;
-        stop = true;
-        pusher.join();
-        EXPECT_TRUE(flowing);
+        EXPECT_TRUE(d.endWhilePushing([&] { device.push("SCADA.alarmAttach", alarm); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, config.SCADAAlarmDetachInfo(handle));
+                                          else if (round == 1)
+                                              config.CloseChannelOfDevice(logged.device);
+                                          else
+                                              config.Uninit();
+                                      }));
         EXPECT_EQ(0, d.late.load());
         EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
     }

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
@@ -432,18 +432,13 @@ TEST(AIOModule, ClosingOneDeviceEndsItsSubscriptionsAndUploadsOnly)
 
 namespace {
 
-// A subscriber that detaches itself from its first callback, or counts the
-// callbacks that came after its subscription was ended elsewhere.
-struct Detaching {
+// An AIO subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
     CAIOManager* aio = nullptr;
-    bool self = false;
-    std::atomic<bool> ended{false};
-    std::atomic<int> calls{0}, late{0}, ownDetach{1};
     static void on(long handle, tagNET_CB_AIOFILEPROC*, int, long user)
     {
         auto* d = reinterpret_cast<Detaching*>(user);
-        if (d->ended) ++d->late;
-        if (d->calls++ == 0 && d->self) d->ownDetach = d->aio->DetachAIOFileproc(handle);
+        d->called([&] { return d->aio->DetachAIOFileproc(handle); });
     }
     long attach(Screen& s)
     {
@@ -463,7 +458,7 @@ TEST(AIONotify, ACallbackDetachingItsOwnSubscription)
 {
     Screen s;
     Detaching d;
-    d.self = true;
+    d.selfDetach = true;
     const long attach = d.attach(s);
     ASSERT_NE(0, attach) << std::hex << g_Manager.GetLastError();
     ASSERT_TRUE(s.device.push("AIOManager.attachFileproc", kAIOPush));
@@ -484,21 +479,15 @@ TEST(AIONotify, PushesRacingTheirEnd)
         Detaching d;
         const long attach = d.attach(s);
         ASSERT_NE(0, attach) << std::hex << g_Manager.GetLastError();
-        std::atomic<bool> stop{false};
-        std::thread pusher([&] {
-            while (!stop) s.device.push("AIOManager.attachFileproc", kAIOPush);
-        });
-        const bool flowing = waitFor([&] { return d.calls.load() > 0; });
-        if (round == 0)
-            EXPECT_EQ(0, s.aio.DetachAIOFileproc(attach));
-        else if (round == 1)
-            s.aio.CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(s.login));
-        else
-            s.aio.Uninit();
-        d.ended = true;
-        stop = true;
-        pusher.join();
-        EXPECT_TRUE(flowing);
+        EXPECT_TRUE(d.endWhilePushing([&] { s.device.push("AIOManager.attachFileproc", kAIOPush); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, s.aio.DetachAIOFileproc(attach));
+                                          else if (round == 1)
+                                              s.aio.CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(s.login));
+                                          else
+                                              s.aio.Uninit();
+                                      }));
         EXPECT_EQ(0, d.late.load());
         EXPECT_EQ(kInvalidHandle, s.aio.DetachAIOFileproc(attach));
     }

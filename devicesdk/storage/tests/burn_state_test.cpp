@@ -3,13 +3,12 @@
 // order, and the failure table.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
@@ -173,18 +172,13 @@ TEST(BurnState, FailureTable)
 
 namespace {
 
-// A burn-state subscriber that detaches itself from its first callback, or
-// counts the callbacks that came after its subscription was ended elsewhere.
-struct Detaching {
+// A burn-state subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
     CBurn* burn = nullptr;
-    bool self = false;
-    std::atomic<bool> ended{false};
-    std::atomic<int> calls{0}, late{0}, ownDetach{1};
     static void on(long, long attach, tagNET_CB_BURNSTATE*, int, long user)
     {
         auto* d = reinterpret_cast<Detaching*>(user);
-        if (d->ended) ++d->late;
-        if (d->calls++ == 0 && d->self) d->ownDetach = d->burn->DetachState(attach);
+        d->called([&] { return d->burn->DetachState(attach); });
     }
     long attach(Subscriber& s)
     {
@@ -210,14 +204,14 @@ TEST(BurnState, ACallbackDetachingItsOwnSubscription)
     Subscriber s(true);
     ASSERT_NE(0, s.session);
     Detaching d;
-    d.self = true;
+    d.selfDetach = true;
     const long handle = d.attach(s);
     ASSERT_NE(0, handle);
     ASSERT_TRUE(s.device.push("BurnerSession.attach", kBurnPush));
-    for (int i = 0; i < 2000 && d.ownDetach == 1; ++i) usleep(10000);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return d.ownDetach.load() != 1; }));
     EXPECT_EQ(0, d.ownDetach.load());
     EXPECT_EQ(1, d.calls.load());
-    for (int i = 0; i < 500 && lastOf(s.device, "BurnerSession.detach").isNull(); ++i) usleep(10000);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !lastOf(s.device, "BurnerSession.detach").isNull(); }));
     EXPECT_EQ(33u, lastOf(s.device, "BurnerSession.detach")["object"].asUInt());
 }
 
@@ -232,20 +226,13 @@ TEST(BurnState, PushesRacingTheirEnd)
         Detaching d;
         const long handle = d.attach(s);
         ASSERT_NE(0, handle);
-        std::atomic<bool> stop{false};
-        std::thread pusher([&] {
-            while (!stop) s.device.push("BurnerSession.attach", kBurnPush);
-        });
-        for (int i = 0; i < 2000 && d.calls == 0; ++i) usleep(10000);
-        const bool flowing = d.calls > 0;
-        if (round == 0)
-            EXPECT_EQ(0, s.burn.DetachState(handle));
-        else
-            s.burn.Uninit();
-        d.ended = true;
-        stop = true;
-        pusher.join();
-        EXPECT_TRUE(flowing);
+        EXPECT_TRUE(d.endWhilePushing([&] { s.device.push("BurnerSession.attach", kBurnPush); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, s.burn.DetachState(handle));
+                                          else
+                                              s.burn.Uninit();
+                                      }));
         EXPECT_EQ(0, d.late.load());
     }
 }
