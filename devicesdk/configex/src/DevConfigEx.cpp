@@ -135,7 +135,8 @@ int CDevConfigEx::Uninit()
         return true;
     });
     walk(m_transfers, [](TransFileRecord* record) { return endTransfer(record, false); });
-    endSubscriptions([](afk_device_s*) { return true; });
+    // The video-statistics summaries end through their own detach only.
+    endSubscriptions([](afk_device_s*) { return true; }, false);
     walk(m_logSearches, [](st_QueryLog_Info* record) {
         delete record;
         return true;
@@ -163,7 +164,7 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     walk(m_transfers, [device](TransFileRecord* record) {
         return ownedBy(record, device) && endTransfer(record, true);
     });
-    endSubscriptions([device](afk_device_s* owner) { return owner == device; });
+    endSubscriptions([device](afk_device_s* owner) { return owner == device; }, true);
     walk(m_logSearches, [device](st_QueryLog_Info* record) {
         if (!ownedBy(record, device)) return false;
         delete record;
@@ -176,7 +177,7 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
 // released after it (see subscription::detach). The transmissions have no
 // detach of their own: unlisted here, nothing else would release them.
 template <class Pick>
-void CDevConfigEx::endSubscriptions(Pick pick)
+void CDevConfigEx::endSubscriptions(Pick pick, bool videoStats)
 {
     auto of = [&pick](CAsynCallInfo* record) { return pick(record->GetDevice()); };
     subscription::detachWhere(m_netStorageWriteInfo, of, [this](CNetStorageAttachWriteInfo* info) {
@@ -188,6 +189,7 @@ void CDevConfigEx::endSubscriptions(Pick pick)
     subscription::detachWhere(m_uavFly, of, [this](CAttachUavFly* info) { DoUavFlyDetach(info); });
     subscription::detachWhere(m_directTransmissions, of, [](CTransmitInfoDirectly*) {});
     subscription::detachWhere(m_transmitInfo, of, [](CAsyncTransmitInfo*) {});
+    if (!videoStats) return;
     subscription::detachWhere(m_videoStatSummary, of, [this](CAttachVideoStatSum* info) {
         DoVideoStatSummaryDetach(info);
     });

@@ -24,6 +24,15 @@ const unsigned int kInvalidHandle = 0x80000004;
 const unsigned int kBadParam = 0x80000007;
 const unsigned int kNoMemory = 0x80000001;
 const unsigned int kNoAnswer = 0x80000002;
+
+// The holder listed under `handle`, unlinked under the registry's write
+// lock; it is ended after the lock is given back.
+template <class Holder>
+Holder* takeHolder(std::list<Holder*>& list, QXTools::CReadWriteMutex& mutex, long handle)
+{
+    QXTools::CReadWriteMutexLock lock(mutex, true);
+    return TakeListed(list, handle);
+}
 const unsigned int kNotBuilt = 0x80000017;
 const unsigned int kNotSupported = 0x8000004f;
 const unsigned int kNoObject = 0x80000181;
@@ -86,11 +95,7 @@ void CBurn::detachState(CBurnAttachStateInfo* holder)
 int CBurn::DetachState(long lAttachHandle, bool* ownHolder)
 {
     if (ownHolder) *ownHolder = true;
-    CBurnAttachStateInfo* holder = nullptr;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
-        holder = TakeListed(m_lstAttachStates, lAttachHandle);
-    }
+    CBurnAttachStateInfo* holder = takeHolder(m_lstAttachStates, m_csAttachStates, lAttachHandle);
     if (holder) {
         detachState(holder);
         return 0;
@@ -140,11 +145,7 @@ int CBurn::DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE
                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int)
 {
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(kBadParam);
-    CAttachBackUpCaseStateInfo* holder = nullptr;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csBackUpCaseStates, true);
-        holder = TakeListed(m_lstBackUpCaseStates, lAttachHandle);
-    }
+    CAttachBackUpCaseStateInfo* holder = takeHolder(m_lstBackUpCaseStates, m_csBackUpCaseStates, lAttachHandle);
     return holder ? detachBackUpCaseState(holder, *in, *out) : static_cast<int>(kInvalidHandle);
 }
 
@@ -199,11 +200,7 @@ void CBurn::detachCase(CBurnAttachCaseInfo* holder)
 
 int CBurn::DetachCase(long lAttachHandle)
 {
-    CBurnAttachCaseInfo* holder = nullptr;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csAttachCases, true);
-        holder = TakeListed(m_lstAttachCases, lAttachHandle);
-    }
+    CBurnAttachCaseInfo* holder = takeHolder(m_lstAttachCases, m_csAttachCases, lAttachHandle);
     if (!holder) return static_cast<int>(kInvalidHandle);
     detachCase(holder);
     return 0;
@@ -258,11 +255,7 @@ void CBurn::detachBurnDevState(CBurnAttachDevStateInfo* holder)
 
 int CBurn::DetachBurnDevState(long lAttachHandle)
 {
-    CBurnAttachDevStateInfo* holder = nullptr;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csAttachDevStates, true);
-        holder = TakeListed(m_lstAttachDevStates, lAttachHandle);
-    }
+    CBurnAttachDevStateInfo* holder = takeHolder(m_lstAttachDevStates, m_csAttachDevStates, lAttachHandle);
     if (!holder) return static_cast<int>(kInvalidHandle);
     detachBurnDevState(holder);
     return 0;
