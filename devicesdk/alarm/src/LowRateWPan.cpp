@@ -147,12 +147,14 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
 
 int CAlarmDeal::DetachLowRateWPan(long handle)
 {
-    // Held throughout: both requests of the detach go out without waiting.
+    // Unlinked under the lock, ended after it: the release waits for a
+    // running callback, which may be waiting for this list.
     m_csLowRateWPan.Lock();
     CNetLowRateWPANAttach* holder = Unlist(m_lstLowRateWPan, handle);
-    const int result = holder ? DoNetLowRateWPANDetach(holder) : kInvalidHandle;
-    delete holder;
     m_csLowRateWPan.UnLock();
+    if (!holder) return kInvalidHandle;
+    const int result = DoNetLowRateWPANDetach(holder);
+    CAsynCallInfo::Release(holder);
     return result;
 }
 
@@ -173,13 +175,15 @@ int CAlarmDeal::DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder)
 
 void CAlarmDeal::releaseLowRateWPans(afk_device_s* device)
 {
+    std::list<CNetLowRateWPANAttach*> taken;
     m_csLowRateWPan.Lock();
     ReleaseOf(m_lstLowRateWPan, device, [](CNetLowRateWPANAttach* h) { return h->GetDevice(); },
-              [this](CNetLowRateWPANAttach* h) {
-                  DoNetLowRateWPANDetach(h);
-                  delete h;
-              });
+              [&taken](CNetLowRateWPANAttach* h) { taken.push_back(h); });
     m_csLowRateWPan.UnLock();
+    for (CNetLowRateWPANAttach* holder : taken) {
+        DoNetLowRateWPANDetach(holder);
+        CAsynCallInfo::Release(holder);
+    }
 }
 
 // A query on a "LowRateWPAN" object made for it: the object's failure, or

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "AlarmHostFixture.h"
+#include "DetachProbe.h"
 #include "rpc/AlarmRecords.h"
 
 using alarmtest::AlarmHost;
@@ -228,4 +229,41 @@ TEST_F(LowRateWPan, DetachAndDeviceCloseWhileTheDevicePushes)
         EXPECT_EQ(static_cast<int>(0x80000004), alarm.DetachLowRateWPan(wireless));
         EXPECT_EQ(0, alarm.DetachAnalogAlarmData(analog));
     }
+}
+
+namespace {
+
+// A low-rate wireless subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
+    CAlarmDeal* alarm = nullptr;
+    static void on(long, long attach, tagNET_CODEID_INFO*, int, long user)
+    {
+        auto* d = reinterpret_cast<Detaching*>(user);
+        d->called([&] { return d->alarm->DetachLowRateWPan(attach); });
+    }
+};
+
+} // namespace
+
+// The subscriber ends its own subscription from its callback: the detach
+// returns on the receiving thread, and the holder outlives the callback
+// that is still running (the address sanitizer watches it).
+TEST_F(LowRateWPan, ACallbackDetachingItsOwnSubscription)
+{
+    scripted.answerJson("LowRateWPAN.attach", R"({"result": true, "params": {"SID": 5}})");
+    start({});
+    Detaching d;
+    d.alarm = &alarm;
+    d.selfDetach = true;
+    tagNET_IN_ATTACH_LOWRATEWPAN in{sizeof in, &Detaching::on, reinterpret_cast<long>(&d)};
+    const long handle = alarm.AttachLowRateWPan(login(), &in, nullptr, 5000);
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(scripted.push("LowRateWPAN.attach", R"({"method":"client.notifyLowRateWPAN","params":{"info":[{"ID":1}]}})"));
+    const auto detaches = sentAtLeast("LowRateWPAN.detach", 1);
+    ASSERT_EQ(1u, detaches.size());
+    EXPECT_EQ(5u, detaches[0].first["params"]["SID"].asUInt());
+    ASSERT_TRUE(devsdktest::waitFor([&] { return d.ownDetach.load() != 1; }));
+    EXPECT_EQ(0, d.ownDetach.load());
+    EXPECT_EQ(1, d.calls.load());
+    EXPECT_EQ(static_cast<int>(0x80000004), alarm.DetachLowRateWPan(handle));
 }

@@ -8,6 +8,7 @@
 #include "ConfigExErrors.h"
 #include "ConfigExRequests.h"
 #include "FileTransferRecord.h"
+#include "SubscriptionSteps.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
@@ -134,40 +135,8 @@ int CDevConfigEx::Uninit()
         return true;
     });
     walk(m_transfers, [](TransFileRecord* record) { return endTransfer(record, false); });
-    walk(m_netStorageWriteInfo, [this](CNetStorageAttachWriteInfo* info) {
-        DoNetStorageDetachWriteInfo(info);
-        delete info;
-        return true;
-    });
-    walk(m_scadaAlarms, [this](CSCADAAlarmInfo* info) {
-        DoSCADADetachAlarmInfo(info);
-        delete info;
-        return true;
-    });
-    walk(m_configChanges, [this](CAttachConfigChange* info) {
-        DetachConfigChange(*info);
-        delete info;
-        return true;
-    });
-    walk(m_radiometry, [this](CRadiometryAttach* info) {
-        DoRadiometryDetach(info);
-        delete info;
-        return true;
-    });
-    walk(m_uavFly, [this](CAttachUavFly* info) {
-        DoUavFlyDetach(info);
-        delete info;
-        return true;
-    });
-    // Unlisted here, nothing else would ever release them.
-    walk(m_directTransmissions, [](CTransmitInfoDirectly* info) {
-        delete info;
-        return true;
-    });
-    walk(m_transmitInfo, [](CAsyncTransmitInfo* info) {
-        delete info;
-        return true;
-    });
+    // The video-statistics summaries end through their own detach only.
+    endSubscriptions([](afk_device_s*) { return true; }, false);
     walk(m_logSearches, [](st_QueryLog_Info* record) {
         delete record;
         return true;
@@ -195,58 +164,35 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     walk(m_transfers, [device](TransFileRecord* record) {
         return ownedBy(record, device) && endTransfer(record, true);
     });
-    walk(m_netStorageWriteInfo, [this, device](CNetStorageAttachWriteInfo* info) {
-        if (info->GetDevice() != device) return false;
-        DoNetStorageDetachWriteInfo(info);
-        delete info;
-        return true;
-    });
-    walk(m_scadaAlarms, [this, device](CSCADAAlarmInfo* info) {
-        if (info->GetDevice() != device) return false;
-        DoSCADADetachAlarmInfo(info);
-        delete info;
-        return true;
-    });
-    walk(m_radiometry, [this, device](CRadiometryAttach* info) {
-        if (info->GetDevice() != device) return false;
-        DoRadiometryDetach(info);
-        delete info;
-        return true;
-    });
-    walk(m_uavFly, [this, device](CAttachUavFly* info) {
-        if (info->GetDevice() != device) return false;
-        DoUavFlyDetach(info);
-        delete info;
-        return true;
-    });
-    walk(m_directTransmissions, [device](CTransmitInfoDirectly* info) {
-        if (info->GetDevice() != device) return false;
-        delete info;
-        return true;
-    });
-    walk(m_transmitInfo, [device](CAsyncTransmitInfo* info) {
-        if (info->GetDevice() != device) return false;
-        delete info;
-        return true;
-    });
-    walk(m_videoStatSummary, [this, device](CAttachVideoStatSum* info) {
-        if (info->GetDevice() != device) return false;
-        DoVideoStatSummaryDetach(info);
-        delete info;
-        return true;
-    });
+    endSubscriptions([device](afk_device_s* owner) { return owner == device; }, true);
     walk(m_logSearches, [device](st_QueryLog_Info* record) {
         if (!ownedBy(record, device)) return false;
         delete record;
         return true;
     });
-    walk(m_configChanges, [this, device](CAttachConfigChange* info) {
-        if (info->GetDevice() != device) return false;
-        DetachConfigChange(*info);
-        delete info;
-        return true;
-    });
     return 0;
+}
+
+// Subscriptions leave their registries under the lock and are detached and
+// released after it (see subscription::detach). The transmissions have no
+// detach of their own: unlisted here, nothing else would release them.
+template <class Pick>
+void CDevConfigEx::endSubscriptions(Pick pick, bool videoStats)
+{
+    auto of = [&pick](CAsynCallInfo* record) { return pick(record->GetDevice()); };
+    subscription::detachWhere(m_netStorageWriteInfo, of, [this](CNetStorageAttachWriteInfo* info) {
+        DoNetStorageDetachWriteInfo(info);
+    });
+    subscription::detachWhere(m_scadaAlarms, of, [this](CSCADAAlarmInfo* info) { DoSCADADetachAlarmInfo(info); });
+    subscription::detachWhere(m_configChanges, of, [this](CAttachConfigChange* info) { DetachConfigChange(*info); });
+    subscription::detachWhere(m_radiometry, of, [this](CRadiometryAttach* info) { DoRadiometryDetach(info); });
+    subscription::detachWhere(m_uavFly, of, [this](CAttachUavFly* info) { DoUavFlyDetach(info); });
+    subscription::detachWhere(m_directTransmissions, of, [](CTransmitInfoDirectly*) {});
+    subscription::detachWhere(m_transmitInfo, of, [](CAsyncTransmitInfo*) {});
+    if (!videoStats) return;
+    subscription::detachWhere(m_videoStatSummary, of, [this](CAttachVideoStatSum* info) {
+        DoVideoStatSummaryDetach(info);
+    });
 }
 
 void CDevConfigEx::DetachConfigChange(CAttachConfigChange& info)

@@ -9,6 +9,7 @@
 
 #include "ConfigExErrors.h"
 #include "configex/ConfigExRecords.h"
+#include "manager/HolderList.h"
 #include "manager/Manager.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
@@ -74,22 +75,33 @@ long attach(CManager& manager, ConfigExRegistry<Record>& registry, IREQ& request
                       [&](Record* opened) { return manager.JsonRpcCallAsyn(opened, &request); });
 }
 
-// `end` tells the device (its result, when it returns one, is the detach's).
+// `end` tells the device. The record leaves the registry under its lock and
+// is ended and released after it: the release waits for a running callback
+// of the record, which may itself be waiting for the registry; called from
+// that callback, it frees the record once the callback returns.
 template <class Record, class End>
 int detach(ConfigExRegistry<Record>& registry, long handle, End end)
 {
-    auto* wanted = reinterpret_cast<Record*>(handle);
     registry.lock.Lock();
-    for (auto it = registry.items.begin(); it != registry.items.end(); ++it) {
-        if (*it != wanted || !wanted) continue;
-        end(wanted);
-        registry.items.erase(it);
-        delete wanted;
-        registry.lock.UnLock();
-        return 0;
-    }
+    Record* wanted = TakeListed(registry.items, handle);
     registry.lock.UnLock();
-    return cfgexerr::kInvalidHandle;
+    if (!wanted) return cfgexerr::kInvalidHandle;
+    end(wanted);
+    CAsynCallInfo::Release(wanted);
+    return 0;
+}
+
+// Detaches and releases the records `which` picks, the same way.
+template <class Record, class Which, class End>
+void detachWhere(ConfigExRegistry<Record>& registry, Which which, End end)
+{
+    registry.lock.Lock();
+    std::list<Record*> taken = TakeWhere(registry.items, which);
+    registry.lock.UnLock();
+    for (Record* record : taken) {
+        end(record);
+        CAsynCallInfo::Release(record);
+    }
 }
 
 // A request on `object` of the record's device, not waited for.

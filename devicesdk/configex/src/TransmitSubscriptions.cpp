@@ -155,26 +155,27 @@ int CDevConfigEx::DetachTransmitInfo(long lAttachHandle, const tagNET_IN_DETACH_
     tagNET_IN_DETACH_TRANSMIT_INFO in;
     tagNET_OUT_DETACH_TRANSMIT_INFO out;
     if (!copyIn(pInParam, in) || !copyIn(pOutParam, out)) return kBadArgument;
-    auto* wanted = reinterpret_cast<CAsyncTransmitInfo*>(lAttachHandle);
+    // Out of the registry while the text is exchanged, so the exchange holds
+    // no lock a callback may wait for.
     m_transmitInfo.lock.Lock();
-    for (auto it = m_transmitInfo.items.begin(); it != m_transmitInfo.items.end(); ++it) {
-        if (*it != wanted) continue;
-        tagNET_IN_TRANSMIT_INFO request{sizeof request, 1, in.szInJsonBuffer, in.dwInJsonBufferSize, nullptr, 0};
-        tagNET_OUT_TRANSMIT_INFO reply{sizeof reply, out.szOutBuffer, out.dwOutBufferSize, 0, 0};
-        const int result = m_pManager->ModuleHooks().TransmitInfoForWebEx(
-            *m_pManager, reinterpret_cast<long>(wanted->GetDevice()), &request, &reply, nWaitTime);
-        if (result >= 0) {
-            // The subscription ends only when the device took the text.
-            out.dwOutJsonLen = reply.dwOutJsonLen;
-            _ParamConvert(out, *pOutParam);
-            m_transmitInfo.items.erase(it);
-            delete wanted;
-        }
+    CAsyncTransmitInfo* wanted = TakeListed(m_transmitInfo.items, lAttachHandle);
+    m_transmitInfo.lock.UnLock();
+    if (!wanted) return kInvalidHandle;
+    tagNET_IN_TRANSMIT_INFO request{sizeof request, 1, in.szInJsonBuffer, in.dwInJsonBufferSize, nullptr, 0};
+    tagNET_OUT_TRANSMIT_INFO reply{sizeof reply, out.szOutBuffer, out.dwOutBufferSize, 0, 0};
+    const int result = m_pManager->ModuleHooks().TransmitInfoForWebEx(
+        *m_pManager, reinterpret_cast<long>(wanted->GetDevice()), &request, &reply, nWaitTime);
+    if (result < 0) {
+        // The subscription ends only when the device took the text.
+        m_transmitInfo.lock.Lock();
+        m_transmitInfo.items.push_back(wanted);
         m_transmitInfo.lock.UnLock();
         return result;
     }
-    m_transmitInfo.lock.UnLock();
-    return kInvalidHandle;
+    out.dwOutJsonLen = reply.dwOutJsonLen;
+    _ParamConvert(out, *pOutParam);
+    CAsynCallInfo::Release(wanted);
+    return result;
 }
 
 long CDevConfigEx::StartTransmitInfoDirectly(long lLoginID, const tagNET_IN_TRANSMIT_DIRECTLY* pInParam,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
 #include "configex/NetStorageHooks.h"
@@ -361,4 +362,69 @@ TEST_F(PushedSubscriptions, VideoStatisticsSummaryKeepsItsSidForTheDetach)
     EXPECT_EQ(0, config.AttachVideoStatSummary(login(), &in, &out, 5000));
     EXPECT_EQ(kNoObject, lastError());
     EXPECT_EQ(1u, device.sentOf("videoStatServer.attach").size());
+}
+
+namespace {
+
+// A SCADA subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
+    CDevConfigEx* config = nullptr;
+    static void on(long handle, tagNET_SCADA_NOTIFY_POINT_ALARM_INFO_LIST*, int, long user)
+    {
+        auto* d = reinterpret_cast<Detaching*>(user);
+        d->called([&] { return d->config->SCADAAlarmDetachInfo(handle); });
+    }
+    long attach(CDevConfigEx& module, long login)
+    {
+        config = &module;
+        tagNET_IN_SCADA_ALARM_ATTACH_INFO in{sizeof in, &Detaching::on, reinterpret_cast<int64_t>(this)};
+        tagNET_OUT_SCADA_ALARM_ATTACH_INFO out{sizeof out};
+        return module.SCADAAlarmAttachInfo(login, &in, &out, 5000);
+    }
+};
+
+const char* const kScadaAlarm = "{'method': 'client.notifyAlarmInfo', 'params': {'info': [{'ID': 'a'}]}}";
+
+} // namespace
+
+// The detach made inside the subscription's own callback returns on the
+// receiving thread; the holder outlives that callback (address sanitizer).
+TEST_F(PushedSubscriptions, AScadaCallbackDetachingItsOwnSubscription)
+{
+    device.start();
+    Detaching d;
+    d.selfDetach = true;
+    const long handle = d.attach(config, login());
+    ASSERT_NE(0, handle) << std::hex << lastError();
+    ASSERT_TRUE(device.push("SCADA.alarmAttach", pythonJson(kScadaAlarm)));
+    ASSERT_TRUE(waitFor([&] { return device.sentOf("SCADA.alarmDetach").size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return d.ownDetach.load() != 1; }));
+    EXPECT_EQ(0, d.ownDetach.load());
+    EXPECT_EQ(1, d.calls.load());
+    EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
+}
+
+// Pushes keep coming while a detach, the device's removal or the shut-down
+// ends the subscription: no callback runs once that call returned.
+TEST_F(PushedSubscriptions, ScadaPushesRacingTheirEnd)
+{
+    device.start();
+    const std::string alarm = pythonJson(kScadaAlarm);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Detaching d;
+        const long handle = d.attach(config, login());
+        ASSERT_NE(0, handle) << std::hex << lastError();
+        EXPECT_TRUE(d.endWhilePushing([&] { device.push("SCADA.alarmAttach", alarm); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, config.SCADAAlarmDetachInfo(handle));
+                                          else if (round == 1)
+                                              config.CloseChannelOfDevice(logged.device);
+                                          else
+                                              config.Uninit();
+                                      }));
+        EXPECT_EQ(0, d.late.load());
+        EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
+    }
 }

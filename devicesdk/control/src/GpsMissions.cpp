@@ -179,7 +179,7 @@ int CGPSSubcrible::DetachMission(long lAttachHandle)
         m_lstMission.erase(it);
         m_csMission.UnLock();
         // The channel's close sends the detach naming the object and this SID.
-        int sid = static_cast<int>(record->sid);
+        uint32_t sid = record->sid;
         record->channel->set_info(record->channel, kMissionChannelKind, &sid);
         record->channel->close(record->channel);
         CloseEventEx(record->event);

@@ -53,7 +53,7 @@ long CIntelligentDevice::attachParkingControl(long login, const In* in, int wait
     // The park-information detach the channel sends names the subscription
     // id the attach reply gave.
     subscription.attached = [request](CCommunicateInfo& record) {
-        int sid = static_cast<int>(request->GetSID());
+        uint32_t sid = request->GetSID();
         record.m_pChannel->set_info(record.m_pChannel, kChannelSubscriptionId, &sid);
     };
     const long handle = attach(device, request, subscription, list);

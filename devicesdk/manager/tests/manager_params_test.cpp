@@ -1,6 +1,7 @@
 // Network and search parameters, optimisation modes and the memory pools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -146,8 +147,7 @@ TEST(DevSdkManagerParams, PoolBlocksStartZeroedOverTheirWholeSize)
         for (size_t i = 0; i < blocks.size(); ++i) {
             ASSERT_NE(nullptr, blocks[i]);
             for (size_t j = 0; j < i; ++j) EXPECT_NE(blocks[j], blocks[i]);
-            const std::vector<char> zeros(static_cast<size_t>(size), 0);
-            EXPECT_EQ(0, std::memcmp(blocks[i], zeros.data(), zeros.size()));
+            EXPECT_TRUE(std::all_of(blocks[i], blocks[i] + size, [](char c) { return c == 0; }));
             if (size > 0) std::memset(blocks[i], 0x5A, static_cast<size_t>(size));
         }
         // Reused blocks keep what their last user wrote.

@@ -320,3 +320,52 @@ TEST(RecordQuery, JsonConditionsOfTheRecordTypes)
     CSearchRecordAndPlayBack::UpdateFindFileCondition(2, type);
     EXPECT_EQ(1, type);
 }
+
+namespace {
+
+// Removes the device's records from inside the query's own callback.
+struct RemovingItsDevice {
+    CSearchRecordAndPlayBack* records = nullptr;
+    afk_device_s* device = nullptr;
+    std::atomic<int> calls{0};
+    static void on(long, NET_RECORDFILE_INFO*, int, int, void*, long user)
+    {
+        auto* r = reinterpret_cast<RemovingItsDevice*>(user);
+        if (r->calls++ == 0) r->records->CloseChannelOfDevice(r->device);
+    }
+};
+
+} // namespace
+
+// The device's records are released from inside the attached query's own
+// callback: the holder outlives that callback (address sanitizer) and the
+// query is gone after it.
+TEST(RecordQuery, AttachedQueryEndedFromItsOwnCallback)
+{
+    recordtest::Ability ability;
+    ability.attached = true;
+    Recorder d(ability);
+    ASSERT_NE(nullptr, d.device);
+    devsdktest::ScriptedDevice script(d.fake);
+    script.offer({"AsyncFind.attach"});
+    script.answerJson("AsyncFind.attach", R"({"result":true})");
+    script.start();
+    RemovingItsDevice removing;
+    removing.records = &d.records();
+    removing.device = d.device;
+    Delivered unused;
+    tagNET_IN_START_QUERY_RECORDFILE in = queryOfTheMorning(unused);
+    in.cbFunc = &RemovingItsDevice::on;
+    in.dwUser = reinterpret_cast<long>(&removing);
+    tagNET_OUT_START_QUERY_RECORDFILE out{};
+    out.dwSize = sizeof out;
+    ASSERT_TRUE(d.records().StartQueryRecordFile(d.login(), &in, &out)) << std::hex << d.manager.GetLastError();
+    const auto attaches = script.sentOf("AsyncFind.attach");
+    ASSERT_EQ(1u, attaches.size());
+    devsdktest::FakeDevice::JsonRequest request;
+    request.kind = static_cast<int>(attaches[0].first["id"].asUInt() & 0xFF);
+    request.sequence = static_cast<int>(attaches[0].first["id"].asUInt() >> 8);
+    d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(devsdktest::minuteRecordings(2), 0, 2, 100));
+    ASSERT_TRUE(waitFor([&] { return d.records().AttachedQueryCount() == 0; }));
+    EXPECT_EQ(1, removing.calls.load());
+}

@@ -8,6 +8,7 @@
 
 #include "FieldCopy.h"
 #include "Platform/SdkLog.h"
+#include "manager/HolderList.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "peripheral/AIOManagerRequests.h"
@@ -269,20 +270,30 @@ void CAIOManager::detach(CAIONotification* holder)
     CReqAIOManagerDetachFileproc request;
     request.SetRequestInfo(publicOf(holder->GetDevice()));
     m_pManager->JsonRpcCall(holder->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
-    delete holder;
+    CAsynCallInfo::Release(holder);
+}
+
+template <class Which>
+void CAIOManager::detachWhere(Which which)
+{
+    std::list<CAIONotification*> taken;
+    {
+        QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
+        taken = TakeWhere(m_lstNotifications, which);
+    }
+    for (CAIONotification* holder : taken) detach(holder);
 }
 
 int CAIOManager::DetachAIOFileproc(long lAttachHandle)
 {
-    QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
-    for (auto it = m_lstNotifications.begin(); lAttachHandle && it != m_lstNotifications.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CAIONotification* holder = *it;
-        m_lstNotifications.erase(it);
-        detach(holder);
-        return 0;
+    CAIONotification* holder = nullptr;
+    {
+        QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
+        holder = TakeListed(m_lstNotifications, lAttachHandle);
     }
-    return static_cast<int>(kInvalidHandle);
+    if (!holder) return static_cast<int>(kInvalidHandle);
+    detach(holder);
+    return 0;
 }
 
 int CAIOManager::SetAIOAdvert(long lLoginID, const tagNET_IN_SET_ADVERT* in, tagNET_OUT_SET_ADVERT*, int nWaitTime)
@@ -344,28 +355,14 @@ int CAIOManager::ControlAndroidAdb(long lLoginID, const tagNET_IN_CONTROL_ANDROI
 
 int CAIOManager::Uninit()
 {
-    {
-        QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
-        for (CAIONotification* holder : m_lstNotifications) detach(holder);
-        m_lstNotifications.clear();
-    }
+    detachWhere([](CAIONotification*) { return true; });
     stopUploads([](const AIOUploadFileInfo&) { return true; });
     return 0;
 }
 
 int CAIOManager::CloseChannelOfDevice(afk_device_s* device)
 {
-    {
-        QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
-        for (auto it = m_lstNotifications.begin(); it != m_lstNotifications.end();) {
-            if ((*it)->GetDevice() != device) {
-                ++it;
-                continue;
-            }
-            detach(*it);
-            it = m_lstNotifications.erase(it);
-        }
-    }
+    detachWhere([device](CAIONotification* holder) { return holder->GetDevice() == device; });
     stopUploads([device](const AIOUploadFileInfo& record) { return record.device == device; });
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
@@ -427,4 +428,67 @@ TEST(AIOModule, ClosingOneDeviceEndsItsSubscriptionsAndUploadsOnly)
     EXPECT_EQ(kInvalidHandle, aio.DetachAIOFileproc(first));
     EXPECT_TRUE(waitFor([&] { return one.sent("AIOManager.detachFileproc").size() == 1; }));
     EXPECT_EQ(0, aio.DetachAIOFileproc(second));
+}
+
+namespace {
+
+// An AIO subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
+    CAIOManager* aio = nullptr;
+    static void on(long handle, tagNET_CB_AIOFILEPROC*, int, long user)
+    {
+        auto* d = reinterpret_cast<Detaching*>(user);
+        d->called([&] { return d->aio->DetachAIOFileproc(handle); });
+    }
+    long attach(Screen& s)
+    {
+        aio = &s.aio;
+        tagNET_IN_ATTACH_AIO in{sizeof in, &Detaching::on, reinterpret_cast<long>(this)};
+        return s.aio.AttachAIOFileproc(s.login, &in, nullptr, kWait);
+    }
+};
+
+const char* const kAIOPush = R"({"method":"client.notifyAIOFile","params":{"info":{"length":5}}})";
+
+} // namespace
+
+// The detach made inside the subscription's own callback returns on the
+// receiving thread; the holder outlives that callback (address sanitizer).
+TEST(AIONotify, ACallbackDetachingItsOwnSubscription)
+{
+    Screen s;
+    Detaching d;
+    d.selfDetach = true;
+    const long attach = d.attach(s);
+    ASSERT_NE(0, attach) << std::hex << g_Manager.GetLastError();
+    ASSERT_TRUE(s.device.push("AIOManager.attachFileproc", kAIOPush));
+    ASSERT_TRUE(waitFor([&] { return s.sent("AIOManager.detachFileproc").size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return d.ownDetach.load() != 1; }));
+    EXPECT_EQ(0, d.ownDetach.load());
+    EXPECT_EQ(1, d.calls.load());
+    EXPECT_EQ(kInvalidHandle, s.aio.DetachAIOFileproc(attach));
+}
+
+// Pushes keep coming while a detach, the device's removal or the shut-down
+// ends the subscription: no callback runs once that call returned.
+TEST(AIONotify, PushesRacingTheirEnd)
+{
+    Screen s;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Detaching d;
+        const long attach = d.attach(s);
+        ASSERT_NE(0, attach) << std::hex << g_Manager.GetLastError();
+        EXPECT_TRUE(d.endWhilePushing([&] { s.device.push("AIOManager.attachFileproc", kAIOPush); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, s.aio.DetachAIOFileproc(attach));
+                                          else if (round == 1)
+                                              s.aio.CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(s.login));
+                                          else
+                                              s.aio.Uninit();
+                                      }));
+        EXPECT_EQ(0, d.late.load());
+        EXPECT_EQ(kInvalidHandle, s.aio.DetachAIOFileproc(attach));
+    }
 }

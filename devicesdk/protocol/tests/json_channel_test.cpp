@@ -227,6 +227,41 @@ TEST(DvrJsonChannel, AttachmentsNotifyUntilDetached)
     EXPECT_EQ(36, second["id"].asInt() & 0xFF);
 }
 
+// The subscription id a channel keeps for its detach is the device's own
+// 32-bit number: one past 2^31 goes out as it came, never negative.
+TEST(DvrJsonChannel, DetachesCarryAnUnsignedSubscriptionId)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    const struct {
+        int kind;
+        const char* detach;
+    } cases[] = {{55, "MissionCenter.detach"},
+                 {56, "devComm.detach"},
+                 {59, "SCADA.detach"},
+                 {63, "ParkingControl.detachParkInfo"}};
+    int sequence = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        uint32_t operate = 5;
+        Opened o(++sequence, false);
+        o.param.pJsonOperateID = &operate;
+        o.param.nKind = c.kind;
+        afk_channel_s* channel = d.open(c.kind, &o.param);
+        ASSERT_NE(nullptr, channel);
+        d.fake.readPacket();
+        uint32_t sid = 3000000000u;
+        channel->set_info(channel, 55, &sid);
+        channel->close(channel);
+        const std::string packet = d.fake.readPacket();
+        const ::Json::Value request = parse(packet.substr(32, packet.size() - 33));
+        EXPECT_EQ(c.detach, request["method"].asString());
+        ASSERT_TRUE(request["params"]["SID"].isUInt()) << packet.substr(32);
+        EXPECT_EQ(3000000000u, request["params"]["SID"].asUInt());
+        if (c.kind == 56) d.fake.readPacket(); // the destroy that follows
+    }
+}
+
 TEST(DvrJsonChannel, AsynchronousQueriesTimeOutOnce)
 {
     SetTickCountSourceEx(&fakeTick);

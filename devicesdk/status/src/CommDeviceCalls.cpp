@@ -93,7 +93,7 @@ int attach(CManager& manager, long login, const void* in, int waitMs, CCommunica
     const int result = manager.JsonCommunicate(deviceOf(login), request, &param, wait, kReplyBytes, &info->m_pChannel);
     if (result != 0) return result;
     info->m_pReceiveBuffer = param.pReplyBuffer;
-    int sid = request->GetSID();
+    uint32_t sid = request->GetSID();
     info->m_pChannel->set_info(info->m_pChannel, kSidInfo, &sid);
     *attached = info.release();
     return 0;

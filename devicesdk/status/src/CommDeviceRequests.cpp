@@ -47,7 +47,7 @@ int CReqDevCommAttach::Deserialize(const char* text, int len)
         m_nRespondType = 1;
         if (!jsonread::toBool(root["result"])) return m_nLastError = kStatusUnusableReply;
         const DuzADE::Json::Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
-        if (!sid.isNull()) m_nSID = jsonread::toInt(sid);
+        if (!sid.isNull()) m_nSID = jsonread::toUInt(sid);
         return m_nLastError;
     }
     if (!m_stuIn.cbNotify) return m_nLastError;

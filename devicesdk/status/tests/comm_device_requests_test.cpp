@@ -47,7 +47,7 @@ TEST(CommDeviceRequests, AttachReplyAndDataPushes)
                           700, 800);
     EXPECT_TRUE(jqRequestIs(requestText(attach), R"({"method":"devComm.attach","object":17,"params":null})"));
     EXPECT_EQ(0, replyTo(attach, R"({"result":true,"params":{"SID":9}})"));
-    EXPECT_EQ(9, attach.GetSID());
+    EXPECT_EQ(9u, attach.GetSID());
     EXPECT_EQ(1, attach.GetRespondTpye());
 
     EXPECT_EQ(0, replyTo(attach, R"({"method":"client.notifyCommData","params":{"data":{"content":[1,2,255,256]}}})"));
@@ -72,12 +72,19 @@ TEST(CommDeviceRequests, AttachReplyAndDataPushes)
 
     CReqDevCommAttach refused;
     EXPECT_EQ(static_cast<int>(0x80000015), replyTo(refused, R"({"result":false,"params":{"SID":9}})"));
-    EXPECT_EQ(0, refused.GetSID());
+    EXPECT_EQ(0u, refused.GetSID());
 
     CReqDevCommDetach detach;
     detach.SetRequestInfo(kParam, 9);
     EXPECT_TRUE(jqRequestIs(requestText(detach), R"({"method":"devComm.detach","object":17,"params":{"SID":9}})"));
     EXPECT_EQ(0, replyTo(detach, R"({"result":true})"));
+    // A subscription id past 2^31 stays unsigned both ways.
+    CReqDevCommAttach high;
+    EXPECT_EQ(0, replyTo(high, R"({"result":true,"params":{"SID":3000000000}})"));
+    EXPECT_EQ(3000000000u, high.GetSID());
+    detach.SetRequestInfo(kParam, high.GetSID());
+    EXPECT_TRUE(
+        jqRequestIs(requestText(detach), R"({"method":"devComm.detach","object":17,"params":{"SID":3000000000}})"));
     EXPECT_EQ(0, replyTo(detach, R"({"params":{}})"));
     EXPECT_NE(0, replyTo(detach, R"({"result":false,"error":{"code":268632079}})"));
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "manager/HolderList.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
@@ -36,30 +37,27 @@ T sizedCopy(const T* in)
     return copy;
 }
 
-// Unlinks and ends every entry `remove` picks, under the registry's write lock.
+// Unlinks every entry `remove` picks under the registry's write lock, and
+// ends them after it (ending a holder waits for its running callback).
 template <class T, class Pick, class End>
 void sweep(std::list<T*>& list, QXTools::CReadWriteMutex& mutex, Pick remove, End end)
 {
-    QXTools::CReadWriteMutexLock lock(mutex, true);
-    for (auto it = list.begin(); it != list.end();) {
-        if (!remove(*it)) {
-            ++it;
-            continue;
-        }
-        T* entry = *it;
-        it = list.erase(it);
-        end(entry);
+    std::list<T*> taken;
+    {
+        QXTools::CReadWriteMutexLock lock(mutex, true);
+        taken = TakeWhere(list, remove);
     }
+    for (T* entry : taken) end(entry);
 }
 
 } // namespace
 
 CBurn::~CBurn()
 {
-    for (CBurnAttachStateInfo* holder : m_lstAttachStates) delete holder;
-    for (CBurnAttachCaseInfo* holder : m_lstAttachCases) delete holder;
-    for (CBurnAttachDevStateInfo* holder : m_lstAttachDevStates) delete holder;
-    for (CAttachBackUpCaseStateInfo* holder : m_lstBackUpCaseStates) delete holder;
+    for (CBurnAttachStateInfo* holder : m_lstAttachStates) CAsynCallInfo::Release(holder);
+    for (CBurnAttachCaseInfo* holder : m_lstAttachCases) CAsynCallInfo::Release(holder);
+    for (CBurnAttachDevStateInfo* holder : m_lstAttachDevStates) CAsynCallInfo::Release(holder);
+    for (CAttachBackUpCaseStateInfo* holder : m_lstBackUpCaseStates) CAsynCallInfo::Release(holder);
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "manager/HolderList.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ProtocolManager.h"
@@ -23,6 +24,15 @@ const unsigned int kInvalidHandle = 0x80000004;
 const unsigned int kBadParam = 0x80000007;
 const unsigned int kNoMemory = 0x80000001;
 const unsigned int kNoAnswer = 0x80000002;
+
+// The holder listed under `handle`, unlinked under the registry's write
+// lock; it is ended after the lock is given back.
+template <class Holder>
+Holder* takeHolder(std::list<Holder*>& list, QXTools::CReadWriteMutex& mutex, long handle)
+{
+    QXTools::CReadWriteMutexLock lock(mutex, true);
+    return TakeListed(list, handle);
+}
 const unsigned int kNotBuilt = 0x80000017;
 const unsigned int kNotSupported = 0x8000004f;
 const unsigned int kNoObject = 0x80000181;
@@ -79,21 +89,16 @@ void CBurn::detachState(CBurnAttachStateInfo* holder)
     detach.SetRequestInfo(
         GetReqPublicParam(reinterpret_cast<long>(holder->GetDevice()), holder->GetObjectId(), kJsonRpcChannelKind));
     m_pManager->JsonRpcCall(holder->GetDevice(), &detach, -1, nullptr, 0, nullptr, 0);
-    delete holder;
+    CAsynCallInfo::Release(holder);
 }
 
 int CBurn::DetachState(long lAttachHandle, bool* ownHolder)
 {
     if (ownHolder) *ownHolder = true;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
-        for (auto it = m_lstAttachStates.begin(); it != m_lstAttachStates.end(); ++it) {
-            if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-            CBurnAttachStateInfo* holder = *it;
-            m_lstAttachStates.erase(it);
-            detachState(holder);
-            return 0;
-        }
+    CBurnAttachStateInfo* holder = takeHolder(m_lstAttachStates, m_csAttachStates, lAttachHandle);
+    if (holder) {
+        detachState(holder);
+        return 0;
     }
     if (ownHolder) *ownHolder = false;
     if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
@@ -132,7 +137,7 @@ int CBurn::detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNE
         CProtocolManager backup("CaseBackup", reinterpret_cast<long>(holder->GetDevice()), -1, 0);
         result = backup.RequestResponse(in, out, "detach");
     }
-    delete holder;
+    CAsynCallInfo::Release(holder);
     return result;
 }
 
@@ -140,14 +145,8 @@ int CBurn::DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE
                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int)
 {
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(kBadParam);
-    QXTools::CReadWriteMutexLock lock(m_csBackUpCaseStates, true);
-    for (auto it = m_lstBackUpCaseStates.begin(); it != m_lstBackUpCaseStates.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CAttachBackUpCaseStateInfo* holder = *it;
-        m_lstBackUpCaseStates.erase(it);
-        return detachBackUpCaseState(holder, *in, *out);
-    }
-    return static_cast<int>(kInvalidHandle);
+    CAttachBackUpCaseStateInfo* holder = takeHolder(m_lstBackUpCaseStates, m_csBackUpCaseStates, lAttachHandle);
+    return holder ? detachBackUpCaseState(holder, *in, *out) : static_cast<int>(kInvalidHandle);
 }
 
 long CBurn::AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE*, int nWaitTime)
@@ -196,20 +195,15 @@ void CBurn::detachCase(CBurnAttachCaseInfo* holder)
         CRpcObject gone(login, m_pManager, nullptr, &destroy, 0, true);
         gone.SetObjectId(holder->GetObjectId());
     }
-    delete holder;
+    CAsynCallInfo::Release(holder);
 }
 
 int CBurn::DetachCase(long lAttachHandle)
 {
-    QXTools::CReadWriteMutexLock lock(m_csAttachCases, true);
-    for (auto it = m_lstAttachCases.begin(); it != m_lstAttachCases.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CBurnAttachCaseInfo* holder = *it;
-        m_lstAttachCases.erase(it);
-        detachCase(holder);
-        return 0;
-    }
-    return static_cast<int>(kInvalidHandle);
+    CBurnAttachCaseInfo* holder = takeHolder(m_lstAttachCases, m_csAttachCases, lAttachHandle);
+    if (!holder) return static_cast<int>(kInvalidHandle);
+    detachCase(holder);
+    return 0;
 }
 
 long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_STATE* in,
@@ -256,18 +250,13 @@ void CBurn::detachBurnDevState(CBurnAttachDevStateInfo* holder)
     CReqRes<Request_attach<false>, reqres_default<false>> detach("BurnerManager.detachBurnDevState");
     detach.SetRequestInfo(GetReqPublicParam(login, holder->GetObjectId(), kJsonRpcChannelKind));
     m_pManager->JsonRpcCall(holder->GetDevice(), &detach, -1, nullptr, 0, nullptr, 0);
-    delete holder; // destroys the manager object
+    CAsynCallInfo::Release(holder); // destroys the manager object
 }
 
 int CBurn::DetachBurnDevState(long lAttachHandle)
 {
-    QXTools::CReadWriteMutexLock lock(m_csAttachDevStates, true);
-    for (auto it = m_lstAttachDevStates.begin(); it != m_lstAttachDevStates.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CBurnAttachDevStateInfo* holder = *it;
-        m_lstAttachDevStates.erase(it);
-        detachBurnDevState(holder);
-        return 0;
-    }
-    return static_cast<int>(kInvalidHandle);
+    CBurnAttachDevStateInfo* holder = takeHolder(m_lstAttachDevStates, m_csAttachDevStates, lAttachHandle);
+    if (!holder) return static_cast<int>(kInvalidHandle);
+    detachBurnDevState(holder);
+    return 0;
 }

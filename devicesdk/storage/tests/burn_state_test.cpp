@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "DetachProbe.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
@@ -167,4 +168,71 @@ TEST(BurnState, FailureTable)
     EXPECT_EQ(0x80000017u, g_Manager.GetLastError());
     EXPECT_EQ(0, s.burn.AttachState(s.login, nullptr, &out, kWait));
     EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
+}
+
+namespace {
+
+// A burn-state subscriber whose callback reports to its probe.
+struct Detaching : devsdktest::DetachProbe {
+    CBurn* burn = nullptr;
+    static void on(long, long attach, tagNET_CB_BURNSTATE*, int, long user)
+    {
+        auto* d = reinterpret_cast<Detaching*>(user);
+        d->called([&] { return d->burn->DetachState(attach); });
+    }
+    long attach(Subscriber& s)
+    {
+        burn = &s.burn;
+        tagNET_IN_ATTACH_STATE in = s.input(nullptr);
+        in.cbAttachState = &Detaching::on;
+        in.dwUser = reinterpret_cast<long>(this);
+        in.cbBurnSessionState = nullptr;
+        tagNET_OUT_ATTACH_STATE out{sizeof out};
+        return s.burn.AttachState(s.login, &in, &out, kWait);
+    }
+};
+
+const char* const kBurnPush =
+    "{\"method\": \"client.notifyBurnerSessionState\", \"params\": {\"Info\": {\"state\": \"Burning\"}}}";
+
+} // namespace
+
+// The detach made inside the subscription's own callback returns on the
+// receiving thread; the holder outlives that callback (address sanitizer).
+TEST(BurnState, ACallbackDetachingItsOwnSubscription)
+{
+    Subscriber s(true);
+    ASSERT_NE(0, s.session);
+    Detaching d;
+    d.selfDetach = true;
+    const long handle = d.attach(s);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(s.device.push("BurnerSession.attach", kBurnPush));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return d.ownDetach.load() != 1; }));
+    EXPECT_EQ(0, d.ownDetach.load());
+    EXPECT_EQ(1, d.calls.load());
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !lastOf(s.device, "BurnerSession.detach").isNull(); }));
+    EXPECT_EQ(33u, lastOf(s.device, "BurnerSession.detach")["object"].asUInt());
+}
+
+// Pushes keep coming while a detach or the shut-down ends the subscription:
+// no callback runs once that call returned.
+TEST(BurnState, PushesRacingTheirEnd)
+{
+    Subscriber s(true);
+    ASSERT_NE(0, s.session);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Detaching d;
+        const long handle = d.attach(s);
+        ASSERT_NE(0, handle);
+        EXPECT_TRUE(d.endWhilePushing([&] { s.device.push("BurnerSession.attach", kBurnPush); },
+                                      [&] {
+                                          if (round == 0)
+                                              EXPECT_EQ(0, s.burn.DetachState(handle));
+                                          else
+                                              s.burn.Uninit();
+                                      }));
+        EXPECT_EQ(0, d.late.load());
+    }
 }

@@ -608,6 +608,10 @@ private:
     int failWith(int code);
     // "configManager.detach" of one configuration-change subscription.
     void DetachConfigChange(CAttachConfigChange& info);
+    // Detaches and releases the subscriptions of the devices `pick` accepts
+    // (the video-statistics summaries too when `videoStats`).
+    template <class Pick>
+    void endSubscriptions(Pick pick, bool videoStats);
     // The stops of an upload (with its new transfer type) and of a download
     // (-1: the local file is closed first).
     int stopTransfer(long handle, int nTransType, bool closeFile);

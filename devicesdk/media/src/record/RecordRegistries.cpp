@@ -133,7 +133,7 @@ void CSearchRecordAndPlayBack::closeWhere(Pick pick)
     }
     for (CCommunicateInfo* subscription : subscriptions) detachSubscription(subscription);
     dropNotices([&pick](const RecordInfoNotice& n) { return pick(reinterpret_cast<afk_device_s*>(n.login)); });
-    for (CAttachQueryRecordFileStateInfo* query : attached) delete query;
+    for (CAttachQueryRecordFileStateInfo* query : attached) CAsynCallInfo::Release(query);
     for (st_SearchRecord_Info* find : finds) {
         for (NET_RECORDFILE_INFO* entry : find->lstFiles) delete entry;
         delete find;

@@ -77,6 +77,9 @@ private:
     void stopUploads(Pick pick);
     // Sends the detach (without waiting) and frees the holder.
     void detach(CAIONotification* holder);
+    // Unlinks the holders `which` picks, then detaches and releases them.
+    template <class Which>
+    void detachWhere(Which which);
 
     CManager* m_pManager;
     std::list<AIOUploadFileInfo*> m_lstUploads;

@@ -80,19 +80,19 @@ public:
     }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
-    int GetSID() const { return m_nSID; }
+    uint32_t GetSID() const { return m_nSID; }
 
 private:
     long m_lLogin = 0;
     long m_lAttach = 0;
     tagNET_IN_ATTACH_DEVCOMM m_stuIn{};
     tagNET_CB_DEVCOMM_DATA m_stuData{};
-    int m_nSID = 0;
+    uint32_t m_nSID = 0;
 };
 
 class CReqDevCommDetach : public CUnsignedEnvelopeRequest {
 public:
-    void SetRequestInfo(const tagReqPublicParam& param, int sid)
+    void SetRequestInfo(const tagReqPublicParam& param, uint32_t sid)
     {
         CUnsignedEnvelopeRequest::SetRequestInfo(param);
         m_nSID = sid;
@@ -101,7 +101,7 @@ public:
     int Deserialize(const char* text, int len) override;
 
 private:
-    int m_nSID = 0;
+    uint32_t m_nSID = 0;
 };
 
 class CReqDevCommGetCollect : public IREQ {

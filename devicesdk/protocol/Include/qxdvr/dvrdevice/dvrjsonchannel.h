@@ -45,7 +45,7 @@ struct afk_json_channel_param {
     QXTools::CBaseReferablePtr* pOutput; // receives the Ex channel's reply
     int nAsynTimeout;                    // ms
     int nProc;
-    int nObjectHandle;
+    uint32_t nObjectHandle; // the device's object or subscription id: any 32-bit value
     int nStep;
     int bFinish;
 };

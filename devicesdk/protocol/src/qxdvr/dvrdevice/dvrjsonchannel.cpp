@@ -537,7 +537,7 @@ int CDvrJsonChannel::channel_set_info(int code, void* data)
         return auth && auth->pAuthInfo ? openAuthorisedSubConnection(*auth, session) : 0;
     }
     case 55:
-        if (data) p.nObjectHandle = *static_cast<int*>(data);
+        if (data) p.nObjectHandle = *static_cast<const uint32_t*>(data);
         return 0;
     default: return 0;
     }
