@@ -12,6 +12,7 @@
 #include "RemoteFileUpload.h"
 #include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
+#include "manager/HolderList.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
@@ -114,38 +115,30 @@ void CDevControl::releaseUpgrade(st_Upgrade_Info* info, int& result)
 }
 
 // Detaches and deletes every holder of a list (of one device, when given).
+// Holders are ended after the lock is given back (see manager/HolderList.h).
 template <class Record>
 void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
 {
     list.lock.Lock();
-    for (auto it = list.items.begin(); it != list.items.end();) {
-        Record* record = *it;
-        if (device && record->GetDevice() != device) {
-            ++it;
-            continue;
-        }
+    std::list<Record*> taken =
+        TakeWhere(list.items, [device](Record* record) { return !device || record->GetDevice() == device; });
+    list.lock.UnLock();
+    for (Record* record : taken) {
         (this->*detach)(record);
         CAsynCallInfo::Release(record);
-        it = list.items.erase(it);
     }
-    list.lock.UnLock();
 }
 
 template <class Record>
 int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*))
 {
     list.lock.Lock();
-    for (auto it = list.items.begin(); it != list.items.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != handle) continue;
-        Record* record = *it;
-        (this->*detach)(record);
-        list.items.erase(it);
-        CAsynCallInfo::Release(record);
-        list.lock.UnLock();
-        return 0;
-    }
+    Record* record = TakeListed(list.items, handle);
     list.lock.UnLock();
-    return ctlerr::kInvalidHandle;
+    if (!record) return ctlerr::kInvalidHandle;
+    (this->*detach)(record);
+    CAsynCallInfo::Release(record);
+    return 0;
 }
 
 int CDevControl::PosTradeDetach(long lAttachHandle)
