@@ -8,6 +8,8 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "ListLocks.h"
+#include "RemoteCameraHolder.h"
 #include "RemoteFileUpload.h"
 #include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
@@ -113,10 +115,10 @@ void CDevControl::releaseUpgrade(st_Upgrade_Info* info, int& result)
 }
 
 // Detaches and deletes every holder of a list (of one device, when given).
-template <class Record>
-void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
+template <class Record, class Lock>
+void CDevControl::detachAll(ControlList<Record, Lock>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     for (auto it = list.items.begin(); it != list.items.end();) {
         Record* record = *it;
         if (device && record->GetDevice() != device) {
@@ -127,23 +129,23 @@ void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int
         CAsynCallInfo::Release(record);
         it = list.items.erase(it);
     }
-    list.lock.UnLock();
+    listlock::Give(list.lock);
 }
 
-template <class Record>
-int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*))
+template <class Record, class Lock>
+int CDevControl::detachOne(ControlList<Record, Lock>& list, long handle, int (CDevControl::*detach)(Record*))
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     for (auto it = list.items.begin(); it != list.items.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != handle) continue;
+        if (!handle || reinterpret_cast<long>(*it) != handle) continue;
         Record* record = *it;
-        (this->*detach)(record);
+        const int result = (this->*detach)(record);
         list.items.erase(it);
         CAsynCallInfo::Release(record);
-        list.lock.UnLock();
-        return 0;
+        listlock::Give(list.lock);
+        return result;
     }
-    list.lock.UnLock();
+    listlock::Give(list.lock);
     return ctlerr::kInvalidHandle;
 }
 
@@ -155,6 +157,26 @@ int CDevControl::PosTradeDetach(long lAttachHandle)
 int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
 {
     return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
+}
+
+int CDevControl::DetachRemoteCameraState(long lAttachHandle)
+{
+    return detachOne(m_lstRemoteCameraState, lAttachHandle, &CDevControl::DoDetachRemoteCameraState);
+}
+
+int CDevControl::DetachUAVInfo(long lAttachHandle)
+{
+    return detachOne(m_lstUAVInfo, lAttachHandle, &CDevControl::DoDetachUAVInfo);
+}
+
+int CDevControl::DetachUAVParam(long lAttachHandle)
+{
+    return detachOne(m_lstUAVParam, lAttachHandle, &CDevControl::DoDetachUAVParam);
+}
+
+int CDevControl::DetachUAVMissionState(long lAttachHandle)
+{
+    return detachOne(m_lstUAVMissionState, lAttachHandle, &CDevControl::DoDetachUAVMissionState);
 }
 
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
@@ -186,8 +208,7 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // The remote-camera and heat-map lists are filled by control families
-    // not built yet; they stay empty here. The record-updater attaches stay until their device goes.
+    // The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
     for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
                                      ControlSubscription::PtzStatus, ControlSubscription::CAN,
@@ -198,6 +219,7 @@ int CDevControl::Uninit()
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
+    detachAll(m_lstRemoteCameraState, nullptr, &CDevControl::DoDetachRemoteCameraState);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -246,6 +268,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);
+    detachAll(m_lstRemoteCameraState, device, &CDevControl::DoDetachRemoteCameraState);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
@@ -267,9 +290,9 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
 template <class Record, class Lock>
 static size_t countOf(ControlList<Record, Lock>& list)
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     const size_t count = list.items.size();
-    list.lock.UnLock();
+    listlock::Give(list.lock);
     return count;
 }
 
@@ -279,3 +302,8 @@ size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
 size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }
 size_t CDevControl::CallStateCount() { return countOf(m_lstVTPCallState); }
 size_t CDevControl::UploadRemoteFileCount() { return countOf(m_lstUploadRemoteFile); }
+size_t CDevControl::RemoteCameraStateCount() { return countOf(m_lstRemoteCameraState); }
+size_t CDevControl::UAVSubscriptionCount()
+{
+    return countOf(m_lstUAVInfo) + countOf(m_lstUAVParam) + countOf(m_lstUAVMissionState);
+}
