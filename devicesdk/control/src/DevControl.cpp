@@ -10,6 +10,7 @@
 #include "CallState.h"
 #include "ListLocks.h"
 #include "RemoteCameraHolder.h"
+#include "HeatMapRawStreamAttach.h"
 #include "RemoteFileUpload.h"
 #include "control/SubscriptionCalls.h"
 #include "PosTrade.h"
@@ -179,6 +180,11 @@ int CDevControl::DetachUAVMissionState(long lAttachHandle)
     return detachOne(m_lstUAVMissionState, lAttachHandle, &CDevControl::DoDetachUAVMissionState);
 }
 
+int CDevControl::DetachHeatMapRawStream(long lAttachHandle)
+{
+    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoHeatMapRawStream);
+}
+
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
 {
     std::list<st_RemoteFileUpload_Info*> ended;
@@ -216,6 +222,7 @@ int CDevControl::Uninit()
         endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
@@ -265,6 +272,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
             endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);

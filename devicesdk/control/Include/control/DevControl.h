@@ -19,6 +19,7 @@ class CCommunicateInfo;
 class CAsynCallInfo;
 class IREQ;
 class CPosTradeAttachInfo;
+class CHeatMapRawStreamAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
 enum class ControlSubscription;
@@ -36,6 +37,8 @@ struct afk_json_channel_param;
 struct tagNET_CTRL_OPEN_STROBE_ASYN;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
+struct tagNET_IN_RAWSTREAM_ATTACH_INFO;
+struct tagNET_OUT_RAWSTREAM_ATTACH_INFO;
 struct tagNET_IN_VTP_CALL_STATE_ATTACH;
 struct tagNET_OUT_VTP_CALL_STATE_ATTACH;
 struct tagNET_OUT_POS_TRADE_ATTACH;
@@ -211,6 +214,12 @@ public:
                         tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
     int PosTradeDetach(long lAttachHandle);
 
+    // Raw heat-map stream subscriptions (the handle is the holder); the
+    // detach goes out unwaited with the stream id the attach answered.
+    long AttachHeatMapRawStream(long lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
+                                tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime);
+    int DetachHeatMapRawStream(long lAttachHandle);
+
     // Call-state subscriptions of a video-talk phone (the handle is the
     // holder); the phone object lives until the detach.
     long VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_VTP_CALL_STATE_ATTACH* pInParam,
@@ -245,6 +254,7 @@ public:
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
+    int DoHeatMapRawStream(CHeatMapRawStreamAttachInfo* info);
     int DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info);
     int DoDetachUAVInfo(CUAVAttachInfo* info);
     int DoDetachUAVParam(CUAVAttachInfo* info);
@@ -488,7 +498,7 @@ private:
     ControlList<st_RemoteFileUpload_Info> m_lstUploadRemoteFile;
     ControlList<CMasterSlaveGroupAttachInfo, QXTools::CReadWriteMutex> m_lstMasterSlaveGroup;
     ControlList<CRemoteCameraStateAttachInfo, QXTools::CReadWriteMutex> m_lstRemoteCameraState;
-    ControlList<CAsynCallInfo, QXTools::CReadWriteMutex> m_lstHeatMapRawStream;
+    ControlList<CHeatMapRawStreamAttachInfo> m_lstHeatMapRawStream;
     ControlList<CUAVAttachInfo> m_lstUAVInfo;
     ControlList<CUAVAttachInfo> m_lstUAVParam;
     ControlList<CUAVAttachInfo> m_lstUAVMissionState;
