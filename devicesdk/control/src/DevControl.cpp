@@ -182,7 +182,7 @@ int CDevControl::DetachUAVMissionState(long lAttachHandle)
 
 int CDevControl::DetachHeatMapRawStream(long lAttachHandle)
 {
-    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoHeatMapRawStream);
+    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoDetachHeatMapRawStream);
 }
 
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
@@ -222,11 +222,11 @@ int CDevControl::Uninit()
         endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
-    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
     detachAll(m_lstRemoteCameraState, nullptr, &CDevControl::DoDetachRemoteCameraState);
+    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoDetachHeatMapRawStream);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -272,11 +272,11 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
             endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
-    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);
     detachAll(m_lstRemoteCameraState, device, &CDevControl::DoDetachRemoteCameraState);
+    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoDetachHeatMapRawStream);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
@@ -315,3 +315,4 @@ size_t CDevControl::UAVSubscriptionCount()
 {
     return countOf(m_lstUAVInfo) + countOf(m_lstUAVParam) + countOf(m_lstUAVMissionState);
 }
+size_t CDevControl::HeatMapRawStreamCount() { return countOf(m_lstHeatMapRawStream); }

@@ -1,7 +1,7 @@
-// The traffic-camera state and the three drone subscriptions on the
-// stand-in device: the attach texts (jq) and their "proc", pushes reaching
-// the caller's callback, the detach naming the SID, what the first reply
-// decides, and what a logout or the shut-down leaves.
+// The traffic-camera state, the three drone and the raw heat-map
+// subscriptions on the stand-in device: the attach texts (jq) and their
+// "proc", pushes reaching the caller's callback, the detach naming the SID,
+// what the first reply decides, and what a logout or the shut-down leaves.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
+#include "control/HeatMapRawStreamTypes.h"
 #include "control/RemoteCameraTypes.h"
 #include "control/UAVNotifyTypes.h"
 #include "mavlink/UAVInfoMessage.h"
@@ -75,13 +76,14 @@ struct Kind {
     const char* name;
     const char* attach;
     const char* detach;
-    bool proc; // the drone kinds name a "proc" in both requests
+    const char* attachKeys; // of the attach's "params"
     std::function<long(ctltest::Controlled&, Seen&, int)> attachWith;
     int (CDevControl::*detachWith)(long);
     std::string push;
     std::string binary;
     unsigned int length; // the size of the record, or the count of values
     bool needsTrueResult;
+    bool proc() const { return std::string(attachKeys) == R"(["proc"])"; }
 };
 
 std::vector<Kind> kinds()
@@ -89,21 +91,21 @@ std::vector<Kind> kinds()
     const std::string heartbeat = frame(0, {0, 0, 0, 0, 2, 3, 0x80, 4, 3});
     const std::string two = paramValue("RTL_ALT") + paramValue("FENCE_ENABLE");
     return {
-        {"camera", "TrafficDeviceFunc.attachCameraState", "TrafficDeviceFunc.detachCameraState", false,
+        {"camera", "TrafficDeviceFunc.attachCameraState", "TrafficDeviceFunc.detachCameraState", "[]",
          [](ctltest::Controlled& c, Seen& s, int w) {
              return attachOf<tagNET_IN_REMOTECAMERA_ATTACH_INFO, tagNET_OUT_REMOTECAMERA_ATTACH_INFO,
                              tagNET_REMOTECAMERA_NOTIFY_INFO>(&CDevControl::AttachRemoteCameraState, c, s, w);
          },
          &CDevControl::DetachRemoteCameraState, R"({"method":"client.notifyTrafficCameraState","params":{"Channel":3}})",
          "", static_cast<unsigned int>(sizeof(tagNET_REMOTECAMERA_NOTIFY_INFO)), false},
-        {"telemetry", "uavService.attachUAVInfo", "uavService.detachUAVInfo", true,
+        {"telemetry", "uavService.attachUAVInfo", "uavService.detachUAVInfo", R"(["proc"])",
          [](ctltest::Controlled& c, Seen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVINFO, tagNET_OUT_ATTACH_UAVINFO, tagNET_UAVINFO>(
                  &CDevControl::AttachUAVInfo, c, s, w);
          },
          &CDevControl::DetachUAVInfo, R"({"method":"client.notifyUAVInfo","params":{"length":17}})", heartbeat,
          static_cast<unsigned int>(sizeof(tagNET_UAVINFO)), false},
-        {"parameters", "uavParams.attach", "uavParams.detach", true,
+        {"parameters", "uavParams.attach", "uavParams.detach", R"(["proc"])",
          [](ctltest::Controlled& c, Seen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVPARAM, tagNET_OUT_ATTACH_UAVPARAM, tagNET_UAVPARAM_VALUE>(
                  &CDevControl::AttachUAVParam, c, s, w);
@@ -111,7 +113,7 @@ std::vector<Kind> kinds()
          &CDevControl::DetachUAVParam,
          R"({"method":"client.notifyUAVParams","params":{"length":)" + std::to_string(two.size()) + "}}", two, 2,
          true},
-        {"mission", "uavMission.attach", "uavMission.detach", true,
+        {"mission", "uavMission.attach", "uavMission.detach", R"(["proc"])",
          [](ctltest::Controlled& c, Seen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVMISSION_STATE, tagNET_OUT_ATTACH_UAVMISSION_STATE,
                              tagNET_UAVMISSION_STATE>(&CDevControl::AttachUAVMissionState, c, s, w);
@@ -119,10 +121,22 @@ std::vector<Kind> kinds()
          &CDevControl::DetachUAVMissionState,
          R"({"method":"client.notifyWaypointEvent","params":{"Type":"WP_UPLOAD","State":"Success","Count":5,"Index":2}})",
          "", static_cast<unsigned int>(sizeof(tagNET_UAVMISSION_STATE)), false},
+        {"heat map", "HeatMapManager.attachRaw", "HeatMapManager.detachRaw", R"(["channel"])",
+         [](ctltest::Controlled& c, Seen& s, int w) {
+             return attachOf<tagNET_IN_RAWSTREAM_ATTACH_INFO, tagNET_OUT_RAWSTREAM_ATTACH_INFO,
+                             tagNET_RAWSTREAM_NOTIFY_INFO>(&CDevControl::AttachHeatMapRawStream, c, s, w);
+         },
+         &CDevControl::DetachHeatMapRawStream,
+         R"({"method":"client.notifyRawHeatMapStream","params":{"dataInfo":{"width":2,"height":1}}})",
+         std::string("\x00\x01", 2), 584, false},
     };
 }
 
-size_t holders(ctltest::Controlled& c) { return c.control->RemoteCameraStateCount() + c.control->UAVSubscriptionCount(); }
+size_t holders(ctltest::Controlled& c)
+{
+    return c.control->RemoteCameraStateCount() + c.control->UAVSubscriptionCount() +
+           c.control->HeatMapRawStreamCount();
+}
 
 } // namespace
 
@@ -140,9 +154,8 @@ TEST(NotifyAttach, PushesReachTheCallbackUntilTheDetachNamesTheSid)
         EXPECT_EQ(1u, holders(c));
         const DuzADE::Json::Value attach = c.script.sentOf(k.attach).at(0).first;
         EXPECT_EQ(43u, attach["id"].asUInt() % 256);
-        const std::string params = k.proc ? R"(["proc"])" : "[]";
-        EXPECT_TRUE(devsdktest::jqHolds(c.script.lastSent(k.attach), "((.params // {}) | keys) == " + params));
-        if (k.proc) {
+        EXPECT_TRUE(devsdktest::jqHolds(c.script.lastSent(k.attach), std::string("((.params // {}) | keys) == ") + k.attachKeys));
+        if (k.proc()) {
             EXPECT_EQ(attach["session"].asUInt() ^ attach["id"].asUInt(), attach["params"]["proc"].asUInt());
         }
 
@@ -159,7 +172,7 @@ TEST(NotifyAttach, PushesReachTheCallbackUntilTheDetachNamesTheSid)
         ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf(k.detach).size() == 1; }));
         const DuzADE::Json::Value detach = c.script.sentOf(k.detach)[0].first;
         EXPECT_EQ(77u, detach["params"]["SID"].asUInt());
-        if (k.proc) {
+        if (k.proc()) {
             EXPECT_EQ(attach["params"]["proc"].asUInt(), detach["params"]["proc"].asUInt());
         }
         EXPECT_EQ(static_cast<int>(0x80000004), (c.control->*k.detachWith)(handle));
@@ -273,10 +286,10 @@ TEST(NotifyAttach, ShutDownDetachesWhatIsLeft)
     c.script.start();
     Seen seen;
     for (const Kind& k : kinds()) ASSERT_NE(0, k.attachWith(c, seen, 3000)) << k.name;
-    EXPECT_EQ(4u, holders(c));
+    EXPECT_EQ(5u, holders(c));
     int other = 0;
     EXPECT_EQ(0, c.control->CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(&other)));
-    EXPECT_EQ(4u, holders(c)) << "another device's removal leaves them";
+    EXPECT_EQ(5u, holders(c)) << "another device's removal leaves them";
     EXPECT_EQ(0, c.control->Uninit());
     EXPECT_EQ(0u, holders(c));
     for (const Kind& k : kinds())

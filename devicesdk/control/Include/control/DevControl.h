@@ -214,11 +214,13 @@ public:
                         tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
     int PosTradeDetach(long lAttachHandle);
 
-    // Raw heat-map stream subscriptions (the handle is the holder); the
-    // detach goes out unwaited with the stream id the attach answered.
+    // Raw heat-map stream subscriptions (the handle is the holder; the
+    // output record is not written); the detach goes out unwaited with the
+    // SID the attach answered and the channel.
     long AttachHeatMapRawStream(long lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
                                 tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime);
     int DetachHeatMapRawStream(long lAttachHandle);
+    size_t HeatMapRawStreamCount();
 
     // Call-state subscriptions of a video-talk phone (the handle is the
     // holder); the phone object lives until the detach.
@@ -254,7 +256,7 @@ public:
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
-    int DoHeatMapRawStream(CHeatMapRawStreamAttachInfo* info);
+    int DoDetachHeatMapRawStream(CHeatMapRawStreamAttachInfo* info);
     int DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info);
     int DoDetachUAVInfo(CUAVAttachInfo* info);
     int DoDetachUAVParam(CUAVAttachInfo* info);
@@ -498,7 +500,7 @@ private:
     ControlList<st_RemoteFileUpload_Info> m_lstUploadRemoteFile;
     ControlList<CMasterSlaveGroupAttachInfo, QXTools::CReadWriteMutex> m_lstMasterSlaveGroup;
     ControlList<CRemoteCameraStateAttachInfo, QXTools::CReadWriteMutex> m_lstRemoteCameraState;
-    ControlList<CHeatMapRawStreamAttachInfo> m_lstHeatMapRawStream;
+    ControlList<CHeatMapRawStreamAttachInfo, QXTools::CReadWriteMutex> m_lstHeatMapRawStream;
     ControlList<CUAVAttachInfo> m_lstUAVInfo;
     ControlList<CUAVAttachInfo> m_lstUAVParam;
     ControlList<CUAVAttachInfo> m_lstUAVMissionState;
