@@ -3,7 +3,6 @@
 // the caller's callback, and the unwaited detach by the SID and channel.
 #include "HeatMapRawStreamAttach.h"
 #include "NotifyAttach.h"
-#include "rpc/ReqPublicParam.h"
 
 bool CHeatMapRawStreamAttachInfo::OnNotifyRespond(const char* data, int len)
 {
@@ -49,15 +48,7 @@ long CDevControl::AttachHeatMapRawStream(long lLoginID, const tagNET_IN_RAWSTREA
 
 int CDevControl::DoDetachHeatMapRawStream(CHeatMapRawStreamAttachInfo* info)
 {
-    if (!info) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "DoDetachHeatMapRawStream pInfo is NULL");
-        return ctlerr::kInvalidHandle;
-    }
     CReqHeatMapRawStreamDetach request;
-    request.SetStream(static_cast<int>(info->GetSID()), info->GetChannel());
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info->GetDevice()), 0, kJsonRpcChannelKind));
-    // Not awaited: the list's lock is held, and a silent device must not
-    // stop the release.
-    m_pManager->JsonRpcCall(info->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
-    return 0;
+    if (info) request.SetStream(static_cast<int>(info->GetSID()), info->GetChannel());
+    return notifyattach::SendDetach(*m_pManager, info, request, "DoDetachHeatMapRawStream pInfo is NULL");
 }

@@ -12,6 +12,7 @@
 #include "manager/AsynCallInfo.h"
 #include "manager/Manager.h"
 #include "rpc/ParamConvert.h"
+#include "rpc/ReqPublicParam.h"
 
 namespace notifyattach {
 
@@ -82,6 +83,20 @@ long Attach(CManager& manager, ControlList<Record, Lock>& list, Holder* holder, 
     list.items.push_back(holder);
     listlock::Give(list.lock);
     return reinterpret_cast<long>(holder);
+}
+
+// Sends a holder's detach request without waiting: the list's lock is
+// held, and a silent device must not stop the release. 0, or 0x80000004
+// with `nullText` logged for no holder.
+inline int SendDetach(CManager& manager, CAsynCallInfo* holder, IREQ& request, const char* nullText)
+{
+    if (!holder) {
+        Log(nullText, ctlerr::kInvalidHandle);
+        return ctlerr::kInvalidHandle;
+    }
+    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(holder->GetDevice()), 0, kJsonRpcChannelKind));
+    manager.JsonRpcCall(holder->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
+    return 0;
 }
 
 } // namespace notifyattach

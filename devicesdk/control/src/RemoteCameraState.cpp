@@ -2,7 +2,6 @@
 // on its own channel and the detach by the SID the device answered.
 #include "NotifyAttach.h"
 #include "RemoteCameraHolder.h"
-#include "rpc/ReqPublicParam.h"
 
 long CDevControl::AttachRemoteCameraState(long lLoginID, const tagNET_IN_REMOTECAMERA_ATTACH_INFO* pInParam,
                                           tagNET_OUT_REMOTECAMERA_ATTACH_INFO*, int nWaitTime)
@@ -26,15 +25,7 @@ long CDevControl::AttachRemoteCameraState(long lLoginID, const tagNET_IN_REMOTEC
 
 int CDevControl::DoDetachRemoteCameraState(CRemoteCameraStateAttachInfo* info)
 {
-    if (!info) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "DoDetachRemoteCameraState pInfo is NULL");
-        return ctlerr::kInvalidHandle;
-    }
     CReqRemoteCameraDetach request;
-    request.SetSID(static_cast<int>(info->GetSID()));
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info->GetDevice()), 0, kJsonRpcChannelKind));
-    // Not awaited: the list's lock is held, and a silent device must not
-    // stop the release.
-    m_pManager->JsonRpcCall(info->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
-    return 0;
+    if (info) request.SetSID(static_cast<int>(info->GetSID()));
+    return notifyattach::SendDetach(*m_pManager, info, request, "DoDetachRemoteCameraState pInfo is NULL");
 }
