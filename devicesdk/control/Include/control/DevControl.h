@@ -450,7 +450,8 @@ private:
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class In, class Out>
     int refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out, int waitMs);
-    // Detaches and destroys the record `handle` names: 0, or 0x80000004 for none.
+    // Detaches and destroys the record `handle` names: the detach helper's
+    // result, or 0x80000004 for none.
     template <class Record, class Lock>
     int detachOne(ControlList<Record, Lock>& list, long handle, int (CDevControl::*detach)(Record*));
     template <class Record, class Lock>
