@@ -1,12 +1,13 @@
 // What devices send subscription holders: the first byte picks the holder
 // (master-slave group, traffic camera, drone mission, telemetry,
-// parameters), the next two the JSON and binary lengths the channel
+// parameters, raw heat map), the next two the JSON and binary lengths the channel
 // claims; the rest is the packet, read as the attach reply and as a push.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "HeatMapRawStreamAttach.h"
 #include "MasterSlaveGroup.h"
 #include "RemoteCameraHolder.h"
 #include "UAVHolders.h"
@@ -35,6 +36,11 @@ void onParams(long, tagNET_UAVPARAM_VALUE* values, unsigned int count, long long
 {
     touch(values, sizeof *values * count);
 }
+void onRaw(long, tagNET_RAWSTREAM_NOTIFY_INFO* info, unsigned int length, long long)
+{
+    touch(info, length);
+    if (info->pRawData) touch(info->pRawData, info->nRawDataLen);
+}
 
 template <class Holder, class Callback>
 void run(Holder& holder, Callback callback, const std::vector<char>& packet, int json, int binary)
@@ -56,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int binary = static_cast<int>(data[2]) - 16;
     // Sized exactly: a read past the packet is an overread.
     const std::vector<char> packet(data + 3, data + size);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
     case 0: {
         CMasterSlaveGroupAttachInfo holder(nullptr, 0);
         run(holder, &onGroup, packet, json, binary);
@@ -77,9 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         run(holder, &onInfo, packet, json, binary);
         break;
     }
-    default: {
+    case 4: {
         CAttachUAVParam holder(nullptr);
         run(holder, &onParams, packet, json, binary);
+        break;
+    }
+    default: {
+        CHeatMapRawStreamAttachInfo holder(nullptr, 0);
+        run(holder, &onRaw, packet, json, binary);
         break;
     }
     }

@@ -8,6 +8,8 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "ListLocks.h"
+#include "RemoteCameraHolder.h"
 #include "HeatMapRawStreamAttach.h"
 #include "RemoteFileUpload.h"
 #include "control/SubscriptionCalls.h"
@@ -116,29 +118,29 @@ void CDevControl::releaseUpgrade(st_Upgrade_Info* info, int& result)
 
 // Detaches and deletes every holder of a list (of one device, when given).
 // Holders are ended after the lock is given back (see manager/HolderList.h).
-template <class Record>
-void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
+template <class Record, class Lock>
+void CDevControl::detachAll(ControlList<Record, Lock>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     std::list<Record*> taken =
         TakeWhere(list.items, [device](Record* record) { return !device || record->GetDevice() == device; });
-    list.lock.UnLock();
+    listlock::Give(list.lock);
     for (Record* record : taken) {
         (this->*detach)(record);
         CAsynCallInfo::Release(record);
     }
 }
 
-template <class Record>
-int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*))
+template <class Record, class Lock>
+int CDevControl::detachOne(ControlList<Record, Lock>& list, long handle, int (CDevControl::*detach)(Record*))
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     Record* record = TakeListed(list.items, handle);
-    list.lock.UnLock();
+    listlock::Give(list.lock);
     if (!record) return ctlerr::kInvalidHandle;
-    (this->*detach)(record);
+    const int result = (this->*detach)(record);
     CAsynCallInfo::Release(record);
-    return 0;
+    return result;
 }
 
 int CDevControl::PosTradeDetach(long lAttachHandle)
@@ -151,9 +153,29 @@ int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
     return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
 }
 
+int CDevControl::DetachRemoteCameraState(long lAttachHandle)
+{
+    return detachOne(m_lstRemoteCameraState, lAttachHandle, &CDevControl::DoDetachRemoteCameraState);
+}
+
+int CDevControl::DetachUAVInfo(long lAttachHandle)
+{
+    return detachOne(m_lstUAVInfo, lAttachHandle, &CDevControl::DoDetachUAVInfo);
+}
+
+int CDevControl::DetachUAVParam(long lAttachHandle)
+{
+    return detachOne(m_lstUAVParam, lAttachHandle, &CDevControl::DoDetachUAVParam);
+}
+
+int CDevControl::DetachUAVMissionState(long lAttachHandle)
+{
+    return detachOne(m_lstUAVMissionState, lAttachHandle, &CDevControl::DoDetachUAVMissionState);
+}
+
 int CDevControl::DetachHeatMapRawStream(long lAttachHandle)
 {
-    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoHeatMapRawStream);
+    return detachOne(m_lstHeatMapRawStream, lAttachHandle, &CDevControl::DoDetachHeatMapRawStream);
 }
 
 void CDevControl::releaseRemoteUploads(afk_device_s* device)
@@ -185,8 +207,7 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // The remote-camera and heat-map lists are filled by control families
-    // not built yet; they stay empty here. The record-updater attaches stay until their device goes.
+    // The record-updater attaches stay until their device goes.
     m_seams.EndBurnerRoad(nullptr);
     for (ControlSubscription kind : {ControlSubscription::CameraState, ControlSubscription::PtzViewRange,
                                      ControlSubscription::PtzStatus, ControlSubscription::CAN,
@@ -198,6 +219,8 @@ int CDevControl::Uninit()
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
+    detachAll(m_lstRemoteCameraState, nullptr, &CDevControl::DoDetachRemoteCameraState);
+    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoDetachHeatMapRawStream);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -247,6 +270,8 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);
+    detachAll(m_lstRemoteCameraState, device, &CDevControl::DoDetachRemoteCameraState);
+    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoDetachHeatMapRawStream);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
@@ -268,9 +293,9 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
 template <class Record, class Lock>
 static size_t countOf(ControlList<Record, Lock>& list)
 {
-    list.lock.Lock();
+    listlock::Take(list.lock);
     const size_t count = list.items.size();
-    list.lock.UnLock();
+    listlock::Give(list.lock);
     return count;
 }
 
@@ -280,3 +305,9 @@ size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
 size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }
 size_t CDevControl::CallStateCount() { return countOf(m_lstVTPCallState); }
 size_t CDevControl::UploadRemoteFileCount() { return countOf(m_lstUploadRemoteFile); }
+size_t CDevControl::RemoteCameraStateCount() { return countOf(m_lstRemoteCameraState); }
+size_t CDevControl::UAVSubscriptionCount()
+{
+    return countOf(m_lstUAVInfo) + countOf(m_lstUAVParam) + countOf(m_lstUAVMissionState);
+}
+size_t CDevControl::HeatMapRawStreamCount() { return countOf(m_lstHeatMapRawStream); }

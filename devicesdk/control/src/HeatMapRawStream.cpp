@@ -1,88 +1,54 @@
 // The raw heat-map stream subscription: "HeatMapManager.attachRaw" on an
 // asynchronous channel, each push's raw data (the bytes behind its text) to
-// the caller's callback, and the unwaited detach by the stream id.
+// the caller's callback, and the unwaited detach by the SID and channel.
 #include "HeatMapRawStreamAttach.h"
-
-#include <new>
-
-#include "ControlErrors.h"
-#include "Platform/SdkLog.h"
-#include "control/DevControl.h"
-#include "manager/Manager.h"
-#include "rpc/ParamConvert.h"
-#include "rpc/ReqPublicParam.h"
-
-bool CHeatMapRawStreamAttachInfo::OnAttachRespond(const char* data, int len)
-{
-    IREQ reply("");
-    if (reply.Deserialize(data, len) < 0) return false;
-    m_nStreamId = HeatMapRawStreamId(data, len);
-    return true;
-}
+#include "NotifyAttach.h"
 
 bool CHeatMapRawStreamAttachInfo::OnNotifyRespond(const char* data, int len)
 {
-    if (!m_cbRawStream || !data) return false;
-    // The lengths come from the device: the raw data must lie inside the packet.
+    if (!m_cbNotify || !data) return false;
     const int json = m_nBinaryOffset > 0 && m_nBinaryOffset <= len ? m_nBinaryOffset : len;
+    // Both lengths come with the packet from the device: the raw data must
+    // lie inside it.
+    const int raw = m_nBinaryLength;
+    if (raw < 0 || raw > len - json) return false;
     CReqHeatMapRawStreamNotityObject notify;
-    if (notify.Deserialize(data, json) != 0) return false;
+    if (notify.Deserialize(data, json) < 0) return false;
     tagNET_RAWSTREAM_NOTIFY_INFO info = notify.GetInfo();
-    const int room = len - json;
-    const int raw = m_nBinaryLength > 0 ? (m_nBinaryLength < room ? m_nBinaryLength : room) : 0;
+    // Points into the packet: valid only during the callback.
     info.pRawData = raw > 0 ? reinterpret_cast<unsigned char*>(const_cast<char*>(data)) + json : nullptr;
     info.nRawDataLen = static_cast<uint32_t>(raw);
-    m_cbRawStream(reinterpret_cast<long>(this), &info, static_cast<int>(sizeof info), m_dwUser);
+    m_cbNotify(reinterpret_cast<long>(this), &info, sizeof info, m_dwUser);
     return true;
 }
 
 long CDevControl::AttachHeatMapRawStream(long lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
-                                         tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime)
+                                         tagNET_OUT_RAWSTREAM_ATTACH_INFO*, int nWaitTime)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0L;
+    static const notifyattach::Texts texts = {
+        "AttachHeatMapRawStream pInParam or pInParam->cbNotify is NULL",
+        "AttachHeatMapRawStream pInParam dwSize member maybe wrong, value is [%d]",
+        "AttachHeatMapRawStream new CHeatMapRawStreamAttachInfo fail",
+        "AttachHeatMapRawStream JsonRpcCallAsyn wait response timeout",
     };
-    if (!pInParam || !pOutParam) return fail(ctlerr::kBadParam);
-    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4) return fail(ctlerr::kBadStructSize);
-    tagNET_IN_RAWSTREAM_ATTACH_INFO in{};
-    in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return fail(ctlerr::kBadParam);
-    if (!in.cbRawStream) return fail(ctlerr::kBadParam);
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    auto* info = new (std::nothrow) CHeatMapRawStreamAttachInfo(device, in.nChannel, in.cbRawStream, in.dwUser);
-    if (!info) return fail(ctlerr::kNoMemory);
+    tagNET_IN_RAWSTREAM_ATTACH_INFO in;
+    if (!notifyattach::CopyInput(*m_pManager, pInParam, in, texts)) return 0;
+    const int waitMs = defaultWait(lLoginID, nWaitTime);
+    auto* info = new (std::nothrow)
+        CHeatMapRawStreamAttachInfo(reinterpret_cast<afk_device_s*>(lLoginID), static_cast<unsigned int>(waitMs));
+    if (info) {
+        info->SetCallback(in.cbNotify, in.dwUser);
+        info->SetChannel(in.nChannel);
+    }
     CReqHeatMapRawStreamAttach request;
     request.SetChannel(in.nChannel);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
-    int result = m_pManager->JsonRpcCallAsyn(info, &request);
-    if (result >= 0) {
-        NET_PARAM net{};
-        m_pManager->GetNetParameter(device, &net);
-        const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
-        if (WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kTimeout, "AttachHeatMapRawStream JsonRpcCallAsyn wait response timeout");
-            result = ctlerr::kTimeout;
-        } else {
-            result = info->GetAttachResult();
-        }
-    }
-    if (result < 0) {
-        delete info;
-        return fail(result);
-    }
-    m_lstHeatMapRawStream.lock.Lock();
-    m_lstHeatMapRawStream.items.push_back(info);
-    m_lstHeatMapRawStream.lock.UnLock();
-    return reinterpret_cast<long>(info);
+    return notifyattach::Attach(*m_pManager, m_lstHeatMapRawStream, info, request, waitMs, texts);
 }
 
-int CDevControl::DoHeatMapRawStream(CHeatMapRawStreamAttachInfo* info)
+int CDevControl::DoDetachHeatMapRawStream(CHeatMapRawStreamAttachInfo* info)
 {
-    if (!info) return ctlerr::kInvalidHandle;
     CReqHeatMapRawStreamDetach request;
-    request.SetStream(static_cast<int>(info->GetStreamId()), info->GetChannel());
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info->GetDevice()), 0, kJsonRpcChannelKind));
-    m_pManager->JsonRpcCall(info->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
-    return 0;
+    if (info) request.SetStream(static_cast<int>(info->GetSID()), info->GetChannel());
+    return notifyattach::SendDetach(*m_pManager, info, request, "DoDetachHeatMapRawStream pInfo is NULL");
 }

@@ -3,11 +3,8 @@
 #pragma once
 
 #include "SidNotifyHolder.h"
+#include "control/RemoteCameraTypes.h"
 #include "rpc/RemoteCameraState.h"
-
-// The attach handle, the pushed state, the record's size, the caller's value.
-using fRemoteCameraStateCallBack = void (*)(long lAttachHandle, tagNET_REMOTECAMERA_NOTIFY_INFO* pstuNotifyInfo,
-                                            unsigned int nBufLen, long long dwUser);
 
 class CRemoteCameraStateAttachInfo : public CSidNotifyHolder<fRemoteCameraStateCallBack> {
 public:

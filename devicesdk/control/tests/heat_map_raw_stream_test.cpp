@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CmpBytes.h"
 #include "ControlFixture.h"
+#include "HeatMapRawStreamAttach.h"
 #include "JqRequest.h"
 #include "control/HeatMapRawStreamTypes.h"
 
@@ -22,7 +24,7 @@ struct Frames {
         std::lock_guard<std::mutex> lock(mutex);
         return raw.size();
     }
-    static void onFrame(long, tagNET_RAWSTREAM_NOTIFY_INFO* info, int, long long user)
+    static void onFrame(long, tagNET_RAWSTREAM_NOTIFY_INFO* info, unsigned int, long long user)
     {
         auto* frames = reinterpret_cast<Frames*>(user);
         std::lock_guard<std::mutex> lock(frames->mutex);
@@ -54,7 +56,7 @@ TEST(HeatMapRawStream, FramesUntilTheDetachByStreamId)
     ASSERT_TRUE(devsdktest::waitFor([&] { return frames.count() == 2; }));
     {
         std::lock_guard<std::mutex> lock(frames.mutex);
-        EXPECT_EQ(std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8), frames.raw[0]);
+        EXPECT_TRUE(devsdktest::cmpEqual(std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8), frames.raw[0]));
         EXPECT_EQ("ab", frames.raw[1]) << "the push of another method was dropped";
         EXPECT_EQ(4, frames.widths[0]);
     }
@@ -82,4 +84,25 @@ TEST(HeatMapRawStream, RefusalsAndTheShutDown)
     ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("HeatMapManager.detachRaw").size() == 1; }));
     EXPECT_EQ(0, c.script.sentOf("HeatMapManager.detachRaw")[0].first["params"]["SID"].asInt())
         << "an attach reply without a stream id detaches stream 0";
+}
+
+// The lengths a packet claims: raw data said to run past the packet, or a
+// negative length, calls nothing; the data handed on points into the packet.
+TEST(HeatMapRawStream, RawDataMustLieInsideThePacket)
+{
+    CHeatMapRawStreamAttachInfo holder(nullptr, 1000);
+    Frames frames;
+    holder.SetCallback(&Frames::onFrame, reinterpret_cast<long long>(&frames));
+    const std::string json = kPush;
+    const std::string packet = json + "wxyz";
+    holder.m_nBinaryOffset = static_cast<int>(json.size());
+    for (int claimed : {5, -1}) {
+        holder.m_nBinaryLength = claimed;
+        EXPECT_FALSE(holder.OnNotifyRespond(packet.data(), static_cast<int>(packet.size()))) << claimed;
+    }
+    holder.m_nBinaryLength = 4;
+    ASSERT_TRUE(holder.OnNotifyRespond(packet.data(), static_cast<int>(packet.size())));
+    ASSERT_EQ(1u, frames.count());
+    EXPECT_EQ("wxyz", frames.raw[0]);
+    EXPECT_EQ(-1, holder.GetChannel()) << "no channel until the attach sets one";
 }

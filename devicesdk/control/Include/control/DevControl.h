@@ -26,6 +26,7 @@ enum class ControlSubscription;
 struct tagCLOUDSERVICE_CONNECT_PARAM;
 struct tagCLOUDSERVICE_CONNECT_RESULT;
 class CMasterSlaveGroupAttachInfo;
+class CRemoteCameraStateAttachInfo;
 struct st_TransCom_Info;
 struct st_Upgrade_Info;
 struct st_UpgradeV3_Info;
@@ -50,6 +51,14 @@ struct tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE;
 struct tagNET_IN_PSTN_MANUALCHECK_STATE;
 struct tagNET_OUT_PSTN_MANUALCHECK_STATE;
 struct tagNET_IN_UAVMISSION_COUNT;
+struct tagNET_IN_REMOTECAMERA_ATTACH_INFO;
+struct tagNET_OUT_REMOTECAMERA_ATTACH_INFO;
+struct tagNET_IN_ATTACH_UAVINFO;
+struct tagNET_OUT_ATTACH_UAVINFO;
+struct tagNET_IN_ATTACH_UAVPARAM;
+struct tagNET_OUT_ATTACH_UAVPARAM;
+struct tagNET_IN_ATTACH_UAVMISSION_STATE;
+struct tagNET_OUT_ATTACH_UAVMISSION_STATE;
 struct tagNET_OUT_UAVMISSION_COUNT;
 struct tagNET_IN_SET_ANALYSERESULT_INFO;
 struct tagNET_OUT_SET_ANALYSERESULT_INFO;
@@ -205,11 +214,13 @@ public:
                         tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
     int PosTradeDetach(long lAttachHandle);
 
-    // Raw heat-map stream subscriptions (the handle is the holder); the
-    // detach goes out unwaited with the stream id the attach answered.
+    // Raw heat-map stream subscriptions (the handle is the holder; the
+    // output record is not written); the detach goes out unwaited with the
+    // SID the attach answered and the channel.
     long AttachHeatMapRawStream(long lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
                                 tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime);
     int DetachHeatMapRawStream(long lAttachHandle);
+    size_t HeatMapRawStreamCount();
 
     // Call-state subscriptions of a video-talk phone (the handle is the
     // holder); the phone object lives until the detach.
@@ -245,7 +256,7 @@ public:
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
-    int DoHeatMapRawStream(CHeatMapRawStreamAttachInfo* info);
+    int DoDetachHeatMapRawStream(CHeatMapRawStreamAttachInfo* info);
     int DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info);
     int DoDetachUAVInfo(CUAVAttachInfo* info);
     int DoDetachUAVParam(CUAVAttachInfo* info);
@@ -380,6 +391,25 @@ public:
     int DetachMasterSlaveGroup(long lAttachHandle);
     int DoDetachMasterSlaveGroup(CMasterSlaveGroupAttachInfo* info);
     size_t MasterSlaveGroupCount();
+    // Traffic-camera state subscriptions (the output record is not written).
+    long AttachRemoteCameraState(long lLoginID, const tagNET_IN_REMOTECAMERA_ATTACH_INFO* pInParam,
+                                 tagNET_OUT_REMOTECAMERA_ATTACH_INFO* pOutParam, int nWaitTime);
+    int DetachRemoteCameraState(long lAttachHandle);
+    int DoDetachRemoteCameraState(CRemoteCameraStateAttachInfo* info);
+    size_t RemoteCameraStateCount();
+    // Drone telemetry, parameter and mission-state subscriptions; each
+    // detach gives 0x80000004 for a handle its kind never gave.
+    long AttachUAVInfo(long lLoginID, const tagNET_IN_ATTACH_UAVINFO* pstuInParam,
+                       tagNET_OUT_ATTACH_UAVINFO* pstuOutParam, int nWaitTime);
+    int DetachUAVInfo(long lAttachHandle);
+    long AttachUAVParam(long lLoginID, const tagNET_IN_ATTACH_UAVPARAM* pstuInParam,
+                        tagNET_OUT_ATTACH_UAVPARAM* pstuOutParam, int nWaitTime);
+    int DetachUAVParam(long lAttachHandle);
+    long AttachUAVMissionState(long lLoginID, const tagNET_IN_ATTACH_UAVMISSION_STATE* pstuInParam,
+                               tagNET_OUT_ATTACH_UAVMISSION_STATE* pstuOutParam, int nWaitTime);
+    int DetachUAVMissionState(long lAttachHandle);
+    // All three drone kinds together.
+    size_t UAVSubscriptionCount();
 
     CManager* Manager() const { return m_pManager; }
     DevControlSeams& Seams() { return m_seams; }
@@ -420,11 +450,12 @@ private:
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class In, class Out>
     int refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out, int waitMs);
-    // Detaches and destroys the record `handle` names: 0, or 0x80000004 for none.
-    template <class Record>
-    int detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*));
-    template <class Record>
-    void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
+    // Detaches and destroys the record `handle` names: the detach helper's
+    // result, or 0x80000004 for none.
+    template <class Record, class Lock>
+    int detachOne(ControlList<Record, Lock>& list, long handle, int (CDevControl::*detach)(Record*));
+    template <class Record, class Lock>
+    void detachAll(ControlList<Record, Lock>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     // Ends the serial attachments (of one device, when given).
     void detachDevComms(afk_device_s* device);
@@ -469,8 +500,8 @@ private:
     ControlList<CPosTradeAttachInfo> m_lstPosTrade;
     ControlList<st_RemoteFileUpload_Info> m_lstUploadRemoteFile;
     ControlList<CMasterSlaveGroupAttachInfo, QXTools::CReadWriteMutex> m_lstMasterSlaveGroup;
-    ControlList<CAsynCallInfo, QXTools::CReadWriteMutex> m_lstRemoteCameraState;
-    ControlList<CHeatMapRawStreamAttachInfo> m_lstHeatMapRawStream;
+    ControlList<CRemoteCameraStateAttachInfo, QXTools::CReadWriteMutex> m_lstRemoteCameraState;
+    ControlList<CHeatMapRawStreamAttachInfo, QXTools::CReadWriteMutex> m_lstHeatMapRawStream;
     ControlList<CUAVAttachInfo> m_lstUAVInfo;
     ControlList<CUAVAttachInfo> m_lstUAVParam;
     ControlList<CUAVAttachInfo> m_lstUAVMissionState;

@@ -15,8 +15,9 @@ struct tagNET_RAWSTREAM_NOTIFY_INFO {
     NET_TIME stuEndTime;
     unsigned char* pRawData; // the bytes behind the push's text, valid during the callback
     uint32_t nRawDataLen;
-    char reserved[1020];
+    char reserved[516];
 };
+static_assert(sizeof(tagNET_RAWSTREAM_NOTIFY_INFO) == 584, "the raw heat-map push record crosses the interface");
 
 class CReqHeatMapRawStreamAttach : public IREQ {
 public:
