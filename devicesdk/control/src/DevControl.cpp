@@ -215,7 +215,6 @@ int CDevControl::Uninit()
         endSubscriptions(kind, nullptr, true);
     releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
-    detachAll(m_lstHeatMapRawStream, nullptr, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(nullptr);
     detachMasterSlaveGroups(nullptr);
@@ -266,7 +265,6 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
             endSubscriptions(kind, device, false);
     if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
-    detachAll(m_lstHeatMapRawStream, device, &CDevControl::DoHeatMapRawStream);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
     detachDevComms(device);
     detachMasterSlaveGroups(device);
