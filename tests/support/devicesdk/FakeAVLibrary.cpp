@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "FakeAVLibrary.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "avbridge/AVRecordSetTypes.h"
 
 #define AV_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -148,8 +151,34 @@ AV_EXPORT long AV_Login(const AV_DUZADE::tagAV_IN_Login* in, AV_DUZADE::tagAV_OU
     return ++g_nextHandle;
 }
 
-AV_EXPORT int AV_Logout(long)
+AV_EXPORT long AV_StartLogin(const AV_DUZADE::tagAV_IN_StartLogin* in, AV_DUZADE::tagAV_OUT_Login* out)
 {
+    if (!sized(&in->stuHead, 88) || !sized(out, 108) || !in->cbLogin || !in->stuHead.szIp) return 0;
+    const auto callback = in->cbLogin;
+    void* user = in->pLoginUser;
+    const std::string ip = in->stuHead.szIp;
+    const int port = in->stuHead.nPort;
+    const int state = control()->startLoginState;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long login = startThread(std::thread([=] {
+        while (!*handle) std::this_thread::yield();
+        AV_DUZADE::tagAV_OUT_Login reply{};
+        reply.dwSize = 108;
+        reply.nAlarmInCount = control()->alarmIn;
+        callback(*handle, const_cast<char*>(ip.c_str()), port, state, &reply, user);
+    }));
+    *handle = login;
+    return login;
+}
+
+AV_EXPORT int AV_StopLogin(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT int AV_Logout(long handle)
+{
+    stopThread(handle); // an asynchronous login's reporting thread
     control()->logouts++;
     return 1;
 }
@@ -242,14 +271,147 @@ AV_EXPORT int AV_StopPTZ(long)
     return 1;
 }
 
+AV_EXPORT int AV_LogOpen(const AV_DUZADE::tagAV_LogSetInfo* info)
+{
+    if (!sized(info, 292)) return 0;
+    memcpy(control()->logSettings, info, sizeof(control()->logSettings));
+    control()->logOpens++;
+    return 1;
+}
+
+AV_EXPORT int AV_LogClose()
+{
+    control()->logCloses++;
+    return 1;
+}
+
+namespace {
+
+// The library's record and condition sizes by record-set type.
+struct RecordSetSizes {
+    uint32_t record;
+    uint32_t condition;
+};
+RecordSetSizes recordSetSizes(int type)
+{
+    static const RecordSetSizes sizes[] = {{0, 0},    {1744, 72}, {332, 36}, {480, 108}, {240, 4},
+                                           {852, 40}, {316, 216}, {224, 56}, {448, 72},  {84, 72}};
+    return type > 0 && type < 10 ? sizes[type] : RecordSetSizes{0, 0};
+}
+
+// The open finders and their types.
+std::map<long, int> g_finders;
+
+// Every embedded time of a record the bridge offers carries its own size.
+bool presetTimes(int type, const uint8_t* record)
+{
+    static const std::map<int, std::vector<size_t>> times = {
+        {1, {8, 444, 476}}, {2, {8}}, {3, {104}}, {4, {140, 172}}, {5, {8}},
+        {6, {8}},           {7, {8, 148, 180}},  {8, {8, 40, 408}}, {9, {8}}};
+    for (size_t offset : times.at(type)) {
+        uint32_t size;
+        memcpy(&size, record + offset, sizeof(size));
+        if (size != 32) return false;
+    }
+    if (type == 1) {
+        uint32_t size;
+        memcpy(&size, record + 512, sizeof(size));
+        if (size != 24) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+AV_EXPORT long AV_FindRecordSet(long, const AV_DUZADE::tagAV_IN_FindRecordSet* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 16) || !sized(out, 4)) return 0;
+    const RecordSetSizes sizes = recordSetSizes(in->emType);
+    if (!sizes.record) return unserved();
+    control()->findType = in->emType;
+    control()->findConditionSize = -1;
+    if (in->pCondition) {
+        if (!sized(static_cast<const AV_DUZADE::tagAV_Small*>(in->pCondition), sizes.condition)) return 0;
+        memcpy(control()->findCondition, in->pCondition, sizes.condition);
+        control()->findConditionSize = static_cast<int>(sizes.condition);
+    }
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    const long handle = ++g_nextHandle;
+    g_finders[handle] = in->emType;
+    return handle;
+}
+
+AV_EXPORT int AV_FindNextRecordSet(long handle, const AV_DUZADE::tagAV_IN_FindNextRecordSet* in,
+                                   AV_DUZADE::tagAV_OUT_FindNextRecordSet* out, int)
+{
+    if (!sized(in, 8) || !sized(out, 24) || !out->pRecords) return 0;
+    int type;
+    {
+        std::lock_guard<std::mutex> lock(g_threadsLock);
+        auto it = g_finders.find(handle);
+        if (it == g_finders.end()) return unserved();
+        type = it->second;
+    }
+    const uint32_t size = recordSetSizes(type).record;
+    uint8_t* records = static_cast<uint8_t*>(out->pRecords);
+    for (int i = 0; i < out->nMaxCount; ++i) {
+        const AV_DUZADE::tagAV_Small* record = reinterpret_cast<const AV_DUZADE::tagAV_Small*>(records + i * size);
+        if (!sized(record, size)) return 0;
+        if (!presetTimes(type, records + i * size)) {
+            control()->badSizes++;
+            return 0;
+        }
+    }
+    if (control()->pageError) {
+        control()->lastError = control()->pageError.load();
+        return 0;
+    }
+    control()->pageWanted = in->nCount;
+    control()->pageOffered = out->nMaxCount;
+    const int fill = control()->pageRecordCount < out->nMaxCount ? control()->pageRecordCount : out->nMaxCount;
+    if (control()->pageRecords) memcpy(records, control()->pageRecords, static_cast<size_t>(fill) * size);
+    out->nRetCount = control()->pageRetCount;
+    return 1;
+}
+
+AV_EXPORT int AV_QueryRecordSetSize(long, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_OUT_QueryRecordSetSize* out,
+                                    int)
+{
+    if (!sized(in, 4) || !sized(out, 8)) return 0;
+    out->nCount = control()->recordSetSize;
+    return 1;
+}
+
+AV_EXPORT int AV_FindCloseRecordSet(long handle)
+{
+    control()->closes++;
+    if (!control()->closeResult) return 0;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return g_finders.erase(handle) ? 1 : 0;
+}
+
+AV_EXPORT int AV_InsertAccessControlCards(long, int count, const AV_DUZADE::tagAV_RecordSet_AccessCtlCard* cards,
+                                          int* recordNumbers, int)
+{
+    for (int i = 0; i < count; ++i)
+        if (!sized(&cards[i], 1744) || !presetTimes(1, reinterpret_cast<const uint8_t*>(&cards[i]))) return 0;
+    memcpy(control()->insertedFirst, cards, sizeof(control()->insertedFirst));
+    control()->insertedCount = count;
+    for (int i = 0; i < count; ++i) recordNumbers[i] = 100 + i;
+    return 1;
+}
+
+AV_EXPORT int AV_ClearRepeatEnter(long, const char* cardNo, int)
+{
+    if (!cardNo || strnlen(cardNo, 32) == 32) return 0;
+    memcpy(control()->clearedCard, cardNo, 32);
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
 FAKE_UNSERVED(AV_GetSDKVersion)
-FAKE_UNSERVED(AV_LogOpen)
-FAKE_UNSERVED(AV_LogClose)
-FAKE_UNSERVED(AV_StartLogin)
-FAKE_UNSERVED(AV_StopLogin)
 FAKE_UNSERVED(AV_SaveRealData)
 FAKE_UNSERVED(AV_StopSaveRealData)
 FAKE_UNSERVED(AV_CapturePicture)
@@ -294,14 +456,8 @@ FAKE_UNSERVED(AV_AudioBroadcastAddDev)
 FAKE_UNSERVED(AudioBroadcastDelDev)
 FAKE_UNSERVED(AV_StartRecord)
 FAKE_UNSERVED(AV_StopRecord)
-FAKE_UNSERVED(AV_FindRecordSet)
-FAKE_UNSERVED(AV_FindNextRecordSet)
-FAKE_UNSERVED(AV_FindCloseRecordSet)
-FAKE_UNSERVED(AV_QueryRecordSetSize)
 FAKE_UNSERVED(AV_AttachLowRateWPAN)
 FAKE_UNSERVED(AV_DetachLowRateWPAN)
-FAKE_UNSERVED(AV_ClearRepeatEnter)
-FAKE_UNSERVED(AV_InsertAccessControlCards)
 FAKE_UNSERVED(AV_SelectLockToUpdate)
 FAKE_UNSERVED(AV_ControlCabinLED)
 FAKE_UNSERVED(AV_SendNotifyToDev)

@@ -32,6 +32,8 @@ struct FakeAVControl {
     const char* deviceType = "VTO1201";
     std::atomic<int> loginPort{0};
     std::atomic<int> logouts{0};
+    // Asynchronous logins report this state at once from a thread of their own.
+    std::atomic<int> startLoginState{1};
     const char* capsReply = R"({"result":true,"params":{"caps":{"AlarmIn":3,"AlarmOut":1,"AccessControlChannels":2}}})";
 
     // Subscriptions fire these events (name, event record) once, from a
@@ -55,4 +57,29 @@ struct FakeAVControl {
     std::atomic<int> ptzCommand{-1};
     std::atomic<int> ptzCalls{0};
     uint8_t ptzBlock[96] = {};
+
+    // Record sets. The last search's library type and condition (size -1
+    // for none); a page offers `pageRecords` (library records of the
+    // searched kind, `pageRecordCount` of them) and answers `pageRetCount`.
+    std::atomic<int> findType{-1};
+    std::atomic<int> findConditionSize{-1};
+    uint8_t findCondition[216] = {};
+    std::atomic<int> pageWanted{0};
+    std::atomic<int> pageOffered{0};
+    const void* pageRecords = nullptr;
+    int pageRecordCount = 0;
+    int pageRetCount = 0;
+    std::atomic<unsigned int> pageError{0}; // a page refused with this code
+    std::atomic<int> recordSetSize{0};
+    std::atomic<int> closeResult{1};
+    std::atomic<int> closes{0};
+    // Inserted cards: their count and the first one as received; record
+    // numbers are written from 100 on.
+    std::atomic<int> insertedCount{0};
+    uint8_t insertedFirst[1744] = {};
+    char clearedCard[32] = {};
+    // The log settings the library was opened with.
+    std::atomic<int> logOpens{0};
+    std::atomic<int> logCloses{0};
+    uint8_t logSettings[292] = {};
 };

@@ -8,6 +8,7 @@
 
 #include "avbridge/AVLibraryNames.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "avbridge/AVRecordSetTypes.h"
 
 // How a module is opened, searched and released.
 struct AVModuleLoader {
@@ -50,6 +51,16 @@ using SetVolume = int (*)(long handle, int volume);
 using StartPTZ = long (*)(long loginHandle, void* start);
 using ControlPTZ = int (*)(long ptzHandle, void* control);
 using QuerySystemInfo = int (*)(long loginHandle, void* in);
+using FindRecordSet = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_FindRecordSet* in,
+                               AV_DUZADE::tagAV_Small* out, int waitTime);
+using FindNextRecordSet = int (*)(long findHandle, const AV_DUZADE::tagAV_IN_FindNextRecordSet* in,
+                                  AV_DUZADE::tagAV_OUT_FindNextRecordSet* out, int waitTime);
+using QueryRecordSetSize = int (*)(long findHandle, const AV_DUZADE::tagAV_Small* in,
+                                   AV_DUZADE::tagAV_OUT_QueryRecordSetSize* out, int waitTime);
+using InsertAccessControlCards = int (*)(long loginHandle, int count, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* cards,
+                                         int* recordNumbers, int waitTime);
+using ClearRepeatEnter = int (*)(long loginHandle, const char* cardNo, int waitTime);
+using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn
 

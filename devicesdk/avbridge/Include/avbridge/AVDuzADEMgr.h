@@ -20,10 +20,40 @@ struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct _USER_INFO_NEW;
+struct tagLogSetPrintInfo;
 struct tagNET_IN_STARTLOGINEX;
 struct tagNET_OUT_STARTLOGINEX;
 struct tagNET_FRAME_DECODE_INFO;
 struct tagNET_FRAME_INFO_EX;
+struct _NET_IN_FIND_RECORD_PARAM;
+struct _NET_OUT_FIND_RECORD_PARAM;
+struct _NET_IN_FIND_NEXT_RECORD_PARAM;
+struct _NET_OUT_FIND_NEXT_RECORD_PARAM;
+struct _NET_IN_QUEYT_RECORD_COUNT_PARAM;
+struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
+struct tagNET_RECORDSET_ACCESS_CTL_CARD;
+struct tagNET_RECORDSET_ACCESS_CTL_PWD;
+struct tagNET_RECORDSET_ACCESS_CTL_CARDREC;
+struct tagNET_RECORDSET_HOLIDAY;
+struct tagNET_RECORD_VIDEO_TALK_CONTACT;
+struct tagNET_RECORD_VIDEO_TALK_LOG;
+struct tagNET_RECORD_REGISTER_USER_STATE;
+struct tagNET_RECORD_ANNOUNCEMENT_INFO;
+struct tagNET_RECORD_ALARMRECORD_INFO;
+struct tagNET_IN_CLEAR_REPEAT_ENTER;
+struct tagNET_OUT_CLEAR_REPEAT_ENTER;
+
+namespace AV_DUZADE {
+struct tagAV_RecordSet_AccessCtlCard;
+struct tagAV_RecordSet_AccessCtlPsw;
+struct tagAV_RecordSet_AccessCtlCardRec;
+struct tagAV_RecordSet_Holiday;
+struct tagAV_RecordSet_VideoTalkContact;
+struct tagAV_RecordSet_VideoTalkLog;
+struct tagAV_RecordSet_RegisterUserState;
+struct tagAV_RecordSet_Announcement_Info;
+struct taAV_RecordSet_Alarmrecord_Info;
+} // namespace AV_DUZADE
 
 namespace DuzADE {
 namespace Json {
@@ -132,6 +162,30 @@ public:
     static int ConvertParam(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to);
     static int ConvertParam(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_CODEID_COUNT* to);
     static int ConvertParam(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to);
+    static int ConvertParam(const _NET_IN_FIND_RECORD_PARAM* from, _NET_IN_FIND_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_FIND_RECORD_PARAM* from, _NET_OUT_FIND_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_IN_FIND_NEXT_RECORD_PARAM* from, _NET_IN_FIND_NEXT_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET_OUT_FIND_NEXT_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to);
+    // One access-control record between the SDK's form and the library's:
+    // bToLibrary non-zero copies SDK to library, 0 library to SDK.
+    static int TransAccessCard(tagNET_RECORDSET_ACCESS_CTL_CARD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* lib,
+                               int bToLibrary);
+    static int TransAccessPsw(tagNET_RECORDSET_ACCESS_CTL_PWD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlPsw* lib,
+                              int bToLibrary);
+    static int TransAccessCardRec(tagNET_RECORDSET_ACCESS_CTL_CARDREC* sdk,
+                                  AV_DUZADE::tagAV_RecordSet_AccessCtlCardRec* lib, int bToLibrary);
+    static int TransHoliday(tagNET_RECORDSET_HOLIDAY* sdk, AV_DUZADE::tagAV_RecordSet_Holiday* lib, int bToLibrary);
+    static int TransVideoTalkContact(tagNET_RECORD_VIDEO_TALK_CONTACT* sdk,
+                                     AV_DUZADE::tagAV_RecordSet_VideoTalkContact* lib, int bToLibrary);
+    static int TransVideoTalkLog(tagNET_RECORD_VIDEO_TALK_LOG* sdk, AV_DUZADE::tagAV_RecordSet_VideoTalkLog* lib,
+                                 int bToLibrary);
+    static int TransRegisterUserState(tagNET_RECORD_REGISTER_USER_STATE* sdk,
+                                      AV_DUZADE::tagAV_RecordSet_RegisterUserState* lib, int bToLibrary);
+    static int TransAnnouncement(tagNET_RECORD_ANNOUNCEMENT_INFO* sdk,
+                                 AV_DUZADE::tagAV_RecordSet_Announcement_Info* lib, int bToLibrary);
+    static int TransAlarmrecord(tagNET_RECORD_ALARMRECORD_INFO* sdk, AV_DUZADE::taAV_RecordSet_Alarmrecord_Info* lib,
+                                int bToLibrary);
     // The device's video-talk protocol type: 0 (not a door station), 2 or
     // 3; cached in the record once known.
     int GetProtType(long lLoginID, COnlineDeviceInfo* device);
@@ -159,6 +213,9 @@ public:
     long StartLogin(const AVStartLoginParam& param);
     int StopLogin(long lLoginID);
     int Logout(long lLoginID);
+    // The library's own log; its answer, 0 with 0x80000017 when unbound.
+    int LogOpen(const tagLogSetPrintInfo* pLogInfo);
+    int LogClose();
     long StartRealPlay(long lLoginID, int channel, void* hWnd, int rType);
     int StopRealPlay(long handle);
     int SaveRealData(long handle, const char* fileName);
@@ -175,6 +232,20 @@ public:
     int SetVolume(long handle, int volume);
     int PtzControl(long lLoginID, int channel, unsigned int command, int param1, int param2, int param3,
                    int stop);
+
+    // Access-control record sets. FindNextRecordSet answers the number of
+    // records returned or an error code (negative as a signed value).
+    int FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* pInParam, _NET_OUT_FIND_RECORD_PARAM* pOutParam,
+                      int waittime);
+    int FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,
+                          _NET_OUT_FIND_NEXT_RECORD_PARAM* pOutParam, int waittime);
+    int GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD_COUNT_PARAM* pInParam,
+                          _NET_OUT_QUEYT_RECORD_COUNT_PARAM* pOutParam, int waittime);
+    int FindCloseRecordSet(long lFindHandle);
+    int InsertAccessControlCards(long lLoginID, int nInsertCount, const tagNET_RECORDSET_ACCESS_CTL_CARD* pCards,
+                                 int* pRecNo, int waittime);
+    int ClearRepeatEnter(long lLoginID, const tagNET_IN_CLEAR_REPEAT_ENTER& in, tagNET_OUT_CLEAR_REPEAT_ENTER& out,
+                         int waittime);
 
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).

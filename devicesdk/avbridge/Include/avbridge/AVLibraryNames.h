@@ -10,8 +10,8 @@
     X(AV_Cleanup, "AV_Cleanup", AVFn::NoArgs)                                       \
     X(AV_GetLastError, "AV_GetLastError", AVFn::LastError)                          \
     X(AV_GetSDKVersion, "AV_GetSDKVersion", AVFn::Untyped)                          \
-    X(AV_LogOpen, "AV_LogOpen", AVFn::Untyped)                                      \
-    X(AV_LogClose, "AV_LogClose", AVFn::Untyped)                                    \
+    X(AV_LogOpen, "AV_LogOpen", AVFn::LogOpen)                                      \
+    X(AV_LogClose, "AV_LogClose", AVFn::NoArgs)                                     \
     X(AV_Login, "AV_Login", AVFn::Login)                                                \
     X(AV_Logout, "AV_Logout", AVFn::OnHandle)                                           \
     X(AV_StartLogin, "AV_StartLogin", AVFn::StartLogin)                                 \
@@ -73,14 +73,14 @@
     X(AV_AudioBroadcastDelDev, "AudioBroadcastDelDev", AVFn::Untyped)               \
     X(AV_StartRecord, "AV_StartRecord", AVFn::Untyped)                              \
     X(AV_StopRecord, "AV_StopRecord", AVFn::Untyped)                                \
-    X(AV_FindRecordSet, "AV_FindRecordSet", AVFn::Untyped)                          \
-    X(AV_FindNextRecordSet, "AV_FindNextRecordSet", AVFn::Untyped)                  \
-    X(AV_FindCloseRecordSet, "AV_FindCloseRecordSet", AVFn::Untyped)                \
-    X(AV_QueryRecordSetSize, "AV_QueryRecordSetSize", AVFn::Untyped)                \
+    X(AV_FindRecordSet, "AV_FindRecordSet", AVFn::FindRecordSet)                    \
+    X(AV_FindNextRecordSet, "AV_FindNextRecordSet", AVFn::FindNextRecordSet)        \
+    X(AV_FindCloseRecordSet, "AV_FindCloseRecordSet", AVFn::OnHandle)               \
+    X(AV_QueryRecordSetSize, "AV_QueryRecordSetSize", AVFn::QueryRecordSetSize)     \
     X(AV_AttachLowRateWPAN, "AV_AttachLowRateWPAN", AVFn::Untyped)                  \
     X(AV_DetachLowRateWPAN, "AV_DetachLowRateWPAN", AVFn::Untyped)                  \
-    X(AV_ClearRepeatEnter, "AV_ClearRepeatEnter", AVFn::Untyped)                    \
-    X(AV_InsertAccessControlCards, "AV_InsertAccessControlCards", AVFn::Untyped)    \
+    X(AV_ClearRepeatEnter, "AV_ClearRepeatEnter", AVFn::ClearRepeatEnter)           \
+    X(AV_InsertAccessControlCards, "AV_InsertAccessControlCards", AVFn::InsertAccessControlCards) \
     X(AV_SelectLockToUpdate, "AV_SelectLockToUpdate", AVFn::Untyped)                \
     X(AV_ControlCabinLED, "AV_ControlCabinLED", AVFn::Untyped)                      \
     X(AV_SendNotifyToDev, "AV_SendNotifyToDev", AVFn::Untyped)                      \

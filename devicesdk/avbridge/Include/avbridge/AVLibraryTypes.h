@@ -273,3 +273,21 @@ struct tagAV_VideoEffect {
 static_assert(sizeof(tagAV_VideoEffect) == 8, "library video effect");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// The library's log settings: the caller's settings behind the library's size.
+struct tagAV_LogSetInfo {
+    uint32_t dwSize; // 292
+    int bSetFilePath;
+    char szLogFilePath[260];
+    int bSetFileSize;
+    unsigned int nFileSize; // KB
+    int bSetFileNum;
+    unsigned int nFileNum;
+    int bSetPrintStrategy;
+    unsigned int nPrintStrategy;
+};
+static_assert(sizeof(tagAV_LogSetInfo) == 292, "library log settings");
+
+} // namespace AV_DUZADE
