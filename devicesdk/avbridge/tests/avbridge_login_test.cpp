@@ -149,6 +149,45 @@ TEST_F(AVBridgeLibrary, SubscriptionDeliversTheLibrarysEventsOnItsThread)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// A logout while the library's threads push media and fire alarms: with a
+// library whose logout ends its services first, and with one whose threads
+// run on after the bridge dropped the device's records (they must find
+// nothing and touch nothing freed). Meant for the thread sanitizer.
+TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
+{
+    g_Manager.SetDVRMessCallBack(onMessage, 0);
+    const uint8_t payload[64] = {};
+    control.media = payload;
+    control.mediaLength = sizeof(payload);
+    control.mediaRepeats = 2000;
+    std::vector<uint8_t> detail(256, 0), event(avalarm::kEventSize, 0);
+    const uint8_t* at = detail.data();
+    memcpy(event.data() + 48, &at, sizeof(at));
+    const FakeAVControl::Event fired[] = {{"VideoLoss", event.data()}, {"VideoMotion", event.data()}};
+    control.events = fired;
+    control.eventCount = 2;
+    control.eventRounds = 500;
+    for (bool joins : {true, false}) {
+        SCOPED_TRACE(joins);
+        control.logoutJoins = joins;
+        const long handle = login();
+        ASSERT_NE(handle, 0);
+        ASSERT_EQ(g_AVDuzADEMgr.Subscribe(handle), 1);
+        const long subscription = g_AVDuzADEMgr.GetSubscribeID(handle);
+        const long real = g_AVDuzADEMgr.StartRealPlay(handle, 0, nullptr, 0);
+        ASSERT_NE(real, 0);
+        ASSERT_TRUE(g_AVDuzADEMgr.SetRealDataCallBack(real, 0, reinterpret_cast<void*>(onData), 42));
+        EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+        EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
+        EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
+        EXPECT_EQ(g_AVDuzADEMgr.GetSubscribeID(handle), 0);
+        // Threads still running end here: the services are the library's own.
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopRealPlay(real);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopSubscribe(subscription);
+    }
+    EXPECT_EQ(control.badSizes, 0);
+}
+
 TEST_F(AVBridgeLibrary, PtzCommandsBecomeTheLibrarysBlocks)
 {
     const long handle = login();

@@ -101,32 +101,44 @@ AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV
 
 namespace {
 
-// The threads the stand-in calls back on, joined when their handle stops.
+// The threads the stand-in calls back on, each owned by a login, joined
+// when their handle stops or their login logs out.
 std::mutex g_threadsLock;
-std::map<long, std::thread> g_threads;
+struct Owned {
+    long login;
+    std::thread thread;
+};
+std::map<long, Owned> g_threads;
 long g_nextHandle = 0x7000;
 
-long startThread(std::thread thread)
+long startThread(long login, std::thread thread)
 {
     std::lock_guard<std::mutex> lock(g_threadsLock);
     const long handle = ++g_nextHandle;
-    g_threads.emplace(handle, std::move(thread));
+    g_threads.emplace(handle, Owned{login, std::move(thread)});
     return handle;
 }
 
-int stopThread(long handle)
+// Joins the threads of `handle`, or of every handle `login` owns as well.
+int stopThreads(long handle, bool owned)
 {
-    std::thread thread;
+    std::vector<std::thread> stopping;
     {
         std::lock_guard<std::mutex> lock(g_threadsLock);
-        auto it = g_threads.find(handle);
-        if (it == g_threads.end()) return 0;
-        thread = std::move(it->second);
-        g_threads.erase(it);
+        for (auto it = g_threads.begin(); it != g_threads.end();) {
+            if (it->first == handle || (owned && it->second.login == handle)) {
+                stopping.push_back(std::move(it->second.thread));
+                it = g_threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
-    thread.join();
-    return 1;
+    for (std::thread& thread : stopping) thread.join();
+    return stopping.empty() ? 0 : 1;
 }
+
+int stopThread(long handle) { return stopThreads(handle, false); }
 
 } // namespace
 
@@ -160,7 +172,7 @@ AV_EXPORT long AV_StartLogin(const AV_DUZADE::tagAV_IN_StartLogin* in, AV_DUZADE
     const int port = in->stuHead.nPort;
     const int state = control()->startLoginState;
     auto handle = std::make_shared<std::atomic<long>>(0);
-    const long login = startThread(std::thread([=] {
+    const long login = startThread(0, std::thread([=] {
         while (!*handle) std::this_thread::yield();
         AV_DUZADE::tagAV_OUT_Login reply{};
         reply.dwSize = 108;
@@ -178,7 +190,9 @@ AV_EXPORT int AV_StopLogin(long handle)
 
 AV_EXPORT int AV_Logout(long handle)
 {
-    stopThread(handle); // an asynchronous login's reporting thread
+    // A library's logout ends its login's services; one that does not is
+    // the harder case for the bridge, and tests ask for it.
+    stopThreads(handle, control()->logoutJoins);
     control()->logouts++;
     return 1;
 }
@@ -201,8 +215,10 @@ AV_EXPORT long AV_Subscribe(long login, const AV_DUZADE::tagAV_IN_Subscribe* in,
     void* user = in->pAlarmUser;
     const FakeAVControl::Event* events = control()->events;
     const int count = control()->eventCount;
-    return startThread(std::thread([=] {
-        for (int i = 0; i < count; ++i) callback(login, events[i].name, events[i].event, user);
+    const int rounds = control()->eventRounds;
+    return startThread(login, std::thread([=] {
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < count; ++i) callback(login, events[i].name, events[i].event, user);
     }));
 }
 
@@ -219,7 +235,7 @@ AV_EXPORT int AV_QueryRealPlayURL(long, const AV_DUZADE::tagAV_IN_RealPlayURL* i
     return 1;
 }
 
-AV_EXPORT long AV_RealPlay(long, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out)
+AV_EXPORT long AV_RealPlay(long login, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZADE::tagAV_Small* out)
 {
     if (!sized(in, 56) || !sized(out, 4) || !in->pURL || !sized(in->pURL, 260) || !in->cbRealData) return 0;
     control()->liveViews++;
@@ -229,7 +245,7 @@ AV_EXPORT long AV_RealPlay(long, const AV_DUZADE::tagAV_IN_RealPlay* in, AV_DUZA
     const unsigned int length = control()->mediaLength;
     const int repeats = control()->mediaRepeats;
     auto handle = std::make_shared<std::atomic<long>>(0);
-    const long real = startThread(std::thread([=] {
+    const long real = startThread(login, std::thread([=] {
         while (!*handle || !control()->mediaGo) std::this_thread::yield();
         for (int i = 0; i < repeats && media; ++i) callback(*handle, const_cast<uint8_t*>(media), length, nullptr, user);
     }));

@@ -45,7 +45,10 @@ struct FakeAVControl {
     };
     const Event* events = nullptr;
     int eventCount = 0;
+    int eventRounds = 1;
     std::atomic<int> subscribes{0};
+    // Whether a logout joins the threads of its login's services.
+    std::atomic<bool> logoutJoins{true};
     const uint8_t* media = nullptr;
     unsigned int mediaLength = 0;
     int mediaRepeats = 1;
