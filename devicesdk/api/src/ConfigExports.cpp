@@ -186,12 +186,19 @@ CLIENT_SDK_API BOOL CLIENT_QuerySystemInfo(LLONG lLoginID, int nSystemType, char
               "nSysInfolen=%p, waittime=%d.]",
               lLoginID, nSystemType, static_cast<void*>(pSysInfoBuffer), maxlen, static_cast<void*>(nSysInfolen),
               waittime);
-    return LoginBool(API_CALL("CLIENT_QuerySystemInfo"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        const int answer = g_AVDuzADEMgr.QueryAbility(lLoginID, nSystemType, pSysInfoBuffer, maxlen, nSysInfolen);
+        if (!answer) g_AVDuzADEMgr.TransmitLastError();
+        return answer;
+    };
+    const auto own = [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.GetDevFunctionInfo(deviceOf(lLoginID), nSystemType, pSysInfoBuffer, maxlen, nSysInfolen,
                                         waittime);
         });
-    });
+    };
+    return apiframe::OnLogin<apiframe::AsBool>(API_CALL("CLIENT_QuerySystemInfo"), lLoginID, Bridge::Served, bridged,
+                                               own);
 }
 
 CLIENT_SDK_API LLONG CLIENT_GetStatiscFlux(LLONG lLoginID, LLONG lPlayHandle)

@@ -35,7 +35,10 @@ BOOL queryDevState(const apiframe::Call& call, Bridge variant, LLONG login, int 
     API_ENTER("Enter %s. [lLoginID=%ld, nType=%d, nChannelID=%d, pBuf=%p, nBufLen=%d, pRetLen=%p, waittime=%d.]",
               call.name, login, type, channel, static_cast<void*>(buffer), length, static_cast<void*>(returned),
               waittime);
-    return LoginBool(call, login, variant, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryState(login, type, buffer, length, returned, waittime);
+    };
+    return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.QueryDevState(deviceOf(login), type, buffer, length, returned, waittime, channel);
         });

@@ -4,26 +4,12 @@
 #include <future>
 
 #include "ApiTestSupport.h"
-#include "FakeAVBinding.h"
+#include "BridgeBound.h"
 #include "avbridge/AVDuzADEMgr.h"
 
 using devsdktest::FakeDevice;
 
 namespace {
-
-class BridgeBound {
-public:
-    explicit BridgeBound(FakeAVControl* control) : m_binding(control) { g_AVDuzADEMgr.Init(); }
-    ~BridgeBound()
-    {
-        g_AVDuzADEMgr.Uninit();
-        SetAVModuleLoader({});
-        g_AVDuzADEMgr.Init();
-    }
-
-private:
-    FakeAVBinding m_binding;
-};
 
 struct Attempt {
     LLONG handle;

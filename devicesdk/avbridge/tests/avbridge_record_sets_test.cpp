@@ -375,8 +375,8 @@ TEST_F(AVBridgeRecordSets, RepeatEntryAndLogSettingsCutTheirTexts)
     tagNET_IN_CLEAR_REPEAT_ENTER in{};
     memset(in.szCardNo, '8', sizeof(in.szCardNo));
     alignas(8) char unused[8] = {}; // the output is never written
-    EXPECT_EQ(g_AVDuzADEMgr.ClearRepeatEnter(device, in, *reinterpret_cast<tagNET_OUT_CLEAR_REPEAT_ENTER*>(unused), 1000),
-              1);
+    auto& out = *reinterpret_cast<tagNET_OUT_CLEAR_REPEAT_ENTER*>(unused);
+    EXPECT_EQ(g_AVDuzADEMgr.ClearRepeatEnter(device, in, out, 1000), 1);
     EXPECT_EQ(std::string(control.clearedCard), std::string(31, '8'));
 
     tagLogSetPrintInfo settings{};

@@ -390,8 +390,8 @@ AV_EXPORT int AV_FindNextRecordSet(long handle, const AV_DUZADE::tagAV_IN_FindNe
     return 1;
 }
 
-AV_EXPORT int AV_QueryRecordSetSize(long, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_OUT_QueryRecordSetSize* out,
-                                    int)
+AV_EXPORT int AV_QueryRecordSetSize(long, const AV_DUZADE::tagAV_Small* in,
+                                    AV_DUZADE::tagAV_OUT_QueryRecordSetSize* out, int)
 {
     if (!sized(in, 4) || !sized(out, 8)) return 0;
     out->nCount = control()->recordSetSize;
@@ -424,6 +424,91 @@ AV_EXPORT int AV_ClearRepeatEnter(long, const char* cardNo, int)
     return 1;
 }
 
+AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_DUZADE::tagAV_OUT_QueryState* out,
+                            int)
+{
+    if (!sized(in, 16) || !sized(out, 24) || !out->pBuf) return 0;
+    FakeAVControl* c = control();
+    const int type = in->emType;
+    c->lastStateType = type;
+    auto answerInt = [&](size_t at) {
+        if (out->nBufLen < static_cast<int>(at + 4)) return 0;
+        memcpy(static_cast<char*>(out->pBuf) + at, &c->stateInts[type], 4);
+        out->nRetLen = static_cast<int>(at + 4);
+        return 1;
+    };
+    switch (type) {
+    case 3:  // protocol version
+    case 4:  // a raw record's first int
+    case 9:  // channels
+    case 10: // streams
+    case 26: // online
+        return answerInt(0);
+    case 22: // keyboards
+    case 31: // code-ID count
+        return sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 8) ? answerInt(4) : 0;
+    case 25: // door status
+    case 35: // door mode
+    {
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 12)) return 0;
+        int* door = static_cast<int*>(out->pBuf);
+        door[2] = c->stateInts[type] + door[1];
+        out->nRetLen = 12;
+        return 1;
+    }
+    case 6: { // trade names
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 8712)) return 0;
+        uint8_t* record = static_cast<uint8_t*>(out->pBuf);
+        memcpy(record + 4, &c->tradeCount, 4);
+        for (int i = 0; i < c->tradeCount && i < 128; ++i) {
+            uint32_t size;
+            memcpy(&size, record + 8 + i * 68, 4);
+            if (size != 68) {
+                c->badSizes++;
+                return 0;
+            }
+            snprintf(reinterpret_cast<char*>(record + 8 + i * 68 + 4), 64, "%s", c->tradeNames[i]);
+        }
+        return 1;
+    }
+    case 24: // a record by number
+    case 33: // the card with its extended data
+    {
+        auto* param = static_cast<AV_DUZADE::tagAV_RecordSet_Param*>(out->pBuf);
+        if (!sized(param, 24) || !param->pRecord) return 0;
+        const uint32_t size = recordSetSizes(param->emType).record;
+        uint8_t* record = static_cast<uint8_t*>(param->pRecord);
+        if (!sized(reinterpret_cast<AV_DUZADE::tagAV_Small*>(record), size) || !presetTimes(param->emType, record)) {
+            c->badSizes++;
+            return 0;
+        }
+        c->readBufLen = param->nBufLen;
+        int recNo;
+        memcpy(&recNo, record + 4, 4);
+        c->readRecNo = recNo;
+        if (c->readRecord) memcpy(record, c->readRecord, size);
+        return 1;
+    }
+    case 32: { // code-ID list
+        struct List {
+            uint32_t dwSize;
+            int nStart, nQuery, nRet;
+            AV_DUZADE::tagAV_CodeID_Info* pInfo;
+        };
+        auto* list = static_cast<List*>(out->pBuf);
+        if (!sized(list, 24)) return 0;
+        for (int i = 0; i < list->nQuery; ++i)
+            if (!sized(&list->pInfo[i], 144)) return 0;
+        const int fill = c->codeIdCount < list->nQuery ? c->codeIdCount : list->nQuery;
+        if (c->codeIds) memcpy(list->pInfo, c->codeIds, static_cast<size_t>(fill) * 144);
+        list->nRet = c->codeIdRet;
+        return 1;
+    }
+    default:
+        return unserved();
+    }
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -440,7 +525,6 @@ FAKE_UNSERVED(AV_ControlDevice)
 FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
 FAKE_UNSERVED(AV_StopUpgrade)
-FAKE_UNSERVED(AV_QueryState)
 FAKE_UNSERVED(AV_SetupConfig)
 FAKE_UNSERVED(AV_GetDeviceTime)
 FAKE_UNSERVED(AV_SetDeviceTime)

@@ -85,4 +85,18 @@ struct FakeAVControl {
     std::atomic<int> logOpens{0};
     std::atomic<int> logCloses{0};
     uint8_t logSettings[292] = {};
+    // State queries: the int some types answer, by library state type; the
+    // trade names; the record a read by number answers (a library record of
+    // the asked type) and the record number and length it was asked with;
+    // the code IDs a list answers, and the count it reports.
+    int stateInts[40] = {};
+    std::atomic<int> lastStateType{-1};
+    int tradeCount = 0;
+    const char* const* tradeNames = nullptr;
+    const void* readRecord = nullptr;
+    std::atomic<int> readRecNo{-1};
+    std::atomic<int> readBufLen{-1};
+    const void* codeIds = nullptr; // library code-ID records
+    int codeIdCount = 0;
+    int codeIdRet = 0;
 };

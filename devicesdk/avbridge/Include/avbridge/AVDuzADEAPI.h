@@ -60,6 +60,8 @@ using QueryRecordSetSize = int (*)(long findHandle, const AV_DUZADE::tagAV_Small
 using InsertAccessControlCards = int (*)(long loginHandle, int count, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* cards,
                                          int* recordNumbers, int waitTime);
 using ClearRepeatEnter = int (*)(long loginHandle, const char* cardNo, int waitTime);
+using QueryState = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryState* in,
+                            AV_DUZADE::tagAV_OUT_QueryState* out, int waitTime);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

@@ -247,6 +247,15 @@ public:
     int ClearRepeatEnter(long lLoginID, const tagNET_IN_CLEAR_REPEAT_ENTER& in, tagNET_OUT_CLEAR_REPEAT_ENTER& out,
                          int waittime);
 
+    // Device state by the SDK's state type, and the fixed abilities of the
+    // system-information query.
+    int QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDevOnline(long lLoginID, char* pBuf, int nBufLen, int* pRetLen);
+    int QueryDevType(long lLoginID, char* pBuf, int nBufLen, int* pRetLen);
+    int QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime);
+    int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
+    int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
+
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
     int SetDeviceMode(long lLoginID, int mode, void* value);
@@ -295,6 +304,10 @@ public:
 
 private:
     void Bind(bool report);
+    int QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned, int waittime,
+                          bool quiet = false);
+    int QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     template <class Fn, class... Args>
     int CallLibrary(Fn entry, Args... args);
     int SendPtz(long ptz, int library, void* block);

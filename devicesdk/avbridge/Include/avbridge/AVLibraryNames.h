@@ -39,7 +39,7 @@
     X(AV_StartUpgrade, "AV_StartUpgrade", AVFn::Untyped)                            \
     X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::Untyped)                        \
     X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::Untyped)                              \
-    X(AV_QueryState, "AV_QueryState", AVFn::Untyped)                                \
+    X(AV_QueryState, "AV_QueryState", AVFn::QueryState)                             \
     X(AV_QueryConfig, "AV_QueryConfig", AVFn::QueryConfig)                          \
     X(AV_SetupConfig, "AV_SetupConfig", AVFn::Untyped)                              \
     X(AV_GetDeviceTime, "AV_GetDeviceTime", AVFn::Untyped)                          \

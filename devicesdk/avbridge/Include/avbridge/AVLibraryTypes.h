@@ -291,3 +291,22 @@ struct tagAV_LogSetInfo {
 static_assert(sizeof(tagAV_LogSetInfo) == 292, "library log settings");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// The library's state query: the state type with its input record, and the
+// record it fills.
+struct tagAV_IN_QueryState {
+    uint32_t dwSize; // 16
+    int emType;
+    void* pInParam;
+};
+struct tagAV_OUT_QueryState {
+    uint32_t dwSize; // 24
+    void* pBuf;
+    int nBufLen;
+    int nRetLen;
+};
+static_assert(sizeof(tagAV_IN_QueryState) == 16 && sizeof(tagAV_OUT_QueryState) == 24, "library state query");
+
+} // namespace AV_DUZADE

@@ -43,6 +43,15 @@ struct tagAV_OUT_QueryRecordSetSize {
     int nCount;
 };
 
+// A record of a set read by number.
+struct tagAV_RecordSet_Param {
+    uint32_t dwSize; // 24
+    int emType;
+    void* pRecord;
+    int nBufLen;
+};
+static_assert(sizeof(tagAV_RecordSet_Param) == 24, "library record-set parameter");
+
 // Conditions. The contact, registered-user and time-range conditions carry
 // the SDK condition's leading switch as it is.
 struct tagAV_Condition_Card {

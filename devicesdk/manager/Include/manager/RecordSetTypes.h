@@ -1,6 +1,8 @@
 // The record sets a device keeps, by the SDK's number for them.
 #pragma once
 
+#include <cstdint>
+
 enum _EM_NET_RECORD_TYPE : int {
     EM_RECORD_UNKNOWN = 0,
     EM_RECORD_TRAFFIC_RED_LIST = 1,
@@ -23,4 +25,12 @@ enum _EM_NET_RECORD_TYPE : int {
     EM_RECORD_SENSOR_RECORD = 19,
     EM_RECORD_ACCESS_QR_CODE = 20,
     EM_RECORD_TRAFFIC_ELE_TAG = 21,
+};
+
+// One record of a set, read, inserted or updated by number.
+struct tagNET_CTRL_RECORDSET_PARAM {
+    uint32_t dwSize;
+    _EM_NET_RECORD_TYPE emType;
+    void* pBuf;
+    int nBufLen;
 };

@@ -1,0 +1,223 @@
+// State and ability queries of a bridge login through the exports, with the
+// stand-in AV library bound.
+#include <cstring>
+#include <vector>
+
+#include "ApiTestSupport.h"
+#include "BridgeBound.h"
+#include "manager/AccessControlRecords.h"
+#include "manager/RecordSetTypes.h"
+#include "rpc/AlarmRecords.h"
+
+namespace {
+
+class DevSdkApiBridgeState : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NET_DEVICEINFO_Ex info{};
+        int error = 0;
+        login = g_AVDuzADEMgr.Login("10.2.2.2", 37777, 37800, "admin", "pw", &info, &error);
+        ASSERT_NE(login, 0);
+    }
+    void TearDown() override
+    {
+        g_AVDuzADEMgr.Logout(login);
+        EXPECT_EQ(control.badSizes, 0);
+    }
+    BOOL query(int type, void* buffer, int length, int* returned = nullptr)
+    {
+        int local = -1;
+        return CLIENT_QueryDevState(login, type, static_cast<char*>(buffer), length, returned ? returned : &local,
+                                    1000);
+    }
+    apitest::Session sdk;
+    FakeAVControl control;
+    BridgeBound bound{&control};
+    LLONG login = 0;
+};
+
+TEST_F(DevSdkApiBridgeState, IntegerStatesAndTheCapabilityMask)
+{
+    control.stateInts[3] = 5;
+    int version = 0, returned = 0;
+    ASSERT_TRUE(query(8, &version, sizeof(version), &returned));
+    EXPECT_EQ(version, 105) << "the library's protocol version plus 100";
+    EXPECT_EQ(returned, 4);
+    EXPECT_FALSE(query(8, &version, 3));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+
+    struct Row {
+        int streams, mask;
+    };
+    for (const Row& row : {Row{3, 15}, Row{0, 1}, Row{-2, 1}, Row{31, -1}}) {
+        SCOPED_TRACE(row.streams);
+        control.stateInts[10] = row.streams;
+        control.stateInts[9] = 16;
+        std::vector<int> caps(70, -1);
+        ASSERT_TRUE(query(17, caps.data(), 280, &returned));
+        EXPECT_EQ(caps[0], 16);
+        EXPECT_EQ(caps[3], row.mask);
+        EXPECT_EQ(caps[1], 0) << "the record is cleared";
+        EXPECT_EQ(returned, 280);
+    }
+
+    control.stateInts[26] = 1;
+    int online = 0;
+    ASSERT_TRUE(query(53, &online, sizeof(online)));
+    EXPECT_EQ(online, 1);
+
+    char type[16];
+    ASSERT_TRUE(query(20, type, sizeof(type), &returned));
+    EXPECT_STREQ(type, "VTO1201");
+    EXPECT_EQ(returned, 7);
+    EXPECT_FALSE(query(20, type, 7)) << "the text needs room for its end";
+}
+
+TEST_F(DevSdkApiBridgeState, RefusalsByType)
+{
+    struct Case {
+        int type;
+        unsigned int error;
+    };
+    char buffer[64] = {};
+    for (const Case& c : {Case{4, 0x80000017}, Case{10, 0x80000017}, Case{9999, 0x80000007}, Case{28, 0x80000007}}) {
+        SCOPED_TRACE(c.type);
+        EXPECT_FALSE(query(c.type, buffer, sizeof(buffer)));
+        EXPECT_EQ(CLIENT_GetLastError(), c.error);
+    }
+    EXPECT_FALSE(CLIENT_QueryDevState(login, 8, buffer, sizeof(buffer), nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u) << "no returned-length pointer";
+}
+
+TEST_F(DevSdkApiBridgeState, TradeNamesAndDoors)
+{
+    const std::string longName(80, 'n');
+    const char* names[] = {"Retail", longName.c_str()};
+    control.tradeNames = names;
+    control.tradeCount = 2;
+    std::vector<char> trades(131080, 'x');
+    int returned = 0;
+    ASSERT_TRUE(query(28, trades.data(), static_cast<int>(trades.size()), &returned));
+    int count;
+    memcpy(&count, trades.data(), 4);
+    EXPECT_EQ(count, 2);
+    EXPECT_STREQ(trades.data() + 8, "Retail");
+    EXPECT_EQ(std::string(trades.data() + 8 + 64), std::string(63, 'n'));
+    EXPECT_EQ(trades[8 + 2 * 64], 0) << "the rest is cleared";
+    control.tradeCount = 0;
+    ASSERT_TRUE(query(28, trades.data(), static_cast<int>(trades.size())));
+    memcpy(&count, trades.data(), 4);
+    EXPECT_EQ(count, 0);
+
+    // Door status and work mode: the channel goes in, the answer comes back.
+    control.stateInts[25] = 10;
+    control.stateInts[35] = 20;
+    for (int type : {345, 93}) {
+        SCOPED_TRACE(type);
+        int door[3] = {12, 2, -1};
+        ASSERT_TRUE(query(type, door, sizeof(door)));
+        EXPECT_EQ(door[2], (type == 345 ? 10 : 20) + 2);
+        door[0] = 0;
+        EXPECT_FALSE(query(type, door, sizeof(door)));
+    }
+}
+
+TEST_F(DevSdkApiBridgeState, RecordsReadByNumber)
+{
+    AV_DUZADE::tagAV_RecordSet_AccessCtlCard card{};
+    card.dwSize = sizeof(card);
+    card.nRecNo = 31;
+    strcpy(card.szCardNo, "CARD-31");
+    card.stuValidEndTime = {32, 2031, 1, 2, 3, 4, 5, 0};
+    control.readRecord = &card;
+
+    tagNET_RECORDSET_ACCESS_CTL_CARD sdkCard{};
+    sdkCard.dwSize = sizeof(sdkCard);
+    sdkCard.nRecNo = 31;
+    tagNET_CTRL_RECORDSET_PARAM param{sizeof(param), EM_RECORD_ACCESS_CONTROL_CARD, &sdkCard, sizeof(sdkCard)};
+    int returned = 0;
+    ASSERT_TRUE(query(344, &param, sizeof(param), &returned));
+    EXPECT_EQ(returned, 24);
+    EXPECT_EQ(control.readRecNo, 31);
+    EXPECT_EQ(control.lastStateType, 24);
+    EXPECT_STREQ(sdkCard.szCardNo, "CARD-31");
+    EXPECT_EQ(sdkCard.stuValidEndTime.dwYear, 2031u);
+
+    // The extended read passes the card's data buffer along.
+    char data[8];
+    sdkCard.bEnableExtended = 1;
+    sdkCard.stuFingerPrintInfoEx.pPacketData = data;
+    ASSERT_TRUE(query(5490, &param, sizeof(param)));
+    EXPECT_EQ(control.lastStateType, 33);
+    EXPECT_EQ(control.readBufLen, 8);
+
+    // A record type without a getter: 0, the parameter back, 24, no error.
+    param.emType = EM_RECORD_TRAFFIC_FLOW;
+    g_Manager.SetLastError(0);
+    returned = 0;
+    EXPECT_FALSE(query(344, &param, sizeof(param), &returned));
+    EXPECT_EQ(returned, 24);
+    EXPECT_EQ(CLIENT_GetLastError(), 0u);
+    control.readRecord = nullptr;
+}
+
+TEST_F(DevSdkApiBridgeState, CodeIdsIntoTheCallersStride)
+{
+    tagNET_GET_CODEID_COUNT count{sizeof(count), 0};
+    control.stateInts[31] = 9;
+    ASSERT_TRUE(query(5484, &count, sizeof(count)));
+    EXPECT_EQ(count.nCount, 9);
+    count.dwSize = 0;
+    EXPECT_FALSE(query(5484, &count, sizeof(count)));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x800001a7u);
+
+    std::vector<AV_DUZADE::tagAV_CodeID_Info> library(3);
+    for (size_t i = 0; i < library.size(); ++i) {
+        library[i] = {};
+        library[i].dwSize = sizeof(library[i]);
+        library[i].nWirelessId = 1000 + i;
+        strcpy(library[i].szUserName, "abcdefg");
+        memset(library[i].szCustomName, 'c', sizeof(library[i].szCustomName));
+    }
+    control.codeIds = library.data();
+    control.codeIdCount = 3;
+    control.codeIdRet = 5; // more than written
+    std::vector<tagNET_CODEID_INFO> entries(2);
+    for (auto& entry : entries) {
+        entry = {};
+        entry.dwSize = sizeof(entry);
+    }
+    tagNET_GET_CODEID_LIST list{sizeof(list), 0, 2, 0, entries.data()};
+    int returned = 0;
+    ASSERT_TRUE(query(5485, &list, sizeof(list), &returned));
+    EXPECT_EQ(list.nRetCodeIDNum, 5) << "the library's count";
+    EXPECT_EQ(returned, 24);
+    EXPECT_EQ(entries[1].nWirelessId, 1001u);
+    EXPECT_STREQ(entries[1].szUserName, "abcdefg");
+    EXPECT_EQ(std::string(entries[1].szCustomName), std::string(63, 'c'));
+    control.codeIds = nullptr;
+}
+
+TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
+{
+    std::vector<char> buffer(2048, 'x');
+    int length = -1;
+    EXPECT_FALSE(CLIENT_QuerySystemInfo(login, 26, buffer.data(), 2047, &length, 1000));
+    ASSERT_TRUE(CLIENT_QuerySystemInfo(login, 26, buffer.data(), 2048, &length, 1000));
+    EXPECT_EQ(length, 2048);
+    auto intAt = [&](int index) {
+        int v;
+        memcpy(&v, buffer.data() + index * 4, 4);
+        return v;
+    };
+    EXPECT_EQ(intAt(3), 7);
+    EXPECT_EQ(intAt(20), 7);
+    EXPECT_EQ(intAt(33), 1);
+    EXPECT_EQ(intAt(5), 0);
+    ASSERT_TRUE(CLIENT_QuerySystemInfo(login, 257, buffer.data(), 12, &length, 1000));
+    EXPECT_EQ(length, 12);
+    EXPECT_FALSE(CLIENT_QuerySystemInfo(login, 1, buffer.data(), 2048, &length, 1000));
+}
+
+} // namespace

@@ -1,0 +1,379 @@
+// Device state through the library's state query: one call (or two) per
+// SDK state type with a record built here, converted into the caller's
+// buffer. The abilities of the system-information query are fixed data.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "AVRecordKinds.h"
+#include "avbridge/AVDuzADEMgr.h"
+#include "manager/AccessControlRecords.h"
+#include "manager/DoorRecords.h"
+#include "manager/Manager.h"
+#include "manager/RecordSetTypes.h"
+#include "rpc/AlarmRecords.h"
+
+namespace {
+
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNotSupported = 0x80000017;
+const unsigned int kBadSize = 0x800001a7;
+
+int fail(unsigned int code)
+{
+    g_Manager.SetLastError(code);
+    return 0;
+}
+
+void setRet(int* pRetLen, int length)
+{
+    if (pRetLen) *pRetLen = length;
+}
+
+// The library's state types.
+enum LibraryState {
+    kStateVersion = 1,
+    kStateTalkFormat = 2,
+    kStateProtocol = 3,
+    kStateRaw = 4,
+    kStateTradeTypes = 6,
+    kStateChannelCount = 9,
+    kStateStreamCount = 10,
+    kStateKeyboards = 22,
+    kStateRecord = 24,
+    kStateDoorStatus = 25,
+    kStateOnline = 26,
+    kStateCodeIdCount = 31,
+    kStateCodeIdList = 32,
+    kStateRecordEx = 33,
+    kStateDoorMode = 35,
+};
+
+// The trade-type names: the library's list and the caller's record.
+const int kLibraryTrades = 128;
+struct LibraryTrades {
+    uint32_t dwSize;
+    int nCount;
+    struct {
+        uint32_t dwSize;
+        char szName[64];
+    } stuTypes[kLibraryTrades];
+};
+static_assert(sizeof(LibraryTrades) == 8712, "library trade types");
+const int kCallerTrades = 1024;
+const int kTradeRecordSize = 8 + 2 * kCallerTrades * 64;
+
+const int kCapabilityRecordSize = 280;
+
+// The library records of a door's state and of a code-ID count.
+struct DoorRecord {
+    uint32_t dwSize;
+    int nChannel;
+    int nAnswer;
+};
+struct CodeIdList {
+    uint32_t dwSize;
+    int nStartIndex;
+    int nQueryNum;
+    int nRetCodeIDNum;
+    AV_DUZADE::tagAV_CodeID_Info* pInfo;
+};
+
+} // namespace
+
+// One call of the library's state query; on refusal its error passes on
+// unless `quiet`.
+int CAVDuzADEMgr::QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned,
+                                    int waittime, bool quiet)
+{
+    AV_DUZADE::tagAV_IN_QueryState request{sizeof(request), type, in};
+    AV_DUZADE::tagAV_OUT_QueryState reply{sizeof(reply), buffer, length, 0};
+    if (!m_AVDuzADEAPI.AV_QueryState(lLoginID, &request, &reply, waittime)) {
+        if (!quiet) TransmitLastError();
+        return 0;
+    }
+    if (returned) *returned = reply.nRetLen;
+    return 1;
+}
+
+int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime)
+{
+    if (!pBuf || !pRetLen) return fail(kBadParam);
+    *pRetLen = 0;
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    auto atLeast = [&](int minimum) { return nBufLen >= minimum; };
+    switch (nType) {
+    case 3:
+        return QueryLibraryState(lLoginID, kStateRaw, nullptr, pBuf, nBufLen, pRetLen, waittime);
+    case 4:
+    case 10:
+        return fail(kNotSupported);
+    case 8: {
+        if (!atLeast(4)) return fail(kBadParam);
+        if (!QueryLibraryState(lLoginID, kStateProtocol, nullptr, pBuf, nBufLen, pRetLen, waittime)) return 0;
+        int version;
+        memcpy(&version, pBuf, sizeof(version));
+        version += 100;
+        memcpy(pBuf, &version, sizeof(version));
+        return 1;
+    }
+    case 17: {
+        if (!atLeast(kCapabilityRecordSize)) return fail(kBadParam);
+        memset(pBuf, 0, kCapabilityRecordSize);
+        int streams = 0, channels = 0;
+        if (!QueryLibraryState(lLoginID, kStateStreamCount, nullptr, &streams, sizeof(streams), nullptr, waittime) ||
+            !QueryLibraryState(lLoginID, kStateChannelCount, nullptr, &channels, sizeof(channels), nullptr, waittime))
+            return 0;
+        // Bits 0 to N; beyond the mask's width every bit is set.
+        const uint32_t mask = streams <= 0 ? 1u : streams >= 31 ? 0xffffffffu : (2u << streams) - 1;
+        memcpy(pBuf, &channels, sizeof(channels));
+        memcpy(pBuf + 3 * sizeof(int), &mask, sizeof(mask));
+        *pRetLen = kCapabilityRecordSize;
+        return 1;
+    }
+    case 20:
+        return QueryDevType(lLoginID, pBuf, nBufLen, pRetLen);
+    case 28: {
+        if (!atLeast(kTradeRecordSize)) return fail(kBadParam);
+        memset(pBuf, 0, kTradeRecordSize);
+        auto trades = std::make_unique<LibraryTrades>();
+        memset(trades.get(), 0, sizeof(*trades));
+        trades->dwSize = sizeof(*trades);
+        for (auto& entry : trades->stuTypes) entry.dwSize = sizeof(entry);
+        if (!QueryLibraryState(lLoginID, kStateTradeTypes, nullptr, trades.get(), sizeof(*trades), nullptr,
+                               waittime))
+            return 0;
+        const int count = trades->nCount < 0 ? 0 : trades->nCount > kLibraryTrades ? kLibraryTrades : trades->nCount;
+        char* names = pBuf + 8;
+        for (int i = 0; i < count; ++i) {
+            const char* name = trades->stuTypes[i].szName;
+            memcpy(names + i * 64, name, strnlen(name, 63));
+        }
+        memcpy(pBuf, &count, sizeof(count));
+        *pRetLen = kTradeRecordSize;
+        return 1;
+    }
+    case 53:
+        return QueryDevOnline(lLoginID, pBuf, nBufLen, pRetLen);
+    case 93:
+    case 345:
+        return QueryDoor(lLoginID, nType == 93 ? kStateDoorMode : kStateDoorStatus, pBuf, nBufLen, pRetLen,
+                         waittime);
+    case 340: {
+        if (!atLeast(static_cast<int>(sizeof(tagNET_ALARMKEYBOARD_COUNT)))) return fail(kBadParam);
+        tagNET_ALARMKEYBOARD_COUNT count{sizeof(count), 0};
+        if (!QueryLibraryState(lLoginID, kStateKeyboards, nullptr, &count, sizeof(count), nullptr, waittime))
+            return 0;
+        memcpy(pBuf + offsetof(tagNET_ALARMKEYBOARD_COUNT, nAlarmKeyboardCount), &count.nAlarmKeyboardCount,
+               sizeof(count.nAlarmKeyboardCount));
+        *pRetLen = sizeof(count);
+        return 1;
+    }
+    case 344:
+    case 5490:
+        return QueryRecordSet(lLoginID, nType == 5490, pBuf, nBufLen, pRetLen, waittime);
+    case 5484:
+        return QueryCodeIDCount(lLoginID, reinterpret_cast<tagNET_GET_CODEID_COUNT*>(pBuf), pRetLen, waittime);
+    case 5485:
+        return QueryCodeIDList(lLoginID, reinterpret_cast<tagNET_GET_CODEID_LIST*>(pBuf), pRetLen, waittime);
+    // State types whose SDK records this family cannot read yet.
+    case 9:
+    case 15:
+    case 69:
+    case 338:
+    case 339:
+    case 341:
+    case 342:
+    case 343:
+    case 5475:
+    case 5477:
+    case 5478:
+    case 5479:
+    case 5491:
+    case 5498:
+        return fail(kNotSupported);
+    default:
+        return fail(kBadParam);
+    }
+}
+
+int CAVDuzADEMgr::QueryDevOnline(long lLoginID, char* pBuf, int nBufLen, int* pRetLen)
+{
+    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
+    if (!pBuf || nBufLen < static_cast<int>(sizeof(int))) return fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    int online = 0;
+    int returned = 0;
+    if (!QueryLibraryState(lLoginID, kStateOnline, nullptr, &online, sizeof(online), &returned, 0)) return 0;
+    memcpy(pBuf, &online, sizeof(online));
+    setRet(pRetLen, returned);
+    return 1;
+}
+
+// The door's status or work mode: the caller's record holds the channel as
+// its second field and receives the answer as its third.
+int CAVDuzADEMgr::QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBufLen, int* pRetLen, int waittime)
+{
+    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
+    uint32_t size = 0;
+    if (pBuf && nBufLen >= static_cast<int>(sizeof(DoorRecord))) memcpy(&size, pBuf, sizeof(size));
+    if (!size || size < sizeof(DoorRecord)) return fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    DoorRecord door{sizeof(door), 0, 0};
+    memcpy(&door.nChannel, pBuf + offsetof(DoorRecord, nChannel), sizeof(door.nChannel));
+    int returned = 0;
+    if (!QueryLibraryState(lLoginID, libraryType, nullptr, &door, sizeof(door), &returned, waittime, true)) return 0;
+    memcpy(pBuf + offsetof(DoorRecord, nAnswer), &door.nAnswer, sizeof(door.nAnswer));
+    setRet(pRetLen, returned);
+    return 1;
+}
+
+int CAVDuzADEMgr::QueryDevType(long lLoginID, char* pBuf, int nBufLen, int* pRetLen)
+{
+    COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
+    if (!device) return fail(kInvalidHandle);
+    if (!pBuf || nBufLen <= 0) return fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    const std::string type = device->m_strDeviceType;
+    if (type.size() >= static_cast<size_t>(nBufLen)) return fail(kBadParam);
+    memset(pBuf, 0, static_cast<size_t>(nBufLen));
+    memcpy(pBuf, type.data(), type.size());
+    setRet(pRetLen, static_cast<int>(type.size()));
+    return 1;
+}
+
+int CAVDuzADEMgr::QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime)
+{
+    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
+    if (!pCount) return fail(kBadParam);
+    if (!pCount->dwSize) return fail(kBadSize);
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    tagNET_GET_CODEID_COUNT count{sizeof(count), 0};
+    if (!QueryLibraryState(lLoginID, kStateCodeIdCount, nullptr, &count, sizeof(count), nullptr, waittime)) return 0;
+    ConvertParam(&count, pCount);
+    setRet(pRetLen, sizeof(count));
+    return 1;
+}
+
+int CAVDuzADEMgr::QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime)
+{
+    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
+    if (!pList) return fail(kBadParam);
+    if (!pList->dwSize) return fail(kBadSize);
+    if (!m_AVDuzADEAPI.AV_QueryState) return fail(kNotSupported);
+    tagNET_GET_CODEID_LIST list{};
+    list.dwSize = sizeof(list);
+    ConvertParam(pList, &list);
+    // The caller's entries lie its first entry's dwSize apart.
+    uint32_t stride = 0;
+    if (list.nQueryNum > 0 && list.pstuCodeIDInfo) memcpy(&stride, list.pstuCodeIDInfo, sizeof(stride));
+    if (list.nQueryNum < 0 || (list.nQueryNum > 0 && !stride)) return fail(kBadParam);
+    const size_t wanted = static_cast<size_t>(list.nQueryNum);
+    std::unique_ptr<AV_DUZADE::tagAV_CodeID_Info[]> entries(new (std::nothrow)
+                                                                AV_DUZADE::tagAV_CodeID_Info[wanted ? wanted : 1]());
+    if (!entries) return fail(kNoMemory);
+    for (size_t i = 0; i < wanted; ++i) entries[i].dwSize = sizeof(entries[i]);
+    CodeIdList request{sizeof(request), list.nStartIndex, list.nQueryNum, 0, entries.get()};
+    if (!QueryLibraryState(lLoginID, kStateCodeIdList, nullptr, &request, sizeof(request), nullptr, waittime))
+        return 0;
+    const int written = request.nRetCodeIDNum < list.nQueryNum ? request.nRetCodeIDNum : list.nQueryNum;
+    char* target = reinterpret_cast<char*>(list.pstuCodeIDInfo);
+    for (int i = 0; i < written; ++i) {
+        const AV_DUZADE::tagAV_CodeID_Info& from = entries[i];
+        tagNET_CODEID_INFO info{};
+        info.dwSize = sizeof(info);
+        info.nWirelessId = from.nWirelessId;
+        info.emType = from.emType;
+        memcpy(info.szUserName, from.szUserName, strnlen(from.szUserName, 7));
+        info.bEnable = from.bEnable;
+        memcpy(info.szCustomName, from.szCustomName, strnlen(from.szCustomName, 63));
+        info.nChannel = from.nChannel;
+        info.emMode = from.emMode;
+        ConvertParam(&info, reinterpret_cast<tagNET_CODEID_INFO*>(target + static_cast<size_t>(i) * stride));
+    }
+    list.nRetCodeIDNum = request.nRetCodeIDNum;
+    ConvertParam(&list, pList);
+    setRet(pRetLen, sizeof(list));
+    return 1;
+}
+
+// A record read by number: the caller's record in its newest form goes
+// through the getter of its type and back.
+int CAVDuzADEMgr::QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime)
+{
+    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
+    tagNET_CTRL_RECORDSET_PARAM param{};
+    param.dwSize = sizeof(param);
+    uint32_t size = 0;
+    if (nBufLen >= 1 && nBufLen >= static_cast<int>(sizeof(size))) memcpy(&size, pBuf, sizeof(size));
+    if (!size) return fail(kBadParam);
+    CopyCoveredRecord(pBuf, &param);
+    static const struct {
+        int sdkType;
+        int libType;
+    } kReads[] = {{4, AV_DUZADE::AV_RECORDSET_CARD},
+                  {5, AV_DUZADE::AV_RECORDSET_PASSWORD},
+                  {6, AV_DUZADE::AV_RECORDSET_CARDREC},
+                  {7, AV_DUZADE::AV_RECORDSET_HOLIDAY}};
+    int libType = 0;
+    for (const auto& read : kReads)
+        if (read.sdkType == param.emType && (!extended || read.sdkType == 4)) libType = read.libType;
+    int result = 0;
+    const AVRecordKind* kind = FindAVRecordKind(libType);
+    if (kind && param.pBuf) {
+        std::unique_ptr<char[]> local(new (std::nothrow) char[kind->sdkSize]());
+        std::unique_ptr<char[]> record(new (std::nothrow) char[kind->libSize]());
+        if (!local || !record) return fail(kNoMemory);
+        kind->presetSdk(local.get());
+        CopyCoveredRecord(param.pBuf, local.get());
+        kind->presetLibrary(record.get());
+        memcpy(record.get() + 4, local.get() + 4, sizeof(int)); // the record number
+        AV_DUZADE::tagAV_RecordSet_Param read{sizeof(read), libType, record.get(), 0};
+        int stateType = kStateRecord;
+        if (extended) {
+            auto* sdkCard = reinterpret_cast<tagNET_RECORDSET_ACCESS_CTL_CARD*>(local.get());
+            auto* libCard = reinterpret_cast<AV_DUZADE::tagAV_RecordSet_AccessCtlCard*>(record.get());
+            libCard->bEnableExtended = sdkCard->bEnableExtended;
+            libCard->stuFingerPrintInfoEx.pPacketData = sdkCard->stuFingerPrintInfoEx.pPacketData;
+            libCard->stuFingerPrintInfoEx.nPacketLen = sdkCard->stuFingerPrintInfoEx.nPacketLen;
+            read.nBufLen = 8;
+            stateType = kStateRecordEx;
+        }
+        if (QueryLibraryState(lLoginID, stateType, nullptr, &read, sizeof(read), nullptr, waittime)) {
+            result = kind->toSdk(local.get(), record.get());
+            CopyCoveredRecord(local.get(), param.pBuf);
+        }
+    }
+    CopyCoveredRecord(&param, pBuf);
+    *pRetLen = sizeof(param);
+    return result;
+}
+
+int CAVDuzADEMgr::QueryAbility(long, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen)
+{
+    if (!nSysInfolen || !pSysInfoBuffer || !m_AVDuzADEAPI.AV_QueryState) return 0;
+    *nSysInfolen = 0;
+    auto answer = [&](int length) {
+        if (maxlen < length) return fail(kBadParam);
+        memset(pSysInfoBuffer, 0, static_cast<size_t>(length));
+        *nSysInfolen = length;
+        return 1;
+    };
+    switch (nSystemType) {
+    case 26: {
+        if (!answer(2048)) return 0;
+        auto put = [&](int index, int value) { memcpy(pSysInfoBuffer + index * sizeof(int), &value, sizeof(value)); };
+        for (int index : {3, 20}) put(index, 7);
+        for (int index : {4, 19, 30, 33}) put(index, 1);
+        return 1;
+    }
+    case 256:
+        return answer(4);
+    case 257:
+        return answer(12);
+    default:
+        return 0;
+    }
+}
