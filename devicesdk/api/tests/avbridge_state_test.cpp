@@ -199,6 +199,71 @@ TEST_F(DevSdkApiBridgeState, CodeIdsIntoTheCallersStride)
     control.codeIds = nullptr;
 }
 
+TEST_F(DevSdkApiBridgeState, AlarmChannelFamilies)
+{
+    // Channel states: the library fills the caller's arrays; the returned
+    // counts come back.
+    control.stateInts[19] = 2;
+    int in[4] = {}, out[4] = {}, bells[4] = {}, exIn[4] = {}, exOut[4] = {};
+    tagNET_CLIENT_ALARM_CHANNELS_STATE states{};
+    states.dwSize = sizeof(states);
+    states.nAlarmInCount = 4;
+    states.pbAlarmInState = in;
+    states.nAlarmOutCount = 1;
+    states.pbAlarmOutState = out;
+    states.nAlarmBellCount = 4;
+    states.pbAlarmBellState = bells;
+    states.nExAlarmInCount = 4;
+    states.pbExAlarmInState = exIn;
+    states.nExAlarmOutCount = 4;
+    states.pbExAlarmOutState = exOut;
+    int returned = 0;
+    ASSERT_TRUE(query(339, &states, sizeof(states), &returned));
+    EXPECT_EQ(returned, 104);
+    EXPECT_EQ(states.nAlarmInRetCount, 2);
+    EXPECT_EQ(states.nExAlarmOutRetCount, 2);
+    EXPECT_EQ(in[1], 1);
+    EXPECT_EQ(in[2], 0);
+    EXPECT_EQ(out[1], 0) << "within the caller's capacity";
+    EXPECT_FALSE(query(339, &states, 103));
+
+    control.stateInts[20] = 3;
+    tagNET_EXALARMCHANNELS channels{sizeof(channels), 5, 0, nullptr, 5, 0, nullptr};
+    ASSERT_TRUE(query(341, &channels, sizeof(channels)));
+    EXPECT_EQ(channels.nRetExAlarmInNum, 3);
+    EXPECT_EQ(channels.nRetExAlarmOutNum, 3);
+
+    control.stateInts[21] = 3;
+    int locals[2] = {}, modes[2] = {};
+    tagNET_DEVSTATE_GET_BYPASS bypass{sizeof(bypass), 2, locals, 0, nullptr, modes, nullptr};
+    ASSERT_TRUE(query(342, &bypass, sizeof(bypass)));
+    EXPECT_EQ(modes[0], 3);
+
+    // Defence areas: library entries converted into the caller's, at most
+    // its capacity; with no capacity nothing is allocated and the counts
+    // still come back.
+    control.stateInts[23] = 3;
+    tagNET_ACTIVATEDEFENCEAREA_INFO areas[2] = {};
+    areas[0].dwSize = 77;
+    tagNET_ACTIVATEDEFENCEAREA defence{sizeof(defence), 2, 0, areas, 0, 0, nullptr};
+    ASSERT_TRUE(query(343, &defence, sizeof(defence)));
+    EXPECT_EQ(defence.nAlarmInRet, 3);
+    EXPECT_EQ(defence.nExAlarmInRet, 3);
+    EXPECT_EQ(areas[1].nChannel, 2);
+    EXPECT_EQ(areas[1].stuActivationTime.dwYear, 2024u);
+    EXPECT_EQ(areas[0].dwSize, 77u) << "the caller's size is kept";
+    defence.nAlarmInCount = 0;
+    defence.nAlarmInRet = 0;
+    ASSERT_TRUE(query(343, &defence, sizeof(defence)));
+    EXPECT_EQ(defence.nAlarmInRet, 3);
+
+    control.stateInts[27] = 1;
+    tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES active{sizeof(active), 4, 0};
+    ASSERT_TRUE(query(5475, &active, sizeof(active), &returned));
+    EXPECT_EQ(active.bActive, 5);
+    EXPECT_EQ(returned, 12);
+}
+
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
 {
     std::vector<char> buffer(2048, 'x');

@@ -49,7 +49,20 @@ enum LibraryState {
     kStateCodeIdList = 32,
     kStateRecordEx = 33,
     kStateDoorMode = 35,
+    kStateChannelStates = 19,
+    kStateExChannels = 20,
+    kStateBypass = 21,
+    kStateDefenceAreas = 23,
+    kStateSubsystemActive = 27,
 };
+
+// A defence area's activation as the library lists it.
+struct LibraryDefenceArea {
+    uint32_t dwSize;
+    int nChannel;
+    AV_DUZADE::tagAV_Time stuActivationTime;
+};
+static_assert(sizeof(LibraryDefenceArea) == 40, "library defence area");
 
 // The trade-type names: the library's list and the caller's record.
 const int kLibraryTrades = 128;
@@ -171,6 +184,12 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
         *pRetLen = sizeof(count);
         return 1;
     }
+    case 339:
+    case 341:
+    case 342:
+    case 343:
+    case 5475:
+        return QueryAlarmChannels(lLoginID, nType, pBuf, nBufLen, pRetLen, waittime);
     case 344:
     case 5490:
         return QueryRecordSet(lLoginID, nType == 5490, pBuf, nBufLen, pRetLen, waittime);
@@ -183,11 +202,6 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
     case 15:
     case 69:
     case 338:
-    case 339:
-    case 341:
-    case 342:
-    case 343:
-    case 5475:
     case 5477:
     case 5478:
     case 5479:
@@ -296,6 +310,142 @@ int CAVDuzADEMgr::QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, 
     list.nRetCodeIDNum = request.nRetCodeIDNum;
     ConvertParam(&list, pList);
     setRet(pRetLen, sizeof(list));
+    return 1;
+}
+
+// The alarm channel families: the library writes the element arrays straight
+// into the caller's memory, so only capacities and array pointers go in and
+// the returned counts come back. The defence areas are the exception: their
+// entries hold library times and are converted here.
+int CAVDuzADEMgr::QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime)
+{
+    using States = tagNET_CLIENT_ALARM_CHANNELS_STATE;
+    using Channels = tagNET_EXALARMCHANNELS;
+    using Bypass = tagNET_DEVSTATE_GET_BYPASS;
+    using Areas = tagNET_ACTIVATEDEFENCEAREA;
+    using Active = tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES;
+    const size_t size = nType == 339   ? sizeof(States)
+                        : nType == 341 ? sizeof(Channels)
+                        : nType == 342 ? sizeof(Bypass)
+                        : nType == 343 ? sizeof(Areas)
+                                       : sizeof(Active);
+    if (nBufLen < static_cast<int>(size)) return fail(kBadParam);
+    uint32_t given;
+    memcpy(&given, pBuf, sizeof(given));
+    if (!given) return fail(kBadParam);
+    // The caller's record in its newest form, and the library's copy.
+    alignas(8) char local[sizeof(States)] = {};
+    alignas(8) char library[sizeof(States)] = {};
+    const uint32_t localSize = static_cast<uint32_t>(size);
+    memcpy(local, &localSize, sizeof(localSize));
+    memcpy(library, &localSize, sizeof(localSize));
+    CopyCoveredRecord(pBuf, local);
+    int result = 0;
+    switch (nType) {
+    case 339: {
+        auto& in = *reinterpret_cast<States*>(local);
+        auto& out = *reinterpret_cast<States*>(library);
+        out.emType = in.emType;
+        out.nAlarmInCount = in.nAlarmInCount;
+        out.pbAlarmInState = in.pbAlarmInState;
+        out.nAlarmOutCount = in.nAlarmOutCount;
+        out.pbAlarmOutState = in.pbAlarmOutState;
+        out.nAlarmBellCount = in.nAlarmBellCount;
+        out.pbAlarmBellState = in.pbAlarmBellState;
+        out.nExAlarmInCount = in.nExAlarmInCount;
+        out.pbExAlarmInState = in.pbExAlarmInState;
+        out.nExAlarmOutCount = in.nExAlarmOutCount;
+        out.pbExAlarmOutState = in.pbExAlarmOutState;
+        result = QueryLibraryState(lLoginID, kStateChannelStates, nullptr, &out, sizeof(out), nullptr, waittime);
+        if (result) {
+            in.nAlarmInRetCount = out.nAlarmInRetCount;
+            in.nAlarmOutRetCount = out.nAlarmOutRetCount;
+            in.nAlarmBellRetCount = out.nAlarmBellRetCount;
+            in.nExAlarmInRetCount = out.nExAlarmInRetCount;
+            in.nExAlarmOutRetCount = out.nExAlarmOutRetCount;
+        }
+        break;
+    }
+    case 341: {
+        auto& in = *reinterpret_cast<Channels*>(local);
+        auto& out = *reinterpret_cast<Channels*>(library);
+        out.nExAlarmInCount = in.nExAlarmInCount;
+        out.pstuExAlarmInInfo = in.pstuExAlarmInInfo;
+        out.nExAlarmOutCount = in.nExAlarmOutCount;
+        out.pstuExAlarmOutInfo = in.pstuExAlarmOutInfo;
+        result = QueryLibraryState(lLoginID, kStateExChannels, nullptr, &out, sizeof(out), nullptr, waittime);
+        if (result) {
+            in.nRetExAlarmInNum = out.nRetExAlarmInNum;
+            in.nRetExAlarmOutNum = out.nRetExAlarmOutNum;
+        }
+        break;
+    }
+    case 342: {
+        auto& out = *reinterpret_cast<Bypass*>(library);
+        out = *reinterpret_cast<Bypass*>(local);
+        out.dwSize = sizeof(out);
+        result = QueryLibraryState(lLoginID, kStateBypass, nullptr, &out, sizeof(out), nullptr, waittime);
+        break;
+    }
+    case 343:
+        result = QueryDefenceAreas(lLoginID, *reinterpret_cast<Areas*>(local), waittime);
+        break;
+    default: {
+        auto& in = *reinterpret_cast<Active*>(local);
+        Active out{sizeof(out), in.nChannelId, 0};
+        result = QueryLibraryState(lLoginID, kStateSubsystemActive, nullptr, &out, sizeof(out), nullptr, waittime);
+        if (result) in.bActive = out.bActive;
+        break;
+    }
+    }
+    if (!result) return 0;
+    CopyCoveredRecord(local, pBuf);
+    *pRetLen = static_cast<int>(size);
+    return 1;
+}
+
+int CAVDuzADEMgr::QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& areas, int waittime)
+{
+    struct LibraryAreas {
+        uint32_t dwSize;
+        int nAlarmInCount;
+        int nAlarmInRet;
+        LibraryDefenceArea* pAlarmIn;
+        int nExAlarmInCount;
+        int nExAlarmInRet;
+        LibraryDefenceArea* pExAlarmIn;
+    };
+    static_assert(sizeof(LibraryAreas) == sizeof(tagNET_ACTIVATEDEFENCEAREA), "same layout as the caller's");
+    const int localCount = areas.nAlarmInCount > 0 ? areas.nAlarmInCount : 0;
+    const int extendedCount = areas.nExAlarmInCount > 0 ? areas.nExAlarmInCount : 0;
+    auto entries = [](int count) {
+        std::unique_ptr<LibraryDefenceArea[]> block;
+        if (count) block.reset(new (std::nothrow) LibraryDefenceArea[count]());
+        for (int i = 0; block && i < count; ++i) {
+            block[i].dwSize = sizeof(LibraryDefenceArea);
+            block[i].stuActivationTime.dwSize = sizeof(AV_DUZADE::tagAV_Time);
+        }
+        return block;
+    };
+    auto local = entries(localCount);
+    auto extended = entries(extendedCount);
+    if ((localCount && !local) || (extendedCount && !extended)) return fail(0x80000016);
+    LibraryAreas request{sizeof(request), localCount, 0, local.get(), extendedCount, 0, extended.get()};
+    if (!QueryLibraryState(lLoginID, kStateDefenceAreas, nullptr, &request, sizeof(request), nullptr, waittime))
+        return 0;
+    // The caller's entries are 32 bytes each; their dwSize stays the caller's.
+    auto copyOut = [](const LibraryDefenceArea* from, int capacity, int returned,
+                      tagNET_ACTIVATEDEFENCEAREA_INFO* to) {
+        const int count = returned < capacity ? returned : capacity;
+        for (int i = 0; to && i < count; ++i) {
+            to[i].nChannel = from[i].nChannel;
+            to[i].stuActivationTime = ConvertAVTimeToNetTime(from[i].stuActivationTime);
+        }
+    };
+    copyOut(local.get(), localCount, request.nAlarmInRet, areas.pstuAlarmInDefenceAreaInfo);
+    copyOut(extended.get(), extendedCount, request.nExAlarmInRet, areas.pstuExAlarmInDefenceAreaInfo);
+    areas.nAlarmInRet = request.nAlarmInRet;
+    areas.nExAlarmInRet = request.nExAlarmInRet;
     return 1;
 }
 

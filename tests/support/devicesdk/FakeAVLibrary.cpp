@@ -504,6 +504,67 @@ AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_D
         list->nRet = c->codeIdRet;
         return 1;
     }
+    case 19: { // channel states: each of the five arrays gets its returned count of ones
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 104)) return 0;
+        char* record = static_cast<char*>(out->pBuf);
+        for (size_t pair : {8, 24, 40, 56, 80}) {
+            int capacity;
+            int* array;
+            memcpy(&capacity, record + pair, 4);
+            memcpy(&array, record + pair + 8, sizeof(array));
+            for (int i = 0; array && i < capacity && i < c->stateInts[type]; ++i) array[i] = 1;
+            memcpy(record + pair + 4, &c->stateInts[type], 4);
+        }
+        return 1;
+    }
+    case 20: { // extension channels: the two returned counts
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 40)) return 0;
+        char* record = static_cast<char*>(out->pBuf);
+        for (size_t at : {8, 28}) memcpy(record + at, &c->stateInts[type], 4);
+        return 1;
+    }
+    case 21: { // bypass: the first local mode
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 48)) return 0;
+        char* record = static_cast<char*>(out->pBuf);
+        int count;
+        int* modes;
+        memcpy(&count, record + 4, 4);
+        memcpy(&modes, record + 32, sizeof(modes));
+        if (count > 0 && modes) modes[0] = c->stateInts[type];
+        return 1;
+    }
+    case 23: { // defence areas: entries with their channel and a time
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 40)) return 0;
+        char* record = static_cast<char*>(out->pBuf);
+        const size_t pairs[2][2] = {{4, 16}, {24, 32}}; // capacity and entries; the count follows the capacity
+        for (const auto& pair : pairs) {
+            int capacity;
+            uint8_t* entries;
+            memcpy(&capacity, record + pair[0], 4);
+            memcpy(&entries, record + pair[1], sizeof(entries));
+            for (int i = 0; i < capacity; ++i) {
+                uint32_t sizes[2];
+                memcpy(&sizes[0], entries + i * 40, 4);
+                memcpy(&sizes[1], entries + i * 40 + 8, 4);
+                if (sizes[0] != 40 || sizes[1] != 32) {
+                    c->badSizes++;
+                    return 0;
+                }
+                const int channel = i + 1;
+                const int year = 2024;
+                memcpy(entries + i * 40 + 4, &channel, 4);
+                memcpy(entries + i * 40 + 12, &year, 4);
+            }
+            memcpy(record + pair[0] + 4, &c->stateInts[type], 4);
+        }
+        return 1;
+    }
+    case 27: { // a sub-system's activation
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 12)) return 0;
+        int* record = static_cast<int*>(out->pBuf);
+        record[2] = record[1] + c->stateInts[type];
+        return 1;
+    }
     default:
         return unserved();
     }

@@ -19,6 +19,7 @@ struct _USER_GROUP_INFO_EX2;
 struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
+struct tagNET_ACTIVATEDEFENCEAREA;
 struct _USER_INFO_NEW;
 struct tagLogSetPrintInfo;
 struct tagNET_IN_STARTLOGINEX;
@@ -307,6 +308,8 @@ private:
     int QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned, int waittime,
                           bool quiet = false);
     int QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& areas, int waittime);
     int QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     template <class Fn, class... Args>
     int CallLibrary(Fn entry, Args... args);
