@@ -1,6 +1,7 @@
 // State and ability queries of a bridge login through the exports, with the
 // stand-in AV library bound.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ApiTestSupport.h"
@@ -8,6 +9,7 @@
 #include "manager/AccessControlRecords.h"
 #include "manager/RecordSetTypes.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ReqNetInterfaces.h"
 
 namespace {
 
@@ -262,6 +264,22 @@ TEST_F(DevSdkApiBridgeState, AlarmChannelFamilies)
     ASSERT_TRUE(query(5475, &active, sizeof(active), &returned));
     EXPECT_EQ(active.bActive, 5);
     EXPECT_EQ(returned, 12);
+}
+
+TEST_F(DevSdkApiBridgeState, NetworkInterfaceTakesOnlyThePhysicalAddress)
+{
+    auto info = std::make_unique<tagQXDEV_NETINTERFACE_INFO>();
+    memset(info.get(), 0, sizeof(*info));
+    info->dwSize = sizeof(*info);
+    strcpy(info->szName, "eth0");
+    int returned = 0;
+    ASSERT_TRUE(query(69, info.get(), sizeof(*info), &returned));
+    EXPECT_EQ(returned, 4976);
+    EXPECT_STREQ(info->szMAC, "00:11:22:33:44:55");
+    EXPECT_STREQ(info->szName, "eth0");
+    info->dwSize = 0;
+    EXPECT_FALSE(query(69, info.get(), sizeof(*info)));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
 }
 
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)

@@ -12,6 +12,7 @@
 #include "manager/Manager.h"
 #include "manager/RecordSetTypes.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ReqNetInterfaces.h"
 
 namespace {
 
@@ -54,7 +55,13 @@ enum LibraryState {
     kStateBypass = 21,
     kStateDefenceAreas = 23,
     kStateSubsystemActive = 27,
+    kStateNetInterface = 11,
 };
+
+// The library's network record: only its physical address is taken.
+const size_t kNetRecordSize = 516;
+const size_t kNetAddressAt = 116;
+const size_t kNetAddressLength = 32;
 
 // A defence area's activation as the library lists it.
 struct LibraryDefenceArea {
@@ -168,6 +175,27 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
         *pRetLen = kTradeRecordSize;
         return 1;
     }
+    case 69: {
+        using Interface = tagQXDEV_NETINTERFACE_INFO;
+        if (!atLeast(sizeof(Interface))) return fail(kBadParam);
+        uint32_t given;
+        memcpy(&given, pBuf, sizeof(given));
+        if (!given) return fail(kBadParam);
+        auto local = std::make_unique<Interface>();
+        memset(local.get(), 0, sizeof(*local));
+        local->dwSize = sizeof(*local);
+        CopyCoveredRecord(pBuf, local.get());
+        alignas(8) char record[kNetRecordSize] = {};
+        const uint32_t size = kNetRecordSize;
+        memcpy(record, &size, sizeof(size));
+        if (!QueryLibraryState(lLoginID, kStateNetInterface, nullptr, record, sizeof(record), nullptr, waittime))
+            return 0;
+        memcpy(local->szMAC, record + kNetAddressAt, kNetAddressLength);
+        local->szMAC[sizeof(local->szMAC) - 1] = '\0';
+        CopyCoveredRecord(local.get(), pBuf);
+        *pRetLen = sizeof(Interface);
+        return 1;
+    }
     case 53:
         return QueryDevOnline(lLoginID, pBuf, nBufLen, pRetLen);
     case 93:
@@ -200,7 +228,6 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
     // State types whose SDK records this family cannot read yet.
     case 9:
     case 15:
-    case 69:
     case 338:
     case 5477:
     case 5478:

@@ -559,6 +559,11 @@ AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_D
         }
         return 1;
     }
+    case 11: { // a network interface: its physical address at 116
+        if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 516)) return 0;
+        memcpy(static_cast<char*>(out->pBuf) + 116, "00:11:22:33:44:55", 18);
+        return 1;
+    }
     case 27: { // a sub-system's activation
         if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(out->pBuf), 12)) return 0;
         int* record = static_cast<int*>(out->pBuf);
