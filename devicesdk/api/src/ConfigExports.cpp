@@ -22,12 +22,16 @@ namespace {
 afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The device-time reads name the time they got in their leave line.
-template <class Time, class Op>
-BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, Op op)
+template <class Time, class BridgeOp, class Op>
+BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, BridgeOp bridgeOp, Op op)
 {
     const apiframe::Call quiet{call.name, call.line, call.level, true};
     bool reachedModule = false;
-    const BOOL ret = LoginBool(quiet, login, variant, [&] {
+    const auto bridged = [&]() -> long {
+        reachedModule = true;
+        return bridgeOp();
+    };
+    const BOOL ret = LoginBool(quiet, login, variant, bridged, [&] {
         reachedModule = true;
         return op();
     });
@@ -37,6 +41,12 @@ BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* tim
     else
         apiframe::Leave(call, "Leave %s.[ret=%d.]", call.name, ret);
     return ret;
+}
+
+template <class Time, class Op>
+BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, Op op)
+{
+    return readTime(call, login, variant, time, apiframe::UnsupportedHandle, op);
 }
 
 BOOL queryRecordState(const apiframe::Call& call, Bridge variant, LLONG login, char* buffer, int maxlen,
@@ -129,7 +139,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime
 {
     API_ENTER("Enter CLIENT_QueryDeviceTime. [lLoginID=%ld, pDeviceTime=%p, waittime=%d.]", lLoginID,
               static_cast<void*>(pDeviceTime), waittime);
-    return readTime(API_CALL("CLIENT_QueryDeviceTime"), lLoginID, Bridge::Served, pDeviceTime, [&] {
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.GetDeviceTime(lLoginID, pDeviceTime, waittime); };
+    return readTime(API_CALL("CLIENT_QueryDeviceTime"), lLoginID, Bridge::Served, pDeviceTime, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.QueryDeviceTime(deviceOf(lLoginID), pDeviceTime, waittime); });
     });
@@ -149,7 +160,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTimeEx(LLONG lLoginID, NET_TIME_EX* pDevic
 CLIENT_SDK_API BOOL CLIENT_SetupDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime)
 {
     API_ENTER("Enter CLIENT_SetupDeviceTime. [lLoginID=%ld, devicetime=%s.]", lLoginID, TimeText(pDeviceTime).text);
-    return LoginBool(API_CALL("CLIENT_SetupDeviceTime"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.SetDeviceTime(lLoginID, pDeviceTime); };
+    return LoginBool(API_CALL("CLIENT_SetupDeviceTime"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.SetupDeviceTime(deviceOf(lLoginID), pDeviceTime, 0); });
     });

@@ -140,7 +140,11 @@ CLIENT_SDK_API BOOL CLIENT_GetNewDevConfig(LLONG lLoginID, char* szCommand, int 
             "dwOutBufferSize=%u, error=%p, waittime=%d.]",
             lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
             static_cast<void*>(error), waittime);
-    return LoginBool(debugCall("CLIENT_GetNewDevConfig", __LINE__), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.GetNewConfig(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
+                                          waittime);
+    };
+    return LoginBool(debugCall("CLIENT_GetNewDevConfig", __LINE__), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.GetDevConfig(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error, waittime);
         });
@@ -154,7 +158,11 @@ CLIENT_SDK_API BOOL CLIENT_SetNewDevConfig(LLONG lLoginID, char* szCommand, int 
               "dwInBufferSize=%u, error=%p, restart=%p, waittime=%d.]",
               lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szInBuffer), dwInBufferSize,
               static_cast<void*>(error), static_cast<void*>(restart), waittime);
-    return LoginBool(API_CALL("CLIENT_SetNewDevConfig"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.SetNewConfig(lLoginID, szCommand, nChannelID, szInBuffer, dwInBufferSize, error, restart,
+                                          waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_SetNewDevConfig"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.SetDevConfig(lLoginID, szCommand, nChannelID, szInBuffer, dwInBufferSize, error, restart,
                                   waittime);
@@ -205,7 +213,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryNewSystemInfo(LLONG lLoginID, char* szCommand, i
               "dwOutBufferSize=%u, error=%p, waittime=%d.]",
               lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
               static_cast<void*>(error), waittime);
-    return LoginBool(API_CALL("CLIENT_QueryNewSystemInfo"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryNewSysInfo(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
+                                             waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_QueryNewSystemInfo"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.GetDevFunctionInfo(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
                                         waittime);

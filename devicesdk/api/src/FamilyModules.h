@@ -36,6 +36,13 @@ BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant
     return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, apiframe::UnsupportedHandle, op);
 }
 
+// The same frame with the bridge's operation for its logins.
+template <class BridgeOp, class Op>
+BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, BridgeOp bridgeOp, Op op)
+{
+    return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, bridgeOp, op);
+}
+
 } // namespace family
 
 // An export over a login whose module operation is not built yet: the login

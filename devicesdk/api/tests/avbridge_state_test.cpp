@@ -282,6 +282,47 @@ TEST_F(DevSdkApiBridgeState, NetworkInterfaceTakesOnlyThePhysicalAddress)
     EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
 }
 
+TEST_F(DevSdkApiBridgeState, ConfigurationByNameAndTheDevicesClock)
+{
+    control.configReply = R"({"Enable":true})";
+    char text[64] = {};
+    int error = 0;
+    ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>("Alarm"), 0, text, sizeof(text), &error, 1000));
+    EXPECT_STREQ(text, R"({"Enable":true})");
+
+    char written[] = R"({"Enable":false})";
+    for (uint32_t options : {0u, 2u, 1u}) {
+        SCOPED_TRACE(options);
+        control.setupOptions = options;
+        int restart = -1;
+        ASSERT_TRUE(CLIENT_SetNewDevConfig(login, const_cast<char*>("Alarm"), 3, written, sizeof(written), &error,
+                                           &restart, 1000));
+        EXPECT_EQ(restart, options == 2u ? 1 : 0) << "only the restart bit";
+    }
+    EXPECT_STREQ(control.setupCommand, "Alarm");
+    EXPECT_EQ(control.setupChannel, 3);
+    EXPECT_STREQ(control.setupText, written);
+
+    char caps[256] = {};
+    ASSERT_TRUE(CLIENT_QueryNewSystemInfo(login, const_cast<char*>("alarm.getExAlarmCaps"), 0, caps, sizeof(caps),
+                                          &error, 1000));
+    EXPECT_NE(std::string(caps).find("AlarmIn"), std::string::npos);
+
+    // The clock round-trips through the library's 32-byte time.
+    NET_TIME now{};
+    ASSERT_TRUE(CLIENT_QueryDeviceTime(login, &now, 1000));
+    EXPECT_EQ(now.dwYear, 2026u);
+    EXPECT_EQ(now.dwSecond, 30u);
+    NET_TIME set{2027, 2, 28, 23, 59, 58};
+    ASSERT_TRUE(CLIENT_SetupDeviceTime(login, &set));
+    EXPECT_EQ(control.timeSets, 1);
+    NET_TIME back{};
+    ASSERT_TRUE(CLIENT_QueryDeviceTime(login, &back, 1000));
+    EXPECT_EQ(memcmp(&back, &set, sizeof(set)), 0);
+    EXPECT_FALSE(CLIENT_QueryDeviceTime(login, nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+}
+
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
 {
     std::vector<char> buffer(2048, 'x');

@@ -575,6 +575,35 @@ AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_D
     }
 }
 
+AV_EXPORT int AV_SetupConfig(long, const AV_DUZADE::tagAV_IN_SetupConfig* in, AV_DUZADE::tagAV_OUT_SetupConfig* out,
+                             int)
+{
+    if (!sized(in, 32) || !sized(out, 8) || !in->szCommand || !in->pBuf) return 0;
+    snprintf(control()->setupCommand, sizeof(control()->setupCommand), "%s", in->szCommand);
+    snprintf(control()->setupText, sizeof(control()->setupText), "%s", in->pBuf);
+    control()->setupChannel = in->nChannelID;
+    out->nOptions = control()->setupOptions;
+    return 1;
+}
+
+AV_EXPORT int AV_GetDeviceTime(long, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_DeviceTime* out, int)
+{
+    if (!sized(in, 4) || !sized(out, 36) || !sized(&out->stuTime, 32)) return 0;
+    const int* t = control()->deviceTime;
+    out->stuTime = {32, t[0], t[1], t[2], t[3], t[4], t[5], 0};
+    return 1;
+}
+
+AV_EXPORT int AV_SetDeviceTime(long, const AV_DUZADE::tagAV_DeviceTime* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 36) || !sized(&in->stuTime, 32) || !sized(out, 4) || in->stuTime.nReserved != 0) return 0;
+    const AV_DUZADE::tagAV_Time& time = in->stuTime;
+    const int values[6] = {time.nYear, time.nMonth, time.nDay, time.nHour, time.nMinute, time.nSecond};
+    memcpy(control()->deviceTime, values, sizeof(values));
+    control()->timeSets++;
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -591,9 +620,6 @@ FAKE_UNSERVED(AV_ControlDevice)
 FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
 FAKE_UNSERVED(AV_StopUpgrade)
-FAKE_UNSERVED(AV_SetupConfig)
-FAKE_UNSERVED(AV_GetDeviceTime)
-FAKE_UNSERVED(AV_SetDeviceTime)
 FAKE_UNSERVED(AV_QuerySystemInfo)
 FAKE_UNSERVED(AV_GetUserAuthorityList)
 FAKE_UNSERVED(AV_GetUserGroupList)

@@ -99,4 +99,12 @@ struct FakeAVControl {
     const void* codeIds = nullptr; // library code-ID records
     int codeIdCount = 0;
     int codeIdRet = 0;
+    // Configuration writes: the last name, channel and text received, and
+    // the options the device answers; the device's clock.
+    char setupCommand[64] = {};
+    std::atomic<int> setupChannel{-2};
+    char setupText[256] = {};
+    uint32_t setupOptions = 0;
+    int deviceTime[6] = {2026, 12, 19, 20, 15, 30};
+    std::atomic<int> timeSets{0};
 };

@@ -62,6 +62,12 @@ using InsertAccessControlCards = int (*)(long loginHandle, int count, AV_DUZADE:
 using ClearRepeatEnter = int (*)(long loginHandle, const char* cardNo, int waitTime);
 using QueryState = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryState* in,
                             AV_DUZADE::tagAV_OUT_QueryState* out, int waitTime);
+using SetupConfig = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_SetupConfig* in,
+                             AV_DUZADE::tagAV_OUT_SetupConfig* out, int waitTime);
+using GetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_DeviceTime* out,
+                               int waitTime);
+using SetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_DeviceTime* in, AV_DUZADE::tagAV_Small* out,
+                               int waitTime);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

@@ -194,6 +194,14 @@ public:
     // with 0x80000017 in `error` when the library cannot read one.
     int GetNewConfig(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                      unsigned int dwOutBufferSize, int* error, int waittime);
+    // A JSON configuration written to the device; `restart` (when given)
+    // receives whether the device must restart to apply it.
+    int SetNewConfig(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                     unsigned int dwInBufferSize, int* error, int* restart, int waittime);
+    int QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                        unsigned int dwOutBufferSize, int* error, int waittime);
+    int GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime);
+    int SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime);
     // A group or user record of the library as the SDK's, with its right
     // names expanded into at most 1024 right numbers by the device's counts.
     int ConvertGroupInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,

@@ -41,9 +41,9 @@
     X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::Untyped)                              \
     X(AV_QueryState, "AV_QueryState", AVFn::QueryState)                             \
     X(AV_QueryConfig, "AV_QueryConfig", AVFn::QueryConfig)                          \
-    X(AV_SetupConfig, "AV_SetupConfig", AVFn::Untyped)                              \
-    X(AV_GetDeviceTime, "AV_GetDeviceTime", AVFn::Untyped)                          \
-    X(AV_SetDeviceTime, "AV_SetDeviceTime", AVFn::Untyped)                          \
+    X(AV_SetupConfig, "AV_SetupConfig", AVFn::SetupConfig)                          \
+    X(AV_GetDeviceTime, "AV_GetDeviceTime", AVFn::GetDeviceTime)                    \
+    X(AV_SetDeviceTime, "AV_SetDeviceTime", AVFn::SetDeviceTime)                    \
     X(AV_QuerySystemInfo, "AV_QuerySystemInfo", AVFn::QuerySystemInfo)                  \
     X(AV_QueryNewSystemInfo, "AV_QueryNewSystemInfo", AVFn::QueryNewSystemInfo)         \
     X(AV_GetUserAuthorityList, "AV_GetUserAuthorityList", AVFn::Untyped)            \

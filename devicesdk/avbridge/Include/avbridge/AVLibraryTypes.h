@@ -310,3 +310,27 @@ struct tagAV_OUT_QueryState {
 static_assert(sizeof(tagAV_IN_QueryState) == 16 && sizeof(tagAV_OUT_QueryState) == 24, "library state query");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A configuration written by name, and whether the device must restart.
+struct tagAV_IN_SetupConfig {
+    uint32_t dwSize; // 32
+    const char* szCommand;
+    int nChannelID;
+    const char* pBuf;
+};
+struct tagAV_OUT_SetupConfig {
+    uint32_t dwSize; // 8
+    uint32_t nOptions; // bit 1: restart to apply
+};
+// The device's clock.
+struct tagAV_DeviceTime {
+    uint32_t dwSize; // 36
+    tagAV_Time stuTime;
+};
+static_assert(sizeof(tagAV_IN_SetupConfig) == 32 && sizeof(tagAV_OUT_SetupConfig) == 8 &&
+                  sizeof(tagAV_DeviceTime) == 36,
+              "library configuration and time records");
+
+} // namespace AV_DUZADE
