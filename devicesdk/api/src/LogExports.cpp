@@ -81,8 +81,12 @@ CLIENT_SDK_API BOOL CLIENT_QueryDevLogCount(LLONG lLoginID, void* pInParam, void
 {
     API_ENTER("Enter CLIENT_QueryDevLogCount. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
               pInParam, pOutParam, waittime);
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryLogCount(lLoginID, static_cast<const tagNET_IN_GETCOUNT_LOG_PARAM*>(pInParam),
+                                           static_cast<tagNET_OUT_GETCOUNT_LOG_PARAM*>(pOutParam), waittime);
+    };
     return apiframe::OnLogin<apiframe::AsVerdict>(API_CALL("CLIENT_QueryDevLogCount"), lLoginID, Bridge::Served,
-                                                  apiframe::UnsupportedHandle, [&] {
+                                                  bridged, [&] {
         return apimodules::ConfigEx().QueryLogCount(lLoginID, static_cast<tagNET_IN_GETCOUNT_LOG_PARAM*>(pInParam),
                                                     static_cast<tagNET_OUT_GETCOUNT_LOG_PARAM*>(pOutParam), waittime);
     });
@@ -105,8 +109,12 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
 {
     API_ENTER("Enter CLIENT_StartQueryLog. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.StartQueryLog(lLoginID, static_cast<const tagNET_IN_START_QUERYLOG*>(pInParam),
+                                           static_cast<tagNET_OUT_START_QUERYLOG*>(pOutParam), nWaitTime);
+    };
     return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartQueryLog"), lLoginID, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, [&] {
+                                                 bridged, [&] {
         return apimodules::ConfigEx().StartQueryLog(lLoginID, static_cast<const tagNET_IN_START_QUERYLOG*>(pInParam),
                                                     static_cast<tagNET_OUT_START_QUERYLOG*>(pOutParam), nWaitTime);
     });
@@ -116,11 +124,11 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
 // handle whose login is not valid.
 namespace {
 
-template <class Op>
-BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, Op op)
+template <class BridgeOp, class Op>
+BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, BridgeOp bridgeOp, Op op)
 {
     return apiframe::OnService<apiframe::AsVerdict>(
-        call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
+        call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, bridgeOp, [&] {
             CDevConfigEx& module = apimodules::ConfigEx();
             const LLONG login = module.GetLoginHandleByLogID(static_cast<long>(logId));
             if (!login) {
@@ -139,7 +147,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 {
     API_ENTER("Enter CLIENT_QueryNextLog. [lLogID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLogID, pInParam,
               pOutParam, nWaitTime);
-    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID, [&](CDevConfigEx& module) {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryNextLog(static_cast<long>(lLogID), static_cast<const tagNET_IN_QUERYNEXTLOG*>(pInParam),
+                                          static_cast<tagNET_OUT_QUERYNEXTLOG*>(pOutParam), nWaitTime);
+    };
+    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID, bridged, [&](CDevConfigEx& module) {
         return module.QueryNextLog(static_cast<long>(lLogID), static_cast<const tagNET_IN_QUERYNEXTLOG*>(pInParam),
                                    static_cast<tagNET_OUT_QUERYNEXTLOG*>(pOutParam), nWaitTime);
     });
@@ -148,6 +160,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 CLIENT_SDK_API BOOL CLIENT_StopQueryLog(LLONG lLogID)
 {
     API_ENTER("Enter CLIENT_StopQueryLog. [lLogID=%ld.]", lLogID);
-    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID,
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.StopQueryLog(static_cast<long>(lLogID)); };
+    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID, bridged,
                             [&](CDevConfigEx& module) { return module.StopQueryLog(static_cast<long>(lLogID)); });
 }

@@ -9,6 +9,7 @@
 #include "manager/AccessControlRecords.h"
 #include "manager/RecordSetTypes.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/DeviceLogRecords.h"
 #include "rpc/ReqNetInterfaces.h"
 
 namespace {
@@ -321,6 +322,64 @@ TEST_F(DevSdkApiBridgeState, ConfigurationByNameAndTheDevicesClock)
     EXPECT_EQ(memcmp(&back, &set, sizeof(set)), 0);
     EXPECT_FALSE(CLIENT_QueryDeviceTime(login, nullptr, 1000));
     EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+}
+
+TEST_F(DevSdkApiBridgeState, LogsCountedAndReadPageByPage)
+{
+    control.logCount = 12;
+    tagNET_IN_GETCOUNT_LOG_PARAM countIn{};
+    countIn.dwSize = sizeof(countIn);
+    countIn.stuQueryParam.emLogType = 0;
+    countIn.stuQueryParam.stuStartTime = {2025, 1, 1, 0, 0, 0};
+    countIn.stuQueryParam.nStartNum = 3;
+    tagNET_OUT_GETCOUNT_LOG_PARAM countOut{sizeof(countOut), 0};
+    ASSERT_TRUE(CLIENT_QueryDevLogCount(login, &countIn, &countOut, 1000));
+    EXPECT_EQ(countOut.nLogCount, 12);
+    EXPECT_EQ(control.logStart, 3);
+    EXPECT_EQ(control.logStops, 1) << "the count's own query is closed";
+    EXPECT_FALSE(CLIENT_QueryDevLogCount(login, nullptr, &countOut, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+
+    tagNET_IN_START_QUERYLOG startIn{sizeof(startIn)};
+    tagNET_OUT_START_QUERYLOG startOut{sizeof(startOut)};
+    const LLONG logs = CLIENT_StartQueryLog(login, &startIn, &startOut, 1000);
+    ASSERT_NE(logs, 0);
+
+    // Five entries into room for three, the library reporting seven: three
+    // written, its count reported; details cut to 1023 characters.
+    control.logEntryCount = 5;
+    control.logRet = 7;
+    control.logDetailLength = 1500;
+    std::vector<tagNET_LOG_INFO> entries(3);
+    for (auto& entry : entries) {
+        memset(&entry, 0, sizeof(entry));
+        entry.dwSize = sizeof(entry);
+        entry.stuLogMsg.dwSize = sizeof(entry.stuLogMsg);
+    }
+    tagNET_IN_QUERYNEXTLOG nextIn{sizeof(nextIn), 10};
+    tagNET_OUT_QUERYNEXTLOG nextOut{sizeof(nextOut), 3, entries.data(), 0};
+    ASSERT_TRUE(CLIENT_QueryNextLog(logs, &nextIn, &nextOut, 1000));
+    EXPECT_EQ(control.logWanted, 10);
+    EXPECT_EQ(nextOut.nRetCount, 7);
+    EXPECT_STREQ(entries[2].szUserName, "user2");
+    EXPECT_STREQ(entries[2].szLogType, "Reboot");
+    EXPECT_EQ(entries[2].stuTime.dwSecond, 2u);
+    EXPECT_EQ(strlen(entries[2].stuLogMsg.szLogMessage), 1023u);
+
+    // An older entry that ends before the message gets only what fits, at
+    // its own stride; a missing wanted count asks for none.
+    const uint32_t older = offsetof(tagNET_LOG_INFO, stuLogMsg);
+    std::vector<char> short_(2 * older, 0);
+    for (int i = 0; i < 2; ++i) memcpy(short_.data() + i * older, &older, 4);
+    tagNET_IN_QUERYNEXTLOG noCount{4, 99};
+    tagNET_OUT_QUERYNEXTLOG shortOut{sizeof(shortOut), 2, reinterpret_cast<tagNET_LOG_INFO*>(short_.data()), 0};
+    ASSERT_TRUE(CLIENT_QueryNextLog(logs, &noCount, &shortOut, 1000));
+    EXPECT_EQ(control.logWanted, 0);
+    EXPECT_STREQ(short_.data() + older + offsetof(tagNET_LOG_INFO, szUserName), "user1");
+
+    ASSERT_TRUE(CLIENT_StopQueryLog(logs));
+    EXPECT_FALSE(CLIENT_QueryNextLog(logs, &nextIn, &nextOut, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000004u);
 }
 
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)

@@ -15,6 +15,7 @@
 
 #include "FakeAVLibrary.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "avbridge/AVLogTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
 
 #define AV_EXPORT extern "C" __attribute__((visibility("default")))
@@ -604,6 +605,53 @@ AV_EXPORT int AV_SetDeviceTime(long, const AV_DUZADE::tagAV_DeviceTime* in, AV_D
     return 1;
 }
 
+AV_EXPORT long AV_QueryLog(long, const AV_DUZADE::tagAV_IN_QueryLog* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 200) || !sized(out, 4)) return 0;
+    // A paged search is whole: its condition, times included, is all zero.
+    const bool whole = in->stuStartTime.dwSize == 0 && in->stuEndTime.dwSize == 0;
+    if (!whole && (!sized(&in->stuStartTime, 32) || !sized(&in->stuEndTime, 32))) return 0;
+    snprintf(control()->logType, sizeof(control()->logType), "%s", in->szLogType);
+    control()->logStart = in->nStartNum;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return ++g_nextHandle;
+}
+
+AV_EXPORT int AV_QueryLogCount(long, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_OUT_QueryLogCount* out, int)
+{
+    if (!sized(in, 4) || !sized(out, 8)) return 0;
+    out->nCount = control()->logCount;
+    return 1;
+}
+
+AV_EXPORT int AV_GetNextLog(long, const AV_DUZADE::tagAV_IN_GetNextLog* in, AV_DUZADE::tagAV_OUT_GetNextLog* out,
+                            int)
+{
+    if (!sized(in, 8) || !sized(out, 24) || !out->pstuLogs) return 0;
+    for (int i = 0; i < out->nMaxCount; ++i) {
+        const AV_DUZADE::tagAV_Log_Info& entry = out->pstuLogs[i];
+        if (!sized(&entry, 1224) || !sized(&entry.stuTime, 32) || !sized(&entry.stuDetail, 1028)) return 0;
+    }
+    control()->logWanted = in->nCount;
+    const int fill = control()->logEntryCount < out->nMaxCount ? control()->logEntryCount : out->nMaxCount;
+    for (int i = 0; i < fill; ++i) {
+        AV_DUZADE::tagAV_Log_Info& entry = out->pstuLogs[i];
+        entry.stuTime = {32, 2025, 3, 4, 5, 6, i, 99};
+        snprintf(entry.szUser, sizeof(entry.szUser), "user%d", i);
+        snprintf(entry.szLogType, sizeof(entry.szLogType), "Reboot");
+        const int length = control()->logDetailLength < 1023 ? control()->logDetailLength : 1023;
+        memset(entry.stuDetail.szDetail, 'd', static_cast<size_t>(length));
+    }
+    out->nRetCount = control()->logRet;
+    return 1;
+}
+
+AV_EXPORT int AV_StopQueryLog(long)
+{
+    control()->logStops++;
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -627,10 +675,6 @@ FAKE_UNSERVED(AV_GetUserList)
 FAKE_UNSERVED(AV_GetActiveUserList)
 FAKE_UNSERVED(AV_OperateUser)
 FAKE_UNSERVED(AV_GetAuthClassifyList)
-FAKE_UNSERVED(AV_QueryLog)
-FAKE_UNSERVED(AV_GetNextLog)
-FAKE_UNSERVED(AV_QueryLogCount)
-FAKE_UNSERVED(AV_StopQueryLog)
 FAKE_UNSERVED(AV_GetEventLog)
 FAKE_UNSERVED(AV_StartUpLoadFile)
 FAKE_UNSERVED(AV_StopUpLoadFile)

@@ -107,4 +107,15 @@ struct FakeAVControl {
     uint32_t setupOptions = 0;
     int deviceTime[6] = {2026, 12, 19, 20, 15, 30};
     std::atomic<int> timeSets{0};
+    // Device logs: the last query's type name and first index; a page holds
+    // `logEntryCount` entries whose details are `logDetailLength` characters
+    // and reports `logRet`; a count answers `logCount`.
+    char logType[128] = {};
+    std::atomic<int> logStart{-1};
+    std::atomic<int> logWanted{-1};
+    int logEntryCount = 0;
+    int logDetailLength = 10;
+    int logRet = 0;
+    int logCount = 0;
+    std::atomic<int> logStops{0};
 };

@@ -8,6 +8,7 @@
 
 #include "avbridge/AVLibraryNames.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "avbridge/AVLogTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
 
 // How a module is opened, searched and released.
@@ -68,6 +69,12 @@ using GetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_Small* in
                                int waitTime);
 using SetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_DeviceTime* in, AV_DUZADE::tagAV_Small* out,
                                int waitTime);
+using QueryLog = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryLog* in, AV_DUZADE::tagAV_Small* out,
+                          int waitTime);
+using GetNextLog = int (*)(long queryHandle, const AV_DUZADE::tagAV_IN_GetNextLog* in,
+                           AV_DUZADE::tagAV_OUT_GetNextLog* out, int waitTime);
+using QueryLogCount = int (*)(long queryHandle, const AV_DUZADE::tagAV_Small* in,
+                              AV_DUZADE::tagAV_OUT_QueryLogCount* out, int waitTime);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

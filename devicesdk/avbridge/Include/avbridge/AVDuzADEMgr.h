@@ -20,6 +20,14 @@ struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct tagNET_ACTIVATEDEFENCEAREA;
+struct tagNET_IN_GETCOUNT_LOG_PARAM;
+struct tagNET_OUT_GETCOUNT_LOG_PARAM;
+struct tagNET_IN_START_QUERYLOG;
+struct tagNET_OUT_START_QUERYLOG;
+struct tagNET_IN_QUERYNEXTLOG;
+struct tagNET_OUT_QUERYNEXTLOG;
+struct tagNET_LOG_INFO;
+struct tagNET_LOG_MESSAGE;
 struct _USER_INFO_NEW;
 struct tagLogSetPrintInfo;
 struct tagNET_IN_STARTLOGINEX;
@@ -264,6 +272,20 @@ public:
     int QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime);
     int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
     int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
+
+    // Device logs: the entries counted, and a search read page by page.
+    int QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
+                      tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime);
+    long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,
+                       int nWaitTime);
+    int QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
+                     int nWaitTime);
+    int StopQueryLog(long lLogID);
+    // Size-tolerant copies of the page and its entries: a field when both
+    // sizes reach its end.
+    static int ParamConvert(const tagNET_OUT_QUERYNEXTLOG* from, tagNET_OUT_QUERYNEXTLOG* to);
+    static int ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to);
+    static int ParamConvert(const tagNET_LOG_MESSAGE* from, tagNET_LOG_MESSAGE* to);
 
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).

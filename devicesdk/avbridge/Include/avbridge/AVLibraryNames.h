@@ -52,10 +52,10 @@
     X(AV_GetActiveUserList, "AV_GetActiveUserList", AVFn::Untyped)                  \
     X(AV_OperateUser, "AV_OperateUser", AVFn::Untyped)                              \
     X(AV_GetAuthClassifyList, "AV_GetAuthClassifyList", AVFn::Untyped)              \
-    X(AV_QueryLog, "AV_QueryLog", AVFn::Untyped)                                    \
-    X(AV_GetNextLog, "AV_GetNextLog", AVFn::Untyped)                                \
-    X(AV_QueryLogCount, "AV_QueryLogCount", AVFn::Untyped)                          \
-    X(AV_StopQueryLog, "AV_StopQueryLog", AVFn::Untyped)                            \
+    X(AV_QueryLog, "AV_QueryLog", AVFn::QueryLog)                                   \
+    X(AV_GetNextLog, "AV_GetNextLog", AVFn::GetNextLog)                             \
+    X(AV_QueryLogCount, "AV_QueryLogCount", AVFn::QueryLogCount)                    \
+    X(AV_StopQueryLog, "AV_StopQueryLog", AVFn::OnHandle)                           \
     X(AV_GetEventLog, "AV_GetEventLog", AVFn::Untyped)                              \
     X(AV_StartUpLoadFile, "AV_StartUpLoadFile", AVFn::Untyped)                      \
     X(AV_StopUpLoadFile, "AV_StopUpLoadFile", AVFn::Untyped)                        \

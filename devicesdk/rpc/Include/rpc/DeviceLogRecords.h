@@ -46,3 +46,28 @@ struct tagNET_OUT_QUERYNEXTLOG {
     tagNET_LOG_INFO* pstuLogInfo;
     int nRetCount;
 };
+
+// The log query by type, time and index range.
+struct _QUERY_DEVICE_LOG_PARAM {
+    int emLogType;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nStartNum;
+    int nEndNum;
+    // 0 standard entries, 1 detailed entries; only this byte is read.
+    uint8_t nLogStuType;
+    uint8_t reserved[3];
+    unsigned int channelid;
+};
+
+// The counted query of the log service.
+struct tagNET_IN_GETCOUNT_LOG_PARAM {
+    uint32_t dwSize;
+    _QUERY_DEVICE_LOG_PARAM stuQueryParam;
+};
+
+struct tagNET_OUT_GETCOUNT_LOG_PARAM {
+    uint32_t dwSize;
+    int nLogCount;
+};
+
