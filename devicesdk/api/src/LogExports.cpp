@@ -71,7 +71,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceLog(LLONG lLoginID, void* pQueryParam, cha
               "pRecLogNum=%p, waittime=%d.]",
               lLoginID, pQueryParam, static_cast<void*>(pLogBuffer), nLogBufferLen, static_cast<void*>(pRecLogNum),
               waittime);
-    return family::LoginBool(API_CALL("CLIENT_QueryDeviceLog"), lLoginID, Bridge::Returned, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryLog(lLoginID, static_cast<const _QUERY_DEVICE_LOG_PARAM*>(pQueryParam), pLogBuffer,
+                                      nLogBufferLen, pRecLogNum, waittime);
+    };
+    return family::LoginBool(API_CALL("CLIENT_QueryDeviceLog"), lLoginID, Bridge::Returned, bridged, [&] {
         return apimodules::ConfigEx().QueryDeviceLog(lLoginID, static_cast<_QUERY_DEVICE_LOG_PARAM*>(pQueryParam),
                                                      pLogBuffer, nLogBufferLen, pRecLogNum, waittime);
     });

@@ -382,6 +382,44 @@ TEST_F(DevSdkApiBridgeState, LogsCountedAndReadPageByPage)
     EXPECT_EQ(CLIENT_GetLastError(), 0x80000004u);
 }
 
+TEST_F(DevSdkApiBridgeState, LegacyLogRangesFillWholeRecords)
+{
+    control.logEntryCount = 2;
+    control.logRet = 2;
+    _QUERY_DEVICE_LOG_PARAM param{};
+    param.stuStartTime = {2025, 3, 1, 0, 0, 0};
+    param.stuEndTime = {2025, 3, 31, 0, 0, 0};
+    param.nStartNum = 2;
+    param.nEndNum = 4;
+    std::vector<char> buffer(3 * sizeof(QX_DEVICE_LOG_ENTRY), 'x');
+    int count = -1;
+    ASSERT_TRUE(CLIENT_QueryDeviceLog(login, &param, buffer.data(), static_cast<int>(buffer.size()), &count, 1000));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(control.logWanted, 3);
+    EXPECT_EQ(control.logStart, 2);
+    const auto* records = reinterpret_cast<const QX_DEVICE_LOG_ENTRY*>(buffer.data());
+    EXPECT_STREQ(records[1].szOperator, "user1");
+    EXPECT_STREQ(records[1].szOperation, "Reboot");
+    EXPECT_EQ(records[1].stuOperateTime.second, 1u);
+    EXPECT_EQ(records[1].stuOperateTime.month, 3u);
+    EXPECT_EQ(records[1].nLogType, 0);
+    EXPECT_EQ(records[2].szOperator[0], 0) << "the buffer is cleared whole";
+    EXPECT_EQ(control.logStops, 1);
+
+    struct Case {
+        int end;
+        int length;
+        bool ok;
+    };
+    for (const Case& c : {Case{1, 4220, true}, Case{0, 4220, false}, Case{4, 3 * 4220 - 1, false}}) {
+        SCOPED_TRACE(c.end);
+        param.nEndNum = c.end;
+        EXPECT_EQ(CLIENT_QueryDeviceLog(login, &param, buffer.data(), c.length, &count, 1000), c.ok ? TRUE : FALSE);
+        if (c.ok) EXPECT_EQ(count, 0) << "no entries asked, none written";
+        else EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+    }
+}
+
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
 {
     std::vector<char> buffer(2048, 'x');

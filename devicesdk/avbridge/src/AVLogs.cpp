@@ -105,6 +105,56 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_OUT_QUERYNEXTLOG* from, tagNET_OUT_Q
     return 1;
 }
 
+int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer,
+                           int nLogBufferLen, int* pRecLogNum, int waittime)
+{
+    if (!pQueryParam || !pLogBuffer || !pRecLogNum || nLogBufferLen < static_cast<int>(sizeof(QX_DEVICE_LOG_ENTRY)))
+        return fail(kBadParam);
+    // A negative count never fits: the product is taken unsigned and wide.
+    const int64_t count = static_cast<int64_t>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
+    if (count < 0 || static_cast<uint64_t>(count) * sizeof(QX_DEVICE_LOG_ENTRY) > static_cast<uint64_t>(nLogBufferLen))
+        return fail(kBadParam);
+    auto& api = m_AVDuzADEAPI;
+    if (!api.AV_QueryLog || !api.AV_GetNextLog || !api.AV_StopQueryLog) return fail(kNotSupported);
+    const AV_DUZADE::tagAV_IN_QueryLog in = queryOf(*pQueryParam);
+    memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
+    *pRecLogNum = 0;
+    AV_DUZADE::tagAV_Small out{sizeof(out)};
+    const long query = api.AV_QueryLog(lLoginID, &in, &out, waittime);
+    if (!query) {
+        TransmitLastError();
+        return 0;
+    }
+    const int n = static_cast<int>(count);
+    auto entries = logEntries(n ? n : 1);
+    if (!entries) {
+        api.AV_StopQueryLog(query);
+        return fail(kNoMemory);
+    }
+    const AV_DUZADE::tagAV_IN_GetNextLog next{sizeof(next), n};
+    AV_DUZADE::tagAV_OUT_GetNextLog page{sizeof(page), n, entries.get(), 0};
+    int result = 0;
+    if (api.AV_GetNextLog(query, &next, &page, waittime)) {
+        const int written = page.nRetCount < n ? (page.nRetCount > 0 ? page.nRetCount : 0) : n;
+        auto* records = reinterpret_cast<QX_DEVICE_LOG_ENTRY*>(pLogBuffer);
+        for (int i = 0; i < written; ++i) {
+            const AV_DUZADE::tagAV_Log_Info& from = entries[i];
+            QX_DEVICE_LOG_ENTRY record{};
+            ConvertAVTimeToQXDEVTIME(from.stuTime, &record.stuOperateTime);
+            copyText(record.szOperator, from.szUser, sizeof(record.szOperator));
+            copyText(record.szDetailContext, from.stuDetail.szDetail, sizeof(record.szDetailContext));
+            copyText(record.szOperation, from.szLogType, sizeof(record.szOperation));
+            memcpy(&records[i], &record, sizeof(record));
+        }
+        *pRecLogNum = written;
+        result = 1;
+    } else {
+        TransmitLastError();
+    }
+    api.AV_StopQueryLog(query);
+    return result;
+}
+
 int CAVDuzADEMgr::QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
                                 tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime)
 {

@@ -20,6 +20,7 @@ struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct tagNET_ACTIVATEDEFENCEAREA;
+struct _QUERY_DEVICE_LOG_PARAM;
 struct tagNET_IN_GETCOUNT_LOG_PARAM;
 struct tagNET_OUT_GETCOUNT_LOG_PARAM;
 struct tagNET_IN_START_QUERYLOG;
@@ -273,7 +274,10 @@ public:
     int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
     int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
 
-    // Device logs: the entries counted, and a search read page by page.
+    // Device logs: a range of entries as legacy records, the entries
+    // counted, and a search read page by page.
+    int QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                 int* pRecLogNum, int waittime);
     int QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
                       tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime);
     long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,
