@@ -292,10 +292,14 @@ CLIENT_SDK_API BOOL CLIENT_QueryUserInfoEx(LLONG lLoginID, void* info, int waitt
 CLIENT_SDK_API BOOL CLIENT_QueryUserInfoNew(LLONG lLoginID, void* info, void* /*pReserved*/, int waittime)
 {
     API_ENTER("Enter CLIENT_QueryUserInfoNew. [lLoginID=%ld, info=%p, waittime=%d.]", lLoginID, info, waittime);
-    return userCall(API_CALL("CLIENT_QueryUserInfoNew"), Bridge::Served, lLoginID,
-                    [&](CDevConfig& m, afk_device_s* d) {
-                        return m.QueryUserInfoNew(d, static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
-                    });
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryUserInfoNew(lLoginID, static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_QueryUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.QueryUserInfoNew(deviceOf(lLoginID), static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+        });
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,

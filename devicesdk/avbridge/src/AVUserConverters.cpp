@@ -3,9 +3,13 @@
 #include <strings.h>
 
 #include <cstring>
+#include <iterator>
+
+#include <cstdio>
 
 #include "Utils/LegacyUserTexts.h"
 #include "avbridge/AVDuzADEMgr.h"
+#include "manager/UserManageInfo.h"
 
 namespace {
 
@@ -31,19 +35,21 @@ struct ChannelFamily {
     int groupLocal, groupExtended;       // partial right of a group
     int userLocal, userExtended;         // partial right of a user
     bool hasExtended;
+    const char* localName;    // the right of local channel k + 1
+    const char* extendedName; // the right of extended channel k + 1
 };
 
 const ChannelFamily kFamilies[] = {
     {10002, 266, &tagAV_User_ChannelAuth::stuBypass, &Counts::alarmIn, &Counts::exAlarmIn, 10004, 15001, 10004,
-     15002, 10003, 15000, true},
+     15002, 10003, 15000, true, "Bypass_%d", "BypassEx_%d"},
     {20000, 267, &tagAV_User_ChannelAuth::stuAlarmConfirm, &Counts::alarmIn, &Counts::exAlarmIn, 20002, 25001, 20002,
-     25002, 20001, 25000, true},
+     25002, 20001, 25000, true, "AlarmConfirm_%d", "AlarmConfirmEx_%d"},
     {30000, 268, &tagAV_User_ChannelAuth::stuDefenceConfig, &Counts::alarmIn, &Counts::exAlarmIn, 30002, 35001,
-     30002, 35002, 30001, 35000, true},
+     30002, 35002, 30001, 35000, true, "DefenceConfig_%03d", "DefenceConfigEx_%03d"},
     {40001, 269, &tagAV_User_ChannelAuth::stuAlarmOut, &Counts::alarmOut, &Counts::exAlarmOut, 40003, 45001, 40003,
-     45002, 40002, 45000, true},
+     45002, 40002, 45000, true, "AlarmOut_%d", "AlarmOutEx_%d"},
     {50000, 270, &tagAV_User_ChannelAuth::stuAccessControl, &Counts::accessControl, &Counts::exAlarmIn, 50002, 0,
-     50002, 0, 50001, 0, false},
+     50002, 0, 50001, 0, false, "AccessControl_%d", nullptr},
 };
 
 class RightList {
@@ -160,4 +166,50 @@ void CAVDuzADEMgr::ConvertUserInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmI
     memcpy(out.byReserve, &time, sizeof(time));
     out.dwRightNum = ExpandRights(user->szAuthList, user->nAuthNum, user->stuChannelAuth, nAlarmIn, nAlarmOut,
                                   nExAlarmIn, nExAlarmOut, nAccessControl, true, out.rights);
+}
+
+int CAVDuzADEMgr::ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, int nameCount,
+                                 const COnlineDeviceInfo& device, _USER_MANAGE_INFO_NEW& info)
+{
+    const Counts counts{device.m_nAlarmInCount, device.m_nAlarmOutCount, device.m_nExAlarmInCount,
+                        device.m_nExAlarmOutCount, device.m_nAccessControlCount};
+    bool expanded[std::size(kFamilies)] = {};
+    int count = 0;
+    auto add = [&](int id, const char* name) {
+        _OPR_RIGHT_NEW& right = info.rightList[count++];
+        right.dwSize = sizeof(right);
+        right.dwID = static_cast<uint32_t>(id);
+        const size_t length = strnlen(name, sizeof(right.name) - 1);
+        memset(right.name, 0, sizeof(right.name));
+        memset(right.memo, 0, sizeof(right.memo));
+        memcpy(right.name, name, length);
+        memcpy(right.memo, name, length);
+    };
+    const int used = nameCount < 0 ? 0 : nameCount > kMaxRights ? kMaxRights : nameCount;
+    for (int i = 0; i < used && count < kMaxRights; ++i) {
+        char name[65];
+        copyText(name, sizeof(name), names[i].szName);
+        const int value = GetRightsIntFromString(name);
+        size_t f = 0;
+        while (f < std::size(kFamilies) && kFamilies[f].whole != value && kFamilies[f].partial != value) ++f;
+        if (f == std::size(kFamilies)) {
+            add(value, name);
+            continue;
+        }
+        // A family's channels are listed once, at its first name.
+        if (expanded[f]) continue;
+        expanded[f] = true;
+        const ChannelFamily& family = kFamilies[f];
+        char text[32];
+        for (int k = 0; k < counts.*family.local && count < kMaxRights; ++k) {
+            snprintf(text, sizeof(text), family.localName, k + 1);
+            add(family.localBase + k, text);
+        }
+        for (int k = 0; family.hasExtended && k < counts.*family.extended && count < kMaxRights; ++k) {
+            snprintf(text, sizeof(text), family.extendedName, k + 1);
+            add(family.extendedBase + k, text);
+        }
+    }
+    info.dwRightNum = static_cast<uint32_t>(count);
+    return 1;
 }

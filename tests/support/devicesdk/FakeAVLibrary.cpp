@@ -652,6 +652,50 @@ AV_EXPORT int AV_StopQueryLog(long)
     return 1;
 }
 
+AV_EXPORT int AV_GetUserAuthorityList(long, int capacity, AV_DUZADE::tagAV_User_Authority* names, int)
+{
+    for (int i = 0; i < capacity; ++i)
+        if (!sized(&names[i], 68)) return 0;
+    const int count = control()->rightNameCount < capacity ? control()->rightNameCount : capacity;
+    for (int i = 0; i < count; ++i) snprintf(names[i].szName, sizeof(names[i].szName), "%s", control()->rightNames[i]);
+    return count;
+}
+
+AV_EXPORT int AV_GetUserGroupList(long, int capacity, AV_DUZADE::tagAV_User_Group* groups, int)
+{
+    for (int i = 0; i < capacity; ++i)
+        if (!sized(&groups[i], 38084) || !sized(&groups[i].stuChannelAuth, 5144)) return 0;
+    const int count = control()->groupCount < capacity ? control()->groupCount : capacity;
+    for (int i = 0; i < count; ++i) {
+        groups[i].nID = i + 1;
+        snprintf(groups[i].szName, sizeof(groups[i].szName), "group%d", i);
+    }
+    return count;
+}
+
+AV_EXPORT int AV_GetUserList(long, int capacity, AV_DUZADE::tagAV_User_Info* users, int)
+{
+    for (int i = 0; i < capacity; ++i)
+        if (!sized(&users[i], 38328) || !sized(&users[i].stuTime, 32) || !sized(&users[i].stuChannelAuth, 5144))
+            return 0;
+    const int count = control()->userCount < capacity ? control()->userCount : capacity;
+    for (int i = 0; i < count; ++i) {
+        users[i].nID = i + 1;
+        snprintf(users[i].szName, sizeof(users[i].szName), "user%d", i);
+        snprintf(users[i].szPassword, sizeof(users[i].szPassword), "pw%d", i);
+        const int groups = control()->groupCount > 0 ? control()->groupCount : 1;
+        snprintf(users[i].szGroupName, sizeof(users[i].szGroupName), "GROUP%d", i % groups);
+    }
+    return count;
+}
+
+AV_EXPORT int AV_OperateUser(long, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out)
+{
+    if (!sized(in, 24) || !sized(out, 4) || !in->pParam) return 0;
+    control()->lastUserOperation = in->emOperateType;
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -669,11 +713,7 @@ FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
 FAKE_UNSERVED(AV_StopUpgrade)
 FAKE_UNSERVED(AV_QuerySystemInfo)
-FAKE_UNSERVED(AV_GetUserAuthorityList)
-FAKE_UNSERVED(AV_GetUserGroupList)
-FAKE_UNSERVED(AV_GetUserList)
 FAKE_UNSERVED(AV_GetActiveUserList)
-FAKE_UNSERVED(AV_OperateUser)
 FAKE_UNSERVED(AV_GetAuthClassifyList)
 FAKE_UNSERVED(AV_GetEventLog)
 FAKE_UNSERVED(AV_StartUpLoadFile)

@@ -118,4 +118,11 @@ struct FakeAVControl {
     int logRet = 0;
     int logCount = 0;
     std::atomic<int> logStops{0};
+    // Users: the right names listed, the groups ("group<i>", number i + 1)
+    // and users ("user<i>" of group i % groups) the device keeps.
+    const char* const* rightNames = nullptr;
+    int rightNameCount = 0;
+    int groupCount = 0;
+    int userCount = 0;
+    std::atomic<int> lastUserOperation{-1};
 };

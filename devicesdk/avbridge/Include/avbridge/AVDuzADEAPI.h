@@ -75,6 +75,11 @@ using GetNextLog = int (*)(long queryHandle, const AV_DUZADE::tagAV_IN_GetNextLo
                            AV_DUZADE::tagAV_OUT_GetNextLog* out, int waitTime);
 using QueryLogCount = int (*)(long queryHandle, const AV_DUZADE::tagAV_Small* in,
                               AV_DUZADE::tagAV_OUT_QueryLogCount* out, int waitTime);
+using GetUserAuthorityList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Authority* names,
+                                     int waitTime);
+using GetUserGroupList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Group* groups, int waitTime);
+using GetUserList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Info* users, int waitTime);
+using OperateUser = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

@@ -30,6 +30,7 @@ struct tagNET_OUT_QUERYNEXTLOG;
 struct tagNET_LOG_INFO;
 struct tagNET_LOG_MESSAGE;
 struct _USER_INFO_NEW;
+struct _USER_MANAGE_INFO_NEW;
 struct tagLogSetPrintInfo;
 struct tagNET_IN_STARTLOGINEX;
 struct tagNET_OUT_STARTLOGINEX;
@@ -291,6 +292,15 @@ public:
     static int ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to);
     static int ParamConvert(const tagNET_LOG_MESSAGE* from, tagNET_LOG_MESSAGE* to);
 
+    // The device's rights, groups and users into the SDK's user record.
+    int QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime);
+    int GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime);
+    int GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* groups, int nMax, int& nRet, int waittime);
+    int GetUserList(long lLoginID, _USER_MANAGE_INFO_NEW* info, const AV_DUZADE::tagAV_User_Group* groups,
+                    int nGroups, int waittime);
+    int GetSingleUserInfo(long lLoginID, _USER_INFO_NEW* user, const AV_DUZADE::tagAV_User_Group* groups, int nGroups,
+                          int waittime);
+
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
     int SetDeviceMode(long lLoginID, int mode, void* value);
@@ -355,6 +365,10 @@ private:
                           int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
                           bool forUser, uint32_t* rights);
     void SetupRightsMap();
+    // The right names of the library as SDK rights, a channel family's name
+    // expanded into one right per channel of the device.
+    int ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, int nameCount, const COnlineDeviceInfo& device,
+                       _USER_MANAGE_INFO_NEW& info);
     void ClearRegistry();
     // The map of one kind of service in a device, with its lock.
     template <class Record>

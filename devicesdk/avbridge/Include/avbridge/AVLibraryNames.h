@@ -46,11 +46,11 @@
     X(AV_SetDeviceTime, "AV_SetDeviceTime", AVFn::SetDeviceTime)                    \
     X(AV_QuerySystemInfo, "AV_QuerySystemInfo", AVFn::QuerySystemInfo)                  \
     X(AV_QueryNewSystemInfo, "AV_QueryNewSystemInfo", AVFn::QueryNewSystemInfo)         \
-    X(AV_GetUserAuthorityList, "AV_GetUserAuthorityList", AVFn::Untyped)            \
-    X(AV_GetUserGroupList, "AV_GetUserGroupList", AVFn::Untyped)                    \
-    X(AV_GetUserList, "AV_GetUserList", AVFn::Untyped)                              \
+    X(AV_GetUserAuthorityList, "AV_GetUserAuthorityList", AVFn::GetUserAuthorityList)\
+    X(AV_GetUserGroupList, "AV_GetUserGroupList", AVFn::GetUserGroupList)           \
+    X(AV_GetUserList, "AV_GetUserList", AVFn::GetUserList)                          \
     X(AV_GetActiveUserList, "AV_GetActiveUserList", AVFn::Untyped)                  \
-    X(AV_OperateUser, "AV_OperateUser", AVFn::Untyped)                              \
+    X(AV_OperateUser, "AV_OperateUser", AVFn::OperateUser)                          \
     X(AV_GetAuthClassifyList, "AV_GetAuthClassifyList", AVFn::Untyped)              \
     X(AV_QueryLog, "AV_QueryLog", AVFn::QueryLog)                                   \
     X(AV_GetNextLog, "AV_GetNextLog", AVFn::GetNextLog)                             \

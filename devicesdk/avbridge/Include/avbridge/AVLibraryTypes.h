@@ -334,3 +334,16 @@ static_assert(sizeof(tagAV_IN_SetupConfig) == 32 && sizeof(tagAV_OUT_SetupConfig
               "library configuration and time records");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A user or group operation of the library, by type, on its record.
+struct tagAV_IN_OperateUser {
+    uint32_t dwSize; // 24
+    int emOperateType;
+    void* pParam;
+    int nWaitTime;
+};
+static_assert(sizeof(tagAV_IN_OperateUser) == 24, "library user operation");
+
+} // namespace AV_DUZADE

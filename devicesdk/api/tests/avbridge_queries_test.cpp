@@ -1,5 +1,5 @@
-// State and ability queries of a bridge login through the exports, with the
-// stand-in AV library bound.
+// State, ability, configuration, log and user queries of a bridge login
+// through the exports, with the stand-in AV library bound.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "BridgeBound.h"
 #include "manager/AccessControlRecords.h"
 #include "manager/RecordSetTypes.h"
+#include "manager/UserManageInfo.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/DeviceLogRecords.h"
 #include "rpc/ReqNetInterfaces.h"
@@ -418,6 +419,47 @@ TEST_F(DevSdkApiBridgeState, LegacyLogRangesFillWholeRecords)
         if (c.ok) EXPECT_EQ(count, 0) << "no entries asked, none written";
         else EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
     }
+}
+
+TEST_F(DevSdkApiBridgeState, UsersGroupsAndExpandedRights)
+{
+    // The stand-in's 2 alarm inputs and 3 extension inputs; "Bypass" twice.
+    const char* names[] = {"Bypass", "DefenceConfig", "Bypass", "Reboot"};
+    control.rightNames = names;
+    control.rightNameCount = 4;
+    control.groupCount = 2;
+    control.userCount = 3;
+    auto info = std::make_unique<_USER_MANAGE_INFO_NEW>();
+    memset(info.get(), 0, sizeof(*info));
+    info->dwSize = sizeof(*info);
+    ASSERT_TRUE(CLIENT_QueryUserInfoNew(login, info.get(), nullptr, 1000));
+
+    std::vector<std::pair<uint32_t, std::string>> rights;
+    for (uint32_t i = 0; i < info->dwRightNum; ++i)
+        rights.emplace_back(info->rightList[i].dwID, info->rightList[i].name);
+    const std::vector<std::pair<uint32_t, std::string>> want = {
+        {10004, "Bypass_1"},         {10005, "Bypass_2"},         {15001, "BypassEx_1"},
+        {15002, "BypassEx_2"},       {15003, "BypassEx_3"},       {30002, "DefenceConfig_001"},
+        {30003, "DefenceConfig_002"}, {35001, "DefenceConfigEx_001"}, {35002, "DefenceConfigEx_002"},
+        {35003, "DefenceConfigEx_003"},
+        {static_cast<uint32_t>(g_AVDuzADEMgr.GetRightsIntFromString("Reboot")), "Reboot"},
+    };
+    EXPECT_EQ(rights, want);
+    EXPECT_STREQ(info->rightList[0].memo, "Bypass_1");
+
+    EXPECT_EQ(info->dwGroupNum, 2u);
+    EXPECT_EQ(info->groupListEx[1].dwID, 2u);
+    EXPECT_STREQ(info->groupListEx[1].name, "group1");
+    EXPECT_EQ(info->dwUserNum, 3u);
+    EXPECT_STREQ(info->userList[2].name, "user2");
+    EXPECT_EQ(info->userList[1].dwGroupID, 2u) << "found by the group's name, in any case";
+    EXPECT_EQ(info->userList[2].dwGroupID, 1u);
+    EXPECT_EQ(info->userList[2].dwID, 3u);
+
+    // A record of an older, shorter generation is refused, not overrun.
+    info->dwSize = sizeof(*info) - 1;
+    EXPECT_FALSE(CLIENT_QueryUserInfoNew(login, info.get(), nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
 }
 
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
