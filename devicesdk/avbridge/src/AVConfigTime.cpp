@@ -1,19 +1,14 @@
 // JSON configuration written by name, the device's system information by
 // name, and the device's clock, each one library call.
+#include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
 
+using namespace avbridge;
+
 namespace {
 
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
 const uint32_t kRestartBit = 1u << 1;
-
-int fail(unsigned int code)
-{
-    g_Manager.SetLastError(code);
-    return 0;
-}
 
 } // namespace
 
@@ -37,7 +32,7 @@ int CAVDuzADEMgr::SetNewConfig(long lLoginID, const char* szCommand, int nChanne
 int CAVDuzADEMgr::QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                                   unsigned int dwOutBufferSize, int*, int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_QueryNewSystemInfo) return fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_QueryNewSystemInfo) return Fail(kNotSupported);
     AV_DUZADE::tagAV_IN_QueryNewSystemInfo in{sizeof(in), szCommand, nChannelID, szOutBuffer, dwOutBufferSize,
                                               waittime};
     if (m_AVDuzADEAPI.AV_QueryNewSystemInfo(lLoginID, &in)) return 1;
@@ -47,8 +42,8 @@ int CAVDuzADEMgr::QueryNewSysInfo(long lLoginID, const char* szCommand, int nCha
 
 int CAVDuzADEMgr::GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime)
 {
-    if (!pDeviceTime) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_GetDeviceTime) return fail(kNotSupported);
+    if (!pDeviceTime) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_GetDeviceTime) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_Small in{sizeof(in)};
     AV_DUZADE::tagAV_DeviceTime out{};
     out.dwSize = sizeof(out);
@@ -63,8 +58,8 @@ int CAVDuzADEMgr::GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waitti
 
 int CAVDuzADEMgr::SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime)
 {
-    if (!pDeviceTime) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_SetDeviceTime) return fail(kNotSupported);
+    if (!pDeviceTime) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_SetDeviceTime) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_DeviceTime in{sizeof(in), ConvertNetTimeToAVTime(pDeviceTime)};
     AV_DUZADE::tagAV_Small out{sizeof(out)};
     if (m_AVDuzADEAPI.AV_SetDeviceTime(lLoginID, &in, &out, 0)) return 1;

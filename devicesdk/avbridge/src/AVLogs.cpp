@@ -5,29 +5,15 @@
 #include <memory>
 #include <new>
 
+#include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
 #include "rpc/DeviceLogRecords.h"
 
+using namespace avbridge;
+
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
-
-int fail(unsigned int code)
-{
-    g_Manager.SetLastError(code);
-    return 0;
-}
-
-void copyText(char* to, const char* from, size_t width)
-{
-    const size_t length = strnlen(from, width - 1);
-    memcpy(to, from, length);
-    to[length] = '\0';
-}
 
 AV_DUZADE::tagAV_IN_QueryLog queryOf(const _QUERY_DEVICE_LOG_PARAM& param)
 {
@@ -35,7 +21,7 @@ AV_DUZADE::tagAV_IN_QueryLog queryOf(const _QUERY_DEVICE_LOG_PARAM& param)
     in.dwSize = sizeof(in);
     in.stuStartTime = CAVDuzADEMgr::ConvertNetTimeToAVTime(&param.stuStartTime);
     in.stuEndTime = CAVDuzADEMgr::ConvertNetTimeToAVTime(&param.stuEndTime);
-    copyText(in.szLogType, CAVDuzADEMgr::ConvertLogType(param.emLogType), sizeof(in.szLogType));
+    BoundedCopy(in.szLogType, CAVDuzADEMgr::ConvertLogType(param.emLogType), sizeof(in.szLogType));
     in.nStartNum = param.nStartNum;
     return in;
 }
@@ -73,7 +59,7 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_LOG_MESSAGE* from, tagNET_LOG_MESSAG
 {
     if (!from || !to || !from->dwSize || !to->dwSize) return 0;
     if (reaches(from, to, END_OF(tagNET_LOG_MESSAGE, szLogMessage)))
-        copyText(to->szLogMessage, from->szLogMessage, sizeof(to->szLogMessage));
+        BoundedCopy(to->szLogMessage, from->szLogMessage, sizeof(to->szLogMessage));
     return 1;
 }
 
@@ -82,9 +68,9 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to)
     if (!from || !to || !from->dwSize || !to->dwSize) return 0;
     if (reaches(from, to, END_OF(tagNET_LOG_INFO, stuTime))) to->stuTime = from->stuTime;
     if (reaches(from, to, END_OF(tagNET_LOG_INFO, szUserName)))
-        copyText(to->szUserName, from->szUserName, sizeof(to->szUserName));
+        BoundedCopy(to->szUserName, from->szUserName, sizeof(to->szUserName));
     if (reaches(from, to, END_OF(tagNET_LOG_INFO, szLogType)))
-        copyText(to->szLogType, from->szLogType, sizeof(to->szLogType));
+        BoundedCopy(to->szLogType, from->szLogType, sizeof(to->szLogType));
     // The nested message counts with its own size, or its full size when
     // that is 0.
     const size_t at = offsetof(tagNET_LOG_INFO, stuLogMsg);
@@ -109,13 +95,13 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
                            int nLogBufferLen, int* pRecLogNum, int waittime)
 {
     if (!pQueryParam || !pLogBuffer || !pRecLogNum || nLogBufferLen < static_cast<int>(sizeof(QX_DEVICE_LOG_ENTRY)))
-        return fail(kBadParam);
+        return Fail(kBadParam);
     // A negative count never fits: the product is taken unsigned and wide.
     const int64_t count = static_cast<int64_t>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
     if (count < 0 || static_cast<uint64_t>(count) * sizeof(QX_DEVICE_LOG_ENTRY) > static_cast<uint64_t>(nLogBufferLen))
-        return fail(kBadParam);
+        return Fail(kBadParam);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_QueryLog || !api.AV_GetNextLog || !api.AV_StopQueryLog) return fail(kNotSupported);
+    if (!api.AV_QueryLog || !api.AV_GetNextLog || !api.AV_StopQueryLog) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_IN_QueryLog in = queryOf(*pQueryParam);
     memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
     *pRecLogNum = 0;
@@ -129,7 +115,7 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
     auto entries = logEntries(n ? n : 1);
     if (!entries) {
         api.AV_StopQueryLog(query);
-        return fail(kNoMemory);
+        return Fail(kNoMemory);
     }
     const AV_DUZADE::tagAV_IN_GetNextLog next{sizeof(next), n};
     AV_DUZADE::tagAV_OUT_GetNextLog page{sizeof(page), n, entries.get(), 0};
@@ -141,9 +127,9 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
             const AV_DUZADE::tagAV_Log_Info& from = entries[i];
             QX_DEVICE_LOG_ENTRY record{};
             ConvertAVTimeToQXDEVTIME(from.stuTime, &record.stuOperateTime);
-            copyText(record.szOperator, from.szUser, sizeof(record.szOperator));
-            copyText(record.szDetailContext, from.stuDetail.szDetail, sizeof(record.szDetailContext));
-            copyText(record.szOperation, from.szLogType, sizeof(record.szOperation));
+            BoundedCopy(record.szOperator, from.szUser, sizeof(record.szOperator));
+            BoundedCopy(record.szDetailContext, from.stuDetail.szDetail, sizeof(record.szDetailContext));
+            BoundedCopy(record.szOperation, from.szLogType, sizeof(record.szOperation));
             memcpy(&records[i], &record, sizeof(record));
         }
         *pRecLogNum = written;
@@ -158,9 +144,9 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
 int CAVDuzADEMgr::QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
                                 tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime)
 {
-    if (!pInParam || !pOutParam) return fail(kBadParam);
+    if (!pInParam || !pOutParam) return Fail(kBadParam);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_QueryLog || !api.AV_QueryLogCount || !api.AV_StopQueryLog) return fail(kNotSupported);
+    if (!api.AV_QueryLog || !api.AV_QueryLogCount || !api.AV_StopQueryLog) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_IN_QueryLog in = queryOf(pInParam->stuQueryParam);
     AV_DUZADE::tagAV_Small out{sizeof(out)};
     const long query = api.AV_QueryLog(lLoginID, &in, &out, waittime);
@@ -182,9 +168,9 @@ int CAVDuzADEMgr::QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARA
 long CAVDuzADEMgr::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam,
                                  tagNET_OUT_START_QUERYLOG* pOutParam, int nWaitTime)
 {
-    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryLog) return fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_QueryLog) return Fail(kNotSupported);
     // The caller's condition is not the library's: the search is whole.
     AV_DUZADE::tagAV_IN_QueryLog in{};
     in.dwSize = sizeof(in);
@@ -202,21 +188,21 @@ long CAVDuzADEMgr::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* 
 int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
                                int nWaitTime)
 {
-    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return fail(kBadParam);
+    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(kInvalidHandle);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
     tagNET_OUT_QUERYNEXTLOG out{};
     out.dwSize = sizeof(out);
     ParamConvert(pOutParam, &out);
-    if (!out.pstuLogInfo || out.nMaxCount <= 0) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_GetNextLog) return fail(kNotSupported);
+    if (!out.pstuLogInfo || out.nMaxCount <= 0) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_GetNextLog) return Fail(kNotSupported);
     // The caller's entries lie its first entry's dwSize apart.
     const uint32_t stride = sizeOf(out.pstuLogInfo);
-    if (!stride) return fail(kBadParam);
+    if (!stride) return Fail(kBadParam);
     const int wanted = pInParam->dwSize >= offsetof(tagNET_IN_QUERYNEXTLOG, nGetCount) + sizeof(int)
                            ? pInParam->nGetCount
                            : 0;
     auto entries = logEntries(out.nMaxCount);
-    if (!entries) return fail(kNoMemory);
+    if (!entries) return Fail(kNoMemory);
     const AV_DUZADE::tagAV_IN_GetNextLog in{sizeof(in), wanted};
     AV_DUZADE::tagAV_OUT_GetNextLog page{sizeof(page), out.nMaxCount, entries.get(), 0};
     const int result = m_AVDuzADEAPI.AV_GetNextLog(lLogID, &in, &page, nWaitTime);
@@ -229,9 +215,9 @@ int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
             info.dwSize = sizeof(info);
             info.stuLogMsg.dwSize = sizeof(info.stuLogMsg);
             info.stuTime = ConvertAVTimeToNetTime(from.stuTime);
-            copyText(info.szUserName, from.szUser, sizeof(info.szUserName));
-            copyText(info.szLogType, from.szLogType, sizeof(info.szLogType));
-            copyText(info.stuLogMsg.szLogMessage, from.stuDetail.szDetail, sizeof(info.stuLogMsg.szLogMessage));
+            BoundedCopy(info.szUserName, from.szUser, sizeof(info.szUserName));
+            BoundedCopy(info.szLogType, from.szLogType, sizeof(info.szLogType));
+            BoundedCopy(info.stuLogMsg.szLogMessage, from.stuDetail.szDetail, sizeof(info.stuLogMsg.szLogMessage));
             ParamConvert(&info, reinterpret_cast<tagNET_LOG_INFO*>(target + static_cast<size_t>(i) * stride));
         }
         out.nRetCount = page.nRetCount;
@@ -243,8 +229,8 @@ int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
 
 int CAVDuzADEMgr::StopQueryLog(long lLogID)
 {
-    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_StopQueryLog) return fail(kNotSupported);
+    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(kInvalidHandle);
+    if (!m_AVDuzADEAPI.AV_StopQueryLog) return Fail(kNotSupported);
     if (!m_AVDuzADEAPI.AV_StopQueryLog(lLogID)) return 0;
     RemoveLogInfo(lLogID);
     return 1;

@@ -10,24 +10,17 @@
 
 #include "AVRecordKinds.h"
 #include "Platform/log_interface.h"
+#include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/AccessControlRecords.h"
 #include "manager/Manager.h"
 #include "manager/RecordFinderConditions.h"
 
+using namespace avbridge;
+
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
 const int kMaxInsertCards = 20;
-
-int fail(unsigned int code)
-{
-    g_Manager.SetLastError(code);
-    return 0;
-}
 
 int failCode(unsigned int code)
 {
@@ -49,13 +42,6 @@ Condition callerCondition(const void* given)
     condition.dwSize = sizeof(condition);
     CopyCoveredRecord(given, &condition);
     return condition;
-}
-
-void copyText(char* to, const char* from, size_t width)
-{
-    const size_t length = strnlen(from, width - 1);
-    memcpy(to, from, length);
-    to[length] = '\0';
 }
 
 void setTime(AV_DUZADE::tagAV_Time& to, const NET_TIME& from) { to = CAVDuzADEMgr::ConvertNetTimeToAVTime(&from); }
@@ -97,8 +83,8 @@ void buildCard(const void* given, LibraryCondition& out)
 {
     const auto in = callerCondition<tagFIND_RECORD_ACCESSCTLCARD_CONDITION>(given);
     out.card.dwSize = sizeof(out.card);
-    copyText(out.card.szCardNo, in.szCardNo, sizeof(out.card.szCardNo));
-    copyText(out.card.szUserID, in.szUserID, sizeof(out.card.szUserID));
+    BoundedCopy(out.card.szCardNo, in.szCardNo, sizeof(out.card.szCardNo));
+    BoundedCopy(out.card.szUserID, in.szUserID, sizeof(out.card.szUserID));
     out.card.bIsValid = in.bIsValid;
 }
 
@@ -106,13 +92,13 @@ void buildPassword(const void* given, LibraryCondition& out)
 {
     const auto in = callerCondition<tagFIND_RECORD_ACCESSCTLPWD_CONDITION>(given);
     out.password.dwSize = sizeof(out.password);
-    copyText(out.password.szUserID, in.szUserID, sizeof(out.password.szUserID));
+    BoundedCopy(out.password.szUserID, in.szUserID, sizeof(out.password.szUserID));
 }
 
 void fillCardRec(const char* cardNo, const NET_TIME& start, const NET_TIME& end, LibraryCondition& out)
 {
     out.cardrec.dwSize = sizeof(out.cardrec);
-    copyText(out.cardrec.szCardNo, cardNo, sizeof(out.cardrec.szCardNo));
+    BoundedCopy(out.cardrec.szCardNo, cardNo, sizeof(out.cardrec.szCardNo));
     setTime(out.cardrec.stuStartTime, start);
     setTime(out.cardrec.stuEndTime, end);
 }
@@ -142,7 +128,7 @@ void buildContact(const void* given, LibraryCondition& out)
     const auto in = callerCondition<tagFIND_RECORD_VIDEO_TALK_CONTACT_CONDITION>(given);
     out.contact.dwSize = sizeof(out.contact);
     out.contact.nSwitch = in.bVTShortNumberEnable;
-    copyText(out.contact.szText, in.szVTShortNumber, sizeof(out.contact.szText));
+    BoundedCopy(out.contact.szText, in.szVTShortNumber, sizeof(out.contact.szText));
 }
 
 void buildTalkLog(const void* given, LibraryCondition& out)
@@ -163,7 +149,7 @@ void buildUserState(const void* given, LibraryCondition& out)
     const auto in = callerCondition<tagFIND_RECORD_REGISTER_USER_STATE_CONDITION>(given);
     out.userstate.dwSize = sizeof(out.userstate);
     out.userstate.nSwitch = in.bUserIDEnable;
-    copyText(out.userstate.szUserID, in.szUserID, sizeof(out.userstate.szUserID));
+    BoundedCopy(out.userstate.szUserID, in.szUserID, sizeof(out.userstate.szUserID));
     memcpy(out.userstate.byFilters, &in.bOnlineEnable, sizeof(out.userstate.byFilters));
 }
 
@@ -218,9 +204,9 @@ Block zeroedRecords(size_t count, size_t size) { return Block(static_cast<char*>
 int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* pInParam,
                                 _NET_OUT_FIND_RECORD_PARAM* pOutParam, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_FindRecordSet) return fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_FindRecordSet) return Fail(kNotSupported);
     _NET_IN_FIND_RECORD_PARAM in{};
     in.dwSize = sizeof(in);
     _NET_OUT_FIND_RECORD_PARAM out{};
@@ -228,7 +214,7 @@ int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* 
     ConvertParam(pInParam, &in);
     ConvertParam(pOutParam, &out);
     const SearchKind* kind = searchKind(in.emType);
-    if (!kind) return fail(kNotSupported);
+    if (!kind) return Fail(kNotSupported);
 
     LibraryCondition condition{};
     AV_DUZADE::tagAV_IN_FindRecordSet request{sizeof(request), kind->libType, nullptr};
@@ -302,8 +288,8 @@ int CAVDuzADEMgr::FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RE
 int CAVDuzADEMgr::GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD_COUNT_PARAM*,
                                     _NET_OUT_QUEYT_RECORD_COUNT_PARAM* pOutParam, int waittime)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_QueryRecordSetSize) return fail(kNotSupported);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(kInvalidHandle);
+    if (!m_AVDuzADEAPI.AV_QueryRecordSetSize) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_Small request{sizeof(request)};
     AV_DUZADE::tagAV_OUT_QueryRecordSetSize reply{sizeof(reply), 0};
     if (!m_AVDuzADEAPI.AV_QueryRecordSetSize(lFindHandle, &request, &reply, waittime)) {
@@ -317,8 +303,8 @@ int CAVDuzADEMgr::GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD
 
 int CAVDuzADEMgr::FindCloseRecordSet(long lFindHandle)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_FindCloseRecordSet) return fail(kNotSupported);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(kInvalidHandle);
+    if (!m_AVDuzADEAPI.AV_FindCloseRecordSet) return Fail(kNotSupported);
     if (!m_AVDuzADEAPI.AV_FindCloseRecordSet(lFindHandle)) return 0;
     RemoveRecordSetFinderInfo(lFindHandle);
     return 1;
@@ -329,18 +315,18 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
 {
     if (!m_AVDuzADEAPI.AV_InsertAccessControlCards) {
         AV_RECORD_LOG(LOG_LEVEL_ERROR, 0x90000003, "SDK not Supported");
-        return fail(kNotSupported);
+        return Fail(kNotSupported);
     }
     if (nInsertCount < 1 || nInsertCount > kMaxInsertCards || !pCards || !pRecNo) {
         AV_RECORD_LOG(LOG_LEVEL_ERROR, 0x90000001, "CLIENT_InsertAccessControlCards invalid param");
-        return fail(kBadParam);
+        return Fail(kBadParam);
     }
     using LibraryCard = AV_DUZADE::tagAV_RecordSet_AccessCtlCard;
     const AVRecordKind* kind = FindAVRecordKind(AV_DUZADE::AV_RECORDSET_CARD);
     const size_t count = static_cast<size_t>(nInsertCount);
     Block cards = zeroedRecords(count, sizeof(LibraryCard));
     Block local = zeroedRecords(1, sizeof(tagNET_RECORDSET_ACCESS_CTL_CARD));
-    if (!cards || !local) return fail(kNoMemory);
+    if (!cards || !local) return Fail(kNoMemory);
     auto* card = reinterpret_cast<tagNET_RECORDSET_ACCESS_CTL_CARD*>(local.get());
     for (size_t i = 0; i < count; ++i) {
         memset(card, 0, sizeof(*card));
@@ -364,9 +350,9 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
 int CAVDuzADEMgr::ClearRepeatEnter(long lLoginID, const tagNET_IN_CLEAR_REPEAT_ENTER& in,
                                    tagNET_OUT_CLEAR_REPEAT_ENTER&, int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_ClearRepeatEnter) return fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_ClearRepeatEnter) return Fail(kNotSupported);
     char cardNo[32] = {};
-    copyText(cardNo, in.szCardNo, sizeof(cardNo));
+    BoundedCopy(cardNo, in.szCardNo, sizeof(cardNo));
     if (m_AVDuzADEAPI.AV_ClearRepeatEnter(lLoginID, cardNo, waittime)) return 1;
     TransmitLastError();
     return 0;

@@ -6,26 +6,19 @@
 #include <new>
 
 #include "Utils/LegacyUserTexts.h"
+#include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
 #include "manager/UserManageInfo.h"
 
+using namespace avbridge;
+
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
 const int kRightNames = 1024;
 const int kGroups = 20;
 const int kUsers = 200;
 const int kUserReadByName = 9;
-
-int fail(unsigned int code)
-{
-    g_Manager.SetLastError(code);
-    return 0;
-}
 
 // A heap array of `count` zeroed records, cleared again when it goes: user
 // records carry passwords.
@@ -60,14 +53,14 @@ bool readsUsersOneByOne(int deviceType) { return deviceType == 52 || deviceType 
 int CAVDuzADEMgr::QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return fail(kInvalidHandle);
+    if (!device) return Fail(kInvalidHandle);
     // An older, shorter record has no room for what the library lists.
-    if (!info || info->dwSize < sizeof(_USER_MANAGE_INFO_NEW)) return fail(kBadParam);
+    if (!info || info->dwSize < sizeof(_USER_MANAGE_INFO_NEW)) return Fail(kBadParam);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList) return fail(kNotSupported);
+    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList) return Fail(kNotSupported);
     if (!GetUserAuthList(lLoginID, info, waittime)) return 0;
     Scrubbed<AV_DUZADE::tagAV_User_Group> groups(kGroups);
-    if (!groups.records) return fail(kNoMemory);
+    if (!groups.records) return Fail(kNoMemory);
     int found = 0;
     if (!GetAVUserGroup(lLoginID, groups.records.get(), kGroups, found, waittime)) return 0;
     const int count = found < kGroups ? found : kGroups;
@@ -88,10 +81,10 @@ int CAVDuzADEMgr::QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, i
 
 int CAVDuzADEMgr::GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return fail(kInvalidHandle);
-    if (!info) return fail(kBadParam);
+    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!info) return Fail(kBadParam);
     Scrubbed<AV_DUZADE::tagAV_User_Authority> names(kRightNames);
-    if (!names.records) return fail(kNoMemory);
+    if (!names.records) return Fail(kNoMemory);
     for (int i = 0; i < kRightNames; ++i) names.records[i].dwSize = sizeof(names.records[i]);
     const int n = m_AVDuzADEAPI.AV_GetUserAuthorityList(lLoginID, kRightNames, names.records.get(), waittime);
     if (n <= 0) {
@@ -100,15 +93,15 @@ int CAVDuzADEMgr::GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, in
     }
     // The device may have logged out while the library answered.
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return fail(kInvalidHandle);
+    if (!device) return Fail(kInvalidHandle);
     return ListRightNames(names.records.get(), n, *device, *info);
 }
 
 int CAVDuzADEMgr::GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* groups, int nMax, int& nRet,
                                  int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_GetUserGroupList) return fail(kNotSupported);
-    if (!groups || nMax < 1) return fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_GetUserGroupList) return Fail(kNotSupported);
+    if (!groups || nMax < 1) return Fail(kBadParam);
     for (int i = 0; i < nMax; ++i) {
         groups[i].dwSize = sizeof(groups[i]);
         groups[i].stuChannelAuth.dwSize = sizeof(groups[i].stuChannelAuth);
@@ -122,11 +115,11 @@ int CAVDuzADEMgr::GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* gro
 int CAVDuzADEMgr::GetUserList(long lLoginID, _USER_MANAGE_INFO_NEW* info, const AV_DUZADE::tagAV_User_Group* groups,
                               int nGroups, int waittime)
 {
-    if (!info || !groups || nGroups < 1 || !info->dwSize) return fail(kBadParam);
+    if (!info || !groups || nGroups < 1 || !info->dwSize) return Fail(kBadParam);
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return fail(kInvalidHandle);
+    if (!device) return Fail(kInvalidHandle);
     Scrubbed<AV_DUZADE::tagAV_User_Info> users(kUsers);
-    if (!users.records) return fail(kNoMemory);
+    if (!users.records) return Fail(kNoMemory);
     for (int i = 0; i < kUsers; ++i) presetUser(users.records[i]);
     const int n = m_AVDuzADEAPI.AV_GetUserList(lLoginID, kUsers, users.records.get(), waittime);
     if (n == -1) {
@@ -146,11 +139,11 @@ int CAVDuzADEMgr::GetSingleUserInfo(long lLoginID, _USER_INFO_NEW* user, const A
                                     int nGroups, int waittime)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return fail(kInvalidHandle);
-    if (!user || !groups || !user->dwSize) return fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_OperateUser) return fail(kNotSupported);
+    if (!device) return Fail(kInvalidHandle);
+    if (!user || !groups || !user->dwSize) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_OperateUser) return Fail(kNotSupported);
     Scrubbed<AV_DUZADE::tagAV_User_Info> record(1);
-    if (!record.records) return fail(kNoMemory);
+    if (!record.records) return Fail(kNoMemory);
     AV_DUZADE::tagAV_User_Info& one = record.records[0];
     presetUser(one);
     const size_t length = strnlen(user->name, sizeof(one.szName) - 1);

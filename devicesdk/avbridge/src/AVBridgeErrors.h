@@ -1,0 +1,31 @@
+// The codes the bridge's operations store, and the small helpers they share.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include "manager/Manager.h"
+
+namespace avbridge {
+
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNotSupported = 0x80000017;
+
+// Stores `code` as the caller's last error; 0, the failed answer.
+inline int Fail(unsigned int code)
+{
+    g_Manager.SetLastError(code);
+    return 0;
+}
+
+// At most width - 1 characters of `from`, terminated.
+inline void BoundedCopy(char* to, const char* from, size_t width)
+{
+    const size_t length = strnlen(from, width - 1);
+    memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+} // namespace avbridge
