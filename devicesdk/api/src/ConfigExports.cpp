@@ -308,10 +308,14 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, 
     API_ENTER("Enter CLIENT_OperateUserInfoNew. [lLoginID=%ld, nOperateType=%d, opParam=%p, subParam=%p, "
               "waittime=%d.]",
               lLoginID, nOperateType, opParam, subParam, waittime);
-    return userCall(API_CALL("CLIENT_OperateUserInfoNew"), Bridge::Served, lLoginID,
-                    [&](CDevConfig& m, afk_device_s* d) {
-                        return m.OperateUserInfoEx(d, nOperateType, opParam, subParam, waittime, 1);
-                    });
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.OperateUserInfoNew(lLoginID, nOperateType, opParam, subParam, waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_OperateUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.OperateUserInfoEx(deviceOf(lLoginID), nOperateType, opParam, subParam, waittime, 1);
+        });
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,

@@ -462,6 +462,67 @@ TEST_F(DevSdkApiBridgeState, UsersGroupsAndExpandedRights)
     EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
 }
 
+TEST_F(DevSdkApiBridgeState, UserRightsFoldIntoChannelListsAndSummaryNames)
+{
+    // 2 alarm inputs, 3 extension inputs, 1 alarm output, 2 access-control
+    // channels (the stand-in's).
+    control.groupCount = 1;
+    _USER_INFO_NEW user{};
+    user.dwSize = sizeof(user);
+    strcpy(user.name, "operator");
+    strcpy(user.passWord, "s3cret");
+    user.dwGroupID = 1;
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < control.userAuthNum && i < 16; ++i) out.emplace_back(control.userAuthNames[i]);
+        return out;
+    };
+    // Bypass of local channel 1 and extension channel 1: listed as 1 and 3.
+    user.dwRightNum = 2;
+    user.rights[0] = 10004;
+    user.rights[1] = 15001;
+    ASSERT_TRUE(CLIENT_OperateUserInfoNew(login, 3, &user, nullptr, nullptr, 1000));
+    EXPECT_EQ(control.lastUserOperation, 3);
+    EXPECT_EQ(control.bypassCount, 2);
+    EXPECT_EQ(control.bypassList[0], 1);
+    EXPECT_EQ(control.bypassList[1], 3);
+    // A family with fewer channels granted than it has, none included, is partial.
+    EXPECT_EQ(names(), (std::vector<std::string>{"AccessControl_Partial", "AlarmOut_Partial", "AlarmConfirm_Partial",
+                                                 "Bypass_Partial", "DefenceConfig_Partial"}));
+
+    // Every bypass channel: the whole name and an empty list; a number past
+    // the channels is an ordinary right.
+    const uint32_t all[] = {10004, 10005, 15001, 15002, 15003, 10008};
+    user.dwRightNum = 6;
+    memcpy(user.rights, all, sizeof(all));
+    _USER_INFO_NEW old{};
+    old.dwSize = sizeof(old);
+    strcpy(old.name, "operator-old");
+    ASSERT_TRUE(CLIENT_OperateUserInfoNew(login, 5, &user, &old, nullptr, 1000));
+    EXPECT_STREQ(control.oldName, "operator-old");
+    EXPECT_EQ(control.bypassCount, 0);
+    const std::vector<std::string> got = names();
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[4], "Bypass");
+
+    // 1024 plain rights leave no slot for the summary names.
+    user.dwRightNum = 1024;
+    for (uint32_t& right : user.rights) right = 1;
+    control.lastUserOperation = -1;
+    EXPECT_FALSE(CLIENT_OperateUserInfoNew(login, 3, &user, nullptr, nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000016u);
+    EXPECT_EQ(control.lastUserOperation, -1) << "the library is not called";
+
+    EXPECT_FALSE(CLIENT_OperateUserInfoNew(login, 7, &user, nullptr, nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u);
+    EXPECT_FALSE(CLIENT_OperateUserInfoNew(login, 6, &user, nullptr, nullptr, 1000));
+    EXPECT_EQ(CLIENT_GetLastError(), 0x80000007u) << "a password change needs the old record";
+    EXPECT_TRUE(CLIENT_OperateUserInfoNew(login, 6, &user, &old, nullptr, 1000));
+    EXPECT_EQ(control.lastUserOperation, 6);
+    // No password reaches the log.
+    EXPECT_EQ(sdk.NewLog().find("s3cret"), std::string::npos);
+}
+
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)
 {
     std::vector<char> buffer(2048, 'x');

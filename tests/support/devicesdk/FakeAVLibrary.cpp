@@ -692,7 +692,28 @@ AV_EXPORT int AV_GetUserList(long, int capacity, AV_DUZADE::tagAV_User_Info* use
 AV_EXPORT int AV_OperateUser(long, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out)
 {
     if (!sized(in, 24) || !sized(out, 4) || !in->pParam) return 0;
-    control()->lastUserOperation = in->emOperateType;
+    FakeAVControl* c = control();
+    c->lastUserOperation = in->emOperateType;
+    const AV_DUZADE::tagAV_User_Info* user = nullptr;
+    if (in->emOperateType == 3) user = static_cast<const AV_DUZADE::tagAV_User_Info*>(in->pParam);
+    if (in->emOperateType == 5) {
+        struct Modify {
+            uint32_t dwSize;
+            const char* pszOldName;
+            const AV_DUZADE::tagAV_User_Info* pstuNew;
+        };
+        const auto* modify = static_cast<const Modify*>(in->pParam);
+        if (!sized(modify, 24)) return 0;
+        snprintf(c->oldName, sizeof(c->oldName), "%s", modify->pszOldName);
+        user = modify->pstuNew;
+    }
+    if (user) {
+        if (!sized(user, 38328) || !sized(&user->stuChannelAuth, 5144)) return 0;
+        c->userAuthNum = user->nAuthNum;
+        for (int i = 0; i < user->nAuthNum && i < 16; ++i) memcpy(c->userAuthNames[i], user->szAuthList[i], 32);
+        c->bypassCount = user->stuChannelAuth.stuBypass.nCount;
+        for (int i = 0; i < c->bypassCount && i < 16; ++i) c->bypassList[i] = user->stuChannelAuth.stuBypass.anChannel[i];
+    }
     return 1;
 }
 

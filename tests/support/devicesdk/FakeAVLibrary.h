@@ -125,4 +125,11 @@ struct FakeAVControl {
     int groupCount = 0;
     int userCount = 0;
     std::atomic<int> lastUserOperation{-1};
+    // The last user record added or modified: its right names, its bypass
+    // list, and the old name a modification named.
+    int userAuthNum = -1;
+    char userAuthNames[16][32] = {};
+    int bypassCount = -1;
+    int bypassList[16] = {};
+    char oldName[128] = {};
 };

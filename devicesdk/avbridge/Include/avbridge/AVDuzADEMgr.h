@@ -148,6 +148,9 @@ public:
     // Rights: the number of the first right, in ascending number order, whose
     // name equals `name` ignoring case; -1 when none.
     int GetRightsIntFromString(const char* name);
+    // The name of right `nRight` into `pBuf` (cleared first, at most nLen - 1
+    // characters); `pBuf` untouched when the map has no such right.
+    void GetRightsStringFromInt(int nRight, char* pBuf, int nLen);
 
     // Conversions between the SDK's records and the library's.
     // The SDK device type of a library serial type and device type text.
@@ -301,6 +304,9 @@ public:
     int GetSingleUserInfo(long lLoginID, _USER_INFO_NEW* user, const AV_DUZADE::tagAV_User_Group* groups, int nGroups,
                           int waittime);
 
+    // Groups, users and passwords added, deleted and changed, by type 0 to 6.
+    int OperateUserInfoNew(long lLoginID, int nOperateType, void* opParam, void* subParam, int waittime);
+
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
     int SetDeviceMode(long lLoginID, int mode, void* value);
@@ -365,6 +371,12 @@ private:
                           int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
                           bool forUser, uint32_t* rights);
     void SetupRightsMap();
+    // A user's rights as the library's names and channel lists, the summary
+    // names last; 0 with 0x80000016 when no slot is left for one.
+    int FoldUserRights(const _USER_INFO_NEW& user, const COnlineDeviceInfo& device, AV_DUZADE::tagAV_User_Info& out);
+    int OperateUser(long lLoginID, int type, void* record, int waittime, bool anyAnswer);
+    int OperateGroup(long lLoginID, int type, const void* opParam, int waittime);
+    int OperateUserRecord(long lLoginID, int type, const void* opParam, const void* subParam, int waittime);
     // The right names of the library as SDK rights, a channel family's name
     // expanded into one right per channel of the device.
     int ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, int nameCount, const COnlineDeviceInfo& device,
