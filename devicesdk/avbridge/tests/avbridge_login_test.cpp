@@ -149,6 +149,15 @@ TEST_F(AVBridgeLibrary, SubscriptionDeliversTheLibrarysEventsOnItsThread)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+std::mutex g_codeIdsLock;
+std::vector<tagNET_CODEID_INFO> g_codeIds;
+void onCodeId(long, long, tagNET_CODEID_INFO* info, int, long user)
+{
+    std::lock_guard<std::mutex> guard(g_codeIdsLock);
+    EXPECT_EQ(user, 77);
+    g_codeIds.push_back(*info);
+}
+
 // A logout while the library's threads push media and fire alarms: with a
 // library whose logout ends its services first, and with one whose threads
 // run on after the bridge dropped the device's records (they must find
@@ -167,6 +176,11 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
     control.events = fired;
     control.eventCount = 2;
     control.eventRounds = 500;
+    AV_DUZADE::tagAV_CodeID_Info id{};
+    id.dwSize = sizeof(id);
+    control.codeIds = &id;
+    control.codeIdCount = 1;
+    control.codeIdRounds = 1000;
     for (bool joins : {true, false}) {
         SCOPED_TRACE(joins);
         control.logoutJoins = joins;
@@ -177,6 +191,10 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         const long real = g_AVDuzADEMgr.StartRealPlay(handle, 0, nullptr, 0);
         ASSERT_NE(real, 0);
         ASSERT_TRUE(g_AVDuzADEMgr.SetRealDataCallBack(real, 0, reinterpret_cast<void*>(onData), 42));
+        tagNET_IN_ATTACH_LOWRATEWPAN wireless{sizeof(wireless), onCodeId, 77};
+        tagNET_OUT_ATTACH_LOWRATEWPAN attached{sizeof(attached)};
+        const long attach = g_AVDuzADEMgr.AttachLowRateWPAN(handle, &wireless, &attached, 1000);
+        ASSERT_NE(attach, 0);
         EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
         EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
         EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
@@ -184,7 +202,44 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         // Threads still running end here: the services are the library's own.
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopRealPlay(real);
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopSubscribe(subscription);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_DetachLowRateWPAN(attach);
     }
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+// Code IDs pushed by the library's thread reach the caller's callback as
+// 144-byte records with their texts terminated; the attachment's record
+// stays until the library's detach returned.
+TEST_F(AVBridgeLibrary, WirelessCodeIdsReachTheAttachedCallback)
+{
+    const long handle = login();
+    AV_DUZADE::tagAV_CodeID_Info id{};
+    id.dwSize = sizeof(id);
+    id.nWirelessId = 0x1234;
+    memset(id.szUserName, 'u', sizeof(id.szUserName));
+    memset(id.szCustomName, 'c', sizeof(id.szCustomName));
+    control.codeIds = &id;
+    control.codeIdCount = 1;
+    g_codeIds.clear();
+    tagNET_IN_ATTACH_LOWRATEWPAN in{sizeof(in), onCodeId, 77};
+    tagNET_OUT_ATTACH_LOWRATEWPAN out{sizeof(out)};
+    const long attach = g_AVDuzADEMgr.AttachLowRateWPAN(handle, &in, &out, 1000);
+    ASSERT_NE(attach, 0);
+    EXPECT_TRUE(g_AVDuzADEMgr.IsServiceValid(attach, COnlineDeviceInfo::HT_LOWRATEWPAN));
+    EXPECT_EQ(g_AVDuzADEMgr.DetachLowRateWPAN(attach), 1); // joins the pushing thread
+    EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(attach, COnlineDeviceInfo::HT_LOWRATEWPAN));
+    ASSERT_EQ(g_codeIds.size(), 1u) << "the push before the attach returned is kept";
+    EXPECT_EQ(g_codeIds[0].dwSize, 144u);
+    EXPECT_EQ(g_codeIds[0].nWirelessId, 0x1234u);
+    EXPECT_EQ(strlen(g_codeIds[0].szUserName), 7u);
+    EXPECT_EQ(strlen(g_codeIds[0].szCustomName), 63u);
+
+    in.cbAttachLowRateWPANCB = nullptr;
+    EXPECT_EQ(g_AVDuzADEMgr.AttachLowRateWPAN(handle, &in, &out, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.DetachLowRateWPAN(attach), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000004u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
     EXPECT_EQ(control.badSizes, 0);
 }
 

@@ -717,6 +717,30 @@ AV_EXPORT int AV_OperateUser(long, const AV_DUZADE::tagAV_IN_OperateUser* in, AV
     return 1;
 }
 
+AV_EXPORT long AV_AttachLowRateWPAN(long login, const AV_DUZADE::tagAV_IN_AttachLowRateWPAN* in,
+                                    AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 24) || !sized(out, 4) || !in->cbLowRateWPAN) return 0;
+    const auto callback = in->cbLowRateWPAN;
+    void* user = in->pUser;
+    const auto* ids = static_cast<const AV_DUZADE::tagAV_CodeID_Info*>(control()->codeIds);
+    const int count = control()->codeIdCount;
+    const int rounds = control()->codeIdRounds;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long attach = startThread(login, std::thread([=] {
+        while (!*handle) std::this_thread::yield();
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; ids && i < count; ++i) callback(login, *handle, &ids[i], 0, user);
+    }));
+    *handle = attach;
+    return attach;
+}
+
+AV_EXPORT int AV_DetachLowRateWPAN(long handle)
+{
+    return stopThread(handle);
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -753,8 +777,6 @@ FAKE_UNSERVED(AV_AudioBroadcastAddDev)
 FAKE_UNSERVED(AudioBroadcastDelDev)
 FAKE_UNSERVED(AV_StartRecord)
 FAKE_UNSERVED(AV_StopRecord)
-FAKE_UNSERVED(AV_AttachLowRateWPAN)
-FAKE_UNSERVED(AV_DetachLowRateWPAN)
 FAKE_UNSERVED(AV_SelectLockToUpdate)
 FAKE_UNSERVED(AV_ControlCabinLED)
 FAKE_UNSERVED(AV_SendNotifyToDev)

@@ -132,4 +132,7 @@ struct FakeAVControl {
     int bypassCount = -1;
     int bypassList[16] = {};
     char oldName[128] = {};
+    // Wireless attachments push `codeIds` (`codeIdCount` of them) this
+    // many times from a thread of their own.
+    int codeIdRounds = 1;
 };

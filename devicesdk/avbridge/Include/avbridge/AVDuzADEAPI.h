@@ -80,6 +80,8 @@ using GetUserAuthorityList = int (*)(long loginHandle, int capacity, AV_DUZADE::
 using GetUserGroupList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Group* groups, int waitTime);
 using GetUserList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Info* users, int waitTime);
 using OperateUser = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out);
+using AttachLowRateWPAN = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_AttachLowRateWPAN* in,
+                                   AV_DUZADE::tagAV_Small* out, int waitTime);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

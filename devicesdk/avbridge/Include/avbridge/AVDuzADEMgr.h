@@ -20,6 +20,8 @@ struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct tagNET_ACTIVATEDEFENCEAREA;
+struct tagNET_IN_ATTACH_LOWRATEWPAN;
+struct tagNET_OUT_ATTACH_LOWRATEWPAN;
 struct _QUERY_DEVICE_LOG_PARAM;
 struct tagNET_IN_GETCOUNT_LOG_PARAM;
 struct tagNET_OUT_GETCOUNT_LOG_PARAM;
@@ -306,6 +308,12 @@ public:
 
     // Groups, users and passwords added, deleted and changed, by type 0 to 6.
     int OperateUserInfoNew(long lLoginID, int nOperateType, void* opParam, void* subParam, int waittime);
+
+    // Low-rate wireless code IDs pushed to the caller's callback until the
+    // attachment is detached.
+    long AttachLowRateWPAN(long lLoginID, const tagNET_IN_ATTACH_LOWRATEWPAN* pInParam,
+                           tagNET_OUT_ATTACH_LOWRATEWPAN* pOutParam, int nWaitTime);
+    int DetachLowRateWPAN(long lAttachHandle);
 
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).

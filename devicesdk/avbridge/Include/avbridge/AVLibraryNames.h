@@ -77,8 +77,8 @@
     X(AV_FindNextRecordSet, "AV_FindNextRecordSet", AVFn::FindNextRecordSet)        \
     X(AV_FindCloseRecordSet, "AV_FindCloseRecordSet", AVFn::OnHandle)               \
     X(AV_QueryRecordSetSize, "AV_QueryRecordSetSize", AVFn::QueryRecordSetSize)     \
-    X(AV_AttachLowRateWPAN, "AV_AttachLowRateWPAN", AVFn::Untyped)                  \
-    X(AV_DetachLowRateWPAN, "AV_DetachLowRateWPAN", AVFn::Untyped)                  \
+    X(AV_AttachLowRateWPAN, "AV_AttachLowRateWPAN", AVFn::AttachLowRateWPAN)        \
+    X(AV_DetachLowRateWPAN, "AV_DetachLowRateWPAN", AVFn::OnHandle)                 \
     X(AV_ClearRepeatEnter, "AV_ClearRepeatEnter", AVFn::ClearRepeatEnter)           \
     X(AV_InsertAccessControlCards, "AV_InsertAccessControlCards", AVFn::InsertAccessControlCards) \
     X(AV_SelectLockToUpdate, "AV_SelectLockToUpdate", AVFn::Untyped)                \

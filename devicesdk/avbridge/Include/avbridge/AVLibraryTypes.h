@@ -347,3 +347,17 @@ struct tagAV_IN_OperateUser {
 static_assert(sizeof(tagAV_IN_OperateUser) == 24, "library user operation");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A low-rate wireless attachment: code IDs arrive through the callback.
+using fLowRateWPAN = void (*)(long loginHandle, long attachHandle, const tagAV_CodeID_Info* info, int error,
+                              void* user);
+struct tagAV_IN_AttachLowRateWPAN {
+    uint32_t dwSize; // 24
+    fLowRateWPAN cbLowRateWPAN;
+    void* pUser;
+};
+static_assert(sizeof(tagAV_IN_AttachLowRateWPAN) == 24, "library wireless attachment");
+
+} // namespace AV_DUZADE
