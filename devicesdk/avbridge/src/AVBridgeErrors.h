@@ -4,9 +4,19 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Platform/log_interface.h"
 #include "manager/Manager.h"
 
+// A line of the SDK log from the bridge's operations.
+#define AV_BRIDGE_LOG(level, code, ...)                \
+    do {                                               \
+        SetBasicInfo("avduzademgr", __LINE__, level);  \
+        SDKLogTraceOut(code, __VA_ARGS__);             \
+    } while (0)
+
 namespace avbridge {
+
+const unsigned int kBadSize = 0x800001a7;
 
 const unsigned int kNoMemory = 0x80000001;
 const unsigned int kInvalidHandle = 0x80000004;

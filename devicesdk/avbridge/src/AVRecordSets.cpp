@@ -28,11 +28,6 @@ int failCode(unsigned int code)
     return static_cast<int>(code);
 }
 
-#define AV_RECORD_LOG(level, code, ...)                    \
-    do {                                                   \
-        SetBasicInfo("avduzaderecordset", __LINE__, level); \
-        SDKLogTraceOut(code, __VA_ARGS__);                 \
-    } while (0)
 
 // The caller's condition in its newest form: the bytes its dwSize covers.
 template <class Condition>
@@ -314,11 +309,11 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
                                            const tagNET_RECORDSET_ACCESS_CTL_CARD* pCards, int* pRecNo, int waittime)
 {
     if (!m_AVDuzADEAPI.AV_InsertAccessControlCards) {
-        AV_RECORD_LOG(LOG_LEVEL_ERROR, 0x90000003, "SDK not Supported");
+        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000003, "SDK not Supported");
         return Fail(kNotSupported);
     }
     if (nInsertCount < 1 || nInsertCount > kMaxInsertCards || !pCards || !pRecNo) {
-        AV_RECORD_LOG(LOG_LEVEL_ERROR, 0x90000001, "CLIENT_InsertAccessControlCards invalid param");
+        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "CLIENT_InsertAccessControlCards invalid param");
         return Fail(kBadParam);
     }
     using LibraryCard = AV_DUZADE::tagAV_RecordSet_AccessCtlCard;
@@ -333,7 +328,7 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
         kind->presetSdk(card);
         CopyCoveredRecord(&pCards[i], card);
         if (!card->bEnableExtended)
-            AV_RECORD_LOG(LOG_LEVEL_INFO, 0x90000001,
+            AV_BRIDGE_LOG(LOG_LEVEL_INFO, 0x90000001,
                           "stuFingerPrintInfo is deprecated, set bEnableExtended to TRUE to use stuFingerPrintInfoEx");
         auto* target = reinterpret_cast<LibraryCard*>(cards.get() + i * sizeof(LibraryCard));
         kind->presetLibrary(target);
@@ -343,7 +338,7 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
                                                    reinterpret_cast<LibraryCard*>(cards.get()), pRecNo, waittime))
         return 1;
     TransmitLastError();
-    AV_RECORD_LOG(LOG_LEVEL_ERROR, 0x90090001, "AVDuzADE return error");
+    AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90090001, "AVDuzADE return error");
     return 0;
 }
 

@@ -19,7 +19,6 @@ using namespace avbridge;
 
 namespace {
 
-const unsigned int kBadSize = 0x800001a7;
 
 void setRet(int* pRetLen, int length)
 {

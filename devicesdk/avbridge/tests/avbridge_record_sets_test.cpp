@@ -395,4 +395,92 @@ TEST_F(AVBridgeRecordSets, RepeatEntryAndLogSettingsCutTheirTexts)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// The cabin LED, capsule, event-log and authority calls: the library's
+// record sizes whatever the caller's version, only the caller's bytes
+// copied back.
+TEST_F(AVBridgeRecordSets, CabinCapsuleAndEventLogRecords)
+{
+    uint32_t sync = 4;
+    EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 8, &sync, nullptr, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), kNotSupported);
+    EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 8, nullptr, nullptr, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), kBadParam) << "the input is checked before the type";
+    uint32_t zero = 0;
+    control.controlType = -1;
+    EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 1, &zero, nullptr, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x800001a7u);
+    EXPECT_EQ(control.controlType, -1) << "nothing sent";
+    uint32_t anySize = 99;
+    ASSERT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 1, &anySize, nullptr, 1000), 1);
+    EXPECT_EQ(control.controlType, 31);
+    EXPECT_EQ(at<uint32_t>(control.controlParam, 0), 4u);
+
+    // Content: the head and value as they are, the text cut to 511.
+    std::vector<char> content(536, 0);
+    const uint32_t contentSize = 536;
+    put(content.data(), 0, &contentSize, 4);
+    content[4] = 7;
+    const int value = 12;
+    put(content.data(), 20, &value, 4);
+    memset(content.data() + 24, 't', 512);
+    ASSERT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 3, content.data(), nullptr, 1000), 1);
+    EXPECT_EQ(control.controlType, 33);
+    EXPECT_EQ(control.controlParam[4], 7);
+    EXPECT_EQ(at<int>(control.controlParam, 20), 12);
+    EXPECT_EQ(strnlen(reinterpret_cast<char*>(control.controlParam) + 24, 512), 511u);
+
+    // An older, shorter caller record: the library still gets its own size,
+    // and only the caller's bytes come back.
+    struct {
+        uint32_t dwSize = 6;
+        uint8_t bytes[8] = {};
+    } older;
+    uint32_t contentIn[2] = {8, 0};
+    ASSERT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 4, contentIn, &older, 1000), 1);
+    EXPECT_EQ(older.bytes[0], 0x5a);
+    EXPECT_EQ(older.bytes[1], 0x5a);
+    EXPECT_EQ(older.bytes[2], 0) << "past the caller's size";
+
+    uint32_t capsuleIn[2] = {8, 1}, lockState[3] = {12, 0, 0};
+    ASSERT_EQ(g_AVDuzADEMgr.QueryCapsuleLockState(device, capsuleIn, lockState, 1000), 1);
+    EXPECT_EQ(lockState[1], 0x5a5a5a5au);
+    lockState[0] = 0;
+    EXPECT_EQ(g_AVDuzADEMgr.GetCapsuleHumanNum(device, capsuleIn, lockState, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x800001a7u);
+    EXPECT_EQ(g_AVDuzADEMgr.GetCapsuleHumanNum(0, capsuleIn, lockState, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+
+    // The event log writes into the caller's own buffer.
+    char events[32] = {};
+    struct {
+        uint32_t dwSize = 24;
+        char* byAlarmData;
+        int nMaxDataLen;
+        int nRetLen = 0;
+    } log;
+    log.byAlarmData = events;
+    log.nMaxDataLen = 0;
+    const int calls = control.pairCalls;
+    uint32_t logIn[2] = {8, 0};
+    EXPECT_EQ(g_AVDuzADEMgr.GetEventLog(device, logIn, &log, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), kBadParam) << "no room: the library is not asked";
+    log.nMaxDataLen = sizeof(events);
+    ASSERT_EQ(g_AVDuzADEMgr.GetEventLog(device, logIn, &log, 1000), 1);
+    EXPECT_STREQ(events, "event-log");
+    EXPECT_EQ(log.nRetLen, 9);
+
+    std::vector<char> authority(35848, 0);
+    const uint32_t authoritySize = 35848;
+    put(authority.data(), 0, &authoritySize, 4);
+    uint32_t authorityIn = 4;
+    ASSERT_EQ(g_AVDuzADEMgr.GetAuthClassifyList(device, &authorityIn, authority.data(), 1000), 1);
+    uint32_t lockIn[34] = {136}, lockOut = 4;
+    ASSERT_EQ(g_AVDuzADEMgr.SelectLockToUpdate(device, lockIn, &lockOut, 1000), 1);
+    EXPECT_EQ(control.pairCalls, calls + 2);
+    int notifyIn = 4, notifyOut = 4;
+    ASSERT_EQ(g_AVDuzADEMgr.SendNotifyToDev(device, 3, &notifyIn, &notifyOut, 1000), 1);
+    EXPECT_EQ(control.notifyType, 3);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
 } // namespace

@@ -741,6 +741,66 @@ AV_EXPORT int AV_DetachLowRateWPAN(long handle)
     return stopThread(handle);
 }
 
+AV_EXPORT int AV_ControlDevice(long, const AV_DUZADE::tagAV_IN_ControlDevice* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 16) || !sized(out, 2132) || !in->pParam) return 0;
+    uint32_t size;
+    memcpy(&size, in->pParam, 4);
+    if (size > sizeof(control()->controlParam)) return 0;
+    control()->controlType = in->emType;
+    memcpy(control()->controlParam, in->pParam, size);
+    return 1;
+}
+
+namespace {
+
+// A record pair of the sizes given; its answer marks the output's first
+// field after dwSize with 0x5a bytes, as far as it reaches.
+int answerPair(void* in, uint32_t inSize, void* out, uint32_t outSize)
+{
+    if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(in), inSize) ||
+        !sized(static_cast<AV_DUZADE::tagAV_Small*>(out), outSize))
+        return 0;
+    control()->pairCalls++;
+    if (outSize > 4) memset(static_cast<char*>(out) + 4, 0x5a, outSize - 4 < 4 ? outSize - 4 : 4);
+    return 1;
+}
+
+} // namespace
+
+AV_EXPORT int AV_ControlCabinLED(long, int type, void* in, void* out, int)
+{
+    static const uint32_t sizes[4][2] = {{8, 532}, {232, 4}, {8, 228}, {4, 8}};
+    if (type < 4 || type > 7) return unserved();
+    return answerPair(in, sizes[type - 4][0], out, sizes[type - 4][1]);
+}
+
+AV_EXPORT int AV_SelectLockToUpdate(long, void* in, void* out, int) { return answerPair(in, 136, out, 4); }
+AV_EXPORT int AV_GetCapsuleLockState(long, void* in, void* out, int) { return answerPair(in, 8, out, 12); }
+AV_EXPORT int AV_GetCapsuleHumanNum(long, void* in, void* out, int) { return answerPair(in, 8, out, 8); }
+AV_EXPORT int AV_GetAuthClassifyList(long, void* in, void* out, int) { return answerPair(in, 4, out, 35848); }
+
+AV_EXPORT int AV_GetEventLog(long, void* in, void* out, int)
+{
+    if (!sized(static_cast<AV_DUZADE::tagAV_Small*>(in), 8) || !sized(static_cast<AV_DUZADE::tagAV_Small*>(out), 24))
+        return 0;
+    char* data;
+    int length;
+    memcpy(&data, static_cast<char*>(out) + 8, sizeof(data));
+    memcpy(&length, static_cast<char*>(out) + 16, sizeof(length));
+    snprintf(data, static_cast<size_t>(length), "event-log");
+    const int written = 9 < length ? 9 : length - 1;
+    memcpy(static_cast<char*>(out) + 20, &written, sizeof(written));
+    return 1;
+}
+
+AV_EXPORT int AV_SendNotifyToDev(long, int type, const void* in, void* out, int)
+{
+    if (!in || !out) return 0;
+    control()->notifyType = type;
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -753,14 +813,11 @@ FAKE_UNSERVED(AV_ClientGetVideoEffect)
 FAKE_UNSERVED(AV_OpenSound)
 FAKE_UNSERVED(AV_SetVolume)
 FAKE_UNSERVED(AV_CloseSound)
-FAKE_UNSERVED(AV_ControlDevice)
 FAKE_UNSERVED(AV_StartUpgrade)
 FAKE_UNSERVED(AV_ExecuteUpgrade)
 FAKE_UNSERVED(AV_StopUpgrade)
 FAKE_UNSERVED(AV_QuerySystemInfo)
 FAKE_UNSERVED(AV_GetActiveUserList)
-FAKE_UNSERVED(AV_GetAuthClassifyList)
-FAKE_UNSERVED(AV_GetEventLog)
 FAKE_UNSERVED(AV_StartUpLoadFile)
 FAKE_UNSERVED(AV_StopUpLoadFile)
 FAKE_UNSERVED(AV_StartDownLoadFile)
@@ -777,11 +834,6 @@ FAKE_UNSERVED(AV_AudioBroadcastAddDev)
 FAKE_UNSERVED(AudioBroadcastDelDev)
 FAKE_UNSERVED(AV_StartRecord)
 FAKE_UNSERVED(AV_StopRecord)
-FAKE_UNSERVED(AV_SelectLockToUpdate)
-FAKE_UNSERVED(AV_ControlCabinLED)
-FAKE_UNSERVED(AV_SendNotifyToDev)
-FAKE_UNSERVED(AV_GetCapsuleLockState)
-FAKE_UNSERVED(AV_GetCapsuleHumanNum)
 FAKE_UNSERVED(AV_SetSubsystemArmMode)
 FAKE_UNSERVED(AV_SetDefenceArmMode)
 FAKE_UNSERVED(AV_GetDefenceArmMode)

@@ -135,4 +135,10 @@ struct FakeAVControl {
     // Wireless attachments push `codeIds` (`codeIdCount` of them) this
     // many times from a thread of their own.
     int codeIdRounds = 1;
+    // Device controls and the record pairs of the cabin, capsule, event-log
+    // and authority calls: the last type and the first bytes received.
+    std::atomic<int> controlType{-1};
+    uint8_t controlParam[540] = {};
+    std::atomic<int> pairCalls{0};
+    std::atomic<int> notifyType{-1};
 };

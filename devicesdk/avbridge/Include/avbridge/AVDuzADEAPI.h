@@ -82,6 +82,10 @@ using GetUserList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_Use
 using OperateUser = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out);
 using AttachLowRateWPAN = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_AttachLowRateWPAN* in,
                                    AV_DUZADE::tagAV_Small* out, int waitTime);
+using ControlDevice = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_ControlDevice* in, void* out, int waitTime);
+using ControlCabinLED = int (*)(long loginHandle, int type, void* in, void* out, int waitTime);
+using RecordPair = int (*)(long loginHandle, void* in, void* out, int waitTime);
+using SendNotifyToDev = int (*)(long loginHandle, int type, const void* in, void* out, int waitTime);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

@@ -315,6 +315,17 @@ public:
                            tagNET_OUT_ATTACH_LOWRATEWPAN* pOutParam, int nWaitTime);
     int DetachLowRateWPAN(long lAttachHandle);
 
+    // Cabin LED displays (types 1 to 7), lock selection, notifications,
+    // capsule state and occupancy, the alarm event log and the authority
+    // list: the caller's records in their current size.
+    int ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SelectLockToUpdate(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SendNotifyToDev(long lLoginID, int emNotifyType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int QueryCapsuleLockState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetCapsuleHumanNum(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetEventLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetAuthClassifyList(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
     int SetDeviceMode(long lLoginID, int mode, void* value);
@@ -379,6 +390,8 @@ private:
                           int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
                           bool forUser, uint32_t* rights);
     void SetupRightsMap();
+    int ControlDeviceRecord(long lLoginID, int type, void* record, int waittime);
+    int CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void* in, void* out, uint32_t outSize, int waittime);
     // A user's rights as the library's names and channel lists, the summary
     // names last; 0 with 0x80000016 when no slot is left for one.
     int FoldUserRights(const _USER_INFO_NEW& user, const COnlineDeviceInfo& device, AV_DUZADE::tagAV_User_Info& out);

@@ -35,7 +35,7 @@
     X(AV_StartPTZ, "AV_StartPTZ", AVFn::StartPTZ)                                       \
     X(AV_ControlPTZ, "AV_ControlPTZ", AVFn::ControlPTZ)                                 \
     X(AV_StopPTZ, "AV_StopPTZ", AVFn::OnHandle)                                         \
-    X(AV_ControlDevice, "AV_ControlDevice", AVFn::Untyped)                          \
+    X(AV_ControlDevice, "AV_ControlDevice", AVFn::ControlDevice)                    \
     X(AV_StartUpgrade, "AV_StartUpgrade", AVFn::Untyped)                            \
     X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::Untyped)                        \
     X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::Untyped)                              \
@@ -51,12 +51,12 @@
     X(AV_GetUserList, "AV_GetUserList", AVFn::GetUserList)                          \
     X(AV_GetActiveUserList, "AV_GetActiveUserList", AVFn::Untyped)                  \
     X(AV_OperateUser, "AV_OperateUser", AVFn::OperateUser)                          \
-    X(AV_GetAuthClassifyList, "AV_GetAuthClassifyList", AVFn::Untyped)              \
+    X(AV_GetAuthClassifyList, "AV_GetAuthClassifyList", AVFn::RecordPair)           \
     X(AV_QueryLog, "AV_QueryLog", AVFn::QueryLog)                                   \
     X(AV_GetNextLog, "AV_GetNextLog", AVFn::GetNextLog)                             \
     X(AV_QueryLogCount, "AV_QueryLogCount", AVFn::QueryLogCount)                    \
     X(AV_StopQueryLog, "AV_StopQueryLog", AVFn::OnHandle)                           \
-    X(AV_GetEventLog, "AV_GetEventLog", AVFn::Untyped)                              \
+    X(AV_GetEventLog, "AV_GetEventLog", AVFn::RecordPair)                           \
     X(AV_StartUpLoadFile, "AV_StartUpLoadFile", AVFn::Untyped)                      \
     X(AV_StopUpLoadFile, "AV_StopUpLoadFile", AVFn::Untyped)                        \
     X(AV_StartDownLoadFile, "AV_StartDownLoadFile", AVFn::Untyped)                  \
@@ -81,11 +81,11 @@
     X(AV_DetachLowRateWPAN, "AV_DetachLowRateWPAN", AVFn::OnHandle)                 \
     X(AV_ClearRepeatEnter, "AV_ClearRepeatEnter", AVFn::ClearRepeatEnter)           \
     X(AV_InsertAccessControlCards, "AV_InsertAccessControlCards", AVFn::InsertAccessControlCards) \
-    X(AV_SelectLockToUpdate, "AV_SelectLockToUpdate", AVFn::Untyped)                \
-    X(AV_ControlCabinLED, "AV_ControlCabinLED", AVFn::Untyped)                      \
-    X(AV_SendNotifyToDev, "AV_SendNotifyToDev", AVFn::Untyped)                      \
-    X(AV_GetCapsuleLockState, "AV_GetCapsuleLockState", AVFn::Untyped)              \
-    X(AV_GetCapsuleHumanNum, "AV_GetCapsuleHumanNum", AVFn::Untyped)                \
+    X(AV_SelectLockToUpdate, "AV_SelectLockToUpdate", AVFn::RecordPair)             \
+    X(AV_ControlCabinLED, "AV_ControlCabinLED", AVFn::ControlCabinLED)              \
+    X(AV_SendNotifyToDev, "AV_SendNotifyToDev", AVFn::SendNotifyToDev)              \
+    X(AV_GetCapsuleLockState, "AV_GetCapsuleLockState", AVFn::RecordPair)           \
+    X(AV_GetCapsuleHumanNum, "AV_GetCapsuleHumanNum", AVFn::RecordPair)             \
     X(AV_SetSubsystemArmMode, "AV_SetSubsystemArmMode", AVFn::Untyped)              \
     X(AV_SetDefenceArmMode, "AV_SetDefenceArmMode", AVFn::Untyped)                  \
     X(AV_GetDefenceArmMode, "AV_GetDefenceArmMode", AVFn::Untyped)

@@ -361,3 +361,16 @@ struct tagAV_IN_AttachLowRateWPAN {
 static_assert(sizeof(tagAV_IN_AttachLowRateWPAN) == 24, "library wireless attachment");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A device control by the library's type, on its parameter record.
+struct tagAV_IN_ControlDevice {
+    uint32_t dwSize; // 16
+    int emType;
+    void* pParam;
+};
+const uint32_t kAVControlDeviceReplySize = 2132;
+static_assert(sizeof(tagAV_IN_ControlDevice) == 16, "library device control");
+
+} // namespace AV_DUZADE
