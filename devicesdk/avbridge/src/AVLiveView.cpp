@@ -158,3 +158,27 @@ int CAVDuzADEMgr::SetVolume(long handle, int volume)
 {
     return CallLibrary(m_AVDuzADEAPI.AV_SetVolume, handle, volume);
 }
+
+// Audio broadcast membership and the device's own recording: one library
+// call on the login each.
+int CAVDuzADEMgr::AudioBroadcastAddDev(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_AudioBroadcastAddDev, lLoginID);
+}
+
+int CAVDuzADEMgr::AudioBroadcastDelDev(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_AudioBroadcastDelDev, lLoginID);
+}
+
+int CAVDuzADEMgr::StartRecord(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_StartRecord, lLoginID);
+}
+
+// Its answer is the library's, with no error stored even when the entry is
+// missing.
+int CAVDuzADEMgr::StopRecord(long lLoginID)
+{
+    return m_AVDuzADEAPI.AV_StopRecord ? m_AVDuzADEAPI.AV_StopRecord(lLoginID) : 0;
+}

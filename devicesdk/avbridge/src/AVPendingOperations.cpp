@@ -20,7 +20,3 @@ int CAVDuzADEMgr::StopTalk(long) { return notServed(); }
 int CAVDuzADEMgr::SendAudioData(long, const TalkData*) { return notServed(); }
 void CAVDuzADEMgr::AudioDec(char*, unsigned int) {}
 int CAVDuzADEMgr::AudioDecEx(long, char*, unsigned int) { return notServed(); }
-int CAVDuzADEMgr::AudioBroadcastAddDev(long) { return notServed(); }
-int CAVDuzADEMgr::AudioBroadcastDelDev(long) { return notServed(); }
-int CAVDuzADEMgr::StartRecord(long) { return notServed(); }
-int CAVDuzADEMgr::StopRecord(long) { return notServed(); }

@@ -483,4 +483,35 @@ TEST_F(AVBridgeRecordSets, CabinCapsuleAndEventLogRecords)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// Arm modes share the record-pair shape; broadcast and recording are one
+// call each, and a refused recording stop stores no error.
+TEST_F(AVBridgeRecordSets, ArmModesBroadcastAndRecording)
+{
+    std::vector<uint32_t> in(19, 0), out(515, 0);
+    in[0] = 76;
+    out[0] = 2060;
+    ASSERT_EQ(g_AVDuzADEMgr.SetSubsystemArmMode(device, in.data(), out.data(), 1000), 1);
+    EXPECT_EQ(out[1], 0x5a5a5a5au);
+    out[0] = 0;
+    EXPECT_EQ(g_AVDuzADEMgr.SetDefenceArmMode(device, in.data(), out.data(), 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x800001a7u);
+    std::vector<uint32_t> query(130, 0), answer(130, 0);
+    query[0] = answer[0] = 520;
+    ASSERT_EQ(g_AVDuzADEMgr.GetDefenceArmMode(device, query.data(), answer.data(), 1000), 1);
+    EXPECT_EQ(g_AVDuzADEMgr.GetDefenceArmMode(0, query.data(), answer.data(), 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+
+    EXPECT_EQ(g_AVDuzADEMgr.AudioBroadcastAddDev(device), 1);
+    EXPECT_EQ(g_AVDuzADEMgr.AudioBroadcastDelDev(device), 1);
+    EXPECT_EQ(control.broadcastDels, 1) << "found under its unprefixed name";
+    EXPECT_EQ(g_AVDuzADEMgr.StartRecord(device), 1);
+    control.loginCallResult = 0;
+    g_Manager.SetLastError(0);
+    EXPECT_EQ(g_AVDuzADEMgr.StopRecord(device), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0u);
+    EXPECT_EQ(g_AVDuzADEMgr.StartRecord(device), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80001003u);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
 } // namespace

@@ -801,6 +801,26 @@ AV_EXPORT int AV_SendNotifyToDev(long, int type, const void* in, void* out, int)
     return 1;
 }
 
+AV_EXPORT int AV_SetSubsystemArmMode(long, void* in, void* out, int) { return answerPair(in, 76, out, 2060); }
+AV_EXPORT int AV_SetDefenceArmMode(long, void* in, void* out, int) { return answerPair(in, 76, out, 4); }
+AV_EXPORT int AV_GetDefenceArmMode(long, void* in, void* out, int) { return answerPair(in, 520, out, 520); }
+
+namespace {
+
+int loginCall(std::atomic<int>& calls)
+{
+    calls++;
+    if (!control()->loginCallResult) control()->lastError = 0x80001003;
+    return control()->loginCallResult;
+}
+
+} // namespace
+
+AV_EXPORT int AV_AudioBroadcastAddDev(long) { return loginCall(control()->broadcastAdds); }
+AV_EXPORT int AudioBroadcastDelDev(long) { return loginCall(control()->broadcastDels); }
+AV_EXPORT int AV_StartRecord(long) { return loginCall(control()->recordStarts); }
+AV_EXPORT int AV_StopRecord(long) { return loginCall(control()->recordStops); }
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -830,10 +850,3 @@ FAKE_UNSERVED(AV_StopTalk)
 FAKE_UNSERVED(AV_SendTalkData)
 FAKE_UNSERVED(AV_AudioDec)
 FAKE_UNSERVED(AV_AudioDecEx)
-FAKE_UNSERVED(AV_AudioBroadcastAddDev)
-FAKE_UNSERVED(AudioBroadcastDelDev)
-FAKE_UNSERVED(AV_StartRecord)
-FAKE_UNSERVED(AV_StopRecord)
-FAKE_UNSERVED(AV_SetSubsystemArmMode)
-FAKE_UNSERVED(AV_SetDefenceArmMode)
-FAKE_UNSERVED(AV_GetDefenceArmMode)

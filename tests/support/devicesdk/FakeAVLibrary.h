@@ -141,4 +141,11 @@ struct FakeAVControl {
     uint8_t controlParam[540] = {};
     std::atomic<int> pairCalls{0};
     std::atomic<int> notifyType{-1};
+    // Broadcast membership and device recording: the calls made, answered
+    // with `loginCallResult`.
+    std::atomic<int> broadcastAdds{0};
+    std::atomic<int> broadcastDels{0};
+    std::atomic<int> recordStarts{0};
+    std::atomic<int> recordStops{0};
+    std::atomic<int> loginCallResult{1};
 };

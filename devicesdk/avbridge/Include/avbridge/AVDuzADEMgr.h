@@ -325,6 +325,9 @@ public:
     int GetCapsuleHumanNum(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int GetEventLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int GetAuthClassifyList(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
 
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
@@ -391,6 +394,8 @@ private:
                           bool forUser, uint32_t* rights);
     void SetupRightsMap();
     int ControlDeviceRecord(long lLoginID, int type, void* record, int waittime);
+    int ArmModeCall(long lLoginID, AVFn::RecordPair entry, const uint32_t (&sizes)[2], const void* pInParam,
+                    void* pOutParam, int waittime);
     int CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void* in, void* out, uint32_t outSize, int waittime);
     // A user's rights as the library's names and channel lists, the summary
     // names last; 0 with 0x80000016 when no slot is left for one.

@@ -69,10 +69,10 @@
     X(AV_SendTalkData, "AV_SendTalkData", AVFn::Untyped)                            \
     X(AV_AudioDec, "AV_AudioDec", AVFn::Untyped)                                    \
     X(AV_AudioDecEx, "AV_AudioDecEx", AVFn::Untyped)                                \
-    X(AV_AudioBroadcastAddDev, "AV_AudioBroadcastAddDev", AVFn::Untyped)            \
-    X(AV_AudioBroadcastDelDev, "AudioBroadcastDelDev", AVFn::Untyped)               \
-    X(AV_StartRecord, "AV_StartRecord", AVFn::Untyped)                              \
-    X(AV_StopRecord, "AV_StopRecord", AVFn::Untyped)                                \
+    X(AV_AudioBroadcastAddDev, "AV_AudioBroadcastAddDev", AVFn::OnHandle)           \
+    X(AV_AudioBroadcastDelDev, "AudioBroadcastDelDev", AVFn::OnHandle)              \
+    X(AV_StartRecord, "AV_StartRecord", AVFn::OnHandle)                             \
+    X(AV_StopRecord, "AV_StopRecord", AVFn::OnHandle)                               \
     X(AV_FindRecordSet, "AV_FindRecordSet", AVFn::FindRecordSet)                    \
     X(AV_FindNextRecordSet, "AV_FindNextRecordSet", AVFn::FindNextRecordSet)        \
     X(AV_FindCloseRecordSet, "AV_FindCloseRecordSet", AVFn::OnHandle)               \
@@ -86,6 +86,6 @@
     X(AV_SendNotifyToDev, "AV_SendNotifyToDev", AVFn::SendNotifyToDev)              \
     X(AV_GetCapsuleLockState, "AV_GetCapsuleLockState", AVFn::RecordPair)           \
     X(AV_GetCapsuleHumanNum, "AV_GetCapsuleHumanNum", AVFn::RecordPair)             \
-    X(AV_SetSubsystemArmMode, "AV_SetSubsystemArmMode", AVFn::Untyped)              \
-    X(AV_SetDefenceArmMode, "AV_SetDefenceArmMode", AVFn::Untyped)                  \
-    X(AV_GetDefenceArmMode, "AV_GetDefenceArmMode", AVFn::Untyped)
+    X(AV_SetSubsystemArmMode, "AV_SetSubsystemArmMode", AVFn::RecordPair)           \
+    X(AV_SetDefenceArmMode, "AV_SetDefenceArmMode", AVFn::RecordPair)               \
+    X(AV_GetDefenceArmMode, "AV_GetDefenceArmMode", AVFn::RecordPair)

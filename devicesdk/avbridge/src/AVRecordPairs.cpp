@@ -1,7 +1,8 @@
-// Cabin LED displays, lock selection for upgrades, notifications, capsule
-// state and occupancy, the alarm event log and the authority list. The
-// library shares these records' layouts with the SDK, so each goes over in
-// its current size: the caller's version copied in, the answer copied back.
+// The calls whose records the library shares with the SDK: cabin LED
+// displays, lock selection for upgrades, notifications, capsule state and
+// occupancy, the alarm event log, the authority list and the arm modes. Each
+// record goes over in its current size: the caller's version copied in, the
+// answer copied back.
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,11 @@ const size_t kEventLogData = 8;   // the caller's buffer pointer
 const size_t kEventLogLength = 16; // its size
 const uint32_t kAuthorityIn = 4;
 const uint32_t kAuthorityOut = 35848;
+// Arm modes: the input and output sizes of setting a sub-system's mode,
+// setting the defence areas' and reading them.
+const uint32_t kSubsystemMode[] = {76, 2060};
+const uint32_t kSetDefenceMode[] = {76, 4};
+const uint32_t kGetDefenceMode[] = {520, 520};
 
 uint32_t sizeOf(const void* record)
 {
@@ -160,9 +166,9 @@ int CAVDuzADEMgr::SendNotifyToDev(long lLoginID, int emNotifyType, const void* p
     return 0;
 }
 
-// The checks the capsule queries and the event log share: true, with the
+// The checks the capsule, event-log and arm-mode calls share: true, with the
 // error stored, when the call is refused.
-static bool capsuleRefused(long lLoginID, const void* in, const void* out)
+static bool pairRefused(long lLoginID, const void* in, const void* out)
 {
     if (!lLoginID) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
@@ -186,7 +192,7 @@ static bool capsuleRefused(long lLoginID, const void* in, const void* out)
 int CAVDuzADEMgr::CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void* pInParam, void* pOutParam,
                                uint32_t outSize, int waittime)
 {
-    if (capsuleRefused(lLoginID, pInParam, pOutParam)) return 0;
+    if (pairRefused(lLoginID, pInParam, pOutParam)) return 0;
     if (!entry) return notSupported();
     std::vector<char> in = record(kCapsuleIn), out = record(outSize);
     if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
@@ -211,7 +217,7 @@ int CAVDuzADEMgr::GetCapsuleHumanNum(long lLoginID, const void* pInParam, void* 
 
 int CAVDuzADEMgr::GetEventLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (capsuleRefused(lLoginID, pInParam, pOutParam)) return 0;
+    if (pairRefused(lLoginID, pInParam, pOutParam)) return 0;
     // The caller's buffer travels to the library inside the output record.
     std::vector<char> in = record(kEventLogIn), out = record(kEventLogOut);
     const bool copied = paramConvert(pOutParam, out.data());
@@ -248,4 +254,36 @@ int CAVDuzADEMgr::GetAuthClassifyList(long lLoginID, const void* pInParam, void*
     }
     paramConvert(out.data(), pOutParam);
     return 1;
+}
+
+int CAVDuzADEMgr::ArmModeCall(long lLoginID, AVFn::RecordPair entry, const uint32_t (&sizes)[2], const void* pInParam,
+                              void* pOutParam, int waittime)
+{
+    if (pairRefused(lLoginID, pInParam, pOutParam)) return 0;
+    if (!entry) return notSupported();
+    std::vector<char> in = record(sizes[0]), out = record(sizes[1]);
+    if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!entry(lLoginID, in.data(), out.data(), waittime)) {
+        TransmitLastError();
+        return 0;
+    }
+    return paramConvert(out.data(), pOutParam) ? 1 : Fail(kBadParam);
+}
+
+int CAVDuzADEMgr::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return ArmModeCall(lLoginID, m_AVDuzADEAPI.AV_SetSubsystemArmMode, kSubsystemMode, pInParam, pOutParam,
+                       nWaitTime);
+}
+
+int CAVDuzADEMgr::SetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return ArmModeCall(lLoginID, m_AVDuzADEAPI.AV_SetDefenceArmMode, kSetDefenceMode, pInParam, pOutParam,
+                       nWaitTime);
+}
+
+int CAVDuzADEMgr::GetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    return ArmModeCall(lLoginID, m_AVDuzADEAPI.AV_GetDefenceArmMode, kGetDefenceMode, pInParam, pOutParam,
+                       nWaitTime);
 }
