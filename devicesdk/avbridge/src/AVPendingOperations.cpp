@@ -15,8 +15,3 @@ int notServed()
 } // namespace
 
 int CAVDuzADEMgr::SetDeviceMode(long, int, void*) { return notServed(); }
-long CAVDuzADEMgr::StartTalk(long, pfAudioDataCallBack, long) { return notServed(); }
-int CAVDuzADEMgr::StopTalk(long) { return notServed(); }
-int CAVDuzADEMgr::SendAudioData(long, const TalkData*) { return notServed(); }
-void CAVDuzADEMgr::AudioDec(char*, unsigned int) {}
-int CAVDuzADEMgr::AudioDecEx(long, char*, unsigned int) { return notServed(); }

@@ -283,7 +283,7 @@ TEST_F(AVBridgeCallbacks, UpgradeStatesTellCompletionAndFailure)
 }
 
 std::vector<int> g_audioTypes;
-void onAudio(long, char*, unsigned int, unsigned char type, long long)
+void onAudio(long, char*, unsigned int, unsigned char type, long)
 {
     g_audioTypes.push_back(type);
 }

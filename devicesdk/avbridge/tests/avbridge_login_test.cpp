@@ -158,7 +158,43 @@ void onCodeId(long, long, tagNET_CODEID_INFO* info, int, long user)
     g_codeIds.push_back(*info);
 }
 
-// A logout while the library's threads push media and fire alarms: with a
+std::mutex g_talkLock;
+std::vector<int> g_talkTypes;
+void onTalk(long, char*, unsigned int length, unsigned char type, long user)
+{
+    std::lock_guard<std::mutex> guard(g_talkLock);
+    EXPECT_EQ(length, 4u);
+    EXPECT_EQ(user, 5);
+    g_talkTypes.push_back(type);
+}
+
+// The library's audio types 0 to 3 reach the caller as 2, 0, 1 and 3, and
+// type 4 is dropped; the talk's record goes after the library's stop.
+TEST_F(AVBridgeLibrary, TalkAudioByTypeAndSentAudio)
+{
+    const long handle = login();
+    g_AVDuzADEMgr.GetDeviceInfo(handle)->m_stuTalkMode.nMode = 3;
+    g_talkTypes.clear();
+    const long talk = g_AVDuzADEMgr.StartTalk(handle, onTalk, 5);
+    ASSERT_NE(talk, 0);
+    EXPECT_EQ(control.talkParam1, 3);
+    char audio[10] = {};
+    const CAVDuzADEMgr::TalkData data{sizeof(data), audio, sizeof(audio)};
+    EXPECT_EQ(g_AVDuzADEMgr.SendAudioData(talk, &data), 1);
+    EXPECT_EQ(control.talkSentBytes, 10);
+    EXPECT_EQ(g_AVDuzADEMgr.SendAudioData(talk, nullptr), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.AudioDecEx(talk, audio, sizeof(audio)), 1);
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 1); // joins the pushing thread
+    EXPECT_EQ(g_talkTypes, (std::vector<int>{2, 0, 1, 3})) << "the audio before the start returned is kept";
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000004u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+// A logout while the library's threads push media, talk audio and wireless
+// code IDs and fire alarms: with a
 // library whose logout ends its services first, and with one whose threads
 // run on after the bridge dropped the device's records (they must find
 // nothing and touch nothing freed). Meant for the thread sanitizer.
@@ -181,6 +217,7 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
     control.codeIds = &id;
     control.codeIdCount = 1;
     control.codeIdRounds = 1000;
+    control.talkRounds = 500;
     for (bool joins : {true, false}) {
         SCOPED_TRACE(joins);
         control.logoutJoins = joins;
@@ -195,6 +232,8 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         tagNET_OUT_ATTACH_LOWRATEWPAN attached{sizeof(attached)};
         const long attach = g_AVDuzADEMgr.AttachLowRateWPAN(handle, &wireless, &attached, 1000);
         ASSERT_NE(attach, 0);
+        const long talk = g_AVDuzADEMgr.StartTalk(handle, onTalk, 5);
+        ASSERT_NE(talk, 0);
         EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
         EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
         EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
@@ -203,6 +242,7 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopRealPlay(real);
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopSubscribe(subscription);
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_DetachLowRateWPAN(attach);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopTalk(talk);
     }
     EXPECT_EQ(control.badSizes, 0);
 }

@@ -821,6 +821,50 @@ AV_EXPORT int AudioBroadcastDelDev(long) { return loginCall(control()->broadcast
 AV_EXPORT int AV_StartRecord(long) { return loginCall(control()->recordStarts); }
 AV_EXPORT int AV_StopRecord(long) { return loginCall(control()->recordStops); }
 
+AV_EXPORT long AV_StartTalk(long login, const AV_DUZADE::tagAV_IN_StartTalk* in, AV_DUZADE::tagAV_Small* out)
+{
+    if (!sized(in, 224) || !sized(out, 4) || !in->cbTalkData || strcmp(in->szProtocol, "RTP") != 0 ||
+        strcmp(in->szTransport, "UDP") != 0)
+        return 0;
+    control()->talkParam1 = in->nTalkParam1;
+    const auto callback = in->cbTalkData;
+    void* user = in->pUser;
+    const int rounds = control()->talkRounds;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long talk = startThread(login, std::thread([=] {
+        while (!*handle) std::this_thread::yield();
+        char frame[4] = {1, 2, 3, 4};
+        for (int round = 0; round < rounds; ++round)
+            for (int type = 0; type <= 4; ++type) callback(*handle, type, frame, sizeof(frame), user);
+    }));
+    *handle = talk;
+    return talk;
+}
+
+AV_EXPORT int AV_StopTalk(long handle)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT int AV_SendTalkData(long, const AV_DUZADE::tagAV_IN_SendTalkData* in)
+{
+    if (!sized(in, 24) || !in->pData) return 0;
+    control()->talkSent++;
+    control()->talkSentBytes += static_cast<int>(in->nDataLen);
+    return 1;
+}
+
+AV_EXPORT void AV_AudioDec(char*, unsigned int)
+{
+    control()->audioDecs++;
+}
+
+AV_EXPORT int AV_AudioDecEx(long, char*, unsigned int)
+{
+    control()->audioDecs++;
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -845,8 +889,3 @@ FAKE_UNSERVED(AV_StopDownLoadFile)
 FAKE_UNSERVED(AV_GetFileList)
 FAKE_UNSERVED(AV_RemoveRemoteFiles)
 FAKE_UNSERVED(AV_SetDeviceMode)
-FAKE_UNSERVED(AV_StartTalk)
-FAKE_UNSERVED(AV_StopTalk)
-FAKE_UNSERVED(AV_SendTalkData)
-FAKE_UNSERVED(AV_AudioDec)
-FAKE_UNSERVED(AV_AudioDecEx)

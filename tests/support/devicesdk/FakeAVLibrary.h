@@ -148,4 +148,11 @@ struct FakeAVControl {
     std::atomic<int> recordStarts{0};
     std::atomic<int> recordStops{0};
     std::atomic<int> loginCallResult{1};
+    // Talks push one frame of each type 0 to 4 this many times from a
+    // thread of their own; sent audio and decoder feeds are counted.
+    int talkRounds = 1;
+    std::atomic<int> talkSent{0};
+    std::atomic<int> talkSentBytes{0};
+    std::atomic<int> audioDecs{0};
+    std::atomic<int> talkParam1{-1};
 };

@@ -86,6 +86,10 @@ using ControlDevice = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_Contro
 using ControlCabinLED = int (*)(long loginHandle, int type, void* in, void* out, int waitTime);
 using RecordPair = int (*)(long loginHandle, void* in, void* out, int waitTime);
 using SendNotifyToDev = int (*)(long loginHandle, int type, const void* in, void* out, int waitTime);
+using StartTalk = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_StartTalk* in, AV_DUZADE::tagAV_Small* out);
+using SendTalkData = int (*)(long talkHandle, const AV_DUZADE::tagAV_IN_SendTalkData* in);
+using AudioDec = void (*)(char* data, unsigned int length);
+using AudioDecEx = int (*)(long talkHandle, char* data, unsigned int length);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

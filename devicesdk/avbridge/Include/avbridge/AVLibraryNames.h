@@ -64,11 +64,11 @@
     X(AV_GetFileList, "AV_GetFileList", AVFn::Untyped)                              \
     X(AV_RemoveRemoteFiles, "AV_RemoveRemoteFiles", AVFn::Untyped)                  \
     X(AV_SetDeviceMode, "AV_SetDeviceMode", AVFn::Untyped)                          \
-    X(AV_StartTalk, "AV_StartTalk", AVFn::Untyped)                                  \
-    X(AV_StopTalk, "AV_StopTalk", AVFn::Untyped)                                    \
-    X(AV_SendTalkData, "AV_SendTalkData", AVFn::Untyped)                            \
-    X(AV_AudioDec, "AV_AudioDec", AVFn::Untyped)                                    \
-    X(AV_AudioDecEx, "AV_AudioDecEx", AVFn::Untyped)                                \
+    X(AV_StartTalk, "AV_StartTalk", AVFn::StartTalk)                                \
+    X(AV_StopTalk, "AV_StopTalk", AVFn::OnHandle)                                   \
+    X(AV_SendTalkData, "AV_SendTalkData", AVFn::SendTalkData)                       \
+    X(AV_AudioDec, "AV_AudioDec", AVFn::AudioDec)                                   \
+    X(AV_AudioDecEx, "AV_AudioDecEx", AVFn::AudioDecEx)                             \
     X(AV_AudioBroadcastAddDev, "AV_AudioBroadcastAddDev", AVFn::OnHandle)           \
     X(AV_AudioBroadcastDelDev, "AudioBroadcastDelDev", AVFn::OnHandle)              \
     X(AV_StartRecord, "AV_StartRecord", AVFn::OnHandle)                             \

@@ -374,3 +374,31 @@ const uint32_t kAVControlDeviceReplySize = 2132;
 static_assert(sizeof(tagAV_IN_ControlDevice) == 16, "library device control");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A talk: its parameters, and the audio it hands back by type.
+using fTalkData = void (*)(long talkHandle, int type, char* data, unsigned int length, void* user);
+struct tagAV_IN_StartTalk {
+    uint32_t dwSize; // 224
+    int nTalkParam1;
+    char szProtocol[64];
+    char szTransport[64];
+    uint8_t byReserved[48];
+    int nTalkParam2;
+    fTalkData cbTalkData;
+    void* pUser;
+    int nTalkParam3;
+    long long nTalkParam4;
+};
+struct tagAV_IN_SendTalkData {
+    uint32_t dwSize; // 24
+    char* pData;
+    uint32_t nDataLen;
+};
+static_assert(sizeof(tagAV_IN_StartTalk) == 224 && offsetof(tagAV_IN_StartTalk, cbTalkData) == 192 &&
+                  offsetof(tagAV_IN_StartTalk, nTalkParam3) == 208 && offsetof(tagAV_IN_StartTalk, nTalkParam4) == 216 &&
+                  sizeof(tagAV_IN_SendTalkData) == 24,
+              "library talk records");
+
+} // namespace AV_DUZADE
