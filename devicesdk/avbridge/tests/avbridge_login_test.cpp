@@ -194,10 +194,10 @@ TEST_F(AVBridgeLibrary, TalkAudioByTypeAndSentAudio)
 }
 
 // A logout while the library's threads push media, talk audio and wireless
-// code IDs and fire alarms: with a
-// library whose logout ends its services first, and with one whose threads
-// run on after the bridge dropped the device's records (they must find
-// nothing and touch nothing freed). Meant for the thread sanitizer.
+// code IDs and fire alarms: with a library whose logout ends its services
+// first, and with one whose threads run on after the bridge dropped the
+// device's records (they must find nothing and touch nothing freed). Meant
+// for the thread sanitizer.
 TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
 {
     g_Manager.SetDVRMessCallBack(onMessage, 0);
