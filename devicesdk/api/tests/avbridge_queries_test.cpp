@@ -2,6 +2,7 @@
 // through the exports, with the stand-in AV library bound.
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ApiTestSupport.h"
@@ -521,6 +522,31 @@ TEST_F(DevSdkApiBridgeState, UserRightsFoldIntoChannelListsAndSummaryNames)
     EXPECT_EQ(control.lastUserOperation, 6);
     // No password reaches the log.
     EXPECT_EQ(sdk.NewLog().find("s3cret"), std::string::npos);
+}
+
+std::mutex g_upgradeLock;
+std::vector<std::pair<int, int>> g_progress;
+void onUpgrade(LLONG, LLONG, int total, int sent, LDWORD user)
+{
+    std::lock_guard<std::mutex> guard(g_upgradeLock);
+    EXPECT_EQ(user, 9);
+    g_progress.emplace_back(total, sent);
+}
+
+TEST_F(DevSdkApiBridgeState, UpgradeProgressThroughTheExports)
+{
+    g_progress.clear();
+    const LLONG upgrade = CLIENT_StartUpgrade(login, const_cast<char*>("fw.bin"), onUpgrade, 9);
+    ASSERT_NE(upgrade, 0);
+    EXPECT_STREQ(control.upgradeFile, "fw.bin");
+    EXPECT_TRUE(CLIENT_SendUpgrade(upgrade));
+    EXPECT_EQ(control.upgradeExecutions, 1);
+    ASSERT_TRUE(CLIENT_StopUpgrade(upgrade)); // joins the reporting thread
+    // States 3 to 6 tell the end: -2, -2, -1, -2 with no total.
+    const std::vector<std::pair<int, int>> want = {{100, 0},  {100, 10}, {100, 20}, {0, -2},
+                                                   {0, -2}, {0, -1},   {0, -2}};
+    EXPECT_EQ(g_progress, want);
+    EXPECT_FALSE(CLIENT_SendUpgrade(upgrade)) << "the upgrade is gone";
 }
 
 TEST_F(DevSdkApiBridgeState, SystemAbilitiesAreFixed)

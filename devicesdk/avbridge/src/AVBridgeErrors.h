@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Platform/log_interface.h"
+#include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
 
 // A line of the SDK log from the bridge's operations.
@@ -39,3 +40,14 @@ inline void BoundedCopy(char* to, const char* from, size_t width)
 }
 
 } // namespace avbridge
+
+// The library's non-zero answer, or 0 with its error passed on.
+template <class Fn, class... Args>
+int CAVDuzADEMgr::CallLibrary(Fn entry, Args... args)
+{
+    if (!entry) return avbridge::Fail(avbridge::kNotSupported);
+    const int result = entry(args...);
+    if (!result) TransmitLastError();
+    return result;
+}
+

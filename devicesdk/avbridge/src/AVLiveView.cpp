@@ -2,6 +2,7 @@
 // video effect and sound: one library call each with a fixed record.
 #include <cstring>
 
+#include "AVBridgeErrors.h"
 #include "avbridge/AVCallbacks.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
@@ -19,15 +20,6 @@ int notSupported()
 
 } // namespace
 
-// The library's non-zero answer, or 0 with its error passed on.
-template <class Fn, class... Args>
-int CAVDuzADEMgr::CallLibrary(Fn entry, Args... args)
-{
-    if (!entry) return notSupported();
-    const int result = entry(args...);
-    if (!result) TransmitLastError();
-    return result;
-}
 
 int CAVDuzADEMgr::Subscribe(long lLoginID)
 {

@@ -254,7 +254,7 @@ struct Upgrade {
     int total, sent;
 };
 Upgrade g_upgrade;
-void onUpgrade(long, long, int total, int sent, long)
+void onUpgrade(long, long, int total, int sent, long long)
 {
     g_upgrade = {total, sent};
 }

@@ -193,11 +193,14 @@ TEST_F(AVBridgeLibrary, TalkAudioByTypeAndSentAudio)
     EXPECT_EQ(control.badSizes, 0);
 }
 
-// A logout while the library's threads push media, talk audio and wireless
-// code IDs and fire alarms: with a library whose logout ends its services
-// first, and with one whose threads run on after the bridge dropped the
-// device's records (they must find nothing and touch nothing freed). Meant
-// for the thread sanitizer.
+std::atomic<int> g_upgradeReports{0};
+void onUpgradeProgress(long, long, int, int, long long) { ++g_upgradeReports; }
+
+// A logout while the library's threads push media, talk audio, upgrade
+// progress and wireless code IDs and fire alarms: with a library whose
+// logout ends its services first, and with one whose threads run on after
+// the bridge dropped the device's records (they must find nothing and touch
+// nothing freed). Meant for the thread sanitizer.
 TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
 {
     g_Manager.SetDVRMessCallBack(onMessage, 0);
@@ -218,6 +221,7 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
     control.codeIdCount = 1;
     control.codeIdRounds = 1000;
     control.talkRounds = 500;
+    control.upgradeRounds = 300;
     for (bool joins : {true, false}) {
         SCOPED_TRACE(joins);
         control.logoutJoins = joins;
@@ -234,6 +238,8 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         ASSERT_NE(attach, 0);
         const long talk = g_AVDuzADEMgr.StartTalk(handle, onTalk, 5);
         ASSERT_NE(talk, 0);
+        const long upgrade = g_AVDuzADEMgr.StartUpgrade(handle, "fw.bin", onUpgradeProgress, 0);
+        ASSERT_NE(upgrade, 0);
         EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
         EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
         EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
@@ -243,6 +249,7 @@ TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopSubscribe(subscription);
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_DetachLowRateWPAN(attach);
         g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopTalk(talk);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopUpgrade(upgrade);
     }
     EXPECT_EQ(control.badSizes, 0);
 }

@@ -865,6 +865,44 @@ AV_EXPORT int AV_AudioDecEx(long, char*, unsigned int)
     return 1;
 }
 
+AV_EXPORT long AV_StartUpgrade(long login, const AV_DUZADE::tagAV_IN_StartUpgrade* in, AV_DUZADE::tagAV_Small* out,
+                               int)
+{
+    if (!sized(in, 32) || !sized(out, 4) || !in->pszFileName || !in->cbUpgrade) return 0;
+    snprintf(control()->upgradeFile, sizeof(control()->upgradeFile), "%s", in->pszFileName);
+    const auto callback = in->cbUpgrade;
+    void* user = in->pUser;
+    const int rounds = control()->upgradeRounds;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long upgrade = startThread(login, std::thread([=] {
+        while (!*handle) std::this_thread::yield();
+        for (int round = 0; round < rounds; ++round)
+            for (int state = 0; state <= 6; ++state) {
+                AV_DUZADE::tagAV_UpgradeProgress progress{};
+                progress.dwSize = sizeof(progress);
+                progress.nState = state;
+                progress.nTotal = 100;
+                progress.nSent = 10 * state;
+                progress.lUpgradeHandle = *handle;
+                callback(login, &progress, user);
+            }
+    }));
+    *handle = upgrade;
+    return upgrade;
+}
+
+AV_EXPORT int AV_ExecuteUpgrade(long)
+{
+    control()->upgradeExecutions++;
+    return 1;
+}
+
+AV_EXPORT int AV_StopUpgrade(long handle)
+{
+    stopThread(handle);
+    return 1;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -877,9 +915,6 @@ FAKE_UNSERVED(AV_ClientGetVideoEffect)
 FAKE_UNSERVED(AV_OpenSound)
 FAKE_UNSERVED(AV_SetVolume)
 FAKE_UNSERVED(AV_CloseSound)
-FAKE_UNSERVED(AV_StartUpgrade)
-FAKE_UNSERVED(AV_ExecuteUpgrade)
-FAKE_UNSERVED(AV_StopUpgrade)
 FAKE_UNSERVED(AV_QuerySystemInfo)
 FAKE_UNSERVED(AV_GetActiveUserList)
 FAKE_UNSERVED(AV_StartUpLoadFile)

@@ -155,4 +155,9 @@ struct FakeAVControl {
     std::atomic<int> talkSentBytes{0};
     std::atomic<int> audioDecs{0};
     std::atomic<int> talkParam1{-1};
+    // Upgrades report states 0 to 6 (total 100, sent 10 × state) this many
+    // times from a thread of their own; executions are counted.
+    int upgradeRounds = 1;
+    std::atomic<int> upgradeExecutions{0};
+    char upgradeFile[64] = {};
 };

@@ -92,6 +92,8 @@ public:
     using pfAudioDataCallBack = void (*)(long talkHandle, char* data, unsigned int length, unsigned char flag,
                                          long user);
 
+    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long long user);
+
     CAVDuzADEMgr();
     virtual ~CAVDuzADEMgr();
     CAVDuzADEMgr(const CAVDuzADEMgr&) = delete;
@@ -329,6 +331,12 @@ public:
     int SetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int GetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
 
+    // A firmware upgrade: started with its file, sent, stopped; progress
+    // reaches the callback of the latest start.
+    long StartUpgrade(long lLoginID, const char* pchFileName, fUpgradeCallBack cbUpgrade, long long dwUser);
+    int SendUpgrade(long hUpgrade);
+    int StopUpgrade(long hUpgrade);
+
     // Operations whose library calls are not bound yet: they answer as for an
     // absent library (0x80000017).
     int SetDeviceMode(long lLoginID, int mode, void* value);
@@ -359,10 +367,9 @@ public:
         long reserved = 0;
     };
     // The upgrade callback the bridge's upgrade start keeps for progress.
-    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long user);
     struct UpgradeHook {
         fUpgradeCallBack callback = nullptr;
-        long user = 0;
+        long long user = 0;
     };
     DrawHook m_drawHook;
     UpgradeHook m_upgradeHook;

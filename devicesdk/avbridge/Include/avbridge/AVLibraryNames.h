@@ -36,9 +36,9 @@
     X(AV_ControlPTZ, "AV_ControlPTZ", AVFn::ControlPTZ)                                 \
     X(AV_StopPTZ, "AV_StopPTZ", AVFn::OnHandle)                                         \
     X(AV_ControlDevice, "AV_ControlDevice", AVFn::ControlDevice)                    \
-    X(AV_StartUpgrade, "AV_StartUpgrade", AVFn::Untyped)                            \
-    X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::Untyped)                        \
-    X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::Untyped)                              \
+    X(AV_StartUpgrade, "AV_StartUpgrade", AVFn::StartUpgrade)                       \
+    X(AV_ExecuteUpgrade, "AV_ExecuteUpgrade", AVFn::OnHandle)                       \
+    X(AV_StopUpgrade, "AV_StopUpgrade", AVFn::OnHandle)                             \
     X(AV_QueryState, "AV_QueryState", AVFn::QueryState)                             \
     X(AV_QueryConfig, "AV_QueryConfig", AVFn::QueryConfig)                          \
     X(AV_SetupConfig, "AV_SetupConfig", AVFn::SetupConfig)                          \

@@ -402,3 +402,17 @@ static_assert(sizeof(tagAV_IN_StartTalk) == 224 && offsetof(tagAV_IN_StartTalk, 
               "library talk records");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A firmware upgrade: its file, and the progress it reports.
+using fUpgradeStatus = void (*)(long handle, const tagAV_UpgradeProgress* progress, void* user);
+struct tagAV_IN_StartUpgrade {
+    uint32_t dwSize; // 32
+    const char* pszFileName;
+    fUpgradeStatus cbUpgrade;
+    void* pUser;
+};
+static_assert(sizeof(tagAV_IN_StartUpgrade) == 32, "library upgrade start");
+
+} // namespace AV_DUZADE
