@@ -193,6 +193,51 @@ TEST_F(AVBridgeLibrary, TalkAudioByTypeAndSentAudio)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// Mode 2 converts the talk coding; mode 9 keeps the talk values for the next
+// talk and answers 1 even when the library refuses both of its records.
+TEST_F(AVBridgeLibrary, DeviceModesSetTheTalk)
+{
+    const long handle = login();
+    const int decode[4] = {3, 16, 8000, 40}; // coding, bit depth, sample rate, packet period
+    ASSERT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, const_cast<int*>(decode)), 1);
+    EXPECT_EQ(control.deviceModes[0], 2);
+    int encode[5];
+    memcpy(encode, control.deviceModeRecords[0], sizeof(encode));
+    EXPECT_EQ(encode[0], 28);
+    EXPECT_EQ(encode[1], 7) << "coding 3 is the library's 7";
+    EXPECT_EQ(encode[2], 8000);
+    EXPECT_EQ(encode[3], 16);
+
+    struct {
+        int unused1 = 0;
+        int p1 = 6, p2 = 1, p3 = 2000;
+        long long p4 = 9;
+        int unused2 = 0;
+        uint32_t compression = 32;
+        int videoParam = 5;
+        char target[40] = "9901";
+        uint16_t value1 = 7, value2 = 8;
+    } talkMode;
+    control.deviceModeResult = 0;
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 9, &talkMode), 1);
+    EXPECT_EQ(control.deviceModes[1], 3);
+    EXPECT_EQ(control.deviceModes[2], 4);
+    int video[3];
+    memcpy(video, control.deviceModeRecords[1], sizeof(video));
+    EXPECT_EQ(video[1], 3) << "compression bit 32 is video type 3";
+    EXPECT_STREQ(reinterpret_cast<char*>(control.deviceModeRecords[2]) + 4, "9901");
+    const long talk = g_AVDuzADEMgr.StartTalk(handle, nullptr, 0);
+    ASSERT_NE(talk, 0);
+    EXPECT_EQ(control.talkParam1, 6) << "the talk takes the stored mode";
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 1);
+
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 3, &talkMode), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x8000004fu);
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, nullptr), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+}
+
 std::atomic<int> g_upgradeReports{0};
 void onUpgradeProgress(long, long, int, int, long long) { ++g_upgradeReports; }
 

@@ -903,6 +903,23 @@ AV_EXPORT int AV_StopUpgrade(long handle)
     return 1;
 }
 
+AV_EXPORT int AV_SetDeviceMode(long, int mode, const void* record)
+{
+    FakeAVControl* c = control();
+    const int at = c->deviceModeCount;
+    if (at < 8) {
+        c->deviceModes[at] = mode;
+        if (record) {
+            uint32_t size;
+            memcpy(&size, record, 4);
+            memcpy(c->deviceModeRecords[at], record, size < 64 ? size : 64);
+        }
+    }
+    c->deviceModeCount++;
+    if (!c->deviceModeResult) c->lastError = 0x80001004;
+    return c->deviceModeResult;
+}
+
 // The library functions no test drives yet answer failure.
 #define FAKE_UNSERVED(name) \
     AV_EXPORT int name() { return unserved(); }
@@ -923,4 +940,3 @@ FAKE_UNSERVED(AV_StartDownLoadFile)
 FAKE_UNSERVED(AV_StopDownLoadFile)
 FAKE_UNSERVED(AV_GetFileList)
 FAKE_UNSERVED(AV_RemoveRemoteFiles)
-FAKE_UNSERVED(AV_SetDeviceMode)

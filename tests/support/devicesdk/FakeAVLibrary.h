@@ -160,4 +160,10 @@ struct FakeAVControl {
     int upgradeRounds = 1;
     std::atomic<int> upgradeExecutions{0};
     char upgradeFile[64] = {};
+    // Device modes: the library modes asked, in order, with their records'
+    // first bytes, answered with `deviceModeResult`.
+    int deviceModes[8] = {};
+    uint8_t deviceModeRecords[8][64] = {};
+    std::atomic<int> deviceModeCount{0};
+    int deviceModeResult = 1;
 };

@@ -92,6 +92,7 @@ using AudioDec = void (*)(char* data, unsigned int length);
 using AudioDecEx = int (*)(long talkHandle, char* data, unsigned int length);
 using StartUpgrade = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_StartUpgrade* in, AV_DUZADE::tagAV_Small* out,
                               int waitTime);
+using SetDeviceMode = int (*)(long loginHandle, int mode, void* record);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn

@@ -337,9 +337,11 @@ public:
     int SendUpgrade(long hUpgrade);
     int StopUpgrade(long hUpgrade);
 
-    // Operations whose library calls are not bound yet: they answer as for an
-    // absent library (0x80000017).
+    // The device's talk decoding, talk mode and target (modes 0, 1, 2, 9).
     int SetDeviceMode(long lLoginID, int mode, void* value);
+    // The library's talk coding and video types of the SDK's.
+    static int ConvertQXTalkToAVTalk(int codingType);
+    static int ConvertQXVideoToAVVideo(unsigned int compression);
     // The talk-data record a bridge talk handle is fed with.
     struct TalkData {
         uint32_t dwSize;

@@ -63,7 +63,7 @@
     X(AV_StopDownLoadFile, "AV_StopDownLoadFile", AVFn::Untyped)                    \
     X(AV_GetFileList, "AV_GetFileList", AVFn::Untyped)                              \
     X(AV_RemoveRemoteFiles, "AV_RemoveRemoteFiles", AVFn::Untyped)                  \
-    X(AV_SetDeviceMode, "AV_SetDeviceMode", AVFn::Untyped)                          \
+    X(AV_SetDeviceMode, "AV_SetDeviceMode", AVFn::SetDeviceMode)                    \
     X(AV_StartTalk, "AV_StartTalk", AVFn::StartTalk)                                \
     X(AV_StopTalk, "AV_StopTalk", AVFn::OnHandle)                                   \
     X(AV_SendTalkData, "AV_SendTalkData", AVFn::SendTalkData)                       \
