@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "Platform/log_interface.h"
 #include "avbridge/AVDuzADEMgr.h"
@@ -38,6 +40,23 @@ inline void BoundedCopy(char* to, const char* from, size_t width)
     memcpy(to, from, length);
     to[length] = '\0';
 }
+
+// A heap array of `count` zeroed records, cleared again when it goes: user
+// records carry passwords. Null records when the memory cannot be had.
+template <class Record>
+struct Scrubbed {
+    explicit Scrubbed(int count = 1) : records(new (std::nothrow) Record[count]()), size(count) {}
+    ~Scrubbed()
+    {
+        if (!records) return;
+        volatile char* bytes = reinterpret_cast<volatile char*>(records.get());
+        for (size_t i = 0; i < sizeof(Record) * static_cast<size_t>(size); ++i) bytes[i] = 0;
+    }
+    Scrubbed(const Scrubbed&) = delete;
+    Scrubbed& operator=(const Scrubbed&) = delete;
+    std::unique_ptr<Record[]> records;
+    int size;
+};
 
 } // namespace avbridge
 

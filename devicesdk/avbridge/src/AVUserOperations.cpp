@@ -39,22 +39,6 @@ struct tagAV_User_ModifyPassword {
 };
 static_assert(sizeof(tagAV_User_Modify) == 24 && sizeof(tagAV_User_ModifyPassword) == 32, "library user records");
 
-// A heap record cleared again when it goes: it may hold a password.
-template <class Record>
-struct Scrubbed {
-    explicit Scrubbed(int count = 1) : records(new (std::nothrow) Record[count]()), size(count) {}
-    ~Scrubbed()
-    {
-        if (!records) return;
-        volatile char* bytes = reinterpret_cast<volatile char*>(records.get());
-        for (size_t i = 0; i < sizeof(Record) * static_cast<size_t>(size); ++i) bytes[i] = 0;
-    }
-    Scrubbed(const Scrubbed&) = delete;
-    Scrubbed& operator=(const Scrubbed&) = delete;
-    std::unique_ptr<Record[]> records;
-    int size;
-};
-
 } // namespace
 
 int CAVDuzADEMgr::OperateUserInfoNew(long lLoginID, int nOperateType, void* opParam, void* subParam, int waittime)

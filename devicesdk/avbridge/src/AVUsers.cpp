@@ -20,24 +20,6 @@ const int kGroups = 20;
 const int kUsers = 200;
 const int kUserReadByName = 9;
 
-// A heap array of `count` zeroed records, cleared again when it goes: user
-// records carry passwords.
-template <class Record>
-struct Scrubbed {
-    explicit Scrubbed(int count) : records(new (std::nothrow) Record[count]()), size(count) {}
-    ~Scrubbed()
-    {
-        if (records) {
-            volatile char* bytes = reinterpret_cast<volatile char*>(records.get());
-            for (size_t i = 0; i < sizeof(Record) * static_cast<size_t>(size); ++i) bytes[i] = 0;
-        }
-    }
-    Scrubbed(const Scrubbed&) = delete;
-    Scrubbed& operator=(const Scrubbed&) = delete;
-    std::unique_ptr<Record[]> records;
-    int size;
-};
-
 void presetUser(AV_DUZADE::tagAV_User_Info& user)
 {
     user.dwSize = sizeof(user);
