@@ -22,12 +22,16 @@ namespace {
 afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The device-time reads name the time they got in their leave line.
-template <class Time, class Op>
-BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, Op op)
+template <class Time, class BridgeOp, class Op>
+BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, BridgeOp bridgeOp, Op op)
 {
     const apiframe::Call quiet{call.name, call.line, call.level, true};
     bool reachedModule = false;
-    const BOOL ret = LoginBool(quiet, login, variant, [&] {
+    const auto bridged = [&]() -> long {
+        reachedModule = true;
+        return bridgeOp();
+    };
+    const BOOL ret = LoginBool(quiet, login, variant, bridged, [&] {
         reachedModule = true;
         return op();
     });
@@ -37,6 +41,12 @@ BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* tim
     else
         apiframe::Leave(call, "Leave %s.[ret=%d.]", call.name, ret);
     return ret;
+}
+
+template <class Time, class Op>
+BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, Op op)
+{
+    return readTime(call, login, variant, time, apiframe::UnsupportedHandle, op);
 }
 
 BOOL queryRecordState(const apiframe::Call& call, Bridge variant, LLONG login, char* buffer, int maxlen,
@@ -129,7 +139,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime
 {
     API_ENTER("Enter CLIENT_QueryDeviceTime. [lLoginID=%ld, pDeviceTime=%p, waittime=%d.]", lLoginID,
               static_cast<void*>(pDeviceTime), waittime);
-    return readTime(API_CALL("CLIENT_QueryDeviceTime"), lLoginID, Bridge::Served, pDeviceTime, [&] {
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.GetDeviceTime(lLoginID, pDeviceTime, waittime); };
+    return readTime(API_CALL("CLIENT_QueryDeviceTime"), lLoginID, Bridge::Served, pDeviceTime, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.QueryDeviceTime(deviceOf(lLoginID), pDeviceTime, waittime); });
     });
@@ -149,7 +160,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTimeEx(LLONG lLoginID, NET_TIME_EX* pDevic
 CLIENT_SDK_API BOOL CLIENT_SetupDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime)
 {
     API_ENTER("Enter CLIENT_SetupDeviceTime. [lLoginID=%ld, devicetime=%s.]", lLoginID, TimeText(pDeviceTime).text);
-    return LoginBool(API_CALL("CLIENT_SetupDeviceTime"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.SetDeviceTime(lLoginID, pDeviceTime); };
+    return LoginBool(API_CALL("CLIENT_SetupDeviceTime"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.SetupDeviceTime(deviceOf(lLoginID), pDeviceTime, 0); });
     });
@@ -186,12 +198,19 @@ CLIENT_SDK_API BOOL CLIENT_QuerySystemInfo(LLONG lLoginID, int nSystemType, char
               "nSysInfolen=%p, waittime=%d.]",
               lLoginID, nSystemType, static_cast<void*>(pSysInfoBuffer), maxlen, static_cast<void*>(nSysInfolen),
               waittime);
-    return LoginBool(API_CALL("CLIENT_QuerySystemInfo"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        const int answer = g_AVDuzADEMgr.QueryAbility(lLoginID, nSystemType, pSysInfoBuffer, maxlen, nSysInfolen);
+        if (!answer) g_AVDuzADEMgr.TransmitLastError();
+        return answer;
+    };
+    const auto own = [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.GetDevFunctionInfo(deviceOf(lLoginID), nSystemType, pSysInfoBuffer, maxlen, nSysInfolen,
                                         waittime);
         });
-    });
+    };
+    return apiframe::OnLogin<apiframe::AsBool>(API_CALL("CLIENT_QuerySystemInfo"), lLoginID, Bridge::Served, bridged,
+                                               own);
 }
 
 CLIENT_SDK_API LLONG CLIENT_GetStatiscFlux(LLONG lLoginID, LLONG lPlayHandle)
@@ -273,10 +292,14 @@ CLIENT_SDK_API BOOL CLIENT_QueryUserInfoEx(LLONG lLoginID, void* info, int waitt
 CLIENT_SDK_API BOOL CLIENT_QueryUserInfoNew(LLONG lLoginID, void* info, void* /*pReserved*/, int waittime)
 {
     API_ENTER("Enter CLIENT_QueryUserInfoNew. [lLoginID=%ld, info=%p, waittime=%d.]", lLoginID, info, waittime);
-    return userCall(API_CALL("CLIENT_QueryUserInfoNew"), Bridge::Served, lLoginID,
-                    [&](CDevConfig& m, afk_device_s* d) {
-                        return m.QueryUserInfoNew(d, static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
-                    });
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryUserInfoNew(lLoginID, static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_QueryUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.QueryUserInfoNew(deviceOf(lLoginID), static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+        });
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
@@ -285,10 +308,14 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, 
     API_ENTER("Enter CLIENT_OperateUserInfoNew. [lLoginID=%ld, nOperateType=%d, opParam=%p, subParam=%p, "
               "waittime=%d.]",
               lLoginID, nOperateType, opParam, subParam, waittime);
-    return userCall(API_CALL("CLIENT_OperateUserInfoNew"), Bridge::Served, lLoginID,
-                    [&](CDevConfig& m, afk_device_s* d) {
-                        return m.OperateUserInfoEx(d, nOperateType, opParam, subParam, waittime, 1);
-                    });
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.OperateUserInfoNew(lLoginID, nOperateType, opParam, subParam, waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_OperateUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.OperateUserInfoEx(deviceOf(lLoginID), nOperateType, opParam, subParam, waittime, 1);
+        });
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,

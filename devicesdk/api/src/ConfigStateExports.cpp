@@ -35,7 +35,10 @@ BOOL queryDevState(const apiframe::Call& call, Bridge variant, LLONG login, int 
     API_ENTER("Enter %s. [lLoginID=%ld, nType=%d, nChannelID=%d, pBuf=%p, nBufLen=%d, pRetLen=%p, waittime=%d.]",
               call.name, login, type, channel, static_cast<void*>(buffer), length, static_cast<void*>(returned),
               waittime);
-    return LoginBool(call, login, variant, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryState(login, type, buffer, length, returned, waittime);
+    };
+    return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.QueryDevState(deviceOf(login), type, buffer, length, returned, waittime, channel);
         });
@@ -137,7 +140,11 @@ CLIENT_SDK_API BOOL CLIENT_GetNewDevConfig(LLONG lLoginID, char* szCommand, int 
             "dwOutBufferSize=%u, error=%p, waittime=%d.]",
             lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
             static_cast<void*>(error), waittime);
-    return LoginBool(debugCall("CLIENT_GetNewDevConfig", __LINE__), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.GetNewConfig(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
+                                          waittime);
+    };
+    return LoginBool(debugCall("CLIENT_GetNewDevConfig", __LINE__), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.GetDevConfig(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error, waittime);
         });
@@ -151,7 +158,11 @@ CLIENT_SDK_API BOOL CLIENT_SetNewDevConfig(LLONG lLoginID, char* szCommand, int 
               "dwInBufferSize=%u, error=%p, restart=%p, waittime=%d.]",
               lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szInBuffer), dwInBufferSize,
               static_cast<void*>(error), static_cast<void*>(restart), waittime);
-    return LoginBool(API_CALL("CLIENT_SetNewDevConfig"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.SetNewConfig(lLoginID, szCommand, nChannelID, szInBuffer, dwInBufferSize, error, restart,
+                                          waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_SetNewDevConfig"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.SetDevConfig(lLoginID, szCommand, nChannelID, szInBuffer, dwInBufferSize, error, restart,
                                   waittime);
@@ -202,7 +213,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryNewSystemInfo(LLONG lLoginID, char* szCommand, i
               "dwOutBufferSize=%u, error=%p, waittime=%d.]",
               lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
               static_cast<void*>(error), waittime);
-    return LoginBool(API_CALL("CLIENT_QueryNewSystemInfo"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryNewSysInfo(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
+                                             waittime);
+    };
+    return LoginBool(API_CALL("CLIENT_QueryNewSystemInfo"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devNewConfig(), [&](CDevNewConfig& m) {
             return m.GetDevFunctionInfo(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
                                         waittime);

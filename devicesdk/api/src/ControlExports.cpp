@@ -83,8 +83,9 @@ CLIENT_SDK_API LLONG CLIENT_StartUpgrade(LLONG lLoginID, char* pchFileName, fUpg
 {
     API_ENTER("Enter CLIENT_StartUpgrade. [lLoginID=%ld, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]", lLoginID,
               apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
-    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgrade"), lLoginID, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, [&] {
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.StartUpgrade(lLoginID, pchFileName, cbUpgrade, dwUser); };
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgrade"), lLoginID, Bridge::Served, bridged,
+                                                 [&] {
                                                      return control().StartUpgrade(lLoginID, pchFileName, cbUpgrade,
                                                                                    dwUser);
                                                  });
@@ -95,8 +96,10 @@ CLIENT_SDK_API LLONG CLIENT_StartUpgradeEx(LLONG lLoginID, int emType, char* pch
 {
     API_ENTER("Enter CLIENT_StartUpgradeEx. [lLoginID=%ld, emType=%d, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]",
               lLoginID, emType, apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
-    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgradeEx"), lLoginID, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, [&] {
+    // The bridge's start takes no upgrade type.
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.StartUpgrade(lLoginID, pchFileName, cbUpgrade, dwUser); };
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgradeEx"), lLoginID, Bridge::Served, bridged,
+                                                 [&] {
                                                      return control().StartUpgradeEx(lLoginID, emType, pchFileName,
                                                                                      cbUpgrade, dwUser);
                                                  });
@@ -121,7 +124,7 @@ CLIENT_SDK_API BOOL CLIENT_SendUpgrade(LLONG lUpgradeID)
     API_ENTER("Enter CLIENT_SendUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_SendUpgrade"), lUpgradeID,
                                                  apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
-                                                 apiframe::UnsupportedHandle,
+                                                 [&]() -> long { return g_AVDuzADEMgr.SendUpgrade(lUpgradeID); },
                                                  [&] { return control().SendUpgrade(lUpgradeID); });
 }
 
@@ -130,7 +133,7 @@ CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
     API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(
         API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({COnlineDeviceInfo::HT_UPGRADE}), Bridge::Served,
-        apiframe::UnsupportedHandle, [&] {
+        [&]() -> long { return g_AVDuzADEMgr.StopUpgrade(lUpgradeID); }, [&] {
             const int result = control().StopUpgrade(lUpgradeID);
             if (result < 0) API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
             return result;

@@ -44,6 +44,13 @@ typename Form::Result ManagerOnly(const apiframe::Call& call, LLONG login, Op op
     return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::None, apiframe::NoBridge{}, op);
 }
 
+// The same frame with the bridge's operation for its logins.
+template <class BridgeOp, class Op>
+BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, BridgeOp bridgeOp, Op op)
+{
+    return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, bridgeOp, op);
+}
+
 } // namespace family
 
 // An export over a login whose module operation is not built yet: the login

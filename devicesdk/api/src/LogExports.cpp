@@ -71,7 +71,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceLog(LLONG lLoginID, void* pQueryParam, cha
               "pRecLogNum=%p, waittime=%d.]",
               lLoginID, pQueryParam, static_cast<void*>(pLogBuffer), nLogBufferLen, static_cast<void*>(pRecLogNum),
               waittime);
-    return family::LoginBool(API_CALL("CLIENT_QueryDeviceLog"), lLoginID, Bridge::Returned, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryLog(lLoginID, static_cast<const _QUERY_DEVICE_LOG_PARAM*>(pQueryParam), pLogBuffer,
+                                      nLogBufferLen, pRecLogNum, waittime);
+    };
+    return family::LoginBool(API_CALL("CLIENT_QueryDeviceLog"), lLoginID, Bridge::Returned, bridged, [&] {
         return apimodules::ConfigEx().QueryDeviceLog(lLoginID, static_cast<_QUERY_DEVICE_LOG_PARAM*>(pQueryParam),
                                                      pLogBuffer, nLogBufferLen, pRecLogNum, waittime);
     });
@@ -81,8 +85,12 @@ CLIENT_SDK_API BOOL CLIENT_QueryDevLogCount(LLONG lLoginID, void* pInParam, void
 {
     API_ENTER("Enter CLIENT_QueryDevLogCount. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
               pInParam, pOutParam, waittime);
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryLogCount(lLoginID, static_cast<const tagNET_IN_GETCOUNT_LOG_PARAM*>(pInParam),
+                                           static_cast<tagNET_OUT_GETCOUNT_LOG_PARAM*>(pOutParam), waittime);
+    };
     return apiframe::OnLogin<apiframe::AsVerdict>(API_CALL("CLIENT_QueryDevLogCount"), lLoginID, Bridge::Served,
-                                                  apiframe::UnsupportedHandle, [&] {
+                                                  bridged, [&] {
         return apimodules::ConfigEx().QueryLogCount(lLoginID, static_cast<tagNET_IN_GETCOUNT_LOG_PARAM*>(pInParam),
                                                     static_cast<tagNET_OUT_GETCOUNT_LOG_PARAM*>(pOutParam), waittime);
     });
@@ -105,8 +113,12 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
 {
     API_ENTER("Enter CLIENT_StartQueryLog. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.StartQueryLog(lLoginID, static_cast<const tagNET_IN_START_QUERYLOG*>(pInParam),
+                                           static_cast<tagNET_OUT_START_QUERYLOG*>(pOutParam), nWaitTime);
+    };
     return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartQueryLog"), lLoginID, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, [&] {
+                                                 bridged, [&] {
         return apimodules::ConfigEx().StartQueryLog(lLoginID, static_cast<const tagNET_IN_START_QUERYLOG*>(pInParam),
                                                     static_cast<tagNET_OUT_START_QUERYLOG*>(pOutParam), nWaitTime);
     });
@@ -116,11 +128,11 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
 // handle whose login is not valid.
 namespace {
 
-template <class Op>
-BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, Op op)
+template <class BridgeOp, class Op>
+BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, BridgeOp bridgeOp, Op op)
 {
     return apiframe::OnService<apiframe::AsVerdict>(
-        call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
+        call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, bridgeOp, [&] {
             CDevConfigEx& module = apimodules::ConfigEx();
             const LLONG login = module.GetLoginHandleByLogID(static_cast<long>(logId));
             if (!login) {
@@ -139,7 +151,11 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 {
     API_ENTER("Enter CLIENT_QueryNextLog. [lLogID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLogID, pInParam,
               pOutParam, nWaitTime);
-    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID, [&](CDevConfigEx& module) {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryNextLog(static_cast<long>(lLogID), static_cast<const tagNET_IN_QUERYNEXTLOG*>(pInParam),
+                                          static_cast<tagNET_OUT_QUERYNEXTLOG*>(pOutParam), nWaitTime);
+    };
+    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID, bridged, [&](CDevConfigEx& module) {
         return module.QueryNextLog(static_cast<long>(lLogID), static_cast<const tagNET_IN_QUERYNEXTLOG*>(pInParam),
                                    static_cast<tagNET_OUT_QUERYNEXTLOG*>(pOutParam), nWaitTime);
     });
@@ -148,6 +164,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 CLIENT_SDK_API BOOL CLIENT_StopQueryLog(LLONG lLogID)
 {
     API_ENTER("Enter CLIENT_StopQueryLog. [lLogID=%ld.]", lLogID);
-    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID,
+    const auto bridged = [&]() -> long { return g_AVDuzADEMgr.StopQueryLog(static_cast<long>(lLogID)); };
+    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID, bridged,
                             [&](CDevConfigEx& module) { return module.StopQueryLog(static_cast<long>(lLogID)); });
 }

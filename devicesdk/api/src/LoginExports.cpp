@@ -144,10 +144,9 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
         g_Manager.SetLastError(kBadParam);
         return 0;
     }
-    // The caller's structure names no result callback: the outcome is not
-    // reported, and a failed start leaves no record.
-    const AVStartLoginParam param{pInParam->szIp, static_cast<int>(pInParam->nPort), pInParam->szName,
-                                  pInParam->szPwd, nullptr, 0};
+    // The outcome arrives later through the caller's callback.
+    const AVStartLoginParam param{pInParam->szIp,  static_cast<int>(pInParam->nPort), pInParam->szName,
+                                  pInParam->szPwd, pInParam->cbLogin,                 pInParam->dwUser};
     const LLONG handle = g_AVDuzADEMgr.StartLogin(param);
     API_ENTER("Leave CLIENT_StartLoginEx. [ret=%ld.]", handle);
     return handle;

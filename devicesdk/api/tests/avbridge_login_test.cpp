@@ -4,26 +4,12 @@
 #include <future>
 
 #include "ApiTestSupport.h"
-#include "FakeAVBinding.h"
+#include "BridgeBound.h"
 #include "avbridge/AVDuzADEMgr.h"
 
 using devsdktest::FakeDevice;
 
 namespace {
-
-class BridgeBound {
-public:
-    explicit BridgeBound(FakeAVControl* control) : m_binding(control) { g_AVDuzADEMgr.Init(); }
-    ~BridgeBound()
-    {
-        g_AVDuzADEMgr.Uninit();
-        SetAVModuleLoader({});
-        g_AVDuzADEMgr.Init();
-    }
-
-private:
-    FakeAVBinding m_binding;
-};
 
 struct Attempt {
     LLONG handle;
@@ -74,6 +60,53 @@ TEST(DevSdkApiBridgeLogin, TheLibrarysRefusalReachesTheLastErrorUnchanged)
     const Attempt attempt = loginThroughBridge(fake);
     EXPECT_EQ(attempt.handle, 0);
     EXPECT_EQ(attempt.lastError, 0x80004321u);
+}
+
+// The asynchronous start names its result callback in the caller's
+// structure; the library reports at once from its own thread, and the
+// outcome reaches the caller with its user value.
+struct LoginOutcome {
+    std::promise<void> reported;
+    LLONG handle = 0;
+    unsigned int online = 9;
+    LLONG user = 0;
+};
+void onLogin(LLONG login, char*, int, unsigned int online, NET_DEVICEINFO_Ex, int, LLONG user, void*)
+{
+    auto* outcome = reinterpret_cast<LoginOutcome*>(user);
+    outcome->handle = login;
+    outcome->online = online;
+    outcome->user = user;
+    outcome->reported.set_value();
+}
+
+TEST(DevSdkApiBridgeLogin, AnAsynchronousStartReportsItsOutcomeToTheCallersCallback)
+{
+    apitest::Session sdk;
+    for (int state : {1, 0}) {
+        SCOPED_TRACE(state);
+        FakeAVControl control;
+        control.startLoginState = state;
+        BridgeBound bound(&control);
+        LoginOutcome outcome;
+        const tagNET_IN_STARTLOGINEX in{sizeof(in), "10.0.0.9", 37777, "admin", "secret", onLogin,
+                                        reinterpret_cast<LLONG>(&outcome)};
+        tagNET_OUT_STARTLOGINEX out{sizeof(out)};
+        const LLONG handle = CLIENT_StartLoginEx(&in, &out);
+        ASSERT_NE(handle, 0);
+        ASSERT_EQ(outcome.reported.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(outcome.handle, handle);
+        EXPECT_EQ(outcome.online, static_cast<unsigned int>(state));
+        EXPECT_EQ(outcome.user, reinterpret_cast<LLONG>(&outcome));
+        if (state) {
+            EXPECT_TRUE(g_AVDuzADEMgr.IsDeviceValid(handle));
+            EXPECT_TRUE(CLIENT_Logout(handle));
+        } else {
+            EXPECT_TRUE(CLIENT_StopLoginEx(handle));
+        }
+        EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
+        EXPECT_EQ(control.badSizes, 0);
+    }
 }
 
 } // namespace

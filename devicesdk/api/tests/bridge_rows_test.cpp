@@ -57,8 +57,9 @@ TEST(DevSdkApiBridge, EachVariantTreatsABridgeHandleItsOwnWay)
          false},
         {"CLIENT_StartTalkChannel", [] { return CLIENT_StartTalkChannel(kBridgeLogin, nullptr, nullptr, 10); }, 0,
          0x80000004, false},
-        // V: the bridge's stop of recording counts as done whatever it says.
-        {"CLIENT_RecordStopEx", [] { return long{CLIENT_RecordStopEx(kBridgeLogin)}; }, 1, 0x80000017, true},
+        // V: the bridge's stop of recording counts as done whatever it says,
+        // and stores no error even without the library.
+        {"CLIENT_RecordStopEx", [] { return long{CLIENT_RecordStopEx(kBridgeLogin)}; }, 1, 1, true},
         // The bridge keeps no record for the handle: FALSE, nothing else.
         {"CLIENT_SetRealDataCallBack", [] { return long{CLIENT_SetRealDataCallBack(kBridgeService, nullptr, 0)}; },
          0, 1, false},

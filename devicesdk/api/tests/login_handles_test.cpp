@@ -109,7 +109,7 @@ TEST(DevSdkApiLoginHandles, RetiredBridgeOnlyAndStandInExports)
         {"CLIENT_SendTalkData_Custom", [] { return CLIENT_SendTalkData_Custom(0x1234, nullptr, 0); }, 0x80000205},
         {"CLIENT_StartLoginEx",
          [] {
-             tagNET_IN_STARTLOGINEX in{sizeof(tagNET_IN_STARTLOGINEX), "127.0.0.1", 37777, "admin", "pw", 0, nullptr};
+             tagNET_IN_STARTLOGINEX in{sizeof(tagNET_IN_STARTLOGINEX), "127.0.0.1", 37777, "admin", "pw", nullptr, 0};
              return CLIENT_StartLoginEx(&in, nullptr);
          },
          0x80000017},

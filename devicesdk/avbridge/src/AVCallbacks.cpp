@@ -90,7 +90,12 @@ void OnReceivePlayBackPos(long lPlayHandle, const AV_DUZADE::tagAV_PlayBackPosIn
 
 void OnUpgradeStatus(long lHandle, const AV_DUZADE::tagAV_UpgradeProgress* progress, void* pUser)
 {
-    const CAVDuzADEMgr::UpgradeHook hook = g_AVDuzADEMgr.m_upgradeHook;
+    CAVDuzADEMgr::UpgradeHook hook;
+    {
+        // A new start may replace the hook while progress arrives.
+        QXLockScope scope(g_AVDuzADEMgr.m_csDeviceInfo);
+        hook = g_AVDuzADEMgr.m_upgradeHook;
+    }
     if (!pUser || !progress || !hook.callback || !progress->lUpgradeHandle) return;
     int total = progress->nTotal;
     int sent = progress->nSent;

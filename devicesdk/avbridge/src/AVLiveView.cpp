@@ -2,6 +2,7 @@
 // video effect and sound: one library call each with a fixed record.
 #include <cstring>
 
+#include "AVBridgeErrors.h"
 #include "avbridge/AVCallbacks.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
@@ -19,15 +20,6 @@ int notSupported()
 
 } // namespace
 
-// The library's non-zero answer, or 0 with its error passed on.
-template <class Fn, class... Args>
-int CAVDuzADEMgr::CallLibrary(Fn entry, Args... args)
-{
-    if (!entry) return notSupported();
-    const int result = entry(args...);
-    if (!result) TransmitLastError();
-    return result;
-}
 
 int CAVDuzADEMgr::Subscribe(long lLoginID)
 {
@@ -157,4 +149,28 @@ int CAVDuzADEMgr::CloseSound()
 int CAVDuzADEMgr::SetVolume(long handle, int volume)
 {
     return CallLibrary(m_AVDuzADEAPI.AV_SetVolume, handle, volume);
+}
+
+// Audio broadcast membership and the device's own recording: one library
+// call on the login each.
+int CAVDuzADEMgr::AudioBroadcastAddDev(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_AudioBroadcastAddDev, lLoginID);
+}
+
+int CAVDuzADEMgr::AudioBroadcastDelDev(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_AudioBroadcastDelDev, lLoginID);
+}
+
+int CAVDuzADEMgr::StartRecord(long lLoginID)
+{
+    return CallLibrary(m_AVDuzADEAPI.AV_StartRecord, lLoginID);
+}
+
+// Its answer is the library's, with no error stored even when the entry is
+// missing.
+int CAVDuzADEMgr::StopRecord(long lLoginID)
+{
+    return m_AVDuzADEAPI.AV_StopRecord ? m_AVDuzADEAPI.AV_StopRecord(lLoginID) : 0;
 }

@@ -141,6 +141,10 @@ long CAVDuzADEMgr::StartLogin(const AVStartLoginParam& param)
         avcallback::OnHaveLogin, this, 1};
     AV_DUZADE::tagAV_OUT_Login reply{};
     reply.dwSize = 108;
+    // The library may report the outcome on its thread before the start
+    // returns: the registry stays locked until the record is in, so that
+    // report waits for it instead of finding no device and being lost.
+    QXLockScope registering(m_csDeviceInfo);
     const long handle = m_AVDuzADEAPI.AV_StartLogin(&in, &reply);
     if (!handle) {
         TransmitLastError();
@@ -181,4 +185,37 @@ int CAVDuzADEMgr::Logout(long lLoginID)
     m_AVDuzADEAPI.AV_Logout(lLoginID);
     RemoveDeviceInfo(lLoginID);
     return 1;
+}
+
+int CAVDuzADEMgr::LogOpen(const tagLogSetPrintInfo* pLogInfo)
+{
+    if (!m_AVDuzADEAPI.AV_LogOpen) {
+        g_Manager.SetLastError(kNotSupported);
+        return 0;
+    }
+    if (!pLogInfo) {
+        g_Manager.SetLastError(0x80000007);
+        return 0;
+    }
+    AV_DUZADE::tagAV_LogSetInfo info{};
+    info.dwSize = sizeof(info);
+    info.bSetFilePath = pLogInfo->bSetFilePath;
+    const size_t length = strnlen(pLogInfo->szLogFilePath, sizeof(info.szLogFilePath) - 1);
+    memcpy(info.szLogFilePath, pLogInfo->szLogFilePath, length);
+    info.bSetFileSize = pLogInfo->bSetFileSize;
+    info.nFileSize = pLogInfo->nFileSize;
+    info.bSetFileNum = pLogInfo->bSetFileNum;
+    info.nFileNum = pLogInfo->nFileNum;
+    info.bSetPrintStrategy = pLogInfo->bSetPrintStrategy;
+    info.nPrintStrategy = pLogInfo->nPrintStrategy;
+    return m_AVDuzADEAPI.AV_LogOpen(&info);
+}
+
+int CAVDuzADEMgr::LogClose()
+{
+    if (!m_AVDuzADEAPI.AV_LogClose) {
+        g_Manager.SetLastError(kNotSupported);
+        return 0;
+    }
+    return m_AVDuzADEAPI.AV_LogClose();
 }

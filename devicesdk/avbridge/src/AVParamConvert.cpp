@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "avbridge/AVDuzADEMgr.h"
+#include "manager/RecordFinderConditions.h"
 #include "rpc/AlarmRecords.h"
 
 namespace {
@@ -57,6 +58,16 @@ const Field kCodeIdList[] = {
     PLAIN(tagNET_GET_CODEID_LIST, nStartIndex), PLAIN(tagNET_GET_CODEID_LIST, nQueryNum),
     PLAIN(tagNET_GET_CODEID_LIST, nRetCodeIDNum), PLAIN(tagNET_GET_CODEID_LIST, pstuCodeIDInfo),
 };
+const Field kFindIn[] = {PLAIN(_NET_IN_FIND_RECORD_PARAM, emType), PLAIN(_NET_IN_FIND_RECORD_PARAM, pQueryCondition)};
+const Field kFindOut[] = {PLAIN(_NET_OUT_FIND_RECORD_PARAM, lFindHandle)};
+const Field kFindNextIn[] = {
+    PLAIN(_NET_IN_FIND_NEXT_RECORD_PARAM, lFindHandle), PLAIN(_NET_IN_FIND_NEXT_RECORD_PARAM, nFileCount),
+};
+const Field kFindNextOut[] = {
+    PLAIN(_NET_OUT_FIND_NEXT_RECORD_PARAM, pRecordList), PLAIN(_NET_OUT_FIND_NEXT_RECORD_PARAM, nMaxRecordNum),
+    PLAIN(_NET_OUT_FIND_NEXT_RECORD_PARAM, nRetRecordNum),
+};
+const Field kRecordCountOut[] = {PLAIN(_NET_OUT_QUEYT_RECORD_COUNT_PARAM, nRecordCount)};
 
 #undef PLAIN
 #undef TEXT
@@ -76,4 +87,29 @@ int CAVDuzADEMgr::ConvertParam(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_C
 int CAVDuzADEMgr::ConvertParam(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to)
 {
     return copyVersioned(from, to, kCodeIdList);
+}
+
+int CAVDuzADEMgr::ConvertParam(const _NET_IN_FIND_RECORD_PARAM* from, _NET_IN_FIND_RECORD_PARAM* to)
+{
+    return copyVersioned(from, to, kFindIn);
+}
+
+int CAVDuzADEMgr::ConvertParam(const _NET_OUT_FIND_RECORD_PARAM* from, _NET_OUT_FIND_RECORD_PARAM* to)
+{
+    return copyVersioned(from, to, kFindOut);
+}
+
+int CAVDuzADEMgr::ConvertParam(const _NET_IN_FIND_NEXT_RECORD_PARAM* from, _NET_IN_FIND_NEXT_RECORD_PARAM* to)
+{
+    return copyVersioned(from, to, kFindNextIn);
+}
+
+int CAVDuzADEMgr::ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET_OUT_FIND_NEXT_RECORD_PARAM* to)
+{
+    return copyVersioned(from, to, kFindNextOut);
+}
+
+int CAVDuzADEMgr::ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to)
+{
+    return copyVersioned(from, to, kRecordCountOut);
 }

@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "avbridge/AVDuzADEMgr.h"
 
@@ -59,4 +60,13 @@ int CAVDuzADEMgr::GetRightsIntFromString(const char* name)
     for (const auto& entry : m_mapRights)
         if (strcasecmp(entry.second, name) == 0) return entry.first;
     return -1;
+}
+
+void CAVDuzADEMgr::GetRightsStringFromInt(int nRight, char* pBuf, int nLen)
+{
+    if (!pBuf || nLen <= 0) return;
+    const auto it = m_mapRights.find(nRight);
+    if (it == m_mapRights.end()) return;
+    memset(pBuf, 0, static_cast<size_t>(nLen));
+    strncpy(pBuf, it->second, static_cast<size_t>(nLen) - 1);
 }

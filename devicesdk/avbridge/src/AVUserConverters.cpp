@@ -3,9 +3,14 @@
 #include <strings.h>
 
 #include <cstring>
+#include <iterator>
+
+#include <cstdio>
 
 #include "Utils/LegacyUserTexts.h"
 #include "avbridge/AVDuzADEMgr.h"
+#include "manager/Manager.h"
+#include "manager/UserManageInfo.h"
 
 namespace {
 
@@ -31,19 +36,26 @@ struct ChannelFamily {
     int groupLocal, groupExtended;       // partial right of a group
     int userLocal, userExtended;         // partial right of a user
     bool hasExtended;
+    const char* localName;    // the right of local channel k + 1
+    const char* extendedName; // the right of extended channel k + 1
+    const char* wholeName;
+    const char* partialName;
 };
 
 const ChannelFamily kFamilies[] = {
     {10002, 266, &tagAV_User_ChannelAuth::stuBypass, &Counts::alarmIn, &Counts::exAlarmIn, 10004, 15001, 10004,
-     15002, 10003, 15000, true},
+     15002, 10003, 15000, true, "Bypass_%d", "BypassEx_%d", "Bypass", "Bypass_Partial"},
     {20000, 267, &tagAV_User_ChannelAuth::stuAlarmConfirm, &Counts::alarmIn, &Counts::exAlarmIn, 20002, 25001, 20002,
-     25002, 20001, 25000, true},
+     25002, 20001, 25000, true, "AlarmConfirm_%d", "AlarmConfirmEx_%d", "AlarmConfirm",
+     "AlarmConfirm_Partial"},
     {30000, 268, &tagAV_User_ChannelAuth::stuDefenceConfig, &Counts::alarmIn, &Counts::exAlarmIn, 30002, 35001,
-     30002, 35002, 30001, 35000, true},
+     30002, 35002, 30001, 35000, true, "DefenceConfig_%03d", "DefenceConfigEx_%03d",
+     "DefenceConfig", "DefenceConfig_Partial"},
     {40001, 269, &tagAV_User_ChannelAuth::stuAlarmOut, &Counts::alarmOut, &Counts::exAlarmOut, 40003, 45001, 40003,
-     45002, 40002, 45000, true},
+     45002, 40002, 45000, true, "AlarmOut_%d", "AlarmOutEx_%d", "AlarmOut", "AlarmOut_Partial"},
     {50000, 270, &tagAV_User_ChannelAuth::stuAccessControl, &Counts::accessControl, &Counts::exAlarmIn, 50002, 0,
-     50002, 0, 50001, 0, false},
+     50002, 0, 50001, 0, false, "AccessControl_%d", nullptr, "AccessControl",
+     "AccessControl_Partial"},
 };
 
 class RightList {
@@ -160,4 +172,101 @@ void CAVDuzADEMgr::ConvertUserInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmI
     memcpy(out.byReserve, &time, sizeof(time));
     out.dwRightNum = ExpandRights(user->szAuthList, user->nAuthNum, user->stuChannelAuth, nAlarmIn, nAlarmOut,
                                   nExAlarmIn, nExAlarmOut, nAccessControl, true, out.rights);
+}
+
+int CAVDuzADEMgr::ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, int nameCount,
+                                 const COnlineDeviceInfo& device, _USER_MANAGE_INFO_NEW& info)
+{
+    const Counts counts{device.m_nAlarmInCount, device.m_nAlarmOutCount, device.m_nExAlarmInCount,
+                        device.m_nExAlarmOutCount, device.m_nAccessControlCount};
+    bool expanded[std::size(kFamilies)] = {};
+    int count = 0;
+    auto add = [&](int id, const char* name) {
+        _OPR_RIGHT_NEW& right = info.rightList[count++];
+        right.dwSize = sizeof(right);
+        right.dwID = static_cast<uint32_t>(id);
+        const size_t length = strnlen(name, sizeof(right.name) - 1);
+        memset(right.name, 0, sizeof(right.name));
+        memset(right.memo, 0, sizeof(right.memo));
+        memcpy(right.name, name, length);
+        memcpy(right.memo, name, length);
+    };
+    const int used = nameCount < 0 ? 0 : nameCount > kMaxRights ? kMaxRights : nameCount;
+    for (int i = 0; i < used && count < kMaxRights; ++i) {
+        char name[65];
+        copyText(name, sizeof(name), names[i].szName);
+        const int value = GetRightsIntFromString(name);
+        size_t f = 0;
+        while (f < std::size(kFamilies) && kFamilies[f].whole != value && kFamilies[f].partial != value) ++f;
+        if (f == std::size(kFamilies)) {
+            add(value, name);
+            continue;
+        }
+        // A family's channels are listed once, at its first name.
+        if (expanded[f]) continue;
+        expanded[f] = true;
+        const ChannelFamily& family = kFamilies[f];
+        char text[32];
+        for (int k = 0; k < counts.*family.local && count < kMaxRights; ++k) {
+            snprintf(text, sizeof(text), family.localName, k + 1);
+            add(family.localBase + k, text);
+        }
+        for (int k = 0; family.hasExtended && k < counts.*family.extended && count < kMaxRights; ++k) {
+            snprintf(text, sizeof(text), family.extendedName, k + 1);
+            add(family.extendedBase + k, text);
+        }
+    }
+    info.dwRightNum = static_cast<uint32_t>(count);
+    return 1;
+}
+
+int CAVDuzADEMgr::FoldUserRights(const _USER_INFO_NEW& user, const COnlineDeviceInfo& device,
+                                 AV_DUZADE::tagAV_User_Info& out)
+{
+    const Counts counts{device.m_nAlarmInCount, device.m_nAlarmOutCount, device.m_nExAlarmInCount,
+                        device.m_nExAlarmOutCount, device.m_nAccessControlCount};
+    auto push = [](tagAV_ChannelList& list, int channel) {
+        if (list.nCount < 256) list.anChannel[list.nCount++] = channel;
+    };
+    const uint32_t rights = user.dwRightNum < static_cast<uint32_t>(kMaxRights) ? user.dwRightNum : kMaxRights;
+    for (uint32_t i = 0; i < rights; ++i) {
+        const int r = static_cast<int>(user.rights[i]);
+        bool channel = false;
+        for (const ChannelFamily& family : kFamilies) {
+            const int local = counts.*family.local;
+            tagAV_ChannelList& list = out.stuChannelAuth.*family.list;
+            if (r >= family.localBase && r < family.localBase + local) {
+                push(list, r - family.localBase + 1);
+                channel = true;
+            } else if (family.hasExtended && r >= family.extendedBase &&
+                       r < family.extendedBase + counts.*family.extended) {
+                push(list, local + r - family.extendedBase + 1);
+                channel = true;
+            }
+            if (channel) break;
+        }
+        if (channel || out.nAuthNum >= kMaxRights) continue;
+        GetRightsStringFromInt(r, out.szAuthList[out.nAuthNum], sizeof(out.szAuthList[0]));
+        out.nAuthNum++;
+    }
+    // The summary names follow, access control first; a family with fewer
+    // channels listed than it has is partial and keeps its list.
+    const size_t order[] = {4, 3, 1, 0, 2};
+    for (size_t f : order) {
+        const ChannelFamily& family = kFamilies[f];
+        const int channels = counts.*family.local + (family.hasExtended ? counts.*family.extended : 0);
+        const bool due = family.hasExtended ? channels != 0 : counts.*family.local != 0;
+        if (!due) continue;
+        if (out.nAuthNum >= kMaxRights) {
+            g_Manager.SetLastError(0x80000016);
+            return 0;
+        }
+        tagAV_ChannelList& list = out.stuChannelAuth.*family.list;
+        const bool partial = list.nCount < channels;
+        const char* name = partial ? family.partialName : family.wholeName;
+        if (!partial) list = tagAV_ChannelList{};
+        strncpy(out.szAuthList[out.nAuthNum], name, sizeof(out.szAuthList[0]) - 1);
+        out.nAuthNum++;
+    }
+    return 1;
 }

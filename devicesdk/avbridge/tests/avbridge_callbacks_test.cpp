@@ -254,7 +254,7 @@ struct Upgrade {
     int total, sent;
 };
 Upgrade g_upgrade;
-void onUpgrade(long, long, int total, int sent, long)
+void onUpgrade(long, long, int total, int sent, long long)
 {
     g_upgrade = {total, sent};
 }
@@ -283,7 +283,7 @@ TEST_F(AVBridgeCallbacks, UpgradeStatesTellCompletionAndFailure)
 }
 
 std::vector<int> g_audioTypes;
-void onAudio(long, char*, unsigned int, unsigned char type, long long)
+void onAudio(long, char*, unsigned int, unsigned char type, long)
 {
     g_audioTypes.push_back(type);
 }

@@ -5,34 +5,11 @@
 #include <vector>
 
 #include "AVAlarmRecords.h"
-#include "FakeAVBinding.h"
+#include "AVBridgeLibraryFixture.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
 
 namespace {
-
-// The process's bridge, bound to the stand-in for one test: the library's
-// callbacks find their records through it.
-class AVBridgeLibrary : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(g_AVDuzADEMgr.Init()); }
-    void TearDown() override
-    {
-        g_AVDuzADEMgr.Uninit();
-        SetAVModuleLoader({});
-        g_AVDuzADEMgr.Init();
-        g_Manager.SetDVRMessCallBack(nullptr, 0);
-    }
-    long login(NET_DEVICEINFO_Ex* info = nullptr, int* error = nullptr)
-    {
-        NET_DEVICEINFO_Ex local{};
-        int localError = 0;
-        return g_AVDuzADEMgr.Login("10.1.1.1", 37777, 37800, "admin", "pw", info ? info : &local,
-                                   error ? error : &localError);
-    }
-    FakeAVControl control;
-    FakeAVBinding binding{&control};
-};
 
 TEST_F(AVBridgeLibrary, LoginRegistersTheDeviceWithItsCounts)
 {
@@ -169,6 +146,192 @@ TEST_F(AVBridgeLibrary, SubscriptionDeliversTheLibrarysEventsOnItsThread)
     EXPECT_EQ(g_Manager.GetLastError(), 0u);
     // 49 named rows less "RecordFailure", and the 8 coded ones.
     EXPECT_EQ(g_codes.size(), 48u + 8u);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+std::mutex g_codeIdsLock;
+std::vector<tagNET_CODEID_INFO> g_codeIds;
+void onCodeId(long, long, tagNET_CODEID_INFO* info, int, long user)
+{
+    std::lock_guard<std::mutex> guard(g_codeIdsLock);
+    EXPECT_EQ(user, 77);
+    g_codeIds.push_back(*info);
+}
+
+std::mutex g_talkLock;
+std::vector<int> g_talkTypes;
+void onTalk(long, char*, unsigned int length, unsigned char type, long user)
+{
+    std::lock_guard<std::mutex> guard(g_talkLock);
+    EXPECT_EQ(length, 4u);
+    EXPECT_EQ(user, 5);
+    g_talkTypes.push_back(type);
+}
+
+// The library's audio types 0 to 3 reach the caller as 2, 0, 1 and 3, and
+// type 4 is dropped; the talk's record goes after the library's stop.
+TEST_F(AVBridgeLibrary, TalkAudioByTypeAndSentAudio)
+{
+    const long handle = login();
+    g_AVDuzADEMgr.GetDeviceInfo(handle)->m_stuTalkMode.nMode = 3;
+    g_talkTypes.clear();
+    const long talk = g_AVDuzADEMgr.StartTalk(handle, onTalk, 5);
+    ASSERT_NE(talk, 0);
+    EXPECT_EQ(control.talkParam1, 3);
+    char audio[10] = {};
+    const CAVDuzADEMgr::TalkData data{sizeof(data), audio, sizeof(audio)};
+    EXPECT_EQ(g_AVDuzADEMgr.SendAudioData(talk, &data), 1);
+    EXPECT_EQ(control.talkSentBytes, 10);
+    EXPECT_EQ(g_AVDuzADEMgr.SendAudioData(talk, nullptr), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.AudioDecEx(talk, audio, sizeof(audio)), 1);
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 1); // joins the pushing thread
+    EXPECT_EQ(g_talkTypes, (std::vector<int>{2, 0, 1, 3})) << "the audio before the start returned is kept";
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000004u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+// Mode 2 converts the talk coding; mode 9 keeps the talk values for the next
+// talk and answers 1 even when the library refuses both of its records.
+TEST_F(AVBridgeLibrary, DeviceModesSetTheTalk)
+{
+    const long handle = login();
+    const int decode[4] = {3, 16, 8000, 40}; // coding, bit depth, sample rate, packet period
+    ASSERT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, const_cast<int*>(decode)), 1);
+    EXPECT_EQ(control.deviceModes[0], 2);
+    int encode[5];
+    memcpy(encode, control.deviceModeRecords[0], sizeof(encode));
+    EXPECT_EQ(encode[0], 28);
+    EXPECT_EQ(encode[1], 7) << "coding 3 is the library's 7";
+    EXPECT_EQ(encode[2], 8000);
+    EXPECT_EQ(encode[3], 16);
+
+    struct {
+        int unused1 = 0;
+        int p1 = 6, p2 = 1, p3 = 2000;
+        long long p4 = 9;
+        int unused2 = 0;
+        uint32_t compression = 32;
+        int videoParam = 5;
+        char target[40] = "9901";
+        uint16_t value1 = 7, value2 = 8;
+    } talkMode;
+    control.deviceModeResult = 0;
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 9, &talkMode), 1);
+    EXPECT_EQ(control.deviceModes[1], 3);
+    EXPECT_EQ(control.deviceModes[2], 4);
+    int video[3];
+    memcpy(video, control.deviceModeRecords[1], sizeof(video));
+    EXPECT_EQ(video[1], 3) << "compression bit 32 is video type 3";
+    EXPECT_STREQ(reinterpret_cast<char*>(control.deviceModeRecords[2]) + 4, "9901");
+    const long talk = g_AVDuzADEMgr.StartTalk(handle, nullptr, 0);
+    ASSERT_NE(talk, 0);
+    EXPECT_EQ(control.talkParam1, 6) << "the talk takes the stored mode";
+    EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 1);
+
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 3, &talkMode), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x8000004fu);
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, nullptr), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+}
+
+std::atomic<int> g_upgradeReports{0};
+void onUpgradeProgress(long, long, int, int, long long) { ++g_upgradeReports; }
+
+// A logout while the library's threads push media, talk audio, upgrade
+// progress and wireless code IDs and fire alarms: with a library whose
+// logout ends its services first, and with one whose threads run on after
+// the bridge dropped the device's records (they must find nothing and touch
+// nothing freed). Meant for the thread sanitizer.
+TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
+{
+    g_Manager.SetDVRMessCallBack(onMessage, 0);
+    const uint8_t payload[64] = {};
+    control.media = payload;
+    control.mediaLength = sizeof(payload);
+    control.mediaRepeats = 2000;
+    std::vector<uint8_t> detail(256, 0), event(avalarm::kEventSize, 0);
+    const uint8_t* at = detail.data();
+    memcpy(event.data() + 48, &at, sizeof(at));
+    const FakeAVControl::Event fired[] = {{"VideoLoss", event.data()}, {"VideoMotion", event.data()}};
+    control.events = fired;
+    control.eventCount = 2;
+    control.eventRounds = 500;
+    AV_DUZADE::tagAV_CodeID_Info id{};
+    id.dwSize = sizeof(id);
+    control.codeIds = &id;
+    control.codeIdCount = 1;
+    control.codeIdRounds = 1000;
+    control.talkRounds = 500;
+    control.upgradeRounds = 300;
+    for (bool joins : {true, false}) {
+        SCOPED_TRACE(joins);
+        control.logoutJoins = joins;
+        const long handle = login();
+        ASSERT_NE(handle, 0);
+        ASSERT_EQ(g_AVDuzADEMgr.Subscribe(handle), 1);
+        const long subscription = g_AVDuzADEMgr.GetSubscribeID(handle);
+        const long real = g_AVDuzADEMgr.StartRealPlay(handle, 0, nullptr, 0);
+        ASSERT_NE(real, 0);
+        ASSERT_TRUE(g_AVDuzADEMgr.SetRealDataCallBack(real, 0, reinterpret_cast<void*>(onData), 42));
+        tagNET_IN_ATTACH_LOWRATEWPAN wireless{sizeof(wireless), onCodeId, 77};
+        tagNET_OUT_ATTACH_LOWRATEWPAN attached{sizeof(attached)};
+        const long attach = g_AVDuzADEMgr.AttachLowRateWPAN(handle, &wireless, &attached, 1000);
+        ASSERT_NE(attach, 0);
+        const long talk = g_AVDuzADEMgr.StartTalk(handle, onTalk, 5);
+        ASSERT_NE(talk, 0);
+        const long upgrade = g_AVDuzADEMgr.StartUpgrade(handle, "fw.bin", onUpgradeProgress, 0);
+        ASSERT_NE(upgrade, 0);
+        EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
+        EXPECT_FALSE(g_AVDuzADEMgr.IsDeviceValid(handle));
+        EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(real, COnlineDeviceInfo::HT_REALPLAY));
+        EXPECT_EQ(g_AVDuzADEMgr.GetSubscribeID(handle), 0);
+        // Threads still running end here: the services are the library's own.
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopRealPlay(real);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopSubscribe(subscription);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_DetachLowRateWPAN(attach);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopTalk(talk);
+        g_AVDuzADEMgr.m_AVDuzADEAPI.AV_StopUpgrade(upgrade);
+    }
+    EXPECT_EQ(control.badSizes, 0);
+}
+
+// Code IDs pushed by the library's thread reach the caller's callback as
+// 144-byte records with their texts terminated; the attachment's record
+// stays until the library's detach returned.
+TEST_F(AVBridgeLibrary, WirelessCodeIdsReachTheAttachedCallback)
+{
+    const long handle = login();
+    AV_DUZADE::tagAV_CodeID_Info id{};
+    id.dwSize = sizeof(id);
+    id.nWirelessId = 0x1234;
+    memset(id.szUserName, 'u', sizeof(id.szUserName));
+    memset(id.szCustomName, 'c', sizeof(id.szCustomName));
+    control.codeIds = &id;
+    control.codeIdCount = 1;
+    g_codeIds.clear();
+    tagNET_IN_ATTACH_LOWRATEWPAN in{sizeof(in), onCodeId, 77};
+    tagNET_OUT_ATTACH_LOWRATEWPAN out{sizeof(out)};
+    const long attach = g_AVDuzADEMgr.AttachLowRateWPAN(handle, &in, &out, 1000);
+    ASSERT_NE(attach, 0);
+    EXPECT_TRUE(g_AVDuzADEMgr.IsServiceValid(attach, COnlineDeviceInfo::HT_LOWRATEWPAN));
+    EXPECT_EQ(g_AVDuzADEMgr.DetachLowRateWPAN(attach), 1); // joins the pushing thread
+    EXPECT_FALSE(g_AVDuzADEMgr.IsServiceValid(attach, COnlineDeviceInfo::HT_LOWRATEWPAN));
+    ASSERT_EQ(g_codeIds.size(), 1u) << "the push before the attach returned is kept";
+    EXPECT_EQ(g_codeIds[0].dwSize, 144u);
+    EXPECT_EQ(g_codeIds[0].nWirelessId, 0x1234u);
+    EXPECT_EQ(strlen(g_codeIds[0].szUserName), 7u);
+    EXPECT_EQ(strlen(g_codeIds[0].szCustomName), 63u);
+
+    in.cbAttachLowRateWPANCB = nullptr;
+    EXPECT_EQ(g_AVDuzADEMgr.AttachLowRateWPAN(handle, &in, &out, 1000), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
+    EXPECT_EQ(g_AVDuzADEMgr.DetachLowRateWPAN(attach), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), 0x80000004u);
+    EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
     EXPECT_EQ(control.badSizes, 0);
 }
 

@@ -153,8 +153,10 @@ typedef struct tagNET_IN_STARTLOGINEX {
     unsigned int nPort;
     const char* szName;
     const char* szPwd;
-    int emSpecCap;
-    void* pCapParam;
+    /* The login's outcome, once (an fHaveLogin), and its user value. */
+    void (*cbLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigned int bOnline, NET_DEVICEINFO_Ex stuDeviceInfo,
+                    int nError, LLONG dwUser, void* reserved);
+    LLONG dwUser;
 } tagNET_IN_STARTLOGINEX;
 
 typedef struct tagNET_OUT_STARTLOGINEX {

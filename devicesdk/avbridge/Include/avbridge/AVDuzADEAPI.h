@@ -8,6 +8,8 @@
 
 #include "avbridge/AVLibraryNames.h"
 #include "avbridge/AVLibraryTypes.h"
+#include "avbridge/AVLogTypes.h"
+#include "avbridge/AVRecordSetTypes.h"
 
 // How a module is opened, searched and released.
 struct AVModuleLoader {
@@ -50,6 +52,48 @@ using SetVolume = int (*)(long handle, int volume);
 using StartPTZ = long (*)(long loginHandle, void* start);
 using ControlPTZ = int (*)(long ptzHandle, void* control);
 using QuerySystemInfo = int (*)(long loginHandle, void* in);
+using FindRecordSet = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_FindRecordSet* in,
+                               AV_DUZADE::tagAV_Small* out, int waitTime);
+using FindNextRecordSet = int (*)(long findHandle, const AV_DUZADE::tagAV_IN_FindNextRecordSet* in,
+                                  AV_DUZADE::tagAV_OUT_FindNextRecordSet* out, int waitTime);
+using QueryRecordSetSize = int (*)(long findHandle, const AV_DUZADE::tagAV_Small* in,
+                                   AV_DUZADE::tagAV_OUT_QueryRecordSetSize* out, int waitTime);
+using InsertAccessControlCards = int (*)(long loginHandle, int count, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* cards,
+                                         int* recordNumbers, int waitTime);
+using ClearRepeatEnter = int (*)(long loginHandle, const char* cardNo, int waitTime);
+using QueryState = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryState* in,
+                            AV_DUZADE::tagAV_OUT_QueryState* out, int waitTime);
+using SetupConfig = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_SetupConfig* in,
+                             AV_DUZADE::tagAV_OUT_SetupConfig* out, int waitTime);
+using GetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_Small* in, AV_DUZADE::tagAV_DeviceTime* out,
+                               int waitTime);
+using SetDeviceTime = int (*)(long loginHandle, const AV_DUZADE::tagAV_DeviceTime* in, AV_DUZADE::tagAV_Small* out,
+                               int waitTime);
+using QueryLog = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_QueryLog* in, AV_DUZADE::tagAV_Small* out,
+                          int waitTime);
+using GetNextLog = int (*)(long queryHandle, const AV_DUZADE::tagAV_IN_GetNextLog* in,
+                           AV_DUZADE::tagAV_OUT_GetNextLog* out, int waitTime);
+using QueryLogCount = int (*)(long queryHandle, const AV_DUZADE::tagAV_Small* in,
+                              AV_DUZADE::tagAV_OUT_QueryLogCount* out, int waitTime);
+using GetUserAuthorityList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Authority* names,
+                                     int waitTime);
+using GetUserGroupList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Group* groups, int waitTime);
+using GetUserList = int (*)(long loginHandle, int capacity, AV_DUZADE::tagAV_User_Info* users, int waitTime);
+using OperateUser = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_OperateUser* in, AV_DUZADE::tagAV_Small* out);
+using AttachLowRateWPAN = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_AttachLowRateWPAN* in,
+                                   AV_DUZADE::tagAV_Small* out, int waitTime);
+using ControlDevice = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_ControlDevice* in, void* out, int waitTime);
+using ControlCabinLED = int (*)(long loginHandle, int type, void* in, void* out, int waitTime);
+using RecordPair = int (*)(long loginHandle, void* in, void* out, int waitTime);
+using SendNotifyToDev = int (*)(long loginHandle, int type, const void* in, void* out, int waitTime);
+using StartTalk = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_StartTalk* in, AV_DUZADE::tagAV_Small* out);
+using SendTalkData = int (*)(long talkHandle, const AV_DUZADE::tagAV_IN_SendTalkData* in);
+using AudioDec = void (*)(char* data, unsigned int length);
+using AudioDecEx = int (*)(long talkHandle, char* data, unsigned int length);
+using StartUpgrade = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_StartUpgrade* in, AV_DUZADE::tagAV_Small* out,
+                              int waitTime);
+using SetDeviceMode = int (*)(long loginHandle, int mode, void* record);
+using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
 } // namespace AVFn
 

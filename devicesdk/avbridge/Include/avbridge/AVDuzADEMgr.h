@@ -19,11 +19,54 @@ struct _USER_GROUP_INFO_EX2;
 struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
+struct tagNET_ACTIVATEDEFENCEAREA;
+struct tagNET_IN_ATTACH_LOWRATEWPAN;
+struct tagNET_OUT_ATTACH_LOWRATEWPAN;
+struct _QUERY_DEVICE_LOG_PARAM;
+struct tagNET_IN_GETCOUNT_LOG_PARAM;
+struct tagNET_OUT_GETCOUNT_LOG_PARAM;
+struct tagNET_IN_START_QUERYLOG;
+struct tagNET_OUT_START_QUERYLOG;
+struct tagNET_IN_QUERYNEXTLOG;
+struct tagNET_OUT_QUERYNEXTLOG;
+struct tagNET_LOG_INFO;
+struct tagNET_LOG_MESSAGE;
 struct _USER_INFO_NEW;
+struct _USER_MANAGE_INFO_NEW;
+struct tagLogSetPrintInfo;
 struct tagNET_IN_STARTLOGINEX;
 struct tagNET_OUT_STARTLOGINEX;
 struct tagNET_FRAME_DECODE_INFO;
 struct tagNET_FRAME_INFO_EX;
+struct _NET_IN_FIND_RECORD_PARAM;
+struct _NET_OUT_FIND_RECORD_PARAM;
+struct _NET_IN_FIND_NEXT_RECORD_PARAM;
+struct _NET_OUT_FIND_NEXT_RECORD_PARAM;
+struct _NET_IN_QUEYT_RECORD_COUNT_PARAM;
+struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
+struct tagNET_RECORDSET_ACCESS_CTL_CARD;
+struct tagNET_RECORDSET_ACCESS_CTL_PWD;
+struct tagNET_RECORDSET_ACCESS_CTL_CARDREC;
+struct tagNET_RECORDSET_HOLIDAY;
+struct tagNET_RECORD_VIDEO_TALK_CONTACT;
+struct tagNET_RECORD_VIDEO_TALK_LOG;
+struct tagNET_RECORD_REGISTER_USER_STATE;
+struct tagNET_RECORD_ANNOUNCEMENT_INFO;
+struct tagNET_RECORD_ALARMRECORD_INFO;
+struct tagNET_IN_CLEAR_REPEAT_ENTER;
+struct tagNET_OUT_CLEAR_REPEAT_ENTER;
+
+namespace AV_DUZADE {
+struct tagAV_RecordSet_AccessCtlCard;
+struct tagAV_RecordSet_AccessCtlPsw;
+struct tagAV_RecordSet_AccessCtlCardRec;
+struct tagAV_RecordSet_Holiday;
+struct tagAV_RecordSet_VideoTalkContact;
+struct tagAV_RecordSet_VideoTalkLog;
+struct tagAV_RecordSet_RegisterUserState;
+struct tagAV_RecordSet_Announcement_Info;
+struct taAV_RecordSet_Alarmrecord_Info;
+} // namespace AV_DUZADE
 
 namespace DuzADE {
 namespace Json {
@@ -48,6 +91,8 @@ public:
                                tagNET_FRAME_INFO_EX* frameInfo, long userData, long reserved);
     using pfAudioDataCallBack = void (*)(long talkHandle, char* data, unsigned int length, unsigned char flag,
                                          long user);
+
+    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long long user);
 
     CAVDuzADEMgr();
     virtual ~CAVDuzADEMgr();
@@ -107,6 +152,9 @@ public:
     // Rights: the number of the first right, in ascending number order, whose
     // name equals `name` ignoring case; -1 when none.
     int GetRightsIntFromString(const char* name);
+    // The name of right `nRight` into `pBuf` (cleared first, at most nLen - 1
+    // characters); `pBuf` untouched when the map has no such right.
+    void GetRightsStringFromInt(int nRight, char* pBuf, int nLen);
 
     // Conversions between the SDK's records and the library's.
     // The SDK device type of a library serial type and device type text.
@@ -132,6 +180,30 @@ public:
     static int ConvertParam(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to);
     static int ConvertParam(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_CODEID_COUNT* to);
     static int ConvertParam(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to);
+    static int ConvertParam(const _NET_IN_FIND_RECORD_PARAM* from, _NET_IN_FIND_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_FIND_RECORD_PARAM* from, _NET_OUT_FIND_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_IN_FIND_NEXT_RECORD_PARAM* from, _NET_IN_FIND_NEXT_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET_OUT_FIND_NEXT_RECORD_PARAM* to);
+    static int ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to);
+    // One access-control record between the SDK's form and the library's:
+    // bToLibrary non-zero copies SDK to library, 0 library to SDK.
+    static int TransAccessCard(tagNET_RECORDSET_ACCESS_CTL_CARD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* lib,
+                               int bToLibrary);
+    static int TransAccessPsw(tagNET_RECORDSET_ACCESS_CTL_PWD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlPsw* lib,
+                              int bToLibrary);
+    static int TransAccessCardRec(tagNET_RECORDSET_ACCESS_CTL_CARDREC* sdk,
+                                  AV_DUZADE::tagAV_RecordSet_AccessCtlCardRec* lib, int bToLibrary);
+    static int TransHoliday(tagNET_RECORDSET_HOLIDAY* sdk, AV_DUZADE::tagAV_RecordSet_Holiday* lib, int bToLibrary);
+    static int TransVideoTalkContact(tagNET_RECORD_VIDEO_TALK_CONTACT* sdk,
+                                     AV_DUZADE::tagAV_RecordSet_VideoTalkContact* lib, int bToLibrary);
+    static int TransVideoTalkLog(tagNET_RECORD_VIDEO_TALK_LOG* sdk, AV_DUZADE::tagAV_RecordSet_VideoTalkLog* lib,
+                                 int bToLibrary);
+    static int TransRegisterUserState(tagNET_RECORD_REGISTER_USER_STATE* sdk,
+                                      AV_DUZADE::tagAV_RecordSet_RegisterUserState* lib, int bToLibrary);
+    static int TransAnnouncement(tagNET_RECORD_ANNOUNCEMENT_INFO* sdk,
+                                 AV_DUZADE::tagAV_RecordSet_Announcement_Info* lib, int bToLibrary);
+    static int TransAlarmrecord(tagNET_RECORD_ALARMRECORD_INFO* sdk, AV_DUZADE::taAV_RecordSet_Alarmrecord_Info* lib,
+                                int bToLibrary);
     // The device's video-talk protocol type: 0 (not a door station), 2 or
     // 3; cached in the record once known.
     int GetProtType(long lLoginID, COnlineDeviceInfo* device);
@@ -139,6 +211,14 @@ public:
     // with 0x80000017 in `error` when the library cannot read one.
     int GetNewConfig(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                      unsigned int dwOutBufferSize, int* error, int waittime);
+    // A JSON configuration written to the device; `restart` (when given)
+    // receives whether the device must restart to apply it.
+    int SetNewConfig(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                     unsigned int dwInBufferSize, int* error, int* restart, int waittime);
+    int QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                        unsigned int dwOutBufferSize, int* error, int waittime);
+    int GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime);
+    int SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime);
     // A group or user record of the library as the SDK's, with its right
     // names expanded into at most 1024 right numbers by the device's counts.
     int ConvertGroupInfoNew(int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
@@ -159,6 +239,9 @@ public:
     long StartLogin(const AVStartLoginParam& param);
     int StopLogin(long lLoginID);
     int Logout(long lLoginID);
+    // The library's own log; its answer, 0 with 0x80000017 when unbound.
+    int LogOpen(const tagLogSetPrintInfo* pLogInfo);
+    int LogClose();
     long StartRealPlay(long lLoginID, int channel, void* hWnd, int rType);
     int StopRealPlay(long handle);
     int SaveRealData(long handle, const char* fileName);
@@ -176,9 +259,89 @@ public:
     int PtzControl(long lLoginID, int channel, unsigned int command, int param1, int param2, int param3,
                    int stop);
 
-    // Operations whose library calls are not bound yet: they answer as for an
-    // absent library (0x80000017).
+    // Access-control record sets. FindNextRecordSet answers the number of
+    // records returned or an error code (negative as a signed value).
+    int FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* pInParam, _NET_OUT_FIND_RECORD_PARAM* pOutParam,
+                      int waittime);
+    int FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,
+                          _NET_OUT_FIND_NEXT_RECORD_PARAM* pOutParam, int waittime);
+    int GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD_COUNT_PARAM* pInParam,
+                          _NET_OUT_QUEYT_RECORD_COUNT_PARAM* pOutParam, int waittime);
+    int FindCloseRecordSet(long lFindHandle);
+    int InsertAccessControlCards(long lLoginID, int nInsertCount, const tagNET_RECORDSET_ACCESS_CTL_CARD* pCards,
+                                 int* pRecNo, int waittime);
+    int ClearRepeatEnter(long lLoginID, const tagNET_IN_CLEAR_REPEAT_ENTER& in, tagNET_OUT_CLEAR_REPEAT_ENTER& out,
+                         int waittime);
+
+    // Device state by the SDK's state type, and the fixed abilities of the
+    // system-information query.
+    int QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDevOnline(long lLoginID, char* pBuf, int nBufLen, int* pRetLen);
+    int QueryDevType(long lLoginID, char* pBuf, int nBufLen, int* pRetLen);
+    int QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime);
+    int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
+    int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
+
+    // Device logs: a range of entries as legacy records, the entries
+    // counted, and a search read page by page.
+    int QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                 int* pRecLogNum, int waittime);
+    int QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
+                      tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime);
+    long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,
+                       int nWaitTime);
+    int QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
+                     int nWaitTime);
+    int StopQueryLog(long lLogID);
+    // Size-tolerant copies of the page and its entries: a field when both
+    // sizes reach its end.
+    static int ParamConvert(const tagNET_OUT_QUERYNEXTLOG* from, tagNET_OUT_QUERYNEXTLOG* to);
+    static int ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to);
+    static int ParamConvert(const tagNET_LOG_MESSAGE* from, tagNET_LOG_MESSAGE* to);
+
+    // The device's rights, groups and users into the SDK's user record.
+    int QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime);
+    int GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime);
+    int GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* groups, int nMax, int& nRet, int waittime);
+    int GetUserList(long lLoginID, _USER_MANAGE_INFO_NEW* info, const AV_DUZADE::tagAV_User_Group* groups,
+                    int nGroups, int waittime);
+    int GetSingleUserInfo(long lLoginID, _USER_INFO_NEW* user, const AV_DUZADE::tagAV_User_Group* groups, int nGroups,
+                          int waittime);
+
+    // Groups, users and passwords added, deleted and changed, by type 0 to 6.
+    int OperateUserInfoNew(long lLoginID, int nOperateType, void* opParam, void* subParam, int waittime);
+
+    // Low-rate wireless code IDs pushed to the caller's callback until the
+    // attachment is detached.
+    long AttachLowRateWPAN(long lLoginID, const tagNET_IN_ATTACH_LOWRATEWPAN* pInParam,
+                           tagNET_OUT_ATTACH_LOWRATEWPAN* pOutParam, int nWaitTime);
+    int DetachLowRateWPAN(long lAttachHandle);
+
+    // Cabin LED displays (types 1 to 7), lock selection, notifications,
+    // capsule state and occupancy, the alarm event log and the authority
+    // list: the caller's records in their current size.
+    int ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SelectLockToUpdate(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SendNotifyToDev(long lLoginID, int emNotifyType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int QueryCapsuleLockState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetCapsuleHumanNum(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetEventLog(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetAuthClassifyList(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int SetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+    int GetDefenceArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+
+    // A firmware upgrade: started with its file, sent, stopped; progress
+    // reaches the callback of the latest start.
+    long StartUpgrade(long lLoginID, const char* pchFileName, fUpgradeCallBack cbUpgrade, long long dwUser);
+    int SendUpgrade(long hUpgrade);
+    int StopUpgrade(long hUpgrade);
+
+    // The device's talk decoding, talk mode and target (modes 0, 1, 2, 9).
     int SetDeviceMode(long lLoginID, int mode, void* value);
+    // The library's talk coding and video types of the SDK's.
+    static int ConvertQXTalkToAVTalk(int codingType);
+    static int ConvertQXVideoToAVVideo(unsigned int compression);
     // The talk-data record a bridge talk handle is fed with.
     struct TalkData {
         uint32_t dwSize;
@@ -206,10 +369,9 @@ public:
         long reserved = 0;
     };
     // The upgrade callback the bridge's upgrade start keeps for progress.
-    using fUpgradeCallBack = void (*)(long loginHandle, long upgradeHandle, int total, int sent, long user);
     struct UpgradeHook {
         fUpgradeCallBack callback = nullptr;
-        long user = 0;
+        long long user = 0;
     };
     DrawHook m_drawHook;
     UpgradeHook m_upgradeHook;
@@ -224,6 +386,12 @@ public:
 
 private:
     void Bind(bool report);
+    int QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned, int waittime,
+                          bool quiet = false);
+    int QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& areas, int waittime);
+    int QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     template <class Fn, class... Args>
     int CallLibrary(Fn entry, Args... args);
     int SendPtz(long ptz, int library, void* block);
@@ -234,6 +402,20 @@ private:
                           int nAlarmIn, int nAlarmOut, int nExAlarmIn, int nExAlarmOut, int nAccessControl,
                           bool forUser, uint32_t* rights);
     void SetupRightsMap();
+    int ControlDeviceRecord(long lLoginID, int type, void* record, int waittime);
+    int ArmModeCall(long lLoginID, AVFn::RecordPair entry, const uint32_t (&sizes)[2], const void* pInParam,
+                    void* pOutParam, int waittime);
+    int CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void* in, void* out, uint32_t outSize, int waittime);
+    // A user's rights as the library's names and channel lists, the summary
+    // names last; 0 with 0x80000016 when no slot is left for one.
+    int FoldUserRights(const _USER_INFO_NEW& user, const COnlineDeviceInfo& device, AV_DUZADE::tagAV_User_Info& out);
+    int OperateUser(long lLoginID, int type, void* record, int waittime, bool anyAnswer);
+    int OperateGroup(long lLoginID, int type, const void* opParam, int waittime);
+    int OperateUserRecord(long lLoginID, int type, const void* opParam, const void* subParam, int waittime);
+    // The right names of the library as SDK rights, a channel family's name
+    // expanded into one right per channel of the device.
+    int ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, int nameCount, const COnlineDeviceInfo& device,
+                       _USER_MANAGE_INFO_NEW& info);
     void ClearRegistry();
     // The map of one kind of service in a device, with its lock.
     template <class Record>

@@ -273,3 +273,146 @@ struct tagAV_VideoEffect {
 static_assert(sizeof(tagAV_VideoEffect) == 8, "library video effect");
 
 } // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// The library's log settings: the caller's settings behind the library's size.
+struct tagAV_LogSetInfo {
+    uint32_t dwSize; // 292
+    int bSetFilePath;
+    char szLogFilePath[260];
+    int bSetFileSize;
+    unsigned int nFileSize; // KB
+    int bSetFileNum;
+    unsigned int nFileNum;
+    int bSetPrintStrategy;
+    unsigned int nPrintStrategy;
+};
+static_assert(sizeof(tagAV_LogSetInfo) == 292, "library log settings");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// The library's state query: the state type with its input record, and the
+// record it fills.
+struct tagAV_IN_QueryState {
+    uint32_t dwSize; // 16
+    int emType;
+    void* pInParam;
+};
+struct tagAV_OUT_QueryState {
+    uint32_t dwSize; // 24
+    void* pBuf;
+    int nBufLen;
+    int nRetLen;
+};
+static_assert(sizeof(tagAV_IN_QueryState) == 16 && sizeof(tagAV_OUT_QueryState) == 24, "library state query");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A configuration written by name, and whether the device must restart.
+struct tagAV_IN_SetupConfig {
+    uint32_t dwSize; // 32
+    const char* szCommand;
+    int nChannelID;
+    const char* pBuf;
+};
+struct tagAV_OUT_SetupConfig {
+    uint32_t dwSize; // 8
+    uint32_t nOptions; // bit 1: restart to apply
+};
+// The device's clock.
+struct tagAV_DeviceTime {
+    uint32_t dwSize; // 36
+    tagAV_Time stuTime;
+};
+static_assert(sizeof(tagAV_IN_SetupConfig) == 32 && sizeof(tagAV_OUT_SetupConfig) == 8 &&
+                  sizeof(tagAV_DeviceTime) == 36,
+              "library configuration and time records");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A user or group operation of the library, by type, on its record.
+struct tagAV_IN_OperateUser {
+    uint32_t dwSize; // 24
+    int emOperateType;
+    void* pParam;
+    int nWaitTime;
+};
+static_assert(sizeof(tagAV_IN_OperateUser) == 24, "library user operation");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A low-rate wireless attachment: code IDs arrive through the callback.
+using fLowRateWPAN = void (*)(long loginHandle, long attachHandle, const tagAV_CodeID_Info* info, int error,
+                              void* user);
+struct tagAV_IN_AttachLowRateWPAN {
+    uint32_t dwSize; // 24
+    fLowRateWPAN cbLowRateWPAN;
+    void* pUser;
+};
+static_assert(sizeof(tagAV_IN_AttachLowRateWPAN) == 24, "library wireless attachment");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A device control by the library's type, on its parameter record.
+struct tagAV_IN_ControlDevice {
+    uint32_t dwSize; // 16
+    int emType;
+    void* pParam;
+};
+const uint32_t kAVControlDeviceReplySize = 2132;
+static_assert(sizeof(tagAV_IN_ControlDevice) == 16, "library device control");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A talk: its parameters, and the audio it hands back by type.
+using fTalkData = void (*)(long talkHandle, int type, char* data, unsigned int length, void* user);
+struct tagAV_IN_StartTalk {
+    uint32_t dwSize; // 224
+    int nTalkParam1;
+    char szProtocol[64];
+    char szTransport[64];
+    uint8_t byReserved[48];
+    int nTalkParam2;
+    fTalkData cbTalkData;
+    void* pUser;
+    int nTalkParam3;
+    long long nTalkParam4;
+};
+struct tagAV_IN_SendTalkData {
+    uint32_t dwSize; // 24
+    char* pData;
+    uint32_t nDataLen;
+};
+static_assert(sizeof(tagAV_IN_StartTalk) == 224 && offsetof(tagAV_IN_StartTalk, cbTalkData) == 192 &&
+                  offsetof(tagAV_IN_StartTalk, nTalkParam3) == 208 && offsetof(tagAV_IN_StartTalk, nTalkParam4) == 216 &&
+                  sizeof(tagAV_IN_SendTalkData) == 24,
+              "library talk records");
+
+} // namespace AV_DUZADE
+
+namespace AV_DUZADE {
+
+// A firmware upgrade: its file, and the progress it reports.
+using fUpgradeStatus = void (*)(long handle, const tagAV_UpgradeProgress* progress, void* user);
+struct tagAV_IN_StartUpgrade {
+    uint32_t dwSize; // 32
+    const char* pszFileName;
+    fUpgradeStatus cbUpgrade;
+    void* pUser;
+};
+static_assert(sizeof(tagAV_IN_StartUpgrade) == 32, "library upgrade start");
+
+} // namespace AV_DUZADE

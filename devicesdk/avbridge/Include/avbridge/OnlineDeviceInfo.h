@@ -10,6 +10,7 @@
 #include "Platform/qxmutex.h"
 #include "avbridge/AVLibraryTypes.h"
 #include "manager/LoginTypes.h"
+#include "rpc/AlarmRecords.h"
 
 class COnlineDeviceInfo {
 public:
@@ -31,8 +32,8 @@ public:
                                  long param, long long user);
     using fPlayBackData = fRealData;
     using fPlayBackPos = void (*)(long handle, unsigned int total, unsigned int done, long long user);
-    using fAudioData = void (*)(long handle, char* data, unsigned int length, unsigned char flag, long long user);
-    using fLowRateWPAN = void (*)(long login, long attach, void* codeId, int errorType, long long user);
+    using fAudioData = void (*)(long handle, char* data, unsigned int length, unsigned char flag, long user);
+    using fLowRateWPAN = fAttachLowRateWPANCB;
     using fHaveLogin = void (*)(long login, char* ip, int port, unsigned int state, NET_DEVICEINFO_Ex deviceInfo,
                                 int error, long user, void* reserved);
 
@@ -56,7 +57,7 @@ public:
     struct CTalkInfo {
         long hHandle = 0;
         fAudioData cbAudioData = nullptr;
-        long long dwUser = 0;
+        long dwUser = 0;
     };
     struct CUpgradeInfo {
         long hHandle = 0;
@@ -64,7 +65,7 @@ public:
     struct CLowRateWPANInfo {
         long hHandle = 0;
         fLowRateWPAN cbLowRateWPAN = nullptr;
-        long long dwUser = 0;
+        long dwUser = 0;
     };
     struct CRecordSetFinderInfo {
         long hHandle = 0;

@@ -7,18 +7,6 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/DeviceLogRecords.h"
 
-struct _QUERY_DEVICE_LOG_PARAM {
-    int emLogType;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nStartNum;
-    int nEndNum;
-    // 0 standard entries, 1 detailed entries; only this byte is read.
-    uint8_t nLogStuType;
-    uint8_t reserved[3];
-    unsigned int channelid;
-};
-
 struct _QUERY_GPS_LOG_PARAM {
     NET_TIME stuStartTime;
     NET_TIME stuEndTime;
@@ -51,13 +39,3 @@ struct QX_DEVLOG_DETAIL_ENTRY {
 };
 static_assert(sizeof(QX_DEVLOG_DETAIL_ENTRY) == 4220, "detailed log entry");
 
-// The counted query of the log service.
-struct tagNET_IN_GETCOUNT_LOG_PARAM {
-    uint32_t dwSize;
-    _QUERY_DEVICE_LOG_PARAM stuQueryParam;
-};
-
-struct tagNET_OUT_GETCOUNT_LOG_PARAM {
-    uint32_t dwSize;
-    int nLogCount;
-};

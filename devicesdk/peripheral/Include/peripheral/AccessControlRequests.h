@@ -35,11 +35,6 @@ struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
     int nChannelID;
     char szReaderID[32];
 };
-struct tagNET_IN_CLEAR_REPEAT_ENTER {
-    char szCardNo[32];
-    uint8_t byReserved[1024];
-};
-
 struct tagNET_IN_INSERTCARDS {
     int nInsertCount;
     unsigned int nDataLength; // fingerprint bytes sent along

@@ -8,32 +8,13 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
+#include "manager/RecordFinderConditions.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/DoorRecords.h"
 #include "storage/NoticeRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 #include "storage/VideoTalkRecords.h"
-
-struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-};
-struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    int nRecordCount;
-};
-struct _NET_IN_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-    int nFileCount; // sent as "count"
-};
-struct _NET_OUT_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    void* pRecordList; // entries of the searched type, stepped by the first entry's dwSize
-    int nMaxRecordNum;
-    int nRetRecordNum;
-};
 
 bool InterfaceParamConvert(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* source,
                            _NET_IN_QUEYT_RECORD_COUNT_PARAM* destination);

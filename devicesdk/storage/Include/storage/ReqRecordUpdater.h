@@ -15,13 +15,6 @@
 // Update, remove, clear, import and get. `pBuf` points to a whole record of
 // the type (remove: to an int32 record number; import: to an array of
 // records); `nBufLen` is its length in bytes.
-struct tagNET_CTRL_RECORDSET_PARAM {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    void* pBuf;
-    int nBufLen;
-};
-
 struct tagNET_CTRL_RECORDSET_INSERT_IN {
     uint32_t dwSize;
     _EM_NET_RECORD_TYPE emType;

@@ -1,70 +1,8 @@
-// Records of the building intercom record sets: the contact book, the call
-// log and the registration state of the monitors and door stations.
+// The size-tolerant copies of the intercom contact, call-log and registration records. The records
+// themselves lie in the manager, where every family may read them.
 #pragma once
 
-#include <cstdint>
-
-#include "Utils/TimeFunctions.h"
-
-// Type 11.
-struct tagNET_RECORD_VIDEO_TALK_CONTACT {
-    uint32_t dwSize;
-    int nRecNo;
-    NET_TIME stuCreateTime; // a seconds count on the wire
-    char szFirstName[32];
-    char szFamilyName[32];
-    char szVTShortNumber[16];
-    char szVTMiddleNumber[32];
-    char szVTLongNumber[64];
-    char szVTNetAddress[40];
-    char szVTOPosition[64];
-    int emVTSlaveBindMode; // 0 unknown; 1 and 2 for the device's 0 and 1
-    char szAuxText1[32];
-    char szAuxText2[32];
-    char szVTSlaveAddress[64];
-    char szNickname[64];
-    char szNotes[64];
-    int emType;         // 0 unknown, 1 "VTH", 2 "VTO"
-    int emRegisterType; // 0 unknown, 1 "public", 2 "local"
-    char szVTHPassword[64];
-    char szVTOBuilding[64];
-    char szVTOUnit[64];
-    char szGroupNumber[64];
-    int nVTSlaveId;
-    int nVTSlavePort;
-};
-
-// Type 9.
-struct tagNET_RECORD_VIDEO_TALK_LOG {
-    uint32_t dwSize;
-    int nRecNo;
-    NET_TIME stuCreateTime;
-    int emCallType; // 0 unknown, 1 "Incoming", 2 "Outgoing"
-    int emEndState; // 0 unknown, 1 "Missed", 2 "Received"
-    char szPeerNumber[64];
-    int emPeerType; // 0 unknown, 1 "VTO", 2 "VTH", 3 "VTS"
-    char szLocalNumber[64];
-    int nTalkTime;
-    int nMessageTime;
-    char szPicturePath[128];
-};
-
-// Type 10.
-struct tagNET_RECORD_REGISTER_USER_STATE {
-    uint32_t dwSize;
-    int nRecNo;
-    NET_TIME stuCreateTime;
-    char szUserID[32];
-    int bOnline;
-    char szAddress[64];
-    int nPort;
-    int emVideoTalkState; // 0 unknown, 1 idle ... 6 talking
-    NET_TIME stuOnlineTime;
-    NET_TIME stuOfflineTime;
-    int emDevType;      // 0 unknown, 1 "DigitVTH", 2 "AnalogVTH", 3 "DigitVTO", 4 "AnalogVTO"
-    int emSupportLock;  // 0 unknown, 1 a lock, 2 none
-    int emMonitorState; // 0 to 2 as the device says, 3 unknown
-};
+#include "manager/VideoTalkRecords.h"
 
 bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_CONTACT* source, tagNET_RECORD_VIDEO_TALK_CONTACT* destination);
 bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_LOG* source, tagNET_RECORD_VIDEO_TALK_LOG* destination);
