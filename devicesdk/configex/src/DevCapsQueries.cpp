@@ -50,6 +50,14 @@ int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
         login, "ExternalSensorManager", "getCaps", in, out, wait);
 }
 
+// The face board's object is made without parameters; the query goes on
+// whatever its creation yields.
+int faceBoardCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::askObject<tagNET_IN_FACEBOARD_CAPS, tagNET_OUT_FACEBOARD_CAPS>(
+        login, "faceBoard", "getCaps", reqres_default<false>{}, cfgexquery::Creation::Attempted, in, out, wait);
+}
+
 int compositeCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetDevCaps_CompositeCaps(login, in, out, wait);
@@ -136,7 +144,7 @@ const struct {
     {11, videoMosaicCaps},
     {12, snapCaps},
     {13, videoInCaps},
-    {14, notBuilt}, // face board
+    {14, faceBoardCaps},
     {15, externalSensorCaps},
     {26, trackingCaps}, // tracking service
     {16, videoInBlock<&kImageControl>}, // image control

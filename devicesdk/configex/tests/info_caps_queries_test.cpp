@@ -150,6 +150,31 @@ TEST_F(Queries, CapabilitiesOfPosUserManagerAndExternalSensors)
     EXPECT_EQ(2, sensor.emNetworkingMode);
 }
 
+TEST_F(Queries, FaceBoardCapabilitiesOverItsObject)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("faceBoard.factory.instance", pythonJson("{'result': 7}"));
+    device.answerJson("faceBoard.getCaps", pythonJson("{'result': True, 'params': {'caps': {'HasBattery': True, "
+                                                      "'Temperatures': [20], 'OSDTemperatureUnit': ['Kelvin', 'Rankine']}}}"));
+    device.answerJson("faceBoard.destroy", pythonJson("{'result': True}"));
+    device.start();
+    tagNET_IN_FACEBOARD_CAPS in{sizeof in};
+    tagNET_OUT_FACEBOARD_CAPS out{};
+    out.dwSize = sizeof out;
+    ASSERT_EQ(0, config.GetDevCaps(login(), 14, &in, &out, 5000));
+    EXPECT_EQ(1, out.bHasBattery);
+    EXPECT_EQ(0, out.bPowerVoltageDetect);
+    EXPECT_EQ(1, out.bSupportTemperatures);
+    EXPECT_EQ(2, out.nOSDTemperatureUnitNum);
+    EXPECT_EQ(2, out.emOSDTemperatureUnit[0]);
+    EXPECT_EQ(3, out.emOSDTemperatureUnit[1]);
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("faceBoard.factory.instance"),
+                                        R"({"method":"faceBoard.factory.instance","params":null})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("faceBoard.getCaps"),
+                                        R"({"method":"faceBoard.getCaps","object":7,"params":null})"));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return device.sentOf("faceBoard.destroy").size() == 1; }));
+}
+
 TEST_F(Queries, UpgradeCheckOverAnUpgraderObject)
 {
     ASSERT_NE(nullptr, logged.device);

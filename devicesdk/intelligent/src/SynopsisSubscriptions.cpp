@@ -33,6 +33,18 @@ const int kStorageReply = 1024;
 const int kAttachReply = 10240;
 
 
+// Hands an add-file push to the caller's callback (kept in the record),
+// marking this thread as inside the record's delivery: a detach from the
+// callback is then finished once it has returned.
+void deliverAddFileState(long login, long attach, tagNET_CB_ADDFILE_STATE* state, int size, long user)
+{
+    auto* record = reinterpret_cast<CCommunicateInfo*>(user);
+    const auto callback = reinterpret_cast<fAddFileStateCallBack>(record->m_nValue);
+    if (!callback) return;
+    PushDelivery delivering(record);
+    callback(login, attach, state, size, reinterpret_cast<long>(record->m_pOther));
+}
+
 // The task ids a channel's detach names.
 struct TaskIds {
     uint32_t count;
@@ -271,9 +283,15 @@ long CVideoSynopsis::AttachAddFileState(long login, const tagNET_IN_ADDFILE_STAT
     }
     record->m_nSessionId = session;
     record->m_nObjectId = instance.GetObjectId();
+    // The request calls the trampoline; the caller's callback and user value stay with the record.
+    record->m_nValue = reinterpret_cast<long long>(local.cbAddFileState);
+    record->m_pOther = reinterpret_cast<void*>(local.dwUser);
+    tagNET_IN_ADDFILE_STATE delivered = local;
+    delivered.cbAddFileState = &deliverAddFileState;
+    delivered.dwUser = reinterpret_cast<long>(record);
     sequence = m_pManager->GetPacketSequence();
-    request->SetRequestInfo({static_cast<int>(session), sequence << 8 | kStorageKind, record->m_nObjectId}, local, login,
-                            reinterpret_cast<long>(record));
+    request->SetRequestInfo({static_cast<int>(session), sequence << 8 | kStorageKind, record->m_nObjectId}, delivered,
+                            login, reinterpret_cast<long>(record));
     afk_json_channel_param param = KeptChannelParam(*record, kStorageKind, sequence);
     const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kAttachReply, &record->m_pChannel);
     if (result != 0) {
@@ -301,7 +319,10 @@ void CVideoSynopsis::releaseAddFile(CCommunicateInfo* record, bool detach)
             SendUnwaited(*m_pManager, record->m_pDevice, *message, kStorageKind, sequence, kStorageReply);
         }
     }
-    FinishAttachment(record);
+    // A subscriber ending itself from its callback hears no later push,
+    // though the channel closes only once that callback has returned.
+    if (PushDelivery::Delivering(record)) record->m_nValue = 0;
+    ReleaseOutsideCallback(record, record, *m_retired, &FinishAttachment);
 }
 
 int CVideoSynopsis::DetachAddFileState(long handle)

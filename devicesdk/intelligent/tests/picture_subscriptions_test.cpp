@@ -16,6 +16,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SubLinkSessions.h"
 #include "Utils/NameTables.h"
 #include "manager/ManagerModule.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
@@ -70,31 +71,6 @@ struct OpenSessions : IManagerModule, ITransferSessions {
     int SetupSession(long, int, afk_connect_param_t*, int) override { return 0; }
     int DestroySession(long, int) override { return 0; }
     int AsyncDestroySession(long, int) override { return 0; }
-};
-
-// A newer device's transfer sessions: each channel gets a link of its own to
-// the device's port under a fresh connection id, as its passive-connection
-// answer would give them.
-struct SubLinkSessions : IManagerModule, ITransferSessions {
-    explicit SubLinkSessions(int port) : port(port) {}
-    int Init() override { return 0; }
-    int Uninit() override { return 0; }
-    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
-    int SetupSession(long, int, afk_connect_param_t* conn, int) override
-    {
-        snprintf(conn->szIp, sizeof conn->szIp, "127.0.0.1");
-        conn->nPort = port;
-        conn->nConnectID = static_cast<uint32_t>(++issued);
-        conn->nTryCount = 1;
-        conn->nConnTimeout = 5000;
-        conn->nRecvBufSize = 256 * 1024;
-        conn->nAckWait = 5000;
-        return 0;
-    }
-    int DestroySession(long, int) override { return 0; }
-    int AsyncDestroySession(long, int) override { return 0; }
-    int port;
-    int issued = 8;
 };
 
 const char* const kAttach = "snapManager.attachFileProc";
@@ -396,7 +372,8 @@ TEST(PicturesOverSubLinks, LiveAndSnapshotChannelsAnswerOnTheirOwnLinks)
     int protocol = 0;
     device.device->get_info(device.device, 1, &protocol);
     ASSERT_GE(protocol, 6);
-    device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<SubLinkSessions>(device.fake.port()));
+    device.manager.ReplaceModule(ModuleSlot::DevConfigEx,
+                                 std::make_unique<inteltest::SubLinkSessions>(device.fake.port()));
     devsdktest::ScriptedDevice scripted(device.fake);
     scripted.acceptSubLinks();
     scripted.answerJson(kAttach, R"({"result": true})");

@@ -3,6 +3,7 @@
 // task, the file search pages, the download road and the module's ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -370,4 +371,55 @@ TEST_F(Synopsis, AddFileStateUntilTheDetach)
     EXPECT_EQ(0, module.DetachAddFileState(handle));
     EXPECT_EQ(static_cast<unsigned int>(kInvalidHandle), device.manager.GetLastError());
     EXPECT_EQ(0u, module.AddFileCount());
+}
+
+namespace {
+
+// A subscriber that ends its add-file subscription from inside the callback.
+struct SelfDetach {
+    CVideoSynopsis* module = nullptr;
+    long handle = 0;
+    std::atomic<int> calls{0};
+    std::atomic<int> detached{-1};
+};
+SelfDetach* g_selfDetach = nullptr;
+
+void detachFromCallback(long, long attach, tagNET_CB_ADDFILE_STATE*, int, long)
+{
+    ++g_selfDetach->calls;
+    g_selfDetach->detached = g_selfDetach->module->DetachAddFileState(attach);
+}
+
+} // namespace
+
+TEST_F(Synopsis, AddFileStateDetachedFromItsOwnCallback)
+{
+    scripted.answerJson("storage.factory.instance", R"({"result": 5})");
+    for (const char* method : {"storage.attachAddFileInfoState", "storage.detachAddFileInfoState", "storage.destroy"})
+        scripted.answerJson(method, R"({"result": true})");
+    scripted.start();
+    SelfDetach self;
+    self.module = &module;
+    g_selfDetach = &self;
+    tagNET_IN_ADDFILE_STATE in{sizeof in, &detachFromCallback, 0};
+    tagNET_OUT_ADDFILE_STATE out{sizeof out};
+    const long handle = module.AttachAddFileState(login(), &in, &out, 5000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    ASSERT_TRUE(scripted.push("storage.attachAddFileInfoState",
+                              R"({"method": "client.notifyAddFileInfoState", "params": {"files": [{"fileName": "/a.dav"}]}})"));
+    // The detach returns inside the callback instead of waiting for it.
+    ASSERT_TRUE(devsdktest::waitFor([&] { return self.detached.load() != -1; }, 20000));
+    EXPECT_EQ(1, self.detached.load());
+    EXPECT_EQ(1u, sentCount("storage.detachAddFileInfoState", 1));
+    EXPECT_EQ(1u, sentCount("storage.destroy", 1));
+    EXPECT_EQ(0u, module.AddFileCount());
+    scripted.push("storage.attachAddFileInfoState",
+                  R"({"method": "client.notifyAddFileInfoState", "params": {"files": [{"fileName": "/b.dav"}]}})");
+    // The receive thread still serves the login: a later exchange, answered
+    // after that push on the same link, goes through.
+    uint32_t ids[] = {6};
+    EXPECT_NE(0, loadObjects(ids, 1));
+    EXPECT_EQ(1, self.calls.load()) << "no callback after the detach";
+    module.Uninit();
+    g_selfDetach = nullptr;
 }

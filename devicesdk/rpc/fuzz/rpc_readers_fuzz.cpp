@@ -223,6 +223,7 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_POSEXCHANGE_DOFIND>(text);
     typedReply<tagNET_OUT_SIM_CARD_FLUX_INFO>(text);
     typedReply<tagNET_OUT_GET_AUTHORITY_INFO_LIST>(text);
+    typedReply<tagNET_OUT_FACEBOARD_CAPS>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;

@@ -15,6 +15,8 @@ const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3", "Snaps
 const char* const kNetworkingModes[] = {"", "RS-485", "RFID"};
 const char* const kPosConnectTypes[] = {"", "Net", "RS232", "RS485"};
 const char* const kPosProtocols[] = {"", "NONE", "POS"};
+const char* const kTemperatureUnits[] = {"Centigrade", "Fahrenheit", "Kelvin"};
+const int kOtherTemperatureUnit = 3;
 
 // A member of an object, null for any other kind of value: peers send what
 // they like where an object belongs.
@@ -155,6 +157,25 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS&
         std::string joined;
         for (unsigned int i = 0; i < types.size(); ++i) joined += (i ? "," : "") + jsonread::toText(types[i]);
         copyText(out.szType, joined);
+    }
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_FACEBOARD_CAPS& out)
+{
+    const DuzADE::Json::Value& caps = member(params, "caps");
+    out.bHasBattery = jsonread::toBool(member(caps, "HasBattery")) ? 1 : 0;
+    out.bPowerVoltageDetect = jsonread::toBool(member(caps, "PowerVoltageDetect")) ? 1 : 0;
+    out.bSupportTemperatures = member(caps, "Temperatures").isNull() ? 0 : 1;
+    const DuzADE::Json::Value& units = member(caps, "OSDTemperatureUnit");
+    if (units.isNull()) return true;
+    out.bSupportOSDTemperatureUnit = 1;
+    const int capacity = static_cast<int>(sizeof out.emOSDTemperatureUnit / sizeof out.emOSDTemperatureUnit[0]);
+    out.nOSDTemperatureUnitNum = units.isArray() ? std::min(static_cast<int>(units.size()), capacity) : 0;
+    for (int i = 0; i < out.nOSDTemperatureUnitNum; ++i) {
+        const DuzADE::Json::Value& unit = units[i];
+        const int found = unit.isString() ? nametable::find(kTemperatureUnits, unit.asString()) : -1;
+        out.emOSDTemperatureUnit[i] = found < 0 ? kOtherTemperatureUnit : found;
     }
     return true;
 }

@@ -3,7 +3,9 @@
 // against older and newer structures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <future>
+#include <vector>
 
 #include "JqRequest.h"
 #include "RpcTestSupport.h"
@@ -138,6 +140,38 @@ TEST(DevSdkExtConfigInstances, UserManagerPasswordRules)
         EXPECT_STREQ("", caps.szType);
     }
     EXPECT_STREQ("kept", readOut("{\"caps\":{\"PwdSpeci\":{\"Type\":\"Number\"}}}", start).szType);
+}
+
+TEST(DevSdkExtConfigInstances, FaceBoardCapabilities)
+{
+    std::string ten = "[";
+    for (int i = 0; i < 10; ++i) ten += i ? ",\"Kelvin\"" : "\"Kelvin\"";
+    ten += "]";
+    tagNET_OUT_FACEBOARD_CAPS start{};
+    start.dwSize = sizeof start;
+    struct Case {
+        std::string caps;
+        std::array<int, 5> flagsAndCount; // battery, voltage, temperatures, unit support, unit count
+        std::vector<int> units;
+    } cases[] = {
+        {R"({"OSDTemperatureUnit":["Kelvin","Rankine"]})", {0, 0, 0, 1, 2}, {2, 3}},
+        {R"({"OSDTemperatureUnit":["Centigrade","Fahrenheit",7,"kelvin"]})", {0, 0, 0, 1, 4}, {0, 1, 3, 3}},
+        {R"({"OSDTemperatureUnit":)" + ten + "}", {0, 0, 0, 1, 8}, std::vector<int>(8, 2)},
+        {R"({"OSDTemperatureUnit":"Kelvin"})", {0, 0, 0, 1, 0}, {}},
+        {R"({"OSDTemperatureUnit":null,"HasBattery":true,"PowerVoltageDetect":false,"Temperatures":{}})",
+         {1, 0, 1, 0, 0}, {}},
+        {R"({"PowerVoltageDetect":true,"Temperatures":null})", {0, 1, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto caps = readOut("{\"caps\":" + c.caps + "}", start);
+        const std::array<int, 5> flagsAndCount{caps.bHasBattery, caps.bPowerVoltageDetect, caps.bSupportTemperatures,
+                                               caps.bSupportOSDTemperatureUnit, caps.nOSDTemperatureUnitNum};
+        EXPECT_EQ(c.flagsAndCount, flagsAndCount) << c.caps;
+        EXPECT_EQ(c.units, std::vector<int>(caps.emOSDTemperatureUnit, caps.emOSDTemperatureUnit + c.units.size()))
+            << c.caps;
+    }
+    const auto none = readOut("{}", start);
+    EXPECT_EQ(0, memcmp(&none, &start, sizeof none)) << "no caps: every field 0";
 }
 
 TEST(DevSdkExtConfigInstances, VersionAndRemoteDeviceReaders)

@@ -2026,12 +2026,6 @@ typedef struct tagNET_OUT_ADDFILE_STATE {
     uint32_t dwSize;
 } tagNET_OUT_ADDFILE_STATE;
 
-/* The object records (tagNET_VSOBJECT_INFO and the object data a
- * subscriber receives) hold the SDK's detected-object record, which this
- * header does not define yet. */
-typedef struct tagNET_VSOBJECT_INFO tagNET_VSOBJECT_INFO;
-typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
-
 typedef struct tagNET_UID_CHAR {
     char szUID[32];
 } tagNET_UID_CHAR;
@@ -2556,7 +2550,26 @@ typedef struct tagNET_VSTASK_INFO {
     char szName[64];
 } tagNET_VSTASK_INFO;
 
+#include "devicesdk/DetectedObjectSdk.h"
+
+/* One object a synopsis task found, as the object query returns it. */
+typedef struct tagNET_VSOBJECT_INFO {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    QX_MSG_OBJECT stuObjectInfo;
+    tagNET_FILEPATH_INFO stuSnapshotFilePath;
+    uint32_t nSnapshotFileSize;
+} tagNET_VSOBJECT_INFO;
+
 /* One object a running synopsis found, as its subscriber receives it. */
+typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    tagQX_MSG_OBJECT_EX2 stuObjectInfo;
+} tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_VSOBJECT_INFO) == 1596, "tagNET_VSOBJECT_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOSYNOPSIS_OBJECT_DATA) == 812, "tagNET_VIDEOSYNOPSIS_OBJECT_DATA");
 
 /* One task's state; the leading size stays 0. */
 typedef struct tagNET_VIDEOSYNOPSIS_STATE_INFO {

@@ -20,14 +20,7 @@ typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
 
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_SET_DISPLAY_MODE) == 24, "tagQX_IN_WM_SET_DISPLAY_MODE");
 
-/* A rectangle of a split screen in its own coordinates. */
-typedef struct QX_RECT_REGION {
-    int64_t nLeft;
-    int64_t nTop;
-    int64_t nRight;
-    int64_t nBottom;
-} QX_RECT_REGION;
-typedef QX_RECT_REGION QX_RECT;
+/* Rectangles (QX_RECT_REGION) stand in DetectedObjectSdk.h. */
 
 /* A screen of a wall (a null pszBlockID names no block) switched on or off. */
 typedef struct tagQX_IN_WM_POWER_CTRL {
@@ -529,7 +522,6 @@ typedef struct tagNET_OUT_MATRIX_SWITCH {
     uint32_t dwSize;
 } tagNET_OUT_MATRIX_SWITCH;
 
-CLIENT_SDK_ASSERT(sizeof(QX_RECT_REGION) == 32, "QX_RECT_REGION");
 CLIENT_SDK_ASSERT(sizeof(tagQX_SPLIT_CAPS) == 1828, "tagQX_SPLIT_CAPS");
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_OPEN_WINDOW) == 48, "tagQX_IN_SPLIT_OPEN_WINDOW");
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_SPLIT_SET_RECT) == 56, "tagQX_IN_SPLIT_SET_RECT");

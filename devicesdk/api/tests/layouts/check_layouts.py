@@ -19,6 +19,8 @@ if missing:
     sys.exit("structures of the header not in layout_types.inc: " + ", ".join(missing))
 
 MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
+# A C++ base class; a C caller sees its members in place (it must be listed too).
+ANCESTOR = re.compile(r"^\s+/\* struct (\w+) <ancestor>; \*/\s+/\*\s+(\d+)\s+\d+\s+\*/")
 SIZE = re.compile(r"/\* size: (\d+),")
 
 
@@ -26,12 +28,16 @@ def layouts(obj):
     out = subprocess.run(["pahole", "-C", ",".join(listed), obj], check=True, capture_output=True, text=True).stdout
     found, name = {}, None
     for line in out.splitlines():
-        start = re.match(r"^struct (\w+) \{", line)
+        start = re.match(r"^struct (\w+) (?:: \w+ )?\{", line)
         if start:
             name = start.group(1)
             found[name] = []
             continue
         if name is None:
+            continue
+        ancestor = ANCESTOR.match(line)
+        if ancestor:
+            found[name].append(("<ancestor>", ancestor.group(1), int(ancestor.group(2))))
             continue
         member = MEMBER.match(line)
         if member:
@@ -39,7 +45,18 @@ def layouts(obj):
         size = SIZE.search(line)
         if size:
             found[name].append(("<size>", int(size.group(1)), 0))
-    return found
+    return {name: flattened(found, name) for name in found}
+
+
+def flattened(found, name):
+    members = []
+    for member in found[name]:
+        if member[0] == "<ancestor>":
+            base, offset = member[1], member[2]
+            members += [(m, o + offset, s) for m, o, s in flattened(found, base) if m != "<size>"]
+        else:
+            members.append(member)
+    return members
 
 
 exported, internal = layouts(c_object), layouts(cpp_object)

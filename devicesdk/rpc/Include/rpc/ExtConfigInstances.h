@@ -97,6 +97,19 @@ struct tagNET_OUT_USER_MNG_GETCAPS {
     char szCharList[128];
     int nCombine;
 };
+struct tagNET_IN_FACEBOARD_CAPS {
+    uint32_t dwSize;
+};
+// Units: 0 centigrade, 1 fahrenheit, 2 kelvin, 3 any other name.
+struct tagNET_OUT_FACEBOARD_CAPS {
+    uint32_t dwSize;
+    int bHasBattery;
+    int bPowerVoltageDetect;
+    int bSupportTemperatures;
+    int bSupportOSDTemperatureUnit;
+    int nOSDTemperatureUnitNum;
+    int emOSDTemperatureUnit[8];
+};
 
 // The instances' traits: how "params" is written, how the reply is read.
 #define STROVIN_EXTCONFIG_PARAMS(X)                \
@@ -111,13 +124,15 @@ struct tagNET_OUT_USER_MNG_GETCAPS {
     X(tagNET_IN_POS_GETCAPS, 4, Ser)               \
     X(tagNET_IN_USER_MNG_GETCAPS, 4, None)         \
     X(tagNET_IN_AUDIO_ENCODE_CAPS, 12, Chan)       \
-    X(tagNET_IN_AUDIO_IN_CAPS, 8, Chan)
+    X(tagNET_IN_AUDIO_IN_CAPS, 8, Chan)            \
+    X(tagNET_IN_FACEBOARD_CAPS, 4, None)
 #define STROVIN_EXTCONFIG_REPLIES(X)               \
     X(tagNET_OUT_TRAFFICRADAR_VERSION, 36)         \
     X(tagNET_OUT_IVS_REMOTE_DEV_INFO, 328)         \
     X(tagNET_OUT_EXTERNALSENSOR_CAPS, 16)          \
     X(tagNET_OUT_POS_GETCAPS, 100)                 \
-    X(tagNET_OUT_USER_MNG_GETCAPS, 284)
+    X(tagNET_OUT_USER_MNG_GETCAPS, 284)            \
+    X(tagNET_OUT_FACEBOARD_CAPS, 56)
 
 #define STROVIN_EXTCONFIG_PARAMS_TRAIT(In, size, inKind)                  \
     static_assert(sizeof(In) == (size), "the stamped size");              \
@@ -149,3 +164,5 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_GETCAPS& out)
 // Password rules ("PwdSpeci") only when the device sends them; fields the
 // reply leaves out keep the caller's values.
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS& out);
+// The unit fields are left as they were when the device names no units.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_FACEBOARD_CAPS& out);

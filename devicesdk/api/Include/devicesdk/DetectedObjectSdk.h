@@ -1,0 +1,160 @@
+/* The detected-object records that analysis results carry: the plain object,
+ * the extended object (its own size first, the person's build after the
+ * sub-text) and the extended object with its synopsis speed, size and
+ * direction. They are packed to 4 bytes, so their 64-bit members may sit on
+ * 4-byte boundaries. Included by ClientSdk.h where the synopsis records
+ * need them. */
+#ifndef STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
+#define STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+/* A rectangle in the analysed picture's coordinates. */
+typedef struct QX_RECT_REGION {
+    int64_t nLeft;
+    int64_t nTop;
+    int64_t nRight;
+    int64_t nBottom;
+} QX_RECT_REGION;
+typedef QX_RECT_REGION QX_RECT;
+
+#pragma pack(push, 4)
+
+/* pszFilePath of stPicInfo belongs to the object: the consumer frees it
+ * (delete[]). */
+typedef struct QX_MSG_OBJECT {
+    int nObjectID;
+    char szObjectType[128];
+    int nConfidence;
+    int nAction;
+    QX_RECT BoundingBox;
+    QX_POINT Center;
+    int nPolygonNum;
+    QX_POINT Contour[16];
+    uint32_t rgbaMainColor; /* r << 24 | g << 16 | b << 8 | a */
+    char szText[128];
+    char szObjectSubType[64];
+    uint16_t wSubBrand;
+    uint8_t byReserved1;
+    uint8_t bPicEnble;
+    QX_PIC_INFO stPicInfo;
+    uint8_t bShotFrame;
+    uint8_t bColor; /* rgbaMainColor is valid */
+    uint8_t byReserved2;
+    uint8_t byTimeType; /* 0 absolute, 1 relative */
+    NET_TIME_EX stuCurrentTime;
+    NET_TIME_EX stuStartTime;
+    NET_TIME_EX stuEndTime;
+    QX_RECT stuOriginalBoundingBox;
+    QX_RECT stuSignBoundingBox;
+    uint32_t dwCurrentSequence;
+    uint32_t dwBeginSequence;
+    uint32_t dwEndSequence;
+    int64_t nBeginFileOffse;
+    int64_t nEndFileOffse;
+    uint8_t byColorSimilar[8];
+    uint8_t byUpperBodyColorSimilar[8];
+    uint8_t byLowerBodyColorSimilar[8];
+    int nRelativeID;
+    char szSubText[20];
+    uint16_t wBrandYear;
+} QX_MSG_OBJECT;
+
+/* The caller sets dwSize; the reader leaves it as it was. */
+typedef struct tagQX_MSG_OBJECT_EX {
+    uint32_t dwSize;
+    int nObjectID;
+    char szObjectType[128];
+    int nConfidence;
+    int nAction;
+    QX_RECT BoundingBox;
+    QX_POINT Center;
+    int nPolygonNum;
+    QX_POINT Contour[16];
+    uint32_t rgbaMainColor;
+    char szText[128];
+    char szObjectSubType[64];
+    uint8_t byReserved1[3];
+    uint8_t bPicEnble;
+    QX_PIC_INFO stPicInfo;
+    uint8_t bShotFrame;
+    uint8_t bColor;
+    uint8_t bLowerBodyColor; /* rgbaLowerBodyColor is valid */
+    uint8_t byTimeType;
+    NET_TIME_EX stuCurrentTime;
+    NET_TIME_EX stuStartTime;
+    NET_TIME_EX stuEndTime;
+    QX_RECT stuOriginalBoundingBox;
+    QX_RECT stuSignBoundingBox;
+    uint32_t dwCurrentSequence;
+    uint32_t dwBeginSequence;
+    uint32_t dwEndSequence;
+    int64_t nBeginFileOffse;
+    int64_t nEndFileOffse;
+    uint8_t byColorSimilar[8];
+    uint8_t byUpperBodyColorSimilar[8];
+    uint8_t byLowerBodyColorSimilar[8];
+    int nRelativeID;
+    char szSubText[20];
+    int nPersonStature;
+    int emPersonDirection; /* 1 left to right, 2 right to left */
+    uint32_t rgbaLowerBodyColor;
+} tagQX_MSG_OBJECT_EX;
+
+/* The members of tagQX_MSG_OBJECT_EX, then what a synopsis adds. */
+typedef struct tagQX_MSG_OBJECT_EX2 {
+    uint32_t dwSize;
+    int nObjectID;
+    char szObjectType[128];
+    int nConfidence;
+    int nAction;
+    QX_RECT BoundingBox;
+    QX_POINT Center;
+    int nPolygonNum;
+    QX_POINT Contour[16];
+    uint32_t rgbaMainColor;
+    char szText[128];
+    char szObjectSubType[64];
+    uint8_t byReserved1[3];
+    uint8_t bPicEnble;
+    QX_PIC_INFO stPicInfo;
+    uint8_t bShotFrame;
+    uint8_t bColor;
+    uint8_t bLowerBodyColor;
+    uint8_t byTimeType;
+    NET_TIME_EX stuCurrentTime;
+    NET_TIME_EX stuStartTime;
+    NET_TIME_EX stuEndTime;
+    QX_RECT stuOriginalBoundingBox;
+    QX_RECT stuSignBoundingBox;
+    uint32_t dwCurrentSequence;
+    uint32_t dwBeginSequence;
+    uint32_t dwEndSequence;
+    int64_t nBeginFileOffse;
+    int64_t nEndFileOffse;
+    uint8_t byColorSimilar[8];
+    uint8_t byUpperBodyColorSimilar[8];
+    uint8_t byLowerBodyColorSimilar[8];
+    int nRelativeID;
+    char szSubText[20];
+    int nPersonStature;
+    int emPersonDirection;
+    uint32_t rgbaLowerBodyColor;
+    int nSynopsisSpeed;
+    int nSynopsisSize;
+    int bEnableDirection; /* the two locations are valid */
+    QX_POINT stuSynopsisStartLocation;
+    QX_POINT stuSynopsisEndLocation;
+    uint8_t byReserved[32];
+} tagQX_MSG_OBJECT_EX2;
+
+#pragma pack(pop)
+
+CLIENT_SDK_ASSERT(sizeof(QX_RECT_REGION) == 32, "QX_RECT_REGION");
+CLIENT_SDK_ASSERT(sizeof(QX_MSG_OBJECT) == 740, "QX_MSG_OBJECT");
+CLIENT_SDK_ASSERT(sizeof(tagQX_MSG_OBJECT_EX) == 752, "tagQX_MSG_OBJECT_EX");
+CLIENT_SDK_ASSERT(sizeof(tagQX_MSG_OBJECT_EX2) == 804, "tagQX_MSG_OBJECT_EX2");
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+#endif /* STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H */
