@@ -16,11 +16,6 @@ using namespace cfgexerr;
 
 using DevCapsHandler = int (*)(CDevConfigEx&, long, void*, void*, int);
 
-int notBuilt(CDevConfigEx&, long, void*, void*, int)
-{
-    return kNotSupported;
-}
-
 int thermographyCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 {
     return cfgexquery::ask<tagNET_IN_THERMO_GETCAPS, tagNET_OUT_THERMO_GETCAPS>(login, "ThermographyManager",
