@@ -133,10 +133,13 @@ TEST_F(Diagnosis, AResultBeforeTheAttachReplyIsStillDeliveredAndTheDetachGoesOnT
     ASSERT_TRUE(scripted.push("videoDiagnosisServer.attach", kPush));
     ASSERT_TRUE(results.waitFor(2));
     EXPECT_EQ(0, module.StopVideoDiagnosis(out.lDiagnosisHandle));
-    ASSERT_EQ(1u, sentCount("videoDiagnosisServer.detach", 1));
+    // The module's detach names the subscription; the channel's own close
+    // follows with a bare one.
+    ASSERT_EQ(2u, sentCount("videoDiagnosisServer.detach", 2));
     const auto detach = scripted.sentOf("videoDiagnosisServer.detach")[0].first;
     EXPECT_EQ(5u, detach["object"].asUInt());
     EXPECT_EQ(sent["params"], detach["params"]);
+    EXPECT_EQ(0u, scripted.sentOf("videoDiagnosisServer.detach")[1].first["object"].asUInt());
     EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopVideoDiagnosis(out.lDiagnosisHandle));
     EXPECT_EQ(static_cast<int>(0x80000007), module.StopVideoDiagnosis(0));
     EXPECT_EQ(0u, module.VideoDiagnosisCount());
