@@ -25,6 +25,8 @@
 #include "intelligent/PictureSubscription.h"
 #include "media/record/MediaFileFind.h"
 #include "intelligent/TalkStateTypes.h"
+#include "configex/SubscriptionTypes.h"
+#include "rpc/ReqResInstances.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -944,8 +944,6 @@ CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void
                                                       int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_NetStorageDetachWriteInfo(LLONG lAttachHandle);
 CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
-CLIENT_SDK_API LLONG CLIENT_RadiometryAttach(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_RadiometryDetach(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachConfigChange(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
@@ -2825,5 +2823,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SplitWallSdk.h"
 #include "devicesdk/RecordFinderSdk.h"
 #include "devicesdk/FileStreamSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
