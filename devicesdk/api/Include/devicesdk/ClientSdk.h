@@ -937,7 +937,7 @@ CLIENT_SDK_API BOOL CLIENT_GetRadiometryYImage(LLONG lLoginID, const void* pInPa
 // A peripheral command on the device's serial interface.
 CLIENT_SDK_API BOOL CLIENT_OperateCommDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
                                              void* pstOutParam, int waittime);
-// Subscriptions to what a device pushes (network-storage writes, radiometry,
+// Subscriptions to what a device pushes (network-storage writes,
 // configuration changes, SCADA alarms, UAV flight, video statistics, a
 // transmitted text's messages): the attach handle, or 0 with the last error.
 CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam,
