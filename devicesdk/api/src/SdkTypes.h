@@ -54,6 +54,8 @@
 #include "storage/RecordStateRequests.h"
 #include "intelligent/ObjectStructlizeTypes.h"
 #include "events/ExternalSensorRequests.h"
+#include "configex/SubscriptionTypes.h"
+#include "rpc/ReqResInstances.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -64,23 +64,6 @@ CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pI
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_RadiometryAttach(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
-{
-    API_ENTER("Enter CLIENT_RadiometryAttach. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
-              pInParam, pOutParam, nWaitTime);
-    return attachOn(API_CALL("CLIENT_RadiometryAttach"), lLoginID, [&](CDevConfigEx& m) {
-        return m.RadiometryAttach(lLoginID, static_cast<const tagNET_IN_RADIOMETRY_ATTACH*>(pInParam),
-                                  static_cast<tagNET_OUT_RADIOMETRY_ATTACH*>(pOutParam), nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_RadiometryDetach(LLONG lAttachHandle)
-{
-    API_ENTER("Enter CLIENT_RadiometryDetach. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_RadiometryDetach"),
-                    [&](CDevConfigEx& m) { return m.RadiometryDetach(lAttachHandle); });
-}
-
 CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
 {
     API_ENTER("Enter CLIENT_AttachConfigChange. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,

@@ -115,6 +115,11 @@ TEST(DevSdkApiBridge, SnapshotConfigurationDecoderAndMultiPlayRows)
         {"CLIENT_MultiRealPlay",
          [] { return long{CLIENT_MultiRealPlay(kBridgeLogin, nullptr, 0, nullptr, 0, nullptr)}; }, 1, nullptr},
         {"CLIENT_StopMultiRealPlay", [&] { return long{CLIENT_StopMultiRealPlay(handles, 2)}; }, 0x80000017, nullptr},
+        // Radiometry is served by the manager alone.
+        {"CLIENT_RadiometryAttach", [] { return CLIENT_RadiometryAttach(kBridgeLogin, nullptr, nullptr, 10); },
+         0x80000004, "Invalid login handle"},
+        {"CLIENT_RadiometryFetch", [] { return long{CLIENT_RadiometryFetch(kBridgeLogin, nullptr, nullptr, 10)}; },
+         0x80000004, "Invalid login handle"},
     };
     for (const Row& row : rows) {
         g_Manager.SetLastError(1);

@@ -939,15 +939,13 @@ CLIENT_SDK_API BOOL CLIENT_GetRadiometryYImage(LLONG lLoginID, const void* pInPa
 // A peripheral command on the device's serial interface.
 CLIENT_SDK_API BOOL CLIENT_OperateCommDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
                                              void* pstOutParam, int waittime);
-// Subscriptions to what a device pushes (network-storage writes, radiometry,
+// Subscriptions to what a device pushes (network-storage writes,
 // configuration changes, SCADA alarms, UAV flight, video statistics, a
 // transmitted text's messages): the attach handle, or 0 with the last error.
 CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam,
                                                       int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_NetStorageDetachWriteInfo(LLONG lAttachHandle);
 CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
-CLIENT_SDK_API LLONG CLIENT_RadiometryAttach(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_RadiometryDetach(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachConfigChange(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
@@ -2822,6 +2820,7 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SplitWallSdk.h"
 #include "devicesdk/RecordFinderSdk.h"
 #include "devicesdk/FileStreamSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 /* The families declared in headers of their own. */
 #include "devicesdk/TypedControlSdk.h"
