@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "manager/AutoRegister.h"
+#include "control/CloudServiceTypes.h"
+#include "control/DevControl.h"
 
 #include "ExportFrame.h"
 #include "Modules.h"
@@ -113,4 +115,17 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_
     apiframe::Leave(API_CALL("CLIENT_ControlRegisterOtherServer"), "Leave CLIENT_ControlRegisterOtherServer. [ret=%d.]",
                     raw);
     return raw >= 0 ? TRUE : FALSE;
+}
+
+CLIENT_SDK_API LLONG CLIENT_ConnectCloudService(LLONG lLoginID, tagCLOUDSERVICE_CONNECT_PARAM* pConnectParm,
+                                                fCloudServiceConnectCallBack pConnectMessCB, LLONG dwUser,
+                                                void* pReserved)
+{
+    API_ENTER("Enter CLIENT_ConnectCloudService. [lLoginID=%ld, pConnectParm=%p, pConnectMessCB=%p, dwUser=%p, "
+              "pReserved=%p.]",
+              lLoginID, static_cast<void*>(pConnectParm), apiframe::Ptr(pConnectMessCB), apiframe::Ptr(dwUser),
+              pReserved);
+    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ConnectCloudService"), lLoginID, [&] {
+        return apimodules::Control().ConnectCloudService(lLoginID, pConnectParm, pConnectMessCB, dwUser);
+    });
 }

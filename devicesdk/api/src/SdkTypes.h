@@ -25,6 +25,10 @@
 #include "intelligent/PictureSubscription.h"
 #include "media/record/MediaFileFind.h"
 #include "intelligent/TalkStateTypes.h"
+#include "control/CloudServiceTypes.h"
+#include "storage/ReqFindNextDBRecord.h"
+#include "storage/RecordFinderConditions.h"
+#include "storage/ReqRecordUpdaterAttach.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -2825,5 +2825,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SplitWallSdk.h"
 #include "devicesdk/RecordFinderSdk.h"
 #include "devicesdk/FileStreamSdk.h"
+#include "devicesdk/AnalysisStatisticsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
