@@ -240,8 +240,7 @@ typename Form::Result Direct(const Call& call, Op op)
     return result;
 }
 
-// The operation of a family whose module is not part of the library yet, or
-// of a retired function: its code, as a module would answer.
+// The operation of a retired function: its code, as a module would answer.
 inline long Unsupported() { return static_cast<int>(kNotSupported); }
 inline long UnsupportedHandle()
 {

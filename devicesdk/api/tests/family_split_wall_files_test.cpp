@@ -117,6 +117,14 @@ std::vector<LoginRow> loginRows()
         RECORDS_ROW(CLIENT_FindFrameInfo),
         RECORDS_ROW(CLIENT_FileStreamMotionMatch),
         LOGIN_ROW(CLIENT_StartRecordBackupRestore, login),
+        LOGIN_ROW(CLIENT_GetSplitSource, login, 0, 0, nullptr, 0, nullptr, 300),
+        LOGIN_ROW(CLIENT_SetSplitSource, login, 0, 0, nullptr, 0, 300),
+        RECORDS_ROW(CLIENT_SetTourSource),
+        RECORDS_ROW(CLIENT_GetTourSource),
+        RECORDS_ROW(CLIENT_SetSplitSourceEx),
+        RECORDS_ROW(CLIENT_SplitSetMultiSource),
+        RECORDS_ROW(CLIENT_AttachSplitTour),
+        RECORDS_ROW(CLIENT_AttachWindowsSource),
     };
     LoginRow multi = LOGIN_ROW(CLIENT_MultiPlayBack, login, nullptr);
     multi.bridgeRefused = true;
