@@ -8,24 +8,14 @@
 #include "intelligent/IntelligentDevice.h"
 
 #include "ExportFrame.h"
+#include "IntelligentExportFrame.h"
 #include "Modules.h"
 
-using apiframe::Bridge;
 using apiframe::Ptr;
 
+using intelligentexport::intelligent;
+
 namespace {
-
-// A module code turned into FALSE only, the last error left to the module.
-struct AsSign : apiframe::AsVerdict {
-    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
-};
-
-template <class Form, class Op>
-typename Form::Result intelligent(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{},
-                                   [&] { return op(apimodules::Intelligent()); });
-}
 
 template <class Form, class Op>
 typename Form::Result byHandle(const apiframe::Call& call, Op op)
@@ -166,7 +156,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlIntelliTracker(LLONG lLoginID, tagNET_IN_CONTR
 {
     API_ENTER("Enter CLIENT_ControlIntelliTracker. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p.]", lLoginID,
               Ptr(pstInParam), Ptr(pstOutParam));
-    return intelligent<AsSign>(API_CALL("CLIENT_ControlIntelliTracker"), lLoginID, [&](CIntelligentDevice& m) {
+    return intelligent<apiframe::AsSign>(API_CALL("CLIENT_ControlIntelliTracker"), lLoginID, [&](CIntelligentDevice& m) {
         return m.ControlIntelliTracker(lLoginID, pstInParam, pstOutParam);
     });
 }

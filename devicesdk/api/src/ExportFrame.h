@@ -93,6 +93,9 @@ struct AsValue { // a count or number, unchanged
 struct AsPort : AsValue { // a play port number
     static void Write(const Call& call, int r) { Leave(call, "Leave %s.[Return port=%d.]", call.name, r); }
 };
+struct AsSign : AsVerdict { // >= 0 is TRUE; the last error is left to the module
+    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
+};
 
 // The manager's use reference on a login, held while the call runs; a
 // concurrent logout waits for it.

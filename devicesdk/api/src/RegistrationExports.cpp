@@ -13,12 +13,6 @@ using apiframe::Bridge;
 
 namespace {
 
-// The registration commands' codes become FALSE only; the module has
-// stored what it means to be kept.
-struct AsSign : apiframe::AsVerdict {
-    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
-};
-
 template <class Form, class Op>
 typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
 {
@@ -68,7 +62,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 {
     API_ENTER("Enter CLIENT_ControlRegisterServer. [lLoginID=%ld, ConnectionID=%d, waittime=%d.]", lLoginID,
               ConnectionID, waittime);
-    return onLogin<AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
+    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
         return apimodules::Registration().ControlRegister(lLoginID, ConnectionID, waittime);
     });
 }
@@ -76,7 +70,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 CLIENT_SDK_API BOOL CLIENT_ControlDisconnectRegServer(LLONG lLoginID, int ConnectionID)
 {
     API_ENTER("Enter CLIENT_ControlDisconnectRegServer. [lLoginID=%ld, ConnectionID=%d.]", lLoginID, ConnectionID);
-    return onLogin<AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
+    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
         return apimodules::Registration().DisConnectRegServer(lLoginID, ConnectionID);
     });
 }
