@@ -388,7 +388,8 @@ TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
     log = sdk.NewLog();
     EXPECT_NE(std::string::npos, log.find("pOutParam=(nil), cbUploadFile=(nil)]")) << log;
-    EXPECT_EQ(std::string::npos, log.find("77")) << log;
+    // The user value would be a field ("=77"); the time stamps may hold the digits.
+    EXPECT_EQ(std::string::npos, log.find("=77")) << log;
 
     EXPECT_FALSE(CLIENT_PauseBurn(kUnknownHandle, TRUE));
     EXPECT_NE(std::string::npos, sdk.NewLog().find("Enter CLIENT_PauseBurn. [lBurnSession=" +
