@@ -93,6 +93,9 @@ struct AsValue { // a count or number, unchanged
 struct AsPort : AsValue { // a play port number
     static void Write(const Call& call, int r) { Leave(call, "Leave %s.[Return port=%d.]", call.name, r); }
 };
+struct AsSign : AsVerdict { // >= 0 is TRUE; the last error is left to the module
+    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
+};
 
 // The manager's use reference on a login, held while the call runs; a
 // concurrent logout waits for it.
@@ -240,8 +243,7 @@ typename Form::Result Direct(const Call& call, Op op)
     return result;
 }
 
-// The operation of a family whose module is not part of the library yet, or
-// of a retired function: its code, as a module would answer.
+// The operation of a retired function: its code, as a module would answer.
 inline long Unsupported() { return static_cast<int>(kNotSupported); }
 inline long UnsupportedHandle()
 {

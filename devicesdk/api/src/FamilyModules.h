@@ -52,13 +52,3 @@ BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant
 }
 
 } // namespace family
-
-// An export over a login whose module operation is not built yet: the login
-// is checked, then 0x80000017 (not supported). The other arguments are
-// neither used nor logged.
-#define LOGIN_NOT_SUPPORTED(name, variant, ...)                                                       \
-    CLIENT_SDK_API BOOL name(LLONG lLoginID, __VA_ARGS__)                                            \
-    {                                                                                                \
-        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                     \
-        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::variant, apiframe::Unsupported); \
-    }

@@ -9,26 +9,17 @@
 #include "storage/ReqIntelliOperateList.h"
 
 #include "ExportFrame.h"
+#include "IntelligentExportFrame.h"
 #include "Modules.h"
 
 using apiframe::Bridge;
+
+using intelligentexport::intelligent;
 
 namespace {
 
 // Live pictures of RealLoadPicture ask for every event's picture files.
 const unsigned int kAllPictures = 0xFFFFFFFF;
-
-// A module code turned into FALSE only, the last error left to the module.
-struct AsSign : apiframe::AsVerdict {
-    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
-};
-
-template <class Form, class Op>
-typename Form::Result intelligent(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{},
-                                   [&] { return op(apimodules::Intelligent()); });
-}
 
 template <class Form, class Op>
 typename Form::Result byHandle(const apiframe::Call& call, Op op)
@@ -136,7 +127,7 @@ CLIENT_SDK_API int CLIENT_FindNextFileEx(LLONG lFindHandle, int nFilecount, void
 CLIENT_SDK_API BOOL CLIENT_FindCloseEx(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindCloseEx. [lFindHandle=%ld.]", lFindHandle);
-    return byHandle<AsSign>(API_CALL("CLIENT_FindCloseEx"),
+    return byHandle<apiframe::AsSign>(API_CALL("CLIENT_FindCloseEx"),
                             [&] { return apimodules::MediaFiles().FindClose(lFindHandle); });
 }
 

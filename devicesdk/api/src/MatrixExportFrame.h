@@ -49,3 +49,21 @@ BOOL OnLoginCounted(const char* name, int line, LLONG login, const char* countNa
     }
 #define MATRIX_RECORD_EXPORT(name, In, Out, operation) \
     MATRIX_RECORD_EXPORT_NAMED(name, In, Out, operation, pInParam, pOutParam, nWaitTime)
+
+// A subscription of the matrix module: the attach's handle kept whole (0
+// with the module's last error), and its detach on the handle alone.
+#define MATRIX_SUBSCRIPTION_EXPORTS(attach, detach, In, Out, attachOp, detachOp)                              \
+    CLIENT_SDK_API LLONG CLIENT_##attach(LLONG lLoginID, const In* pInParam, Out* pOutParam, int nWaitTime)   \
+    {                                                                                                         \
+        API_ENTER("Enter CLIENT_" #attach ". [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",      \
+                  lLoginID, apiframe::Ptr(pInParam), apiframe::Ptr(pOutParam), nWaitTime);                   \
+        return apiframe::OnLogin<apiframe::AsHandle>(                                                         \
+            API_CALL("CLIENT_" #attach), lLoginID, apiframe::Bridge::None, apiframe::NoBridge{},              \
+            [&]() -> long { return MatrixFunMdl().attachOp(lLoginID, pInParam, pOutParam, nWaitTime); });     \
+    }                                                                                                         \
+    CLIENT_SDK_API BOOL CLIENT_##detach(LLONG lAttachHandle)                                                  \
+    {                                                                                                         \
+        API_ENTER("Enter CLIENT_" #detach ". [lAttachHandle=%ld.]", lAttachHandle);                           \
+        return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_" #detach),                                \
+                                                  [&]() -> long { return MatrixFunMdl().detachOp(lAttachHandle); }); \
+    }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "manager/AutoRegister.h"
+#include "control/CloudServiceTypes.h"
+#include "control/DevControl.h"
 
 #include "ExportFrame.h"
 #include "Modules.h"
@@ -10,12 +12,6 @@
 using apiframe::Bridge;
 
 namespace {
-
-// The registration commands' codes become FALSE only; the module has
-// stored what it means to be kept.
-struct AsSign : apiframe::AsVerdict {
-    static BOOL From(long r) { return r >= 0 ? TRUE : FALSE; }
-};
 
 template <class Form, class Op>
 typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
@@ -66,7 +62,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 {
     API_ENTER("Enter CLIENT_ControlRegisterServer. [lLoginID=%ld, ConnectionID=%d, waittime=%d.]", lLoginID,
               ConnectionID, waittime);
-    return onLogin<AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
+    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
         return apimodules::Registration().ControlRegister(lLoginID, ConnectionID, waittime);
     });
 }
@@ -74,7 +70,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 CLIENT_SDK_API BOOL CLIENT_ControlDisconnectRegServer(LLONG lLoginID, int ConnectionID)
 {
     API_ENTER("Enter CLIENT_ControlDisconnectRegServer. [lLoginID=%ld, ConnectionID=%d.]", lLoginID, ConnectionID);
-    return onLogin<AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
+    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
         return apimodules::Registration().DisConnectRegServer(lLoginID, ConnectionID);
     });
 }
@@ -113,4 +109,17 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_
     apiframe::Leave(API_CALL("CLIENT_ControlRegisterOtherServer"), "Leave CLIENT_ControlRegisterOtherServer. [ret=%d.]",
                     raw);
     return raw >= 0 ? TRUE : FALSE;
+}
+
+CLIENT_SDK_API LLONG CLIENT_ConnectCloudService(LLONG lLoginID, tagCLOUDSERVICE_CONNECT_PARAM* pConnectParm,
+                                                fCloudServiceConnectCallBack pConnectMessCB, LLONG dwUser,
+                                                void* pReserved)
+{
+    API_ENTER("Enter CLIENT_ConnectCloudService. [lLoginID=%ld, pConnectParm=%p, pConnectMessCB=%p, dwUser=%p, "
+              "pReserved=%p.]",
+              lLoginID, static_cast<void*>(pConnectParm), apiframe::Ptr(pConnectMessCB), apiframe::Ptr(dwUser),
+              pReserved);
+    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ConnectCloudService"), lLoginID, [&] {
+        return apimodules::Control().ConnectCloudService(lLoginID, pConnectParm, pConnectMessCB, dwUser);
+    });
 }

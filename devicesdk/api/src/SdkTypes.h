@@ -56,6 +56,10 @@
 #include "events/ExternalSensorRequests.h"
 #include "configex/SubscriptionTypes.h"
 #include "rpc/ReqResInstances.h"
+#include "control/CloudServiceTypes.h"
+#include "storage/ReqFindNextDBRecord.h"
+#include "storage/RecordFinderConditions.h"
+#include "storage/ReqRecordUpdaterAttach.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

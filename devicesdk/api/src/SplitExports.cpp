@@ -117,3 +117,38 @@ BOOL CLIENT_OperateSplitPlayer(LLONG lLoginID, int emType, void* pInParam, void*
                                                  pOutParam, nWaitTime);
     });
 }
+
+BOOL CLIENT_GetSplitSource(LLONG lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* pstuSplitSrc, int nMaxCount,
+                           int* pnRetCount, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_GetSplitSource. [lLoginID=%ld, nChannel=%d, nWindow=%d, pstuSplitSrc=%p, nMaxCount=%d, "
+              "pnRetCount=%p, nWaitTime=%d.]",
+              lLoginID, nChannel, nWindow, Ptr(pstuSplitSrc), nMaxCount, Ptr(pnRetCount), nWaitTime);
+    return matrixexport::OnLoginCounted(
+        "CLIENT_GetSplitSource", __LINE__, lLoginID, "pnRetCount", pnRetCount, [&]() -> long {
+            return MatrixFunMdl().GetSplitSource(lLoginID, nChannel, nWindow, pstuSplitSrc, nMaxCount, pnRetCount,
+                                                 kModuleMadeObject, nWaitTime);
+        });
+}
+
+BOOL CLIENT_SetSplitSource(LLONG lLoginID, int nChannel, int nWindow, const tagQX_SPLIT_SOURCE* pstuSplitSrc,
+                           int nSrcCount, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_SetSplitSource. [lLoginID=%ld, nChannel=%d, nWindow=%d, pstuSplitSrc=%p, nSrcCount=%d, "
+              "nWaitTime=%d.]",
+              lLoginID, nChannel, nWindow, Ptr(pstuSplitSrc), nSrcCount, nWaitTime);
+    return matrixexport::OnLogin(API_CALL("CLIENT_SetSplitSource"), lLoginID, [&]() -> long {
+        return MatrixFunMdl().SetSplitSource(lLoginID, nChannel, nWindow, pstuSplitSrc, nSrcCount, kModuleMadeObject,
+                                             nWaitTime);
+    });
+}
+
+MATRIX_RECORD_EXPORT(SetTourSource, tagNET_IN_SET_TOUR_SOURCE, tagNET_OUT_SET_TOUR_SOURCE, SplitSetTourSource)
+MATRIX_RECORD_EXPORT(GetTourSource, tagNET_IN_GET_TOUR_SOURCE, tagNET_OUT_GET_TOUR_SOURCE, SplitGetTourSource)
+MATRIX_RECORD_EXPORT(SetSplitSourceEx, tagNET_IN_SET_SPLIT_SOURCE, tagNET_OUT_SET_SPLIT_SOURCE, SetSplitSourceEx)
+MATRIX_RECORD_EXPORT(SplitSetMultiSource, tagNET_IN_SPLIT_SET_MULTI_SOURCE, tagNET_OUT_SPLIT_SET_MULTI_SOURCE,
+                     SetMultiWndSource)
+MATRIX_SUBSCRIPTION_EXPORTS(AttachSplitTour, DetachSplitTour, tagNET_IN_ATTACH_SPLIT_TOUR, tagNET_OUT_ATTACH_SPLIT_TOUR,
+                            SplitAttachTour, SplitDetachTour)
+MATRIX_SUBSCRIPTION_EXPORTS(AttachWindowsSource, DetachWindowsSource, tagNET_IN_ATTACH_WINDOW_SOURCE,
+                            tagNET_OUT_ATTACH_WINDOW_SOURCE, AttachWindowSource, DetachWindowSource)

@@ -4,7 +4,6 @@
 #include "MatrixExportFrame.h"
 #include "Modules.h"
 #include "configex/DevConfigEx.h"
-#include "display/MonitorWallTour.h"
 
 using namespace apiframe;
 
@@ -62,24 +61,8 @@ MATRIX_OPERATE_EXPORT(OperateMonitorWall, OperateMonitorWall)
 MATRIX_OPERATE_EXPORT(OperateSplit, SplitOperate)
 #undef MATRIX_OPERATE_EXPORT
 
-LLONG CLIENT_MonitorWallAttachTour(LLONG lLoginID, const tagNET_IN_WM_ATTACH_TOUR* pInParam,
-                                   tagNET_OUT_WM_ATTACH_TOUR* pOutParam, int nWaitTime)
-{
-    API_ENTER("Enter CLIENT_MonitorWallAttachTour. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
-              Ptr(pInParam), Ptr(pOutParam), nWaitTime);
-    return apiframe::OnLogin<AsHandle>(API_CALL("CLIENT_MonitorWallAttachTour"), lLoginID, Bridge::None, NoBridge{},
-                                       [&]() -> long {
-                                           return MonitorWallAttachTour(g_Manager, MatrixFunMdl(), lLoginID, pInParam,
-                                                                        pOutParam, nWaitTime);
-                                       });
-}
-
-BOOL CLIENT_MonitorWallDetachTour(LLONG lAttachHandle)
-{
-    API_ENTER("Enter CLIENT_MonitorWallDetachTour. [lAttachHandle=%ld.]", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_MonitorWallDetachTour"),
-                          [&]() -> long { return MonitorWallDetachTour(MatrixFunMdl(), lAttachHandle); });
-}
+MATRIX_SUBSCRIPTION_EXPORTS(MonitorWallAttachTour, MonitorWallDetachTour, tagNET_IN_WM_ATTACH_TOUR,
+                            tagNET_OUT_WM_ATTACH_TOUR, MonitorWallAttachTour, MonitorWallDetachTour)
 
 BOOL CLIENT_SetBackupSources(LLONG lLoginID, const tagNET_IN_SETBACKUP_SOURCES_INFO* pInstuParam,
                              tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int nWaitTime)

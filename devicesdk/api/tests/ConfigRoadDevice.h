@@ -1,7 +1,7 @@
 // The stand-in device of the client's configuration road: channel counts,
 // "ChannelTitle", the push-receiver table, the binary channel-name and
-// talk-format queries, one recorded file's stream object with its tags and
-// a matrix switch, answered from the responder's thread.
+// talk-format queries, one recorded file's stream object with its tags, a
+// matrix switch and a record-set search, answered from the responder's thread.
 #pragma once
 
 #include <cstring>
@@ -23,6 +23,12 @@ const char kFileStreamOpen[] = "fileStream.factory.create";
 const char kFileStreamTags[] = "fileStream.getTags";
 const char kFileStreamClose[] = "fileStream.destroy";
 const char kMatrixSwitch[] = "matrix.switch";
+// A traffic-flow record set searched page by page on finder object 41.
+const char kFinderCreate[] = "RecordFinder.factory.create";
+const char kFinderStart[] = "RecordFinder.startFind";
+const char kFinderCount[] = "RecordFinder.getQuerySize";
+const char kFinderNext[] = "RecordFinder.doFind";
+const char kFinderClose[] = "RecordFinder.destroy";
 const char kTitles[] = "{\"id\":0,\"params\":{\"table\":[{\"Name\":\"Gate\"},{\"Name\":\"Yard\"}]},\"result\":true}";
 
 inline DuzADE::Json::Value parse(const std::string& text)
@@ -67,6 +73,12 @@ inline std::vector<std::string> configAnswer(const ConfigRequest& r)
         return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"tags\":[{\"Time\":\"2026-12-17 08:00:01\","
                                    "\"Context\":\"door\"}]}}")};
     if (method == kFileStreamClose || method == kMatrixSwitch) return {jsonReplyPacket(r, "{\"result\":true}")};
+    if (method == kFinderCreate) return {jsonReplyPacket(r, "{\"result\":41}")};
+    if (method == kFinderStart || method == kFinderClose) return {jsonReplyPacket(r, "{\"result\":true}")};
+    if (method == kFinderCount) return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"count\":2}}")};
+    if (method == kFinderNext)
+        return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"found\":2,\"records\":[{\"RecNo\":5,"
+                                   "\"Lane\":1,\"Vehicles\":30},{\"RecNo\":6,\"Lane\":2,\"Vehicles\":12}]}}")};
     return {};
 }
 

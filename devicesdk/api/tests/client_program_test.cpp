@@ -207,7 +207,9 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     devsdktest::ConfigResponder configDevice(
         deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs, roaddevice::kFileStreamOpen,
                                             roaddevice::kFileStreamTags, roaddevice::kFileStreamClose,
-                                            roaddevice::kMatrixSwitch},
+                                            roaddevice::kMatrixSwitch, roaddevice::kFinderCreate,
+                                            roaddevice::kFinderStart, roaddevice::kFinderCount,
+                                            roaddevice::kFinderNext, roaddevice::kFinderClose},
                                            roaddevice::configAnswer));
     configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
@@ -304,7 +306,10 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     // initialisation as the device on the other side of the pair saw them.
     std::vector<std::string> roadCalls = roaddevice::roadCalls();
     roadCalls.insert(roadCalls.end(), {roaddevice::kFileStreamOpen, roaddevice::kFileStreamTags,
-                                       roaddevice::kFileStreamClose, roaddevice::kMatrixSwitch});
+                                       roaddevice::kFileStreamClose, roaddevice::kMatrixSwitch,
+                                       std::string(roaddevice::kFinderCreate) + " TrafficFlow",
+                                       roaddevice::kFinderStart, roaddevice::kFinderCount, roaddevice::kFinderNext,
+                                       roaddevice::kFinderClose});
     EXPECT_EQ(roadCalls, roaddevice::configCalls(configDevice));
     EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(configDevice));
     // The recordings played, paused once and resumed, byte for byte.

@@ -117,6 +117,14 @@ std::vector<LoginRow> loginRows()
         RECORDS_ROW(CLIENT_FindFrameInfo),
         RECORDS_ROW(CLIENT_FileStreamMotionMatch),
         LOGIN_ROW(CLIENT_StartRecordBackupRestore, login),
+        LOGIN_ROW(CLIENT_GetSplitSource, login, 0, 0, nullptr, 0, nullptr, 300),
+        LOGIN_ROW(CLIENT_SetSplitSource, login, 0, 0, nullptr, 0, 300),
+        RECORDS_ROW(CLIENT_SetTourSource),
+        RECORDS_ROW(CLIENT_GetTourSource),
+        RECORDS_ROW(CLIENT_SetSplitSourceEx),
+        RECORDS_ROW(CLIENT_SplitSetMultiSource),
+        RECORDS_ROW(CLIENT_AttachSplitTour),
+        RECORDS_ROW(CLIENT_AttachWindowsSource),
     };
     LoginRow multi = LOGIN_ROW(CLIENT_MultiPlayBack, login, nullptr);
     multi.bridgeRefused = true;
@@ -380,7 +388,8 @@ TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
     log = sdk.NewLog();
     EXPECT_NE(std::string::npos, log.find("pOutParam=(nil), cbUploadFile=(nil)]")) << log;
-    EXPECT_EQ(std::string::npos, log.find("77")) << log;
+    // The user value would be a field ("=77"); the time stamps may hold the digits.
+    EXPECT_EQ(std::string::npos, log.find("=77")) << log;
 
     EXPECT_FALSE(CLIENT_PauseBurn(kUnknownHandle, TRUE));
     EXPECT_NE(std::string::npos, sdk.NewLog().find("Enter CLIENT_PauseBurn. [lBurnSession=" +

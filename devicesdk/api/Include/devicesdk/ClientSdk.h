@@ -2821,8 +2821,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/RecordFinderSdk.h"
 #include "devicesdk/FileStreamSdk.h"
 #include "devicesdk/RadiometrySdk.h"
-
-/* The families declared in headers of their own. */
 #include "devicesdk/TypedControlSdk.h"
 #include "devicesdk/TrafficParkingSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
@@ -2830,11 +2828,11 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CourseSdk.h"
 #include "devicesdk/UavSdk.h"
-
 #include "devicesdk/AlarmEventSdk.h"
 #include "devicesdk/MeasurementSdk.h"
 #include "devicesdk/ObjectAnalysisSdk.h"
 #include "devicesdk/ConfigTransmitSdk.h"
 #include "devicesdk/RecordPoliceSdk.h"
+#include "devicesdk/AnalysisStatisticsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -88,6 +88,82 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_IN_START_QUERY_RECORDFILE) == 104, "tagNET_IN_ST
 CLIENT_SDK_ASSERT(sizeof(__NET_MULTI_PLAYBACK_PARAM) == 416, "__NET_MULTI_PLAYBACK_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_PLAY_AUDIO_FILE) == 24, "tagNET_IN_PLAY_AUDIO_FILE");
 
+/* ---- Record-set searches and change subscriptions ---- */
+/* emType names the record set (its _EM_NET_RECORD_TYPE value); the
+ * condition is that set's, or null for every record. */
+typedef struct _NET_IN_FIND_RECORD_PARAM {
+    uint32_t dwSize;
+    int emType;
+    void* pQueryCondition;
+} _NET_IN_FIND_RECORD_PARAM;
+
+typedef struct _NET_OUT_FIND_RECORD_PARAM {
+    uint32_t dwSize;
+    intptr_t lFindHandle;
+} _NET_OUT_FIND_RECORD_PARAM;
+
+typedef struct _NET_IN_FIND_NEXT_RECORD_PARAM {
+    uint32_t dwSize;
+    intptr_t lFindHandle;
+    int nFileCount; /* how many records to fetch */
+} _NET_IN_FIND_NEXT_RECORD_PARAM;
+
+/* pRecordList holds nMaxRecordNum entries of the searched set, stepped by
+ * the first entry's dwSize. */
+typedef struct _NET_OUT_FIND_NEXT_RECORD_PARAM {
+    uint32_t dwSize;
+    void* pRecordList;
+    int nMaxRecordNum;
+    int nRetRecordNum;
+} _NET_OUT_FIND_NEXT_RECORD_PARAM;
+
+typedef struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
+    uint32_t dwSize;
+    intptr_t lFindHandle;
+} _NET_IN_QUEYT_RECORD_COUNT_PARAM;
+
+typedef struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM {
+    uint32_t dwSize;
+    int nRecordCount;
+} _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
+
+/* One change of a record set: the numbers of the records inserted, deleted
+ * and updated. */
+typedef struct tagNET_RECORDUPDATER_INFO {
+    uint32_t dwSize;
+    int nInsertNum;
+    int anInsertRecNo[128];
+    int nDeleteNum;
+    int anDeleteRecNo[128];
+    int nUpdateNum;
+    int anUpdateRecNo[128];
+} tagNET_RECORDUPDATER_INFO;
+
+/* On the thread that receives the device's push; pInfo is valid during the
+ * call only. */
+typedef void (*fRecordUpdaterCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
+                                       int nBufLen, LLONG dwUser);
+
+typedef struct tagNET_IN_RECORDUPDATER_DATA {
+    uint32_t dwSize;
+    int emType;
+    fRecordUpdaterCallBack cbRecordUpdater;
+    LLONG dwUser;
+} tagNET_IN_RECORDUPDATER_DATA;
+
+typedef struct tagNET_OUT_RECORDUPDATER_DATA {
+    uint32_t dwSize;
+} tagNET_OUT_RECORDUPDATER_DATA;
+
+CLIENT_SDK_ASSERT(sizeof(_NET_IN_FIND_RECORD_PARAM) == 16, "_NET_IN_FIND_RECORD_PARAM");
+CLIENT_SDK_ASSERT(sizeof(_NET_OUT_FIND_RECORD_PARAM) == 16, "_NET_OUT_FIND_RECORD_PARAM");
+CLIENT_SDK_ASSERT(sizeof(_NET_IN_FIND_NEXT_RECORD_PARAM) == 24, "_NET_IN_FIND_NEXT_RECORD_PARAM");
+CLIENT_SDK_ASSERT(sizeof(_NET_OUT_FIND_NEXT_RECORD_PARAM) == 24, "_NET_OUT_FIND_NEXT_RECORD_PARAM");
+CLIENT_SDK_ASSERT(sizeof(_NET_IN_QUEYT_RECORD_COUNT_PARAM) == 16, "_NET_IN_QUEYT_RECORD_COUNT_PARAM");
+CLIENT_SDK_ASSERT(sizeof(_NET_OUT_QUEYT_RECORD_COUNT_PARAM) == 8, "_NET_OUT_QUEYT_RECORD_COUNT_PARAM");
+CLIENT_SDK_ASSERT(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "tagNET_RECORDUPDATER_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_RECORDUPDATER_DATA) == 24, "tagNET_IN_RECORDUPDATER_DATA");
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* The source rectangle of a display region, read by the render only. */
@@ -112,5 +188,21 @@ CLIENT_SDK_API BOOL CLIENT_SetDisplayRegion(LLONG lPlayHandle, uint32_t nRegionN
 /* The render buffer's frame counts of a live view. */
 CLIENT_SDK_API BOOL CLIENT_SetPlayMethod(LLONG lRealHandle, int nStartTime, int nSlowTime, int nFastTime,
                                          int nFailedTime);
+
+/* A record-set search: the find handle goes into the output record. The
+ * next-page and count calls take it from their input record; a close of a
+ * handle no search holds (also a second time) is FALSE with 0x80000004. */
+CLIENT_SDK_API BOOL CLIENT_FindRecord(LLONG lLoginID, _NET_IN_FIND_RECORD_PARAM* pInParam,
+                                      _NET_OUT_FIND_RECORD_PARAM* pOutParam, int waittime);
+CLIENT_SDK_API BOOL CLIENT_FindNextRecord(_NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,
+                                          _NET_OUT_FIND_NEXT_RECORD_PARAM* pOutParam, int waittime);
+CLIENT_SDK_API BOOL CLIENT_QueryRecordCount(_NET_IN_QUEYT_RECORD_COUNT_PARAM* pInParam,
+                                            _NET_OUT_QUEYT_RECORD_COUNT_PARAM* pOutParam, int waittime);
+CLIENT_SDK_API BOOL CLIENT_FindRecordClose(LLONG lFindHandle);
+/* The changes of one record set reach the input's callback until the
+ * detach: the subscription's handle, or 0 with the cause as last error. */
+CLIENT_SDK_API LLONG CLIENT_AttachRecordUpdater(LLONG lLoginID, tagNET_IN_RECORDUPDATER_DATA* pInParam,
+                                                tagNET_OUT_RECORDUPDATER_DATA* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachRecordUpdater(LLONG lAttachHandle);
 
 #endif /* STROVIN_DEVICESDK_RECORDFINDERSDK_H */

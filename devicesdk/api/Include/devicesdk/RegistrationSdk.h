@@ -37,6 +37,31 @@ CLIENT_SDK_ASSERT(sizeof(DEV_SERVER_AUTOREGISTER_ENTRY) == 44, "DEV_SERVER_AUTOR
 CLIENT_SDK_ASSERT(sizeof(__DEV_SERVER_AUTOREGISTER) == 4664, "__DEV_SERVER_AUTOREGISTER");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_REGISTER_INFO) == 48, "tagNET_IN_REGISTER_INFO");
 
+/* What the device is asked to send its cloud service; the members after
+ * the size go to the device as they lie. */
+typedef struct tagCLOUDSERVICE_CONNECT_PARAM {
+    uint32_t dwSize;
+    char szText[128];
+    int nValue1;
+    int nValue2;
+    unsigned char byBlock[260];
+} tagCLOUDSERVICE_CONNECT_PARAM;
+
+/* The device's answer: nResult 1 when it connected, and its message. */
+typedef struct tagCLOUDSERVICE_CONNECT_RESULT {
+    uint32_t dwSize;
+    int nResult;
+    char szMessage[128];
+} tagCLOUDSERVICE_CONNECT_RESULT;
+
+/* On the response thread: request handle, the answer (valid during the
+ * call only), null, user value. */
+typedef void (*fCloudServiceConnectCallBack)(LLONG lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
+                                             LLONG dwUser);
+
+CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "tagCLOUDSERVICE_CONNECT_PARAM");
+CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "tagCLOUDSERVICE_CONNECT_RESULT");
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 typedef struct __DEV_SERVER_AUTOREGISTER __DEV_SERVER_AUTOREGISTER;
@@ -63,5 +88,12 @@ CLIENT_SDK_API BOOL CLIENT_QueryControlRegServerInfo(LLONG lLoginID, __DEV_SERVE
                                                      int waittime);
 CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_REGISTER_INFO* pInParam,
                                                       tagNET_OUT_REGISTER_INFO* pOutParam, int waittime);
+
+/* Asks the device to connect to a cloud service: the request's handle, or 0
+ * with the cause as last error; the device's answer reaches pConnectMessCB.
+ * pReserved is not used. */
+CLIENT_SDK_API LLONG CLIENT_ConnectCloudService(LLONG lLoginID, tagCLOUDSERVICE_CONNECT_PARAM* pConnectParm,
+                                                fCloudServiceConnectCallBack pConnectMessCB, LLONG dwUser,
+                                                void* pReserved);
 
 #endif /* STROVIN_DEVICESDK_REGISTRATIONSDK_H */

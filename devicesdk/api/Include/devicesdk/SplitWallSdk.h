@@ -327,4 +327,45 @@ CLIENT_SDK_API BOOL CLIENT_MatrixAddCamerasByDevice(LLONG lLoginID,
 CLIENT_SDK_API BOOL CLIENT_MatrixSwitch(LLONG lLoginID, const struct tagNET_IN_MATRIX_SWITCH* pInParam,
                                         struct tagNET_OUT_MATRIX_SWITCH* pOutParam, int nWaitTime);
 
+/* Records the library reads or fills whole; a C caller passes them on. */
+struct tagNET_IN_SET_TOUR_SOURCE;
+struct tagNET_OUT_SET_TOUR_SOURCE;
+struct tagNET_IN_GET_TOUR_SOURCE;
+struct tagNET_OUT_GET_TOUR_SOURCE;
+struct tagNET_IN_SET_SPLIT_SOURCE;
+struct tagNET_OUT_SET_SPLIT_SOURCE;
+struct tagNET_IN_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE;
+struct tagNET_IN_ATTACH_SPLIT_TOUR;
+struct tagNET_OUT_ATTACH_SPLIT_TOUR;
+struct tagNET_IN_ATTACH_WINDOW_SOURCE;
+struct tagNET_OUT_ATTACH_WINDOW_SOURCE;
+
+/* ---- Window sources, tour sources and their subscriptions ---- */
+/* nWindow 0 or more reads one window, a negative one every window up to
+ * nMaxCount; *pnRetCount (when given) is how many were written. */
+CLIENT_SDK_API BOOL CLIENT_GetSplitSource(LLONG lLoginID, int nChannel, int nWindow,
+                                          struct tagQX_SPLIT_SOURCE* pstuSplitSrc, int nMaxCount, int* pnRetCount,
+                                          int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetSplitSource(LLONG lLoginID, int nChannel, int nWindow,
+                                          const struct tagQX_SPLIT_SOURCE* pstuSplitSrc, int nSrcCount,
+                                          int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetTourSource(LLONG lLoginID, const struct tagNET_IN_SET_TOUR_SOURCE* pInParam,
+                                         struct tagNET_OUT_SET_TOUR_SOURCE* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetTourSource(LLONG lLoginID, const struct tagNET_IN_GET_TOUR_SOURCE* pInParam,
+                                         struct tagNET_OUT_GET_TOUR_SOURCE* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetSplitSourceEx(LLONG lLoginID, const struct tagNET_IN_SET_SPLIT_SOURCE* pInParam,
+                                            struct tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SplitSetMultiSource(LLONG lLoginID, const struct tagNET_IN_SPLIT_SET_MULTI_SOURCE* pInParam,
+                                               struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE* pOutParam, int nWaitTime);
+/* Subscription handles (0 on failure), kept whole; a detach of a handle not
+ * attached (also a second time) is FALSE with 0x80000004. */
+CLIENT_SDK_API LLONG CLIENT_AttachSplitTour(LLONG lLoginID, const struct tagNET_IN_ATTACH_SPLIT_TOUR* pInParam,
+                                            struct tagNET_OUT_ATTACH_SPLIT_TOUR* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachSplitTour(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachWindowsSource(LLONG lLoginID, const struct tagNET_IN_ATTACH_WINDOW_SOURCE* pInParam,
+                                                struct tagNET_OUT_ATTACH_WINDOW_SOURCE* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachWindowsSource(LLONG lAttachHandle);
+
+
 #endif /* STROVIN_DEVICESDK_SPLITWALLSDK_H */

@@ -391,6 +391,59 @@ static int stepMatrixSwitch(struct replay* r)
     return 0;
 }
 
+/* The leading members of a traffic-flow record: the library fills as much
+ * of each entry as its size reaches. */
+struct flowRow {
+    uint32_t dwSize;
+    int nRecNo;
+    int nChannel;
+    int nLane;
+    int nVehicles;
+};
+
+/* A record-set search of traffic-flow records: find, count, one page, close. */
+static int stepRecordFinder(struct replay* r)
+{
+    _NET_IN_FIND_RECORD_PARAM find;
+    _NET_OUT_FIND_RECORD_PARAM found;
+    _NET_IN_QUEYT_RECORD_COUNT_PARAM ask;
+    _NET_OUT_QUEYT_RECORD_COUNT_PARAM counted;
+    _NET_IN_FIND_NEXT_RECORD_PARAM next;
+    _NET_OUT_FIND_NEXT_RECORD_PARAM page;
+    struct flowRow rows[4];
+    memset(&find, 0, sizeof find);
+    memset(&found, 0, sizeof found);
+    memset(&ask, 0, sizeof ask);
+    memset(&counted, 0, sizeof counted);
+    memset(&next, 0, sizeof next);
+    memset(&page, 0, sizeof page);
+    memset(rows, 0, sizeof rows);
+    find.dwSize = sizeof find;
+    find.emType = 8; /* traffic flow */
+    found.dwSize = sizeof found;
+    if (!CLIENT_FindRecord(r->loginC, &find, &found, 5000) || !found.lFindHandle)
+        return fail("record finder", "not opened");
+    ask.dwSize = sizeof ask;
+    ask.lFindHandle = found.lFindHandle;
+    counted.dwSize = sizeof counted;
+    if (!CLIENT_QueryRecordCount(&ask, &counted, 5000) || counted.nRecordCount != 2)
+        return fail("record finder", "not the device's count");
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) rows[i].dwSize = sizeof rows[i];
+    next.dwSize = sizeof next;
+    next.lFindHandle = found.lFindHandle;
+    next.nFileCount = 4;
+    page.dwSize = sizeof page;
+    page.pRecordList = rows;
+    page.nMaxRecordNum = 4;
+    if (!CLIENT_FindNextRecord(&next, &page, 5000)) return fail("record finder", "page refused");
+    if (page.nRetRecordNum != 2 || rows[1].nRecNo != 6 || rows[1].nVehicles != 12 || rows[2].nRecNo != 0)
+        return fail("record finder", "not the device's records");
+    if (!CLIENT_FindRecordClose(found.lFindHandle)) return fail("record finder", "close refused");
+    if (CLIENT_FindRecordClose(found.lFindHandle) || CLIENT_GetLastError() != 0x80000004u)
+        return fail("record finder", "closed twice");
+    return 0;
+}
+
 static int stepLogoutC(struct replay* r)
 {
     if (!CLIENT_Logout(r->loginC)) return fail("logout C", "refused");
@@ -529,6 +582,7 @@ static const struct {
     {"state 9", stepTalkFormats, 0},
     {"file stream", stepFileStreamTags, 0},
     {"matrix switch", stepMatrixSwitch, 0},
+    {"record finder", stepRecordFinder, 0},
     {"logout C", stepLogoutC, 0},
     {"login A", stepLoginA, 0},
     {"live view", stepLiveView, 0},
