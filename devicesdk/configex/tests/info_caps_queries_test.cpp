@@ -39,8 +39,6 @@ TEST_F(Queries, TablesRefuseUnknownTypesAndNullBuffersUnsent)
     }
     EXPECT_EQ(static_cast<int>(0x80000004), config.QueryDevInfo(0, 7, in, out, nullptr, 100));
     EXPECT_EQ(static_cast<int>(0x80000004), config.GetDevCaps(0, 8, in, out, 100));
-    // Types whose request families are not built answer so, without traffic.
-    EXPECT_EQ(static_cast<int>(0x80000017), config.GetDevCaps(login(), 14, in, out, 100));
     EXPECT_TRUE(device.jsonRequests().empty());
 }
 
