@@ -57,5 +57,11 @@
 #include "configex/SubscriptionTypes.h"
 #include "rpc/ReqResInstances.h"
 
+#include "control/HeatMapRawStreamTypes.h"
+#include "control/RemoteCameraTypes.h"
+#include "control/UAVNotifyTypes.h"
+#include "events/ReqAttachVideoAnalyse.h"
+#include "intelligent/ScadaTypes.h"
+
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"
