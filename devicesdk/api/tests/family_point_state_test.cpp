@@ -4,12 +4,15 @@
 // refusals, and a SCADA search against the stand-in device.
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <future>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SpawnedProcess.h"
 #include "intelligent/ScadaTypes.h"
 
 using apitest::hex;
@@ -72,6 +75,16 @@ std::vector<Row> handleRows()
         {"CLIENT_DetachUAVParam", [](LLONG h) { return long{CLIENT_DetachUAVParam(h)}; }},
         {"CLIENT_DettachUAVMissonState", [](LLONG h) { return long{CLIENT_DettachUAVMissonState(h)}; }},
     };
+}
+
+// The search's replies: a token and two points.
+void answerScadaSearch(devsdktest::ScriptedDevice& script)
+{
+    script.answerJson("SCADA.startFind", R"({"result": true, "params": {"token": 12, "totalCount": 2}})");
+    script.answerJson("SCADA.doFind", R"({"result": true, "params": {"found": 2, "info": [)"
+                                      R"({"Type": "YC", "ID": "p0"}, {"Type": "YC", "ID": "p1"}]}})");
+    script.answerJson("SCADA.stopFind", R"({"result": true})");
+    script.offer({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"});
 }
 
 // A logout that waits means a refused call kept its use of the login.
@@ -161,11 +174,7 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
     devsdktest::ScriptedDevice script(fake);
-    script.answerJson("SCADA.startFind", R"({"result": true, "params": {"token": 12, "totalCount": 2}})");
-    script.answerJson("SCADA.doFind", R"({"result": true, "params": {"found": 2, "info": [)"
-                                      R"({"Type": "YC", "ID": "p0"}, {"Type": "YC", "ID": "p1"}]}})");
-    script.answerJson("SCADA.stopFind", R"({"result": true})");
-    script.offer({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"});
+    answerScadaSearch(script);
     script.start();
 
     tagNET_IN_SCADA_START_FIND in{};
@@ -199,4 +208,26 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
     EXPECT_EQ(0, CLIENT_AttachUAVInfo(login, nullptr, nullptr, kWaitMs));
     logoutDoesNotWait(login);
+}
+
+// A C program using only the exported header and libstrovin: what the
+// device received, in order.
+TEST(FamilyPointState, CallerInCRunsAScadaSearch)
+{
+    devsdktest::FakeDevice fake;
+    const std::string log = ::testing::TempDir() + "point_state_calls.log";
+    MediaTools::SpawnedProcess program({POINT_STATE_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    ASSERT_TRUE(program.running());
+    fake.serveLogin(apitest::newerDeviceLogin());
+    devsdktest::ScriptedDevice script(fake);
+    answerScadaSearch(script);
+    script.start();
+    const int status = program.waitExit(60);
+    std::ifstream err(log);
+    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0, status) << said;
+    std::vector<std::string> methods;
+    for (const std::string& m : script.methods())
+        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ((std::vector<std::string>{"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"}), methods);
 }
