@@ -61,5 +61,11 @@
 #include "storage/RecordFinderConditions.h"
 #include "storage/ReqRecordUpdaterAttach.h"
 
+#include "control/HeatMapRawStreamTypes.h"
+#include "control/RemoteCameraTypes.h"
+#include "control/UAVNotifyTypes.h"
+#include "events/ReqAttachVideoAnalyse.h"
+#include "intelligent/ScadaTypes.h"
+
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

@@ -2834,5 +2834,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/ConfigTransmitSdk.h"
 #include "devicesdk/RecordPoliceSdk.h"
 #include "devicesdk/AnalysisStatisticsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

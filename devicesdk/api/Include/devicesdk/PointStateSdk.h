@@ -1,0 +1,270 @@
+/* SCADA points of a monitoring host (subscription, search, thresholds and
+ * values), a channel's video-analysis state, a SIM card's data flux, a
+ * snapshot taken for an event, and the traffic-camera state, raw heat-map
+ * and drone subscriptions. Records begin with their dwSize; those with
+ * point lists, thresholds and SIM day fluxes are declared only, so a C
+ * caller lays them out itself. Included by ClientSdk.h. */
+#ifndef STROVIN_DEVICESDK_POINTSTATESDK_H
+#define STROVIN_DEVICESDK_POINTSTATESDK_H
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST;
+struct tagNET_REMOTECAMERA_NOTIFY_INFO;
+struct tagNET_UAVINFO;
+struct tagNET_UAVPARAM_VALUE;
+struct tagNET_UAVMISSION_STATE;
+
+/* (login handle, attach handle, the list, its size, user value); the list
+ * lives only during the call. */
+typedef void (*fSCADAAttachInfoCallBack)(long lLoginID, long lAttachHandle,
+                                         struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST* pInfo, uint32_t nBufLen,
+                                         long dwUser);
+
+typedef struct tagNET_IN_SCADA_ATTACH_INFO {
+    uint32_t dwSize;
+    fSCADAAttachInfoCallBack cbPointInfo;
+    int emPointType; /* 1 all, 2 "YC", 3 "YX" */
+    long dwUser;
+} tagNET_IN_SCADA_ATTACH_INFO;
+
+typedef struct tagNET_OUT_SCADA_ATTACH_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_SCADA_ATTACH_INFO;
+
+typedef struct tagNET_IN_SCADA_START_FIND {
+    uint32_t dwSize;
+    NET_TIME stuStartTime;
+    int bEndTimeValid;
+    NET_TIME stuEndTime;
+    char szDeviceID[64];
+    char szID[32];
+} tagNET_IN_SCADA_START_FIND;
+
+typedef struct tagNET_OUT_SCADA_START_FIND {
+    uint32_t dwSize;
+    int nTotalCount;
+} tagNET_OUT_SCADA_START_FIND;
+
+typedef struct tagNET_IN_SCADA_DO_FIND {
+    uint32_t dwSize;
+    int nStartNo;
+    int nCount;
+} tagNET_IN_SCADA_DO_FIND;
+
+typedef struct tagNET_SCADA_POINT_BY_ID_INFO {
+    uint32_t dwSize;
+    int emPointType;
+    char szID[64];
+    int nMeasuredVal;
+    float fMeasuredVal;
+    int nSetupVal;
+    float fSetupVal;
+    int emStatus;
+    NET_TIME stuRecordTime;
+} tagNET_SCADA_POINT_BY_ID_INFO;
+
+typedef struct tagNET_OUT_SCADA_DO_FIND {
+    uint32_t dwSize;
+    int nRetNum;
+    tagNET_SCADA_POINT_BY_ID_INFO* pstuInfo; /* the caller's array */
+    int nMaxNum;
+} tagNET_OUT_SCADA_DO_FIND;
+
+typedef struct tagNET_VIDEOANALYSE_STATE {
+    uint32_t dwSize;
+    int nProgress;
+    char szState[64];
+    char szFailedCode[64];
+} tagNET_VIDEOANALYSE_STATE;
+
+typedef int (*fVideoAnalyseState)(long lAttachHandle, tagNET_VIDEOANALYSE_STATE* pAnalyseStateInfos, long dwUser);
+
+typedef struct __NET_IN_ATTACH_VIDEOANALYSE_STATE {
+    uint32_t dwSize;
+    int nChannelID;
+    fVideoAnalyseState cbVideoAnalyseState;
+    long dwUser;
+} __NET_IN_ATTACH_VIDEOANALYSE_STATE;
+
+typedef struct __NET_OUT_ATTACH_VIDEOANALYSE_STATE {
+    uint32_t dwSize;
+    long lAttachHandle;
+} __NET_OUT_ATTACH_VIDEOANALYSE_STATE;
+
+typedef struct tagNET_IN_SIM_CARD_FLUX_INFO {
+    uint32_t dwSize;
+    int nCard; /* 0 "3G" .. 3 "3G3" */
+} tagNET_IN_SIM_CARD_FLUX_INFO;
+
+typedef struct tagNET_IN_SNAP_BY_EVENT {
+    uint32_t dwSize;
+    int nChannel;
+    int nEventCode;
+} tagNET_IN_SNAP_BY_EVENT;
+
+typedef struct tagNET_OUT_SNAP_BY_EVENT {
+    uint32_t dwSize;
+} tagNET_OUT_SNAP_BY_EVENT;
+
+/* The attach handle, the pushed state, the record's size, the caller's value. */
+typedef void (*fRemoteCameraStateCallBack)(long lAttachHandle, struct tagNET_REMOTECAMERA_NOTIFY_INFO* pstuNotifyInfo,
+                                           unsigned int nBufLen, long long dwUser);
+
+typedef struct tagNET_IN_REMOTECAMERA_ATTACH_INFO {
+    uint32_t dwSize;
+    fRemoteCameraStateCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_REMOTECAMERA_ATTACH_INFO;
+
+typedef struct tagNET_OUT_REMOTECAMERA_ATTACH_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_REMOTECAMERA_ATTACH_INFO;
+
+typedef struct tagNET_RAWSTREAM_NOTIFY_INFO {
+    int nWidth;
+    int nHeight;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    unsigned char* pRawData; /* the bytes behind the push, valid during the callback */
+    uint32_t nRawDataLen;
+    char reserved[516];
+} tagNET_RAWSTREAM_NOTIFY_INFO;
+
+/* (attach handle, the push's information with its raw data, its size, user value). */
+typedef void (*fHeatMapRawStreamCallBack)(long lAttachHandle, tagNET_RAWSTREAM_NOTIFY_INFO* pInfo,
+                                          unsigned int nBufLen, long long dwUser);
+
+typedef struct tagNET_IN_RAWSTREAM_ATTACH_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    fHeatMapRawStreamCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_RAWSTREAM_ATTACH_INFO;
+
+typedef struct tagNET_OUT_RAWSTREAM_ATTACH_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_RAWSTREAM_ATTACH_INFO;
+
+/* The drone callbacks: the attach handle, the pushed record(s), the record's
+ * size (for parameters the number of values), the caller's value. */
+typedef void (*fUAVInfoCallBack)(long lAttachHandle, struct tagNET_UAVINFO* pstuUAVInfo, unsigned int nBufLen,
+                                 long long dwUser);
+typedef void (*fUAVParamCallBack)(long lAttachHandle, struct tagNET_UAVPARAM_VALUE* pstuValues, unsigned int nCount,
+                                  long long dwUser);
+typedef void (*fUAVMissionStateCallBack)(long lAttachHandle, struct tagNET_UAVMISSION_STATE* pstuState,
+                                         unsigned int nBufLen, long long dwUser);
+
+typedef struct tagNET_IN_ATTACH_UAVINFO {
+    uint32_t dwSize;
+    fUAVInfoCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVINFO;
+
+typedef struct tagNET_OUT_ATTACH_UAVINFO {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_UAVINFO;
+
+typedef struct tagNET_IN_ATTACH_UAVPARAM {
+    uint32_t dwSize;
+    fUAVParamCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVPARAM;
+
+typedef struct tagNET_OUT_ATTACH_UAVPARAM {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_UAVPARAM;
+
+typedef struct tagNET_IN_ATTACH_UAVMISSION_STATE {
+    uint32_t dwSize;
+    fUAVMissionStateCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVMISSION_STATE;
+
+typedef struct tagNET_OUT_ATTACH_UAVMISSION_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_UAVMISSION_STATE;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_START_FIND) == 152, "tagNET_IN_SCADA_START_FIND");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_POINT_BY_ID_INFO) == 116, "tagNET_SCADA_POINT_BY_ID_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOANALYSE_STATE) == 136, "tagNET_VIDEOANALYSE_STATE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_RAWSTREAM_NOTIFY_INFO) == 584, "tagNET_RAWSTREAM_NOTIFY_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_RAWSTREAM_ATTACH_INFO) == 24, "tagNET_IN_RAWSTREAM_ATTACH_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_UAVINFO) == 24, "tagNET_IN_ATTACH_UAVINFO");
+
+struct tagNET_IN_SCADA_ATTACH_INFO;
+struct tagNET_OUT_SCADA_ATTACH_INFO;
+struct tagNET_IN_SCADA_START_FIND;
+struct tagNET_OUT_SCADA_START_FIND;
+struct tagNET_IN_SCADA_DO_FIND;
+struct tagNET_OUT_SCADA_DO_FIND;
+struct tagNET_IN_SCADA_GET_THRESHOLD;
+struct tagNET_OUT_SCADA_GET_THRESHOLD;
+struct tagNET_IN_SCADA_SET_THRESHOLD;
+struct tagNET_OUT_SCADA_SET_THRESHOLD;
+struct tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST;
+struct __NET_IN_ATTACH_VIDEOANALYSE_STATE;
+struct __NET_OUT_ATTACH_VIDEOANALYSE_STATE;
+struct tagNET_IN_SIM_CARD_FLUX_INFO;
+struct tagNET_OUT_SIM_CARD_FLUX_INFO;
+struct tagNET_IN_SNAP_BY_EVENT;
+struct tagNET_OUT_SNAP_BY_EVENT;
+struct tagNET_IN_REMOTECAMERA_ATTACH_INFO;
+struct tagNET_OUT_REMOTECAMERA_ATTACH_INFO;
+struct tagNET_IN_RAWSTREAM_ATTACH_INFO;
+struct tagNET_OUT_RAWSTREAM_ATTACH_INFO;
+struct tagNET_IN_ATTACH_UAVINFO;
+struct tagNET_OUT_ATTACH_UAVINFO;
+struct tagNET_IN_ATTACH_UAVPARAM;
+struct tagNET_OUT_ATTACH_UAVPARAM;
+struct tagNET_IN_ATTACH_UAVMISSION_STATE;
+struct tagNET_OUT_ATTACH_UAVMISSION_STATE;
+
+CLIENT_SDK_API LLONG CLIENT_SCADAAttachInfo(LLONG lLoginID, const struct tagNET_IN_SCADA_ATTACH_INFO* pInParam,
+                                            struct tagNET_OUT_SCADA_ATTACH_INFO* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SCADADetachInfo(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_StartFindSCADA(LLONG lLoginID, const struct tagNET_IN_SCADA_START_FIND* pInParam,
+                                           struct tagNET_OUT_SCADA_START_FIND* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DoFindSCADA(LLONG lFindHandle, const struct tagNET_IN_SCADA_DO_FIND* pInParam,
+                                       struct tagNET_OUT_SCADA_DO_FIND* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopFindSCADA(LLONG lFindHandle);
+CLIENT_SDK_API BOOL CLIENT_SCADAGetThreshold(LLONG lLoginID, const struct tagNET_IN_SCADA_GET_THRESHOLD* pInParam,
+                                             struct tagNET_OUT_SCADA_GET_THRESHOLD* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SCADASetThreshold(LLONG lLoginID, const struct tagNET_IN_SCADA_SET_THRESHOLD* pInParam,
+                                             struct tagNET_OUT_SCADA_SET_THRESHOLD* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SCADASetInfo(LLONG lLoginID, const struct tagNET_IN_SCADA_POINT_SET_INFO_LIST* pInParam,
+                                        struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_AttachVideoAnalyseState(LLONG lLoginID,
+                                                   const struct __NET_IN_ATTACH_VIDEOANALYSE_STATE* pstInParam,
+                                                   struct __NET_OUT_ATTACH_VIDEOANALYSE_STATE* pstOutParam,
+                                                   int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachVideoAnalyseState(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_GetSimCardFlux(LLONG lLoginID, const struct tagNET_IN_SIM_CARD_FLUX_INFO* pNetDataIn,
+                                          struct tagNET_OUT_SIM_CARD_FLUX_INFO* pNetDataOut, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SnapPictureByEvent(LLONG lLoginID, const struct tagNET_IN_SNAP_BY_EVENT* pInParam,
+                                              struct tagNET_OUT_SNAP_BY_EVENT* pOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachRemoteCameraState(LLONG lLoginID,
+                                                    const struct tagNET_IN_REMOTECAMERA_ATTACH_INFO* pInParam,
+                                                    struct tagNET_OUT_REMOTECAMERA_ATTACH_INFO* pOutParam,
+                                                    int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachRemoteCameraState(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachHeatMapRawStream(LLONG lLoginID,
+                                                   const struct tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
+                                                   struct tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachHeatMapRawStream(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachUAVInfo(LLONG lLoginID, const struct tagNET_IN_ATTACH_UAVINFO* pstuInParam,
+                                          struct tagNET_OUT_ATTACH_UAVINFO* pstuOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachUAVInfo(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachUAVParam(LLONG lLoginID, const struct tagNET_IN_ATTACH_UAVPARAM* pstuInParam,
+                                           struct tagNET_OUT_ATTACH_UAVPARAM* pstuOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachUAVParam(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachUAVMissonState(LLONG lLoginID,
+                                                 const struct tagNET_IN_ATTACH_UAVMISSION_STATE* pstuInParam,
+                                                 struct tagNET_OUT_ATTACH_UAVMISSION_STATE* pstuOutParam,
+                                                 int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DettachUAVMissonState(LLONG lAttachHandle);
+
+#endif /* STROVIN_DEVICESDK_POINTSTATESDK_H */

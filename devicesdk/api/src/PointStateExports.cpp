@@ -1,0 +1,211 @@
+// SCADA points, a channel's video-analysis state, SIM flux and event
+// snapshots, run by the intelligent-device module; the traffic-camera
+// state, raw heat-map and drone subscriptions, run by device control.
+#include "control/DevControl.h"
+#include "intelligent/IntelligentDevice.h"
+
+#include "InstalledModule.h"
+#include "LoginVariants.h"
+#include "Modules.h"
+
+using apiframe::AsBool;
+using apiframe::AsHandle;
+using apiframe::AsVerdict;
+using apiframe::Direct;
+using apimodules::Control;
+using variant::Refusal;
+
+namespace {
+
+CIntelligentDevice& intelligent()
+{
+    return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice);
+}
+
+} // namespace
+
+#define POINT_ENTRY_AT(level, name, handle, in, out, wait)                                                    \
+    API_LOG(level, 0, "Enter " name ". [" #handle "=%ld, " #in "=%p, " #out "=%p, " #wait "=%d.]", handle,    \
+            static_cast<const void*>(in), static_cast<const void*>(out), wait)
+#define POINT_ENTRY(name, handle, in, out, wait) POINT_ENTRY_AT(LOG_LEVEL_INFO, name, handle, in, out, wait)
+#define HANDLE_ENTRY(name, handle) API_ENTER("Enter " name ". [" #handle "=%ld.]", handle)
+
+CLIENT_SDK_API LLONG CLIENT_SCADAAttachInfo(LLONG lLoginID, const tagNET_IN_SCADA_ATTACH_INFO* pInParam,
+                                            tagNET_OUT_SCADA_ATTACH_INFO* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_SCADAAttachInfo", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_SCADAAttachInfo"), lLoginID, [&] {
+        return intelligent().SCADAAttachInfo(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SCADADetachInfo(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_SCADADetachInfo", lAttachHandle);
+    return Direct<AsVerdict>(API_CALL("CLIENT_SCADADetachInfo"),
+                             [&] { return intelligent().SCADADetachInfo(lAttachHandle); });
+}
+
+CLIENT_SDK_API LLONG CLIENT_StartFindSCADA(LLONG lLoginID, const tagNET_IN_SCADA_START_FIND* pInParam,
+                                           tagNET_OUT_SCADA_START_FIND* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_StartFindSCADA", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnLogin<AsHandle>(API_CALL("CLIENT_StartFindSCADA"), lLoginID, Refusal::Traced, [&] {
+        return intelligent().StartFindSCADA(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+// Pages are fetched often, so both lines stay at the debug level.
+CLIENT_SDK_API BOOL CLIENT_DoFindSCADA(LLONG lFindHandle, const tagNET_IN_SCADA_DO_FIND* pInParam,
+                                       tagNET_OUT_SCADA_DO_FIND* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY_AT(LOG_LEVEL_DEBUG, "CLIENT_DoFindSCADA", lFindHandle, pInParam, pOutParam, nWaitTime);
+    return Direct<AsBool>(apiframe::Call{"CLIENT_DoFindSCADA", __LINE__, LOG_LEVEL_DEBUG},
+                          [&] { return intelligent().DoFindSCADA(lFindHandle, pInParam, pOutParam, nWaitTime); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopFindSCADA(LLONG lFindHandle)
+{
+    HANDLE_ENTRY("CLIENT_StopFindSCADA", lFindHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_StopFindSCADA"), [&] { return intelligent().StopFindSCADA(lFindHandle); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SCADAGetThreshold(LLONG lLoginID, const tagNET_IN_SCADA_GET_THRESHOLD* pInParam,
+                                             tagNET_OUT_SCADA_GET_THRESHOLD* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_SCADAGetThreshold", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnLogin<AsBool>(API_CALL("CLIENT_SCADAGetThreshold"), lLoginID, Refusal::Traced, [&] {
+        return intelligent().SCADAGetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SCADASetThreshold(LLONG lLoginID, const tagNET_IN_SCADA_SET_THRESHOLD* pInParam,
+                                             tagNET_OUT_SCADA_SET_THRESHOLD* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_SCADASetThreshold", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnLogin<AsBool>(API_CALL("CLIENT_SCADASetThreshold"), lLoginID, Refusal::Traced, [&] {
+        return intelligent().SCADASetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SCADASetInfo(LLONG lLoginID, const tagNET_IN_SCADA_POINT_SET_INFO_LIST* pInParam,
+                                        tagNET_OUT_SCADA_POINT_SET_INFO_LIST* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_SCADASetInfo", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsBool>(API_CALL("CLIENT_SCADASetInfo"), lLoginID, [&] {
+        return intelligent().SCADASetInfo(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_AttachVideoAnalyseState(LLONG lLoginID, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* pstInParam,
+                                                   __NET_OUT_ATTACH_VIDEOANALYSE_STATE* pstOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachVideoAnalyseState", lLoginID, pstInParam, pstOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsBool>(API_CALL("CLIENT_AttachVideoAnalyseState"), lLoginID, [&] {
+        return intelligent().AttachVideoAnalyseState(lLoginID, pstInParam, pstOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DetachVideoAnalyseState(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DetachVideoAnalyseState", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachVideoAnalyseState"),
+                          [&] { return intelligent().DettachVideoAnalyseState(lAttachHandle); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetSimCardFlux(LLONG lLoginID, const tagNET_IN_SIM_CARD_FLUX_INFO* pNetDataIn,
+                                          tagNET_OUT_SIM_CARD_FLUX_INFO* pNetDataOut, int nWaitTime)
+{
+    POINT_ENTRY_AT(LOG_LEVEL_DEBUG, "CLIENT_GetSimCardFlux", lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+    return variant::OnRefusedLogin<AsBool>(apiframe::Call{"CLIENT_GetSimCardFlux", __LINE__, LOG_LEVEL_DEBUG},
+                                           lLoginID, [&] {
+        return intelligent().GetSimCardFlux(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SnapPictureByEvent(LLONG lLoginID, const tagNET_IN_SNAP_BY_EVENT* pInParam,
+                                              tagNET_OUT_SNAP_BY_EVENT* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_SnapPictureByEvent", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnRefusedLogin<AsBool>(API_CALL("CLIENT_SnapPictureByEvent"), lLoginID, [&] {
+        return intelligent().SnapPictureByEvent(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API LLONG CLIENT_AttachRemoteCameraState(LLONG lLoginID, const tagNET_IN_REMOTECAMERA_ATTACH_INFO* pInParam,
+                                                    tagNET_OUT_REMOTECAMERA_ATTACH_INFO* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachRemoteCameraState", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachRemoteCameraState"), lLoginID, [&] {
+        return Control().AttachRemoteCameraState(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DetachRemoteCameraState(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DetachRemoteCameraState", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachRemoteCameraState"),
+                          [&] { return Control().DetachRemoteCameraState(lAttachHandle); });
+}
+
+CLIENT_SDK_API LLONG CLIENT_AttachHeatMapRawStream(LLONG lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
+                                                   tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachHeatMapRawStream", lLoginID, pInParam, pOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachHeatMapRawStream"), lLoginID, [&] {
+        return Control().AttachHeatMapRawStream(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DetachHeatMapRawStream(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DetachHeatMapRawStream", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachHeatMapRawStream"),
+                          [&] { return Control().DetachHeatMapRawStream(lAttachHandle); });
+}
+
+CLIENT_SDK_API LLONG CLIENT_AttachUAVInfo(LLONG lLoginID, const tagNET_IN_ATTACH_UAVINFO* pstuInParam,
+                                          tagNET_OUT_ATTACH_UAVINFO* pstuOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachUAVInfo", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVInfo"), lLoginID, [&] {
+        return Control().AttachUAVInfo(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DetachUAVInfo(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DetachUAVInfo", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachUAVInfo"), [&] { return Control().DetachUAVInfo(lAttachHandle); });
+}
+
+CLIENT_SDK_API LLONG CLIENT_AttachUAVParam(LLONG lLoginID, const tagNET_IN_ATTACH_UAVPARAM* pstuInParam,
+                                           tagNET_OUT_ATTACH_UAVPARAM* pstuOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachUAVParam", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVParam"), lLoginID, [&] {
+        return Control().AttachUAVParam(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DetachUAVParam(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DetachUAVParam", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DetachUAVParam"), [&] { return Control().DetachUAVParam(lAttachHandle); });
+}
+
+CLIENT_SDK_API LLONG CLIENT_AttachUAVMissonState(LLONG lLoginID, const tagNET_IN_ATTACH_UAVMISSION_STATE* pstuInParam,
+                                                 tagNET_OUT_ATTACH_UAVMISSION_STATE* pstuOutParam, int nWaitTime)
+{
+    POINT_ENTRY("CLIENT_AttachUAVMissonState", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVMissonState"), lLoginID, [&] {
+        return Control().AttachUAVMissionState(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DettachUAVMissonState(LLONG lAttachHandle)
+{
+    HANDLE_ENTRY("CLIENT_DettachUAVMissonState", lAttachHandle);
+    return Direct<AsBool>(API_CALL("CLIENT_DettachUAVMissonState"),
+                          [&] { return Control().DetachUAVMissionState(lAttachHandle); });
+}

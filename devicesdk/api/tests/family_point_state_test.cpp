@@ -1,0 +1,233 @@
+// The SCADA point, video-analysis state, SIM flux, event snapshot and
+// traffic-camera, heat-map and drone subscription exports: refused logins
+// and handles row by row with the login's use given back, the bridge's
+// refusals, and a SCADA search against the stand-in device.
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <future>
+#include <vector>
+
+#include "ApiTestSupport.h"
+#include "ScriptedDevice.h"
+#include "SpawnedProcess.h"
+#include "intelligent/ScadaTypes.h"
+
+using apitest::hex;
+
+namespace {
+
+// The login the bridge test's link-time wrap makes the bridge claim.
+const LLONG kBridgeOwnedLogin = static_cast<LLONG>(0x5a5a00000000a5a5LL);
+const int kWaitMs = 3000;
+
+// Room for any record these calls name; checks before the module never read it.
+template <class T>
+T* scratch()
+{
+    alignas(16) static char bytes[1 << 16];
+    return reinterpret_cast<T*>(bytes);
+}
+
+struct Row {
+    const char* name;
+    std::function<long(LLONG)> call;
+};
+
+std::vector<Row> loginRows()
+{
+    return {
+        {"CLIENT_SCADAAttachInfo", [](LLONG h) { return long(CLIENT_SCADAAttachInfo(h, scratch<tagNET_IN_SCADA_ATTACH_INFO>(), scratch<tagNET_OUT_SCADA_ATTACH_INFO>(), 10)); }},
+        {"CLIENT_StartFindSCADA", [](LLONG h) { return long(CLIENT_StartFindSCADA(h, scratch<tagNET_IN_SCADA_START_FIND>(), scratch<tagNET_OUT_SCADA_START_FIND>(), 10)); }},
+        {"CLIENT_SCADAGetThreshold", [](LLONG h) { return long{CLIENT_SCADAGetThreshold(h, scratch<tagNET_IN_SCADA_GET_THRESHOLD>(), scratch<tagNET_OUT_SCADA_GET_THRESHOLD>(), 10)}; }},
+        {"CLIENT_SCADASetThreshold", [](LLONG h) { return long{CLIENT_SCADASetThreshold(h, scratch<tagNET_IN_SCADA_SET_THRESHOLD>(), scratch<tagNET_OUT_SCADA_SET_THRESHOLD>(), 10)}; }},
+        {"CLIENT_SCADASetInfo", [](LLONG h) { return long{CLIENT_SCADASetInfo(h, scratch<tagNET_IN_SCADA_POINT_SET_INFO_LIST>(), scratch<tagNET_OUT_SCADA_POINT_SET_INFO_LIST>(), 10)}; }},
+        {"CLIENT_AttachVideoAnalyseState", [](LLONG h) { return long{CLIENT_AttachVideoAnalyseState(h, scratch<__NET_IN_ATTACH_VIDEOANALYSE_STATE>(), scratch<__NET_OUT_ATTACH_VIDEOANALYSE_STATE>(), 10)}; }},
+        {"CLIENT_GetSimCardFlux", [](LLONG h) { return long{CLIENT_GetSimCardFlux(h, scratch<tagNET_IN_SIM_CARD_FLUX_INFO>(), scratch<tagNET_OUT_SIM_CARD_FLUX_INFO>(), 10)}; }},
+        {"CLIENT_SnapPictureByEvent", [](LLONG h) { return long{CLIENT_SnapPictureByEvent(h, scratch<tagNET_IN_SNAP_BY_EVENT>(), scratch<tagNET_OUT_SNAP_BY_EVENT>(), 10)}; }},
+        {"CLIENT_AttachRemoteCameraState", [](LLONG h) { return long(CLIENT_AttachRemoteCameraState(h, scratch<tagNET_IN_REMOTECAMERA_ATTACH_INFO>(), scratch<tagNET_OUT_REMOTECAMERA_ATTACH_INFO>(), 10)); }},
+        {"CLIENT_AttachHeatMapRawStream", [](LLONG h) { return long(CLIENT_AttachHeatMapRawStream(h, scratch<tagNET_IN_RAWSTREAM_ATTACH_INFO>(), scratch<tagNET_OUT_RAWSTREAM_ATTACH_INFO>(), 10)); }},
+        {"CLIENT_AttachUAVInfo", [](LLONG h) { return long(CLIENT_AttachUAVInfo(h, scratch<tagNET_IN_ATTACH_UAVINFO>(), scratch<tagNET_OUT_ATTACH_UAVINFO>(), 10)); }},
+        {"CLIENT_AttachUAVParam", [](LLONG h) { return long(CLIENT_AttachUAVParam(h, scratch<tagNET_IN_ATTACH_UAVPARAM>(), scratch<tagNET_OUT_ATTACH_UAVPARAM>(), 10)); }},
+        {"CLIENT_AttachUAVMissonState", [](LLONG h) { return long(CLIENT_AttachUAVMissonState(h, scratch<tagNET_IN_ATTACH_UAVMISSION_STATE>(), scratch<tagNET_OUT_ATTACH_UAVMISSION_STATE>(), 10)); }},
+    };
+}
+
+std::vector<Row> handleRows()
+{
+    return {
+        {"CLIENT_SCADADetachInfo", [](LLONG h) { return long{CLIENT_SCADADetachInfo(h)}; }},
+        {"CLIENT_DoFindSCADA",
+         [](LLONG h) {
+             tagNET_SCADA_POINT_BY_ID_INFO point{};
+             point.dwSize = sizeof point;
+             tagNET_IN_SCADA_DO_FIND in{sizeof in, 0, 1};
+             tagNET_OUT_SCADA_DO_FIND out{sizeof out, 0, &point, 1};
+             return long{CLIENT_DoFindSCADA(h, &in, &out, 10)};
+         }},
+        {"CLIENT_StopFindSCADA", [](LLONG h) { return long{CLIENT_StopFindSCADA(h)}; }},
+        {"CLIENT_DetachVideoAnalyseState", [](LLONG h) { return long{CLIENT_DetachVideoAnalyseState(h)}; }},
+        {"CLIENT_DetachRemoteCameraState", [](LLONG h) { return long{CLIENT_DetachRemoteCameraState(h)}; }},
+        {"CLIENT_DetachHeatMapRawStream", [](LLONG h) { return long{CLIENT_DetachHeatMapRawStream(h)}; }},
+        {"CLIENT_DetachUAVInfo", [](LLONG h) { return long{CLIENT_DetachUAVInfo(h)}; }},
+        {"CLIENT_DetachUAVParam", [](LLONG h) { return long{CLIENT_DetachUAVParam(h)}; }},
+        {"CLIENT_DettachUAVMissonState", [](LLONG h) { return long{CLIENT_DettachUAVMissonState(h)}; }},
+    };
+}
+
+// The search's replies: a token and two points.
+void answerScadaSearch(devsdktest::ScriptedDevice& script)
+{
+    script.answerJson("SCADA.startFind", R"({"result": true, "params": {"token": 12, "totalCount": 2}})");
+    script.answerJson("SCADA.doFind", R"({"result": true, "params": {"found": 2, "info": [)"
+                                      R"({"Type": "YC", "ID": "p0"}, {"Type": "YC", "ID": "p1"}]}})");
+    script.answerJson("SCADA.stopFind", R"({"result": true})");
+    script.offer({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"});
+}
+
+// A logout that waits means a refused call kept its use of the login.
+void logoutDoesNotWait(LLONG login)
+{
+    auto done = std::async(std::launch::async, [login] { return CLIENT_Logout(login); });
+    if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "the logout still waits: a refused call kept its use of the login";
+        std::_Exit(1);
+    }
+    EXPECT_TRUE(done.get());
+}
+
+} // namespace
+
+TEST(FamilyPointState, ZeroUnknownAndLoggedOutLoginsAreRefused)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice gone;
+    const LLONG loggedOut = sdk.Login(gone);
+    ASSERT_NE(0, loggedOut);
+    ASSERT_TRUE(CLIENT_Logout(loggedOut));
+    int never = 0;
+    const LLONG unknown = reinterpret_cast<LLONG>(&never);
+    for (const Row& row : loginRows()) {
+        for (const LLONG handle : {LLONG{0}, unknown, loggedOut}) {
+            SCOPED_TRACE(std::string(row.name) + " " + apitest::pointerText(handle));
+            g_Manager.SetLastError(0);
+            sdk.NewLog();
+            EXPECT_EQ(0, row.call(handle));
+            EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError()));
+            const std::string log = sdk.NewLog();
+            // The flux lines are debug lines, below the level the session logs.
+            if (std::string(row.name) == "CLIENT_GetSimCardFlux") continue;
+            EXPECT_NE(std::string::npos, log.find(std::string("Enter ") + row.name + ". ["));
+            EXPECT_NE(std::string::npos, log.find("Invalid login handle:"));
+        }
+    }
+}
+
+TEST(FamilyPointState, UnknownSubscriptionAndSearchHandlesAreRefused)
+{
+    apitest::Session sdk;
+    int never = 0;
+    const LLONG unknown = reinterpret_cast<LLONG>(&never);
+    for (const Row& row : handleRows()) {
+        g_Manager.SetLastError(0);
+        EXPECT_EQ(FALSE, row.call(unknown)) << row.name;
+        EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError())) << row.name;
+    }
+}
+
+TEST(FamilyPointState, BridgeLoginsAreTurnedAwayAsEachFunctionSays)
+{
+    apitest::Session sdk;
+    const struct {
+        const char* name;
+        unsigned int lastError;
+        bool traced; // "Invalid login handle:%p" before the refusal
+    } expected[] = {
+        {"CLIENT_SCADAAttachInfo", 0x80000004, true},    {"CLIENT_StartFindSCADA", 0x80000017, true},
+        {"CLIENT_SCADAGetThreshold", 0x80000017, true},  {"CLIENT_SCADASetThreshold", 0x80000017, true},
+        {"CLIENT_SCADASetInfo", 0x80000004, true},       {"CLIENT_AttachVideoAnalyseState", 0x80000004, true},
+        {"CLIENT_GetSimCardFlux", 0x80000017, false},    {"CLIENT_SnapPictureByEvent", 0x80000017, false},
+        {"CLIENT_AttachRemoteCameraState", 0x80000004, true}, {"CLIENT_AttachHeatMapRawStream", 0x80000004, true},
+        {"CLIENT_AttachUAVInfo", 0x80000004, true},      {"CLIENT_AttachUAVParam", 0x80000004, true},
+        {"CLIENT_AttachUAVMissonState", 0x80000004, true},
+    };
+    const std::vector<Row> rows = loginRows();
+    ASSERT_EQ(std::size(expected), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        ASSERT_STREQ(expected[i].name, rows[i].name);
+        g_Manager.SetLastError(0);
+        sdk.NewLog();
+        EXPECT_EQ(0, rows[i].call(kBridgeOwnedLogin));
+        EXPECT_EQ(hex(expected[i].lastError), hex(CLIENT_GetLastError()));
+        const bool traced = sdk.NewLog().find("Invalid login handle:0x5a5a00000000a5a5") != std::string::npos;
+        EXPECT_EQ(expected[i].traced, traced);
+    }
+}
+
+TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    answerScadaSearch(script);
+    script.start();
+
+    tagNET_IN_SCADA_START_FIND in{};
+    in.dwSize = sizeof in;
+    strcpy(in.szDeviceID, "dev");
+    tagNET_OUT_SCADA_START_FIND out{sizeof out, 0};
+    const LLONG find = CLIENT_StartFindSCADA(login, &in, &out, kWaitMs);
+    ASSERT_NE(0, find) << hex(CLIENT_GetLastError());
+    EXPECT_EQ(2, out.nTotalCount);
+
+    std::vector<tagNET_SCADA_POINT_BY_ID_INFO> found(4);
+    for (auto& record : found) record.dwSize = sizeof record;
+    tagNET_IN_SCADA_DO_FIND page{sizeof page, 0, 4};
+    tagNET_OUT_SCADA_DO_FIND pageOut{sizeof pageOut, 0, found.data(), 4};
+    sdk.NewLog();
+    EXPECT_TRUE(CLIENT_DoFindSCADA(find, &page, &pageOut, kWaitMs)) << hex(CLIENT_GetLastError());
+    EXPECT_EQ(std::string::npos, sdk.NewLog().find("CLIENT_DoFindSCADA")) << "its lines are debug lines";
+    EXPECT_EQ(2, pageOut.nRetNum);
+    EXPECT_STREQ("p1", found[1].szID);
+    EXPECT_EQ(12u, script.sentOf("SCADA.doFind").at(0).first["params"]["token"].asUInt());
+
+    EXPECT_TRUE(CLIENT_StopFindSCADA(find));
+    EXPECT_EQ(1u, script.sentOf("SCADA.stopFind").size());
+    g_Manager.SetLastError(0);
+    EXPECT_FALSE(CLIENT_DoFindSCADA(find, &page, &pageOut, kWaitMs)) << "a stopped search";
+    EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError()));
+
+    // Refusals after the login was found give its use back.
+    g_Manager.SetLastError(0);
+    EXPECT_FALSE(CLIENT_AttachVideoAnalyseState(login, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
+    EXPECT_EQ(0, CLIENT_AttachUAVInfo(login, nullptr, nullptr, kWaitMs));
+    logoutDoesNotWait(login);
+}
+
+// A C program using only the exported header and libstrovin: what the
+// device received, in order.
+TEST(FamilyPointState, CallerInCRunsAScadaSearch)
+{
+    devsdktest::FakeDevice fake;
+    const std::string log = ::testing::TempDir() + "point_state_calls.log";
+    MediaTools::SpawnedProcess program({POINT_STATE_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    ASSERT_TRUE(program.running());
+    fake.serveLogin(apitest::newerDeviceLogin());
+    devsdktest::ScriptedDevice script(fake);
+    answerScadaSearch(script);
+    script.start();
+    const int status = program.waitExit(60);
+    std::ifstream err(log);
+    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0, status) << said;
+    std::vector<std::string> methods;
+    for (const std::string& m : script.methods())
+        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ((std::vector<std::string>{"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"}), methods);
+}
