@@ -132,80 +132,32 @@ CLIENT_SDK_API BOOL CLIENT_SnapPictureByEvent(LLONG lLoginID, const tagNET_IN_SN
     });
 }
 
-CLIENT_SDK_API LLONG CLIENT_AttachRemoteCameraState(LLONG lLoginID, const tagNET_IN_REMOTECAMERA_ATTACH_INFO* pInParam,
-                                                    tagNET_OUT_REMOTECAMERA_ATTACH_INFO* pOutParam, int nWaitTime)
-{
-    POINT_ENTRY("CLIENT_AttachRemoteCameraState", lLoginID, pInParam, pOutParam, nWaitTime);
-    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachRemoteCameraState"), lLoginID, [&] {
-        return Control().AttachRemoteCameraState(lLoginID, pInParam, pOutParam, nWaitTime);
-    });
-}
+// A device-control subscription: the attach checks the manager's login and
+// answers the holder as handle; the detach takes the handle unchecked.
+#define CONTROL_SUBSCRIPTION_EXPORTS(attach, detach, In, Out, in, out, attachOp, detachOp)                     \
+    CLIENT_SDK_API LLONG CLIENT_##attach(LLONG lLoginID, const In* in, Out* out, int nWaitTime)                   \
+    {                                                                                                           \
+        POINT_ENTRY("CLIENT_" #attach, lLoginID, in, out, nWaitTime);                                           \
+        return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_" #attach), lLoginID, [&] {                   \
+            return Control().attachOp(lLoginID, in, out, nWaitTime);                                            \
+        });                                                                                                     \
+    }                                                                                                           \
+    CLIENT_SDK_API BOOL CLIENT_##detach(LLONG lAttachHandle)                                                    \
+    {                                                                                                           \
+        HANDLE_ENTRY("CLIENT_" #detach, lAttachHandle);                                                         \
+        return Direct<AsBool>(API_CALL("CLIENT_" #detach), [&] { return Control().detachOp(lAttachHandle); }); \
+    }
 
-CLIENT_SDK_API BOOL CLIENT_DetachRemoteCameraState(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachRemoteCameraState", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DetachRemoteCameraState"),
-                          [&] { return Control().DetachRemoteCameraState(lAttachHandle); });
-}
-
-CLIENT_SDK_API LLONG CLIENT_AttachHeatMapRawStream(LLONG lLoginID, const tagNET_IN_RAWSTREAM_ATTACH_INFO* pInParam,
-                                                   tagNET_OUT_RAWSTREAM_ATTACH_INFO* pOutParam, int nWaitTime)
-{
-    POINT_ENTRY("CLIENT_AttachHeatMapRawStream", lLoginID, pInParam, pOutParam, nWaitTime);
-    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachHeatMapRawStream"), lLoginID, [&] {
-        return Control().AttachHeatMapRawStream(lLoginID, pInParam, pOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DetachHeatMapRawStream(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachHeatMapRawStream", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DetachHeatMapRawStream"),
-                          [&] { return Control().DetachHeatMapRawStream(lAttachHandle); });
-}
-
-CLIENT_SDK_API LLONG CLIENT_AttachUAVInfo(LLONG lLoginID, const tagNET_IN_ATTACH_UAVINFO* pstuInParam,
-                                          tagNET_OUT_ATTACH_UAVINFO* pstuOutParam, int nWaitTime)
-{
-    POINT_ENTRY("CLIENT_AttachUAVInfo", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVInfo"), lLoginID, [&] {
-        return Control().AttachUAVInfo(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DetachUAVInfo(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachUAVInfo", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DetachUAVInfo"), [&] { return Control().DetachUAVInfo(lAttachHandle); });
-}
-
-CLIENT_SDK_API LLONG CLIENT_AttachUAVParam(LLONG lLoginID, const tagNET_IN_ATTACH_UAVPARAM* pstuInParam,
-                                           tagNET_OUT_ATTACH_UAVPARAM* pstuOutParam, int nWaitTime)
-{
-    POINT_ENTRY("CLIENT_AttachUAVParam", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVParam"), lLoginID, [&] {
-        return Control().AttachUAVParam(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DetachUAVParam(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_DetachUAVParam", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DetachUAVParam"), [&] { return Control().DetachUAVParam(lAttachHandle); });
-}
-
-CLIENT_SDK_API LLONG CLIENT_AttachUAVMissonState(LLONG lLoginID, const tagNET_IN_ATTACH_UAVMISSION_STATE* pstuInParam,
-                                                 tagNET_OUT_ATTACH_UAVMISSION_STATE* pstuOutParam, int nWaitTime)
-{
-    POINT_ENTRY("CLIENT_AttachUAVMissonState", lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_AttachUAVMissonState"), lLoginID, [&] {
-        return Control().AttachUAVMissionState(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
-    });
-}
-
-CLIENT_SDK_API BOOL CLIENT_DettachUAVMissonState(LLONG lAttachHandle)
-{
-    HANDLE_ENTRY("CLIENT_DettachUAVMissonState", lAttachHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_DettachUAVMissonState"),
-                          [&] { return Control().DetachUAVMissionState(lAttachHandle); });
-}
+CONTROL_SUBSCRIPTION_EXPORTS(AttachRemoteCameraState, DetachRemoteCameraState, tagNET_IN_REMOTECAMERA_ATTACH_INFO,
+                             tagNET_OUT_REMOTECAMERA_ATTACH_INFO, pInParam, pOutParam, AttachRemoteCameraState,
+                             DetachRemoteCameraState)
+CONTROL_SUBSCRIPTION_EXPORTS(AttachHeatMapRawStream, DetachHeatMapRawStream, tagNET_IN_RAWSTREAM_ATTACH_INFO,
+                             tagNET_OUT_RAWSTREAM_ATTACH_INFO, pInParam, pOutParam, AttachHeatMapRawStream,
+                             DetachHeatMapRawStream)
+CONTROL_SUBSCRIPTION_EXPORTS(AttachUAVInfo, DetachUAVInfo, tagNET_IN_ATTACH_UAVINFO, tagNET_OUT_ATTACH_UAVINFO,
+                             pstuInParam, pstuOutParam, AttachUAVInfo, DetachUAVInfo)
+CONTROL_SUBSCRIPTION_EXPORTS(AttachUAVParam, DetachUAVParam, tagNET_IN_ATTACH_UAVPARAM, tagNET_OUT_ATTACH_UAVPARAM,
+                             pstuInParam, pstuOutParam, AttachUAVParam, DetachUAVParam)
+CONTROL_SUBSCRIPTION_EXPORTS(AttachUAVMissonState, DettachUAVMissonState, tagNET_IN_ATTACH_UAVMISSION_STATE,
+                             tagNET_OUT_ATTACH_UAVMISSION_STATE, pstuInParam, pstuOutParam, AttachUAVMissionState,
+                             DetachUAVMissionState)
