@@ -142,11 +142,13 @@ CLIENT_SDK_API BOOL CLIENT_CloseRegConnect(LLONG lHandle, char* pchDevIP, uint16
     });
 }
 
-// The outside library would open and close a log of its own with the same
-// settings whatever the manager answered; absent here, nothing more is done.
+// The bridge opens and closes a log of its own with the same settings
+// whatever the manager answered; the caller reads the manager's answer, so
+// its failure code is stored after the bridge had its turn.
 CLIENT_SDK_API BOOL CLIENT_LogOpen(tagLogSetPrintInfo* pLogInfo)
 {
     const int r = g_Manager.LogOpen(pLogInfo);
+    g_AVDuzADEMgr.LogOpen(pLogInfo);
     if (r != 0) g_Manager.SetLastError(static_cast<unsigned int>(r));
     return r == 0 ? TRUE : FALSE;
 }
@@ -154,6 +156,7 @@ CLIENT_SDK_API BOOL CLIENT_LogOpen(tagLogSetPrintInfo* pLogInfo)
 CLIENT_SDK_API BOOL CLIENT_LogClose(void)
 {
     const int r = g_Manager.LogClose();
+    g_AVDuzADEMgr.LogClose();
     if (r != 0) g_Manager.SetLastError(static_cast<unsigned int>(r));
     return r == 0 ? TRUE : FALSE;
 }

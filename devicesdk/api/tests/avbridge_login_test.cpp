@@ -3,6 +3,8 @@
 // port, and the login goes on through the library on that port.
 #include <future>
 
+#include <unistd.h>
+
 #include "ApiTestSupport.h"
 #include "BridgeBound.h"
 #include "avbridge/AVDuzADEMgr.h"
@@ -110,3 +112,25 @@ TEST(DevSdkApiBridgeLogin, AnAsynchronousStartReportsItsOutcomeToTheCallersCallb
 }
 
 } // namespace
+
+// The SDK's log and the library's open and close together; a refusal of the
+// manager stays the error the caller reads.
+TEST(DevSdkApiBridgeLogin, LogOpenAndCloseReachTheLibraryToo)
+{
+    apitest::Session sdk;
+    FakeAVControl control;
+    BridgeBound bound(&control);
+    const std::string path = ::testing::TempDir() + "bridge_log_" + std::to_string(getpid()) + ".log";
+    tagLogSetPrintInfo settings{};
+    settings.dwSize = sizeof settings;
+    settings.bSetFilePath = 1;
+    snprintf(settings.szLogFilePath, sizeof settings.szLogFilePath, "%s", path.c_str());
+    EXPECT_TRUE(CLIENT_LogOpen(&settings));
+    EXPECT_EQ(control.logOpens, 1);
+    EXPECT_TRUE(CLIENT_LogClose());
+    EXPECT_EQ(control.logCloses, 1);
+    g_Manager.SetLastError(0);
+    EXPECT_FALSE(CLIENT_LogOpen(nullptr));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    unlink(path.c_str());
+}
