@@ -188,9 +188,16 @@ typedef struct tagNET_IN_BUS_DISPATCH_WORK_PLAN {
     tagNET_BUS_WORK_PLAN stuPlan;
 } tagNET_IN_BUS_DISPATCH_WORK_PLAN;
 
+/* The self-check query takes nothing but its size. */
+typedef struct tagNET_IN_GET_SELTCHECK_INFO {
+    uint32_t dwSize;
+} tagNET_IN_GET_SELTCHECK_INFO;
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_GET_SELTCHECK_INFO) == 4, "tagNET_IN_GET_SELTCHECK_INFO");
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-struct tagNET_IN_GET_SELTCHECK_INFO;
+typedef struct tagNET_IN_GET_SELTCHECK_INFO tagNET_IN_GET_SELTCHECK_INFO;
 typedef struct __NET_SELFCHECK_INFO NET_SELFCHECK_INFO;
 
 /* The element count is dwOutBufferSize (dwInBufferSize) divided by the first

@@ -30,9 +30,62 @@ typedef struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD {
     int nRecordNo;
 } tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 
+/* One right of a red-list vehicle: type 0 unknown, 1 open the gate. */
+typedef struct tagNET_AUTHORITY_TYPE {
+    uint32_t dwSize;
+    int emAuthorityType;
+    BOOL bAuthorityEnable;
+} tagNET_AUTHORITY_TYPE;
+
+/* A vehicle of the red list (with its rights) or the black list (with its
+ * control type); nRecNo is the device's, read only. */
+typedef struct tagNET_TRAFFIC_LIST_RECORD {
+    uint32_t dwSize;
+    int nRecNo;
+    char szMasterOfCar[16];
+    char szPlateNumber[32];
+    int emPlateType;
+    int emPlateColor;
+    int emVehicleType;
+    int emVehicleColor;
+    NET_TIME stuBeginTime;
+    NET_TIME stuCancelTime;
+    int nAuthorityNum; /* entries used of stuAuthorityTypes */
+    tagNET_AUTHORITY_TYPE stuAuthorityTypes[16];
+    int emControlType;
+} tagNET_TRAFFIC_LIST_RECORD;
+
+/* The operate blocks: insert and update carry the record, remove its
+ * number. */
+typedef struct NET_INSERT_RECORD_INFO {
+    uint32_t dwSize;
+    tagNET_TRAFFIC_LIST_RECORD* pRecordInfo;
+} NET_INSERT_RECORD_INFO;
+
+typedef struct NET_UPDATE_RECORD_INFO {
+    uint32_t dwSize;
+    tagNET_TRAFFIC_LIST_RECORD* pRecordInfo;
+} NET_UPDATE_RECORD_INFO;
+
+typedef struct NET_REMOVE_RECORD_INFO {
+    uint32_t dwSize;
+    int nRecordNo;
+} NET_REMOVE_RECORD_INFO;
+
+/* emOperateType 0 insert, 1 update, 2 remove, with the block of that
+ * operation at pstOperateInfo; emRecordType 1 red list, 2 black list. */
+typedef struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
+    uint32_t dwSize;
+    int emOperateType;
+    int emRecordType;
+    void* pstOperateInfo;
+} tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
+
 CLIENT_SDK_ASSERT(sizeof(__NET_FINDING_JUMP_OPTION_INFO) == 8, "__NET_FINDING_JUMP_OPTION_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD) == 264, "tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD) == 8, "tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD");
+CLIENT_SDK_ASSERT(sizeof(tagNET_AUTHORITY_TYPE) == 12, "tagNET_AUTHORITY_TYPE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_TRAFFIC_LIST_RECORD) == 320, "tagNET_TRAFFIC_LIST_RECORD");
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
@@ -43,6 +96,11 @@ typedef struct __NET_IN_SNAPSHOT __NET_IN_SNAPSHOT;
 typedef struct __NET_OUT_SNAPSHOT __NET_OUT_SNAPSHOT;
 typedef struct __NET_IN_FORCELIGHTSTATE __NET_IN_FORCELIGHTSTATE;
 typedef struct __NET_OUT_FORCELIGHTSTATE __NET_OUT_FORCELIGHTSTATE;
+typedef struct tagNET_AUTHORITY_TYPE tagNET_AUTHORITY_TYPE;
+typedef struct tagNET_TRAFFIC_LIST_RECORD tagNET_TRAFFIC_LIST_RECORD;
+typedef struct NET_INSERT_RECORD_INFO NET_INSERT_RECORD_INFO;
+typedef struct NET_UPDATE_RECORD_INFO NET_UPDATE_RECORD_INFO;
+typedef struct NET_REMOVE_RECORD_INFO NET_REMOVE_RECORD_INFO;
 typedef struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
 typedef struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 

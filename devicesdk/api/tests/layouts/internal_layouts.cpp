@@ -70,6 +70,10 @@
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
+#include "events/ReqIntelliTracker.h"
+#include "intelligent/StatisticsTypes.h"
+#include "intelligent/TemplateImageTypes.h"
+#include "intelligent/VideoDiagnosisTypes.h"
 
 #include "SdkTypes.h"
 

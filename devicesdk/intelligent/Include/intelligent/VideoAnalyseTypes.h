@@ -1,9 +1,11 @@
 // The records of a device's video-analysis service: the seven named
-// operations' inputs and outputs, the template images, and the start and
-// stop controls.
+// operations' inputs and outputs and the start and stop controls, with the
+// template images' records.
 #pragma once
 
 #include <cstdint>
+
+#include "intelligent/TemplateImageTypes.h"
 
 struct tagNET_VA_POINT {
     int16_t nx;
@@ -106,40 +108,6 @@ struct tagNET_OUT_SET_PTZ_PRESET_STATUS {
     uint32_t dwSize;
 };
 
-struct tagQX_PIC_INFO_EXX {
-    uint32_t dwSize;
-    char szFilePath[256];
-    uint32_t dwOffSet;
-    uint32_t dwFileLenth;
-    uint16_t wWidth;
-    uint16_t wHeight;
-    char reserved[28];
-};
-struct tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE {
-    uint32_t dwSize;
-    int nChannelID;
-    char szRuleName[128];
-};
-struct tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE {
-    uint32_t dwSize;
-    int nPicNum;
-    tagQX_PIC_INFO_EXX stuPicInfo[32];
-    char* pBuffer;
-    int nBufLen;
-    int nRetLen;
-};
-struct tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE {
-    uint32_t dwSize;
-    int nChannelID;
-    char szRuleName[128];
-    int nPicNum;
-    tagQX_PIC_INFO_EXX stuPicInfo[32];
-    char* pBuffer;
-    int nBufLen;
-};
-struct tagNET_OUT_VIDEOANALYSE_SETTEMPLATEIMAGE {
-    uint32_t dwSize;
-};
 struct tagNET_CTRL_START_VIDEO_ANALYSE {
     uint32_t dwSize;
     int nChannelId;

@@ -52,6 +52,10 @@ struct tagNET_OUT_REST_WEB_PWD {
     uint32_t dwSize;
 };
 
+struct tagNET_IN_GET_SELTCHECK_INFO {
+    uint32_t dwSize;
+};
+
 struct tagNET_IN_HADT_STATUS {
     uint32_t dwSize;
 };
