@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ApiTestSupport.h"
+#include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "SpawnedProcess.h"
 #include "rpc/ExModuleInfo.h"
@@ -294,6 +295,9 @@ TEST(FamilyAlarmConfigPolice, CallerInCSeesTheFamilies)
     script.answerJson("EventRestore.attach", R"({"result":true,"params":{"SID":12}})");
     script.answerJson("EventRestore.detach", R"({"result":true})");
     script.answerJson("EventRestore.ackEvent", R"({"result":true})");
+    script.answerJson("devVideoInput.adjustFocus", R"({"result":true})");
+    script.answerJson("RecordUpdater.factory.instance", R"({"result":23})");
+    script.answerJson("RecordUpdater.insert", R"({"result":true,"params":{"recno":77}})");
     script.start();
     const auto attached = [&] {
         for (const std::string& m : script.methods())
@@ -311,6 +315,19 @@ TEST(FamilyAlarmConfigPolice, CallerInCSeesTheFamilies)
     for (const std::string& m : script.methods())
         if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
     EXPECT_EQ((std::vector<std::string>{"alarm.getExModule", "EventRestore.attach", "EventRestore.ackEvent",
-                                        "EventRestore.detach"}),
+                                        "EventRestore.detach", "devVideoInput.adjustFocus",
+                                        "RecordUpdater.factory.instance", "RecordUpdater.insert"}),
               methods);
+    // The records the C caller filled arrive field by field.
+    const auto transmitted = script.sentOf("devVideoInput.adjustFocus");
+    ASSERT_EQ(1u, transmitted.size());
+    EXPECT_TRUE(devsdktest::jqHolds(DuzADE::Json::WriteFastText(transmitted[0].first), ".params.focus == 0.5"));
+    EXPECT_EQ(std::string("\xDE\xAD\xBE\xEF"), transmitted[0].second);
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("RecordUpdater.insert"),
+                                    R"(.object == 23 and .params.record.MasterOfCar == "c-owner" and )"
+                                    R"(.params.record.PlateNumber == "C-CALL-42" and )"
+                                    R"(.params.record.BeginTime == "2026-01-02 03:04:05" and )"
+                                    R"(.params.record.CancelTime == "2027-01-02 03:04:05" and )"
+                                    R"(.params.record.AuthorityList == {"OpenGate": true})"))
+        << script.lastSent("RecordUpdater.insert");
 }

@@ -2,8 +2,9 @@
  * sees only the exported header and libstrovin. Arguments: the device's
  * address and port. It logs in, reads the extension modules, subscribes to
  * restored events and waits for one to be pushed, detaches, stores a user
- * key, meets the refusals it must meet, and logs out; it exits 0 when every
- * answer was the one expected. */
+ * key, passes a JSON-RPC text with binary data through, inserts a red-list
+ * vehicle, meets the refusals it must meet, and logs out; it exits 0 when
+ * every answer was the one expected. */
 #define _POSIX_C_SOURCE 200809L /* nanosleep */
 #include <stdio.h>
 #include <stdlib.h>
@@ -41,6 +42,52 @@ static int waitRestored(void)
     return g_restored;
 }
 
+/* The request goes as written, JSON-RPC only, with four bytes behind it. */
+static int transmit(LLONG login)
+{
+    char request[] = "{\"method\":\"devVideoInput.adjustFocus\",\"params\":{\"focus\":0.5}}";
+    unsigned char bytes[4] = {0xDE, 0xAD, 0xBE, 0xEF};
+    char reply[512] = "";
+    tagNET_IN_TRANSMIT_INFO in;
+    memset(&in, 0, sizeof in);
+    in.dwSize = sizeof in;
+    in.emType = 1;
+    in.szInJsonBuffer = request;
+    in.dwInJsonBufferSize = (uint32_t)strlen(request);
+    in.pInBinBuffer = bytes;
+    in.dwInBinBufferSize = sizeof bytes;
+    tagNET_OUT_TRANSMIT_INFO out;
+    memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    out.szOutBuffer = reply;
+    out.dwOutBufferSize = sizeof reply;
+    if (!CLIENT_TransmitInfoForWebEx(login, &in, &out, 5000)) return fail("web transmit");
+    if (!strstr(reply, "\"result\":true") || out.dwOutJsonLen == 0) return fail("web transmit reply");
+    return 0;
+}
+
+/* A red-list vehicle that may open the gate; the device numbers it. */
+static int insertRedListVehicle(LLONG login)
+{
+    tagNET_TRAFFIC_LIST_RECORD vehicle;
+    memset(&vehicle, 0, sizeof vehicle);
+    vehicle.dwSize = sizeof vehicle;
+    strcpy(vehicle.szMasterOfCar, "c-owner");
+    strcpy(vehicle.szPlateNumber, "C-CALL-42");
+    vehicle.stuBeginTime = (NET_TIME){2026, 1, 2, 3, 4, 5};
+    vehicle.stuCancelTime = (NET_TIME){2027, 1, 2, 3, 4, 5};
+    vehicle.nAuthorityNum = 1;
+    for (int i = 0; i < 16; ++i) vehicle.stuAuthorityTypes[i].dwSize = sizeof vehicle.stuAuthorityTypes[i];
+    vehicle.stuAuthorityTypes[0].emAuthorityType = 1;
+    vehicle.stuAuthorityTypes[0].bAuthorityEnable = TRUE;
+    NET_INSERT_RECORD_INFO insert = {sizeof insert, &vehicle};
+    tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD in = {sizeof in, 0, 1, &insert};
+    tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD out = {sizeof out, 0};
+    if (!CLIENT_OperateTrafficList(login, &in, &out, 5000)) return fail("red list insert");
+    if (out.nRecordNo != 77) return fail("red list record number");
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) return 2;
@@ -70,6 +117,9 @@ int main(int argc, char** argv)
     struct UserKey key = {sizeof key, "c-caller-key"};
     struct UserKey keyOut = {sizeof keyOut, ""};
     if (!CLIENT_SetDeviceUkey(login, &key, &keyOut, 1000)) return fail("user key");
+
+    if (transmit(login)) return 1;
+    if (insertRedListVehicle(login)) return 1;
 
     /* Refusals: a withdrawn name, the event log of a login the outside
      * library does not own, a network-application type without a row. */
