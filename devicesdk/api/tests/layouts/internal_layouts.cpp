@@ -70,6 +70,9 @@
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
+#include "display/SplitMultiWindowSource.h"
+#include "display/SplitSubscriptions.h"
+#include "display/SplitTourSources.h"
 
 #include "SdkTypes.h"
 
