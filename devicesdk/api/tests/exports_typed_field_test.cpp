@@ -457,10 +457,17 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
-    script.offer({"netApp.sendTestMail"});
+    script.offer({"netApp.sendTestMail", "split.setMultiWindowSource"});
     script.answerJson("netApp.sendTestMail", R"({"result":true})");
     script.answerJson("POS.startFind", R"({"result":true,"params":{"token":7,"totalCount":2}})");
     script.answerJson("alarm.getDefenceArmMode", R"({"result":true,"params":{"mode":["Arming"]}})");
+    script.answerJson("ComposeChannel.setTempSplit", R"({"result":true})");
+    script.answerJson("ComposeChannel.getTempSplit", R"({"result":true,"params":{"Split":"Split9","Windows":[)"
+                                                     R"({"Channel":7,"Audio":true,"Position":[0,0,8192,8192]},)"
+                                                     R"({"Channel":8,"Audio":false,"Position":[0,0,1,1]}]}})");
+    script.answerJson("split.factory.instance", R"({"result":17})");
+    script.answerJson("split.setMultiWindowSource", R"({"result":true})");
+    script.answerJson("split.destroy", R"({"result":true})");
     script.start();
     const int status = program.waitExit(60);
     std::ifstream err(log);
@@ -469,7 +476,21 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     std::vector<std::string> methods;
     for (const std::string& m : script.methods())
         if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
-    EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode"}), methods);
+    EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode",
+                                        "ComposeChannel.setTempSplit", "ComposeChannel.getTempSplit",
+                                        "split.factory.instance", "split.setMultiWindowSource", "split.destroy"}),
+              methods);
+    // The records the C caller filled arrive field by field.
+    EXPECT_TRUE(jqHolds(script.lastSent("ComposeChannel.setTempSplit"),
+                        R"(.params | .ComposeChannel == 3 and .Split == "Split4" and (.Windows | length) == 2 )"
+                        R"(and .Windows[0] == {"Channel":5,"Audio":false,"Position":[0,0,4096,8192]} )"
+                        R"(and .Windows[1] == {"Channel":6,"Audio":true,"Position":[4096,0,8192,8192]})"));
+    EXPECT_TRUE(jqHolds(script.lastSent("ComposeChannel.getTempSplit"), ".params == {\"ComposeChannel\":3}"));
+    EXPECT_TRUE(jqHolds(script.lastSent("split.setMultiWindowSource"),
+                        R"(.object == 17 and (.params | .mode == "Split4" and .group == 1 and .window == [0,3] )"
+                        R"(and ([.source[].DeviceInfo.Address] == ["10.0.0.5","10.0.0.6"]) )"
+                        R"(and ([.source[].VideoChannel] == [0,1]) and .source[1].DeviceInfo.UserName == "viewer" )"
+                        R"(and .source[1].DeviceInfo.Port == 37777))"));
 }
 
 TEST(ExportsTypedField, LocksChosenForAnUpgrade)

@@ -81,7 +81,7 @@ void cfgserial::WriteDecoders(const QX_DECODER_PROP* decoders, unsigned char* bl
     }
 }
 
-void cfgserial::ReadComm(const unsigned char* entry, uint32_t mask, QX_COMM_PROP& comm)
+void cfgserial::ReadComm(const unsigned char* entry, uint32_t mask, QX_SERIAL_SETTING& comm)
 {
     GetMaskedFuncIndex(&comm.byProtocol, entry[8], mask);
     comm.byDataBit = static_cast<uint8_t>(entry[9] - kDataBitsBase);
@@ -90,7 +90,7 @@ void cfgserial::ReadComm(const unsigned char* entry, uint32_t mask, QX_COMM_PROP
     comm.byBaudRate = static_cast<uint8_t>(ChangeBaudRate(static_cast<uint32_t>(Le32(entry + 12))));
 }
 
-void cfgserial::WriteComm(const QX_COMM_PROP& comm, uint32_t mask, unsigned char* entry)
+void cfgserial::WriteComm(const QX_SERIAL_SETTING& comm, uint32_t mask, unsigned char* entry)
 {
     Put32(entry + 12, ChangeBaudRate(comm.byBaudRate));
     entry[9] = static_cast<unsigned char>(comm.byDataBit + kDataBitsBase);

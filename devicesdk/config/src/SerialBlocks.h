@@ -26,7 +26,7 @@ bool FunctionListLength(int length);
 void ReadDecoders(const unsigned char* block, QX_DECODER_PROP* decoders);
 void WriteDecoders(const QX_DECODER_PROP* decoders, unsigned char* block);
 // One 16-byte RS-232 entry; the function travels as its bit in `mask`.
-void ReadComm(const unsigned char* entry, uint32_t mask, QX_COMM_PROP& comm);
-void WriteComm(const QX_COMM_PROP& comm, uint32_t mask, unsigned char* entry);
+void ReadComm(const unsigned char* entry, uint32_t mask, QX_SERIAL_SETTING& comm);
+void WriteComm(const QX_SERIAL_SETTING& comm, uint32_t mask, unsigned char* entry);
 
 } // namespace cfgserial

@@ -195,7 +195,7 @@ int Packet_Comm(const Context& context, Json& table)
     if (!comm) return kRefused;
     const int count = comm->dwCommNum < kMaxPorts ? static_cast<int>(comm->dwCommNum) : kMaxPorts;
     for (int i = 0; i < count; ++i) {
-        const QX_COMM_PROP& port = comm->stComms[i];
+        const QX_SERIAL_SETTING& port = comm->stComms[i];
         Json& element = table.subscript(i);
         packAttribute(element["Attribute"], port);
         // An index past the structure's names names no protocol.
@@ -215,7 +215,7 @@ int Parse_Comm(const Context& context, const Json& table)
                                                                                            : kProtocolNames;
     for (int i = 0; i < count; ++i) {
         const Json& element = table.subscript(i);
-        QX_COMM_PROP& port = comm->stComms[i];
+        QX_SERIAL_SETTING& port = comm->stComms[i];
         const Json& attribute = element["Attribute"];
         if (!attribute.isNull()) parseAttribute(attribute, port);
         if (!present(element, "ProtocolName")) continue;

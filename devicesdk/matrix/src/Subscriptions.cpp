@@ -1,19 +1,25 @@
 // Split-tour and window-source subscriptions: the split object is made for
 // the subscription, the attach sent without waiting and its first reply
 // awaited; the record then stays in its list until a detach, the device's
-// removal or the module's end. The monitor-wall tour is display's.
+// removal or the module's end. The monitor-wall tour does the same on a wall
+// object.
 #include <new>
 
 #include "display/MonitorWallTour.h"
 #include "display/SplitSubscriptions.h"
 #include "manager/Manager.h"
+#include "manager/NetParam.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ParamConvert.h"
+#include "rpc/ReqPublicParam.h"
 
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoObject = static_cast<int>(0x80000181);
+const int kNoMemory = static_cast<int>(0x80000001);
+const int kTimeout = static_cast<int>(0x80000002);
 
 long refuse(CManager& manager, int code)
 {
@@ -86,10 +92,45 @@ long CMatrixFunMdl::AttachWindowSource(long lLoginID, const tagNET_IN_ATTACH_WIN
         });
 }
 
+// The wall's own failures: the send's result, the first reply missed in
+// time, or its refusal; the output record carries nothing.
 long CMatrixFunMdl::MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTACH_TOUR* pInParam,
-                                          tagNET_OUT_WM_ATTACH_TOUR* pOutParam, int nWaitTime)
+                                          tagNET_OUT_WM_ATTACH_TOUR*, int nWaitTime)
 {
-    return ::MonitorWallAttachTour(*m_pManager, *this, lLoginID, pInParam, pOutParam, nWaitTime);
+    CManager& manager = *m_pManager;
+    if (!pInParam || pInParam->dwSize == 0) return refuse(manager, kBadParam);
+    tagNET_IN_WM_ATTACH_TOUR in{};
+    in.dwSize = sizeof in;
+    if (!_ParamConvert(*pInParam, in) || !in.cbNotify) return refuse(manager, kBadParam);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!manager.IsMethodSupported(lLoginID, "monitorWall.attachTour", nWaitTime, nullptr))
+        return refuse(manager, kNoMethod);
+    unsigned int object = 0;
+    MonitorWallInstance(lLoginID, in.nMonitorWallID, object, nWaitTime);
+    if (object == 0) return refuse(manager, kNoObject);
+    auto* record = new (std::nothrow) CMonitorWallTourAttachInfo(manager, *this, device, object, in.cbNotify, in.dwUser);
+    if (!record) {
+        MonitorWallDestroy(lLoginID, object, 0);
+        return refuse(manager, kNoMemory);
+    }
+    CReqMonitorWallAttachTour attach;
+    attach.SetRequestInfo(GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind));
+    int result = manager.JsonRpcCallAsyn(record, &attach);
+    if (result >= 0) {
+        NET_PARAM net{};
+        manager.GetNetParameter(device, &net);
+        const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
+        result = WaitForSingleObjectEx(record->GetEvent(), static_cast<unsigned int>(waitMs)) != 0
+                     ? kTimeout
+                     : record->GetAttachResult();
+    }
+    if (result < 0) {
+        delete record; // its channel closes first
+        MonitorWallDestroy(lLoginID, object, 0);
+        return refuse(manager, result);
+    }
+    AddAttach(MonitorWallTour, record);
+    return record->Handle();
 }
 
 int CMatrixFunMdl::SplitDetachTour(long lAttachHandle)

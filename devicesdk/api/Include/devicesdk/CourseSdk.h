@@ -82,7 +82,25 @@ typedef struct tagNET_IN_SET_TEMP_SOURCE {
 typedef struct tagNET_OUT_SET_TEMP_SOURCE {
     uint32_t dwSize;
 } tagNET_OUT_SET_TEMP_SOURCE;
-typedef struct tagNET_IN_SET_TEMP_SPLIT tagNET_IN_SET_TEMP_SPLIT;
+/* One window of a composed channel's temporary split: its channel, whether
+ * its sound is heard, and where it sits (QX_RECT_REGION, DetectedObjectSdk.h). */
+typedef struct tagNET_TEMP_SPLIT_WINDOW {
+    int nChannel;
+    int bAudio;
+    QX_RECT_REGION stuPosition;
+    char byReserved[128];
+} tagNET_TEMP_SPLIT_WINDOW;
+CLIENT_SDK_ASSERT(sizeof(tagNET_TEMP_SPLIT_WINDOW) == 168, "tagNET_TEMP_SPLIT_WINDOW");
+/* emSplitMode is a split mode number; the first nWindowNum windows (at
+ * most 36) are sent. */
+typedef struct tagNET_IN_SET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int nComposeChannel;
+    int emSplitMode;
+    int nWindowNum;
+    tagNET_TEMP_SPLIT_WINDOW stuWindows[36];
+} tagNET_IN_SET_TEMP_SPLIT;
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SET_TEMP_SPLIT) == 6064, "tagNET_IN_SET_TEMP_SPLIT");
 typedef struct tagNET_OUT_SET_TEMP_SPLIT {
     uint32_t dwSize;
 } tagNET_OUT_SET_TEMP_SPLIT;
@@ -90,7 +108,14 @@ typedef struct tagNET_IN_GET_TEMP_SPLIT {
     uint32_t dwSize;
     int nComposeChannel;
 } tagNET_IN_GET_TEMP_SPLIT;
-typedef struct tagNET_OUT_GET_TEMP_SPLIT tagNET_OUT_GET_TEMP_SPLIT;
+/* The device's windows, at most 36. */
+typedef struct tagNET_OUT_GET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int emSplitMode;
+    int nWindowNum;
+    tagNET_TEMP_SPLIT_WINDOW stuWindows[36];
+} tagNET_OUT_GET_TEMP_SPLIT;
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_GET_TEMP_SPLIT) == 6064, "tagNET_OUT_GET_TEMP_SPLIT");
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* The three media-file calls run in the order open, query (as often as

@@ -20,6 +20,20 @@ typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
 
 CLIENT_SDK_ASSERT(sizeof(tagQX_IN_WM_SET_DISPLAY_MODE) == 24, "tagQX_IN_WM_SET_DISPLAY_MODE");
 
+/* The outputs of CLIENT_SetDisplayMode and CLIENT_PowerControl carry
+ * nothing back; the library neither checks nor writes them. */
+typedef struct tagQX_OUT_WM_SET_DISPLAY_MODE {
+    uint32_t dwSize;
+} tagQX_OUT_WM_SET_DISPLAY_MODE;
+
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_WM_SET_DISPLAY_MODE) == 4, "tagQX_OUT_WM_SET_DISPLAY_MODE");
+
+typedef struct tagQX_OUT_WM_POWER_CTRL {
+    uint32_t dwSize;
+} tagQX_OUT_WM_POWER_CTRL;
+
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_WM_POWER_CTRL) == 4, "tagQX_OUT_WM_POWER_CTRL");
+
 /* Rectangles (QX_RECT_REGION) stand in DetectedObjectSdk.h. */
 
 /* A screen of a wall (a null pszBlockID names no block) switched on or off. */

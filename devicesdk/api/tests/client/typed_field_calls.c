@@ -1,9 +1,12 @@
 /* A C caller of the typed-control, traffic, field, camera, access, course
- * and drone families: it sees only the exported header and libstrovin.
+ * drone and split families: it sees only the exported header and libstrovin.
  * Arguments: the device's address and port. It logs in, sends a test mail
  * through the extended control, starts a POS search, reads the arming modes,
- * asks whether a method is listed, refuses what must be refused, and logs
+ * asks whether a method is listed, sets a composed channel's temporary split
+ * and reads it back into a record of an older, shorter size, sets two split
+ * windows' sources in one request, refuses what must be refused, and logs
  * out; it exits 0 when every answer was the one expected. */
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -35,6 +38,70 @@ static int fail(const char* step)
     return 1;
 }
 
+/* Two windows: channel 5 on the left half, channel 6 with its sound on the
+ * right; then the device's split, read into a record that ends after its
+ * first window, so the second must stay as the caller left it. */
+static int temporarySplit(LLONG login)
+{
+    static tagNET_IN_SET_TEMP_SPLIT split;
+    memset(&split, 0, sizeof split);
+    split.dwSize = sizeof split;
+    split.nComposeChannel = 3;
+    split.emSplitMode = 4;
+    split.nWindowNum = 2;
+    const QX_RECT_REGION left = {0, 0, 4096, 8192}, right = {4096, 0, 8192, 8192};
+    split.stuWindows[0].nChannel = 5;
+    split.stuWindows[0].stuPosition = left;
+    split.stuWindows[1].nChannel = 6;
+    split.stuWindows[1].bAudio = TRUE;
+    split.stuWindows[1].stuPosition = right;
+    tagNET_OUT_SET_TEMP_SPLIT set = {sizeof set};
+    if (!CLIENT_SetTempSplit(login, &split, &set, 5000)) return fail("temporary split");
+
+    tagNET_IN_GET_TEMP_SPLIT ask = {sizeof ask, 3};
+    static tagNET_OUT_GET_TEMP_SPLIT shown;
+    memset(&shown, 0, sizeof shown);
+    shown.dwSize = offsetof(tagNET_OUT_GET_TEMP_SPLIT, stuWindows[1]);
+    shown.stuWindows[1].nChannel = -1;
+    if (!CLIENT_GetTempSplit(login, &ask, &shown, 5000)) return fail("temporary split read");
+    if (shown.emSplitMode != 9 || shown.nWindowNum != 2 || shown.stuWindows[0].nChannel != 7 ||
+        !shown.stuWindows[0].bAudio || shown.stuWindows[0].stuPosition.nRight != 8192)
+        return fail("temporary split as read");
+    if (shown.stuWindows[1].nChannel != -1) return fail("temporary split written past the caller's size");
+    return 0;
+}
+
+/* Windows 0 and 3 of output 1 get a source each, switching it to four
+ * windows of group 1 on the way. */
+static int multiWindowSources(LLONG login)
+{
+    static tagQX_SPLIT_SOURCE sources[2];
+    memset(sources, 0, sizeof sources);
+    const char* const addresses[2] = {"10.0.0.5", "10.0.0.6"};
+    for (int i = 0; i < 2; ++i) {
+        sources[i].dwSize = sizeof sources[i];
+        sources[i].bEnable = TRUE;
+        strcpy(sources[i].szIp, addresses[i]);
+        sources[i].nPort = 37777;
+        sources[i].nVideoChannel = i;
+        strcpy(sources[i].szUserEx, "viewer");
+    }
+    int windows[2] = {0, 3};
+    tagNET_IN_SPLIT_SET_MULTI_SOURCE in;
+    memset(&in, 0, sizeof in);
+    in.dwSize = sizeof in;
+    in.nChannel = 1;
+    in.bSplitMode = TRUE;
+    in.emSplitMode = 4;
+    in.nGroupID = 1;
+    in.pnWindows = windows;
+    in.nWindowCount = 2;
+    in.pstuSources = sources;
+    tagNET_OUT_SPLIT_SET_MULTI_SOURCE out = {sizeof out};
+    if (!CLIENT_SplitSetMultiSource(login, &in, &out, 5000)) return fail("multi-window sources");
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) return 2;
@@ -61,6 +128,7 @@ int main(int argc, char** argv)
 
     int listed = -1;
     if (!CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", &listed, 5000) || listed != 1) return fail("method");
+    if (temporarySplit(login) || multiWindowSources(login)) return 1;
 
     /* Refusals: a wide-view code without a row, an unknown subscription,
      * the drone count of a login that is not one. */

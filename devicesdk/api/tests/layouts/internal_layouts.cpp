@@ -74,6 +74,9 @@
 #include "intelligent/StatisticsTypes.h"
 #include "intelligent/TemplateImageTypes.h"
 #include "intelligent/VideoDiagnosisTypes.h"
+#include "display/SplitMultiWindowSource.h"
+#include "display/SplitSubscriptions.h"
+#include "display/SplitTourSources.h"
 
 #include "SdkTypes.h"
 

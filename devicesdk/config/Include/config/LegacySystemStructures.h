@@ -65,7 +65,7 @@ struct QXDEV_AUTOMT_CFG {
 static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20 && offsetof(QXDEV_AUTOMT_CFG, byFileHoldTime) == 6, "maintenance record");
 
 // One serial port: data bits minus 5 and the codes of its other settings.
-struct QX_COMM_PROP {
+struct QX_SERIAL_SETTING {
     uint8_t byDataBit;
     uint8_t byStopBit;
     uint8_t byParity;
@@ -73,7 +73,7 @@ struct QX_COMM_PROP {
     uint8_t byProtocol; // index into the protocol names
     uint8_t reserved[3];
 };
-static_assert(sizeof(QX_COMM_PROP) == 8, "serial port entry");
+static_assert(sizeof(QX_SERIAL_SETTING) == 8, "serial port entry");
 
 // The PTZ decoder of one channel: its serial line as a port's, its protocol,
 // bus address and number in the video matrix.
@@ -101,7 +101,7 @@ struct QXDEV_COMM_CFG_EX {
     int32_t dwProtocolNum;
     char szProtocolName[10][16];
     uint32_t dwCommNum;
-    QX_COMM_PROP stComms[16];
+    QX_SERIAL_SETTING stComms[16];
 };
 static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, stDecoder) == 1608 &&
                   offsetof(QXDEV_COMM_CFG_EX, dwProtocolNum) == 1736 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
@@ -118,7 +118,7 @@ struct QXDEV_COMM_CFG {
     QX_DECODER_PROP stDecoder[QX_DECODERS];
     uint32_t dw232FuncNameNum;
     char s232FuncName[QX_COMM_FUNCTIONS][16];
-    QX_COMM_PROP st232;
+    QX_SERIAL_SETTING st232;
     uint8_t reserved[32];
 };
 static_assert(sizeof(QXDEV_COMM_CFG) == 1940 && offsetof(QXDEV_COMM_CFG, stDecoder) == 1608 &&

@@ -59,7 +59,7 @@ EXPECTED = {
                                  "stComms": 1904}),
     "QX_DECODER_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4,
                             "byAddress": 6, "byMartixID": 7}),
-    "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
+    "QX_SERIAL_SETTING": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
     # The encode buffer: the channel record, then its snapshot record.
     "QX_ENCODE_BUFFER": (724, {"stChannel": 0, "stSnap": 408}),
     "QXDEV_CHANNEL_CFG": (408, {"dwSize": 0, "stMainVideoEncOpt": 36, "stAssiVideoEncOpt": 108, "stColorCfg": 180,

@@ -36,12 +36,20 @@ struct tagQX_IN_WM_SET_DISPLAY_MODE {
     int nTVID;
     int nDisplayMode; // 0 standard, 1 highlight, 2 saving
 };
+// Carries nothing back; neither checked nor written.
+struct tagQX_OUT_WM_SET_DISPLAY_MODE {
+    uint32_t dwSize;
+};
 struct tagQX_IN_WM_POWER_CTRL {
     uint32_t dwSize;
     int nMonitorWallID;
     const char* pszBlockID;
     int nTVID;
     int bPowerOn;
+};
+// Carries nothing back; neither checked nor written.
+struct tagQX_OUT_WM_POWER_CTRL {
+    uint32_t dwSize;
 };
 struct tagNET_IN_WM_GET_POWER_SCHEDULE {
     uint32_t dwSize;

@@ -1,7 +1,7 @@
 // A monitor wall's tour notifications: the holder kept with the attach's
 // channel, which hands each "client.notifyTourStatus" to the caller's
-// callback, and the attach and detach around it. The wall object stays
-// made for the life of the subscription.
+// callback. The matrix module attaches and detaches it; the wall object
+// stays made for the life of the subscription.
 #pragma once
 
 #include "display/ReqMonitorWall.h"
@@ -25,9 +25,3 @@ private:
     fMonitorWallTourStatusCallBack m_cbTourStatus;
     long long m_dwUser;
 };
-
-// The attach handle, or 0 with the manager's last error set.
-long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login, const tagNET_IN_WM_ATTACH_TOUR* in,
-                           tagNET_OUT_WM_ATTACH_TOUR* out, int waitTime);
-// 0, or 0x80000004 for a handle not attached (also a second time).
-int MonitorWallDetachTour(CMatrixFunMdl& matrix, long handle);

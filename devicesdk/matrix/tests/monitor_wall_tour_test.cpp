@@ -1,7 +1,7 @@
-// A wall's tour subscription on the stand-in device: the attach carries
-// "proc" on the wall object, a pushed tour status reaches the callback with
-// its name and status, the detach releases the object, and a second detach
-// of the same handle is refused.
+// A wall's tour subscription through the module on the stand-in device: the
+// attach carries "proc" on the wall object, a pushed tour status reaches the
+// callback with its name and status, the detach releases the object, and a
+// second detach of the same handle is refused.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,10 +9,10 @@
 #include <mutex>
 #include <string>
 
-#include "DisplayFixture.h"
+#include "MatrixFixture.h"
 #include "display/MonitorWallTour.h"
 
-using disptest::OnStandIn;
+using matrixtest::Device;
 
 namespace {
 
@@ -37,7 +37,7 @@ void onTour(long, long attach, tagNET_WM_TOUR_STATUS_INFO* info, void* reserved,
 }
 
 // A wall that makes object 7 and answers every tour request.
-void serveWallTour(OnStandIn& d)
+void serveWallTour(Device& d)
 {
     d.script.offer({"monitorWall.attachTour"});
     d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
@@ -51,13 +51,13 @@ void serveWallTour(OnStandIn& d)
 
 TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
 {
-    OnStandIn d;
+    Device d;
     serveWallTour(d);
-    CMatrixFunMdl matrix(&d.manager);
+    CMatrixFunMdl& matrix = d.matrix;
 
     tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 42};
     tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
-    const long handle = MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000);
+    const long handle = matrix.MonitorWallAttachTour(d.login(), &in, &out, 5000);
     ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
     const auto attaches = d.script.sentOf("monitorWall.attachTour");
     ASSERT_EQ(1u, attaches.size());
@@ -75,34 +75,34 @@ TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
         EXPECT_EQ(1, g_seen.status);
         EXPECT_EQ("night", g_seen.name);
     }
-    EXPECT_EQ(0, MonitorWallDetachTour(matrix, handle));
-    EXPECT_EQ(static_cast<int>(0x80000004), MonitorWallDetachTour(matrix, handle));
+    EXPECT_EQ(0, matrix.MonitorWallDetachTour(handle));
+    EXPECT_EQ(static_cast<int>(0x80000004), matrix.MonitorWallDetachTour(handle));
     EXPECT_EQ(0u, matrix.AttachCount(CMatrixFunMdl::MonitorWallTour));
 
     // Refused before anything goes out: no callback, no listed method.
     tagNET_IN_WM_ATTACH_TOUR noCallback{sizeof noCallback, 2, nullptr, 0};
-    EXPECT_EQ(0, MonitorWallAttachTour(d.manager, matrix, d.login(), &noCallback, &out, 5000));
+    EXPECT_EQ(0, matrix.MonitorWallAttachTour(d.login(), &noCallback, &out, 5000));
     EXPECT_EQ(0x80000007u, d.manager.GetLastError());
 }
 
 TEST(MonitorWallTour, UnlistedOrObjectlessAttachGivesNoHandle)
 {
-    OnStandIn d;
+    Device d;
     d.script.answerJson("monitorWall.factory.instance", R"({"result":0})");
     d.script.start();
-    CMatrixFunMdl matrix(&d.manager);
+    CMatrixFunMdl& matrix = d.matrix;
     tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 0};
     tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
-    EXPECT_EQ(0, MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000));
+    EXPECT_EQ(0, matrix.MonitorWallAttachTour(d.login(), &in, &out, 5000));
     EXPECT_EQ(0x8000004fu, d.manager.GetLastError());
     EXPECT_TRUE(d.script.sentOf("monitorWall.factory.instance").empty());
 
-    OnStandIn e;
+    Device e;
     e.script.offer({"monitorWall.attachTour"});
     e.script.answerJson("monitorWall.factory.instance", R"({"result":0})");
     e.script.start();
-    CMatrixFunMdl other(&e.manager);
-    EXPECT_EQ(0, MonitorWallAttachTour(e.manager, other, e.login(), &in, &out, 5000));
+    CMatrixFunMdl& other = e.matrix;
+    EXPECT_EQ(0, other.MonitorWallAttachTour(e.login(), &in, &out, 5000));
     EXPECT_EQ(0x80000181u, e.manager.GetLastError());
     EXPECT_TRUE(e.script.sentOf("monitorWall.attachTour").empty());
 }
@@ -123,7 +123,7 @@ SelfDetach g_self;
 
 void detachingItself(long, long attach, tagNET_WM_TOUR_STATUS_INFO*, void*, long)
 {
-    const int result = MonitorWallDetachTour(*g_self.matrix, attach);
+    const int result = g_self.matrix->MonitorWallDetachTour(attach);
     std::lock_guard<std::mutex> lock(g_self.mutex);
     ++g_self.calls;
     g_self.detached = result;
@@ -134,14 +134,14 @@ void detachingItself(long, long attach, tagNET_WM_TOUR_STATUS_INFO*, void*, long
 
 TEST(MonitorWallTour, CallbackDetachingItselfReturnsAndEndsTheSubscription)
 {
-    OnStandIn d;
+    Device d;
     serveWallTour(d);
-    CMatrixFunMdl matrix(&d.manager);
+    CMatrixFunMdl& matrix = d.matrix;
     g_self.matrix = &matrix;
 
     tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &detachingItself, 0};
     tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
-    const long handle = MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000);
+    const long handle = matrix.MonitorWallAttachTour(d.login(), &in, &out, 5000);
     ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
     const char* const kPush = R"({"method":"client.notifyTourStatus","params":{"info":{"status":"Stop"}}})";
     ASSERT_TRUE(d.script.push("monitorWall.attachTour", kPush));
@@ -152,7 +152,7 @@ TEST(MonitorWallTour, CallbackDetachingItselfReturnsAndEndsTheSubscription)
         EXPECT_EQ(0, g_self.detached);
     }
     EXPECT_EQ(0u, matrix.AttachCount(CMatrixFunMdl::MonitorWallTour));
-    EXPECT_EQ(static_cast<int>(0x80000004), MonitorWallDetachTour(matrix, handle));
+    EXPECT_EQ(static_cast<int>(0x80000004), matrix.MonitorWallDetachTour(handle));
     // Both sent from the callback without waiting for their replies.
     EXPECT_TRUE(devsdktest::waitFor([&] {
         return d.script.sentOf("monitorWall.detachTour").size() == 1 && d.script.sentOf("monitorWall.destroy").size() == 1;
