@@ -92,9 +92,9 @@ TEST_F(LowRateWPan, NoticesReachTheCallbackWithTheirErrorTypes)
     EXPECT_EQ(144u, decoded.info.dwSize);
     EXPECT_EQ((1ull << 32) + 2, decoded.info.nWirelessId);
     EXPECT_EQ(7, decoded.info.emType);
-    EXPECT_STREQ("user-na", decoded.info.szUserName);
+    EXPECT_STREQ("user-na", decoded.info.szUser);
     EXPECT_EQ(1, decoded.info.bEnable);
-    EXPECT_STREQ("front", decoded.info.szCustomName);
+    EXPECT_STREQ("front", decoded.info.szName);
     EXPECT_EQ(2, decoded.info.emMode);
     EXPECT_EQ(2, decoded.info.emSenseMethod);
     EXPECT_EQ(144u, nextNotice(5).info.dwSize) << "an empty list still sets the size";
@@ -177,12 +177,12 @@ TEST_F(LowRateWPan, CodeIDCountAndListUpToTheQueryCount)
         EXPECT_EQ(c.returned, list.nRetCodeIDNum);
         if (c.items && c.returned >= 2) {
             EXPECT_EQ(1u, items[0].nWirelessId);
-            EXPECT_STREQ("a", items[0].szCustomName);
+            EXPECT_STREQ("a", items[0].szName);
             EXPECT_EQ(0u, items[1].nWirelessId) << "no IDH: no code ID";
-            EXPECT_STREQ("b", items[1].szCustomName);
+            EXPECT_STREQ("b", items[1].szName);
         }
         if (c.items) {
-            EXPECT_EQ(0, items[c.returned].szCustomName[0]);
+            EXPECT_EQ(0, items[c.returned].szName[0]);
         }
     }
     const auto lists = scripted.sentOf("LowRateWPAN.getCodeIDList");

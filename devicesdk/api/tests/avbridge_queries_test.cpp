@@ -199,8 +199,8 @@ TEST_F(DevSdkApiBridgeState, CodeIdsIntoTheCallersStride)
     EXPECT_EQ(list.nRetCodeIDNum, 5) << "the library's count";
     EXPECT_EQ(returned, 24);
     EXPECT_EQ(entries[1].nWirelessId, 1001u);
-    EXPECT_STREQ(entries[1].szUserName, "abcdefg");
-    EXPECT_EQ(std::string(entries[1].szCustomName), std::string(63, 'c'));
+    EXPECT_STREQ(entries[1].szUser, "abcdefg");
+    EXPECT_EQ(std::string(entries[1].szName), std::string(63, 'c'));
     control.codeIds = nullptr;
 }
 

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "mavlink/UAVPacket.h"
 #include "rpc/ArmModeSerializers.h"
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/ReqResInstances.h"
@@ -447,8 +449,26 @@ TEST(ExportsTypedField, LogSettingsRefusedAsBadArguments)
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
 }
 
+namespace {
+
+// One PARAM_VALUE message as the drone sends it: value, count, index, the
+// 16-byte name, type.
+std::string droneParamValue(const char* name, float value)
+{
+    CUAVPacket packet(22, 25);
+    unsigned char* payload = packet.GetPayload();
+    memset(payload, 0, 25);
+    memcpy(payload, &value, sizeof value);
+    memcpy(payload + 8, name, strnlen(name, 16));
+    packet.GenerateCRC();
+    return std::string(reinterpret_cast<const char*>(packet.GetMessage()), static_cast<size_t>(packet.Length()));
+}
+
+} // namespace
+
 // A C program using only the exported header and libstrovin: what the
-// device received, in order.
+// device received, in order, with the records it filled; it also takes one
+// drone parameter push through its callback.
 TEST(ExportsTypedField, CallerInCSeesTheFamilies)
 {
     devsdktest::FakeDevice fake;
@@ -468,7 +488,25 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     script.answerJson("split.factory.instance", R"({"result":17})");
     script.answerJson("split.setMultiWindowSource", R"({"result":true})");
     script.answerJson("split.destroy", R"({"result":true})");
+    script.answerJson("RemoteUpgrader.selectLock", R"({"result":true})");
+    script.answerJson("Attendance.getUser",
+                      R"({"result":true,"params":{"userInfo":{"UserID":"u17","UserName":"Ada","CardNo":"C9",)"
+                      R"("Authority":2,"Password":"","PhotoLength":4}}})",
+                      "JPEG");
+    script.answerJson("uavParams.attach", R"({"result":true,"params":{"SID":21}})");
+    script.answerJson("uavParams.detach", R"({"result":true})");
     script.start();
+    const auto attached = [&] {
+        for (const std::string& m : script.methods())
+            if (m == "uavParams.attach") return true;
+        return false;
+    };
+    ASSERT_TRUE(devsdktest::waitFor(attached));
+    const std::string values = droneParamValue("RTL_ALT", 42.5f) + droneParamValue("FENCE_ENABLE", 1.0f);
+    EXPECT_TRUE(script.push("uavParams.attach",
+                            R"({"method":"client.notifyUAVParams","params":{"length":)" +
+                                std::to_string(values.size()) + "}}",
+                            values));
     const int status = program.waitExit(60);
     std::ifstream err(log);
     const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
@@ -478,7 +516,9 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
         if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
     EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode",
                                         "ComposeChannel.setTempSplit", "ComposeChannel.getTempSplit",
-                                        "split.factory.instance", "split.setMultiWindowSource", "split.destroy"}),
+                                        "split.factory.instance", "split.setMultiWindowSource", "split.destroy",
+                                        "RemoteUpgrader.selectLock", "Attendance.getUser", "uavParams.attach",
+                                        "uavParams.detach"}),
               methods);
     // The records the C caller filled arrive field by field.
     EXPECT_TRUE(jqHolds(script.lastSent("ComposeChannel.setTempSplit"),
@@ -491,6 +531,8 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
                         R"(and ([.source[].DeviceInfo.Address] == ["10.0.0.5","10.0.0.6"]) )"
                         R"(and ([.source[].VideoChannel] == [0,1]) and .source[1].DeviceInfo.UserName == "viewer" )"
                         R"(and .source[1].DeviceInfo.Port == 37777))"));
+    EXPECT_TRUE(jqHolds(script.lastSent("RemoteUpgrader.selectLock"), ".params.channel == [5, 6, 7]"));
+    EXPECT_TRUE(jqHolds(script.lastSent("Attendance.getUser"), ".params.UserID == \"u17\""));
 }
 
 TEST(ExportsTypedField, LocksChosenForAnUpgrade)

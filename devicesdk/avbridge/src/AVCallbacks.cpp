@@ -155,8 +155,8 @@ void OnLowRateWPANCallBack(long lLoginID, long lAttachHandle, const AV_DUZADE::t
     static_assert(sizeof(record) == sizeof(*pInfo), "the layout is shared");
     memcpy(&record, pInfo, sizeof(record));
     record.dwSize = sizeof(record);
-    record.szUserName[sizeof(record.szUserName) - 1] = '\0';
-    record.szCustomName[sizeof(record.szCustomName) - 1] = '\0';
+    record.szUser[sizeof(record.szUser) - 1] = '\0';
+    record.szName[sizeof(record.szName) - 1] = '\0';
     info.cbLowRateWPAN(lLoginID, lAttachHandle, &record, emError, info.dwUser);
 }
 

@@ -49,8 +49,8 @@ int copyVersioned(const void* from, void* to, const Field (&fields)[N])
 
 const Field kCodeIdInfo[] = {
     PLAIN(tagNET_CODEID_INFO, nWirelessId), PLAIN(tagNET_CODEID_INFO, emType),
-    TEXT(tagNET_CODEID_INFO, szUserName),   PLAIN(tagNET_CODEID_INFO, bEnable),
-    TEXT(tagNET_CODEID_INFO, szCustomName), PLAIN(tagNET_CODEID_INFO, nChannel),
+    TEXT(tagNET_CODEID_INFO, szUser),   PLAIN(tagNET_CODEID_INFO, bEnable),
+    TEXT(tagNET_CODEID_INFO, szName), PLAIN(tagNET_CODEID_INFO, nChannelID),
     PLAIN(tagNET_CODEID_INFO, emMode),
 };
 const Field kCodeIdCount[] = {PLAIN(tagNET_GET_CODEID_COUNT, nCount)};

@@ -319,10 +319,10 @@ int CAVDuzADEMgr::QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, 
         info.dwSize = sizeof(info);
         info.nWirelessId = from.nWirelessId;
         info.emType = from.emType;
-        memcpy(info.szUserName, from.szUserName, strnlen(from.szUserName, 7));
+        memcpy(info.szUser, from.szUserName, strnlen(from.szUserName, 7));
         info.bEnable = from.bEnable;
-        memcpy(info.szCustomName, from.szCustomName, strnlen(from.szCustomName, 63));
-        info.nChannel = from.nChannel;
+        memcpy(info.szName, from.szCustomName, strnlen(from.szCustomName, 63));
+        info.nChannelID = from.nChannel;
         info.emMode = from.emMode;
         ConvertParam(&info, reinterpret_cast<tagNET_CODEID_INFO*>(target + static_cast<size_t>(i) * stride));
     }

@@ -168,9 +168,9 @@ TEST(AVBridgeConvert, VersionedCopyStopsAtTheShorterSize)
     full.dwSize = sizeof(full);
     full.nWirelessId = 0x1122334455667788ull;
     full.emType = 4;
-    memcpy(full.szUserName, "ABCDEFGH", 8); // unterminated: seven characters travel
+    memcpy(full.szUser, "ABCDEFGH", 8); // unterminated: seven characters travel
     full.bEnable = 1;
-    full.nChannel = 6;
+    full.nChannelID = 6;
 
     tagNET_CODEID_INFO older{};
     older.dwSize = 24;
@@ -178,7 +178,7 @@ TEST(AVBridgeConvert, VersionedCopyStopsAtTheShorterSize)
     ASSERT_TRUE(CAVDuzADEMgr::ConvertParam(&full, &older));
     EXPECT_EQ(older.nWirelessId, full.nWirelessId);
     EXPECT_EQ(older.emType, 4);
-    EXPECT_STREQ(older.szUserName, "ABCDEFG");
+    EXPECT_STREQ(older.szUser, "ABCDEFG");
     EXPECT_EQ(older.bEnable, 99); // threshold 28 not reached
 
     tagNET_CODEID_INFO target{};

@@ -323,8 +323,8 @@ TEST_F(AVBridgeLibrary, WirelessCodeIdsReachTheAttachedCallback)
     ASSERT_EQ(g_codeIds.size(), 1u) << "the push before the attach returned is kept";
     EXPECT_EQ(g_codeIds[0].dwSize, 144u);
     EXPECT_EQ(g_codeIds[0].nWirelessId, 0x1234u);
-    EXPECT_EQ(strlen(g_codeIds[0].szUserName), 7u);
-    EXPECT_EQ(strlen(g_codeIds[0].szCustomName), 63u);
+    EXPECT_EQ(strlen(g_codeIds[0].szUser), 7u);
+    EXPECT_EQ(strlen(g_codeIds[0].szName), 63u);
 
     in.cbAttachLowRateWPANCB = nullptr;
     EXPECT_EQ(g_AVDuzADEMgr.AttachLowRateWPAN(handle, &in, &out, 1000), 0);

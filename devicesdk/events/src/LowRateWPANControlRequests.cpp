@@ -40,9 +40,9 @@ void writeParams(Value& params, const tagNET_CTRL_LOWRATEWPAN_ADD& in)
     const tagNET_CODEID_INFO& info = in.stuCodeIDInfo;
     Value& out = params["info"];
     putId(out, info.nWirelessId);
-    putText(out["Name"], info.szCustomName);
-    out["Channel"] = info.nChannel;
-    putText(out["SN"], info.szSerialNumber);
+    putText(out["Name"], info.szName);
+    out["Channel"] = info.nChannelID;
+    putText(out["SN"], info.szSN);
     out["Type"] = LowRateWPANTypeText(info.emType);
     out["SenseMethod"] = LowRateWPANSenseMethodText(info.emSenseMethod);
 }
@@ -107,11 +107,11 @@ bool CReqLowRateWPANModify::OnSerialize(Value& root)
     const tagNET_CODEID_INFO& info = m_stuIn.stuCodeIDInfo;
     Value& out = root["params"]["info"];
     putId(out, info.nWirelessId);
-    putText(out["User"], info.szUserName);
+    putText(out["User"], info.szUser);
     out["Enable"] = info.bEnable == 1;
-    putText(out["Name"], info.szCustomName);
+    putText(out["Name"], info.szName);
     out["Mode"] = LowRateWPANModeText(info.emMode);
-    putText(out["SN"], info.szSerialNumber);
+    putText(out["SN"], info.szSN);
     out["SenseMethod"] = LowRateWPANSenseMethodText(info.emSenseMethod);
     return true;
 }

@@ -45,13 +45,13 @@ void ParseCodeIDInfo(const Value& element, tagNET_CODEID_INFO& info)
         info.nWirelessId = (static_cast<uint64_t>(jsonread::toUInt(element["IDH"])) << 32) |
                            jsonread::toUInt(element["ID"]);
     info.emType = lookup(kDeviceTypes, element["Type"]);
-    text(info.szUserName, element["User"]);
+    text(info.szUser, element["User"]);
     info.bEnable = jsonread::toBool(element["Enable"]) ? 1 : 0;
-    text(info.szCustomName, element["Name"]);
-    info.nChannel = jsonread::toInt(element["Channel"]);
+    text(info.szName, element["Name"]);
+    info.nChannelID = jsonread::toInt(element["Channel"]);
     info.emMode = lookup(kModes, element["Mode"]);
     info.emSenseMethod = lookup(kSenseMethods, element["SenseMethod"]);
-    text(info.szSerialNumber, element["SN"]);
+    text(info.szSN, element["SN"]);
 }
 
 bool CReqLowRateWPANAttach::OnSerialize(Value& root)

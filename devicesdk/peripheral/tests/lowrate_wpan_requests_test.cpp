@@ -22,13 +22,13 @@ TEST(LowRateWPANRequests, EditsWriteTheirOwnMembers)
     info.dwSize = sizeof info;
     info.nWirelessId = 4294967298ull;
     info.emType = 7;
-    strcpy(info.szUserName, "usr");
+    strcpy(info.szUser, "usr");
     info.bEnable = 2;
-    strcpy(info.szCustomName, "hall");
-    info.nChannel = 3;
+    strcpy(info.szName, "hall");
+    info.nChannelID = 3;
     info.emMode = 2;
     info.emSenseMethod = 1;
-    strcpy(info.szSerialNumber, "SN1");
+    strcpy(info.szSN, "SN1");
     CReqLowRateWPANAdd add;
     add.SetRequestInfo(publicParam(4), record);
     CReqLowRateWPANModify modify;

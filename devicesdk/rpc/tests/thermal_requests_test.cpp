@@ -3,6 +3,7 @@
 // tables, capability masks and cuts of their readers and writers.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -63,7 +64,7 @@ TEST(DevSdkThermalRequests, RadiometrySearchAndShutterRows)
               DuzADE::Json::WriteText(d.answer("ThermographyManager.enableShutter", R"({"result": true})")["params"]));
     EXPECT_EQ(1, enable.get().first);
 
-    tagNET_IN_RADIOMETRY_SETOSDMARK mark{sizeof mark, {4, 5, 4, "spot-a", 1}};
+    tagNET_IN_RADIOMETRY_SETOSDMARK mark{sizeof mark, {4, 5, 4, "spot-a", 1}, {}};
     tagNET_OUT_RADIOMETRY_SETOSDMARK marked{sizeof marked};
     auto osd = invokeAsync<_CtrlType>(d.device, 0x10001, &mark, &marked, 5000);
     EXPECT_EQ(R"({"Name":"spot-a","PresetId":4,"RuleId":5,"Type":"","channel":1})",
@@ -71,6 +72,33 @@ TEST(DevSdkThermalRequests, RadiometrySearchAndShutterRows)
                   d.answer("RadiometryManager.setOsdMark", R"({"result": true})")["params"]["condition"]))
         << "a meter type past the table is written as the empty word";
     EXPECT_EQ(1, osd.get().first);
+}
+
+// A caller that lays the records out with the named fields only (the OSD
+// mark's 84 bytes, the page's 3848) is served as one with the reserved tails.
+TEST(DevSdkThermalRequests, RecordsWithoutTheReservedTailsConvert)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    tagNET_IN_RADIOMETRY_SETOSDMARK mark{offsetof(tagNET_IN_RADIOMETRY_SETOSDMARK, byReserved),
+                                         {4, 5, 1, "spot-b", 2}, {}};
+    tagNET_OUT_RADIOMETRY_SETOSDMARK marked{sizeof marked};
+    auto osd = invokeAsync<_CtrlType>(d.device, 0x10001, &mark, &marked, 5000);
+    EXPECT_EQ(R"({"Name":"spot-b","PresetId":4,"RuleId":5,"Type":"Spot","channel":2})",
+              DuzADE::Json::WriteText(
+                  d.answer("RadiometryManager.setOsdMark", R"({"result": true})")["params"]["condition"]));
+    EXPECT_EQ(1, osd.get().first);
+
+    tagNET_IN_RADIOMETRY_DOFIND step{sizeof step, 9, 0, 2};
+    auto found = std::make_unique<tagNET_OUT_RADIOMETRY_DOFIND>();
+    memset(found.get(), 0x5a, sizeof *found);
+    found->dwSize = offsetof(tagNET_OUT_RADIOMETRY_DOFIND, byReserved);
+    auto next = invokeAsync<NET_DOFIND>(d.device, 0, &step, found.get(), 5000);
+    d.answer("RadiometryManager.doFind", R"({"result": true, "params": {"found": 2, "info": [{"PresetId": 7}]}})");
+    EXPECT_EQ(1, next.get().first);
+    EXPECT_EQ(2, found->nFound);
+    EXPECT_EQ(7, found->stInfo[0].nPresetId);
+    EXPECT_EQ(0x5a, found->byReserved[0]) << "nothing written past the caller's size";
 }
 
 TEST(DevSdkThermalRequests, WordTablesAndMasks)

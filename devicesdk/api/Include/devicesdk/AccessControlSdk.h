@@ -89,7 +89,7 @@ typedef struct tagNET_ATTENDANCE_USERINFO {
     int emAuthority;
     char szPassword[32];
     int nPhotoLength;
-    uint8_t byReserved[1024];
+    uint8_t byReserved[256];
 } tagNET_ATTENDANCE_USERINFO;
 typedef struct tagNET_IN_ATTENDANCE_ADDUSER {
     uint32_t dwSize;
@@ -103,20 +103,43 @@ typedef struct tagNET_IN_ATTENDANCE_DELUSER {
     uint32_t dwSize;
     char szUserID[32];
 } tagNET_IN_ATTENDANCE_DELUSER;
-typedef struct tagNET_OUT_ATTENDANCE_DELUSER tagNET_OUT_ATTENDANCE_DELUSER;
-typedef struct tagNET_IN_ATTENDANCE_ModifyUSER tagNET_IN_ATTENDANCE_ModifyUSER;
-typedef struct tagNET_OUT_ATTENDANCE_ModifyUSER tagNET_OUT_ATTENDANCE_ModifyUSER;
-typedef struct tagNET_IN_ATTENDANCE_GetUSER tagNET_IN_ATTENDANCE_GetUSER;
+/* Nothing comes back in the delete and modify outputs: only dwSize is read. */
+typedef struct tagNET_OUT_ATTENDANCE_DELUSER {
+    uint32_t dwSize;
+} tagNET_OUT_ATTENDANCE_DELUSER;
+typedef struct tagNET_IN_ATTENDANCE_ModifyUSER {
+    uint32_t dwSize;
+    tagNET_ATTENDANCE_USERINFO stuUserInfo;
+    char* pbyPhotoData;
+} tagNET_IN_ATTENDANCE_ModifyUSER;
+typedef struct tagNET_OUT_ATTENDANCE_ModifyUSER {
+    uint32_t dwSize;
+} tagNET_OUT_ATTENDANCE_ModifyUSER;
+typedef struct tagNET_IN_ATTENDANCE_GetUSER {
+    uint32_t dwSize;
+    char szUserID[32];
+} tagNET_IN_ATTENDANCE_GetUSER;
 typedef struct tagNET_OUT_ATTENDANCE_GetUSER {
     uint32_t dwSize;
     tagNET_ATTENDANCE_USERINFO stuUserInfo;
     int nMaxLength;
     char* pbyPhotoData;
 } tagNET_OUT_ATTENDANCE_GetUSER;
-typedef struct tagNET_IN_SELECT_UPDATE_LOCK_INFO tagNET_IN_SELECT_UPDATE_LOCK_INFO;
-typedef struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
+/* The locks to upgrade: the first nLockNum channels, 32 at most. */
+typedef struct tagNET_IN_SELECT_UPDATE_LOCK_INFO {
+    uint32_t dwSize;
+    int nLockNum;
+    int nChannel[32];
+} tagNET_IN_SELECT_UPDATE_LOCK_INFO;
+typedef struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
-/* Read through pointers only. */
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SELECT_UPDATE_LOCK_INFO) == 136, "tagNET_IN_SELECT_UPDATE_LOCK_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SELECT_UPDATE_LOCK_INFO) == 4, "tagNET_OUT_SELECT_UPDATE_LOCK_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_ATTENDANCE_USERINFO) == 396, "tagNET_ATTENDANCE_USERINFO");
+/* Read through pointers only: their fields are the outside library's, or
+ * nothing is ever written into them. */
 typedef struct tagNET_OUT_CLEAR_REPEAT_ENTER tagNET_OUT_CLEAR_REPEAT_ENTER;
 typedef struct tagNET_IN_QUERY_CAPSULE_LOCKSTATE tagNET_IN_QUERY_CAPSULE_LOCKSTATE;
 typedef struct tagNET_OUT_QUERY_CAPSULE_LOCKSTATE tagNET_OUT_QUERY_CAPSULE_LOCKSTATE;

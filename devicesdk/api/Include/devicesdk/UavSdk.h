@@ -5,10 +5,39 @@
 #ifndef STROVIN_DEVICESDK_UAVSDK_H
 #define STROVIN_DEVICESDK_UAVSDK_H
 
-/* Records the callbacks and lists below point to. */
-typedef struct tagNET_UAVMISSION_ITEM tagNET_UAVMISSION_ITEM;
-typedef struct tagNET_UAVPARAM_VALUE tagNET_UAVPARAM_VALUE;
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
+/* One parameter slot of a drone command: a float, a signed or an unsigned
+ * integer, as the command reads it. */
+typedef union tagUAVCMD_PARAM_SLOT {
+    float fValue;
+    int32_t nValue;
+    uint32_t uValue;
+} tagUAVCMD_PARAM_SLOT;
+/* The parameters of every command type; the low bytes of the three head
+ * fields travel. */
+typedef struct tagNET_UAVCMD_PARAM_BUFFER {
+    int nTargetSystem;
+    int nTargetComponent;
+    int nConfirmation;
+    int nReserved;
+    tagUAVCMD_PARAM_SLOT stuParam[7];
+} tagNET_UAVCMD_PARAM_BUFFER;
+/* One mission waypoint: the command it runs (emCommand, as for
+ * CLIENT_SendCommandToUAV) with its parameters. */
+typedef struct tagNET_UAVMISSION_ITEM {
+    int nCurrent;
+    int nAutoContinue;
+    int nSequence;
+    int emCommand;
+    tagNET_UAVCMD_PARAM_BUFFER stuParam;
+} tagNET_UAVMISSION_ITEM;
+/* One named parameter: emParamType 0-21 ("RTL_ALT" is 17), -1 for a name
+ * the table does not hold. */
+typedef struct tagNET_UAVPARAM_VALUE {
+    int emParamType;
+    float fValue;
+    char byReserved[32];
+} tagNET_UAVPARAM_VALUE;
 typedef struct tagNET_IN_GET_UAVPARAM {
     uint32_t dwSize;
     int nTargetSystem;
@@ -46,7 +75,9 @@ typedef struct tagNET_IN_WRITE_UAVMISSION {
     tagNET_UAVMISSION_ITEM* pstuItems;
 } tagNET_IN_WRITE_UAVMISSION;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
-/* Read through pointers only. */
+CLIENT_SDK_ASSERT(sizeof(tagNET_UAVCMD_PARAM_BUFFER) == 44, "tagNET_UAVCMD_PARAM_BUFFER");
+CLIENT_SDK_ASSERT(sizeof(tagNET_UAVMISSION_ITEM) == 60, "tagNET_UAVMISSION_ITEM");
+/* Read through pointers only: nothing is read from them or written into them. */
 typedef struct tagNET_OUT_SET_UAVPARAM tagNET_OUT_SET_UAVPARAM;
 typedef struct tagNET_IN_READ_UAVMISSION tagNET_IN_READ_UAVMISSION;
 typedef struct tagNET_OUT_WRITE_UAVMISSION tagNET_OUT_WRITE_UAVMISSION;

@@ -1,15 +1,20 @@
-/* A C caller of the typed-control, traffic, field, camera, access, course
+/* A C caller of the typed-control, traffic, field, camera, access, course,
  * drone and split families: it sees only the exported header and libstrovin.
  * Arguments: the device's address and port. It logs in, sends a test mail
  * through the extended control, starts a POS search, reads the arming modes,
  * asks whether a method is listed, sets a composed channel's temporary split
  * and reads it back into a record of an older, shorter size, sets two split
- * windows' sources in one request, refuses what must be refused, and logs
- * out; it exits 0 when every answer was the one expected. */
+ * windows' sources in one request, chooses locks to upgrade, reads an
+ * attendance user with its photo, receives one drone parameter push,
+ * refuses what must be refused, and logs out; it exits 0 when every answer
+ * was the one expected. */
+#define _POSIX_C_SOURCE 200809L
+#include <stdatomic.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include "devicesdk/ClientSdk.h"
 
@@ -31,6 +36,29 @@ struct PosFindOut {
     uint32_t nToken;
     uint32_t nTotalCount;
 };
+
+/* The drone parameters of the first push, copied on the SDK's thread. */
+static tagNET_UAVPARAM_VALUE g_params[2];
+static unsigned int g_paramCount;
+static atomic_int g_pushed;
+
+static void onParams(long attachHandle, struct tagNET_UAVPARAM_VALUE* values, unsigned int count, long long user)
+{
+    (void)attachHandle;
+    (void)user;
+    if (atomic_load(&g_pushed)) return;
+    g_paramCount = count;
+    memcpy(g_params, values, (count < 2 ? count : 2) * sizeof values[0]);
+    atomic_store(&g_pushed, 1);
+}
+
+/* The push comes when the device sends it: a generous bound, polled. */
+static int pushArrived(void)
+{
+    const struct timespec step = {0, 10 * 1000 * 1000};
+    for (int i = 0; i < 6000 && !atomic_load(&g_pushed); ++i) nanosleep(&step, NULL);
+    return atomic_load(&g_pushed);
+}
 
 static int fail(const char* step)
 {
@@ -129,6 +157,39 @@ int main(int argc, char** argv)
     int listed = -1;
     if (!CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", &listed, 5000) || listed != 1) return fail("method");
     if (temporarySplit(login) || multiWindowSources(login)) return 1;
+
+    tagNET_IN_SELECT_UPDATE_LOCK_INFO locks;
+    memset(&locks, 0, sizeof locks);
+    locks.dwSize = sizeof locks;
+    locks.nLockNum = 3;
+    for (int i = 0; i < 3; ++i) locks.nChannel[i] = 5 + i;
+    tagNET_OUT_SELECT_UPDATE_LOCK_INFO chosen = {sizeof chosen};
+    if (!CLIENT_SelectLockToUpdate(login, &locks, &chosen, 5000)) return fail("lock selection");
+
+    tagNET_IN_ATTENDANCE_GetUSER who;
+    memset(&who, 0, sizeof who);
+    who.dwSize = sizeof who;
+    strcpy(who.szUserID, "u17");
+    char photo[16] = {0};
+    tagNET_OUT_ATTENDANCE_GetUSER user;
+    memset(&user, 0, sizeof user);
+    user.dwSize = sizeof user;
+    user.nMaxLength = sizeof photo;
+    user.pbyPhotoData = photo;
+    if (!CLIENT_Attendance_GetUser(login, &who, &user, 5000)) return fail("attendance user");
+    if (strcmp(user.stuUserInfo.szUserName, "Ada") != 0 || user.stuUserInfo.emAuthority != 2 ||
+        user.stuUserInfo.nPhotoLength != 4 || memcmp(photo, "JPEG", 4) != 0)
+        return fail("attendance user's record");
+
+    tagNET_IN_ATTACH_UAVPARAM watch = {sizeof watch, onParams, 0};
+    tagNET_OUT_ATTACH_UAVPARAM watching = {sizeof watching};
+    const LLONG params = CLIENT_AttachUAVParam(login, &watch, &watching, 5000);
+    if (!params) return fail("drone parameter attach");
+    if (!pushArrived()) return fail("drone parameter push");
+    if (g_paramCount != 2 || g_params[0].emParamType != 17 || g_params[0].fValue != 42.5f ||
+        g_params[1].emParamType != 2 || g_params[1].fValue != 1.0f)
+        return fail("drone parameter values");
+    if (!CLIENT_DetachUAVParam(params)) return fail("drone parameter detach");
 
     /* Refusals: a wide-view code without a row, an unknown subscription,
      * the drone count of a login that is not one. */

@@ -22,12 +22,18 @@ MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
 # A C++ base class; a C caller sees its members in place (it must be listed too).
 ANCESTOR = re.compile(r"^\s+/\* struct (\w+) <ancestor>; \*/\s+/\*\s+(\d+)\s+\d+\s+\*/")
 SIZE = re.compile(r"/\* size: (\d+),")
+# A C++ alias of another listed structure (`using A = B;`): it has B's layout.
+ALIAS = re.compile(r"^typedef struct (\w+) (\w+);")
 
 
 def layouts(obj):
     out = subprocess.run(["pahole", "-C", ",".join(listed), obj], check=True, capture_output=True, text=True).stdout
-    found, name = {}, None
+    found, name, aliases = {}, None, {}
     for line in out.splitlines():
+        alias = ALIAS.match(line)
+        if alias:
+            aliases[alias.group(2)] = alias.group(1)
+            continue
         start = re.match(r"^struct (\w+) (?:: \w+ )?\{", line)
         if start:
             name = start.group(1)
@@ -45,6 +51,9 @@ def layouts(obj):
         size = SIZE.search(line)
         if size:
             found[name].append(("<size>", int(size.group(1)), 0))
+    for alias, target in aliases.items():
+        if target in found:
+            found[alias] = found[target]
     return {name: flattened(found, name) for name in found}
 
 

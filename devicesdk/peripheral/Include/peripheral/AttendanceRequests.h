@@ -15,7 +15,7 @@ struct tagNET_ATTENDANCE_USERINFO {
     int emAuthority;
     char szPassword[32];
     int nPhotoLength;
-    uint8_t byReserved[1024];
+    uint8_t byReserved[256];
 };
 
 struct tagNET_IN_ATTENDANCE_ADDUSER {

@@ -17,6 +17,10 @@ struct tagNET_IN_BUS_ATTACH {
     fBusStateCallBack cbBusState;
     long dwUser;
 };
+// Nothing comes back in it but its size.
+struct tagNET_OUT_BUS_ATTACH {
+    uint32_t dwSize;
+};
 
 enum tagNET_LINE_DIRECTION { EM_LINE_DIRECTION_UNKNOWN = 0, EM_LINE_DIRECTION_POSITIVE, EM_LINE_DIRECTION_NEGATIVE,
                              EM_LINE_DIRECTION_AROUND, EM_LINE_DIRECTION_DISPERSE };

@@ -28,6 +28,13 @@ struct tagNET_IN_SEND_CAN {
     int nDataLen;
     const unsigned char* pData;
 };
+// The attach and send outputs carry nothing back but their size.
+struct tagNET_OUT_ATTACH_CAN {
+    uint32_t dwSize;
+};
+struct tagNET_OUT_SEND_CAN {
+    uint32_t dwSize;
+};
 
 // "len": the bytes that follow the JSON text as the packet's binary part.
 class CReqCANSendData : public IREQ {

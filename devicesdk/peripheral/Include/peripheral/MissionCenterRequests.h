@@ -44,6 +44,10 @@ struct tagNET_IN_ADD_MISSION {
     int nDuration;
     int nChannelNum;
 };
+// Nothing comes back in it but its size.
+struct tagNET_OUT_ADD_MISSION {
+    uint32_t dwSize;
+};
 
 struct tagNET_PARTITION_STATE {
     uint32_t dwSize;

@@ -191,13 +191,13 @@ struct tagNET_CODEID_INFO {
     uint32_t dwSize;
     uint64_t nWirelessId;
     int emType;
-    char szUserName[8];
+    char szUser[8];
     int bEnable;
-    char szCustomName[64];
-    int nChannel;
+    char szName[64];
+    int nChannelID;
     int emMode;
     int emSenseMethod;
-    char szSerialNumber[32];
+    char szSN[32];
 };
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
@@ -346,8 +346,8 @@ inline bool InterfaceParamConvert(const tagNET_GET_CODEID_LIST* from, tagNET_GET
 inline bool InterfaceParamConvert(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to)
 {
     using T = tagNET_CODEID_INFO;
-    return PackedCopy(from, to, &T::nWirelessId, &T::emType, &T::szUserName, &T::bEnable, &T::szCustomName,
-                      &T::nChannel, &T::emMode, &T::emSenseMethod, &T::szSerialNumber);
+    return PackedCopy(from, to, &T::nWirelessId, &T::emType, &T::szUser, &T::bEnable, &T::szName,
+                      &T::nChannelID, &T::emMode, &T::emSenseMethod, &T::szSN);
 }
 inline bool InterfaceParamConvert(const tagNET_EXALARMCHANNELS* from, tagNET_EXALARMCHANNELS* to)
 {

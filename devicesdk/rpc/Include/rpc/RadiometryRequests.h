@@ -79,10 +79,14 @@ struct tagNET_OUT_RADIOMETRY_GETTEMPER {
     uint32_t dwSize;
     tagNET_RADIOMETRYINFO stTempInfo;
 };
+// The request's own versions carry reserved space after the named fields:
+// a caller's record of this size, or of the shorter field list, converts.
 struct tagNET_IN_RADIOMETRY_SETOSDMARK {
     uint32_t dwSize;
     tagNET_RADIOMETRY_CONDITION stCondition;
+    uint8_t byReserved[256];
 };
+static_assert(sizeof(tagNET_IN_RADIOMETRY_SETOSDMARK) == 340, "the OSD mark input");
 struct tagNET_OUT_RADIOMETRY_SETOSDMARK {
     uint32_t dwSize;
 };
@@ -109,7 +113,10 @@ struct tagNET_OUT_RADIOMETRY_DOFIND {
     uint32_t dwSize;
     int nFound;
     tagNET_RADIOMETRY_QUERY stInfo[32];
+    uint8_t byReserved[10624];
 };
+static_assert(sizeof(tagNET_RADIOMETRY_QUERY) == 120, "one found record");
+static_assert(sizeof(tagNET_OUT_RADIOMETRY_DOFIND) == 14472, "the search page");
 struct tagNET_IN_RADIOMETRY_STOPFIND {
     uint32_t dwSize;
     int nToken;
