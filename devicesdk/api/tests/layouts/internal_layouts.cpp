@@ -70,6 +70,10 @@
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
+#include "rpc/MasterSlaveGroupRequests.h"
+#include "status/CommDeviceRequests.h"
+#include "status/SmartLockRequests.h"
+#include "status/VideoInputCaps.h"
 
 #include "SdkTypes.h"
 
