@@ -461,6 +461,15 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     script.answerJson("netApp.sendTestMail", R"({"result":true})");
     script.answerJson("POS.startFind", R"({"result":true,"params":{"token":7,"totalCount":2}})");
     script.answerJson("alarm.getDefenceArmMode", R"({"result":true,"params":{"mode":["Arming"]}})");
+    script.answerJson("SmartLock.setUserIDtoName", R"({"result":true})");
+    script.answerJson("SmartLock.getUserIDRegisterInfo",
+                      R"({"result":true,"params":{"total":40,"RegisterInfo":[)"
+                      R"({"Type":1,"UserID":"u-1","Name":"Front door"},{"Type":7,"UserID":"u-2","Name":"Back"}]}})");
+    script.answerJson("trafficSnap.factory.instance", R"({"result":5})");
+    script.answerJson("trafficSnap.getParkingSpaceStatus",
+                      R"({"result":true,"params":{"status":[)"
+                      R"({"Lane":1,"PictureId":11,"TrafficCar":{"PlateNumber":"A123"}},)"
+                      R"({"Lane":3,"PictureId":12,"TrafficCar":{"PlateNumber":"B456","Speed":30}}]}})");
     script.start();
     const int status = program.waitExit(60);
     std::ifstream err(log);
@@ -469,7 +478,17 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     std::vector<std::string> methods;
     for (const std::string& m : script.methods())
         if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
-    EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode"}), methods);
+    EXPECT_EQ((std::vector<std::string>{"netApp.sendTestMail", "POS.startFind", "alarm.getDefenceArmMode",
+                                        "SmartLock.setUserIDtoName", "SmartLock.getUserIDRegisterInfo",
+                                        "trafficSnap.factory.instance", "trafficSnap.getParkingSpaceStatus"}),
+              methods);
+    // What the C caller filled in arrived.
+    EXPECT_TRUE(jqHolds(script.lastSent("SmartLock.setUserIDtoName"),
+                        R"(.params == {"SN":"LOCK-7","Type":2,"UserID":"u-1","Name":"Front door"})"));
+    EXPECT_TRUE(jqHolds(script.lastSent("SmartLock.getUserIDRegisterInfo"),
+                        R"(.params == {"SN":"LOCK-7","offset":3,"count":32})"));
+    EXPECT_TRUE(jqHolds(script.lastSent("trafficSnap.getParkingSpaceStatus"),
+                        R"(.object == 5 and .params.condition.Lane == [1,3])"));
 }
 
 TEST(ExportsTypedField, LocksChosenForAnUpgrade)

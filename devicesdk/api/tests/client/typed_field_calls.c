@@ -2,8 +2,10 @@
  * and drone families: it sees only the exported header and libstrovin.
  * Arguments: the device's address and port. It logs in, sends a test mail
  * through the extended control, starts a POS search, reads the arming modes,
- * asks whether a method is listed, refuses what must be refused, and logs
- * out; it exits 0 when every answer was the one expected. */
+ * asks whether a method is listed, names a smart lock's user and reads a
+ * page of its users, reads the parking-space status of two lanes, refuses
+ * what must be refused, and logs out; it exits 0 when every answer was the
+ * one expected. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -61,6 +63,41 @@ int main(int argc, char** argv)
 
     int listed = -1;
     if (!CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", &listed, 5000) || listed != 1) return fail("method");
+
+    tagNET_IN_SET_SMART_LOCK_USERNAME name;
+    memset(&name, 0, sizeof name);
+    name.dwSize = sizeof name;
+    name.emType = 2;
+    strcpy(name.szSN, "LOCK-7");
+    strcpy(name.szUserID, "u-1");
+    strcpy(name.szName, "Front door");
+    tagNET_OUT_SET_SMART_LOCK_USERNAME named = {sizeof named};
+    if (!CLIENT_SetSmartLockUsername(login, &name, &named, 5000)) return fail("smart lock user name");
+    tagNET_IN_GET_SMART_LOCK_REGISTER_INFO page;
+    memset(&page, 0, sizeof page);
+    page.dwSize = sizeof page;
+    strcpy(page.szSN, "LOCK-7");
+    page.nOffset = 3;
+    static tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO users;
+    users.dwSize = sizeof users;
+    if (!CLIENT_GetSmartLockRegisterInfo(login, &page, &users, 5000)) return fail("smart lock users");
+    if (users.nTotal != 40 || users.nReturnNum != 2 || users.stuRegisterInfo[0].emType != 1 ||
+        strcmp(users.stuRegisterInfo[0].szName, "Front door") || users.stuRegisterInfo[1].emType != 0 ||
+        strcmp(users.stuRegisterInfo[1].szUserID, "u-2"))
+        return fail("smart lock users: not the device's page");
+
+    /* Two elements of the caller's array: the second one lies a whole
+     * record after the first. */
+    int lanes[2] = {1, 3};
+    tagNET_IN_GET_PARKINGSPACE_STATUS spaceIn = {sizeof spaceIn, 5000, 0, lanes, 2};
+    static tagNET_LANE_PARKINGSPACE_STATUS spaces[2];
+    for (int i = 0; i < 2; ++i) spaces[i].dwSize = sizeof spaces[i];
+    tagNET_OUT_GET_PARKINGSPACE_STATUS spaceOut = {sizeof spaceOut, spaces, 2, 0};
+    if (!CLIENT_GetParkingSpaceStatus(login, &spaceIn, &spaceOut)) return fail("parking spaces");
+    if (spaceOut.nRetStatus != 2 || spaces[1].nLane != 3 || spaces[1].nPictureId != 12 ||
+        strcmp(spaces[1].stuTrafficCar.szPlateNumber, "B456") || spaces[1].stuTrafficCar.nSpeed != 30 ||
+        strcmp(spaces[0].stuTrafficCar.szPlateNumber, "A123"))
+        return fail("parking spaces: not the device's status");
 
     /* Refusals: a wide-view code without a row, an unknown subscription,
      * the drone count of a login that is not one. */
