@@ -3,12 +3,17 @@
  * Arguments: the device's address and port. It logs in, sends a test mail
  * through the extended control, starts a POS search, reads the arming modes,
  * asks whether a method is listed, names a smart lock's user and reads a
- * page of its users, reads the parking-space status of two lanes, refuses
- * what must be refused, and logs out; it exits 0 when every answer was the
- * one expected. */
+ * page of its users, reads the parking-space status of two lanes and a
+ * video input's capabilities, attaches to a serial device and takes one
+ * push of its bytes (saying "serial attached" when the device may push),
+ * refuses what must be refused, and logs out; it exits 0 when every answer
+ * was the one expected. */
+#define _POSIX_C_SOURCE 200809L
+#include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include "devicesdk/ClientSdk.h"
 
@@ -35,6 +40,22 @@ static int fail(const char* step)
 {
     fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
     return 1;
+}
+
+/* The bytes of the first serial push, as their sum and count. */
+static atomic_int g_serialPushed, g_serialSum, g_serialCount;
+
+static void onSerialData(LLONG login, LLONG attach, tagNET_CB_DEVCOMM_DATA* data, LLONG user)
+{
+    (void)login;
+    (void)attach;
+    (void)user;
+    if (atomic_load(&g_serialPushed)) return;
+    int sum = 0;
+    for (int i = 0; i < data->nDataLen; ++i) sum += data->pData[i];
+    atomic_store(&g_serialSum, sum);
+    atomic_store(&g_serialCount, data->nDataLen);
+    atomic_store(&g_serialPushed, 1);
 }
 
 int main(int argc, char** argv)
@@ -98,6 +119,26 @@ int main(int argc, char** argv)
         strcmp(spaces[1].stuTrafficCar.szPlateNumber, "B456") || spaces[1].stuTrafficCar.nSpeed != 30 ||
         strcmp(spaces[0].stuTrafficCar.szPlateNumber, "A123"))
         return fail("parking spaces: not the device's status");
+
+    tagQX_IN_GET_VIDEO_IN_CAPS capsIn = {sizeof capsIn, 3};
+    tagQX_OUT_GET_VIDEO_IN_CAPS capsOut;
+    memset(&capsOut, 0, sizeof capsOut);
+    capsOut.dwSize = sizeof capsOut;
+    capsOut.stuCaps.dwSize = sizeof capsOut.stuCaps;
+    if (!CLIENT_GetVideoInCaps(login, &capsIn, &capsOut, 5000)) return fail("video input caps");
+    if (capsOut.stuCaps.dwAdapterType != 0x12 || capsOut.stuCaps.nGain != 1 || capsOut.stuCaps.nPhase != 0)
+        return fail("video input caps: not the device's");
+
+    tagNET_IN_ATTACH_DEVCOMM serialIn = {sizeof serialIn, 2, onSerialData, 0};
+    tagNET_OUT_ATTACH_DEVCOMM serialOut = {sizeof serialOut};
+    const LLONG serial = CLIENT_AttachDevComm(login, &serialIn, &serialOut, 5000);
+    if (!serial) return fail("serial attach");
+    fprintf(stderr, "serial attached\n");
+    const struct timespec tenMs = {0, 10000000};
+    for (int waited = 0; !atomic_load(&g_serialPushed) && waited < 3000; ++waited) nanosleep(&tenMs, NULL);
+    if (!atomic_load(&g_serialPushed) || atomic_load(&g_serialCount) != 3 || atomic_load(&g_serialSum) != 1 + 2 + 255)
+        return fail("serial push");
+    if (!CLIENT_DetachDevComm(serial)) return fail("serial detach");
 
     /* Refusals: a wide-view code without a row, an unknown subscription,
      * the drone count of a login that is not one. */
