@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mavlink/UAVPacket.h"
@@ -477,7 +478,7 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
-    script.offer({"netApp.sendTestMail", "split.setMultiWindowSource"});
+    script.offer({"netApp.sendTestMail", "split.setMultiWindowSource", "devVideoInput.getCaps", "devComm.attach"});
     script.answerJson("netApp.sendTestMail", R"({"result":true})");
     script.answerJson("POS.startFind", R"({"result":true,"params":{"token":7,"totalCount":2}})");
     script.answerJson("alarm.getDefenceArmMode", R"({"result":true,"params":{"mode":["Arming"]}})");
@@ -495,18 +496,43 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
                       "JPEG");
     script.answerJson("uavParams.attach", R"({"result":true,"params":{"SID":21}})");
     script.answerJson("uavParams.detach", R"({"result":true})");
+    script.answerJson("SmartLock.setUserIDtoName", R"({"result":true})");
+    script.answerJson("SmartLock.getUserIDRegisterInfo",
+                      R"({"result":true,"params":{"total":40,"RegisterInfo":[)"
+                      R"({"Type":1,"UserID":"u-1","Name":"Front door"},{"Type":7,"UserID":"u-2","Name":"Back"}]}})");
+    script.answerJson("trafficSnap.factory.instance", R"({"result":5})");
+    script.answerJson("devVideoInput.factory.instance", R"({"result":9})");
+    script.answerJson("devVideoInput.getCaps",
+                      R"({"result":true,"params":{"caps":{"SignalType":["HDMI","SDI","RS485"],"Gain":1}}})");
+    script.answerJson("devVideoInput.destroy", R"({"result":true})");
+    script.answerJson("devComm.factory.instance", R"({"result":77})");
+    script.answerJson("devComm.attach", R"({"result":true,"params":{"SID":9}})");
+    script.answerJson("trafficSnap.getParkingSpaceStatus",
+                      R"({"result":true,"params":{"status":[)"
+                      R"({"Lane":1,"PictureId":11,"TrafficCar":{"PlateNumber":"A123"}},)"
+                      R"({"Lane":3,"PictureId":12,"TrafficCar":{"PlateNumber":"B456","Speed":30}}]}})");
     script.start();
-    const auto attached = [&] {
+    const auto droneAttached = [&] {
         for (const std::string& m : script.methods())
             if (m == "uavParams.attach") return true;
         return false;
     };
-    ASSERT_TRUE(devsdktest::waitFor(attached));
+    ASSERT_TRUE(devsdktest::waitFor(droneAttached));
     const std::string values = droneParamValue("RTL_ALT", 42.5f) + droneParamValue("FENCE_ENABLE", 1.0f);
     EXPECT_TRUE(script.push("uavParams.attach",
                             R"({"method":"client.notifyUAVParams","params":{"length":)" +
                                 std::to_string(values.size()) + "}}",
                             values));
+    // The serial device pushes once the program holds its attachment.
+    bool attached = false;
+    for (int waited = 0; waited < 3000 && !attached && program.running(); ++waited) {
+        std::ifstream said(log);
+        attached = std::string(std::istreambuf_iterator<char>(said), {}).find("serial attached\n") != std::string::npos;
+        if (!attached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(attached);
+    EXPECT_TRUE(script.push("devComm.attach",
+                            R"({"method":"client.notifyCommData","params":{"data":{"content":[1,2,255]}}})"));
     const int status = program.waitExit(60);
     std::ifstream err(log);
     const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
@@ -518,7 +544,12 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
                                         "ComposeChannel.setTempSplit", "ComposeChannel.getTempSplit",
                                         "split.factory.instance", "split.setMultiWindowSource", "split.destroy",
                                         "RemoteUpgrader.selectLock", "Attendance.getUser", "uavParams.attach",
-                                        "uavParams.detach"}),
+                                        "uavParams.detach",
+                                        "SmartLock.setUserIDtoName", "SmartLock.getUserIDRegisterInfo",
+                                        "trafficSnap.factory.instance", "trafficSnap.getParkingSpaceStatus",
+                                        "devVideoInput.factory.instance", "devVideoInput.getCaps",
+                                        "devVideoInput.destroy", "devComm.factory.instance", "devComm.attach",
+                                        "devComm.detach", "devComm.destroy"}),
               methods);
     // The records the C caller filled arrive field by field.
     EXPECT_TRUE(jqHolds(script.lastSent("ComposeChannel.setTempSplit"),
@@ -533,6 +564,16 @@ TEST(ExportsTypedField, CallerInCSeesTheFamilies)
                         R"(and .source[1].DeviceInfo.Port == 37777))"));
     EXPECT_TRUE(jqHolds(script.lastSent("RemoteUpgrader.selectLock"), ".params.channel == [5, 6, 7]"));
     EXPECT_TRUE(jqHolds(script.lastSent("Attendance.getUser"), ".params.UserID == \"u17\""));
+    EXPECT_TRUE(jqHolds(script.lastSent("SmartLock.setUserIDtoName"),
+                        R"(.params == {"SN":"LOCK-7","Type":2,"UserID":"u-1","Name":"Front door"})"));
+    EXPECT_TRUE(jqHolds(script.lastSent("SmartLock.getUserIDRegisterInfo"),
+                        R"(.params == {"SN":"LOCK-7","offset":3,"count":32})"));
+    EXPECT_TRUE(jqHolds(script.lastSent("trafficSnap.getParkingSpaceStatus"),
+                        R"(.object == 5 and .params.condition.Lane == [1,3])"));
+    EXPECT_TRUE(jqHolds(script.lastSent("devVideoInput.factory.instance"), ".params.channel == 3"));
+    EXPECT_TRUE(jqHolds(script.lastSent("devVideoInput.getCaps"), ".object == 9"));
+    EXPECT_TRUE(jqHolds(script.lastSent("devComm.factory.instance"), ".params.channel == 2"));
+    EXPECT_TRUE(jqHolds(script.lastSent("devComm.detach"), ".object == 77 and .params.SID == 9"));
 }
 
 TEST(ExportsTypedField, LocksChosenForAnUpgrade)

@@ -1185,9 +1185,9 @@ typedef struct tagNET_SynopsisFileInfo tagNET_SynopsisFileInfo;
 typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
 typedef struct NET_RECORD_STATUS NET_RECORD_STATUS;
 typedef struct NET_FURTHEST_RECORD_TIME NET_FURTHEST_RECORD_TIME;
-typedef struct tagNET_IN_PLAYBACK_BYTIME_PROXY tagNET_IN_PLAYBACK_BYTIME_PROXY;
+struct tagNET_IN_PLAYBACK_BYTIME_PROXY;
 typedef struct tagNET_OUT_PLAYBACK_BYTIME_PROXY tagNET_OUT_PLAYBACK_BYTIME_PROXY;
-typedef struct tagNET_IN_PLAYBACK_BYFILE_PROXY tagNET_IN_PLAYBACK_BYFILE_PROXY;
+struct tagNET_IN_PLAYBACK_BYFILE_PROXY;
 typedef struct tagNET_OUT_PLAYBACK_BYFILE_PROXY tagNET_OUT_PLAYBACK_BYFILE_PROXY;
 
 /* Playback and download callbacks, on the SDK's threads. */
@@ -1198,6 +1198,9 @@ typedef void (*fPlayDisConnectCallBack)(LLONG lPlayHandle, int eventType, void* 
 typedef void (*fYUVDataCallBack)(LLONG lPlayHandle, unsigned char* data, int length, LLONG dwUser);
 typedef void (*fTimeDownLoadPosCallBack)(LLONG lPlayHandle, uint32_t dwTotalSize, uint32_t dwDownLoadSize, int index,
                                          NET_RECORDFILE_INFO recordfileinfo, LLONG dwUser);
+
+/* The proxy playbacks' inputs, laid out with the callbacks above. */
+#include "devicesdk/PlaybackProxySdk.h"
 
 /* The input of CLIENT_PlayBackByTimeEx2; no size field. */
 typedef struct NET_IN_PLAY_BACK_BY_TIME_INFO {
@@ -2835,5 +2838,9 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/RecordPoliceSdk.h"
 #include "devicesdk/AnalysisStatisticsSdk.h"
 #include "devicesdk/PointStateSdk.h"
+#include "devicesdk/CommDeviceSdk.h"
+#include "devicesdk/SmartLockSdk.h"
+#include "devicesdk/MasterSlaveGroupSdk.h"
+#include "devicesdk/VideoInCapsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

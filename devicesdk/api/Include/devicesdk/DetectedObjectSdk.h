@@ -2,8 +2,8 @@
  * the extended object (its own size first, the person's build after the
  * sub-text) and the extended object with its synopsis speed, size and
  * direction. They are packed to 4 bytes, so their 64-bit members may sit on
- * 4-byte boundaries. Included by ClientSdk.h where the synopsis records
- * need them. */
+ * 4-byte boundaries. The vehicle of a traffic report follows, unpacked.
+ * Included by ClientSdk.h where the synopsis records need them. */
 #ifndef STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
 #define STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
 
@@ -154,6 +154,63 @@ CLIENT_SDK_ASSERT(sizeof(QX_RECT_REGION) == 32, "QX_RECT_REGION");
 CLIENT_SDK_ASSERT(sizeof(QX_MSG_OBJECT) == 740, "QX_MSG_OBJECT");
 CLIENT_SDK_ASSERT(sizeof(tagQX_MSG_OBJECT_EX) == 752, "tagQX_MSG_OBJECT_EX");
 CLIENT_SDK_ASSERT(sizeof(tagQX_MSG_OBJECT_EX2) == 804, "tagQX_MSG_OBJECT_EX2");
+
+/* The vehicle of a traffic report. The three address texts belong to the
+ * record: whoever receives it frees them (delete[]). */
+typedef struct tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO {
+    char szPlateNumber[32];
+    char szPlateType[32];
+    char szPlateColor[32];
+    char szVehicleColor[32];
+    int nSpeed;
+    char szEvent[64];
+    char szViolationCode[32];
+    char szViolationDesc[64];
+    int nLowerSpeedLimit;
+    int nUpperSpeedLimit;
+    int nOverSpeedMargin;
+    int nUnderSpeedMargin;
+    int nLane;
+    int nVehicleSize; /* bits: 1 light-duty, 2 medium, 4 oversize, 8 minisize, 16 largesize; -1 unknown */
+    float fVehicleLength;
+    int nSnapshotMode;
+    char szChannelName[32];
+    char szMachineName[256];
+    char szMachineGroup[256];
+    char szRoadwayNo[64];
+    char szDrivingDirection[3][256];
+    char* szDeviceAddress;
+    char szVehicleSign[32];
+    uint8_t byRedundance[8];
+    uint8_t byReserved0[8];
+    char* szMachineAddress;
+    float fActualShutter;
+    uint8_t byActualGain;
+    uint8_t byDirection; /* 8 when the device does not say */
+    uint8_t byReserved1[2];
+    char* szDetailedAddress;
+    char szDefendCode[64];
+    int nTrafficBlackListID;
+    uint32_t stuRGBA[4];
+    NET_TIME stuSnapTime;
+    uint32_t nRecNo;
+    char szCustomParkNo[33];
+    uint8_t byReserved2[3];
+    int nDeckNo;
+    int nFreeDeckCount;
+    int nFullDeckCount;
+    int nTotalDeckCount;
+    char szViolationName[64];
+    int nWeight;
+    char szCustomRoadwayDirection[32];
+    uint8_t byPhysicalLane;
+    uint8_t byReserved3[3];
+    uint32_t emMovingDirection;
+    NET_TIME stuEleTagInfoUTC;
+    uint8_t bReserved[256];
+} tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO;
+
+CLIENT_SDK_ASSERT(sizeof(tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO) == 2336, "tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO");
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 

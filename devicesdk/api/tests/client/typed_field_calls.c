@@ -5,7 +5,11 @@
  * asks whether a method is listed, sets a composed channel's temporary split
  * and reads it back into a record of an older, shorter size, sets two split
  * windows' sources in one request, chooses locks to upgrade, reads an
- * attendance user with its photo, receives one drone parameter push,
+ * attendance user with its photo, receives one drone parameter push, names
+ * a smart lock's user and reads a page of its users, reads the parking-space
+ * status of two lanes and a video input's capabilities, attaches to a serial
+ * device and takes one push of its bytes (saying "serial attached" when the
+ * device may push),
  * refuses what must be refused, and logs out; it exits 0 when every answer
  * was the one expected. */
 #define _POSIX_C_SOURCE 200809L
@@ -130,6 +134,22 @@ static int multiWindowSources(LLONG login)
     return 0;
 }
 
+/* The bytes of the first serial push, as their sum and count. */
+static atomic_int g_serialPushed, g_serialSum, g_serialCount;
+
+static void onSerialData(LLONG login, LLONG attach, tagNET_CB_DEVCOMM_DATA* data, LLONG user)
+{
+    (void)login;
+    (void)attach;
+    (void)user;
+    if (atomic_load(&g_serialPushed)) return;
+    int sum = 0;
+    for (int i = 0; i < data->nDataLen; ++i) sum += data->pData[i];
+    atomic_store(&g_serialSum, sum);
+    atomic_store(&g_serialCount, data->nDataLen);
+    atomic_store(&g_serialPushed, 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) return 2;
@@ -190,6 +210,61 @@ int main(int argc, char** argv)
         g_params[1].emParamType != 2 || g_params[1].fValue != 1.0f)
         return fail("drone parameter values");
     if (!CLIENT_DetachUAVParam(params)) return fail("drone parameter detach");
+
+    tagNET_IN_SET_SMART_LOCK_USERNAME name;
+    memset(&name, 0, sizeof name);
+    name.dwSize = sizeof name;
+    name.emType = 2;
+    strcpy(name.szSN, "LOCK-7");
+    strcpy(name.szUserID, "u-1");
+    strcpy(name.szName, "Front door");
+    tagNET_OUT_SET_SMART_LOCK_USERNAME named = {sizeof named};
+    if (!CLIENT_SetSmartLockUsername(login, &name, &named, 5000)) return fail("smart lock user name");
+    tagNET_IN_GET_SMART_LOCK_REGISTER_INFO page;
+    memset(&page, 0, sizeof page);
+    page.dwSize = sizeof page;
+    strcpy(page.szSN, "LOCK-7");
+    page.nOffset = 3;
+    static tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO users;
+    users.dwSize = sizeof users;
+    if (!CLIENT_GetSmartLockRegisterInfo(login, &page, &users, 5000)) return fail("smart lock users");
+    if (users.nTotal != 40 || users.nReturnNum != 2 || users.stuRegisterInfo[0].emType != 1 ||
+        strcmp(users.stuRegisterInfo[0].szName, "Front door") || users.stuRegisterInfo[1].emType != 0 ||
+        strcmp(users.stuRegisterInfo[1].szUserID, "u-2"))
+        return fail("smart lock users: not the device's page");
+
+    /* Two elements of the caller's array: the second one lies a whole
+     * record after the first. */
+    int lanes[2] = {1, 3};
+    tagNET_IN_GET_PARKINGSPACE_STATUS spaceIn = {sizeof spaceIn, 5000, 0, lanes, 2};
+    static tagNET_LANE_PARKINGSPACE_STATUS spaces[2];
+    for (int i = 0; i < 2; ++i) spaces[i].dwSize = sizeof spaces[i];
+    tagNET_OUT_GET_PARKINGSPACE_STATUS spaceOut = {sizeof spaceOut, spaces, 2, 0};
+    if (!CLIENT_GetParkingSpaceStatus(login, &spaceIn, &spaceOut)) return fail("parking spaces");
+    if (spaceOut.nRetStatus != 2 || spaces[1].nLane != 3 || spaces[1].nPictureId != 12 ||
+        strcmp(spaces[1].stuTrafficCar.szPlateNumber, "B456") || spaces[1].stuTrafficCar.nSpeed != 30 ||
+        strcmp(spaces[0].stuTrafficCar.szPlateNumber, "A123"))
+        return fail("parking spaces: not the device's status");
+
+    tagQX_IN_GET_VIDEO_IN_CAPS capsIn = {sizeof capsIn, 3};
+    tagQX_OUT_GET_VIDEO_IN_CAPS capsOut;
+    memset(&capsOut, 0, sizeof capsOut);
+    capsOut.dwSize = sizeof capsOut;
+    capsOut.stuCaps.dwSize = sizeof capsOut.stuCaps;
+    if (!CLIENT_GetVideoInCaps(login, &capsIn, &capsOut, 5000)) return fail("video input caps");
+    if (capsOut.stuCaps.dwAdapterType != 0x12 || capsOut.stuCaps.nGain != 1 || capsOut.stuCaps.nPhase != 0)
+        return fail("video input caps: not the device's");
+
+    tagNET_IN_ATTACH_DEVCOMM serialIn = {sizeof serialIn, 2, onSerialData, 0};
+    tagNET_OUT_ATTACH_DEVCOMM serialOut = {sizeof serialOut};
+    const LLONG serial = CLIENT_AttachDevComm(login, &serialIn, &serialOut, 5000);
+    if (!serial) return fail("serial attach");
+    fprintf(stderr, "serial attached\n");
+    const struct timespec tenMs = {0, 10000000};
+    for (int waited = 0; !atomic_load(&g_serialPushed) && waited < 3000; ++waited) nanosleep(&tenMs, NULL);
+    if (!atomic_load(&g_serialPushed) || atomic_load(&g_serialCount) != 3 || atomic_load(&g_serialSum) != 1 + 2 + 255)
+        return fail("serial push");
+    if (!CLIENT_DetachDevComm(serial)) return fail("serial detach");
 
     /* Refusals: a wide-view code without a row, an unknown subscription,
      * the drone count of a login that is not one. */

@@ -77,6 +77,10 @@
 #include "display/SplitMultiWindowSource.h"
 #include "display/SplitSubscriptions.h"
 #include "display/SplitTourSources.h"
+#include "rpc/MasterSlaveGroupRequests.h"
+#include "status/CommDeviceRequests.h"
+#include "status/SmartLockRequests.h"
+#include "status/VideoInputCaps.h"
 
 #include "SdkTypes.h"
 
