@@ -1,21 +1,17 @@
 // The scenic-spot, sniffer and PYRN records filled and read by a C caller
 // that sees only the exported header: what the device received from the
 // records it filled, and the replies it read back (checked by the program).
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "CCaller.h"
 #include "JqRequest.h"
-#include "ScriptedDevice.h"
-#include "SpawnedProcess.h"
 
 TEST(FamilyCameraRecords, CallerInCFillsAndReadsTheRecords)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "camera_records_calls.log";
-    MediaTools::SpawnedProcess program({CAMERA_RECORDS_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    apitest::CCaller program(CAMERA_RECORDS_CALLS_PATH, fake, "camera_records_calls");
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
@@ -33,17 +29,10 @@ TEST(FamilyCameraRecords, CallerInCFillsAndReadsTheRecords)
     script.offer({"ScenicSpot.setPointInfo", "ScenicSpot.getPointInfos", "NetworkSnifferManager.getSnifferInfo",
                   "PYRN.getInfo", "PYRN.getCaps"});
     script.start();
-    const int status = program.waitExit(60);
-    std::ifstream err(log);
-    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(0, status) << said;
-
-    std::vector<std::string> methods;
-    for (const std::string& m : script.methods())
-        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ(0, program.waitExit(60)) << program.said();
     EXPECT_EQ((std::vector<std::string>{"ScenicSpot.setPointInfo", "ScenicSpot.getPointInfos",
                                         "NetworkSnifferManager.getSnifferInfo", "PYRN.getInfo", "PYRN.getCaps"}),
-              methods);
+              apitest::methodsSent(script));
     // The one-byte truth values a C caller sets arrive as booleans.
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("ScenicSpot.setPointInfo"),
                                     R"(.params == {"channel": 1, "Index": 3, "Enable": true, "TitleAttribute": false, )"

@@ -3,15 +3,12 @@
 // that sees only the exported header attaches each in turn, the stand-in
 // device pushes once the attach arrived, and the program reads the pushed
 // record field by field before it detaches.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "CCaller.h"
 #include "JqRequest.h"
-#include "ScriptedDevice.h"
-#include "SpawnedProcess.h"
 
 namespace {
 
@@ -65,39 +62,26 @@ void answerSubscriptions(devsdktest::ScriptedDevice& script)
 TEST(FamilyPointStatePushes, EachPushReachesTheCallerInCWithItsRecordFilled)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "camera_point_pushes.log";
-    MediaTools::SpawnedProcess program({CAMERA_POINT_PUSHES_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    apitest::CCaller program(CAMERA_POINT_PUSHES_PATH, fake, "camera_point_pushes");
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
     answerSubscriptions(script);
     script.start();
-    int status = -1;
-    const auto ended = [&] {
-        if (program.running()) status = program.waitExit(0);
-        return !program.running();
-    };
-    const auto said = [&] {
-        std::ifstream err(log);
-        return std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    };
     // The program attaches the next one only after it read this one's push.
     for (const Push& push : pushes()) {
-        devsdktest::waitFor([&] { return !script.sentOf(push.attach).empty() || ended(); }, 60000);
-        ASSERT_FALSE(script.sentOf(push.attach).empty()) << push.attach << " never came: " << said();
+        devsdktest::waitFor(
+            [&] { return !script.sentOf(push.attach).empty() || program.waitExit(0) != -1; }, 60000);
+        ASSERT_FALSE(script.sentOf(push.attach).empty()) << push.attach << " never came: " << program.said();
         ASSERT_TRUE(script.push(push.attach, push.notice)) << push.attach;
     }
-    if (program.running()) status = program.waitExit(60);
-    EXPECT_EQ(0, status) << said();
+    EXPECT_EQ(0, program.waitExit(60)) << program.said();
 
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("SCADA.attach"), R"(.params.type == "ALL")"));
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("TrafficDeviceFunc.detachCameraState"), ".params.SID == 9"));
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("LogicDeviceManager.attachCameraState"),
                                     ".object == 71 and .params.channel == [4]"));
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("ptz.attachStatusProc"), ".object == 72"));
-    std::vector<std::string> methods;
-    for (const std::string& m : script.methods())
-        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
     EXPECT_EQ((std::vector<std::string>{"SCADA.attach", "SCADA.detach", "TrafficDeviceFunc.attachCameraState",
                                         "TrafficDeviceFunc.detachCameraState", "LogicDeviceManager.factory.instance",
                                         "LogicDeviceManager.attachCameraState", "LogicDeviceManager.detachCameraState",
@@ -105,5 +89,5 @@ TEST(FamilyPointStatePushes, EachPushReachesTheCallerInCWithItsRecordFilled)
                                         "ptz.attachViewRangeStatus", "ptz.detachViewRangeStatus", "ptz.destroy",
                                         "ptz.factory.instance", "ptz.attachStatusProc", "ptz.detachStatusProc",
                                         "ptz.destroy"}),
-              methods);
+              apitest::methodsSent(script));
 }

@@ -4,16 +4,14 @@
 // refusals, and a SCADA search against the stand-in device.
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <future>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "CCaller.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "SpawnedProcess.h"
 #include "intelligent/ScadaTypes.h"
 
 using apitest::hex;
@@ -233,25 +231,18 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
 TEST(FamilyPointState, CallerInCRunsAScadaSearch)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "point_state_calls.log";
-    MediaTools::SpawnedProcess program({POINT_STATE_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    apitest::CCaller program(POINT_STATE_CALLS_PATH, fake, "point_state_calls");
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
     answerScadaSearch(script);
     answerScadaSettings(script);
     script.start();
-    const int status = program.waitExit(60);
-    std::ifstream err(log);
-    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(0, status) << said;
-    std::vector<std::string> methods;
-    for (const std::string& m : script.methods())
-        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
+    EXPECT_EQ(0, program.waitExit(60)) << program.said();
     EXPECT_EQ((std::vector<std::string>{"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind", "SCADA.set",
                                         "SCADA.getThreshold", "SCADA.setThreshold", "DataFlux.factory.instance",
                                         "DataFlux.getFlux", "DataFlux.destroy"}),
-              methods);
+              apitest::methodsSent(script));
     // The records the program filled, as they went out.
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("SCADA.set"),
                                     R"(.params == {"DeviceId": "dev", "points": [{"Type": "YT", "ID": "sp1", )"
