@@ -66,6 +66,11 @@
 #include "control/UAVNotifyTypes.h"
 #include "events/ReqAttachVideoAnalyse.h"
 #include "intelligent/ScadaTypes.h"
+#include "avbridge/AlarmEventLogTypes.h"
+#include "mavlink/UAVInfoMessage.h"
+#include "rpc/NetworkServiceSerializers.h"
+#include "rpc/PyrnRequests.h"
+#include "rpc/RemoteCameraState.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

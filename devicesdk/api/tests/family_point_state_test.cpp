@@ -4,15 +4,14 @@
 // refusals, and a SCADA search against the stand-in device.
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <future>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "CCaller.h"
+#include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "SpawnedProcess.h"
 #include "intelligent/ScadaTypes.h"
 
 using apitest::hex;
@@ -85,6 +84,23 @@ void answerScadaSearch(devsdktest::ScriptedDevice& script)
                                       R"({"Type": "YC", "ID": "p0"}, {"Type": "YC", "ID": "p1"}]}})");
     script.answerJson("SCADA.stopFind", R"({"result": true})");
     script.offer({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"});
+}
+
+// Point values, thresholds and a SIM card's traffic as the C caller fills and reads them.
+void answerScadaSettings(devsdktest::ScriptedDevice& script)
+{
+    script.answerJson("SCADA.set", R"({"result": true, "params": {"state": {"Success": ["sp1"], "Fail": ["sp2"]}}})");
+    script.answerJson("SCADA.getThreshold", R"({"result": true, "params": {"info": [{"Type": "YC", "ID": "sp1", )"
+                                            R"("Threshold": 1.5, "AbsoluteVal": 0.25, "RelativeVal": 0.5, "Status": 2}]}})");
+    script.answerJson("SCADA.setThreshold", R"({"result": true, "params": {"state": {"Success": ["sp1"], "Fail": []}}})");
+    script.answerJson("DataFlux.factory.instance", R"({"result": 33})");
+    script.answerJson("DataFlux.getFlux", R"({"result": true, "params": {"info": {"TotalFlux": 900, "SendFlux": 300, )"
+                                          R"("RecvFlux": 600, "LastMonthTotalFlux": 5000, "Time": "2024-05-06 07:08:09", )"
+                                          R"("Record": [{"Date": "2024-05-05", "DaySendFlux": 10, "DayRecvFlux": 20}, )"
+                                          R"({"Date": "2024-05-06", "DaySendFlux": 30, "DayRecvFlux": 40}]}}})");
+    script.answerJson("DataFlux.destroy", R"({"result": true})");
+    script.offer({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind", "SCADA.set", "SCADA.getThreshold",
+                  "SCADA.setThreshold", "DataFlux.factory.instance", "DataFlux.getFlux", "DataFlux.destroy"});
 }
 
 // A logout that waits means a refused call kept its use of the login.
@@ -215,19 +231,30 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
 TEST(FamilyPointState, CallerInCRunsAScadaSearch)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "point_state_calls.log";
-    MediaTools::SpawnedProcess program({POINT_STATE_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
+    apitest::CCaller program(POINT_STATE_CALLS_PATH, fake, "point_state_calls");
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());
     devsdktest::ScriptedDevice script(fake);
     answerScadaSearch(script);
+    answerScadaSettings(script);
     script.start();
-    const int status = program.waitExit(60);
-    std::ifstream err(log);
-    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(0, status) << said;
-    std::vector<std::string> methods;
-    for (const std::string& m : script.methods())
-        if (m.find(".listMethod") == std::string::npos) methods.push_back(m);
-    EXPECT_EQ((std::vector<std::string>{"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind"}), methods);
+    EXPECT_EQ(0, program.waitExit(60)) << program.said();
+    EXPECT_EQ((std::vector<std::string>{"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind", "SCADA.set",
+                                        "SCADA.getThreshold", "SCADA.setThreshold", "DataFlux.factory.instance",
+                                        "DataFlux.getFlux", "DataFlux.destroy"}),
+              apitest::methodsSent(script));
+    // The records the program filled, as they went out.
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("SCADA.set"),
+                                    R"(.params == {"DeviceId": "dev", "points": [{"Type": "YT", "ID": "sp1", )"
+                                    R"("SetupVal": 2.5}, {"Type": "YK", "ID": "sp2", "SetupVal": 1}]})"))
+        << script.lastSent("SCADA.set");
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("SCADA.getThreshold"),
+                                    R"(.params.condition == {"DeviceId": "dev", "ID": ["sp1", "sp2"]})"))
+        << script.lastSent("SCADA.getThreshold");
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("SCADA.setThreshold"),
+                                    R"(.params == {"DeviceId": "dev", "points": [{"ID": "sp1", "Threshold": 3.5, )"
+                                    R"("AbsoluteVal": 0.5, "RelativeVal": 0.25, "Status": 1}]})"))
+        << script.lastSent("SCADA.setThreshold");
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("DataFlux.getFlux"), R"(.params.card == "3G1")"))
+        << script.lastSent("DataFlux.getFlux");
 }

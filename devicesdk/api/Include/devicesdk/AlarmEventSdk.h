@@ -111,7 +111,23 @@ typedef struct tagNET_OUT_EVENT_LINK {
     int emEventLinkType[8][16]; /* a row per event asked for: the linked actions by number */
 } tagNET_OUT_EVENT_LINK;
 
+/* The event log's records travel whole to the outside library; the caller
+ * sets dwSize and, in the output, the buffer the log is written into. */
+typedef struct tagNET_IN_GET_ALARM_EVENT_LOG {
+    uint32_t dwSize;
+    char byReserved[4];
+} tagNET_IN_GET_ALARM_EVENT_LOG;
+
+typedef struct tagNET_OUT_GET_ALARM_EVENT_LOG {
+    uint32_t dwSize;
+    unsigned char* byAlarmData; /* the caller's buffer */
+    int nMaxDataLen;            /* its size in bytes */
+} tagNET_OUT_GET_ALARM_EVENT_LOG;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_GET_ALARM_EVENT_LOG) == 8, "tagNET_IN_GET_ALARM_EVENT_LOG");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_GET_ALARM_EVENT_LOG) == 24, "tagNET_OUT_GET_ALARM_EVENT_LOG");
 
 struct tagNET_IN_GET_ALARM_EVENT_LOG;
 struct tagNET_OUT_GET_ALARM_EVENT_LOG;

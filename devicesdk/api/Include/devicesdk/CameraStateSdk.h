@@ -5,11 +5,36 @@
 #ifndef STROVIN_DEVICESDK_CAMERASTATESDK_H
 #define STROVIN_DEVICESDK_CAMERASTATESDK_H
 
-/* Records the callbacks and lists below point to. */
-typedef struct tagNET_CAMERA_STATE_NOTIFY tagNET_CAMERA_STATE_NOTIFY;
-typedef struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS tagQX_OUT_PTZ_VIEW_RANGE_STATUS;
-typedef struct tagQX_SNIFFER_INFO tagQX_SNIFFER_INFO;
+/* A one-byte truth value, 0 or 1. */
+#ifdef __cplusplus
+#define CLIENT_SDK_BYTE_BOOL bool
+#else
+#define CLIENT_SDK_BYTE_BOOL _Bool
+#endif
+
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
+/* One pushed state change: 0 "Unconnect", 1 "Connecting", 2 "Connected",
+ * 255 when the state is missing or another text. */
+typedef struct tagNET_CAMERA_STATE_NOTIFY {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    int emConnectState;
+} tagNET_CAMERA_STATE_NOTIFY;
+/* A view range as the device reports it: horizontal angle in tenths,
+ * azimuth 0 to 3600, inclination -900 to 900. */
+typedef struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS {
+    uint32_t dwSize;
+    double dbDistance;
+    int nAngelH;
+    int nAzimuthH;
+    int nInclinationH;
+} tagQX_OUT_PTZ_VIEW_RANGE_STATUS;
+/* One capture; the caller's array is walked at the stride of its first
+ * element's dwSize. */
+typedef struct tagQX_SNIFFER_INFO {
+    uint32_t dwSize;
+    uint32_t nSnifferID;
+} tagQX_SNIFFER_INFO;
 typedef void (*fCameraStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
                                      int nBufLen, LLONG dwUser);
 typedef void (*fPTZStatusProcCallBack)(LLONG lLoginID, LLONG lAttachHandle, void* pBuf, int nBufLen, LDWORD dwUser);
@@ -52,6 +77,10 @@ typedef struct tagNET_IN_VIEW_RANGE_STATE {
     fViewRangeStateCallBack cbViewRange;
     long long dwUser;
 } tagNET_IN_VIEW_RANGE_STATE;
+/* The attach gives nothing back in it. */
+typedef struct tagNET_OUT_VIEW_RANGE_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_VIEW_RANGE_STATE;
 typedef struct tagNET_IN_SET_VIEW_RANGE_BY_OBJECT {
     uint32_t dwSize;
     int nChannel;
@@ -68,14 +97,45 @@ typedef struct tagNET_IN_PTZ_STATUS_PROC {
     fPTZStatusProcCallBack cbPTZStatusProc;
     long long dwUser;
 } tagNET_IN_PTZ_STATUS_PROC;
+/* The attach gives nothing back in it. */
+typedef struct tagNET_OUT_PTZ_STATUS_PROC {
+    uint32_t dwSize;
+} tagNET_OUT_PTZ_STATUS_PROC;
 typedef struct tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO {
     uint32_t dwSize;
     int nChannel;
     int nOffset;
     int nLimit;
 } tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO;
-typedef struct tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO;
-typedef struct tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO;
+/* One scenic-spot point: a numbered, titled PTZ position. */
+typedef struct NET_SCENICSPOT_POINT_INFO {
+    int nIndex;
+    CLIENT_SDK_BYTE_BOOL bEnable;
+    CLIENT_SDK_BYTE_BOOL bTitleAttribute;
+    int nPosition[3];
+    int nPoint[2];
+    char szTitleName[64];
+    uint8_t byTitleType;
+    uint8_t byReserved[35];
+} NET_SCENICSPOT_POINT_INFO;
+typedef struct tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO {
+    uint32_t dwSize;
+    int nTotal;  /* points on the device */
+    int nRetNum; /* points below, at most 256 */
+    NET_SCENICSPOT_POINT_INFO stuPointInfos[256];
+} tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO;
+/* The channel and the one point to set. */
+typedef struct tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int nIndex;
+    CLIENT_SDK_BYTE_BOOL bEnable;
+    CLIENT_SDK_BYTE_BOOL bTitleAttribute;
+    int nPosition[3];
+    int nPoint[2];
+    char szTitleName[64];
+    uint8_t byTitleType;
+} tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO;
 typedef struct tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO {
     uint32_t dwSize;
 } tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO;
@@ -91,9 +151,15 @@ typedef struct tagNET_OUT_SCENICSPOT_GETCAPS_INFO {
     uint8_t byReserved[256];
 } tagNET_OUT_SCENICSPOT_GETCAPS_INFO;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
-/* Read through pointers only. */
 typedef struct tagNET_OUT_VIEW_RANGE_STATE tagNET_OUT_VIEW_RANGE_STATE;
 typedef struct tagNET_OUT_PTZ_STATUS_PROC tagNET_OUT_PTZ_STATUS_PROC;
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_CAMERA_STATE_NOTIFY) == 12, "tagNET_CAMERA_STATE_NOTIFY");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_PTZ_VIEW_RANGE_STATUS) == 32, "tagQX_OUT_PTZ_VIEW_RANGE_STATUS");
+CLIENT_SDK_ASSERT(sizeof(tagQX_SNIFFER_INFO) == 8, "tagQX_SNIFFER_INFO");
+CLIENT_SDK_ASSERT(sizeof(NET_SCENICSPOT_POINT_INFO) == 128, "NET_SCENICSPOT_POINT_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO) == 32780, "tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO) == 104, "tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO");
 
 /* dwFocusCommand: 0 adjust once, 1 adjust continuously (both with dFocus
  * and dZoom), 2 automatic focus; reserved is not used. */

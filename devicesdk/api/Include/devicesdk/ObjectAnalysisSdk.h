@@ -309,7 +309,51 @@ typedef struct tagNET_OUT_SET_ANALYSERESULT_INFO {
     uint32_t dwSize;
 } tagNET_OUT_SET_ANALYSERESULT_INFO;
 
+/* The PYRN channels to read: at most 64 indexes. */
+typedef struct tagNET_IN_PYRN_LIST_INFO {
+    uint32_t dwSize;
+    uint32_t nIndexNum;
+    uint32_t nIndex[64];
+} tagNET_IN_PYRN_LIST_INFO;
+
+/* One PYRN channel's current values. */
+typedef struct tagNET_PYRN_INFO {
+    uint32_t nIndex;
+    uint32_t nAIMode;
+    uint32_t nAIO;
+    uint32_t nAINum;
+    uint32_t nAI[8];
+    uint32_t nDINum;
+    uint32_t nDI[4];
+    uint32_t nDONum;
+    uint32_t nDO[4];
+} tagNET_PYRN_INFO;
+
+typedef struct tagNET_OUT_PYRN_LIST_INFO {
+    uint32_t dwSize;
+    uint32_t nRetNum;
+    tagNET_PYRN_INFO stuInfo[64];
+} tagNET_OUT_PYRN_LIST_INFO;
+
+typedef struct tagNET_IN_PYRN_CAPS {
+    uint32_t dwSize;
+} tagNET_IN_PYRN_CAPS;
+
+typedef struct tagCFG_PYRN_CAPS {
+    uint32_t dwSize;
+    char szMod[32];
+    uint32_t nVer;
+    uint32_t nAnalogs;
+    uint32_t nDI;
+    uint32_t nDO;
+} tagCFG_PYRN_CAPS;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_PYRN_LIST_INFO) == 264, "tagNET_IN_PYRN_LIST_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_PYRN_INFO) == 88, "tagNET_PYRN_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_PYRN_LIST_INFO) == 5640, "tagNET_OUT_PYRN_LIST_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagCFG_PYRN_CAPS) == 52, "tagCFG_PYRN_CAPS");
 
 struct tagNET_IN_PYRN_LIST_INFO;
 struct tagNET_OUT_PYRN_LIST_INFO;

@@ -1,9 +1,9 @@
 /* SCADA points of a monitoring host (subscription, search, thresholds and
  * values), a channel's video-analysis state, a SIM card's data flux, a
  * snapshot taken for an event, and the traffic-camera state, raw heat-map
- * and drone subscriptions. Records begin with their dwSize; those with
- * point lists, thresholds and SIM day fluxes are declared only, so a C
- * caller lays them out itself. Included by ClientSdk.h. */
+ * and drone subscriptions. Records begin with their dwSize, by which a
+ * caller copies between versions; a pushed record without one arrives
+ * with its size. Included by ClientSdk.h. */
 #ifndef STROVIN_DEVICESDK_POINTSTATESDK_H
 #define STROVIN_DEVICESDK_POINTSTATESDK_H
 
@@ -185,6 +185,225 @@ typedef struct tagNET_OUT_ATTACH_UAVMISSION_STATE {
     uint32_t dwSize;
 } tagNET_OUT_ATTACH_UAVMISSION_STATE;
 
+/* One point's threshold; arrays of them are walked at the stride of their
+ * first element's dwSize. */
+typedef struct tagNET_SCADA_ID_THRESHOLD_INFO {
+    uint32_t dwSize;
+    int emPointType;
+    char szID[32];
+    float fThreshold;
+    float fAbsoluteVal;
+    float fRelativeVal;
+    int nStatus; /* 0 to 6 */
+} tagNET_SCADA_ID_THRESHOLD_INFO;
+
+typedef struct tagNET_IN_SCADA_GET_THRESHOLD {
+    uint32_t dwSize;
+    char szDeviceID[64];
+    int nIDNum;
+    char szIDs[1024][32];
+} tagNET_IN_SCADA_GET_THRESHOLD;
+
+typedef struct tagNET_OUT_SCADA_GET_THRESHOLD {
+    uint32_t dwSize;
+    int nMaxCount; /* elements of pstuThresholds, each with its dwSize set */
+    int nRetCount;
+    tagNET_SCADA_ID_THRESHOLD_INFO* pstuThresholds;
+} tagNET_OUT_SCADA_GET_THRESHOLD;
+
+typedef struct tagNET_IN_SCADA_SET_THRESHOLD {
+    uint32_t dwSize;
+    char szDeviceID[64];
+    int nThresholdNum;
+    tagNET_SCADA_ID_THRESHOLD_INFO* pstuThresholds;
+} tagNET_IN_SCADA_SET_THRESHOLD;
+
+typedef struct tagNET_OUT_SCADA_SET_THRESHOLD {
+    uint32_t dwSize;
+    int nSuccessNum;
+    char szSuccessIDs[1024][32];
+    int nFailNum;
+    char szFailIDs[1024][32];
+} tagNET_OUT_SCADA_SET_THRESHOLD;
+
+/* One point's set-point: nSetupVal for "YK" (5), fSetupVal for "YT" (4). */
+typedef struct tagNET_SCADA_POINT_SET_INFO {
+    uint32_t dwSize;
+    int emPointType;
+    char szID[64];
+    int nSetupVal;
+    float fSetupVal;
+} tagNET_SCADA_POINT_SET_INFO;
+
+typedef struct tagNET_IN_SCADA_POINT_SET_INFO_LIST {
+    uint32_t dwSize;
+    char szDeviceID[32];
+    int nPointNum;
+    tagNET_SCADA_POINT_SET_INFO stuPointInfo[128];
+} tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+
+typedef struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST {
+    uint32_t dwSize;
+    int nSuccessNum;
+    char szSuccessIDs[128][32];
+    int nFailNum;
+    char szFailIDs[128][32];
+} tagNET_OUT_SCADA_POINT_SET_INFO_LIST;
+
+/* One day of a SIM card's traffic: the date has year, month and day only. */
+typedef struct tagNET_SIM_CARD_DAY_FLUX {
+    NET_TIME stuDate;
+    uint32_t nDaySendFlux;
+    uint32_t nDayRecvFlux;
+    char byReserved[512];
+} tagNET_SIM_CARD_DAY_FLUX;
+
+typedef struct tagNET_OUT_SIM_CARD_FLUX_INFO {
+    uint32_t dwSize;
+    uint32_t nTotalFlux;
+    uint32_t nSendFlux;
+    uint32_t nRecvFlux;
+    NET_TIME stuTime;
+    int nRecordNum; /* at most 7 */
+    tagNET_SIM_CARD_DAY_FLUX stuRecord[7];
+    uint32_t nLastMonthTotalFlux;
+} tagNET_OUT_SIM_CARD_FLUX_INFO;
+
+/* One pushed point value: fPointValue for "YC" points, nPointValue else. */
+typedef struct tagNET_SCADA_NOTIFY_POINT_INFO {
+    uint32_t dwSize;
+    char szDevName[64];
+    int emPointType;
+    char szPointName[64];
+    float fPointValue;
+    int nPointValue;
+    char szFSUID[64];
+    char szID[64];
+    char szDeviceID[64];
+    NET_TIME_EX stuRecordTime;
+} tagNET_SCADA_NOTIFY_POINT_INFO;
+
+typedef struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST {
+    uint32_t dwSize;
+    int nPointInfoNum; /* at most 256 */
+    tagNET_SCADA_NOTIFY_POINT_INFO stuPointInfo[256];
+} tagNET_SCADA_NOTIFY_POINT_INFO_LIST;
+
+/* A traffic device's work state and the peripherals behind its camera, as
+ * pushed; texts are NUL-terminated, figures as the device reports them. */
+typedef struct tagNET_STORAGE_PARTITION {
+    double dbTotalBytes;
+    double dbUsedBytes;
+    int bError;
+} tagNET_STORAGE_PARTITION;
+
+typedef struct tagNET_STORAGE_INFO {
+    int emState; /* 1 "Error", 2 "Initializing", 3 "Success", 0 any other */
+    int nPartitionNum;
+    tagNET_STORAGE_PARTITION stuPartitions[8];
+} tagNET_STORAGE_INFO;
+
+typedef struct tagNET_WORKSTATE {
+    int bOnline;
+    char szVersion[128];
+    float fTemperature;
+    float fPower;
+    int nCPUUsage;
+    int nStorageNum;
+    tagNET_STORAGE_INFO stuStorages[8];
+    int nUpTimeLast;
+    int nUpTimeTotal;
+    double dbMemTotal;
+    double dbMemFree;
+    char szDevType[32];
+    /* Network resources in kbit/s. */
+    uint32_t nIPChanneIn;
+    uint32_t nNetRemain;
+    uint32_t nNetCapability;
+    uint32_t nRemotePreview;
+    uint32_t nRemotePlayAndDownload;
+    uint32_t nRemoteSendRemain;
+    uint32_t nRemoteSendCapability;
+} tagNET_WORKSTATE;
+
+typedef struct tagNET_DEVICE_COMMON_INFO {
+    char szVendor[32];
+    char szType[32];
+    char szVersion[128];
+    char szSerialNo[128];
+} tagNET_DEVICE_COMMON_INFO;
+
+typedef struct tagNET_VEHICLE_DETECTOR_INFO {
+    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
+    int nWokingState;
+    int nMatchState;
+    int nUsageNum; /* at most 16 */
+    int nUsage[16];
+} tagNET_VEHICLE_DETECTOR_INFO;
+
+typedef struct tagNET_STROBOSCOPIC_LAMP_INFO {
+    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
+    int nWokingState;
+    int nMatchState;
+} tagNET_STROBOSCOPIC_LAMP_INFO;
+
+typedef struct tagNET_FLASH_LAMP_INFO {
+    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
+    int nWokingState;
+    int nMatchState;
+} tagNET_FLASH_LAMP_INFO;
+
+/* The lamps on the RS-485 bus share one record. */
+typedef struct tagNET_RS485_LAMP_INFO {
+    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
+    int nWokingState;
+    int nMatchState;
+    int nAddress;
+    int nWokingStateCode;
+    int nLuminance;
+    int nSensibility;
+    float fPower;
+} tagNET_RS485_LAMP_INFO;
+typedef tagNET_RS485_LAMP_INFO tagNET_RS485_STROBOSCOPIC_LAMP_INFO;
+typedef tagNET_RS485_LAMP_INFO tagNET_RS485_FLASH_LAMP_INFO;
+typedef tagNET_RS485_LAMP_INFO tagNET_RS485_STEADY_LAMP_INFO;
+
+/* Each count says how many of its eight records are filled. */
+typedef struct tagNET_REMOTECAMERA_NOTIFY_INFO {
+    int nChannel;
+    tagNET_WORKSTATE stuWorkState;
+    int nDetectorNum;
+    tagNET_VEHICLE_DETECTOR_INFO stuDetector[8];
+    int nStroboscopicLampNum;
+    tagNET_STROBOSCOPIC_LAMP_INFO stuStroboscopicLamp[8];
+    int nFlashLampNum;
+    tagNET_FLASH_LAMP_INFO stuFlashLamp[8];
+    int nRS485StroboscopicLampNum;
+    tagNET_RS485_STROBOSCOPIC_LAMP_INFO stuRS485StroboscopicLamp[8];
+    int nRS485FlashLampNum;
+    tagNET_RS485_FLASH_LAMP_INFO stuRS485FlashLamp[8];
+    int nRS485SteadyLampNum;
+    tagNET_RS485_STEADY_LAMP_INFO stuRS485SteadyLamp[8];
+} tagNET_REMOTECAMERA_NOTIFY_INFO;
+
+/* One drone telemetry message: emType names the record pInfo points to
+ * (1 heartbeat .. 12 mount status, 0 none), which lives during the call. */
+typedef struct tagNET_UAVINFO {
+    int emType;
+    void* pInfo;
+    int nInfoSize;
+    char byReserved[1024];
+} tagNET_UAVINFO;
+
+/* A waypoint event: type 1 upload, 2 download; state 1 begin, 2 underway,
+ * 3 success, 4 fail; 0 for a text not known. */
+typedef struct tagNET_UAVMISSION_STATE {
+    int emType;
+    int emState;
+    int nCount;
+    int nIndex;
+} tagNET_UAVMISSION_STATE;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_START_FIND) == 152, "tagNET_IN_SCADA_START_FIND");
@@ -193,6 +412,21 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOANALYSE_STATE) == 136, "tagNET_VIDEOANALYSE
 CLIENT_SDK_ASSERT(sizeof(tagNET_RAWSTREAM_NOTIFY_INFO) == 584, "tagNET_RAWSTREAM_NOTIFY_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_RAWSTREAM_ATTACH_INFO) == 24, "tagNET_IN_RAWSTREAM_ATTACH_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_UAVINFO) == 24, "tagNET_IN_ATTACH_UAVINFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_ID_THRESHOLD_INFO) == 56, "tagNET_SCADA_ID_THRESHOLD_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_GET_THRESHOLD) == 32840, "tagNET_IN_SCADA_GET_THRESHOLD");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SCADA_GET_THRESHOLD) == 24, "tagNET_OUT_SCADA_GET_THRESHOLD");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_SET_THRESHOLD) == 80, "tagNET_IN_SCADA_SET_THRESHOLD");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SCADA_SET_THRESHOLD) == 65548, "tagNET_OUT_SCADA_SET_THRESHOLD");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_POINT_SET_INFO) == 80, "tagNET_SCADA_POINT_SET_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_POINT_SET_INFO_LIST) == 10280, "tagNET_IN_SCADA_POINT_SET_INFO_LIST");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SCADA_POINT_SET_INFO_LIST) == 8204, "tagNET_OUT_SCADA_POINT_SET_INFO_LIST");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SIM_CARD_DAY_FLUX) == 544, "tagNET_SIM_CARD_DAY_FLUX");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SIM_CARD_FLUX_INFO) == 3856, "tagNET_OUT_SIM_CARD_FLUX_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_NOTIFY_POINT_INFO) == 372, "tagNET_SCADA_NOTIFY_POINT_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_NOTIFY_POINT_INFO_LIST) == 95240, "tagNET_SCADA_NOTIFY_POINT_INFO_LIST");
+CLIENT_SDK_ASSERT(sizeof(tagNET_WORKSTATE) == 1840, "tagNET_WORKSTATE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_REMOTECAMERA_NOTIFY_INFO) == 18640, "tagNET_REMOTECAMERA_NOTIFY_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_UAVMISSION_STATE) == 16, "tagNET_UAVMISSION_STATE");
 
 struct tagNET_IN_SCADA_ATTACH_INFO;
 struct tagNET_OUT_SCADA_ATTACH_INFO;

@@ -225,3 +225,11 @@ struct tagNET_IN_VIEW_RANGE_STATE {
     fViewRangeStateCallBack cbViewRange;
     long long dwUser;
 };
+
+// The attaches' outputs carry nothing back; the caller still hands one in.
+struct tagNET_OUT_PTZ_STATUS_PROC {
+    uint32_t dwSize;
+};
+struct tagNET_OUT_VIEW_RANGE_STATE {
+    uint32_t dwSize;
+};
