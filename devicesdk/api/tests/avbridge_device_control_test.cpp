@@ -162,7 +162,12 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
         {"door close", 260, &close, TRUE, kUntouched, 16, [&] { EXPECT_EQ(at<int>(block(), 4), 1); }},
         {"door close without a record", 260, nullptr, FALSE, 0x80000007, -1, none},
         {"bypass keeps the caller's positions", 255, &bypass, TRUE, kUntouched, 11, [&] {
-             EXPECT_EQ(0, memcmp(block() + 4, reinterpret_cast<const uint8_t*>(&bypass) + 4, sizeof(bypass) - 4));
+             EXPECT_EQ(bypass.szDevPwd, at<const char*>(block(), 8));
+             EXPECT_EQ(3, at<int>(block(), 16));
+             EXPECT_EQ(2, at<int>(block(), 20));
+             EXPECT_EQ(static_cast<int*>(local), at<int*>(block(), 24));
+             EXPECT_EQ(0, at<int>(block(), 32));
+             EXPECT_EQ(nullptr, at<int*>(block(), 40));
          }},
         {"bypass without a password", 255, &bypassNoPassword, FALSE, 0x80000007, -1, none},
         {"sub-system activation", 261, &subsystem, TRUE, kUntouched, 17, [&] {

@@ -81,17 +81,14 @@ int AlarmBellControl(const Command& command)
     return command.Send(&block);
 }
 
+// The library takes the bypass record in the SDK's own layout.
 int BypassSet(const Command& command)
 {
     const auto* caller = static_cast<const tagNET_CTRL_SET_BYPASS*>(command.param);
-    if (!caller || !caller->dwSize || !caller->szDevPwd) return Fail(kBadParam);
-    tagAV_Ctrl_Bypass block = Zeroed<tagAV_Ctrl_Bypass>();
-    block.szDevPwd = caller->szDevPwd;
-    block.emMode = caller->emMode;
-    block.nLocalCount = caller->nLocalCount;
-    block.pnLocal = caller->pnLocal;
-    block.nExtendedCount = caller->nExtendedCount;
-    block.pnExtended = caller->pnExtended;
+    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    tagNET_CTRL_SET_BYPASS block = Zeroed<tagNET_CTRL_SET_BYPASS>();
+    InterfaceParamConvert(caller, &block);
+    if (!block.szDevPwd) return Fail(kBadParam);
     return command.Send(&block);
 }
 

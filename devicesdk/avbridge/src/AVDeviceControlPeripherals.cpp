@@ -139,31 +139,35 @@ static bool pairedCodeId(const Command& command, tagNET_CODEID_INFO& codeId)
     return true;
 }
 
-int LowRateWPANModify(const Command& command)
+// A pairing edit's block: a code-id record holding the fields `take` copies
+// from the caller's, the rest zero.
+template <class Take>
+static int sendCodeId(const Command& command, Take take)
 {
     tagNET_CODEID_INFO codeId;
     if (!pairedCodeId(command, codeId)) return 0;
     tagAV_Ctrl_WPANCodeID block = Zeroed<tagAV_Ctrl_WPANCodeID>();
-    tagAV_CodeID_Info& to = block.stuCodeID;
-    to.dwSize = sizeof(to);
-    to.nWirelessId = codeId.nWirelessId;
-    to.emType = codeId.emType;
-    BoundedCopy(to.szUserName, codeId.szUserName, sizeof(to.szUserName));
-    to.bEnable = codeId.bEnable;
+    block.stuCodeID.dwSize = sizeof(block.stuCodeID);
+    block.stuCodeID.nWirelessId = codeId.nWirelessId;
+    take(codeId, block.stuCodeID);
     return command.Send(&block);
+}
+
+int LowRateWPANModify(const Command& command)
+{
+    return sendCodeId(command, [](const tagNET_CODEID_INFO& from, tagAV_CodeID_Info& to) {
+        to.emType = from.emType;
+        BoundedCopy(to.szUserName, from.szUserName, sizeof(to.szUserName));
+        to.bEnable = from.bEnable;
+    });
 }
 
 int LowRateWPANAdd(const Command& command)
 {
-    tagNET_CODEID_INFO codeId;
-    if (!pairedCodeId(command, codeId)) return 0;
-    tagAV_Ctrl_WPANCodeID block = Zeroed<tagAV_Ctrl_WPANCodeID>();
-    tagAV_CodeID_Info& to = block.stuCodeID;
-    to.dwSize = sizeof(to);
-    to.nWirelessId = codeId.nWirelessId;
-    BoundedCopy(to.szCustomName, codeId.szCustomName, sizeof(to.szCustomName));
-    to.nChannel = codeId.nChannel;
-    return command.Send(&block);
+    return sendCodeId(command, [](const tagNET_CODEID_INFO& from, tagAV_CodeID_Info& to) {
+        BoundedCopy(to.szCustomName, from.szCustomName, sizeof(to.szCustomName));
+        to.nChannel = from.nChannel;
+    });
 }
 
 int SpeakUpdateFiles(const Command& command)

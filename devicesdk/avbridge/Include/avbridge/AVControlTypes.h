@@ -47,16 +47,6 @@ struct tagAV_Ctrl_PlayAudio {
     char szAudioPath[260];
 };
 
-struct tagAV_Ctrl_Bypass {
-    uint32_t dwSize; // 48
-    const char* szDevPwd;
-    int emMode;
-    int nLocalCount;
-    int* pnLocal;
-    int nExtendedCount;
-    int* pnExtended;
-};
-
 struct tagAV_Ctrl_ArmModeEx {
     uint32_t dwSize; // 32
     int emState;
@@ -125,8 +115,7 @@ static_assert(sizeof(tagAV_Ctrl_Value) == 8 && sizeof(tagAV_Ctrl_AlarmOut) == 12
                   offsetof(tagAV_Ctrl_ArmMode, nMode) == 16 && sizeof(tagAV_Ctrl_ClearAlarm) == 24 &&
                   offsetof(tagAV_Ctrl_ClearAlarm, szEventName) == 16 && sizeof(tagAV_Ctrl_PlayAudio) == 264,
               "library control blocks");
-static_assert(sizeof(tagAV_Ctrl_Bypass) == 48 && offsetof(tagAV_Ctrl_Bypass, nLocalCount) == 20 &&
-                  offsetof(tagAV_Ctrl_Bypass, pnExtended) == 40 && sizeof(tagAV_Ctrl_ArmModeEx) == 32 &&
+static_assert(sizeof(tagAV_Ctrl_ArmModeEx) == 32 &&
                   offsetof(tagAV_Ctrl_ArmModeEx, szDevID) == 24 && sizeof(tagAV_Ctrl_ArmResult) == 2060 &&
                   offsetof(tagAV_Ctrl_ArmResult, nLinkCount) == 1032,
               "library arming blocks");
