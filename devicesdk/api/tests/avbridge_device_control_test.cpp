@@ -103,7 +103,8 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
     tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE subsystem{sizeof(subsystem), 4, 1};
     TalkRefusal refusal{sizeof(refusal), 77}, shortRefusal{4, 77};
     std::vector<uint8_t> remoteTalk(40, 0x33);
-    remoteTalk[0] = 40;
+    const uint32_t remoteTalkSize = 40;
+    memcpy(remoteTalk.data(), &remoteTalkSize, sizeof(remoteTalkSize));
     tagNET_CTRL_RESTORE_DEFAULT restore{sizeof(restore), "Encode&&Network"};
     tagNET_CTRL_CAPTURE_FINGER_PRINT finger = sized<tagNET_CTRL_CAPTURE_FINGER_PRINT>();
     finger.nChannelID = 6;

@@ -138,7 +138,7 @@ struct FakeAVControl {
     // Device controls and the record pairs of the cabin, capsule, event-log
     // and authority calls: the last type and the first bytes received.
     std::atomic<int> controlType{-1};
-    uint8_t controlParam[8712] = {};
+    alignas(8) uint8_t controlParam[8712] = {};
     std::atomic<int> pairCalls{0};
     std::atomic<int> notifyType{-1};
     // Broadcast membership and device recording: the calls made, answered
@@ -177,7 +177,7 @@ struct FakeAVControl {
     std::atomic<bool> controlHadBlock{false};
     const void* controlRecordAddress = nullptr;
     int controlRecordLength = -1;
-    uint8_t controlRecord[1744] = {};
+    alignas(8) uint8_t controlRecord[1744] = {};
     char controlText[128] = {};
     int controlResult = 1;
     unsigned int controlError = 0x80001005;
