@@ -231,6 +231,10 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
     EXPECT_FALSE(CLIENT_SetDoorWorkMode(login, nullptr, &doorOut, kCallerWait));
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
 
+    // So is CLIENT_ControlDeviceEx's form of the wireless clear.
+    EXPECT_TRUE(CLIENT_ControlDeviceEx(login, 65554, &removeAll, nullptr, kCallerWait));
+    EXPECT_EQ(29, control.controlType.load());
+
     // A refusal of the library's own is its code, unchanged.
     control.controlResult = 0;
     EXPECT_FALSE(controlDevice(254, &open));
