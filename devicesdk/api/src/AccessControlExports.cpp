@@ -62,9 +62,13 @@ CLIENT_SDK_API BOOL CLIENT_SetDoorWorkMode(LLONG lLoginID, tagNET_IN_CTRL_ACCESS
                                            tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pNetDataOut, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_SetDoorWorkMode", pNetDataIn, pNetDataOut);
-    return accessCall(API_CALL("CLIENT_SetDoorWorkMode"), lLoginID, Bridge::Served, [&] {
-        return apimodules::Control().SetDoorWorkMode(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
-    });
+    // A library device takes the work mode as one of its device controls.
+    const int kDoorWorkModeControl = 65555;
+    return apiframe::OnLogin<AccessBool>(
+        API_CALL("CLIENT_SetDoorWorkMode"), lLoginID, Bridge::Served,
+        [&] { return g_AVDuzADEMgr.DeviceControl(static_cast<long>(lLoginID), kDoorWorkModeControl, pNetDataIn,
+                                                 nWaitTime); },
+        [&] { return apimodules::Control().SetDoorWorkMode(lLoginID, pNetDataIn, pNetDataOut, nWaitTime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_ClearRepeatEnter(LLONG lLoginID, tagNET_IN_CLEAR_REPEAT_ENTER* pInParam,

@@ -25,8 +25,10 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
 {
     API_ENTER("Enter CLIENT_ControlDevice. [lLoginID=%ld, type=%d, param=%p, waittime=%d.]", lLoginID, type, param,
               waittime);
-    return family::LoginBool(API_CALL("CLIENT_ControlDevice"), lLoginID, Bridge::Served,
-                             [&] { return control().ControlDevice(lLoginID, type, param, waittime); });
+    return family::LoginBool(
+        API_CALL("CLIENT_ControlDevice"), lLoginID, Bridge::Served,
+        [&] { return g_AVDuzADEMgr.DeviceControl(static_cast<long>(lLoginID), type, param, waittime); },
+        [&] { return control().ControlDevice(lLoginID, type, param, waittime); });
 }
 
 // Functions whose only argument is the login.

@@ -41,6 +41,10 @@ TEST(DevSdkApiBridge, EachVariantTreatsABridgeHandleItsOwnWay)
         // A: the bridge's operation answers, with a leave line.
         {"CLIENT_RealPlay", [] { return CLIENT_RealPlay(kBridgeLogin, 0, nullptr); }, 0, 0x80000017, true},
         {"CLIENT_StopRealPlay", [] { return long{CLIENT_StopRealPlay(kBridgeService)}; }, 0, 0x80000017, true},
+        {"CLIENT_ControlDevice", [] { return long{CLIENT_ControlDevice(kBridgeLogin, 0, nullptr, 10)}; }, 0,
+         0x80000017, true},
+        {"CLIENT_SetDoorWorkMode", [] { return long{CLIENT_SetDoorWorkMode(kBridgeLogin, nullptr, nullptr, 10)}; }, 0,
+         0x80000017, true},
         // B: refused at once with 0x80000017, no leave line.
         {"CLIENT_StartRealPlay",
          [] { return CLIENT_StartRealPlay(kBridgeLogin, 0, nullptr, 0, nullptr, nullptr, 0, 10); }, 0, 0x80000017,

@@ -72,13 +72,14 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to)
     if (reaches(from, to, END_OF(tagNET_LOG_INFO, szLogType)))
         BoundedCopy(to->szLogType, from->szLogType, sizeof(to->szLogType));
     // The nested message counts with its own size, or its full size when
-    // that is 0.
+    // that is 0; a record that ends before the message's size holds none.
     const size_t at = offsetof(tagNET_LOG_INFO, stuLogMsg);
-    auto nested = [](const tagNET_LOG_INFO* r) {
-        return r->stuLogMsg.dwSize ? r->stuLogMsg.dwSize : static_cast<uint32_t>(sizeof(tagNET_LOG_MESSAGE));
+    auto holdsMessage = [at](const tagNET_LOG_INFO* r) {
+        if (r->dwSize < at + sizeof(uint32_t)) return false;
+        const uint32_t size = r->stuLogMsg.dwSize ? r->stuLogMsg.dwSize : sizeof(tagNET_LOG_MESSAGE);
+        return r->dwSize >= at + size;
     };
-    if (from->dwSize >= at + nested(from) && to->dwSize >= at + nested(to))
-        ParamConvert(&from->stuLogMsg, &to->stuLogMsg);
+    if (holdsMessage(from) && holdsMessage(to)) ParamConvert(&from->stuLogMsg, &to->stuLogMsg);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 // The record kinds of the access-control record sets, by the library's
 // type number: the sizes of both forms, how a fresh record of each form is
-// preset, and the conversion of a library record into the SDK's.
+// preset, and the conversions between the two forms.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,7 @@ struct AVRecordKind {
     void (*presetLibrary)(void* record);
     void (*presetSdk)(void* record);
     int (*toSdk)(void* sdk, void* lib);
+    int (*toLibrary)(void* sdk, void* lib);
 };
 
 // Null for a type that is not served.

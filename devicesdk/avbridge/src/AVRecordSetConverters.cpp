@@ -302,6 +302,7 @@ struct KindOf {
     }
     static void presetSdk(void* record) { setSize(record, sizeof(S)); }
     static int toSdk(void* sdk, void* lib) { return Trans(static_cast<S*>(sdk), static_cast<L*>(lib), 0); }
+    static int toLibrary(void* sdk, void* lib) { return Trans(static_cast<S*>(sdk), static_cast<L*>(lib), 1); }
 };
 
 // The card's fingerprint block carries its own dwSize on both sides.
@@ -324,12 +325,14 @@ void presetCardSdk(void* record)
         AV_DUZADE::type, sizeof(ns::L), sizeof(ns::S),                                                     \
             KindOf<ns::S, ns::L, CAVDuzADEMgr::trans, std::size(ns::kFields), ns::kFields>::presetLibrary, \
             KindOf<ns::S, ns::L, CAVDuzADEMgr::trans, std::size(ns::kFields), ns::kFields>::presetSdk,     \
-            KindOf<ns::S, ns::L, CAVDuzADEMgr::trans, std::size(ns::kFields), ns::kFields>::toSdk          \
+            KindOf<ns::S, ns::L, CAVDuzADEMgr::trans, std::size(ns::kFields), ns::kFields>::toSdk,         \
+            KindOf<ns::S, ns::L, CAVDuzADEMgr::trans, std::size(ns::kFields), ns::kFields>::toLibrary      \
     }
 
 const AVRecordKind kKinds[] = {
     {AV_DUZADE::AV_RECORDSET_CARD, sizeof(card::L), sizeof(card::S), presetCardLibrary, presetCardSdk,
-     KindOf<card::S, card::L, CAVDuzADEMgr::TransAccessCard, std::size(card::kFields), card::kFields>::toSdk},
+     KindOf<card::S, card::L, CAVDuzADEMgr::TransAccessCard, std::size(card::kFields), card::kFields>::toSdk,
+     KindOf<card::S, card::L, CAVDuzADEMgr::TransAccessCard, std::size(card::kFields), card::kFields>::toLibrary},
     KIND(AV_RECORDSET_PASSWORD, password, TransAccessPsw),
     KIND(AV_RECORDSET_CARDREC, cardrec, TransAccessCardRec),
     KIND(AV_RECORDSET_HOLIDAY, holiday, TransHoliday),

@@ -2,6 +2,7 @@
 // bind through dlopen. It exports the library's names and nothing more; its
 // behaviour follows the control block a test exposes (FakeAVLibrary.h) and it
 // refuses every record whose dwSize is not the library's.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "FakeAVLibrary.h"
+#include "avbridge/AVControlTypes.h"
 #include "avbridge/AVLibraryTypes.h"
 #include "avbridge/AVLogTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
@@ -741,14 +743,137 @@ AV_EXPORT int AV_DetachLowRateWPAN(long handle)
     return stopThread(handle);
 }
 
-AV_EXPORT int AV_ControlDevice(long, const AV_DUZADE::tagAV_IN_ControlDevice* in, AV_DUZADE::tagAV_Small* out, int)
+namespace {
+
+// The block size each library control type takes; -1 for none, 0 for a
+// block of any size (the remote talk passes the SDK's own record).
+int controlBlockSize(int type, bool hasBlock)
 {
-    if (!sized(in, 16) || !sized(out, 2132) || !in->pParam) return 0;
+    switch (type) {
+    case 0: case 4: case 9: case 20: return -1;
+    case 2: return hasBlock ? 16 : -1; // a reboot, or a restore with its names
+    case 3: return 264;
+    case 5: case 6: case 7: case 16: case 19: case 30: return 8;
+    case 8: case 10: case 12: case 13: case 14: case 15: case 21: case 22: return 24;
+    case 11: case 25: return 48;
+    case 17: case 18: return 12;
+    case 23: return 40;
+    case 24: return 32;
+    case 26: case 28: return 152;
+    case 27: return 8712;
+    case 29: return 4;
+    case 31: return 4;
+    case 32: return 8;
+    case 33: return 536;
+    case 34: return 0;
+    case 35: return static_cast<int>(AV_DUZADE::kAVDeliveryFileSize);
+    default: return -2;
+    }
+}
+
+// A record-set block: insert and update carry the library's record of the
+// type (or none), removal the address of a record number, clearing nothing.
+bool recordSetBlock(int type, const AV_DUZADE::tagAV_RecordSet_Param& block)
+{
+    FakeAVControl* c = control();
+    c->controlRecordAddress = block.pRecord;
+    c->controlRecordLength = block.nBufLen;
+    if (type == 14) return block.pRecord && block.nBufLen == 4;
+    if (type == 15) return !block.pRecord && block.nBufLen == 0;
+    if (!block.pRecord) return block.nBufLen == 0;
+    const uint32_t size = recordSetSizes(block.emType).record;
+    const auto* record = static_cast<const AV_DUZADE::tagAV_Small*>(block.pRecord);
+    if (!size || block.nBufLen != static_cast<int>(size) || !sized(record, size)) return false;
+    if (!presetTimes(block.emType, static_cast<const uint8_t*>(block.pRecord))) return false;
+    memcpy(c->controlRecord, block.pRecord, std::min<size_t>(size, sizeof(c->controlRecord)));
+    return true;
+}
+
+// The embedded records of a block carry their own sizes.
+bool embeddedSizes(int type, const uint8_t* block)
+{
+    auto at = [&](size_t offset) {
+        uint32_t size;
+        memcpy(&size, block + offset, sizeof(size));
+        return size;
+    };
+    if (type == 26 || type == 28) return at(8) == 144;
+    if (type == 27) {
+        const auto* files = reinterpret_cast<const AV_DUZADE::tagAV_Ctrl_UpdateFiles*>(block);
+        if (files->nFileCount < 0 || files->nFileCount > AV_DUZADE::kAVSpeakFilesMax) return false;
+        for (int i = 0; i < AV_DUZADE::kAVSpeakFilesMax; ++i)
+            if (files->stuFiles[i].dwSize != (i < files->nFileCount ? 272u : 0u)) return false;
+    }
+    return true;
+}
+
+// The reply block comes zeroed but for its size (and an extended arming's
+// result size).
+bool zeroedReply(int type, const AV_DUZADE::tagAV_OUT_ControlDevice* out)
+{
+    AV_DUZADE::tagAV_OUT_ControlDevice expected{};
+    expected.dwSize = sizeof(expected);
+    if (type == 24) expected.stuArmResult.dwSize = sizeof(expected.stuArmResult);
+    return memcmp(out, &expected, sizeof(expected)) == 0;
+}
+
+bool controlRefused()
+{
+    control()->badSizes++;
+    control()->lastError = kBadArgument;
+    return false;
+}
+
+bool checkControl(const AV_DUZADE::tagAV_IN_ControlDevice* in, const AV_DUZADE::tagAV_OUT_ControlDevice* out)
+{
+    if (!sized(in, 16) || !sized(out, 2132)) return false;
+    const int expected = controlBlockSize(in->emType, in->pParam != nullptr);
+    if (expected == -2) return controlRefused();
+    if (!zeroedReply(in->emType, out)) return controlRefused();
+    if (expected == -1) return in->pParam ? controlRefused() : true;
+    if (!in->pParam) return controlRefused();
+    const auto* block = static_cast<const uint8_t*>(in->pParam);
     uint32_t size;
-    memcpy(&size, in->pParam, 4);
-    if (size > sizeof(control()->controlParam)) return 0;
-    control()->controlType = in->emType;
-    memcpy(control()->controlParam, in->pParam, size);
+    memcpy(&size, block, 4);
+    if (expected && size != static_cast<uint32_t>(expected)) return controlRefused();
+    if (!embeddedSizes(in->emType, block)) return controlRefused();
+    FakeAVControl* c = control();
+    memcpy(c->controlParam, block, std::min<size_t>(size, sizeof(c->controlParam)));
+    const bool recordSet = (in->emType >= 12 && in->emType <= 15) || in->emType == 21 || in->emType == 22;
+    if (recordSet && !recordSetBlock(in->emType, *reinterpret_cast<const AV_DUZADE::tagAV_RecordSet_Param*>(block)))
+        return controlRefused();
+    if (in->emType == 8) {
+        const auto* clear = reinterpret_cast<const AV_DUZADE::tagAV_Ctrl_ClearAlarm*>(block);
+        snprintf(c->controlText, sizeof(c->controlText), "%s", clear->szEventName ? clear->szEventName : "");
+    }
+    return true;
+}
+
+} // namespace
+
+AV_EXPORT int AV_ControlDevice(long, const AV_DUZADE::tagAV_IN_ControlDevice* in, AV_DUZADE::tagAV_OUT_ControlDevice* out,
+                               int waitTime)
+{
+    FakeAVControl* c = control();
+    c->controlCalls++;
+    c->controlWait = waitTime;
+    c->controlHadBlock = in && in->pParam;
+    if (!checkControl(in, out)) return 0;
+    c->controlType = in->emType;
+    if (!c->controlResult) {
+        c->lastError = c->controlError;
+        if (in->emType == 24) {
+            AV_DUZADE::tagAV_Ctrl_ArmResult& result = out->stuArmResult;
+            result.nSourceCount = c->armSources;
+            result.nLinkCount = c->armLinks;
+            for (int i = 0; i < 256; ++i) {
+                result.anSource[i] = 1000 + i;
+                result.anLink[i] = 2000 + i;
+            }
+        }
+        return 0;
+    }
+    if (in->emType == 12 || in->emType == 21) out->nRecNo = c->controlRecNo;
     return 1;
 }
 

@@ -138,7 +138,7 @@ struct FakeAVControl {
     // Device controls and the record pairs of the cabin, capsule, event-log
     // and authority calls: the last type and the first bytes received.
     std::atomic<int> controlType{-1};
-    uint8_t controlParam[540] = {};
+    alignas(8) uint8_t controlParam[8712] = {};
     std::atomic<int> pairCalls{0};
     std::atomic<int> notifyType{-1};
     // Broadcast membership and device recording: the calls made, answered
@@ -166,4 +166,22 @@ struct FakeAVControl {
     uint8_t deviceModeRecords[8][64] = {};
     std::atomic<int> deviceModeCount{0};
     int deviceModeResult = 1;
+    // Device controls, besides the type and block above: every call with
+    // its wait time and whether it carried a block; a record-set block's
+    // record (its address, length and bytes) and the event name a clear
+    // names. Answered with `controlResult` (failure: `controlError`); an
+    // insert gets `controlRecNo`, a refused extended arming
+    // `armSources`/`armLinks` causes numbered 1000 + i and 2000 + i.
+    std::atomic<int> controlCalls{0};
+    std::atomic<int> controlWait{-1};
+    std::atomic<bool> controlHadBlock{false};
+    const void* controlRecordAddress = nullptr;
+    int controlRecordLength = -1;
+    alignas(8) uint8_t controlRecord[1744] = {};
+    char controlText[128] = {};
+    int controlResult = 1;
+    unsigned int controlError = 0x80001005;
+    int controlRecNo = 0;
+    int armSources = 0;
+    int armLinks = 0;
 };

@@ -358,6 +358,14 @@ public:
     int StartRecord(long lLoginID);
     int StopRecord(long lLoginID);
 
+    // The SDK's numbered device controls (CLIENT_ControlDevice's types, and
+    // the door work mode as 65555), each one library control: 1, or 0 with
+    // the error stored.
+    int DeviceControl(long lLoginID, int type, const void* param, int waittime);
+    // The library's record-set type of an SDK record type; `libType` is
+    // left as it was for a type the library does not keep.
+    static void TransRecordTypeToAV(int sdkType, int& libType);
+
     // The draw and decode callbacks the library's draw and decode calls hand on.
     struct DrawHook {
         fDrawCallBack callback = nullptr;

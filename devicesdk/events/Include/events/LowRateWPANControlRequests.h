@@ -8,19 +8,6 @@
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
 
-struct tagNET_CTRL_LOWRATEWPAN_ADD {
-    uint32_t dwSize;
-    tagNET_CODEID_INFO stuCodeIDInfo;
-};
-using tagNET_CTRL_LOWRATEWPAN_MODIFY = tagNET_CTRL_LOWRATEWPAN_ADD;
-struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
-    uint32_t dwSize;
-    uint64_t nWirelessId;
-    char szSN[32];
-};
-struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
-    uint32_t dwSize;
-};
 struct tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE {
     uint32_t dwSize;
     int emWorkMode;

@@ -201,6 +201,20 @@ struct tagNET_CODEID_INFO {
 };
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
+// Pairing-table edits of one peripheral.
+struct tagNET_CTRL_LOWRATEWPAN_ADD {
+    uint32_t dwSize;
+    tagNET_CODEID_INFO stuCodeIDInfo;
+};
+using tagNET_CTRL_LOWRATEWPAN_MODIFY = tagNET_CTRL_LOWRATEWPAN_ADD;
+struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
+    uint32_t dwSize;
+    uint64_t nWirelessId;
+    char szSN[32];
+};
+struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
+    uint32_t dwSize;
+};
 using fAttachLowRateWPANCB = void (*)(long loginHandle, long attachHandle, tagNET_CODEID_INFO* info, int errorType,
                                       long user);
 struct tagNET_IN_ATTACH_LOWRATEWPAN {

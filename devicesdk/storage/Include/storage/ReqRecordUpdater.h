@@ -15,22 +15,6 @@
 // Update, remove, clear, import and get. `pBuf` points to a whole record of
 // the type (remove: to an int32 record number; import: to an array of
 // records); `nBufLen` is its length in bytes.
-struct tagNET_CTRL_RECORDSET_INSERT_IN {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    void* pBuf;
-    int nBufLen;
-};
-struct tagNET_CTRL_RECORDSET_INSERT_OUT {
-    uint32_t dwSize;
-    int nRecNo; // the number the device gave the new record
-};
-struct tagNET_CTRL_RECORDSET_INSERT_PARAM {
-    uint32_t dwSize;
-    tagNET_CTRL_RECORDSET_INSERT_IN stuCtrlRecordSetInfo;
-    tagNET_CTRL_RECORDSET_INSERT_OUT stuCtrlRecordSetResult;
-};
-
 bool InterfaceParamConvert(const tagNET_CTRL_RECORDSET_PARAM* source, tagNET_CTRL_RECORDSET_PARAM* destination);
 // The info block goes whole when both sizes cover it, then the result block.
 bool InterfaceParamConvert(const tagNET_CTRL_RECORDSET_INSERT_PARAM* source,
