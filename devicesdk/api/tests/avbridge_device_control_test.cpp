@@ -447,12 +447,12 @@ TEST_F(DevSdkApiBridgeControl, WirelessPairingAndSpeakFiles)
     id.dwSize = sizeof(id);
     id.nWirelessId = 0xABCDEF;
     id.emType = 5;
-    memset(id.szUserName, 'u', sizeof(id.szUserName));
+    memset(id.szUser, 'u', sizeof(id.szUser));
     id.bEnable = 1;
-    memset(id.szCustomName, 'n', sizeof(id.szCustomName));
-    id.nChannel = 9;
+    memset(id.szName, 'n', sizeof(id.szName));
+    id.nChannelID = 9;
     id.emMode = 2;
-    strcpy(id.szSerialNumber, "SN");
+    strcpy(id.szSN, "SN");
 
     // Modify takes the id, type, user and switch; add the id, name and channel.
     ASSERT_TRUE(controlDevice(421, &pairing));

@@ -157,7 +157,7 @@ int LowRateWPANModify(const Command& command)
 {
     return sendCodeId(command, [](const tagNET_CODEID_INFO& from, tagAV_CodeID_Info& to) {
         to.emType = from.emType;
-        BoundedCopy(to.szUserName, from.szUserName, sizeof(to.szUserName));
+        BoundedCopy(to.szUserName, from.szUser, sizeof(to.szUserName));
         to.bEnable = from.bEnable;
     });
 }
@@ -165,8 +165,8 @@ int LowRateWPANModify(const Command& command)
 int LowRateWPANAdd(const Command& command)
 {
     return sendCodeId(command, [](const tagNET_CODEID_INFO& from, tagAV_CodeID_Info& to) {
-        BoundedCopy(to.szCustomName, from.szCustomName, sizeof(to.szCustomName));
-        to.nChannel = from.nChannel;
+        BoundedCopy(to.szCustomName, from.szName, sizeof(to.szCustomName));
+        to.nChannel = from.nChannelID;
     });
 }
 
