@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeAVLibrary.h"
+#include "avbridge/AVFileTypes.h"
 #include "avbridge/AVLibraryTypes.h"
 #include "avbridge/AVLogTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
@@ -934,9 +935,74 @@ FAKE_UNSERVED(AV_SetVolume)
 FAKE_UNSERVED(AV_CloseSound)
 FAKE_UNSERVED(AV_QuerySystemInfo)
 FAKE_UNSERVED(AV_GetActiveUserList)
-FAKE_UNSERVED(AV_StartUpLoadFile)
-FAKE_UNSERVED(AV_StopUpLoadFile)
-FAKE_UNSERVED(AV_StartDownLoadFile)
-FAKE_UNSERVED(AV_StopDownLoadFile)
-FAKE_UNSERVED(AV_GetFileList)
-FAKE_UNSERVED(AV_RemoveRemoteFiles)
+
+AV_EXPORT long AV_StartDownLoadFile(long login, const AV_DUZADE::tagAV_IN_FileTransfer* in, AV_DUZADE::tagAV_Small* out,
+                                    int)
+{
+    if (!sized(in, 304) || !sized(out, 4) || !in->cbFileData || in->pData) return 0;
+    FakeAVControl* c = control();
+    c->downloadStarts++;
+    snprintf(c->downloadName, sizeof(c->downloadName), "%s", in->szFileName);
+    const auto callback = in->cbFileData;
+    void* user = in->pUser;
+    const char* data = c->downloadData;
+    const unsigned int length = c->downloadLength, chunk = c->downloadChunk ? c->downloadChunk : 1;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long download = startThread(login, std::thread([=] {
+        while (!*handle || !control()->downloadGo) std::this_thread::yield();
+        for (unsigned int at = 0; at < length; at += chunk)
+            callback(*handle, data + at, length - at < chunk ? length - at : chunk, 0, user);
+    }));
+    *handle = download;
+    return download;
+}
+
+AV_EXPORT int AV_StopDownLoadFile(long handle, int)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT long AV_StartUpLoadFile(long, const AV_DUZADE::tagAV_IN_FileTransfer* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 304) || !sized(out, 4) || in->cbFileData || in->pUser || (!in->pData && in->nDataLen)) return 0;
+    FakeAVControl* c = control();
+    c->uploadStarts++;
+    snprintf(c->uploadName, sizeof(c->uploadName), "%s", in->szFileName);
+    if (c->uploadSink) {
+        FILE* sink = fopen(c->uploadSink, "wb");
+        if (!sink) return unserved();
+        const bool written = fwrite(in->pData, 1, in->nDataLen, sink) == in->nDataLen;
+        if (fclose(sink) != 0 || !written) return unserved();
+    }
+    return 0x6000 + c->uploadStarts;
+}
+
+AV_EXPORT int AV_StopUpLoadFile(long, int)
+{
+    control()->uploadStops++;
+    return 1;
+}
+
+AV_EXPORT int AV_GetFileList(long, const AV_DUZADE::tagAV_IN_GetFileList* in, AV_DUZADE::tagAV_OUT_GetFileList* out, int)
+{
+    if (!sized(in, 268) || !sized(out, 24) || !out->pstuFiles || out->nMaxCount <= 0) return 0;
+    for (int i = 0; i < out->nMaxCount; ++i)
+        if (!sized(&out->pstuFiles[i], 264)) return 0;
+    FakeAVControl* c = control();
+    snprintf(c->listPath, sizeof(c->listPath), "%s", in->szPath);
+    for (int i = 0; i < c->fileCount && i < out->nMaxCount; ++i)
+        snprintf(out->pstuFiles[i].szPath, sizeof(out->pstuFiles[i].szPath), "%s", c->files[i]);
+    out->nRetCount = c->fileRet;
+    if (!c->listResult) c->lastError = 0x80001005;
+    return c->listResult;
+}
+
+AV_EXPORT int AV_RemoveRemoteFiles(long, const AV_DUZADE::tagAV_IN_RemoveFiles* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 24) || !sized(out, 4)) return 0;
+    FakeAVControl* c = control();
+    c->removedCount = in->nFileCount;
+    if (in->ppszFiles && in->nFileCount > 0 && in->ppszFiles[0])
+        snprintf(c->removedFirst, sizeof(c->removedFirst), "%s", in->ppszFiles[0]);
+    return 1;
+}
