@@ -11,28 +11,23 @@
 #include <string>
 #include <thread>
 
-#include "ApiTestSupport.h"
-#include "BridgeBound.h"
+#include "BridgeLoginFixture.h"
 #include "manager/RemoteFileTypes.h"
 
 namespace {
 
-class DevSdkApiBridgeFiles : public ::testing::Test {
+class DevSdkApiBridgeFiles : public BridgeLoginTest {
 protected:
     void SetUp() override
     {
         char directory[] = "/tmp/avbridge_files_XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(directory));
         dir = directory;
-        NET_DEVICEINFO_Ex info{};
-        int error = 0;
-        login = g_AVDuzADEMgr.Login("10.3.3.3", 37777, 37800, "admin", "pw", &info, &error);
-        ASSERT_NE(login, 0);
+        BridgeLoginTest::SetUp();
     }
     void TearDown() override
     {
-        g_AVDuzADEMgr.Logout(login);
-        EXPECT_EQ(control.badSizes, 0);
+        BridgeLoginTest::TearDown();
         EXPECT_EQ(0, std::system(("rm -rf " + dir).c_str()));
     }
     // `bytes` random bytes from openssl in a file of the test's folder.
@@ -63,10 +58,6 @@ protected:
         tagQX_OUT_UPLOAD_REMOTE_FILE out{sizeof(out)};
         return CLIENT_UploadRemoteFile(login, &in, &out, 1000);
     }
-    apitest::Session sdk;
-    FakeAVControl control;
-    BridgeBound bound{&control};
-    LLONG login = 0;
     std::string dir;
 };
 

@@ -8,33 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "ApiTestSupport.h"
-#include "BridgeBound.h"
+#include "BridgeLoginFixture.h"
 #include "manager/AccessControlRecords.h"
 
 using apitest::hex;
 
 namespace {
 
-class DevSdkApiBridgeRecords : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        NET_DEVICEINFO_Ex info{};
-        int error = 0;
-        login = g_AVDuzADEMgr.Login("10.4.4.4", 37777, 37800, "admin", "pw", &info, &error);
-        ASSERT_NE(login, 0);
-    }
-    void TearDown() override
-    {
-        g_AVDuzADEMgr.Logout(login);
-        EXPECT_EQ(control.badSizes, 0);
-    }
-    apitest::Session sdk;
-    FakeAVControl control;
-    BridgeBound bound{&control};
-    LLONG login = 0;
-};
+using DevSdkApiBridgeRecords = BridgeLoginTest;
 
 // A caller's record of `size` bytes with its dwSize set to `dwSize`.
 std::vector<char> record(uint32_t size, uint32_t dwSize)
@@ -84,13 +65,19 @@ TEST_F(DevSdkApiBridgeRecords, RecordPairsReachTheLibraryInTheirCurrentSize)
         std::vector<char> in = record(row.in, row.in), out = record(row.out, row.out);
         ASSERT_TRUE(row.call(login, in.data(), out.data()));
         EXPECT_EQ(control.pairCalls, calls + 1);
-        if (row.out > 4) EXPECT_EQ(out[4], 0x5a) << "the library's answer is copied back";
+        if (row.out > 4) {
+            EXPECT_EQ(out[4], 0x5a) << "the library's answer is copied back";
+        }
 
         // An older caller's records: only the bytes its sizes cover travel.
         std::vector<char> oldIn = record(row.in, 4), oldOut = record(row.out, 6);
         ASSERT_TRUE(row.call(login, oldIn.data(), oldOut.data()));
-        if (row.out > 4) EXPECT_EQ(oldOut[5], 0x5a);
-        if (row.out > 6) EXPECT_EQ(oldOut[6], 0) << "nothing past the caller's size";
+        if (row.out > 4) {
+            EXPECT_EQ(oldOut[5], 0x5a);
+        }
+        if (row.out > 6) {
+            EXPECT_EQ(oldOut[6], 0) << "nothing past the caller's size";
+        }
 
         EXPECT_FALSE(row.call(login, in.data(), nullptr));
         EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
