@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <mutex>
 #include <thread>
@@ -112,6 +113,8 @@ struct Owned {
 };
 std::map<long, Owned> g_threads;
 long g_nextHandle = 0x7000;
+// The handles whose stop or logout is joining their threads.
+std::set<long> g_stopping;
 
 long startThread(long login, std::thread thread)
 {
@@ -125,11 +128,14 @@ long startThread(long login, std::thread thread)
 int stopThreads(long handle, bool owned)
 {
     std::vector<std::thread> stopping;
+    std::vector<long> handles;
     {
         std::lock_guard<std::mutex> lock(g_threadsLock);
         for (auto it = g_threads.begin(); it != g_threads.end();) {
             if (it->first == handle || (owned && it->second.login == handle)) {
                 stopping.push_back(std::move(it->second.thread));
+                handles.push_back(it->first);
+                g_stopping.insert(it->first);
                 it = g_threads.erase(it);
             } else {
                 ++it;
@@ -137,7 +143,19 @@ int stopThreads(long handle, bool owned)
         }
     }
     for (std::thread& thread : stopping) thread.join();
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    for (long stopped : handles) g_stopping.erase(stopped);
     return stopping.empty() ? 0 : 1;
+}
+
+// Whether a pushing thread goes on to round `round` of `rounds`: with
+// `pushUntilStopped` it goes on past them until its handle is stopped.
+bool keepPushing(long handle, int round, int rounds)
+{
+    if (round < rounds) return true;
+    if (!control()->pushUntilStopped) return false;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return !g_stopping.count(handle);
 }
 
 int stopThread(long handle) { return stopThreads(handle, false); }
@@ -730,7 +748,7 @@ AV_EXPORT long AV_AttachLowRateWPAN(long login, const AV_DUZADE::tagAV_IN_Attach
     auto handle = std::make_shared<std::atomic<long>>(0);
     const long attach = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int i = 0; ids && i < count; ++i) callback(login, *handle, &ids[i], 0, user);
     }));
     *handle = attach;
@@ -835,7 +853,7 @@ AV_EXPORT long AV_StartTalk(long login, const AV_DUZADE::tagAV_IN_StartTalk* in,
     const long talk = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
         char frame[4] = {1, 2, 3, 4};
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int type = 0; type <= 4; ++type) callback(*handle, type, frame, sizeof(frame), user);
     }));
     *handle = talk;
@@ -877,7 +895,7 @@ AV_EXPORT long AV_StartUpgrade(long login, const AV_DUZADE::tagAV_IN_StartUpgrad
     auto handle = std::make_shared<std::atomic<long>>(0);
     const long upgrade = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int state = 0; state <= 6; ++state) {
                 AV_DUZADE::tagAV_UpgradeProgress progress{};
                 progress.dwSize = sizeof(progress);

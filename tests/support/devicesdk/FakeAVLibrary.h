@@ -188,4 +188,7 @@ struct FakeAVControl {
     int listResult = 1;
     std::atomic<int> removedCount{-1};
     char removedFirst[64] = {};
+    // Talks, upgrades and wireless attachments push on past their rounds
+    // until their handle is stopped or their login logs out.
+    std::atomic<bool> pushUntilStopped{false};
 };
