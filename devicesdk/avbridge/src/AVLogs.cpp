@@ -72,8 +72,9 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to)
     if (reaches(from, to, END_OF(tagNET_LOG_INFO, szLogType)))
         BoundedCopy(to->szLogType, from->szLogType, sizeof(to->szLogType));
     // The nested message counts with its own size, or its full size when
-    // that is 0.
+    // that is 0; a record that ends before that size holds no message.
     const size_t at = offsetof(tagNET_LOG_INFO, stuLogMsg);
+    if (from->dwSize < at + sizeof(uint32_t) || to->dwSize < at + sizeof(uint32_t)) return 1;
     auto nested = [](const tagNET_LOG_INFO* r) {
         return r->stuLogMsg.dwSize ? r->stuLogMsg.dwSize : static_cast<uint32_t>(sizeof(tagNET_LOG_MESSAGE));
     };
