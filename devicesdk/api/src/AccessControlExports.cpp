@@ -23,18 +23,26 @@ struct AccessBool : apiframe::AsBool {
 template <class Op>
 BOOL accessCall(const apiframe::Call& call, LLONG login, Bridge variant, Op op)
 {
-    return apiframe::OnLogin<AccessBool>(call, login, variant, apiframe::UnsupportedHandle, op);
+    return apiframe::OnLogin<AccessBool>(call, login, variant, apiframe::NoBridge{}, op);
+}
+
+// The same with the bridge's operation for the outside library's logins.
+template <class BridgeOp, class Op>
+BOOL accessCall(const apiframe::Call& call, LLONG login, BridgeOp bridgeOp, Op op)
+{
+    return apiframe::OnLogin<AccessBool>(call, login, Bridge::Served, bridgeOp, op);
 }
 
 // Served by the outside library alone: a login of the SDK's own manager is
 // not one of its handles.
-BOOL bridgeOnly(const apiframe::Call& call, LLONG login)
+template <class BridgeOp>
+BOOL bridgeOnly(const apiframe::Call& call, LLONG login, BridgeOp bridgeOp)
 {
     if (!g_AVDuzADEMgr.IsDeviceValid(login)) {
         apiframe::RejectLogin(login);
         return FALSE;
     }
-    const BOOL result = static_cast<BOOL>(apiframe::UnsupportedHandle());
+    const BOOL result = static_cast<BOOL>(bridgeOp());
     AccessBool::Write(call, result);
     return result;
 }
@@ -53,9 +61,10 @@ CLIENT_SDK_API BOOL CLIENT_InsertAccessControlCards(LLONG lLoginID, int nInsertC
     API_ENTER("Enter CLIENT_InsertAccessControlCards. [lLoginID=%ld, nInsertCount=%d, pInsertCards=%p, pRecNo=%p, "
               "waittime=%d.]",
               lLoginID, nInsertCount, static_cast<void*>(pInsertCards), static_cast<void*>(pRecNo), waittime);
-    return accessCall(API_CALL("CLIENT_InsertAccessControlCards"), lLoginID, Bridge::Served, [&] {
-        return InsertAccessControlCards(g_Manager, lLoginID, nInsertCount, pInsertCards, pRecNo, waittime);
-    });
+    return accessCall(
+        API_CALL("CLIENT_InsertAccessControlCards"), lLoginID,
+        [&] { return g_AVDuzADEMgr.InsertAccessControlCards(lLoginID, nInsertCount, pInsertCards, pRecNo, waittime); },
+        [&] { return InsertAccessControlCards(g_Manager, lLoginID, nInsertCount, pInsertCards, pRecNo, waittime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SetDoorWorkMode(LLONG lLoginID, tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE* pNetDataIn,
@@ -75,7 +84,14 @@ CLIENT_SDK_API BOOL CLIENT_ClearRepeatEnter(LLONG lLoginID, tagNET_IN_CLEAR_REPE
                                             tagNET_OUT_CLEAR_REPEAT_ENTER* pOutParam, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_ClearRepeatEnter", pInParam, pOutParam);
-    return accessCall(API_CALL("CLIENT_ClearRepeatEnter"), lLoginID, Bridge::Served,
+    const auto bridged = [&]() -> long {
+        if (!pInParam || !pOutParam) {
+            g_Manager.SetLastError(apiframe::kBadParam);
+            return 0;
+        }
+        return g_AVDuzADEMgr.ClearRepeatEnter(lLoginID, *pInParam, *pOutParam, nWaitTime);
+    };
+    return accessCall(API_CALL("CLIENT_ClearRepeatEnter"), lLoginID, bridged,
                       [&] { return ClearRepeatEnter(g_Manager, lLoginID, pInParam, pOutParam, nWaitTime); });
 }
 
@@ -83,7 +99,10 @@ CLIENT_SDK_API BOOL CLIENT_GetAuthClassifyList(LLONG lLoginID, tagNET_IN_GET_AUT
                                                tagNET_OUT_GET_AUTHORITY_INFO_LIST* pNetDataOut, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_GetAuthClassifyList", pNetDataIn, pNetDataOut);
-    return accessCall(API_CALL("CLIENT_GetAuthClassifyList"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&] {
+        return g_AVDuzADEMgr.GetAuthClassifyList(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+    };
+    return accessCall(API_CALL("CLIENT_GetAuthClassifyList"), lLoginID, bridged, [&] {
         return family::on(family::devConfig(), [&](CDevConfig& m) {
             return m.GetAuthClassifyList(reinterpret_cast<afk_device_s*>(lLoginID), pNetDataIn, pNetDataOut,
                                          nWaitTime);
@@ -124,7 +143,10 @@ CLIENT_SDK_API BOOL CLIENT_SelectLockToUpdate(LLONG lLoginID, tagNET_IN_SELECT_U
                                               tagNET_OUT_SELECT_UPDATE_LOCK_INFO* pNetDataOut, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_SelectLockToUpdate", pNetDataIn, pNetDataOut);
-    return accessCall(API_CALL("CLIENT_SelectLockToUpdate"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&] {
+        return g_AVDuzADEMgr.SelectLockToUpdate(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+    };
+    return accessCall(API_CALL("CLIENT_SelectLockToUpdate"), lLoginID, bridged, [&] {
         return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice)
             .SelectLockToUpdate(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
     });
@@ -134,14 +156,16 @@ CLIENT_SDK_API BOOL CLIENT_GetCapsuleLockState(LLONG lLoginID, tagNET_IN_QUERY_C
                                                tagNET_OUT_QUERY_CAPSULE_LOCKSTATE* pOutBuf, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_GetCapsuleLockState", pInBuf, pOutBuf);
-    return bridgeOnly(API_CALL("CLIENT_GetCapsuleLockState"), lLoginID);
+    return bridgeOnly(API_CALL("CLIENT_GetCapsuleLockState"), lLoginID,
+                      [&] { return g_AVDuzADEMgr.QueryCapsuleLockState(lLoginID, pInBuf, pOutBuf, nWaitTime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetCapsuleHumanNum(LLONG lLoginID, tagNET_IN_QUERY_CAPSULE_HUMANNUM* pInBuf,
                                               tagNET_OUT_QUERY_CAPSULE_HUMANNUM* pOutBuf, int nWaitTime)
 {
     ACCESS_ENTRY("CLIENT_GetCapsuleHumanNum", pInBuf, pOutBuf);
-    return bridgeOnly(API_CALL("CLIENT_GetCapsuleHumanNum"), lLoginID);
+    return bridgeOnly(API_CALL("CLIENT_GetCapsuleHumanNum"), lLoginID,
+                      [&] { return g_AVDuzADEMgr.GetCapsuleHumanNum(lLoginID, pInBuf, pOutBuf, nWaitTime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_ControlCabinLED(LLONG lLoginID, int emType, void* pInParam, void* pOutParam,
@@ -149,7 +173,10 @@ CLIENT_SDK_API BOOL CLIENT_ControlCabinLED(LLONG lLoginID, int emType, void* pIn
 {
     API_ENTER("Enter CLIENT_ControlCabinLED. [lLoginID=%ld, emType=%d, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",
               lLoginID, emType, pInParam, pOutParam, nWaitTime);
-    return accessCall(API_CALL("CLIENT_ControlCabinLED"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&] {
+        return g_AVDuzADEMgr.ControlCabinLED(lLoginID, emType, pInParam, pOutParam, nWaitTime);
+    };
+    return accessCall(API_CALL("CLIENT_ControlCabinLED"), lLoginID, bridged, [&] {
         return apimodules::Control().ControlCabinLED(lLoginID, emType, pInParam, pOutParam, nWaitTime);
     });
 }

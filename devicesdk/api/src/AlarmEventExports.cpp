@@ -41,8 +41,8 @@ CLIENT_SDK_API BOOL CLIENT_ManualCheckPSTN(LLONG lLoginID, const tagNET_IN_PSTN_
     });
 }
 
-// Only the outside library keeps an event log; it answers as that library
-// does, and it never loads on this platform.
+// Only the outside library keeps an event log; a login of the SDK's own
+// manager is not one of its handles.
 CLIENT_SDK_API BOOL CLIENT_GetEventLog(LLONG lLoginID, const tagNET_IN_GET_ALARM_EVENT_LOG* pstuInParam,
                                        tagNET_OUT_GET_ALARM_EVENT_LOG* pstuOutParam, int nWaitTime)
 {
@@ -53,7 +53,7 @@ CLIENT_SDK_API BOOL CLIENT_GetEventLog(LLONG lLoginID, const tagNET_IN_GET_ALARM
         return FALSE;
     }
     const apiframe::Call call = API_CALL("CLIENT_GetEventLog");
-    const BOOL result = static_cast<BOOL>(apiframe::UnsupportedHandle());
+    const BOOL result = g_AVDuzADEMgr.GetEventLog(lLoginID, pstuInParam, pstuOutParam, nWaitTime);
     AsBool::Write(call, result);
     return result;
 }

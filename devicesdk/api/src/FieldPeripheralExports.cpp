@@ -123,7 +123,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachLowRateWPAN(LLONG lLoginID, tagNET_IN_ATTACH_L
 {
     FIELD_ENTRY("CLIENT_AttachLowRateWPAN", pstInParam, pstOutParam);
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
-        const LLONG handle = apiframe::UnsupportedHandle();
+        const LLONG handle = g_AVDuzADEMgr.AttachLowRateWPAN(lLoginID, pstInParam, pstOutParam, nWaitTime);
         apiframe::AsHandle::Write(API_CALL("CLIENT_AttachLowRateWPAN"), handle);
         return handle;
     }
@@ -136,7 +136,7 @@ CLIENT_SDK_API BOOL CLIENT_DetachLowRateWPAN(LLONG lAttachHandle)
 {
     HANDLE_ENTRY("CLIENT_DetachLowRateWPAN", lAttachHandle);
     if (apiframe::BridgeOwnsService(lAttachHandle, apiframe::Types({kLowRateWPanService}))) {
-        const BOOL result = static_cast<BOOL>(apiframe::UnsupportedHandle());
+        const BOOL result = g_AVDuzADEMgr.DetachLowRateWPAN(lAttachHandle);
         apiframe::AsBool::Write(API_CALL("CLIENT_DetachLowRateWPAN"), result);
         return result;
     }

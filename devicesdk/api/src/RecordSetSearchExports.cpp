@@ -25,11 +25,12 @@ LLONG findHandleOf(const In* in)
 }
 
 // The library's own search of a handle it holds, or the module's, which
-// looks the handle up itself.
-template <class In, class Op>
-BOOL onSearch(const Call& call, const In* in, Op op)
+// looks the handle up itself. `bridgeOp` gets the handle of the input.
+template <class In, class BridgeOp, class Op>
+BOOL onSearch(const Call& call, const In* in, BridgeOp bridgeOp, Op op)
 {
-    return OnService<AsBool>(call, findHandleOf(in), kRecordSetSearch, Bridge::Served, UnsupportedHandle, op);
+    const LLONG handle = findHandleOf(in);
+    return OnService<AsBool>(call, handle, kRecordSetSearch, Bridge::Served, [&] { return bridgeOp(handle); }, op);
 }
 
 } // namespace
@@ -39,7 +40,8 @@ BOOL CLIENT_FindRecord(LLONG lLoginID, _NET_IN_FIND_RECORD_PARAM* pInParam, _NET
 {
     API_ENTER("Enter CLIENT_FindRecord. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
               Ptr(pInParam), Ptr(pOutParam), waittime);
-    return OnLogin<AsBool>(API_CALL("CLIENT_FindRecord"), lLoginID, Bridge::Served, UnsupportedHandle, [&] {
+    const auto bridged = [&] { return g_AVDuzADEMgr.FindRecordSet(lLoginID, pInParam, pOutParam, waittime); };
+    return OnLogin<AsBool>(API_CALL("CLIENT_FindRecord"), lLoginID, Bridge::Served, bridged, [&] {
         return apimodules::Intelligent().FindRecord(lLoginID, pInParam, pOutParam, waittime);
     });
 }
@@ -49,7 +51,11 @@ BOOL CLIENT_FindNextRecord(_NET_IN_FIND_NEXT_RECORD_PARAM* pInParam, _NET_OUT_FI
 {
     API_ENTER("Enter CLIENT_FindNextRecord. [pInParam=%p, pOutParam=%p, waittime=%d.]", Ptr(pInParam),
               Ptr(pOutParam), waittime);
-    return onSearch(API_CALL("CLIENT_FindNextRecord"), pInParam, [&] {
+    // The bridge answers the records returned or a negative code.
+    const auto bridged = [&](LLONG handle) {
+        return AsBool::From(g_AVDuzADEMgr.FindNextRecordSet(handle, pInParam, pOutParam, waittime));
+    };
+    return onSearch(API_CALL("CLIENT_FindNextRecord"), pInParam, bridged, [&] {
         return apimodules::Intelligent().FindNextRecord(pInParam, pOutParam, waittime);
     });
 }
@@ -59,7 +65,10 @@ BOOL CLIENT_QueryRecordCount(_NET_IN_QUEYT_RECORD_COUNT_PARAM* pInParam, _NET_OU
 {
     API_ENTER("Enter CLIENT_QueryRecordCount. [pInParam=%p, pOutParam=%p, waittime=%d.]", Ptr(pInParam),
               Ptr(pOutParam), waittime);
-    return onSearch(API_CALL("CLIENT_QueryRecordCount"), pInParam, [&] {
+    const auto bridged = [&](LLONG handle) {
+        return g_AVDuzADEMgr.GetRecordSetCount(handle, pInParam, pOutParam, waittime);
+    };
+    return onSearch(API_CALL("CLIENT_QueryRecordCount"), pInParam, bridged, [&] {
         return apimodules::Intelligent().GetRecordCount(pInParam, pOutParam, waittime);
     });
 }
@@ -68,7 +77,8 @@ BOOL CLIENT_FindRecordClose(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindRecordClose. [lFindHandle=%ld.]", lFindHandle);
     return OnService<AsBool>(API_CALL("CLIENT_FindRecordClose"), lFindHandle, kRecordSetSearch, Bridge::Served,
-                             UnsupportedHandle, [&] { return apimodules::Intelligent().FindRecordClose(lFindHandle); });
+                             [&] { return g_AVDuzADEMgr.FindCloseRecordSet(lFindHandle); },
+                             [&] { return apimodules::Intelligent().FindRecordClose(lFindHandle); });
 }
 
 LLONG CLIENT_AttachRecordUpdater(LLONG lLoginID, tagNET_IN_RECORDUPDATER_DATA* pInParam,

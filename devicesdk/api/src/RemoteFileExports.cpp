@@ -9,47 +9,63 @@
 namespace {
 
 // One export over a matrix-module operation whose structures the caller
-// passes untyped.
-template <class In, class Out>
+// passes untyped; a login of the outside library goes to its bridge
+// operation where the variant serves it.
+template <class In, class Out, class BridgeOp>
 BOOL remoteFile(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, void* in, void* out, int waitMs,
-                int (CMatrixFunMdl::*operation)(long, const In*, Out*, int))
+                int (CMatrixFunMdl::*operation)(long, const In*, Out*, int), BridgeOp bridgeOp)
 {
-    return family::LoginBool(call, login, variant, [&]() -> long {
+    return family::LoginBool(call, login, variant, bridgeOp, [&]() -> long {
         return (MatrixFunMdl().*operation)(static_cast<long>(login), static_cast<const In*>(in),
                                             static_cast<Out*>(out), waitMs);
     });
 }
 
+// The bridge's operation of the same purpose over the caller's records.
+template <class In, class Out>
+auto onBridge(LLONG login, void* in, void* out, int waitMs,
+              int (CAVDuzADEMgr::*operation)(long, const In*, Out*, int))
+{
+    return [=]() -> long {
+        return (g_AVDuzADEMgr.*operation)(static_cast<long>(login), static_cast<const In*>(in),
+                                           static_cast<Out*>(out), waitMs);
+    };
+}
+
 // The same over a login the manager may not know: such a login is handed to
-// the bridge's file operation, absent from this library.
+// the bridge's file operation.
 template <class In, class Out>
 BOOL remoteFileManagerFirst(const apiframe::Call& call, LLONG login, void* in, void* out, int waitMs,
-                            int (CMatrixFunMdl::*operation)(long, const In*, Out*, int))
+                            int (CMatrixFunMdl::*operation)(long, const In*, Out*, int),
+                            int (CAVDuzADEMgr::*bridgeOperation)(long, const In*, Out*, int))
 {
-    return apiframe::ManagerThenBridge<apiframe::AsBool>(call, login, apiframe::UnsupportedHandle, [&]() -> long {
-        return (MatrixFunMdl().*operation)(static_cast<long>(login), static_cast<const In*>(in),
-                                            static_cast<Out*>(out), waitMs);
-    });
+    return apiframe::ManagerThenBridge<apiframe::AsBool>(
+        call, login, onBridge(login, in, out, waitMs, bridgeOperation), [&]() -> long {
+            return (MatrixFunMdl().*operation)(static_cast<long>(login), static_cast<const In*>(in),
+                                                static_cast<Out*>(out), waitMs);
+        });
 }
 
 const char* shown(const char* path) { return path ? path : "null"; }
 
 } // namespace
 
-#define REMOTE_FILE_EXPORT(name, variant)                                                                        \
+#define REMOTE_FILE_EXPORT(name, variant, bridgeOp)                                                              \
     CLIENT_SDK_API BOOL CLIENT_##name(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)            \
     {                                                                                                            \
         API_ENTER("Enter CLIENT_" #name ". [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID, \
                   pInParam, pOutParam, nWaitTime);                                                               \
         return remoteFile(API_CALL("CLIENT_" #name), lLoginID, apiframe::Bridge::variant, pInParam, pOutParam,   \
-                          nWaitTime, &CMatrixFunMdl::name);                                                      \
+                          nWaitTime, &CMatrixFunMdl::name, bridgeOp);                                            \
     }
 
-REMOTE_FILE_EXPORT(CreateRemoteFile, None)
-REMOTE_FILE_EXPORT(RemoveRemoteFiles, Served)
-REMOTE_FILE_EXPORT(RenameRemoteFile, None)
-REMOTE_FILE_EXPORT(ListRemoteFile, Served)
-REMOTE_FILE_EXPORT(SetFileAttribute, None)
+REMOTE_FILE_EXPORT(CreateRemoteFile, None, apiframe::NoBridge{})
+REMOTE_FILE_EXPORT(RemoveRemoteFiles, Served,
+                   onBridge(lLoginID, pInParam, pOutParam, nWaitTime, &CAVDuzADEMgr::RemoveRemoteFiles))
+REMOTE_FILE_EXPORT(RenameRemoteFile, None, apiframe::NoBridge{})
+REMOTE_FILE_EXPORT(ListRemoteFile, Served,
+                   onBridge(lLoginID, pInParam, pOutParam, nWaitTime, &CAVDuzADEMgr::GetFileList))
+REMOTE_FILE_EXPORT(SetFileAttribute, None, apiframe::NoBridge{})
 
 #undef REMOTE_FILE_EXPORT
 
@@ -58,7 +74,7 @@ CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, voi
     API_ENTER("Enter CLIENT_DownloadPieceFile lLoginID=%ld pInParam=%p pOutParam=%p nWaitTime=%d", lLoginID, pInParam,
               pOutParam, nWaitTime);
     return remoteFile(API_CALL("CLIENT_DownloadPieceFile"), lLoginID, apiframe::Bridge::None, pInParam, pOutParam,
-                      nWaitTime, &CMatrixFunMdl::DownloadPieceFile);
+                      nWaitTime, &CMatrixFunMdl::DownloadPieceFile, apiframe::NoBridge{});
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetVideoInCaps(LLONG lLoginID, const tagQX_IN_GET_VIDEO_IN_CAPS* pInParam,
@@ -82,7 +98,7 @@ CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void
                   shown(in->pszFolderDst), static_cast<int>(in->nPacketLen));
     }
     return remoteFileManagerFirst(API_CALL("CLIENT_UploadRemoteFile"), lLoginID, pInParam, pOutParam, nWaitTime,
-                                  &CMatrixFunMdl::UploadRemoteFile);
+                                  &CMatrixFunMdl::UploadRemoteFile, &CAVDuzADEMgr::UploadRemoteFile);
 }
 
 CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
@@ -90,5 +106,5 @@ CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, vo
     API_ENTER("Enter CLIENT_DownloadRemoteFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
     return remoteFileManagerFirst(API_CALL("CLIENT_DownloadRemoteFile"), lLoginID, pInParam, pOutParam, nWaitTime,
-                                  &CMatrixFunMdl::DownloadRemoteFile);
+                                  &CMatrixFunMdl::DownloadRemoteFile, &CAVDuzADEMgr::DownloadRemoteFile);
 }

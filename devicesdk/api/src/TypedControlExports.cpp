@@ -38,13 +38,14 @@ BOOL dispatched(const apiframe::Call& call, LLONG login, int code, const void* i
 }
 
 // The arming and notification rows whose bridge logins the outside library
-// would serve; absent here, it answers 0x80000017.
-template <class Enum>
-BOOL bridgedDispatch(const char* name, int line, LLONG login, int code, const void* in, void* out, int waitTime)
+// serves through the bridge's operation of the same purpose.
+template <class Enum, class BridgeOp>
+BOOL bridgedDispatch(const char* name, int line, LLONG login, int code, const void* in, void* out, int waitTime,
+                     BridgeOp bridgeOp)
 {
     const apiframe::Call call{name, line};
     if (g_AVDuzADEMgr.IsDeviceValid(login)) {
-        const BOOL result = static_cast<BOOL>(apiframe::UnsupportedHandle());
+        const BOOL result = static_cast<BOOL>(bridgeOp());
         ArmVerdict::Write(call, result);
         return result;
     }
@@ -182,16 +183,18 @@ CLIENT_SDK_API BOOL CLIENT_SetDefenceArmMode(LLONG lLoginID, tagNET_IN_SET_DEFEN
                                              tagNET_OUT_SET_DEFENCEMODE* pOutBuf, int nWaitTime)
 {
     ARMING_ENTRY("CLIENT_SetDefenceArmMode", lLoginID, pInBuf, pOutBuf, nWaitTime);
-    return bridgedDispatch<tagARMCTRLTYPE_SET>("CLIENT_SetDefenceArmMode", __LINE__, lLoginID, 0, pInBuf, pOutBuf,
-                                               nWaitTime);
+    return bridgedDispatch<tagARMCTRLTYPE_SET>(
+        "CLIENT_SetDefenceArmMode", __LINE__, lLoginID, 0, pInBuf, pOutBuf, nWaitTime,
+        [&] { return g_AVDuzADEMgr.SetDefenceArmMode(static_cast<long>(lLoginID), pInBuf, pOutBuf, nWaitTime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetDefenceArmMode(LLONG lLoginID, tagNET_IN_GET_DEFENCEMODE* pInBuf,
                                              tagNET_OUT_GET_DEFENCEMODE* pOutBuf, int nWaitTime)
 {
     ARMING_ENTRY("CLIENT_GetDefenceArmMode", lLoginID, pInBuf, pOutBuf, nWaitTime);
-    return bridgedDispatch<tagARMCTRLTYPE_GET>("CLIENT_GetDefenceArmMode", __LINE__, lLoginID, 0, pInBuf, pOutBuf,
-                                               nWaitTime);
+    return bridgedDispatch<tagARMCTRLTYPE_GET>(
+        "CLIENT_GetDefenceArmMode", __LINE__, lLoginID, 0, pInBuf, pOutBuf, nWaitTime,
+        [&] { return g_AVDuzADEMgr.GetDefenceArmMode(static_cast<long>(lLoginID), pInBuf, pOutBuf, nWaitTime); });
 }
 
 // No bridge route: a bridge login fails the tables' login check.
@@ -208,7 +211,9 @@ CLIENT_SDK_API BOOL CLIENT_SetSubSystemArmMode(LLONG lLoginID, tagNET_IN_SET_SUB
 {
     ARMING_ENTRY("CLIENT_SetSubSystemArmMode", lLoginID, pInBuf, pOutBuf, nWaitTime);
     return apiframe::OnLogin<ArmVerdict>(
-        API_CALL("CLIENT_SetSubSystemArmMode"), lLoginID, Bridge::Served, apiframe::UnsupportedHandle, [&] {
+        API_CALL("CLIENT_SetSubSystemArmMode"), lLoginID, Bridge::Served,
+        [&] { return g_AVDuzADEMgr.SetSubsystemArmMode(static_cast<long>(lLoginID), pInBuf, pOutBuf, nWaitTime); },
+        [&] {
             return apimodules::Control().SetSubsystemArmMode(static_cast<long>(lLoginID), pInBuf, pOutBuf, nWaitTime);
         });
 }
@@ -220,6 +225,10 @@ CLIENT_SDK_API BOOL CLIENT_SendNotifyToDev(LLONG lLoginID, int emNotifyType, voi
     API_ENTER("Enter CLIENT_SendNotifyToDev. [lLoginID=%ld, emNotifyType=%d, pInParam=%p, pOutParam=%p, "
               "nWaitTime=%u.]",
               lLoginID, emNotifyType, pInParam, pOutParam, nWaitTime);
-    return bridgedDispatch<tagNET_EM_NOTIFY_TYPE>("CLIENT_SendNotifyToDev", __LINE__, lLoginID, emNotifyType, pInParam,
-                                                  pOutParam, static_cast<int>(nWaitTime));
+    const int waitTime = static_cast<int>(nWaitTime);
+    return bridgedDispatch<tagNET_EM_NOTIFY_TYPE>(
+        "CLIENT_SendNotifyToDev", __LINE__, lLoginID, emNotifyType, pInParam, pOutParam, waitTime, [&] {
+            return g_AVDuzADEMgr.SendNotifyToDev(static_cast<long>(lLoginID), emNotifyType, pInParam, pOutParam,
+                                                 waitTime);
+        });
 }

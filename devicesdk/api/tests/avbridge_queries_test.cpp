@@ -5,8 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "ApiTestSupport.h"
-#include "BridgeBound.h"
+#include "BridgeLoginFixture.h"
 #include "manager/AccessControlRecords.h"
 #include "manager/RecordSetTypes.h"
 #include "manager/UserManageInfo.h"
@@ -16,30 +15,14 @@
 
 namespace {
 
-class DevSdkApiBridgeState : public ::testing::Test {
+class DevSdkApiBridgeState : public BridgeLoginTest {
 protected:
-    void SetUp() override
-    {
-        NET_DEVICEINFO_Ex info{};
-        int error = 0;
-        login = g_AVDuzADEMgr.Login("10.2.2.2", 37777, 37800, "admin", "pw", &info, &error);
-        ASSERT_NE(login, 0);
-    }
-    void TearDown() override
-    {
-        g_AVDuzADEMgr.Logout(login);
-        EXPECT_EQ(control.badSizes, 0);
-    }
     BOOL query(int type, void* buffer, int length, int* returned = nullptr)
     {
         int local = -1;
         return CLIENT_QueryDevState(login, type, static_cast<char*>(buffer), length, returned ? returned : &local,
                                     1000);
     }
-    apitest::Session sdk;
-    FakeAVControl control;
-    BridgeBound bound{&control};
-    LLONG login = 0;
 };
 
 TEST_F(DevSdkApiBridgeState, IntegerStatesAndTheCapabilityMask)

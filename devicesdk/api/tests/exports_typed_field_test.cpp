@@ -362,13 +362,15 @@ TEST(ExportsTypedField, BridgeLoginsByVariant)
         unsigned int code;
         bool leaves;
     } rows[] = {
-        // Served by the outside library, absent here.
+        // Served by the outside library, absent here; the bridge checks the
+        // records (zero sizes here) and its registry, which holds no record of
+        // this claimed login, before it asks the library.
         {"CLIENT_GetDefenceArmMode",
          [] {
              return long{CLIENT_GetDefenceArmMode(kBridgeOwnedLogin, scratch<tagNET_IN_GET_DEFENCEMODE>(),
                                                   scratch<tagNET_OUT_GET_DEFENCEMODE>(), 10)};
          },
-         0x80000017, true},
+         0x800001a7, true},
         {"CLIENT_SetDoorWorkMode",
          [] {
              return long{CLIENT_SetDoorWorkMode(kBridgeOwnedLogin, scratch<tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE>(),
@@ -380,13 +382,13 @@ TEST(ExportsTypedField, BridgeLoginsByVariant)
              return long{CLIENT_GetCapsuleHumanNum(kBridgeOwnedLogin, scratch<tagNET_IN_QUERY_CAPSULE_HUMANNUM>(),
                                                    scratch<tagNET_OUT_QUERY_CAPSULE_HUMANNUM>(), 10)};
          },
-         0x80000017, true},
+         0x800001a7, true},
         {"CLIENT_AttachLowRateWPAN",
          [] {
              return CLIENT_AttachLowRateWPAN(kBridgeOwnedLogin, scratch<tagNET_IN_ATTACH_LOWRATEWPAN>(),
                                              scratch<tagNET_OUT_ATTACH_LOWRATEWPAN>(), 10);
          },
-         0x80000017, true},
+         0x80000004, true},
         // Refused at once.
         {"CLIENT_AttachCAN",
          [] { return CLIENT_AttachCAN(kBridgeOwnedLogin, scratch<tagNET_IN_ATTACH_CAN>(), scratch<tagNET_OUT_ATTACH_CAN>(), 10); },

@@ -134,7 +134,7 @@ TEST(FamilyAlarmConfigPolice, BridgeLoginsAreTurnedAwayAsEachFunctionSays)
     const char* invalid = "Invalid login handle:0x5a5a00000000a5a5";
     const Row rows[] = {
         {"CLIENT_SetAlarmOut", 0x80000017, nullptr, false},
-        {"CLIENT_GetEventLog", 0x80000017, nullptr, true},
+        {"CLIENT_GetEventLog", 0x80000007, nullptr, true}, // its records are missing
         {"CLIENT_getEventLink", 0x80000004, invalid, false},
         {"CLIENT_AttachEventRestore", 0x80000017, nullptr, false},
         {"CLIENT_AttachPosTrade", 0x8000004f, nullptr, false},

@@ -44,26 +44,32 @@ TEST(FamilyRemoteFiles, ExportsRunTheFileManagerRequests)
 }
 
 // A login the manager does not know goes to the bridge's file operation,
-// which this library lacks: no invalid-login line, no leave line, and the
-// refusal of the absent library.
+// whose library is absent here: no invalid-login line, no leave line, and
+// the refusal of the absent library.
 TEST(FamilyRemoteFiles, UploadAndDownloadHandUnknownLoginsToTheBridge)
 {
     apitest::Session sdk;
+    tagQX_IN_UPLOAD_REMOTE_FILE upload{sizeof upload, "/nonexistent/local.bin", "/mnt/remote.bin", nullptr, 0};
+    tagQX_IN_DOWNLOAD_REMOTE_FILE download{sizeof download, "/mnt/remote.bin", "/nonexistent/local.bin"};
+    tagQX_OUT_UPLOAD_REMOTE_FILE out{sizeof out};
     struct Row {
         const char* name;
         BOOL (*call)(LLONG, void*, void*, int);
+        void* in;
     };
-    const Row rows[] = {{"CLIENT_UploadRemoteFile", CLIENT_UploadRemoteFile},
-                        {"CLIENT_DownloadRemoteFile", CLIENT_DownloadRemoteFile}};
+    const Row rows[] = {{"CLIENT_UploadRemoteFile", CLIENT_UploadRemoteFile, &upload},
+                        {"CLIENT_DownloadRemoteFile", CLIENT_DownloadRemoteFile, &download}};
     for (const Row& row : rows) {
         for (const LLONG login : {LLONG{0}, LLONG{0x7f0000001234}}) {
             sdk.NewLog();
-            EXPECT_FALSE(row.call(login, nullptr, nullptr, 1000)) << row.name;
+            EXPECT_FALSE(row.call(login, row.in, &out, 1000)) << row.name;
             EXPECT_EQ(0x80000017u, CLIENT_GetLastError()) << row.name;
             const std::string log = sdk.NewLog();
             EXPECT_NE(std::string::npos, log.find(std::string("Enter ") + row.name)) << log;
             EXPECT_EQ(std::string::npos, log.find("Invalid login handle")) << log;
             EXPECT_EQ(std::string::npos, log.find(std::string("Leave ") + row.name)) << log;
         }
+        EXPECT_FALSE(row.call(LLONG{0x7f0000001234}, nullptr, nullptr, 1000)) << row.name;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << "missing records are refused before the library is asked";
     }
 }

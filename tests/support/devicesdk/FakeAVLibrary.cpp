@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "FakeAVLibrary.h"
 #include "avbridge/AVControlTypes.h"
+#include "avbridge/AVFileTypes.h"
 #include "avbridge/AVLibraryTypes.h"
 #include "avbridge/AVLogTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
@@ -113,6 +115,8 @@ struct Owned {
 };
 std::map<long, Owned> g_threads;
 long g_nextHandle = 0x7000;
+// The handles whose stop or logout is joining their threads.
+std::set<long> g_stopping;
 
 long startThread(long login, std::thread thread)
 {
@@ -126,11 +130,14 @@ long startThread(long login, std::thread thread)
 int stopThreads(long handle, bool owned)
 {
     std::vector<std::thread> stopping;
+    std::vector<long> handles;
     {
         std::lock_guard<std::mutex> lock(g_threadsLock);
         for (auto it = g_threads.begin(); it != g_threads.end();) {
             if (it->first == handle || (owned && it->second.login == handle)) {
                 stopping.push_back(std::move(it->second.thread));
+                handles.push_back(it->first);
+                g_stopping.insert(it->first);
                 it = g_threads.erase(it);
             } else {
                 ++it;
@@ -138,7 +145,19 @@ int stopThreads(long handle, bool owned)
         }
     }
     for (std::thread& thread : stopping) thread.join();
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    for (long stopped : handles) g_stopping.erase(stopped);
     return stopping.empty() ? 0 : 1;
+}
+
+// Whether a pushing thread goes on to round `round` of `rounds`: with
+// `pushUntilStopped` it goes on past them until its handle is stopped.
+bool keepPushing(long handle, int round, int rounds)
+{
+    if (round < rounds) return true;
+    if (!control()->pushUntilStopped) return false;
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    return !g_stopping.count(handle);
 }
 
 int stopThread(long handle) { return stopThreads(handle, false); }
@@ -731,7 +750,7 @@ AV_EXPORT long AV_AttachLowRateWPAN(long login, const AV_DUZADE::tagAV_IN_Attach
     auto handle = std::make_shared<std::atomic<long>>(0);
     const long attach = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int i = 0; ids && i < count; ++i) callback(login, *handle, &ids[i], 0, user);
     }));
     *handle = attach;
@@ -959,7 +978,7 @@ AV_EXPORT long AV_StartTalk(long login, const AV_DUZADE::tagAV_IN_StartTalk* in,
     const long talk = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
         char frame[4] = {1, 2, 3, 4};
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int type = 0; type <= 4; ++type) callback(*handle, type, frame, sizeof(frame), user);
     }));
     *handle = talk;
@@ -1001,7 +1020,7 @@ AV_EXPORT long AV_StartUpgrade(long login, const AV_DUZADE::tagAV_IN_StartUpgrad
     auto handle = std::make_shared<std::atomic<long>>(0);
     const long upgrade = startThread(login, std::thread([=] {
         while (!*handle) std::this_thread::yield();
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; keepPushing(*handle, round, rounds); ++round)
             for (int state = 0; state <= 6; ++state) {
                 AV_DUZADE::tagAV_UpgradeProgress progress{};
                 progress.dwSize = sizeof(progress);
@@ -1059,9 +1078,74 @@ FAKE_UNSERVED(AV_SetVolume)
 FAKE_UNSERVED(AV_CloseSound)
 FAKE_UNSERVED(AV_QuerySystemInfo)
 FAKE_UNSERVED(AV_GetActiveUserList)
-FAKE_UNSERVED(AV_StartUpLoadFile)
-FAKE_UNSERVED(AV_StopUpLoadFile)
-FAKE_UNSERVED(AV_StartDownLoadFile)
-FAKE_UNSERVED(AV_StopDownLoadFile)
-FAKE_UNSERVED(AV_GetFileList)
-FAKE_UNSERVED(AV_RemoveRemoteFiles)
+
+AV_EXPORT long AV_StartDownLoadFile(long login, const AV_DUZADE::tagAV_IN_FileTransfer* in, AV_DUZADE::tagAV_Small* out,
+                                    int)
+{
+    if (!sized(in, 304) || !sized(out, 4) || !in->cbFileData || in->pData) return 0;
+    FakeAVControl* c = control();
+    c->downloadStarts++;
+    snprintf(c->downloadName, sizeof(c->downloadName), "%s", in->szFileName);
+    const auto callback = in->cbFileData;
+    void* user = in->pUser;
+    const char* data = c->downloadData;
+    const unsigned int length = c->downloadLength, chunk = c->downloadChunk ? c->downloadChunk : 1;
+    auto handle = std::make_shared<std::atomic<long>>(0);
+    const long download = startThread(login, std::thread([=] {
+        while (!*handle || !control()->downloadGo) std::this_thread::yield();
+        for (unsigned int at = 0; at < length; at += chunk)
+            callback(*handle, data + at, length - at < chunk ? length - at : chunk, 0, user);
+    }));
+    *handle = download;
+    return download;
+}
+
+AV_EXPORT int AV_StopDownLoadFile(long handle, int)
+{
+    return stopThread(handle);
+}
+
+AV_EXPORT long AV_StartUpLoadFile(long, const AV_DUZADE::tagAV_IN_FileTransfer* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 304) || !sized(out, 4) || in->cbFileData || in->pUser || (!in->pData && in->nDataLen)) return 0;
+    FakeAVControl* c = control();
+    c->uploadStarts++;
+    snprintf(c->uploadName, sizeof(c->uploadName), "%s", in->szFileName);
+    if (c->uploadSink) {
+        FILE* sink = fopen(c->uploadSink, "wb");
+        if (!sink) return unserved();
+        const bool written = fwrite(in->pData, 1, in->nDataLen, sink) == in->nDataLen;
+        if (fclose(sink) != 0 || !written) return unserved();
+    }
+    return 0x6000 + c->uploadStarts;
+}
+
+AV_EXPORT int AV_StopUpLoadFile(long, int)
+{
+    control()->uploadStops++;
+    return 1;
+}
+
+AV_EXPORT int AV_GetFileList(long, const AV_DUZADE::tagAV_IN_GetFileList* in, AV_DUZADE::tagAV_OUT_GetFileList* out, int)
+{
+    if (!sized(in, 268) || !sized(out, 24) || !out->pstuFiles || out->nMaxCount <= 0) return 0;
+    for (int i = 0; i < out->nMaxCount; ++i)
+        if (!sized(&out->pstuFiles[i], 264)) return 0;
+    FakeAVControl* c = control();
+    snprintf(c->listPath, sizeof(c->listPath), "%s", in->szPath);
+    for (int i = 0; i < c->fileCount && i < out->nMaxCount; ++i)
+        snprintf(out->pstuFiles[i].szPath, sizeof(out->pstuFiles[i].szPath), "%s", c->files[i]);
+    out->nRetCount = c->fileRet;
+    if (!c->listResult) c->lastError = 0x80001005;
+    return c->listResult;
+}
+
+AV_EXPORT int AV_RemoveRemoteFiles(long, const AV_DUZADE::tagAV_IN_RemoveFiles* in, AV_DUZADE::tagAV_Small* out, int)
+{
+    if (!sized(in, 24) || !sized(out, 4)) return 0;
+    FakeAVControl* c = control();
+    c->removedCount = in->nFileCount;
+    if (in->ppszFiles && in->nFileCount > 0 && in->ppszFiles[0])
+        snprintf(c->removedFirst, sizeof(c->removedFirst), "%s", in->ppszFiles[0]);
+    return 1;
+}

@@ -184,4 +184,29 @@ struct FakeAVControl {
     int controlRecNo = 0;
     int armSources = 0;
     int armLinks = 0;
+    // Remote files. A download streams `downloadData` (`downloadLength`
+    // bytes) in chunks of `downloadChunk` from a thread of its own, once
+    // `downloadGo` is set; its stop waits for the stream. An upload's bytes
+    // are written to `uploadSink` when set. A listing offers `files`
+    // (`fileCount` paths) and reports `fileRet`, answering `listResult`.
+    const char* downloadData = nullptr;
+    unsigned int downloadLength = 0;
+    unsigned int downloadChunk = 4096;
+    std::atomic<bool> downloadGo{true};
+    std::atomic<int> downloadStarts{0};
+    char downloadName[260] = {};
+    const char* uploadSink = nullptr;
+    std::atomic<int> uploadStarts{0};
+    std::atomic<int> uploadStops{0};
+    char uploadName[260] = {};
+    char listPath[264] = {};
+    const char* const* files = nullptr;
+    int fileCount = 0;
+    int fileRet = 0;
+    int listResult = 1;
+    std::atomic<int> removedCount{-1};
+    char removedFirst[64] = {};
+    // Talks, upgrades and wireless attachments push on past their rounds
+    // until their handle is stopped or their login logs out.
+    std::atomic<bool> pushUntilStopped{false};
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "avbridge/AVFileTypes.h"
 #include "avbridge/AVLibraryNames.h"
 #include "avbridge/AVLibraryTypes.h"
 #include "avbridge/AVLogTypes.h"
@@ -95,6 +96,13 @@ using StartUpgrade = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_StartU
 using SetDeviceMode = int (*)(long loginHandle, int mode, void* record);
 using LogOpen = int (*)(const AV_DUZADE::tagAV_LogSetInfo* info);
 using NetworkParam = int (*)(const AV_DUZADE::tagAV_NetParam* param);
+using StartFileTransfer = long (*)(long loginHandle, const AV_DUZADE::tagAV_IN_FileTransfer* in,
+                                   AV_DUZADE::tagAV_Small* out, int waitTime);
+using StopFileTransfer = int (*)(long transferHandle, int reserved);
+using GetFileList = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_GetFileList* in,
+                            AV_DUZADE::tagAV_OUT_GetFileList* out, int waitTime);
+using RemoveRemoteFiles = int (*)(long loginHandle, const AV_DUZADE::tagAV_IN_RemoveFiles* in,
+                                  AV_DUZADE::tagAV_Small* out, int waitTime);
 } // namespace AVFn
 
 class CAVDuzADEAPI {

@@ -55,6 +55,14 @@ struct tagNET_RECORD_ANNOUNCEMENT_INFO;
 struct tagNET_RECORD_ALARMRECORD_INFO;
 struct tagNET_IN_CLEAR_REPEAT_ENTER;
 struct tagNET_OUT_CLEAR_REPEAT_ENTER;
+struct tagQX_IN_UPLOAD_REMOTE_FILE;
+struct tagQX_OUT_UPLOAD_REMOTE_FILE;
+struct tagQX_IN_DOWNLOAD_REMOTE_FILE;
+struct tagQX_OUT_DOWNLOAD_REMOTE_FILE;
+struct tagQX_IN_LIST_REMOTE_FILE;
+struct tagQX_OUT_LIST_REMOTE_FILE;
+struct tagQX_IN_REMOVE_REMOTE_FILES;
+struct tagQX_OUT_REMOVE_REMOTE_FILES;
 
 namespace AV_DUZADE {
 struct tagAV_RecordSet_AccessCtlCard;
@@ -365,6 +373,20 @@ public:
     // The library's record-set type of an SDK record type; `libType` is
     // left as it was for a type the library does not keep.
     static void TransRecordTypeToAV(int sdkType, int& libType);
+    // Files on the device. An upload hands the library the whole local
+    // file; a download writes every chunk the library delivers into the
+    // local file, closed when the download ends. One download runs at a
+    // time: a second one while it runs is refused with 0x800001ff.
+    int UploadRemoteFile(long lLoginID, const tagQX_IN_UPLOAD_REMOTE_FILE* pInParam,
+                         tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
+    int DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMOTE_FILE* pInParam,
+                           tagQX_OUT_DOWNLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
+    int GetFileList(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pInParam, tagQX_OUT_LIST_REMOTE_FILE* pOutParam,
+                    int nWaitTime);
+    int RemoveRemoteFiles(long lLoginID, const tagQX_IN_REMOVE_REMOTE_FILES* pInParam,
+                          tagQX_OUT_REMOVE_REMOTE_FILES* pOutParam, int nWaitTime);
+    // The library's delivery of a download's bytes: `user` is the bridge.
+    static void DownloadDataCallback(long handle, const char* data, unsigned int length, long reserved, void* user);
 
     // The draw and decode callbacks the library's draw and decode calls hand on.
     struct DrawHook {
@@ -386,6 +408,10 @@ public:
     DecodeHook m_decodeHook;
 
     void* m_pDownloadFile = nullptr;
+    // Guards the download's file against the library's delivering threads;
+    // set when a chunk could not be written whole.
+    QXMutex m_csDownloadFile;
+    bool m_bDownloadFailed = false;
     std::map<long, COnlineDeviceInfo*> m_mapDeviceInfo;
     QXMutex m_csDeviceInfo;
     std::map<int, const char*> m_mapRights;

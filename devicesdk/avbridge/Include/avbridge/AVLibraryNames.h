@@ -57,12 +57,12 @@
     X(AV_QueryLogCount, "AV_QueryLogCount", AVFn::QueryLogCount)                    \
     X(AV_StopQueryLog, "AV_StopQueryLog", AVFn::OnHandle)                           \
     X(AV_GetEventLog, "AV_GetEventLog", AVFn::RecordPair)                           \
-    X(AV_StartUpLoadFile, "AV_StartUpLoadFile", AVFn::Untyped)                      \
-    X(AV_StopUpLoadFile, "AV_StopUpLoadFile", AVFn::Untyped)                        \
-    X(AV_StartDownLoadFile, "AV_StartDownLoadFile", AVFn::Untyped)                  \
-    X(AV_StopDownLoadFile, "AV_StopDownLoadFile", AVFn::Untyped)                    \
-    X(AV_GetFileList, "AV_GetFileList", AVFn::Untyped)                              \
-    X(AV_RemoveRemoteFiles, "AV_RemoveRemoteFiles", AVFn::Untyped)                  \
+    X(AV_StartUpLoadFile, "AV_StartUpLoadFile", AVFn::StartFileTransfer)            \
+    X(AV_StopUpLoadFile, "AV_StopUpLoadFile", AVFn::StopFileTransfer)               \
+    X(AV_StartDownLoadFile, "AV_StartDownLoadFile", AVFn::StartFileTransfer)        \
+    X(AV_StopDownLoadFile, "AV_StopDownLoadFile", AVFn::StopFileTransfer)           \
+    X(AV_GetFileList, "AV_GetFileList", AVFn::GetFileList)                          \
+    X(AV_RemoveRemoteFiles, "AV_RemoveRemoteFiles", AVFn::RemoveRemoteFiles)        \
     X(AV_SetDeviceMode, "AV_SetDeviceMode", AVFn::SetDeviceMode)                    \
     X(AV_StartTalk, "AV_StartTalk", AVFn::StartTalk)                                \
     X(AV_StopTalk, "AV_StopTalk", AVFn::OnHandle)                                   \
