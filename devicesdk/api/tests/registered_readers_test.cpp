@@ -1,0 +1,145 @@
+// Operations of the legacy configuration module whose reply readers or name
+// tables belong to families above it: once the SDK has started and those
+// families registered them, the exports reach the stand-in device, and jq
+// checks what was sent while the caller's records show what was read back.
+#include <memory>
+#include <string>
+
+#include "ApiTestSupport.h"
+#include "JqRequest.h"
+#include "ScriptedDevice.h"
+
+using apitest::hex;
+
+namespace {
+
+const int kWait = 5000;
+
+// Split4 is the split family's four windows; PIP1 is its picture-in-picture
+// family (base 1000) with one window.
+const char kSplitReply[] = R"({"result":true,"params":{"Split":"PIP1","Windows":[)"
+                           R"({"Channel":3,"Audio":true,"Position":[0,0,4096,4096]},)"
+                           R"({"Channel":5,"Audio":false,"Position":[100,200,300,400]}]}})";
+
+} // namespace
+
+TEST(RegisteredReaders, SelfCheckReportIsReadByTheMissionCentreReader)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("MissionCenter.getDevInfo",
+                      R"({"result":true,"params":{"info":{"AlarmIn":4,"AlarmOut":2,"CarNo":"A12345",)"
+                      R"("ICCID":"89860123456789012345","Peripheral":{"POS":1},"Caps":{"TeleUpgrade":1},)"
+                      R"("HDDState":[{"State":"ERR","Capacity":500.5,"Partitions":[{"State":"OK","Total":250,)"
+                      R"("Remain":12.5}]}],"ChannelState":[{"RecState":1,"VideoInState":0},)"
+                      R"({"RecState":0,"VideoInState":1},{"RecState":1,"VideoInState":1}],)"
+                      R"("ConnState":1,"CpuUsage":37,"Temperature":45}}})");
+    script.start();
+
+    tagNET_IN_GET_SELTCHECK_INFO in{sizeof in};
+    auto report = std::make_unique<__NET_SELFCHECK_INFO>();
+    tagNET_CHANNEL_STATE channels[2] = {};
+    report->dwSize = sizeof *report;
+    report->pstuChannelStates = channels;
+    report->nMaxChannelNum = 2;
+    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
+    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("MissionCenter.getDevInfo"),
+                                        R"({"method":"MissionCenter.getDevInfo","params":null})"))
+        << script.lastSent("MissionCenter.getDevInfo");
+    EXPECT_EQ(4, report->nAlarmIn);
+    EXPECT_EQ(2, report->nAlarmOut);
+    EXPECT_STREQ("A12345", report->szCarNo);
+    EXPECT_STREQ("898601234567890", report->szICCID); // 15 bytes kept in the short field
+    EXPECT_STREQ("89860123456789012345", report->szICCIDEx);
+    EXPECT_EQ(1, report->byPOS);
+    EXPECT_EQ(1, report->bTeleUpgrade);
+    ASSERT_EQ(1, report->nHDDNum);
+    EXPECT_EQ(1, report->stuHDDStates[0].emState);
+    EXPECT_DOUBLE_EQ(500.5, report->stuHDDStates[0].dbCapacity);
+    ASSERT_EQ(1, report->stuHDDStates[0].nPartitionNum);
+    EXPECT_DOUBLE_EQ(12.5, report->stuHDDStates[0].stuPartitions[0].dbRemain);
+    // Three states, two places: the caller's array is filled, not replaced.
+    EXPECT_EQ(channels, report->pstuChannelStates);
+    ASSERT_EQ(2, report->nChannelNum);
+    EXPECT_EQ(1, channels[0].byRecState);
+    EXPECT_EQ(1, channels[1].byVideoInState);
+    EXPECT_EQ(2, report->emConnState);
+    EXPECT_EQ(1, report->emHomeState); // absent
+    EXPECT_EQ(37, report->nCpuUsage);
+    EXPECT_EQ(45, report->nTemperature);
+
+    // Without an array of the caller's, no channel state is handed out: the
+    // caller could not free one the library made.
+    *report = __NET_SELFCHECK_INFO{};
+    report->dwSize = sizeof *report;
+    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
+    EXPECT_EQ(nullptr, report->pstuChannelStates);
+    EXPECT_EQ(0, report->nChannelNum);
+    EXPECT_EQ(37, report->nCpuUsage);
+}
+
+TEST(RegisteredReaders, SelfCheckReplyThatIsNoObjectFails)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("MissionCenter.getDevInfo", R"({"result":true,"params":[1,2]})");
+    script.start();
+    tagNET_IN_GET_SELTCHECK_INFO in{sizeof in};
+    auto report = std::make_unique<__NET_SELFCHECK_INFO>();
+    report->dwSize = sizeof *report;
+    EXPECT_FALSE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait));
+    EXPECT_EQ(hex(0x80000015), hex(g_Manager.GetLastError()));
+}
+
+TEST(RegisteredReaders, TemporarySplitTravelsAsTheSplitFamilysModeNames)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("ComposeChannel.setTempSplit", R"({"result":true})");
+    script.answerJson("ComposeChannel.getTempSplit", kSplitReply);
+    script.start();
+
+    auto split = std::make_unique<tagNET_IN_SET_TEMP_SPLIT>();
+    *split = tagNET_IN_SET_TEMP_SPLIT{};
+    split->dwSize = sizeof *split;
+    split->nComposeChannel = 2;
+    split->emSplitMode = 4;
+    split->nWindowNum = 1;
+    split->stuWindows[0].nChannel = 7;
+    split->stuWindows[0].bAudio = 1;
+    split->stuWindows[0].stuPosition = {10, 20, 30, 40};
+    tagNET_OUT_SET_TEMP_SPLIT splitOut{sizeof splitOut};
+    ASSERT_TRUE(CLIENT_SetTempSplit(login, split.get(), &splitOut, kWait)) << hex(g_Manager.GetLastError());
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        script.lastSent("ComposeChannel.setTempSplit"),
+        R"({"method":"ComposeChannel.setTempSplit","params":{"ComposeChannel":2,"Split":"Split4",)"
+        R"("Windows":[{"Channel":7,"Audio":true,"Position":[10,20,30,40]}]}})"))
+        << script.lastSent("ComposeChannel.setTempSplit");
+
+    tagNET_IN_GET_TEMP_SPLIT query{sizeof query, 2};
+    auto layout = std::make_unique<tagNET_OUT_GET_TEMP_SPLIT>();
+    *layout = tagNET_OUT_GET_TEMP_SPLIT{};
+    layout->dwSize = sizeof *layout;
+    ASSERT_TRUE(CLIENT_GetTempSplit(login, &query, layout.get(), kWait)) << hex(g_Manager.GetLastError());
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        script.lastSent("ComposeChannel.getTempSplit"),
+        R"({"method":"ComposeChannel.getTempSplit","params":{"ComposeChannel":2}})"))
+        << script.lastSent("ComposeChannel.getTempSplit");
+    EXPECT_EQ(1001, layout->emSplitMode);
+    ASSERT_EQ(2, layout->nWindowNum);
+    EXPECT_EQ(3, layout->stuWindows[0].nChannel);
+    EXPECT_EQ(1, layout->stuWindows[0].bAudio);
+    EXPECT_EQ(4096, layout->stuWindows[0].stuPosition.nRight);
+    EXPECT_EQ(5, layout->stuWindows[1].nChannel);
+    EXPECT_EQ(0, layout->stuWindows[1].bAudio);
+    EXPECT_EQ(400, layout->stuWindows[1].stuPosition.nBottom);
+}
