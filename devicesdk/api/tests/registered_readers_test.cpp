@@ -1,13 +1,19 @@
-// Operations of the legacy configuration module whose reply readers or name
-// tables belong to families above it: once the SDK has started and those
-// families registered them, the exports reach the stand-in device, and jq
-// checks what was sent while the caller's records show what was read back.
+// Operations of the legacy configuration module whose reply readers, name
+// tables or requests belong to families above it: once the SDK has started
+// and those families registered them, the exports reach the stand-in device,
+// and jq checks what was sent while the caller's records show what was read
+// back.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
+#include "events/AlarmHostRequests.h"
+#include "status/RemoteDeviceInfoRequests.h"
 
 using apitest::hex;
 
@@ -142,4 +148,98 @@ TEST(RegisteredReaders, TemporarySplitTravelsAsTheSplitFamilysModeNames)
     EXPECT_EQ(5, layout->stuWindows[1].nChannel);
     EXPECT_EQ(0, layout->stuWindows[1].bAudio);
     EXPECT_EQ(400, layout->stuWindows[1].stuPosition.nBottom);
+}
+
+TEST(RegisteredReaders, AlarmInputChannelsFillTheCallersRecordsAtTheirStride)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"alarm.getAlarmInChannels"});
+    script.answerJson("alarm.getAlarmInChannels",
+                      R"({"result":true,"params":{"channels":[{"Channel":3,"Device":"dev-A","Name":"door"},null,)"
+                      R"({"Channel":9,"Device":"dev-B","Name":"window"}]}})");
+    script.start();
+
+    // Room for two of the three: the records as the caller sizes them.
+    std::vector<tagNET_ALARM_IN_CHANNEL> records(2);
+    records[0].dwSize = sizeof(tagNET_ALARM_IN_CHANNEL);
+    int returned = 0;
+    ASSERT_TRUE(CLIENT_QueryDevState(login, 79, reinterpret_cast<char*>(records.data()),
+                                     static_cast<int>(records.size() * sizeof records[0]), &returned, kWait))
+        << hex(g_Manager.GetLastError());
+    EXPECT_EQ(static_cast<int>(2 * sizeof records[0]), returned);
+    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("alarm.getAlarmInChannels"),
+                                        R"({"method":"alarm.getAlarmInChannels","params":null})"))
+        << script.lastSent("alarm.getAlarmInChannels");
+    EXPECT_EQ(1, records[0].bValid);
+    EXPECT_EQ(3, records[0].nChannel);
+    EXPECT_STREQ("dev-A", records[0].szDeviceID);
+    EXPECT_STREQ("door", records[0].szName);
+    EXPECT_EQ(sizeof(tagNET_ALARM_IN_CHANNEL), records[1].dwSize);
+    EXPECT_EQ(0, records[1].bValid); // the null entry
+
+    // A device that does not list the method is not asked.
+    devsdktest::FakeDevice quiet;
+    const LLONG other = sdk.Login(quiet);
+    ASSERT_NE(0, other);
+    devsdktest::ScriptedDevice unlisted(quiet);
+    unlisted.start();
+    EXPECT_FALSE(CLIENT_QueryDevState(other, 79, reinterpret_cast<char*>(records.data()),
+                                      static_cast<int>(sizeof records[0]), &returned, kWait));
+    EXPECT_EQ(hex(0x8000004f), hex(g_Manager.GetLastError()));
+    EXPECT_TRUE(unlisted.sentOf("alarm.getAlarmInChannels").empty());
+}
+
+TEST(RegisteredReaders, StreamUrlsOnTheirOwnChannelKindWithInstanceReadAndRelease)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("StreamApp.factory.instance", R"({"result":61})");
+    script.answerJson("StreamApp.getStreamURLList",
+                      R"({"result":true,"params":{"channels":[{"channel":4,"URLList":)"
+                      R"(["rtsp://10.0.0.1/main","rtsp://10.0.0.1/sub"]}]}})");
+    script.answerJson("StreamApp.destroy", R"({"result":true})");
+    script.start();
+
+    tagNET_DEV_RTSPURL_LIST urls{};
+    urls.dwSize = sizeof urls;
+    urls.nChannel = 4;
+    int returned = 0;
+    ASSERT_TRUE(CLIENT_QueryDevState(login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait))
+        << hex(g_Manager.GetLastError());
+    EXPECT_EQ(static_cast<int>(sizeof urls), returned);
+    EXPECT_EQ(4, urls.nChannel);
+    ASSERT_EQ(2, urls.nUrlNum);
+    EXPECT_STREQ("rtsp://10.0.0.1/main", urls.szURLs[0]);
+    EXPECT_STREQ("rtsp://10.0.0.1/sub", urls.szURLs[1]);
+
+    // The release goes without waiting: give the device a moment to have it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (script.sentOf("StreamApp.destroy").empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.factory.instance"),
+                                        R"({"method":"StreamApp.factory.instance","params":null})"))
+        << script.lastSent("StreamApp.factory.instance");
+    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.getStreamURLList"),
+                                        R"({"method":"StreamApp.getStreamURLList","object":61,)"
+                                        R"("params":{"channels":[4]}})"))
+        << script.lastSent("StreamApp.getStreamURLList");
+    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.destroy"),
+                                        R"({"method":"StreamApp.destroy","object":61,"params":null})"))
+        << script.lastSent("StreamApp.destroy");
+    for (const char* method : {"StreamApp.factory.instance", "StreamApp.getStreamURLList", "StreamApp.destroy"})
+        EXPECT_EQ(43u, script.sentOf(method).at(0).first["id"].asUInt() & 0xFF) << method;
+
+    // No instance: 0x80000181, nothing read.
+    script.answerJson("StreamApp.factory.instance", R"({"result":0})");
+    urls.nUrlNum = 7;
+    EXPECT_FALSE(CLIENT_QueryDevState(login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait));
+    EXPECT_EQ(hex(0x80000181), hex(g_Manager.GetLastError()));
+    EXPECT_EQ(7, urls.nUrlNum);
 }

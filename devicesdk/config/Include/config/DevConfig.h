@@ -619,6 +619,8 @@ private:
     int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
     // Type 86: every channel's stream states.
     int queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    // Type 83: a channel's stream URLs, read by the status family.
+    int queryStreamUrls(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
     // One 32-bit overall state (recording or encoding) read by `read`.
     int queryWholeState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime,
                         int (*read)(const std::function<int(IREQ&, const char*)>& send, int& state));
