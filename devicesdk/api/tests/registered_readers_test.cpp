@@ -27,23 +27,28 @@ const char kSplitReply[] = R"({"result":true,"params":{"Split":"PIP1","Windows":
                            R"({"Channel":3,"Audio":true,"Position":[0,0,4096,4096]},)"
                            R"({"Channel":5,"Audio":false,"Position":[100,200,300,400]}]}})";
 
+// A started SDK logged in to a stand-in device whose answers each test scripts.
+struct ScriptedLogin {
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    devsdktest::ScriptedDevice script{fake};
+};
+
 } // namespace
 
 TEST(RegisteredReaders, SelfCheckReportIsReadByTheMissionCentreReader)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
-    ASSERT_NE(0, login);
-    devsdktest::ScriptedDevice script(fake);
-    script.answerJson("MissionCenter.getDevInfo",
+    ScriptedLogin d;
+    ASSERT_NE(0, d.login);
+    d.script.answerJson("MissionCenter.getDevInfo",
                       R"({"result":true,"params":{"info":{"AlarmIn":4,"AlarmOut":2,"CarNo":"A12345",)"
                       R"("ICCID":"89860123456789012345","Peripheral":{"POS":1},"Caps":{"TeleUpgrade":1},)"
                       R"("HDDState":[{"State":"ERR","Capacity":500.5,"Partitions":[{"State":"OK","Total":250,)"
                       R"("Remain":12.5}]}],"ChannelState":[{"RecState":1,"VideoInState":0},)"
                       R"({"RecState":0,"VideoInState":1},{"RecState":1,"VideoInState":1}],)"
                       R"("ConnState":1,"CpuUsage":37,"Temperature":45}}})");
-    script.start();
+    d.script.start();
 
     tagNET_IN_GET_SELTCHECK_INFO in{sizeof in};
     auto report = std::make_unique<__NET_SELFCHECK_INFO>();
@@ -51,10 +56,10 @@ TEST(RegisteredReaders, SelfCheckReportIsReadByTheMissionCentreReader)
     report->dwSize = sizeof *report;
     report->pstuChannelStates = channels;
     report->nMaxChannelNum = 2;
-    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
-    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("MissionCenter.getDevInfo"),
+    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(d.login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.script.lastSent("MissionCenter.getDevInfo"),
                                         R"({"method":"MissionCenter.getDevInfo","params":null})"))
-        << script.lastSent("MissionCenter.getDevInfo");
+        << d.script.lastSent("MissionCenter.getDevInfo");
     EXPECT_EQ(4, report->nAlarmIn);
     EXPECT_EQ(2, report->nAlarmOut);
     EXPECT_STREQ("A12345", report->szCarNo);
@@ -81,7 +86,7 @@ TEST(RegisteredReaders, SelfCheckReportIsReadByTheMissionCentreReader)
     // caller could not free one the library made.
     *report = __NET_SELFCHECK_INFO{};
     report->dwSize = sizeof *report;
-    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
+    ASSERT_TRUE(CLIENT_GetSelfCheckInfo(d.login, &in, report.get(), kWait)) << hex(g_Manager.GetLastError());
     EXPECT_EQ(nullptr, report->pstuChannelStates);
     EXPECT_EQ(0, report->nChannelNum);
     EXPECT_EQ(37, report->nCpuUsage);
@@ -89,30 +94,24 @@ TEST(RegisteredReaders, SelfCheckReportIsReadByTheMissionCentreReader)
 
 TEST(RegisteredReaders, SelfCheckReplyThatIsNoObjectFails)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
-    ASSERT_NE(0, login);
-    devsdktest::ScriptedDevice script(fake);
-    script.answerJson("MissionCenter.getDevInfo", R"({"result":true,"params":[1,2]})");
-    script.start();
+    ScriptedLogin d;
+    ASSERT_NE(0, d.login);
+    d.script.answerJson("MissionCenter.getDevInfo", R"({"result":true,"params":[1,2]})");
+    d.script.start();
     tagNET_IN_GET_SELTCHECK_INFO in{sizeof in};
     auto report = std::make_unique<__NET_SELFCHECK_INFO>();
     report->dwSize = sizeof *report;
-    EXPECT_FALSE(CLIENT_GetSelfCheckInfo(login, &in, report.get(), kWait));
+    EXPECT_FALSE(CLIENT_GetSelfCheckInfo(d.login, &in, report.get(), kWait));
     EXPECT_EQ(hex(0x80000015), hex(g_Manager.GetLastError()));
 }
 
 TEST(RegisteredReaders, TemporarySplitTravelsAsTheSplitFamilysModeNames)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
-    ASSERT_NE(0, login);
-    devsdktest::ScriptedDevice script(fake);
-    script.answerJson("ComposeChannel.setTempSplit", R"({"result":true})");
-    script.answerJson("ComposeChannel.getTempSplit", kSplitReply);
-    script.start();
+    ScriptedLogin d;
+    ASSERT_NE(0, d.login);
+    d.script.answerJson("ComposeChannel.setTempSplit", R"({"result":true})");
+    d.script.answerJson("ComposeChannel.getTempSplit", kSplitReply);
+    d.script.start();
 
     auto split = std::make_unique<tagNET_IN_SET_TEMP_SPLIT>();
     *split = tagNET_IN_SET_TEMP_SPLIT{};
@@ -124,22 +123,22 @@ TEST(RegisteredReaders, TemporarySplitTravelsAsTheSplitFamilysModeNames)
     split->stuWindows[0].bAudio = 1;
     split->stuWindows[0].stuPosition = {10, 20, 30, 40};
     tagNET_OUT_SET_TEMP_SPLIT splitOut{sizeof splitOut};
-    ASSERT_TRUE(CLIENT_SetTempSplit(login, split.get(), &splitOut, kWait)) << hex(g_Manager.GetLastError());
+    ASSERT_TRUE(CLIENT_SetTempSplit(d.login, split.get(), &splitOut, kWait)) << hex(g_Manager.GetLastError());
     EXPECT_TRUE(devsdktest::jqRequestIs(
-        script.lastSent("ComposeChannel.setTempSplit"),
+        d.script.lastSent("ComposeChannel.setTempSplit"),
         R"({"method":"ComposeChannel.setTempSplit","params":{"ComposeChannel":2,"Split":"Split4",)"
         R"("Windows":[{"Channel":7,"Audio":true,"Position":[10,20,30,40]}]}})"))
-        << script.lastSent("ComposeChannel.setTempSplit");
+        << d.script.lastSent("ComposeChannel.setTempSplit");
 
     tagNET_IN_GET_TEMP_SPLIT query{sizeof query, 2};
     auto layout = std::make_unique<tagNET_OUT_GET_TEMP_SPLIT>();
     *layout = tagNET_OUT_GET_TEMP_SPLIT{};
     layout->dwSize = sizeof *layout;
-    ASSERT_TRUE(CLIENT_GetTempSplit(login, &query, layout.get(), kWait)) << hex(g_Manager.GetLastError());
+    ASSERT_TRUE(CLIENT_GetTempSplit(d.login, &query, layout.get(), kWait)) << hex(g_Manager.GetLastError());
     EXPECT_TRUE(devsdktest::jqRequestIs(
-        script.lastSent("ComposeChannel.getTempSplit"),
+        d.script.lastSent("ComposeChannel.getTempSplit"),
         R"({"method":"ComposeChannel.getTempSplit","params":{"ComposeChannel":2}})"))
-        << script.lastSent("ComposeChannel.getTempSplit");
+        << d.script.lastSent("ComposeChannel.getTempSplit");
     EXPECT_EQ(1001, layout->emSplitMode);
     ASSERT_EQ(2, layout->nWindowNum);
     EXPECT_EQ(3, layout->stuWindows[0].nChannel);
@@ -152,28 +151,25 @@ TEST(RegisteredReaders, TemporarySplitTravelsAsTheSplitFamilysModeNames)
 
 TEST(RegisteredReaders, AlarmInputChannelsFillTheCallersRecordsAtTheirStride)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
-    ASSERT_NE(0, login);
-    devsdktest::ScriptedDevice script(fake);
-    script.offer({"alarm.getAlarmInChannels"});
-    script.answerJson("alarm.getAlarmInChannels",
+    ScriptedLogin d;
+    ASSERT_NE(0, d.login);
+    d.script.offer({"alarm.getAlarmInChannels"});
+    d.script.answerJson("alarm.getAlarmInChannels",
                       R"({"result":true,"params":{"channels":[{"Channel":3,"Device":"dev-A","Name":"door"},null,)"
                       R"({"Channel":9,"Device":"dev-B","Name":"window"}]}})");
-    script.start();
+    d.script.start();
 
     // Room for two of the three: the records as the caller sizes them.
     std::vector<tagNET_ALARM_IN_CHANNEL> records(2);
     records[0].dwSize = sizeof(tagNET_ALARM_IN_CHANNEL);
     int returned = 0;
-    ASSERT_TRUE(CLIENT_QueryDevState(login, 79, reinterpret_cast<char*>(records.data()),
+    ASSERT_TRUE(CLIENT_QueryDevState(d.login, 79, reinterpret_cast<char*>(records.data()),
                                      static_cast<int>(records.size() * sizeof records[0]), &returned, kWait))
         << hex(g_Manager.GetLastError());
     EXPECT_EQ(static_cast<int>(2 * sizeof records[0]), returned);
-    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("alarm.getAlarmInChannels"),
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.script.lastSent("alarm.getAlarmInChannels"),
                                         R"({"method":"alarm.getAlarmInChannels","params":null})"))
-        << script.lastSent("alarm.getAlarmInChannels");
+        << d.script.lastSent("alarm.getAlarmInChannels");
     EXPECT_EQ(1, records[0].bValid);
     EXPECT_EQ(3, records[0].nChannel);
     EXPECT_STREQ("dev-A", records[0].szDeviceID);
@@ -183,7 +179,7 @@ TEST(RegisteredReaders, AlarmInputChannelsFillTheCallersRecordsAtTheirStride)
 
     // A device that does not list the method is not asked.
     devsdktest::FakeDevice quiet;
-    const LLONG other = sdk.Login(quiet);
+    const LLONG other = d.sdk.Login(quiet);
     ASSERT_NE(0, other);
     devsdktest::ScriptedDevice unlisted(quiet);
     unlisted.start();
@@ -195,23 +191,20 @@ TEST(RegisteredReaders, AlarmInputChannelsFillTheCallersRecordsAtTheirStride)
 
 TEST(RegisteredReaders, StreamUrlsOnTheirOwnChannelKindWithInstanceReadAndRelease)
 {
-    apitest::Session sdk;
-    devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
-    ASSERT_NE(0, login);
-    devsdktest::ScriptedDevice script(fake);
-    script.answerJson("StreamApp.factory.instance", R"({"result":61})");
-    script.answerJson("StreamApp.getStreamURLList",
+    ScriptedLogin d;
+    ASSERT_NE(0, d.login);
+    d.script.answerJson("StreamApp.factory.instance", R"({"result":61})");
+    d.script.answerJson("StreamApp.getStreamURLList",
                       R"({"result":true,"params":{"channels":[{"channel":4,"URLList":)"
                       R"(["rtsp://10.0.0.1/main","rtsp://10.0.0.1/sub"]}]}})");
-    script.answerJson("StreamApp.destroy", R"({"result":true})");
-    script.start();
+    d.script.answerJson("StreamApp.destroy", R"({"result":true})");
+    d.script.start();
 
     tagNET_DEV_RTSPURL_LIST urls{};
     urls.dwSize = sizeof urls;
     urls.nChannel = 4;
     int returned = 0;
-    ASSERT_TRUE(CLIENT_QueryDevState(login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait))
+    ASSERT_TRUE(CLIENT_QueryDevState(d.login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait))
         << hex(g_Manager.GetLastError());
     EXPECT_EQ(static_cast<int>(sizeof urls), returned);
     EXPECT_EQ(4, urls.nChannel);
@@ -221,25 +214,25 @@ TEST(RegisteredReaders, StreamUrlsOnTheirOwnChannelKindWithInstanceReadAndReleas
 
     // The release goes without waiting: give the device a moment to have it.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (script.sentOf("StreamApp.destroy").empty() && std::chrono::steady_clock::now() < until)
+    while (d.script.sentOf("StreamApp.destroy").empty() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.factory.instance"),
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.script.lastSent("StreamApp.factory.instance"),
                                         R"({"method":"StreamApp.factory.instance","params":null})"))
-        << script.lastSent("StreamApp.factory.instance");
-    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.getStreamURLList"),
+        << d.script.lastSent("StreamApp.factory.instance");
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.script.lastSent("StreamApp.getStreamURLList"),
                                         R"({"method":"StreamApp.getStreamURLList","object":61,)"
                                         R"("params":{"channels":[4]}})"))
-        << script.lastSent("StreamApp.getStreamURLList");
-    EXPECT_TRUE(devsdktest::jqRequestIs(script.lastSent("StreamApp.destroy"),
+        << d.script.lastSent("StreamApp.getStreamURLList");
+    EXPECT_TRUE(devsdktest::jqRequestIs(d.script.lastSent("StreamApp.destroy"),
                                         R"({"method":"StreamApp.destroy","object":61,"params":null})"))
-        << script.lastSent("StreamApp.destroy");
+        << d.script.lastSent("StreamApp.destroy");
     for (const char* method : {"StreamApp.factory.instance", "StreamApp.getStreamURLList", "StreamApp.destroy"})
-        EXPECT_EQ(43u, script.sentOf(method).at(0).first["id"].asUInt() & 0xFF) << method;
+        EXPECT_EQ(43u, d.script.sentOf(method).at(0).first["id"].asUInt() & 0xFF) << method;
 
     // No instance: 0x80000181, nothing read.
-    script.answerJson("StreamApp.factory.instance", R"({"result":0})");
+    d.script.answerJson("StreamApp.factory.instance", R"({"result":0})");
     urls.nUrlNum = 7;
-    EXPECT_FALSE(CLIENT_QueryDevState(login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait));
+    EXPECT_FALSE(CLIENT_QueryDevState(d.login, 83, reinterpret_cast<char*>(&urls), sizeof urls, &returned, kWait));
     EXPECT_EQ(hex(0x80000181), hex(g_Manager.GetLastError()));
     EXPECT_EQ(7, urls.nUrlNum);
 }
