@@ -59,6 +59,7 @@
 #include "media/SnapPicture.h"
 #include "manager/AutoRegister.h"
 #include "manager/DecoderDevice.h"
+#include "peripheral/MissionCenterRequests.h"
 
 namespace apimodules {
 
@@ -192,6 +193,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::VideoSynopsis, std::make_unique<CVideoSynopsis>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::SnapPicture, std::make_unique<CSnapPicture>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::RecBakRestoreMdl, std::make_unique<CRecBakRestoreMdl>(&g_Manager));
+        RegisterSelfCheckReader(&CReqMissionAttach::ParseSelfCheckInfo);
     });
 }
 

@@ -8,8 +8,19 @@ int unregistered(const StateRequestSend&, unsigned int&) { return static_cast<in
 
 std::atomic<AlarmInStateRead> g_read{&unregistered};
 
+int unregisteredChannels(const StateRequestSend&, char*, int, unsigned int, int*)
+{
+    return static_cast<int>(0x80000017);
+}
+
+std::atomic<AlarmInChannelsRead> g_channels{&unregisteredChannels};
+
 } // namespace
 
 void SetAlarmInStateRequest(AlarmInStateRead read) { g_read = read ? read : &unregistered; }
 
 AlarmInStateRead AlarmInStateRequestInUse() { return g_read; }
+
+void SetAlarmInChannelsRequest(AlarmInChannelsRead read) { g_channels = read ? read : &unregisteredChannels; }
+
+AlarmInChannelsRead AlarmInChannelsRequestInUse() { return g_channels; }

@@ -1,12 +1,14 @@
 // The device-state types whose work is one call of another function: the
-// buffer checks of each type, the call, and the returned length. The
-// callees of modules not built yet answer 0x80000017 once the checks passed.
+// buffer checks of each type, the call, and the returned length. Callees in
+// families above this module answer 0x80000017 once the checks passed, until
+// their family registers them.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
+#include "config/AlarmStateHooks.h"
 #include "config/DelegatedStateTypes.h"
 #include "config/DevConfig.h"
 #include "config/PosTypes.h"
@@ -134,9 +136,13 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         return queryWholeState(device, buffer, length, returned, waitTime, StorageStateRequestsInUse().RecordWholeState);
     case 73:
         return queryWholeState(device, buffer, length, returned, waitTime, StatusStateRequestsInUse().EncodeWholeState);
-    case 79:
+    case 79: {
         if (length <= 0 || size == 0 || static_cast<uint32_t>(length) < size) return badLength(length, size);
-        return cfgerr::kNotSupported;
+        // Records narrower than their size field would overlap one another.
+        if (size < sizeof size) return badLength(length, size);
+        const int result = AlarmInChannelsRequestInUse()(stateSender(device, waitTime), buffer, length, size, returned);
+        return result == kStateNotOffered ? cfgerr::kNotOffered : result;
+    }
     case 80: return queryAlarmChannelCount(device, buffer, length, returned, waitTime);
     case 81:
         if (size == 0 || static_cast<uint32_t>(length) < size) {
@@ -145,8 +151,9 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         }
         return queryPtzViewRange(device, buffer, returned, waitTime, remoteChannel);
     case 83:
-        if (length <= 0 || size == 0) return badLength(length, size);
-        return cfgerr::kNotSupported;
+        // The record is written as far as its size field says: that must lie in the buffer.
+        if (length <= 0 || size == 0 || static_cast<uint32_t>(length) < size) return badLength(length, size);
+        return queryStreamUrls(device, buffer, length, returned, waitTime);
     case 86: return queryStreamRecordStates(device, buffer, length, returned, waitTime);
     case 87: return queryPresetList(device, buffer, length, remoteChannel);
     case 88:
@@ -223,4 +230,12 @@ int CDevConfig::queryPresetList(afk_device_s* device, char* buffer, int length, 
         ptz.PTZControl_GetPresetList(login, remoteChannel, reinterpret_cast<tagNET_PTZ_PRESET_LIST*>(buffer), kPresetWait));
     if (result != 0) SDK_LOG(0, result, "Failed to get ptz preset list.");
     return result;
+}
+
+int CDevConfig::queryStreamUrls(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
+{
+    const int result = StatusStateRequestsInUse().StreamUrlList(reinterpret_cast<long>(device), buffer, length, waitTime);
+    if (result != 0) return result;
+    *returned = static_cast<int>(sizeField(buffer, length));
+    return 0;
 }

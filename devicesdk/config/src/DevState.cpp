@@ -1,6 +1,7 @@
 // The device-state entry: argument and type checks, the output minimum of
-// each type, and the road each type takes. Types whose conversions are not
-// built yet answer 0x80000017 after the common checks.
+// each type, and the road each type takes. Types 5477-5479 answer 0x80000017
+// after the common checks; so does a road whose family above this module has
+// not registered its part.
 #include <algorithm>
 #include <cstring>
 

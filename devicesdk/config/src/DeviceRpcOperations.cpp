@@ -1,9 +1,9 @@
 // The single JSON-RPC operations of the legacy module: each checks its
 // caller's structures, sends one request on the named service object (after
 // creating an instance where the operation needs one) and fills the caller's
-// output as far as both size fields reach. Operations whose request classes
-// or reply readers belong to families not built yet answer 0x80000017 after
-// their own checks.
+// output as far as both size fields reach. Operations whose name tables or
+// reply readers belong to families above this one answer 0x80000017 after
+// their own checks until those families register them.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +20,7 @@
 #include "rpc/PyrnRequests.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ReqResetWebPwd.h"
+#include "rpc/SelfCheckInfo.h"
 
 // Inputs without parameters write "params": null; outputs that carry
 // nothing back read nothing.
@@ -29,6 +30,10 @@ struct reqres_params<tagNET_IN_GET_OPERATOR_NAME> {
 };
 template <>
 struct reqres_params<tagNET_IN_HADT_STATUS> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_params<tagNET_IN_GET_SELTCHECK_INFO> {
     static constexpr ParamsKind kind = ParamsKind::None;
 };
 template <>
@@ -132,12 +137,13 @@ int CDevConfig::GetOperatorName(afk_device_s* device, const tagNET_IN_GET_OPERAT
     return onObject(device, "IntervideoManager", "getOperator", *in, *out, waitTime, true, true);
 }
 
-int CDevConfig::GetSelfCheckInfo(afk_device_s*, const tagNET_IN_GET_SELTCHECK_INFO* in, __NET_SELFCHECK_INFO* out,
-                                 int)
+int CDevConfig::GetSelfCheckInfo(afk_device_s* device, const tagNET_IN_GET_SELTCHECK_INFO* in,
+                                 __NET_SELFCHECK_INFO* out, int waitTime)
 {
     if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
-    // The self-check reader belongs to the access-control family.
-    return cfgerr::kNotSupported;
+    // The report is read by the mission-centre requests, registered as the SDK starts.
+    if (!RegisteredSelfCheckReader()) return cfgerr::kNotSupported;
+    return onObject(device, "MissionCenter", "getDevInfo", *in, *out, waitTime);
 }
 
 int CDevConfig::GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS* in, tagNET_OUT_HADT_STATUS* out,

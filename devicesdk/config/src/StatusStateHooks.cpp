@@ -8,6 +8,7 @@ namespace {
 
 int unregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
 int unregisteredDevices(long, char*, int, int*, int) { return cfgerr::kNotSupported; }
+int unregisteredUrls(long, char*, int, int) { return cfgerr::kNotSupported; }
 
 std::mutex g_lock;
 StatusStateRequests& slot()
@@ -18,7 +19,8 @@ StatusStateRequests& slot()
 
 } // namespace
 
-StatusStateRequests::StatusStateRequests() : EncodeWholeState(unregisteredWhole), ExternalDevices(unregisteredDevices)
+StatusStateRequests::StatusStateRequests()
+    : EncodeWholeState(unregisteredWhole), ExternalDevices(unregisteredDevices), StreamUrlList(unregisteredUrls)
 {
 }
 

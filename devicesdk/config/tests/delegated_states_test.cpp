@@ -1,5 +1,6 @@
 // State types answered by other modules' functions: the buffer checks each
-// type makes before it calls, and the rows whose callee is not built yet.
+// type makes before it calls, and the rows whose callee belongs to a family
+// above this module and so answers "not supported" until it is registered.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -27,9 +28,10 @@ struct Row {
 
 } // namespace
 
-// Each row that answers 0x80000017 flips when its callee lands: the
-// control and upgrade modules, the matrix module's state reads, the
-// record, encode, alarm-input, stream-URL and smart-home requests.
+// Each row that answers 0x80000017 here is answered once its family has
+// registered it (the SDK does as it starts): the control and upgrade
+// modules, the matrix module's state reads, the record, encode,
+// alarm-input, stream-URL and smart-home requests.
 TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
 {
     ConfigFixture f;
@@ -46,9 +48,11 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         {79, 64, 64, kNotBuilt, "alarm.getAlarmInChannels"},
         {79, 64, 65, kBadParam, ""},
         {79, 64, 0, kBadParam, ""},
+        {79, 64, 2, kBadParam, ""}, // records narrower than their size field
         {81, 64, 0, kBadParam, ""},
         {83, 64, 64, kNotBuilt, "StreamApp.getStreamURLList"},
         {83, 64, 0, kBadParam, ""},
+        {83, 64, 65, kBadParam, ""}, // a record reaching past the buffer
         {85, 64, 0, kNotBuilt, "control: serial port count"},
         {86, 64, 16, kNotBuilt, "recordManager.getStateAll details"},
         {86, 64, 0, kBadParam, ""},

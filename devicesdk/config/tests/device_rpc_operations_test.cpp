@@ -2,7 +2,8 @@
 // device: the requests they send, compared by jq; the checks that send
 // nothing; the web password reset, whose envelope the device side opens with
 // openssl pkeyutl and openssl enc, with the SDK log never holding a password;
-// and the operations that wait for families not built yet.
+// and the operations that answer "not supported" until the families above
+// this module register what they need.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/PyrnRequests.h"
+#include "rpc/SelfCheckInfo.h"
 
 namespace {
 
@@ -202,15 +204,19 @@ TEST(DeviceRpcOperations, WriterChecksSendNothing)
     EXPECT_TRUE(o.scripted.jsonRequests().empty());
 }
 
-// Operations whose request classes, readers or name tables come with later
-// families: each answers 0x80000017 after its own checks, sending nothing.
-TEST(DeviceRpcOperations, StandInsOfLaterFamilies)
+// Operations whose reply reader or mode names belong to families above this
+// module: until those register them (the SDK does as it starts), each answers
+// 0x80000017 after its own checks, sending nothing.
+TEST(DeviceRpcOperations, UnregisteredReadersAnswerNotSupported)
 {
     Operations o;
     ASSERT_NE(nullptr, o.device);
     o.scripted.start();
-    uint32_t in[64] = {sizeof in};
-    uint32_t out[64] = {sizeof out};
+    ASSERT_EQ(nullptr, RegisteredSelfCheckReader());
+    ASSERT_EQ(nullptr, RegisteredSplitModeNames());
+    tagNET_IN_GET_SELTCHECK_INFO selfCheck{sizeof selfCheck};
+    auto report = std::make_unique<__NET_SELFCHECK_INFO>();
+    report->dwSize = sizeof *report;
     auto split = std::make_unique<tagNET_IN_SET_TEMP_SPLIT>();
     split->dwSize = sizeof *split;
     tagNET_OUT_SET_TEMP_SPLIT splitOut{sizeof splitOut};
@@ -222,20 +228,20 @@ TEST(DeviceRpcOperations, StandInsOfLaterFamilies)
         const char* family;
         std::function<int()> call;
     } rows[] = {
-        {"GetSelfCheckInfo", "access-control requests (self-check reader)",
-         [&] { return o.config->GetSelfCheckInfo(o.device, reinterpret_cast<tagNET_IN_GET_SELTCHECK_INFO*>(in),
-                                                 reinterpret_cast<__NET_SELFCHECK_INFO*>(out), kWait); }},
-        {"SetTempSplit", "split-mode names",
+        {"GetSelfCheckInfo", "the mission-centre requests' self-check reader",
+         [&] { return o.config->GetSelfCheckInfo(o.device, &selfCheck, report.get(), kWait); }},
+        {"SetTempSplit", "the split family's mode names",
          [&] { return o.config->SetTempSplit(o.device, split.get(), &splitOut, kWait); }},
-        {"GetTempSplit", "split-mode names",
+        {"GetTempSplit", "the split family's mode names",
          [&] { return o.config->GetTempSplit(o.device, &getSplit, getSplitOut.get(), kWait); }},
     };
-    for (const Row& row : rows) EXPECT_EQ(kNotSupported, row.call()) << row.operation << " waits for " << row.family;
-    // Their checks come first.
-    in[0] = 0;
+    for (const Row& row : rows) EXPECT_EQ(kNotSupported, row.call()) << row.operation << " needs " << row.family;
+    // Their checks come first, as they do for the PYRN query beside them.
+    uint32_t in[64] = {0};
+    uint32_t out[64] = {sizeof out};
     EXPECT_EQ(kBadSize, o.config->GetPYRNInfo(o.device, reinterpret_cast<tagNET_IN_PYRN_LIST_INFO*>(in),
                                               reinterpret_cast<tagNET_OUT_PYRN_LIST_INFO*>(out), kWait));
-    EXPECT_EQ(kBadParam, o.config->GetSelfCheckInfo(o.device, nullptr, reinterpret_cast<__NET_SELFCHECK_INFO*>(out), kWait));
+    EXPECT_EQ(kBadParam, o.config->GetSelfCheckInfo(o.device, nullptr, report.get(), kWait));
     EXPECT_EQ(kBadParam, o.config->SetTempSplit(o.device, split.get(), nullptr, kWait));
     EXPECT_TRUE(o.scripted.jsonRequests().empty());
 }

@@ -1,7 +1,5 @@
 // Capability queries by type: the table of the 26 types (1-15, 26, 16-25)
-// and the handlers whose request and reply forms this module knows. Types
-// whose structures belong to request families not built yet answer
-// 0x80000017 without sending anything.
+// and their handlers; any other type is a bad argument.
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
 #include "configex/VideoInCapsQuery.h"

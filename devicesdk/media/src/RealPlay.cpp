@@ -23,6 +23,7 @@ const int kStatusByte = 16;
 const int kStatusNoData = 20;
 const int kMediaKind = 1;
 const int kPreviewKind = 5;
+const int kPicInPicWait = 3000;
 
 struct StatusRow {
     int status;
@@ -211,8 +212,13 @@ long CRealPlay::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, unsigne
         m_pManager->SetLastError(kInvalidHandle);
         return 0;
     }
-    // The picture-in-picture and logic-channel query belongs to the
-    // configuration module; without it only the device's own channels pass.
+    // Unless the login's option flag says otherwise, the manager first learns
+    // the additional, logic-device and picture-in-picture channels, so that
+    // they pass the channel check; what it finds or fails to find is not
+    // this start's concern.
+    int loginOption = 0;
+    device->get_info(device, 104, &loginOption);
+    if (loginOption == 0) m_pManager->GetPicInPicAblity(device, kPicInPicWait);
     int channel = nChannelID;
     if (device->get_info(device, 81, &channel) != 1) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param(ChannelID):%d", nChannelID);

@@ -45,11 +45,11 @@ inline unsigned int g_startError = 0;
 // A started view of channel 0 on the given media link: the start runs while
 // the device serves it, and `first` answers it.
 inline long startView(mediatest::LoggedIn& d, FakeDevice& media, Collected& c, const std::string& first,
-               std::string* startRequest = nullptr)
+               std::string* startRequest = nullptr, int channel = 0)
 {
     auto started = std::async(std::launch::async, [&] {
         d.manager.SetLastError(0);
-        const long handle = d.realPlay().StartRealPlay(d.login(), 0, nullptr, 0, &onData, &onDisconnect,
+        const long handle = d.realPlay().StartRealPlay(d.login(), channel, nullptr, 0, &onData, &onDisconnect,
                                                        reinterpret_cast<long>(&c), 10000);
         g_startError = d.manager.GetLastError();
         return handle;

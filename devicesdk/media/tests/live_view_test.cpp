@@ -11,6 +11,7 @@
 
 #include "MediaTestSupport.h"
 #include "LiveViewSupport.h"
+#include "manager/SpecialChannels.h"
 #include "qxdvr/dvrinterface.h"
 
 using devsdktest::FakeDevice;
@@ -177,4 +178,28 @@ TEST(LiveView, RefusedArgumentsAndUnknownHandles)
     EXPECT_EQ(unknown, rp.GetFrameRealPlay(42, nullptr, &rate));
     EXPECT_EQ(-1, rate);
     EXPECT_EQ(static_cast<int>(0x8000001c), rp.Decoder_CloseSound());
+}
+
+// A channel above the device's own that the manager learns as a special
+// channel (here the extra channel the ability record's picture-in-picture
+// word announces) passes the channel check: the start asks the manager first.
+TEST(LiveView, SpecialChannelsAreLearnedBeforeTheChannelCheck)
+{
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    std::vector<char> ability(2048);
+    d.device->get_info(d.device, 59, ability.data());
+    const uint32_t extraChannelOnly = 0x01;
+    memcpy(ability.data() + 184, &extraChannelOnly, sizeof extraChannelOnly);
+    d.device->set_info(d.device, 59, ability.data());
+    SpecialChannelSources sources;
+    sources.logicCameras = [](afk_device_s*, std::list<QXCameraInfo>&, int) { return -1; };
+    d.manager.SetSpecialChannelSources(sources);
+    const int extra = d.device->channelcount(d.device) + 31;
+
+    FakeDevice media;
+    Collected c;
+    const long handle = startView(d, media, c, mediaPacket(0, "first"), nullptr, extra);
+    ASSERT_NE(0, handle) << std::hex << g_startError;
+    EXPECT_EQ(0, d.realPlay().StopRealPlay(handle));
 }

@@ -1,5 +1,6 @@
-// Operations of neighbouring modules that are not built yet: each answers
-// 0x80000017 ("not supported here") until its own module replaces it.
+// Operations of the extended configuration, which lies above this module:
+// each answers 0x80000017 ("not supported here") until that module
+// registers its bridge, reader and writer as the SDK starts.
 #pragma once
 
 // Legacy binary bridge (the extended configuration's once it registered

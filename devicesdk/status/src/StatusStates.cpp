@@ -1,5 +1,6 @@
 // The device-state types answered by this family's requests: the encoder's
-// overall state and the smart home's external devices.
+// overall state, the smart home's external devices and a channel's stream
+// URLs.
 #include "StatusStates.h"
 
 #include <algorithm>
@@ -11,13 +12,17 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "status/EncodeStateRequests.h"
+#include "status/RemoteDeviceInfoRequests.h"
 #include "status/SmartHomeRequests.h"
 
 namespace {
 
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoInstance = static_cast<int>(0x80000181);
+const unsigned int kStreamUrlKind = 43;
+const int kReplyCapacity = 1024;
 
 int encodeWholeState(const StateRequestSend& send, int& state)
 {
@@ -54,6 +59,44 @@ int externalDevices(long device, char* buffer, int length, int* returned, int wa
     return result;
 }
 
+// One exchange on the stream-URL channel; the wait 0 sends without waiting.
+int onStreamChannel(long device, IPDU& request, int requestId, int waitMs)
+{
+    afk_json_channel_param param{};
+    param.nKind = static_cast<int>(kStreamUrlKind);
+    param.nSequence = static_cast<int>(static_cast<unsigned int>(requestId) >> 8);
+    return g_Manager.JsonCommunicate(reinterpret_cast<afk_device_s*>(device), &request, &param, waitMs, kReplyCapacity,
+                                     nullptr);
+}
+
+// The caller's record (its size field within `length`, checked by the state
+// query) names the channel and receives its URLs; the instance made for the
+// read is released without waiting.
+int streamUrlList(long device, char* buffer, int length, int waitMs)
+{
+    tagNET_DEV_RTSPURL_LIST* const caller = reinterpret_cast<tagNET_DEV_RTSPURL_LIST*>(buffer);
+    int channel = 0;
+    if (caller->dwSize >= 8 && length >= 8) memcpy(&channel, buffer + 4, sizeof channel);
+    CReqGetRtspUrlInstance instance;
+    const tagReqPublicParam first = GetReqPublicParam(device, 0, kStreamUrlKind);
+    instance.SetRequestInfo(static_cast<unsigned int>(first.nSessionId), static_cast<unsigned int>(first.nRequestId), 0);
+    if (onStreamChannel(device, instance, first.nRequestId, waitMs) != 0 || instance.GetInstance() == 0)
+        return kNoInstance;
+    const unsigned int object = instance.GetInstance();
+    CReqGetRtspUrl read;
+    const tagReqPublicParam second = GetReqPublicParam(device, object, kStreamUrlKind);
+    read.SetRequestInfo(static_cast<unsigned int>(second.nSessionId), static_cast<unsigned int>(second.nRequestId),
+                        object, channel);
+    const int result = onStreamChannel(device, read, second.nRequestId, waitMs);
+    const tagReqPublicParam third = GetReqPublicParam(device, object, kStreamUrlKind);
+    CReqGetRtspUrlDestroy destroy(static_cast<unsigned int>(third.nSessionId),
+                                  static_cast<unsigned int>(third.nRequestId), object);
+    onStreamChannel(device, destroy, third.nRequestId, 0);
+    if (result != 0) return result;
+    read.GetRtspUrlInfo(caller);
+    return 0;
+}
+
 } // namespace
 
 void RegisterStatusStates()
@@ -61,5 +104,6 @@ void RegisterStatusStates()
     StatusStateRequests requests;
     requests.EncodeWholeState = encodeWholeState;
     requests.ExternalDevices = externalDevices;
+    requests.StreamUrlList = streamUrlList;
     SetStatusStateRequests(requests);
 }

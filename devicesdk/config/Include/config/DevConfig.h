@@ -457,9 +457,9 @@ public:
 
     // Single JSON-RPC operations (structures in rpc/LegacyOperationTypes.h):
     // one request on a service object, the caller's output filled as far as
-    // both size fields reach. The PYRN, self-check and authority queries and
-    // the two split-mode requests answer 0x80000017 after their checks until
-    // the families that read them are built.
+    // both size fields reach. The self-check query and the two split-mode
+    // requests answer 0x80000017 after their checks until the families above
+    // this module register the reader and the mode names they need.
     int GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
                     int waitTime);
     int GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int waitTime);
@@ -619,6 +619,8 @@ private:
     int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
     // Type 86: every channel's stream states.
     int queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    // Type 83: a channel's stream URLs, read by the status family.
+    int queryStreamUrls(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
     // One 32-bit overall state (recording or encoding) read by `read`.
     int queryWholeState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime,
                         int (*read)(const std::function<int(IREQ&, const char*)>& send, int& state));

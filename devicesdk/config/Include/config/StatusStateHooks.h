@@ -1,6 +1,7 @@
-// The status family's requests two device-state types use: the encoder's
-// overall state and the smart home's external devices. The family
-// registers them when the SDK starts; until then each answers 0x80000017.
+// The status family's requests three device-state types use: the encoder's
+// overall state, the smart home's external devices and a channel's stream
+// URLs. The family registers them when the SDK starts; until then each
+// answers 0x80000017.
 #pragma once
 
 #include "config/StorageStateHooks.h"
@@ -13,6 +14,9 @@ struct StatusStateRequests {
     // the buffer's first size field: 0 or an SDK error, `returned` the bytes
     // written.
     int (*ExternalDevices)(long device, char* buffer, int length, int* returned, int waitMs);
+    // "StreamApp.getStreamURLList" on an instance made for the call, for the
+    // channel the caller's record names, into that record: 0 or an SDK error.
+    int (*StreamUrlList)(long device, char* buffer, int length, int waitMs);
 };
 
 void SetStatusStateRequests(const StatusStateRequests& requests);

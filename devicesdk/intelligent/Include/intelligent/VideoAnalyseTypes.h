@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "intelligent/TemplateImageTypes.h"
+#include "media/PtzTypes.h"
 
 struct tagNET_VA_POINT {
     int16_t nx;
@@ -79,27 +80,7 @@ struct tagNET_IN_SET_MODULESTATE {
 struct tagNET_OUT_SET_MODULESTATE {
     uint32_t dwSize;
 };
-// Move status 1 moving, 2 idle; action 1 scan, 2 tour, 3 pattern, 4 pan;
-// focus and zoom status 1 busy, 2 idle.
-struct QX_PTZ_LOCATION_INFO {
-    int nChannelID;
-    int nPTZPan;
-    int nPTZTilt;
-    int nPTZZoom;
-    uint8_t bState;
-    uint8_t bAction;
-    uint8_t bFocusState;
-    uint8_t bEffectiveInTimeSection;
-    int nPtzActionID;
-    uint32_t dwPresetID;
-    float fFocusPosition;
-    uint8_t bZoomState;
-    uint8_t bReserved[3];
-    uint32_t dwSequence;
-    uint32_t dwUTC;
-    int emPresetStatus;
-    int reserved[245];
-};
+// The status record is the PTZ family's own, the one its status query fills.
 struct tagNET_IN_SET_PTZ_PRESET_STATUS {
     uint32_t dwSize;
     QX_PTZ_LOCATION_INFO stuPTZPresetStatus;

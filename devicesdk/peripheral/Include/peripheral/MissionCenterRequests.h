@@ -8,6 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
+#include "rpc/SelfCheckInfo.h"
 
 namespace DuzADE {
 namespace Json {
@@ -17,7 +18,6 @@ class Value;
 
 const int kSelfCheckMission = 1;
 
-struct __NET_SELFCHECK_INFO;
 using fMissionInfoCallBack = void (*)(long lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, long dwUser);
 
 struct __NET_IN_ATTACH_MISSION_PARAM {
@@ -47,60 +47,6 @@ struct tagNET_IN_ADD_MISSION {
 // Nothing comes back in it but its size.
 struct tagNET_OUT_ADD_MISSION {
     uint32_t dwSize;
-};
-
-struct tagNET_PARTITION_STATE {
-    uint32_t dwSize;
-    int emState; // 0 "OK", 1 "ERR"
-    double dbTotal;
-    double dbRemain;
-};
-struct tagNET_HDD_STATE {
-    uint32_t dwSize;
-    int emState;
-    double dbCapacity;
-    tagNET_PARTITION_STATE stuPartitions[32];
-    int nPartitionNum;
-};
-struct tagNET_CHANNEL_STATE {
-    uint32_t dwSize;
-    uint8_t byRecState;
-    uint8_t byVideoInState;
-    uint8_t byReserved[2];
-};
-
-struct __NET_SELFCHECK_INFO {
-    uint32_t dwSize;
-    int nAlarmIn;
-    int nAlarmOut;
-    NET_TIME stuTime;
-    char szCarNo[32];
-    char szICCID[16];
-    uint8_t byOrientation;
-    uint8_t byACCState;
-    uint8_t byConstantElec;
-    uint8_t byAntenna;
-    uint8_t byReportStation;
-    uint8_t byControlScreen;
-    uint8_t byPOS;
-    uint8_t byCoinMachine;
-    int bTimerSnap;
-    int bElectronEnclosure;
-    int bTeleUpgrade;
-    tagNET_HDD_STATE stuHDDStates[256];
-    int nHDDNum;
-    tagNET_CHANNEL_STATE* pstuChannelStates;
-    int nChannelNum;
-    int nMaxChannelNum; // capacity of a caller's array at pstuChannelStates
-    int emConnState;
-    int emHomeState;
-    char szICCIDEx[256];
-    uint8_t by3GState;
-    uint8_t byWifiState;
-    uint8_t byGpsState;
-    uint8_t byBlackBoxState;
-    int nCpuUsage;
-    int nTemperature;
 };
 
 // "MissionCenter.attach" and every later message of its subscription: the
