@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "avbridge/AVDuzADEMgr.h"
+#include "manager/DeviceStateRecords.h"
 #include "manager/RecordFinderConditions.h"
 #include "rpc/AlarmRecords.h"
 
@@ -16,6 +17,9 @@ struct Field {
     size_t offset;
     uint32_t width;
     bool text; // at most width - 1 characters, then a terminating zero
+    // A nested versioned record: counted with its own dwSize (its full
+    // width when that is 0) and copied by its own copy.
+    int (*nested)(const void* from, void* to) = nullptr;
 };
 
 template <size_t N>
@@ -30,10 +34,18 @@ int copyVersioned(const void* from, void* to, const Field (&fields)[N])
     char* target = static_cast<char*>(to);
     uint32_t threshold = sizeof(uint32_t);
     for (const Field& field : fields) {
-        threshold += field.width;
+        uint32_t width = field.width;
+        if (field.nested) {
+            uint32_t nestedSize;
+            memcpy(&nestedSize, source + field.offset, sizeof(nestedSize));
+            if (nestedSize) width = nestedSize < field.width ? nestedSize : field.width;
+        }
+        threshold += width;
         if (fromSize < threshold) break;
         if (toSize < threshold) continue;
-        if (field.text) {
+        if (field.nested) {
+            field.nested(source + field.offset, target + field.offset);
+        } else if (field.text) {
             const size_t length = strnlen(source + field.offset, field.width - 1);
             memcpy(target + field.offset, source + field.offset, length);
             target[field.offset + length] = '\0';
@@ -68,6 +80,43 @@ const Field kFindNextOut[] = {
     PLAIN(_NET_OUT_FIND_NEXT_RECORD_PARAM, nRetRecordNum),
 };
 const Field kRecordCountOut[] = {PLAIN(_NET_OUT_QUEYT_RECORD_COUNT_PARAM, nRecordCount)};
+
+const Field kSubSystemState[] = {PLAIN(tagNET_ALARM_SUBSYSTEM_STATE, nStateNum),
+                                 PLAIN(tagNET_ALARM_SUBSYSTEM_STATE, emStates)};
+const Field kFaultIn[] = {PLAIN(tagNET_IN_ALARM_FAULT_STATE, nValue)};
+const Field kFaultOut[] = {
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nState),    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nListNum1),
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, anList1),   PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nListNum2),
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, anList2),   PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nListNum3),
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, anList3),   PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nListNum4),
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, anList4),   PLAIN(tagNET_OUT_ALARM_FAULT_STATE, nListNum5),
+    PLAIN(tagNET_OUT_ALARM_FAULT_STATE, anList5),
+};
+const Field kDefenceIn[] = {PLAIN(tagNET_IN_DEFENCE_STATE_INFO, nChannelNum),
+                            PLAIN(tagNET_IN_DEFENCE_STATE_INFO, anChannels)};
+const Field kDefenceOut[] = {PLAIN(tagNET_OUT_DEFENCE_STATE_INFO, nStateNum),
+                             PLAIN(tagNET_OUT_DEFENCE_STATE_INFO, emStates)};
+// The lock record is two blocks: what is asked, and the version answered.
+const Field kLockVersion[] = {
+    Field{offsetof(tagNET_ACCESS_LOCK_VER, nChannel), 132, false},
+    Field{offsetof(tagNET_ACCESS_LOCK_VER, szVersion), 568, false},
+};
+const Field kRedundantPower[] = {PLAIN(tagNET_GET_REDUNDANCE_POWER_INFO, nPowerNum),
+                                 PLAIN(tagNET_GET_REDUNDANCE_POWER_INFO, emPowerState)};
+
+template <const auto& Fields>
+int copyNested(const void* from, void* to)
+{
+    return copyVersioned(from, to, Fields);
+}
+#define NESTED(type, member, fields) \
+    Field{offsetof(type, member), sizeof(type::member), false, &copyNested<fields>}
+
+const Field kFaultInfo[] = {NESTED(tagNET_ALARM_FAULT_STATE_INFO, stuIn, kFaultIn),
+                            NESTED(tagNET_ALARM_FAULT_STATE_INFO, stuOut, kFaultOut)};
+const Field kDefenceInfo[] = {NESTED(tagNET_DEFENCE_STATE_INFO, stuIn, kDefenceIn),
+                              NESTED(tagNET_DEFENCE_STATE_INFO, stuOut, kDefenceOut)};
+#undef NESTED
 
 #undef PLAIN
 #undef TEXT
@@ -112,4 +161,29 @@ int CAVDuzADEMgr::ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET
 int CAVDuzADEMgr::ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to)
 {
     return copyVersioned(from, to, kRecordCountOut);
+}
+
+int CAVDuzADEMgr::ConvertParam(const tagNET_ALARM_SUBSYSTEM_STATE* from, tagNET_ALARM_SUBSYSTEM_STATE* to)
+{
+    return copyVersioned(from, to, kSubSystemState);
+}
+
+int CAVDuzADEMgr::ConvertParam(const tagNET_ALARM_FAULT_STATE_INFO* from, tagNET_ALARM_FAULT_STATE_INFO* to)
+{
+    return copyVersioned(from, to, kFaultInfo);
+}
+
+int CAVDuzADEMgr::ConvertParam(const tagNET_DEFENCE_STATE_INFO* from, tagNET_DEFENCE_STATE_INFO* to)
+{
+    return copyVersioned(from, to, kDefenceInfo);
+}
+
+int CAVDuzADEMgr::ConvertParam(const tagNET_ACCESS_LOCK_VER* from, tagNET_ACCESS_LOCK_VER* to)
+{
+    return copyVersioned(from, to, kLockVersion);
+}
+
+int CAVDuzADEMgr::ConvertParam(const tagNET_GET_REDUNDANCE_POWER_INFO* from, tagNET_GET_REDUNDANCE_POWER_INFO* to)
+{
+    return copyVersioned(from, to, kRedundantPower);
 }

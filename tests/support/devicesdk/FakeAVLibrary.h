@@ -166,4 +166,9 @@ struct FakeAVControl {
     uint8_t deviceModeRecords[8][64] = {};
     std::atomic<int> deviceModeCount{0};
     int deviceModeResult = 1;
+    // State records answered whole by library state type (the bridge's
+    // record must carry the library's dwSize and embedded sizes, checked by
+    // the stand-in); the input record of the last such query, as received.
+    const void* stateRecords[40] = {};
+    uint8_t stateIn[1032] = {};
 };

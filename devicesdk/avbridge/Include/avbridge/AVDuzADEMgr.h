@@ -55,6 +55,11 @@ struct tagNET_RECORD_ANNOUNCEMENT_INFO;
 struct tagNET_RECORD_ALARMRECORD_INFO;
 struct tagNET_IN_CLEAR_REPEAT_ENTER;
 struct tagNET_OUT_CLEAR_REPEAT_ENTER;
+struct tagNET_ALARM_SUBSYSTEM_STATE;
+struct tagNET_ALARM_FAULT_STATE_INFO;
+struct tagNET_DEFENCE_STATE_INFO;
+struct tagNET_ACCESS_LOCK_VER;
+struct tagNET_GET_REDUNDANCE_POWER_INFO;
 
 namespace AV_DUZADE {
 struct tagAV_RecordSet_AccessCtlCard;
@@ -185,6 +190,11 @@ public:
     static int ConvertParam(const _NET_IN_FIND_NEXT_RECORD_PARAM* from, _NET_IN_FIND_NEXT_RECORD_PARAM* to);
     static int ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET_OUT_FIND_NEXT_RECORD_PARAM* to);
     static int ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to);
+    static int ConvertParam(const tagNET_ALARM_SUBSYSTEM_STATE* from, tagNET_ALARM_SUBSYSTEM_STATE* to);
+    static int ConvertParam(const tagNET_ALARM_FAULT_STATE_INFO* from, tagNET_ALARM_FAULT_STATE_INFO* to);
+    static int ConvertParam(const tagNET_DEFENCE_STATE_INFO* from, tagNET_DEFENCE_STATE_INFO* to);
+    static int ConvertParam(const tagNET_ACCESS_LOCK_VER* from, tagNET_ACCESS_LOCK_VER* to);
+    static int ConvertParam(const tagNET_GET_REDUNDANCE_POWER_INFO* from, tagNET_GET_REDUNDANCE_POWER_INFO* to);
     // One access-control record between the SDK's form and the library's:
     // bToLibrary non-zero copies SDK to library, 0 library to SDK.
     static int TransAccessCard(tagNET_RECORDSET_ACCESS_CTL_CARD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* lib,
@@ -281,6 +291,13 @@ public:
     int QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime);
     int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
     int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
+    // The alarm host's sub-systems, faults and defence areas, the redundant
+    // power supplies: the caller's record in any of its sizes.
+    int QueryAlarmSubSystemState(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryAlarmFaultState(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDefenceStatus(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryRedundancePowerInfo(long lLoginID, tagNET_GET_REDUNDANCE_POWER_INFO* pInfo, int* pRetLen,
+                                 int waittime);
 
     // Device logs: a range of entries as legacy records, the entries
     // counted, and a search read page by page.
@@ -392,6 +409,10 @@ private:
     int QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     int QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& areas, int waittime);
     int QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryTalkFormats(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryPowerStatus(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryLockVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     template <class Fn, class... Args>
     int CallLibrary(Fn entry, Args... args);
     int SendPtz(long ptz, int library, void* block);
