@@ -91,8 +91,14 @@ AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV
                              int)
 {
     if (!sized(in, 24) || !sized(out, 24) || !in->szCommand || !out->pBuf || out->nBufLen <= 0) return 0;
-    control()->configCalls++;
-    const char* reply = control()->configReply;
+    FakeAVControl* c = control();
+    c->configCalls++;
+    snprintf(c->queriedName, sizeof(c->queriedName), "%s", in->szCommand);
+    c->queriedChannel = in->nChannelID;
+    const char* reply = c->configs ? nullptr : c->configReply;
+    for (int i = 0; i < c->configCount; ++i)
+        if (strcmp(c->configs[i].name, in->szCommand) == 0) reply = c->configs[i].text;
+    if (!reply) return unserved();
     const size_t length = strlen(reply);
     if (length >= static_cast<size_t>(out->nBufLen)) return 0;
     memcpy(out->pBuf, reply, length + 1);

@@ -227,6 +227,13 @@ public:
                      unsigned int dwInBufferSize, int* error, int* restart, int waittime);
     int QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                         unsigned int dwOutBufferSize, int* error, int waittime);
+    // The legacy numbered configurations 3, 5, 64, 65, 768 and 769, read from
+    // the JSON configurations that make them up (768 and 769 also written).
+    // 768 and 769 answer the number of channels or names, the others 1.
+    int QueryConfig(long lLoginID, unsigned int dwCommand, int lChannel, char* lpOutBuffer,
+                    unsigned int dwOutBufferSize, unsigned int* lpBytesReturned, int waittime);
+    int SetupConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* buffer, unsigned int length,
+                    int waittime);
     int GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime);
     int SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime);
     // A group or user record of the library as the SDK's, with its right
@@ -402,6 +409,14 @@ public:
     CConfigSDKAPI m_ConfigSDKAPI;
 
 private:
+    class LegacyReader;
+    void LegacyFailure();
+    int LegacyChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
+    int LegacyRecordPlans(LegacyReader& reader, int channel, char* buffer, unsigned int size,
+                          unsigned int& returned);
+    int LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
+    int LegacyModesAndNames(LegacyReader& reader, bool modes, char* buffer, unsigned int size,
+                            unsigned int& returned);
     void Bind(bool report);
     int QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned, int waittime,
                           bool quiet = false);
