@@ -11,6 +11,7 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
+#include "qxdvr/dvrinterface.h"
 #include "storage/TrafficRecords.h"
 
 using apitest::hex;

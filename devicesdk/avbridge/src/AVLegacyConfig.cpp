@@ -339,7 +339,8 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
         if (length < kChannelName) return Fail(kBadParam);
         std::vector<AV_CFG_ChannelName> records(length / kChannelName);
         for (size_t i = 0; i < records.size(); ++i) {
-            records[i] = {sizeof(AV_CFG_ChannelName), 0, {}};
+            // Slot i names channel i.
+            records[i] = {sizeof(AV_CFG_ChannelName), static_cast<int>(i), {}};
             const char* slot = reinterpret_cast<const char*>(bytes) + i * kChannelName;
             memcpy(records[i].szName, slot, strnlen(slot, kChannelName));
         }

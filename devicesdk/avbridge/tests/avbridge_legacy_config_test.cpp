@@ -93,7 +93,8 @@ TEST_F(AVBridgeLegacyConfig, ChannelNamesReadCutAndWritten)
     memset(written.data() + 32, 'Z', 32); // a full slot with no terminator
     ASSERT_EQ(g_AVDuzADEMgr.SetupConfig(device, 769, -1, written.data(), 64, 0), 1);
     EXPECT_STREQ(control.setupCommand, "ChannelTitle");
-    EXPECT_TRUE(devsdktest::jqHolds(control.setupText, "[.[].Name] == [\"Yard\", \"" + std::string(32, 'Z') + "\"]"))
+    EXPECT_TRUE(devsdktest::jqHolds(control.setupText, "[.[] | [.Name, .SerialNo]] == [[\"Yard\", 0], [\"" +
+                                                           std::string(32, 'Z') + "\", 1]]"))
         << control.setupText;
 }
 
