@@ -4,6 +4,8 @@
 // (record modes and channel names are also written back the other way).
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <strings.h>
 #include <memory>
 #include <new>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "codec/EncodeConfig.h"
 #include "codec/OutputsToursSources.h"
 #include "codec/RecordConfig.h"
+#include "codec/RemoteDevice.h"
 #include "codec/VideoColorWidget.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyRecordStructures.h"
@@ -31,6 +34,24 @@ const unsigned int kChannelRecord = sizeof(QXDEV_CHANNEL_CFG);
 const unsigned int kRecordPlan = sizeof(QXDEV_RECORD_CFG);
 const unsigned int kTvAdjust = 144; // four margins, then reserved bytes
 const unsigned int kChannelName = 32;
+// The remote-channel record: a count, 32 entries of 248 bytes, 16 more bytes.
+namespace remote {
+const unsigned int kRecord = 7956;
+const size_t kEntriesAt = 4, kEntry = 248, kEntries = 32;
+const size_t kTailAt = kEntriesAt + kEntries * kEntry;
+// Within an entry.
+const size_t kAddressAt = 0, kAddressWidth = 16;
+const size_t kPortAt = 16, kEnableAt = 18, kIndexByteAt = 19;
+const size_t kUserAt = 20, kPasswordAt = 36, kCredentialWidth = 16;
+const size_t kChannelAt = 52;
+const size_t kNameAt = 68, kNameWidth = 64;
+const size_t kDefinitionAt = 132;
+const size_t kIndexAt = 244;
+const int kLibraryDevices = 256, kLibraryChannels = 32;
+} // namespace remote
+// The library's state of the decoder's channels: its third int is the count.
+const int kStateRemoteChannels = 7;
+
 // The third overlay block of the channel record lies in its reserved tail.
 const size_t kCoverOverlayAt = offsetof(QXDEV_CHANNEL_CFG, reserved2);
 
@@ -112,6 +133,8 @@ public:
             return -1;
         return static_cast<int>(std::min<size_t>(returned / stride, records.size()));
     }
+    long login() const { return m_login; }
+    int wait() const { return m_wait; }
     std::unique_ptr<char[]> m_text{new (std::nothrow) char[kTextSize]};
 
 private:
@@ -144,6 +167,9 @@ int CAVDuzADEMgr::QueryConfig(long lLoginID, unsigned int dwCommand, int lChanne
         break;
     case 5:
         result = LegacyRecordPlans(reader, lChannel, lpOutBuffer, dwOutBufferSize, returned);
+        break;
+    case 64:
+        result = LegacyRemoteChannels(reader, lChannel, lpOutBuffer, dwOutBufferSize, returned);
         break;
     case 65:
         result = LegacyTvAdjust(reader, lChannel, lpOutBuffer, dwOutBufferSize, returned);
@@ -262,6 +288,59 @@ int CAVDuzADEMgr::LegacyRecordPlans(LegacyReader& reader, int channel, char* buf
         records[i].byPreRecord = lowByte(plans[i].nPreRecTime);
     }
     returned = static_cast<unsigned int>(count) * kRecordPlan;
+    return 1;
+}
+
+// Command 64: the remote source of each of the decoder's channels, joined
+// with the remote device it names.
+int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size,
+                                       unsigned int& returned)
+{
+    using namespace remote;
+    if (size < kRecord) return Fail(kBadParam);
+    buffer[kTailAt + 1] = 1;
+    buffer[kTailAt + 3] = 1;
+    if (m_AVDuzADEAPI.AV_QueryState) {
+        int state[4] = {16, 0, 0, 0};
+        // A device that cannot tell keeps the count 0.
+        if (QueryLibraryState(reader.login(), kStateRemoteChannels, nullptr, state, sizeof(state), nullptr,
+                              reader.wait(), true))
+            memcpy(buffer, &state[2], sizeof(int));
+    }
+    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
+    if (!reader.read("RemoteDevice", -1)) return 0;
+    std::vector<AV_CFG_RemoteDevice> devices(kLibraryDevices);
+    for (auto& device : devices) device.nStructSize = sizeof(device);
+    const int deviceCount = reader.parse("RemoteDevice", devices, sizeof(AV_CFG_RemoteDevice));
+    if (deviceCount < 0) return Fail(kBadReply);
+    if (!reader.read("RemoteChannel", channel)) return 0;
+    std::vector<AV_CFG_RemoteChannel> channels(kLibraryChannels);
+    for (auto& remoteChannel : channels) remoteChannel.nStructSize = sizeof(remoteChannel);
+    const int channelCount = reader.parse("RemoteChannel", channels, sizeof(AV_CFG_RemoteChannel));
+    if (channelCount < 0) return Fail(kNotSupported);
+    const int searched = std::min(deviceCount, static_cast<int>(kEntries));
+    for (int i = 0; i < std::min(channelCount, static_cast<int>(kEntries)); ++i) {
+        const AV_CFG_RemoteChannel& source = channels[i];
+        const AV_CFG_RemoteDevice* device = nullptr;
+        for (int d = 0; d < searched && !device; ++d)
+            if (strncasecmp(devices[d].szID, source.szDeviceID, sizeof(source.szDeviceID)) == 0) device = &devices[d];
+        if (!device) continue;
+        char* entry = buffer + kEntriesAt + static_cast<size_t>(i) * kEntry;
+        entry[kEnableAt] = static_cast<char>(lowByte(source.bEnable));
+        entry[kIndexByteAt] = static_cast<char>(i);
+        memcpy(entry + kIndexAt, &i, sizeof(i));
+        memcpy(entry + kChannelAt, &source.nChannel, sizeof(source.nChannel));
+        auto text = [](const char* from, size_t width) { return std::string(from, strnlen(from, width)); };
+        BoundedCopy(entry + kAddressAt, text(device->szIP, sizeof(device->szIP)).c_str(), kAddressWidth); // "Address"
+        const uint16_t port = static_cast<uint16_t>(device->nPort);
+        memcpy(entry + kPortAt, &port, sizeof(port));
+        BoundedCopy(entry + kUserAt, text(device->szUser, sizeof(device->szUser)).c_str(), kCredentialWidth);
+        BoundedCopy(entry + kPasswordAt, text(device->szPassword, sizeof(device->szPassword)).c_str(),
+                    kCredentialWidth);
+        BoundedCopy(entry + kNameAt, text(device->szName, sizeof(device->szName)).c_str(), kNameWidth);
+        entry[kDefinitionAt] = device->nDefinition == 1 ? 1 : 0;
+    }
+    returned = kRecord;
     return 1;
 }
 

@@ -202,6 +202,60 @@ TEST_F(AVBridgeLegacyConfig, ChannelRecordsFromColoursStreamsAndOverlays)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// The decoder's remote channels joined with the remote devices they name;
+// only the first 32 devices are searched.
+TEST_F(AVBridgeLegacyConfig, RemoteChannelsJoinTheirDevices)
+{
+    std::string devices = "{";
+    for (int d = 0; d < 33; ++d) {
+        char id[8];
+        snprintf(id, sizeof(id), "d%02d", d);
+        devices += std::string(d ? "," : "") + "\"" + id + "\":{\"Enable\":true,\"Address\":\"10.0.0." +
+                   std::to_string(d) + "-and-more\",\"Port\":" + std::to_string(70000 + d) +
+                   ",\"UserName\":\"user" + std::to_string(d) + "\",\"Password\":\"secret\",\"Name\":\"" +
+                   std::string(70, 'n') + "\",\"Definition\":\"" + (d % 2 ? "High" : "Standard") + "\"}";
+    }
+    devices += "}";
+    answer({{"RemoteDevice", reply(devices)},
+            {"RemoteChannel", reply(R"([{"Enable":true,"Channel":3,"Device":"D05"},{"Enable":true,"Device":"d32"},)"
+                                    R"({"Enable":false,"Channel":1,"Device":"d00"}])")}});
+    int state[4] = {16, 0, 9, 0};
+    control.stateRecords[7] = state;
+    std::vector<char> record(7956, 'x');
+    ASSERT_EQ(read(64, record, 4), 1);
+    EXPECT_EQ(returned, 7956u);
+    EXPECT_EQ(control.queriedChannel, 4); // the channels are read for the caller's channel
+    int count;
+    memcpy(&count, record.data(), 4);
+    EXPECT_EQ(count, 9);
+    const char* first = record.data() + 4;
+    EXPECT_STREQ(first, "10.0.0.5-and-mo"); // at most 15 characters
+    uint16_t port;
+    memcpy(&port, first + 16, 2);
+    EXPECT_EQ(port, static_cast<uint16_t>(70005));
+    EXPECT_EQ(first[18], 1);
+    EXPECT_EQ(first[19], 0);
+    EXPECT_STREQ(first + 20, "user5");
+    EXPECT_STREQ(first + 36, "secret");
+    int channel;
+    memcpy(&channel, first + 52, 4);
+    EXPECT_EQ(channel, 3);
+    EXPECT_EQ(std::string(first + 68), std::string(63, 'n'));
+    EXPECT_EQ(first[132], 1); // "High"
+    const char* second = first + 248;
+    EXPECT_EQ(std::string(second, 248), std::string(248, '\0')) << "a device past the first 32 is not found";
+    const char* third = second + 248;
+    EXPECT_EQ(third[18], 0);
+    EXPECT_EQ(third[19], 2);
+    int index;
+    memcpy(&index, third + 244, 4);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(third[132], 0); // "Standard"
+    const char* tail = record.data() + 4 + 32 * 248;
+    EXPECT_EQ(std::vector<char>(tail, tail + 16), (std::vector<char>{0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(control.badSizes, 0);
+}
+
 // Missing buffers, parsers and packers, short buffers, unknown commands and
 // library refusals.
 TEST_F(AVBridgeLegacyConfig, Refusals)
@@ -221,6 +275,7 @@ TEST_F(AVBridgeLegacyConfig, Refusals)
         {3, 408, false, kLegacyFailure},  {5, 1184, false, kNotSupported}, {65, 144, false, kNotSupported},
         {768, 4, false, kLegacyFailure},  {769, 32, false, kLegacyFailure}, {7, 100, true, kLegacyFailure},
         {3, 408, true, kLibraryRefusal},  {5, 1184, true, kLibraryRefusal}, {769, 32, true, kLibraryRefusal},
+        {64, 7955, true, kBadParam},      {64, 7956, false, kNotSupported}, {64, 7956, true, kLibraryRefusal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

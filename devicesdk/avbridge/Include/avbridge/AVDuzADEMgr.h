@@ -414,6 +414,8 @@ private:
     int LegacyChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
     int LegacyRecordPlans(LegacyReader& reader, int channel, char* buffer, unsigned int size,
                           unsigned int& returned);
+    int LegacyRemoteChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size,
+                             unsigned int& returned);
     int LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
     int LegacyModesAndNames(LegacyReader& reader, bool modes, char* buffer, unsigned int size,
                             unsigned int& returned);
