@@ -116,8 +116,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryChannelName(LLONG lLoginID, char* pChannelName, 
               lLoginID, static_cast<void*>(pChannelName), maxlen, static_cast<void*>(nChannelCount), waittime);
     const auto bridged = [&]() -> long {
         unsigned int names = 0;
-        if (!g_AVDuzADEMgr.QueryConfig(lLoginID, 769, -1, pChannelName, maxlen > 0 ? static_cast<unsigned int>(maxlen) : 0,
-                                       &names, waittime))
+        const unsigned int room = maxlen > 0 ? static_cast<unsigned int>(maxlen) : 0;
+        if (!g_AVDuzADEMgr.QueryConfig(lLoginID, 769, -1, pChannelName, room, &names, waittime))
             return FALSE;
         if (nChannelCount) *nChannelCount = static_cast<int>(names);
         return TRUE;

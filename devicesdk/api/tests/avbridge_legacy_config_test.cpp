@@ -73,7 +73,8 @@ TEST_F(DevSdkApiBridgeLegacy, RecordStatesAndChannelNamesBothWays)
     char renamed[32] = "Door";
     ASSERT_TRUE(CLIENT_SetupChannelName(login, renamed, sizeof(renamed)));
     EXPECT_STREQ(control.setupCommand, "ChannelTitle");
-    EXPECT_TRUE(devsdktest::jqHolds(control.setupText, "{Name, SerialNo} == {Name: \"Door\", SerialNo: 0}")) << control.setupText;
+    EXPECT_TRUE(devsdktest::jqHolds(control.setupText, "{Name, SerialNo} == {Name: \"Door\", SerialNo: 0}"))
+        << control.setupText;
 }
 
 TEST_F(DevSdkApiBridgeLegacy, NumberedConfigurationsAndAnUnservedCommand)

@@ -133,6 +133,16 @@ public:
             return -1;
         return static_cast<int>(std::min<size_t>(returned / stride, records.size()));
     }
+    // Reads `name` and parses it into `records`: the number parsed, or -1
+    // with the error stored (`refused` when the parser refused the text).
+    template <class Record>
+    int readParsed(const char* name, int channel, std::vector<Record>& records, size_t stride, unsigned int refused)
+    {
+        if (!read(name, channel)) return -1;
+        const int count = parse(name, records, stride);
+        if (count < 0) Fail(refused);
+        return count;
+    }
     long login() const { return m_login; }
     int wait() const { return m_wait; }
     std::unique_ptr<char[]> m_text{new (std::nothrow) char[kTextSize]};
@@ -259,10 +269,9 @@ int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer
             memcpy(reinterpret_cast<char*>(&records[i]) + kCoverOverlayAt, &cover, sizeof(cover));
         }
     }
-    for (size_t i = 0; i < channels; ++i)
-        if (static_cast<int>(i) < std::max({colourCount, encodeCount, widgetCount}))
-            records[i].dwSize = kChannelRecord;
-    returned = static_cast<unsigned int>(std::max({colourCount, encodeCount, widgetCount})) * kChannelRecord;
+    const int converted = std::max({colourCount, encodeCount, widgetCount});
+    for (int i = 0; i < converted; ++i) records[i].dwSize = kChannelRecord;
+    returned = static_cast<unsigned int>(converted) * kChannelRecord;
     return 1;
 }
 
@@ -272,10 +281,9 @@ int CAVDuzADEMgr::LegacyRecordPlans(LegacyReader& reader, int channel, char* buf
 {
     if (size < kRecordPlan) return Fail(kBadParam);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    if (!reader.read("Record", channel)) return 0;
     std::vector<tagCFG_RECORD_INFO> plans(size / kRecordPlan);
-    const int count = reader.parse("Record", plans);
-    if (count < 0) return Fail(kBadReply);
+    const int count = reader.readParsed("Record", channel, plans, sizeof(tagCFG_RECORD_INFO), kBadReply);
+    if (count < 0) return 0;
     auto* records = reinterpret_cast<QXDEV_RECORD_CFG*>(buffer);
     for (int i = 0; i < count; ++i) {
         records[i].dwSize = kRecordPlan;
@@ -308,16 +316,15 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
             memcpy(buffer, &state[2], sizeof(int));
     }
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    if (!reader.read("RemoteDevice", -1)) return 0;
     std::vector<AV_CFG_RemoteDevice> devices(kLibraryDevices);
     for (auto& device : devices) device.nStructSize = sizeof(device);
-    const int deviceCount = reader.parse("RemoteDevice", devices, sizeof(AV_CFG_RemoteDevice));
-    if (deviceCount < 0) return Fail(kBadReply);
-    if (!reader.read("RemoteChannel", channel)) return 0;
+    const int deviceCount = reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), kBadReply);
+    if (deviceCount < 0) return 0;
     std::vector<AV_CFG_RemoteChannel> channels(kLibraryChannels);
     for (auto& remoteChannel : channels) remoteChannel.nStructSize = sizeof(remoteChannel);
-    const int channelCount = reader.parse("RemoteChannel", channels, sizeof(AV_CFG_RemoteChannel));
-    if (channelCount < 0) return Fail(kNotSupported);
+    const int channelCount =
+        reader.readParsed("RemoteChannel", channel, channels, sizeof(AV_CFG_RemoteChannel), kNotSupported);
+    if (channelCount < 0) return 0;
     const int searched = std::min(deviceCount, static_cast<int>(kEntries));
     for (int i = 0; i < std::min(channelCount, static_cast<int>(kEntries)); ++i) {
         const AV_CFG_RemoteChannel& source = channels[i];
@@ -350,11 +357,10 @@ int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer
 {
     if (size < kTvAdjust) return Fail(kBadParam);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    if (!reader.read("VideoOut", channel)) return 0;
     std::vector<AV_CFG_VideoOutAttr> outputs(size / kTvAdjust);
     for (auto& output : outputs) output.nStructSize = sizeof(output);
-    const int count = reader.parse("VideoOut", outputs, sizeof(AV_CFG_VideoOutAttr));
-    if (count < 0) return Fail(kBadReply);
+    const int count = reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), kBadReply);
+    if (count < 0) return 0;
     for (int i = 0; i < count; ++i) {
         const int* margin = outputs[i].nMargin;
         const int entry[4] = {margin[1], margin[3], margin[0], margin[2]};
@@ -369,15 +375,14 @@ int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer
 int CAVDuzADEMgr::LegacyModesAndNames(LegacyReader& reader, bool modes, char* buffer, unsigned int size,
                                       unsigned int& returned)
 {
+    if (!modes && size < kChannelName) return Fail(kBadParam);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kLegacyFailure);
-    const char* name = modes ? "RecordMode" : "ChannelTitle";
-    if (!reader.read(name, -1)) return 0;
     int count = 0;
     if (modes) {
         std::vector<AV_CFG_RecordMode> records(size);
         for (auto& record : records) record.nStructSize = sizeof(record);
-        count = reader.parse(name, records, sizeof(AV_CFG_RecordMode));
-        if (count < 0) return Fail(kLegacyFailure);
+        count = reader.readParsed("RecordMode", -1, records, sizeof(AV_CFG_RecordMode), kLegacyFailure);
+        if (count < 0) return 0;
         for (int i = 0; i < count; ++i) buffer[i] = static_cast<char>(2 - records[i].nMode % 3);
     } else {
         std::vector<AV_CFG_ChannelName> records;
@@ -387,8 +392,8 @@ int CAVDuzADEMgr::LegacyModesAndNames(LegacyReader& reader, bool modes, char* bu
             return Fail(kNoMemory);
         }
         for (auto& record : records) record.nStructSize = sizeof(record);
-        count = records.empty() ? 0 : reader.parse(name, records, sizeof(AV_CFG_ChannelName));
-        if (count < 0) return Fail(kLegacyFailure);
+        count = reader.readParsed("ChannelTitle", -1, records, sizeof(AV_CFG_ChannelName), kLegacyFailure);
+        if (count < 0) return 0;
         for (int i = 0; i < count; ++i)
             BoundedCopy(buffer + static_cast<size_t>(i) * kChannelName, records[i].szName, kChannelName);
     }
@@ -408,12 +413,15 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
     const char* name = dwCommand == 768 ? "RecordMode" : "ChannelTitle";
     int packed = 0;
     if (!m_ConfigSDKAPI.CLIENT_PacketData) return Fail(kNotSupported);
+    auto pack = [&](auto& records) {
+        return m_ConfigSDKAPI.CLIENT_PacketData(name, records.data(),
+                                                static_cast<unsigned int>(records.size() * sizeof(records[0])),
+                                                text.get(), kTextSize);
+    };
     if (dwCommand == 768) {
         std::vector<AV_CFG_RecordMode> records(length);
         for (size_t i = 0; i < records.size(); ++i) records[i] = {sizeof(AV_CFG_RecordMode), 2 - bytes[i] % 3, 0, 0};
-        packed = m_ConfigSDKAPI.CLIENT_PacketData(name, records.data(),
-                                                  static_cast<unsigned int>(records.size() * sizeof(records[0])),
-                                                  text.get(), kTextSize);
+        packed = pack(records);
     } else {
         if (length < kChannelName) return Fail(kBadParam);
         std::vector<AV_CFG_ChannelName> records(length / kChannelName);
@@ -423,9 +431,7 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
             const char* slot = reinterpret_cast<const char*>(bytes) + i * kChannelName;
             memcpy(records[i].szName, slot, strnlen(slot, kChannelName));
         }
-        packed = m_ConfigSDKAPI.CLIENT_PacketData(name, records.data(),
-                                                  static_cast<unsigned int>(records.size() * sizeof(records[0])),
-                                                  text.get(), kTextSize);
+        packed = pack(records);
     }
     if (!packed) return Fail(kNotSupported);
     const AV_DUZADE::tagAV_IN_SetupConfig in{sizeof(in), name, lChannel, text.get()};

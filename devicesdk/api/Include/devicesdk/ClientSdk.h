@@ -2835,5 +2835,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/RecordPoliceSdk.h"
 #include "devicesdk/AnalysisStatisticsSdk.h"
 #include "devicesdk/PointStateSdk.h"
+#include "devicesdk/AlarmHostStateSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
