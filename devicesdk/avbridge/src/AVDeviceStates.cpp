@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"

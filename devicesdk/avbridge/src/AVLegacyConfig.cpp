@@ -96,6 +96,20 @@ void toStreamOptions(const tagCFG_VIDEOENC_OPT& from, QX_VIDEOENC_OPT& to)
     to.byIFrameInterval = clampByte(from.nIFrameInterval);
 }
 
+// `count` zeroed records; false, with the error stored, when the memory
+// cannot be had (a caller's large buffer asks for many parser records).
+template <class Record>
+bool allocate(std::vector<Record>& records, size_t count)
+{
+    try {
+        records.assign(count, Record{});
+        return true;
+    } catch (const std::bad_alloc&) {
+        Fail(kNoMemory);
+        return false;
+    }
+}
+
 void toTimeSection(int enable, int beginHour, int beginMin, int beginSec, int endHour, int endMin, int endSec,
                    tagQX_TSECT& to)
 {
@@ -205,7 +219,8 @@ int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer
     auto* records = reinterpret_cast<QXDEV_CHANNEL_CFG*>(buffer);
 
     if (!reader.read("VideoColor", channel)) return 0;
-    std::vector<AV_CFG_ChannelVideoColor> colours(channels);
+    std::vector<AV_CFG_ChannelVideoColor> colours;
+    if (!allocate(colours, channels)) return 0;
     for (auto& colour : colours) {
         colour.nStructSize = sizeof(colour);
         for (auto& period : colour.stuColor) {
@@ -233,7 +248,8 @@ int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer
     // The parser fills its own encode record, far larger than a legacy
     // channel's: the array is sized for that record, never for the legacy one.
     if (!reader.read("Encode", channel)) return 0;
-    std::vector<tagCFG_ENCODE_INFO> encodes(channels);
+    std::vector<tagCFG_ENCODE_INFO> encodes;
+    if (!allocate(encodes, channels)) return 0;
     const int encodeCount = std::max(0, reader.parse("Encode", encodes));
     for (int i = 0; i < encodeCount; ++i) {
         for (int k = 0; k < QX_STREAMS; ++k) {
@@ -243,7 +259,8 @@ int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer
     }
 
     if (!reader.read("VideoWidget", channel)) return 0;
-    std::vector<AV_CFG_VideoWidget> widgets(channels);
+    std::vector<AV_CFG_VideoWidget> widgets;
+    if (!allocate(widgets, channels)) return 0;
     for (auto& widget : widgets) {
         widget.nStructSize = sizeof(widget);
         auto presetOverlay = [](auto& overlay) {
@@ -281,7 +298,8 @@ int CAVDuzADEMgr::LegacyRecordPlans(LegacyReader& reader, int channel, char* buf
 {
     if (size < kRecordPlan) return Fail(kBadParam);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    std::vector<tagCFG_RECORD_INFO> plans(size / kRecordPlan);
+    std::vector<tagCFG_RECORD_INFO> plans;
+    if (!allocate(plans, size / kRecordPlan)) return 0;
     const int count = reader.readParsed("Record", channel, plans, sizeof(tagCFG_RECORD_INFO), kBadReply);
     if (count < 0) return 0;
     auto* records = reinterpret_cast<QXDEV_RECORD_CFG*>(buffer);
@@ -316,7 +334,8 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
             memcpy(buffer, &state[2], sizeof(int));
     }
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    std::vector<AV_CFG_RemoteDevice> devices(kLibraryDevices);
+    std::vector<AV_CFG_RemoteDevice> devices;
+    if (!allocate(devices, kLibraryDevices)) return 0;
     for (auto& device : devices) device.nStructSize = sizeof(device);
     const int deviceCount = reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), kBadReply);
     if (deviceCount < 0) return 0;
@@ -357,7 +376,8 @@ int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer
 {
     if (size < kTvAdjust) return Fail(kBadParam);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
-    std::vector<AV_CFG_VideoOutAttr> outputs(size / kTvAdjust);
+    std::vector<AV_CFG_VideoOutAttr> outputs;
+    if (!allocate(outputs, size / kTvAdjust)) return 0;
     for (auto& output : outputs) output.nStructSize = sizeof(output);
     const int count = reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), kBadReply);
     if (count < 0) return 0;
@@ -379,18 +399,15 @@ int CAVDuzADEMgr::LegacyModesAndNames(LegacyReader& reader, bool modes, char* bu
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kLegacyFailure);
     int count = 0;
     if (modes) {
-        std::vector<AV_CFG_RecordMode> records(size);
+        std::vector<AV_CFG_RecordMode> records;
+        if (!allocate(records, size)) return 0;
         for (auto& record : records) record.nStructSize = sizeof(record);
         count = reader.readParsed("RecordMode", -1, records, sizeof(AV_CFG_RecordMode), kLegacyFailure);
         if (count < 0) return 0;
         for (int i = 0; i < count; ++i) buffer[i] = static_cast<char>(2 - records[i].nMode % 3);
     } else {
         std::vector<AV_CFG_ChannelName> records;
-        try {
-            records.resize(size / kChannelName);
-        } catch (const std::bad_alloc&) {
-            return Fail(kNoMemory);
-        }
+        if (!allocate(records, size / kChannelName)) return 0;
         for (auto& record : records) record.nStructSize = sizeof(record);
         count = reader.readParsed("ChannelTitle", -1, records, sizeof(AV_CFG_ChannelName), kLegacyFailure);
         if (count < 0) return 0;
@@ -419,12 +436,14 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
                                                 text.get(), kTextSize);
     };
     if (dwCommand == 768) {
-        std::vector<AV_CFG_RecordMode> records(length);
+        std::vector<AV_CFG_RecordMode> records;
+        if (!allocate(records, length)) return 0;
         for (size_t i = 0; i < records.size(); ++i) records[i] = {sizeof(AV_CFG_RecordMode), 2 - bytes[i] % 3, 0, 0};
         packed = pack(records);
     } else {
         if (length < kChannelName) return Fail(kBadParam);
-        std::vector<AV_CFG_ChannelName> records(length / kChannelName);
+        std::vector<AV_CFG_ChannelName> records;
+        if (!allocate(records, length / kChannelName)) return 0;
         for (size_t i = 0; i < records.size(); ++i) {
             // Slot i names channel i.
             records[i] = {sizeof(AV_CFG_ChannelName), static_cast<int>(i), {}};
