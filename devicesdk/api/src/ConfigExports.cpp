@@ -54,7 +54,16 @@ BOOL queryRecordState(const apiframe::Call& call, Bridge variant, LLONG login, c
 {
     API_ENTER("Enter %s. [lLoginID=%ld, pRSBuffer=%p, maxlen=%d, nRSBufferlen=%p, waittime=%d.]", call.name, login,
               static_cast<void*>(buffer), maxlen, static_cast<void*>(length), waittime);
-    return LoginBool(call, login, variant, [&] {
+    // One state byte per channel, every channel at once.
+    const auto bridged = [&]() -> long {
+        unsigned int channels = 0;
+        if (!g_AVDuzADEMgr.QueryConfig(login, 768, -1, buffer, maxlen > 0 ? static_cast<unsigned int>(maxlen) : 0,
+                                       &channels, waittime))
+            return FALSE;
+        if (length) *length = static_cast<int>(channels);
+        return TRUE;
+    };
+    return LoginBool(call, login, variant, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.QueryRecordState(deviceOf(login), buffer, maxlen, length, waittime, kind);
         });
@@ -66,7 +75,11 @@ BOOL setupRecordState(const apiframe::Call& call, Bridge variant, LLONG login, c
 {
     API_ENTER("Enter %s. [lLoginID=%ld, pRSBuffer=%p, nRSBufferlen=%d.]", call.name, login,
               static_cast<const void*>(buffer), length);
-    return LoginBool(call, login, variant, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.SetupConfig(login, 768, -1, const_cast<char*>(buffer),
+                                         length > 0 ? static_cast<unsigned int>(length) : 0, 0);
+    };
+    return LoginBool(call, login, variant, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.SetupRecordState(deviceOf(login), buffer, length, kind); });
     });
@@ -101,7 +114,15 @@ CLIENT_SDK_API BOOL CLIENT_QueryChannelName(LLONG lLoginID, char* pChannelName, 
     API_ENTER("Enter CLIENT_QueryChannelName. [lLoginID=%ld, pChannelName=%p, maxlen=%d, nChannelCount=%p, "
               "waittime=%d.]",
               lLoginID, static_cast<void*>(pChannelName), maxlen, static_cast<void*>(nChannelCount), waittime);
-    return LoginBool(API_CALL("CLIENT_QueryChannelName"), lLoginID, Bridge::Returned, [&] {
+    const auto bridged = [&]() -> long {
+        unsigned int names = 0;
+        const unsigned int room = maxlen > 0 ? static_cast<unsigned int>(maxlen) : 0;
+        if (!g_AVDuzADEMgr.QueryConfig(lLoginID, 769, -1, pChannelName, room, &names, waittime))
+            return FALSE;
+        if (nChannelCount) *nChannelCount = static_cast<int>(names);
+        return TRUE;
+    };
+    return LoginBool(API_CALL("CLIENT_QueryChannelName"), lLoginID, Bridge::Returned, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.QueryChannelName(deviceOf(lLoginID), pChannelName, maxlen, nChannelCount, waittime);
         });

@@ -55,7 +55,13 @@ CLIENT_SDK_API BOOL CLIENT_GetDevConfig(LLONG lLoginID, unsigned int dwCommand, 
             "dwOutBufferSize=%u, lpBytesReturned=%p, waittime=%d.]",
             lLoginID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize, static_cast<void*>(lpBytesReturned),
             waittime);
-    return LoginBool(debugCall("CLIENT_GetDevConfig", __LINE__), lLoginID, Bridge::Served, [&]() -> long {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.QueryConfig(lLoginID, dwCommand, lChannel, static_cast<char*>(lpOutBuffer),
+                                         dwOutBufferSize, lpBytesReturned, waittime)
+                   ? TRUE
+                   : FALSE;
+    };
+    return LoginBool(debugCall("CLIENT_GetDevConfig", __LINE__), lLoginID, Bridge::Served, bridged, [&]() -> long {
         if (dwCommand >= kFirstExtendedCommand)
             return apimodules::ConfigEx().GetDevNewConfig(lLoginID, dwCommand, lChannel, lpOutBuffer,
                                                           dwOutBufferSize, lpBytesReturned, waittime);
@@ -278,7 +284,11 @@ CLIENT_SDK_API BOOL CLIENT_SetupChannelName(LLONG lLoginID, char* pbuf, int nbuf
 {
     API_ENTER("Enter CLIENT_SetupChannelName. [lLoginID=%ld, pbuf=%p, nbuflen=%d.]", lLoginID,
               static_cast<void*>(pbuf), nbuflen);
-    return LoginBool(API_CALL("CLIENT_SetupChannelName"), lLoginID, Bridge::Served, [&] {
+    const auto bridged = [&]() -> long {
+        return g_AVDuzADEMgr.SetupConfig(lLoginID, 769, -1, pbuf, nbuflen > 0 ? static_cast<unsigned int>(nbuflen) : 0,
+                                         0);
+    };
+    return LoginBool(API_CALL("CLIENT_SetupChannelName"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(),
                           [&](CDevConfig& m) { return m.SetupChannelName(deviceOf(lLoginID), pbuf, nbuflen, 1, 0); });
     });

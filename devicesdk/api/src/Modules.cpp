@@ -20,6 +20,8 @@
 #include "FamilyControlBinding.h"
 #include "SubscriptionBinding.h"
 #include "alarm/AlarmDeal.h"
+#include "avbridge/AVDuzADEMgr.h"
+#include "codec/ConfigCodec.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
@@ -167,6 +169,8 @@ void Install()
         g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         RegisterStatusServices();
+        // The bridge converts legacy configurations through this library's codec.
+        g_AVDuzADEMgr.m_ConfigSDKAPI.Register(&CLIENT_PacketData, &CLIENT_ParseData);
         BindReqResTableRows();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);

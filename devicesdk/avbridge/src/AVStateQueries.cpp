@@ -217,16 +217,29 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
         return QueryCodeIDCount(lLoginID, reinterpret_cast<tagNET_GET_CODEID_COUNT*>(pBuf), pRetLen, waittime);
     case 5485:
         return QueryCodeIDList(lLoginID, reinterpret_cast<tagNET_GET_CODEID_LIST*>(pBuf), pRetLen, waittime);
-    // State types whose SDK records this family cannot read yet.
     case 9:
+        return QueryTalkFormats(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 15:
+        return QueryVersion(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 338:
+        return QueryPowerStatus(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 5477:
+        return QueryAlarmSubSystemState(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 5478:
+        return QueryAlarmFaultState(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 5479:
+        return QueryDefenceStatus(lLoginID, pBuf, nBufLen, pRetLen, waittime);
     case 5491:
-    case 5498:
-        return Fail(kNotSupported);
+        return QueryLockVersion(lLoginID, pBuf, nBufLen, pRetLen, waittime);
+    case 5498: {
+        // A record claiming more than the buffer holds is refused as missing.
+        uint32_t size = 0;
+        if (nBufLen >= static_cast<int>(sizeof(size))) memcpy(&size, pBuf, sizeof(size));
+        auto* power = size && size <= static_cast<uint32_t>(nBufLen)
+                          ? reinterpret_cast<tagNET_GET_REDUNDANCE_POWER_INFO*>(pBuf)
+                          : nullptr;
+        return QueryRedundancePowerInfo(lLoginID, power, pRetLen, waittime);
+    }
     default:
         return Fail(kBadParam);
     }

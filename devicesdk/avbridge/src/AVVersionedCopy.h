@@ -15,6 +15,9 @@ struct Field {
     size_t offset;
     uint32_t width;
     bool text; // at most width - 1 characters, then a terminating zero
+    // A nested versioned record: counted with its own dwSize (its full
+    // width when that is 0) and copied by its own copy.
+    int (*nested)(const void* from, void* to) = nullptr;
 };
 
 template <size_t N>
@@ -29,10 +32,18 @@ int copyVersioned(const void* from, void* to, const Field (&fields)[N])
     char* target = static_cast<char*>(to);
     uint32_t threshold = sizeof(uint32_t);
     for (const Field& field : fields) {
-        threshold += field.width;
+        uint32_t width = field.width;
+        if (field.nested) {
+            uint32_t nestedSize;
+            memcpy(&nestedSize, source + field.offset, sizeof(nestedSize));
+            if (nestedSize) width = nestedSize < field.width ? nestedSize : field.width;
+        }
+        threshold += width;
         if (fromSize < threshold) break;
         if (toSize < threshold) continue;
-        if (field.text) {
+        if (field.nested) {
+            field.nested(source + field.offset, target + field.offset);
+        } else if (field.text) {
             const size_t length = strnlen(source + field.offset, field.width - 1);
             memcpy(target + field.offset, source + field.offset, length);
             target[field.offset + length] = '\0';

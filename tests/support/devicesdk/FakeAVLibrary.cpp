@@ -95,8 +95,14 @@ AV_EXPORT int AV_QueryConfig(long, const AV_DUZADE::tagAV_IN_QueryConfig* in, AV
                              int)
 {
     if (!sized(in, 24) || !sized(out, 24) || !in->szCommand || !out->pBuf || out->nBufLen <= 0) return 0;
-    control()->configCalls++;
-    const char* reply = control()->configReply;
+    FakeAVControl* c = control();
+    c->configCalls++;
+    snprintf(c->queriedName, sizeof(c->queriedName), "%s", in->szCommand);
+    c->queriedChannel = in->nChannelID;
+    const char* reply = c->configs ? nullptr : c->configReply;
+    for (int i = 0; i < c->configCount; ++i)
+        if (strcmp(c->configs[i].name, in->szCommand) == 0) reply = c->configs[i].text;
+    if (!reply) return unserved();
     const size_t length = strlen(reply);
     if (length >= static_cast<size_t>(out->nBufLen)) return 0;
     memcpy(out->pBuf, reply, length + 1);
@@ -446,6 +452,62 @@ AV_EXPORT int AV_ClearRepeatEnter(long, const char* cardNo, int)
     return 1;
 }
 
+namespace {
+
+// The library's sizes of a state record, its embedded records and its input
+// record (0 for none).
+struct StateShape {
+    int type;
+    uint32_t size;
+    uint32_t inSize;
+    uint32_t embedded; // size of each embedded record, 0 for none
+    size_t firstAt, stride;
+    int count;
+};
+const StateShape kStateShapes[] = {
+    {1, 420, 0, 32, 388, 0, 1},   {2, 1800, 0, 28, 8, 28, 64}, {7, 16, 0, 0, 0, 0, 0},
+    {14, 524, 0, 12, 8, 12, 16},  {28, 40, 0, 0, 0, 0, 0},     {29, 4140, 8, 0, 0, 0, 0},
+    {30, 1032, 1032, 0, 0, 0, 0}, {34, 68, 8, 0, 0, 0, 0},     {36, 72, 0, 0, 0, 0, 0},
+};
+
+bool presetAt(const uint8_t* record, size_t at, uint32_t size)
+{
+    uint32_t value;
+    memcpy(&value, record + at, 4);
+    if (value == size) return true;
+    control()->badSizes++;
+    return false;
+}
+
+int answerStateRecord(int type, const void* in, AV_DUZADE::tagAV_OUT_QueryState* out)
+{
+    FakeAVControl* c = control();
+    for (const StateShape& shape : kStateShapes) {
+        if (shape.type != type) continue;
+        const auto* record = static_cast<const uint8_t*>(out->pBuf);
+        if (out->nBufLen != static_cast<int>(shape.size) || !presetAt(record, 0, shape.size)) return 0;
+        for (int i = 0; i < shape.count; ++i)
+            if (!presetAt(record, shape.firstAt + i * shape.stride, shape.embedded)) return 0;
+        if (shape.size == 524) // the batteries follow the powers and a count
+            for (int i = 0; i < 16; ++i)
+                if (!presetAt(record, 204 + i * 20, 20)) return 0;
+        if (shape.inSize) {
+            if (!in || !presetAt(static_cast<const uint8_t*>(in), 0, shape.inSize)) return 0;
+            memcpy(c->stateIn, in, shape.inSize);
+        } else if (in) {
+            c->badSizes++;
+            return 0;
+        }
+        if (!c->stateRecords[type]) return unserved();
+        memcpy(out->pBuf, c->stateRecords[type], shape.size);
+        out->nRetLen = static_cast<int>(shape.size);
+        return 1;
+    }
+    return unserved();
+}
+
+} // namespace
+
 AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_DUZADE::tagAV_OUT_QueryState* out,
                             int)
 {
@@ -511,6 +573,16 @@ AV_EXPORT int AV_QueryState(long, const AV_DUZADE::tagAV_IN_QueryState* in, AV_D
         if (c->readRecord) memcpy(record, c->readRecord, size);
         return 1;
     }
+    case 1:  // version
+    case 2:  // talk formats
+    case 7:  // remote channel counts
+    case 14: // power supplies
+    case 28: // sub-systems
+    case 29: // faults
+    case 30: // defence areas
+    case 34: // lock version
+    case 36: // redundant power
+        return answerStateRecord(type, in->pInParam, out);
     case 32: { // code-ID list
         struct List {
             uint32_t dwSize;

@@ -103,7 +103,7 @@ struct FakeAVControl {
     // the options the device answers; the device's clock.
     char setupCommand[64] = {};
     std::atomic<int> setupChannel{-2};
-    char setupText[256] = {};
+    char setupText[4096] = {};
     uint32_t setupOptions = 0;
     int deviceTime[6] = {2026, 12, 19, 20, 15, 30};
     std::atomic<int> timeSets{0};
@@ -209,4 +209,19 @@ struct FakeAVControl {
     // Talks, upgrades and wireless attachments push on past their rounds
     // until their handle is stopped or their login logs out.
     std::atomic<bool> pushUntilStopped{false};
+    // State records answered whole by library state type (the bridge's
+    // record must carry the library's dwSize and embedded sizes, checked by
+    // the stand-in); the input record of the last such query, as received.
+    // Configurations answered by name (when set, a name not listed is
+    // refused), and the name and channel last asked.
+    struct NamedConfig {
+        const char* name;
+        const char* text;
+    };
+    const NamedConfig* configs = nullptr;
+    int configCount = 0;
+    char queriedName[64] = {};
+    std::atomic<int> queriedChannel{-2};
+    const void* stateRecords[40] = {};
+    uint8_t stateIn[1032] = {};
 };

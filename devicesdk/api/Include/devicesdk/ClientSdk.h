@@ -2842,5 +2842,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SmartLockSdk.h"
 #include "devicesdk/MasterSlaveGroupSdk.h"
 #include "devicesdk/VideoInCapsSdk.h"
+#include "devicesdk/AlarmHostStateSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

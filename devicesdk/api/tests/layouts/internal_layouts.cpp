@@ -1,6 +1,7 @@
 // The exported structures as the library itself compiles them.
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
+#include "manager/DeviceStateRecords.h"
 #include "config/IOControlTypes.h"
 #include "control/ControlTypes.h"
 #include "control/GpsTypes.h"

@@ -135,8 +135,10 @@ private:
 // exported functions of the same names.
 class CConfigSDKAPI {
 public:
-    using PacketData = int (*)(char* name, char* in, unsigned int inLength, char* out, unsigned int outLength);
-    using ParseData = int (*)(char* name, char* text, void* out, unsigned int outLength, void* returned);
+    using PacketData = int (*)(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferSize,
+                               char* szOutBuffer, unsigned int dwOutBufferSize);
+    using ParseData = int (*)(const char* szCommand, char* szInBuffer, void* lpOutBuffer,
+                              unsigned int dwOutBufferSize, unsigned int* pRetLen);
 
     CConfigSDKAPI() = default;
     virtual ~CConfigSDKAPI();
@@ -146,6 +148,14 @@ public:
     // Resolves the two entries from a module someone set; the bridge opens
     // none itself, so both stay null.
     bool LoadLibrary(bool report = true);
+    // The codec of this library, handed in by the exported interface when it
+    // starts: the codec lies above the bridge, so the bridge never names it.
+    // A later binding keeps what was registered.
+    void Register(PacketData packer, ParseData parser)
+    {
+        CLIENT_PacketData = packer;
+        CLIENT_ParseData = parser;
+    }
 
     void* m_hModule = nullptr;
     PacketData CLIENT_PacketData = nullptr;

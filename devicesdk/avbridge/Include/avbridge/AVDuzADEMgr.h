@@ -63,6 +63,11 @@ struct tagQX_IN_LIST_REMOTE_FILE;
 struct tagQX_OUT_LIST_REMOTE_FILE;
 struct tagQX_IN_REMOVE_REMOTE_FILES;
 struct tagQX_OUT_REMOVE_REMOTE_FILES;
+struct tagNET_ALARM_SUBSYSTEM_STATE;
+struct tagNET_ALARM_FAULT_STATE_INFO;
+struct tagNET_DEFENCE_STATE_INFO;
+struct tagNET_ACCESS_LOCK_VER;
+struct tagNET_GET_REDUNDANCE_POWER_INFO;
 
 namespace AV_DUZADE {
 struct tagAV_RecordSet_AccessCtlCard;
@@ -193,6 +198,11 @@ public:
     static int ConvertParam(const _NET_IN_FIND_NEXT_RECORD_PARAM* from, _NET_IN_FIND_NEXT_RECORD_PARAM* to);
     static int ConvertParam(const _NET_OUT_FIND_NEXT_RECORD_PARAM* from, _NET_OUT_FIND_NEXT_RECORD_PARAM* to);
     static int ConvertParam(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* from, _NET_OUT_QUEYT_RECORD_COUNT_PARAM* to);
+    static int ConvertParam(const tagNET_ALARM_SUBSYSTEM_STATE* from, tagNET_ALARM_SUBSYSTEM_STATE* to);
+    static int ConvertParam(const tagNET_ALARM_FAULT_STATE_INFO* from, tagNET_ALARM_FAULT_STATE_INFO* to);
+    static int ConvertParam(const tagNET_DEFENCE_STATE_INFO* from, tagNET_DEFENCE_STATE_INFO* to);
+    static int ConvertParam(const tagNET_ACCESS_LOCK_VER* from, tagNET_ACCESS_LOCK_VER* to);
+    static int ConvertParam(const tagNET_GET_REDUNDANCE_POWER_INFO* from, tagNET_GET_REDUNDANCE_POWER_INFO* to);
     // One access-control record between the SDK's form and the library's:
     // bToLibrary non-zero copies SDK to library, 0 library to SDK.
     static int TransAccessCard(tagNET_RECORDSET_ACCESS_CTL_CARD* sdk, AV_DUZADE::tagAV_RecordSet_AccessCtlCard* lib,
@@ -225,6 +235,13 @@ public:
                      unsigned int dwInBufferSize, int* error, int* restart, int waittime);
     int QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                         unsigned int dwOutBufferSize, int* error, int waittime);
+    // The legacy numbered configurations 3, 5, 64, 65, 768 and 769, read from
+    // the JSON configurations that make them up (768 and 769 also written).
+    // 768 and 769 answer the number of channels or names, the others 1.
+    int QueryConfig(long lLoginID, unsigned int dwCommand, int lChannel, char* lpOutBuffer,
+                    unsigned int dwOutBufferSize, unsigned int* lpBytesReturned, int waittime);
+    int SetupConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* buffer, unsigned int length,
+                    int waittime);
     int GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime);
     int SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime);
     // A group or user record of the library as the SDK's, with its right
@@ -289,6 +306,13 @@ public:
     int QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime);
     int QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime);
     int QueryAbility(long lLoginID, int nSystemType, char* pSysInfoBuffer, int maxlen, int* nSysInfolen);
+    // The alarm host's sub-systems, faults and defence areas, the redundant
+    // power supplies: the caller's record in any of its sizes.
+    int QueryAlarmSubSystemState(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryAlarmFaultState(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryDefenceStatus(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryRedundancePowerInfo(long lLoginID, tagNET_GET_REDUNDANCE_POWER_INFO* pInfo, int* pRetLen,
+                                 int waittime);
 
     // Device logs: a range of entries as legacy records, the entries
     // counted, and a search read page by page.
@@ -419,6 +443,16 @@ public:
     CConfigSDKAPI m_ConfigSDKAPI;
 
 private:
+    class LegacyReader;
+    void LegacyFailure();
+    int LegacyChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
+    int LegacyRecordPlans(LegacyReader& reader, int channel, char* buffer, unsigned int size,
+                          unsigned int& returned);
+    int LegacyRemoteChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size,
+                             unsigned int& returned);
+    int LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer, unsigned int size, unsigned int& returned);
+    int LegacyModesAndNames(LegacyReader& reader, bool modes, char* buffer, unsigned int size,
+                            unsigned int& returned);
     void Bind(bool report);
     int QueryLibraryState(long lLoginID, int type, void* in, void* buffer, int length, int* returned, int waittime,
                           bool quiet = false);
@@ -426,6 +460,10 @@ private:
     int QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     int QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& areas, int waittime);
     int QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryTalkFormats(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryPowerStatus(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
+    int QueryLockVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime);
     template <class Fn, class... Args>
     int CallLibrary(Fn entry, Args... args);
     int SendPtz(long ptz, int library, void* block);

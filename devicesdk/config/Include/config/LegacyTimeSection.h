@@ -1,8 +1,4 @@
-// One section of a legacy weekly schedule: enable (or a record-type mask)
-// and the begin and end times. Schedules are 7 days of 6 sections.
+// The records lie in rpc/, where the bridge may read them too.
 #pragma once
 
-#include "rpc/QxTimeSection.h"
-
-const int QX_WEEK_DAYS = 7;
-const int QX_DAY_SECTIONS = 6;
+#include "rpc/LegacyTimeSection.h"

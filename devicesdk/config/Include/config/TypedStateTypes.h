@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "manager/DeviceStateRecords.h"
+
 struct tagNET_ROAD_LIST_INFO {
     uint32_t dwSize;
     char szCity[32];
@@ -28,8 +30,3 @@ struct tagNET_GET_WIRELESS_DEVICE_STATE {
     tagNET_WIRELESS_DEVICE_STATE* pstuDeviceInfo;
 };
 
-struct tagNET_GET_REDUNDANCE_POWER_INFO {
-    uint32_t dwSize;
-    int nPowerNum;
-    int emPowerState[16]; // 1 "On", 2 "Off", 3 "OnFault", 0 anything else
-};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "manager/DeviceStateRecords.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
 
@@ -41,26 +42,6 @@ struct tagQX_FAN_STATUS {
     int bEnable;
     int nCount;
     tagQX_FAN_INFO stuFans[16];
-};
-struct tagQX_POWER_INFO {
-    uint32_t dwSize;
-    // 0 off, 1 on, 2 on with a fault.
-    int emState;
-    int nReserved;
-};
-struct tagQX_BATTERY_INFO {
-    uint32_t dwSize;
-    int nPercent;
-    int bCharging;
-    int nReserved[2];
-};
-struct tagQX_POWER_STATUS {
-    uint32_t dwSize;
-    int bEnable;
-    int nCount;
-    tagQX_POWER_INFO stuPowers[16];
-    int nBatteryNum;
-    tagQX_BATTERY_INFO stuBatteries[16];
 };
 struct tagQX_TEMPERATURE_INFO {
     uint32_t dwSize;
