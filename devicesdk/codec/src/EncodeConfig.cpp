@@ -84,7 +84,7 @@ void readFlagged(const Value& parent, const char* name, unsigned char& flag, Fie
 }
 
 const auto asInt = [](const Value& v) { return jsonread::toInt(v); };
-const auto asBool = [](const Value& v) { return jsonread::toBool(v) ? 1 : 0; };
+const auto asFlag = [](const Value& v) { return jsonread::toBool(v) ? 1 : 0; };
 
 void readVideo(const Value& video, tagCFG_VIDEOENC_OPT& opt)
 {
@@ -163,9 +163,9 @@ constexpr int kFormatCapacity = 4;
 
 bool ParseEncodeFormat(const Value& entry, tagCFG_VIDEOENC_OPT& opt)
 {
-    readFlagged(entry, "VideoEnable", opt.abVideoEnable, opt.bVideoEnable, asBool);
-    readFlagged(entry, "AudioEnable", opt.abAudioEnable, opt.bAudioEnable, asBool);
-    readFlagged(entry, "SnapEnable", opt.abSnapEnable, opt.bSnapEnable, asBool);
+    readFlagged(entry, "VideoEnable", opt.abVideoEnable, opt.bVideoEnable, asFlag);
+    readFlagged(entry, "AudioEnable", opt.abAudioEnable, opt.bAudioEnable, asFlag);
+    readFlagged(entry, "SnapEnable", opt.abSnapEnable, opt.bSnapEnable, asFlag);
     readVideo(jsonread::member(entry, "Video"), opt);
     const Value& audio = jsonread::member(entry, "Audio");
     opt.abAudioFormat = audio.isNull() ? 0 : 1;

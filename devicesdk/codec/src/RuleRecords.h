@@ -16,7 +16,7 @@ int RuleParser<T>::ParseRule(int code, const tagCFG_RULE_COMM_INFO& comm, const 
 {
     constexpr int length = static_cast<int>(sizeof(tagCFG_RULE_INFO) + sizeof(T));
     if (!dst || room < length) return 0;
-    std::unique_ptr<char[]> block(new (std::nothrow) char[length]);
+    std::unique_ptr<char[]> block{new (std::nothrow) char[length]};
     if (!block) return 0;
     memset(block.get(), 0, length);
     tagCFG_RULE_INFO header{};

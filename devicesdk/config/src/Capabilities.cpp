@@ -15,7 +15,6 @@
 #include "manager/DecoderDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Manager.h"
-#include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
@@ -219,12 +218,9 @@ int CDevConfig::streamMediaAnswer(afk_device_s* device, char* buffer, int* retur
 
 int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime)
 {
-    auto* typed = dynamic_cast<CDevNewConfig*>(m_pManager->Module(ModuleSlot::DevNewConfig));
-    if (!typed) return cfgerr::kNotSupported;
     char text[1025] = {};
-    char method[] = "system.listService";
-    int error = 0;
-    const int result = typed->GetDevFunctionInfo(reinterpret_cast<long>(device), method, -1, text, 1024, &error, waitTime);
+    const int result = m_pManager->ModuleHooks().GetDevFunctionInfoByName(
+        *m_pManager, reinterpret_cast<long>(device), "system.listService", -1, text, 1024, waitTime);
     if (result < 0) return result;
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, 1024), root) || !root.isObject() || root["result"].isNull()) {

@@ -92,6 +92,16 @@ int querySystemInfo(long handle, int type, char* buffer, int size, int* length, 
     return config->QuerySystemInfo(device, type, buffer, size, length, waitMs);
 }
 
+// The device states other modules read (the talk module's formats, the
+// record module's ranges).
+int queryDevState(long handle, int type, char* buffer, int size, int* length, int waitMs)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(handle);
+    CDevConfig* config = configOf(device);
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->QueryDevState(device, type, buffer, size, length, waitMs);
+}
+
 } // namespace
 
 void cfghooks::Install(CDevConfig* config)
@@ -106,6 +116,7 @@ void cfghooks::Install(CDevConfig* config)
     hooks.GetDevFunctionInfo = &getDevFunctionInfo;
     hooks.QueryAttribute = &queryAttribute;
     hooks.QuerySystemInfo = &querySystemInfo;
+    hooks.QueryDevState = &queryDevState;
 }
 
 void cfghooks::Remove(CDevConfig* config)

@@ -5,7 +5,7 @@
 
 #include "ControlErrors.h"
 #include "KeptChannel.h"
-#include "control/CommDeviceCalls.h"
+#include "manager/CommDeviceCalls.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
 #include "manager/CommunicateInfo.h"

@@ -1,4 +1,4 @@
-#include "control/SmartLockCalls.h"
+#include "manager/SmartLockCalls.h"
 
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"

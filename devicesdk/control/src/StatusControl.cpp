@@ -5,7 +5,7 @@
 #include "ControlErrors.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
-#include "control/StatusControlCalls.h"
+#include "manager/StatusControlCalls.h"
 #include "manager/Manager.h"
 
 namespace {

@@ -75,7 +75,7 @@ bool condition(int queryType, const void* param, Value& value)
     return true;
 }
 
-std::string request(const char* method, unsigned int object, const Value* params, int sequence, unsigned int session)
+std::string requestText(const char* method, unsigned int object, const Value* params, int sequence, unsigned int session)
 {
     Value root;
     root["method"] = method;
@@ -170,7 +170,7 @@ long CVideoSynopsis::FindSynopsisFile(long login, const tagNET_IN_FIND_SYNOPSISF
     const int sequence = m_pManager->GetPacketSequence();
     Value params;
     params["condition"] = search;
-    const std::string text = request("mediaFileFind.findFile", object, &params, sequence, sessionOf(device));
+    const std::string text = requestText("mediaFileFind.findFile", object, &params, sequence, sessionOf(device));
     std::unique_ptr<CSynopsisFindInfo> record(new (std::nothrow) CSynopsisFindInfo);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kFirstBuffer]());
     if (!record || !buffer) return fail(intelerr::kNoMemory);
@@ -235,8 +235,8 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
             const int sequence = m_pManager->GetPacketSequence();
             Value params;
             params["count"] = local.nFileCount;
-            const std::string text = request("mediaFileFind.findNextFile", context.objectId, &params, sequence,
-                                             sessionOf(context.device));
+            const std::string text = requestText("mediaFileFind.findNextFile", context.objectId, &params, sequence,
+                                                 sessionOf(context.device));
             code = fileFindExchange(context, text, sequence, buffer.get(), local.nFileCount << 14, local.nWaitTime);
             if (code == 0) {
                 answer = found;
@@ -258,7 +258,7 @@ int CVideoSynopsis::FindClose(long handle)
         // Told to the device without waiting for its answer.
         const int sequence = m_pManager->GetPacketSequence();
         const std::string text =
-            request("mediaFileFind.close", record->objectId, nullptr, sequence, sessionOf(record->device));
+            requestText("mediaFileFind.close", record->objectId, nullptr, sequence, sessionOf(record->device));
         afk_json_channel_param param{};
         param.nSequence = sequence;
         param.pJson = const_cast<char*>(text.c_str());

@@ -82,6 +82,16 @@ unsigned int instanceThroughNewConfig(CManager& manager, long device, const char
     return json->GetInstance(device, &command[0], channel, waitMs);
 }
 
+int functionInfoThroughNewConfig(CManager& manager, long device, const char* method, int channel, char* reply,
+                                 unsigned int replySize, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    if (!json || !method) return static_cast<int>(kModuleNotBuilt);
+    std::string command(method);
+    int error = 0;
+    return json->GetDevFunctionInfo(device, &command[0], channel, reply, replySize, &error, waitMs);
+}
+
 int webTransmitThroughNewConfig(CManager& manager, long device, const char* request, unsigned int requestSize,
                                 char* reply, unsigned int replySize, int waitMs)
 {
@@ -128,6 +138,7 @@ CManager::CManager()
     m_hooks.SysConfigInfo_New = &textProtocolThroughNewConfig;
     m_hooks.IsF5Config = &olderProtocolName;
     m_hooks.GetInstance = &instanceThroughNewConfig;
+    m_hooks.GetDevFunctionInfoByName = &functionInfoThroughNewConfig;
     m_hooks.TransmitInfoForWeb = &webTransmitThroughNewConfig;
     m_hooks.TransmitInfoForWebEx = &webTransmitExThroughNewConfig;
     m_hooks.TransmitInfoByDA = &directTransmitThroughNewConfig;

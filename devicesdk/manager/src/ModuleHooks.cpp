@@ -21,10 +21,12 @@ ManagerModuleHooks::ManagerModuleHooks()
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
+      QueryDevState([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_Json([](CManager&, long, const char*, unsigned int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_New([](CManager&, long, const char*, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
       GetInstance([](CManager&, long, const char*, int, int) { return 0u; }),
+      GetDevFunctionInfoByName([](CManager&, long, const char*, int, char*, unsigned int, int) { return kNotBuilt; }),
       TransmitInfoForWeb([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),
       TransmitInfoForWebEx([](CManager&, long, tagNET_IN_TRANSMIT_INFO*, tagNET_OUT_TRANSMIT_INFO*, int) {
           return kNotBuilt;

@@ -7,10 +7,9 @@
 
 #include "Platform/SdkLog.h"
 #include "MediaLocked.h"
-#include "config/DevConfig.h"
-#include "config/DevStateTypes.h"
 #include "Platform/StringFunctions.h"
 #include "manager/DecoderDevice.h"
+#include "manager/DeviceStateRecords.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
 #include "manager/TransferSessions.h"
@@ -141,12 +140,11 @@ int CTalk::UnInit()
 // listing the default 8-bit format), or 0x8000004f for an empty list.
 int CTalk::listedPcm(afk_device_s* device, int& rate, int& bits)
 {
-    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
-    if (!config) return 0;
     QXDEV_TALKFORMAT_LIST list{};
     int returned = 0;
-    if (config->QueryDevState(device, QX_DEVSTATE_TALK_ECTYPE, reinterpret_cast<char*>(&list), sizeof list, &returned,
-                              kFormatListWait, 0) < 0)
+    if (m_pManager->ModuleHooks().QueryDevState(reinterpret_cast<long>(device), QX_DEVSTATE_TALK_ECTYPE,
+                                                reinterpret_cast<char*>(&list), sizeof list, &returned,
+                                                kFormatListWait) < 0)
         return 0;
     if (list.nSupportNum <= 0) return static_cast<int>(kNoTalkFormat);
     const int count = list.nSupportNum < 64 ? list.nSupportNum : 64;
@@ -207,12 +205,11 @@ void CTalk::failTalk(st_Talk_Info* info, int talkMode)
 
 bool CTalk::hasOneWaySpeak(afk_device_s* device)
 {
-    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
-    if (!config) return false;
     uint32_t masks[kFunctionMasks] = {};
     int returned = 0;
-    return config->GetDevFunctionInfo(device, kFunctionList, reinterpret_cast<char*>(masks), sizeof masks, &returned,
-                                      kFunctionListWait) >= 0 &&
+    return m_pManager->ModuleHooks().GetDevFunctionInfo(reinterpret_cast<long>(device), kFunctionList,
+                                                        reinterpret_cast<char*>(masks), sizeof masks, &returned,
+                                                        kFunctionListWait) >= 0 &&
            returned > 0 && (masks[kDynamicMultiConnecting] & kTalkSnd) != 0;
 }
 

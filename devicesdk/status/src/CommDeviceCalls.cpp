@@ -10,7 +10,7 @@
 
 #include "CallChecks.h"
 #include "Platform/SdkLog.h"
-#include "control/CommDeviceCalls.h"
+#include "manager/CommDeviceCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
 #include "manager/ResponseItem.h"

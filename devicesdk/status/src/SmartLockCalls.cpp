@@ -5,7 +5,7 @@
 
 #include "CallChecks.h"
 
-#include "control/SmartLockCalls.h"
+#include "manager/SmartLockCalls.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/SmartLockRequests.h"

@@ -11,7 +11,7 @@
 
 #include "CallChecks.h"
 #include "configex/VideoInCapsQuery.h"
-#include "control/StatusControlCalls.h"
+#include "manager/StatusControlCalls.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"

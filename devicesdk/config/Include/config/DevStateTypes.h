@@ -12,9 +12,9 @@ struct tagNET_MULTIPLAYBACK_SPLIT_CAP {
     int nModeNumber;
 };
 
-// State types answered here.
+// State types answered here (type 9, the talk formats, stands with its
+// records).
 enum : int {
-    QX_DEVSTATE_TALK_ECTYPE = 9,
     QX_DEVSTATE_PICINPIC_CHN = 70,
     QX_DEVSTATE_DEV_CHN_COUNT = 82,
     QX_DEVSTATE_MULTIPLAYBACK_SPLIT_CAP = 90,

@@ -9,7 +9,7 @@
 
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/qxmutex.h"
-#include "control/StatusControlCalls.h"
+#include "manager/StatusControlCalls.h"
 #include "manager/ManagerModule.h"
 
 class CManager;
@@ -159,7 +159,7 @@ public:
     int CloseChannelOfDevice(afk_device_s* device) override;
 
     // A smart lock's user name and its users' registration records (see
-    // control/SmartLockCalls.h).
+    // manager/SmartLockCalls.h).
     int SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
     int GetSmartLockRegisterInfo(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime);
     // The serial devices behind the ports (records of the status family):

@@ -21,6 +21,7 @@ struct QXDEV_TALKFORMAT_LIST {
     char reserved[64];
 };
 static_assert(sizeof(QXDEV_TALKFORMAT_LIST) == 4932, "the answer of state type 9");
+enum : int { QX_DEVSTATE_TALK_ECTYPE = 9 };
 
 struct tagQX_POWER_INFO {
     uint32_t dwSize;

@@ -38,6 +38,9 @@ struct ManagerModuleHooks {
     int (*QueryAttribute)(long device, int* alarmInputs, int* alarmOutputs, int waitMs);
     int (*QuerySystemInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
     int (*GetDevFunctionInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
+    // A device-state query by type (the talk formats of type 9, the record
+    // ranges of type 22); negative on failure.
+    int (*QueryDevState)(long device, int type, char* buffer, int size, int* length, int waitMs);
 
     // Typed configuration: one JSON configuration request (its packet
     // sequence `sequence`) and its answer; 0 or an SDK error code.
@@ -52,6 +55,10 @@ struct ManagerModuleHooks {
     // An object instance made by its factory method (for example
     // "netApp.factory.instance"); 0 when none was made.
     unsigned int (*GetInstance)(CManager& manager, long device, const char* factory, int channel, int waitMs);
+    // A capability query by method name (for example "system.listService"),
+    // the device's whole reply into `reply`; negative on failure.
+    int (*GetDevFunctionInfoByName)(CManager& manager, long device, const char* method, int channel, char* reply,
+                                    unsigned int replySize, int waitMs);
     // One JSON-RPC text through the web transmit, its reply into `reply`
     // (terminated); the transmit's result, negative on failure.
     int (*TransmitInfoForWeb)(CManager& manager, long device, const char* request, unsigned int requestSize,

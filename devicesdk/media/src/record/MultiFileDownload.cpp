@@ -24,7 +24,6 @@
 #include "manager/TransferSessions.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/MultiFileDownload.h"
-#include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -289,9 +288,8 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     const int session = sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(kNotBuilt);
     if (session < 0) return fail(static_cast<unsigned int>(session));
 
-    auto* newConfig = dynamic_cast<CDevNewConfig*>(m_pManager->Module(ModuleSlot::DevNewConfig));
-    char create[] = "mediaFileReader.factory.create";
-    const uint32_t objectId = newConfig ? newConfig->GetInstance(lLoginID, create, -1, nWaitTime) : 0;
+    const uint32_t objectId =
+        m_pManager->ModuleHooks().GetInstance(*m_pManager, lLoginID, "mediaFileReader.factory.create", -1, nWaitTime);
     if (objectId == 0) return fail(kNoObject);
 
     std::unique_ptr<MultiFileDownload> d(new (std::nothrow) MultiFileDownload);

@@ -7,7 +7,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 
 #include "RecordInternal.h"
-#include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "manager/TransferSessions.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
@@ -45,11 +44,9 @@ FunctionInfo ReadFunctionInfo(CManager& manager, afk_device_s* device, int waitM
     FunctionInfo info = CachedFunctionInfo(device);
     const bool known = std::any_of(std::begin(info.block), std::end(info.block), [](unsigned char b) { return b; });
     if (known) return info;
-    auto* config = dynamic_cast<CDevConfig*>(manager.Module(ModuleSlot::DevConfig));
     int returned = 0;
-    if (config &&
-        config->GetDevFunctionInfo(device, 26, reinterpret_cast<char*>(info.block), kAbilityBytes, &returned,
-                                   waitMs) >= 0 &&
+    if (manager.ModuleHooks().GetDevFunctionInfo(reinterpret_cast<long>(device), 26, reinterpret_cast<char*>(info.block),
+                                                 kAbilityBytes, &returned, waitMs) >= 0 &&
         returned > 0)
         device->set_info(device, 59, info.block);
     return info;

@@ -12,7 +12,6 @@
 
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
-#include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "media/record/FileOPerate.h"
@@ -441,10 +440,9 @@ int CSearchRecordAndPlayBack::SearchRecordProtocol(long lLoginID)
     }
     const int cached = DeviceInt(device, 3);
     if (cached != -1) return cached == 3 ? 1 : 0;
-    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
     char answer[4] = {};
     int returned = 0;
-    if (!config || config->QuerySystemInfo(device, 25, answer, sizeof answer, &returned, 3000) < 0) return 0;
+    if (m_pManager->ModuleHooks().QuerySystemInfo(lLoginID, 25, answer, sizeof answer, &returned, 3000) < 0) return 0;
     int value = returned == 4 && answer[0] == 1 ? 3 : 0;
     device->set_info(device, 3, &value);
     return value == 3 ? 1 : 0;
@@ -521,10 +519,10 @@ int CSearchRecordAndPlayBack::QueryFurthestRecordTime(long lLoginID, int nRecord
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const bool extension = pFurthrestTime->pFurthestTimeEx &&
                            pFurthrestTime->nBufLen >= static_cast<uint32_t>(channels) * sizeof(NET_TIME);
-    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
     char state[176] = {};
     int returned = 0;
-    if (!config || config->QueryDevState(device, 22, state, sizeof state, &returned, nWaitTime) < 0 ||
+    if (m_pManager->ModuleHooks().QueryDevState(reinterpret_cast<long>(device), 22, state, sizeof state, &returned,
+                                                nWaitTime) < 0 ||
         returned != static_cast<int>(sizeof state))
         return 0;
     NET_TIME range[2];
