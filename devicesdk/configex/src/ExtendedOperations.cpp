@@ -99,10 +99,8 @@ private:
         to.bTitleAttribute = from["TitleAttribute"].isBool() && from["TitleAttribute"].asBool();
         const Json& position = from["Postion"];
         if (position.isArray()) {
-            // The device lists the second and third values the other way round.
-            to.nPosition[0] = intOf(position.subscript(0));
-            to.nPosition[2] = intOf(position.subscript(1));
-            to.nPosition[1] = intOf(position.subscript(2));
+            // Read in the order the set request writes, so a point set and read back keeps its position.
+            for (unsigned int v = 0; v < 3; ++v) to.nPosition[v] = intOf(position.subscript(v));
         }
         const Json& point = from["Point"];
         if (point.isArray()) {

@@ -3,7 +3,11 @@
 // structures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
@@ -30,7 +34,7 @@ TEST_F(Operations, ViewRangeOfAnUnsizedInputSendsZeros)
     EXPECT_EQ(static_cast<int>(0x80000007), config.SetViewRangeByObject(login(), nullptr, &out, 5000));
 }
 
-TEST_F(Operations, ScenicSpotPointsAtMost256WithTheirPositionsReordered)
+TEST_F(Operations, ScenicSpotPointsAtMost256WithTheirPositionsInOrder)
 {
     ASSERT_NE(nullptr, logged.device);
     std::string points;
@@ -49,7 +53,7 @@ TEST_F(Operations, ScenicSpotPointsAtMost256WithTheirPositionsReordered)
     const NET_SCENICSPOT_POINT_INFO& last = out->stuPointInfos[255];
     EXPECT_EQ(255, last.nIndex);
     EXPECT_TRUE(last.bEnable);
-    EXPECT_EQ((std::vector<int>{10, 30, 20}), (std::vector<int>{last.nPosition[0], last.nPosition[1], last.nPosition[2]}));
+    EXPECT_EQ((std::vector<int>{10, 20, 30}), (std::vector<int>{last.nPosition[0], last.nPosition[1], last.nPosition[2]}));
     EXPECT_STREQ("gate", last.szTitleName);
     EXPECT_EQ(2, last.byTitleType);
     in.dwSize = 0;
@@ -80,6 +84,51 @@ TEST_F(Operations, ScenicSpotPointIsSentInOrder)
         "{\"method\":\"ScenicSpot.setPointInfo\",\"params\":{\"channel\":2,\"Index\":7,\"Enable\":true,"
         "\"TitleAttribute\":false,\"Postion\":[10,20,30],\"Point\":[4,5],\"TitleName\":\"north gate\",\"TitleType\":1}}"))
         << sentText("ScenicSpot.setPointInfo");
+}
+
+// The device lists a point as it was set: jq turns the set request into the
+// listing's reply, and the point read back is the point written.
+TEST_F(Operations, ScenicSpotPointReadBackIsThePointSet)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("ScenicSpot.setPointInfo", "{\"result\":true}");
+    device.start();
+    tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO set{};
+    set.dwSize = sizeof set;
+    set.nChannel = 1;
+    set.nIndex = 9;
+    set.bEnable = true;
+    set.nPosition[0] = 1800;
+    set.nPosition[1] = -450;
+    set.nPosition[2] = 64;
+    set.nPoint[0] = 100;
+    set.nPoint[1] = 200;
+    strcpy(set.szTitleName, "tower");
+    set.byTitleType = 3;
+    tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO setOut{sizeof setOut};
+    ASSERT_EQ(0, config.ScenicSpotSetPointInfo(login(), &set, &setOut, 5000));
+    const std::string sent = devsdktest::writeTempFile(sentText("ScenicSpot.setPointInfo"));
+    bool made = false;
+    const std::string listing = devsdktest::runCommand(
+        "jq -c '{result: true, params: {total: 1, PonitInfos: [.params | del(.channel)]}}' " + sent, made);
+    std::remove(sent.c_str());
+    ASSERT_TRUE(made) << listing;
+    ASSERT_TRUE(devsdktest::jqHolds(listing, ".params.PonitInfos[0].Postion == [1800, -450, 64]")) << listing;
+    device.answerJson("ScenicSpot.getPointInfos", listing);
+
+    tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO get{sizeof get, 1, 0, 8};
+    auto points = std::make_unique<tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO>();
+    points->dwSize = sizeof *points;
+    ASSERT_EQ(0, config.ScenicSpotGetPointInfos(login(), &get, points.get(), 5000));
+    ASSERT_EQ(1, points->nRetNum);
+    const NET_SCENICSPOT_POINT_INFO& got = points->stuPointInfos[0];
+    EXPECT_EQ(9, got.nIndex);
+    EXPECT_TRUE(got.bEnable);
+    EXPECT_FALSE(got.bTitleAttribute);
+    EXPECT_EQ((std::vector<int>{1800, -450, 64}), (std::vector<int>{got.nPosition[0], got.nPosition[1], got.nPosition[2]}));
+    EXPECT_EQ((std::vector<int>{100, 200}), (std::vector<int>{got.nPoint[0], got.nPoint[1]}));
+    EXPECT_STREQ("tower", got.szTitleName);
+    EXPECT_EQ(3, got.byTitleType);
 }
 
 TEST_F(Operations, CapabilitiesAreWrittenEvenWhenTheCallFails)
