@@ -18,6 +18,7 @@
 #include "codec/RecordConfig.h"
 #include "codec/RemoteDevice.h"
 #include "codec/VideoColorWidget.h"
+#include "rpc/ImageSizes.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyRecordStructures.h"
 
@@ -78,6 +79,18 @@ void toOverlay(const Overlay& from, QX_ENCODE_WIDGET& to)
     to.bEncodeBlend = lowByte(from.bEncodeBlend);
 }
 
+// The image-size code of a stream's resolution. The library's encode record
+// names no video standard, and each size of the standard-dependent codes is
+// listed in one standard only, so both are tried. A size not listed keeps
+// the cleared record's 0.
+uint8_t imageSizeOf(int width, int height)
+{
+    int code = -1;
+    Video_WHTo_ImageSize(code, 0, width, height);
+    if (code < 0) Video_WHTo_ImageSize(code, 1, width, height);
+    return code < 0 ? 0 : static_cast<uint8_t>(code);
+}
+
 // One stream format of the codec as the legacy 24-byte stream options.
 void toStreamOptions(const tagCFG_VIDEOENC_OPT& from, QX_VIDEOENC_OPT& to)
 {
@@ -86,6 +99,7 @@ void toStreamOptions(const tagCFG_VIDEOENC_OPT& from, QX_VIDEOENC_OPT& to)
     to.byBitRateControl = clampByte(from.emBitRateControl);
     to.byFramesPerSec = clampByte(static_cast<long>(from.fFrameRate));
     to.byEncodeMode = clampByte(from.emCompression);
+    to.byImageSize = imageSizeOf(from.nWidth, from.nHeight);
     to.byImageQlty = clampByte(from.nImageQuality);
     to.wLimitStream = static_cast<uint16_t>(std::min(0xffffL, std::max(0L, static_cast<long>(from.nBitRate))));
     to.byAudioEnable = from.bAudioEnable ? 1 : 0;

@@ -202,6 +202,40 @@ TEST_F(AVBridgeLegacyConfig, ChannelRecordsFromColoursStreamsAndOverlays)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// Each stream's resolution becomes the legacy image-size code, found in
+// either video standard; a size the code table does not list, or none,
+// leaves the cleared 0.
+TEST_F(AVBridgeLegacyConfig, StreamResolutionsAsImageSizeCodes)
+{
+    struct Case {
+        const char* size; // the "Video" members of the main stream
+        int code;
+    } cases[] = {{R"("Width":704,"Height":576)", 0},    {R"("Width":352,"Height":480)", 1},
+                 {R"("Width":176,"Height":120)", 4},    {R"("Width":1920,"Height":1080)", 18},
+                 {R"("Width":2432,"Height":2050)", 23}, {R"("Width":960,"Height":480)", 28},
+                 {R"("Width":960,"Height":576)", 28},   {R"("Width":160,"Height":90)", 32},
+                 {R"("Width":3840,"Height":2160)", 0},  {R"("Width":704)", 0},
+                 {"", 0}};
+    std::string encodes;
+    for (const Case& c : cases)
+        encodes += std::string(encodes.empty() ? "[" : ",") + R"({"MainFormat":[{"Video":{)" + c.size +
+                   R"(}}],"ExtraFormat":[{"Video":{"Width":352,"Height":288}}]})";
+    answer({{"VideoColor", reply("[]")},
+            {"Encode", R"({"channel":-1,"result":true,"params":{"table":)" + encodes + "]}}"},
+            {"VideoWidget", reply("[]")}});
+
+    const size_t channels = sizeof cases / sizeof cases[0];
+    std::vector<char> buffer(channels * sizeof(QXDEV_CHANNEL_CFG));
+    ASSERT_EQ(read(3, buffer), 1);
+    ASSERT_EQ(returned, channels * 408);
+    const auto* records = reinterpret_cast<const QXDEV_CHANNEL_CFG*>(buffer.data());
+    for (size_t i = 0; i < channels; ++i) {
+        EXPECT_EQ(records[i].stMainVideoEncOpt[0].byImageSize, cases[i].code) << cases[i].size;
+        EXPECT_EQ(records[i].stAssiVideoEncOpt[0].byImageSize, 3) << cases[i].size; // CIF
+    }
+    EXPECT_EQ(control.badSizes, 0);
+}
+
 // The decoder's remote channels joined with the remote devices they name;
 // only the first 32 devices are searched.
 TEST_F(AVBridgeLegacyConfig, RemoteChannelsJoinTheirDevices)

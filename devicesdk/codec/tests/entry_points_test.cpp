@@ -103,7 +103,7 @@ TEST(CodecEntryPoints, TablesHoldEveryNameOnceWithoutRegardToCase)
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
-TEST(CodecEntryPoints, RowsOfCodecsNotInThisBuildAnswerZero)
+TEST(CodecEntryPoints, RowsWithoutConvertersAnswerZero)
 {
     std::vector<uint64_t> out(8192, 0);
     std::string text = codectest::reply(R"({"Enable":true})");

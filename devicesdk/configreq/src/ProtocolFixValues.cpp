@@ -5,6 +5,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "configreq/ReqConfigProtocolFix.h"
+#include "rpc/ImageSizes.h"
 #include "FixTables.h"
 #include "Utils/LegacyConfigStrings.h"
 
@@ -25,23 +26,6 @@ const char* const kWhiteBalance[] = {"Disable", "Auto", "Custom", "Sunny", "Clou
                                      "HighColorTemperature", "LowColorTemperature", "AutoColorTemperature",
                                      "CustomColorTemperature"};
 const char* const kSignalFormat[] = {"Inside", "BT656", "720p", "1080p", "1080i", "1080sF"};
-
-struct ImageSize {
-    int width;
-    int height;
-    int ntscHeight; // 0: the same in both standards
-};
-// Indexes 0 to 4 and 28 depend on the standard.
-const ImageSize kImageSizes[] = {
-    {704, 576, 480},   {352, 576, 480},   {704, 288, 240},   {352, 288, 240},   {176, 144, 120},
-    {640, 480, 0},     {320, 240, 0},     {480, 480, 0},     {160, 128, 0},     {800, 592, 0},
-    {1024, 768, 0},    {1280, 800, 0},    {1280, 1024, 0},   {1600, 1024, 0},   {1600, 1200, 0},
-    {1920, 1200, 0},   {240, 192, 0},     {1280, 720, 0},    {1920, 1080, 0},   {1280, 960, 0},
-    {1872, 1408, 0},   {3744, 1408, 0},   {2048, 1536, 0},   {2432, 2050, 0},   {1216, 1024, 0},
-    {1408, 1024, 0},   {3296, 2472, 0},   {2560, 1920, 0},   {960, 576, 480},   {960, 720, 0},
-    {640, 360, 0},     {320, 180, 0},     {160, 90, 0},
-};
-const int kStandardRow28 = 28;
 
 // Record-type mask: legacy bit -> table bit.
 const struct {
@@ -94,32 +78,15 @@ int CReqConfigProtocolFix::Video_BitRateControl(const std::string& text)
     return fix::indexOf(kBitRate, 2, text, false);
 }
 
+// The image-size table is the one the binary records share.
 void CReqConfigProtocolFix::Video_WHTo_ImageSize(int& size, int standard, int width, int height)
 {
-    for (int i = 0; i < static_cast<int>(sizeof kImageSizes / sizeof kImageSizes[0]); ++i) {
-        const ImageSize& row = kImageSizes[i];
-        if (row.ntscHeight == 0) {
-            if (row.width == width && row.height == height) {
-                size = i;
-                return;
-            }
-            continue;
-        }
-        if ((standard != 0 && standard != 1) || row.width != width) continue;
-        if (height == (standard == 0 ? row.height : row.ntscHeight)) {
-            size = i;
-            return;
-        }
-    }
+    ::Video_WHTo_ImageSize(size, standard, width, height);
 }
 
 void CReqConfigProtocolFix::Video_ImageSize_ToWH(int size, int standard, int& width, int& height)
 {
-    if (size < 0 || size >= static_cast<int>(sizeof kImageSizes / sizeof kImageSizes[0])) return;
-    const ImageSize& row = kImageSizes[size];
-    width = row.width;
-    // Going from the index, the wide D1 size keeps its PAL height.
-    height = standard != 0 && row.ntscHeight && size != kStandardRow28 ? row.ntscHeight : row.height;
+    ::Video_ImageSize_ToWH(size, standard, width, height);
 }
 
 std::string CReqConfigProtocolFix::Audio_Compression(int code)

@@ -1,9 +1,9 @@
 // Image-size codes and resolution names, with the rows where they disagree.
 #include <gtest/gtest.h>
 
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 
-TEST(DevNewConfigImageSizes, CodesToSizesByStandard)
+TEST(DevSdkImageSizes, CodesToSizesByStandard)
 {
     struct Case {
         int code, standard, width, height;
@@ -18,7 +18,7 @@ TEST(DevNewConfigImageSizes, CodesToSizesByStandard)
     }
 }
 
-TEST(DevNewConfigImageSizes, SizesToCodes)
+TEST(DevSdkImageSizes, SizesToCodes)
 {
     struct Case {
         int standard, width, height, code;
@@ -32,7 +32,7 @@ TEST(DevNewConfigImageSizes, SizesToCodes)
     }
 }
 
-TEST(DevNewConfigImageSizes, ResolutionNames)
+TEST(DevSdkImageSizes, ResolutionNames)
 {
     struct Case {
         const char* name;

@@ -1,6 +1,6 @@
 // Image-size codes: the sizes the binary records mean and the names devices
 // give them.
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 
 #include <strings.h>
 
