@@ -72,6 +72,8 @@
 #include "rpc/PoliceTerminalSerializers.h"
 #include "rpc/DeviceIdentitySerializers.h"
 #include "rpc/NetworkServiceSerializers.h"
+#include "rpc/VideoTalkHomeConfig.h"
+#include "rpc/CustomAudioConfig.h"
 #include "codec/DevGeneral.h"
 #include "codec/TrafficPeripherals.h"
 #include "codec/VehiclePeripherals.h"
@@ -90,7 +92,7 @@ constexpr Presence PackOnly = Presence::PackOnly;
 
 // Configurations with a parser and packer of their own, in the parse table's
 // order (the pack table differs in order only, which changes no lookup).
-const HandlerRow kHandlers[] = {
+constexpr HandlerRow kHandlers[] = {
     {"Encode", Both, Encode_Common_Parse, Encode_Common_Packet}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm", Both, Alarm_Input_Parse, Alarm_Input_Packet}, {"NetAlarm", Both, Alarm_Net_Parse, Alarm_Net_Packet}, {"MotionDetect", Both, Alarm_Motion_Ex_Parse, Alarm_Motion_Ex_Packet}, {"LossDetect", Both, Alarm_Lost_Parse, Alarm_Lost_Packet}, {"BlindDetect", Both, Alarm_Blind_Parse, Alarm_Blind_Packet},
     {"StorageNotExist", Both, Alarm_NoDisk_Parse, Alarm_NoDisk_Packet}, {"StorageFailure", Both, Alarm_StorageError_Parse, Alarm_StorageError_Packet}, {"StorageLowSpace", Both, Alarm_NoDiskSpace_Parse, Alarm_NoDiskSpace_Packet}, {"NetAbort", Both, Alarm_NetAbort_Parse, Alarm_NetAbort_Packet}, {"IPConflict", Both, Alarm_IPConflict_Parse, Alarm_IPConflict_Packet}, {"SnapInfo", Both, Encode_SnapCap_Parse, Encode_SnapCap_Packet}, {"Ptz", Both, Comm_PTZ_Parse, Comm_PTZ_Packet},
     {"PtzAutoMovement", Both, PTZ_AUTO_MOVE_Parse, PTZ_AUTO_MOVE_Packet}, {"WaterMark", Both, Encode_WaterMark_Parse, Encode_WaterMark_Packet}, {"VideoAnalyseGlobal", Both, VideoAnalyse_Global_Parse, VideoAnalyse_Global_Packet}, {"VideoAnalyseModule", Both, VideoAnalyse_Module_Parse, VideoAnalyse_Module_Packet}, {"VideoAnalyseRule", Both, VideoAnalyse_Rule_Parse, VideoAnalyse_Rule_Packet},
@@ -165,15 +167,15 @@ constexpr bool N = false;
 
 // Configurations of the generic codec: element dimension, array allowed,
 // zero first (parse); array mode, force array (pack).
-const GenericRow kGenerics[] = {
+constexpr GenericRow kGenerics[] = {
     {"ThermographyOptions", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_THERMOGRAPHY_INFO)},
     {"ThermometryRule", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_RADIOMETRY_RULE_INFO)},
     {"TemperatureStatistics", 1, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TEMP_STATISTICS_INFO)},
     {"HeatImagingThermometry", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_THERMOMETRY_INFO)},
     {"TrafficSnapMosaic", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO)},
     {"SceneSnapShotWithRule", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_SCENE_SNAPSHOT_RULE_INFO)},
-    {"TSPoint", 1, N, Y, N, N},
-    {"VTHNumberInfo", 1, N, Y, N, N},
+    {"TSPoint", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_TSPOINT_INFO)},
+    {"VTHNumberInfo", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_VTH_NUMBER_INFO)},
     {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},
     {"VTOBasicInfo", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_BASIC_INFO)},
     {"ShortcutCall", 1, N, N, N, N, Both, SERIALIZED(tagCFG_SHORTCUT_CALL_INFO)},
@@ -181,7 +183,7 @@ const GenericRow kGenerics[] = {
     {"ParkingSpaceAccessFilter", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO)},
     {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},
     {"ParkingSpaceLightGroup", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL)},
-    {"CustomAudio", 0, N, N, N, N},
+    {"CustomAudio", 0, N, N, N, N, Both, SERIALIZED(tagCFG_CUSTOM_AUDIO)},
     {"VelkorRadar", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_VELKOR_RADAR)},
     {"LightingSchedule", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LIGHTINGSCHEDULE_INFO)},
     {"AroudWifiSearch", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_WIFI_SEARCH_INFO)},
@@ -232,6 +234,25 @@ const GenericRow kGenerics[] = {
 
 #undef SERIALIZED
 #undef PARSED
+
+// Every row holds the converters its presence offers, so the entry points
+// call them without looking.
+template <class Row, size_t N, class Holds>
+constexpr bool everyRow(const Row (&rows)[N], Holds holds)
+{
+    for (const Row& row : rows)
+        if (!holds(row)) return false;
+    return true;
+}
+static_assert(everyRow(kHandlers, [](const HandlerRow& row) {
+                  return (row.presence == PackOnly || row.parse) && (row.presence == ParseOnly || row.pack);
+              }),
+              "a handler row without the parser or packer its presence offers");
+static_assert(everyRow(kGenerics, [](const GenericRow& row) {
+                  return row.presence != PackOnly && row.deserializer && row.elementSize > 0 &&
+                         (row.presence == ParseOnly) == !row.serializer;
+              }),
+              "a generic row without the converters its presence offers");
 
 // Both names upper-cased character by character, then compared byte by byte.
 bool sameName(const char* a, const char* b)

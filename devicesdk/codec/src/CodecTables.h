@@ -1,9 +1,9 @@
 // The name tables behind CLIENT_ParseData and CLIENT_PacketData. A handler
 // row names its own parser and packer (a parse-only row has no packer, a
 // pack-only row no parser); a generic row the structure the generic codec
-// converts, with its flags. A generic row whose structure's converters live
-// in a family above the codec, which the codec may not include, has null
-// pointers and answers 0.
+// converts, with its flags and converters (a parse-only row has no
+// serializer). The tables check at compile time that no row lacks what its
+// presence offers.
 #pragma once
 
 #include "codec/GenericCodec.h"

@@ -9,11 +9,10 @@ int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer,
 {
     if (!szCommand || !szInBuffer || !lpOutBuffer || dwOutBufferSize == 0) return 0;
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
-        if (row->presence == Presence::PackOnly || !row->parse) return 0;
+        if (row->presence == Presence::PackOnly) return 0;
         return row->parse(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen);
     }
     if (const GenericRow* row = codectables::findGeneric(szCommand)) {
-        if (!row->deserializer) return 0;
         return CommonCfgParse_imp(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen, row->deserializer,
                                   row->elementSize, row->elementDimension, row->arrayAllowed, row->zeroFirst,
                                   row->member);
@@ -26,11 +25,11 @@ int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwIn
 {
     if (!szCommand || !lpInBuffer || !szOutBuffer || dwOutBufferSize == 0) return 0;
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
-        if (row->presence == Presence::ParseOnly || !row->pack) return 0;
+        if (row->presence == Presence::ParseOnly) return 0;
         return row->pack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize);
     }
     if (const GenericRow* row = codectables::findGeneric(szCommand)) {
-        if (row->presence == Presence::ParseOnly || !row->serializer) return 0;
+        if (row->presence == Presence::ParseOnly) return 0;
         return CommonCfgPacket_imp(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, row->serializer,
                                    row->elementSize, row->elementDimension, row->arrayMode, row->forceArray);
     }

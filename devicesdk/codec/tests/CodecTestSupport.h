@@ -56,6 +56,14 @@ inline bool jqAccepts(const std::string& text)
     return status == 0;
 }
 
+// True when jq's filter holds for the text (`jq -e` exits 0).
+inline bool jqHolds(const std::string& text, const std::string& filter)
+{
+    int status = -1;
+    runTool("jq -e '" + filter + "' > /dev/null 2>&1", text, &status);
+    return status == 0;
+}
+
 // The text as Python's json module reads and writes it again (compact, keys
 // in their order; empty when it refuses the text): a reply written by
 // another JSON library.

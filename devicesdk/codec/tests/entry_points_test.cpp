@@ -103,14 +103,20 @@ TEST(CodecEntryPoints, TablesHoldEveryNameOnceWithoutRegardToCase)
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
-TEST(CodecEntryPoints, RowsWithoutConvertersAnswerZero)
+TEST(CodecEntryPoints, UnknownNamesWriteNothing)
 {
-    std::vector<uint64_t> out(8192, 0);
+    std::vector<unsigned char> out(512, 0xab);
     std::string text = codectest::reply(R"({"Enable":true})");
-    for (const char* name : {"TSPoint", "VTHNumberInfo"})
-        EXPECT_EQ(CLIENT_ParseData(name, &text[0], out.data(), 65536, nullptr), 0) << name;
+    unsigned int retLen = 7;
     char packed[256];
-    EXPECT_EQ(CLIENT_PacketData("CustomAudio", out.data(), 65536, packed, sizeof packed), 0);
+    memset(packed, 'x', sizeof packed);
+    for (const char* name : {"NoSuchConfig", "TSPoints", ""}) {
+        EXPECT_EQ(CLIENT_ParseData(name, &text[0], out.data(), 512, &retLen), 0) << name;
+        EXPECT_EQ(CLIENT_PacketData(name, out.data(), 512, packed, sizeof packed), 0) << name;
+    }
+    EXPECT_EQ(retLen, 7u);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0xab), 512);
+    EXPECT_EQ(std::count(packed, packed + sizeof packed, 'x'), 256);
 }
 
 TEST(CodecEntryPoints, ForwardersCheckTheirArguments)

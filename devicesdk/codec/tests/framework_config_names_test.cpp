@@ -9,6 +9,7 @@
 #include "CodecTestSupport.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/CabinLedSerializers.h"
+#include "rpc/CustomAudioConfig.h"
 #include "rpc/DoorIntercomSerializers.h"
 #include "rpc/PtzConfigSerializers.h"
 #include "rpc/VideoAnalysisSerializers.h"
@@ -18,6 +19,7 @@
 #include "rpc/PoliceTerminalSerializers.h"
 #include "rpc/TrafficRadarSerializers.h"
 #include "rpc/VideoChannelConfigSerializers.h"
+#include "rpc/VideoTalkHomeConfig.h"
 #include "Utils/NameTables.h"
 
 namespace {
@@ -365,4 +367,80 @@ TEST(FrameworkConfigNames, RandomRecordsRoundTrip)
         for (int i = 0; i < police->nIDCount; ++i) r.text(police->szPoliceID[i]);
         expectRoundTrip("PoliceMap", *police);
     }
+}
+
+TEST(FrameworkConfigNames, TouchScreenPointsBothWays)
+{
+    const auto points = parsed<tagCFG_TSPOINT_INFO>(
+        "TSPoint", R"({"Display":[10,20,300,40,50,600],"Screen":[1,2,3,4,4294967295,6]})");
+    EXPECT_EQ(300u, points.stuDisplay[1].nX);
+    EXPECT_EQ(600u, points.stuDisplay[2].nY);
+    EXPECT_EQ(4294967295u, points.stuScreen[2].nX);
+    const std::string text = packed("TSPoint", points);
+    EXPECT_TRUE(codectest::jqHolds(
+        text, R"(.Display == [10,20,300,40,50,600] and .Screen == [1,2,3,4,4294967295,6] and (keys | length) == 2)"))
+        << text;
+
+    // Only six numbers are three points: any other count leaves that member's
+    // points as the zeroed buffer had them, the other member still read.
+    for (const char* display : {"[1,2,3,4,5]", "[1,2,3,4,5,6,7]", "7", "[]"}) {
+        tagCFG_TSPOINT_INFO filled;
+        memset(&filled, 0xff, sizeof filled);
+        const auto read = parsed("TSPoint", std::string(R"({"Display":)") + display + R"(,"Screen":[1,2,3,4,5,6]})",
+                                 filled);
+        EXPECT_EQ(0u, read.stuDisplay[0].nX) << display;
+        EXPECT_EQ(0u, read.stuDisplay[2].nY) << display;
+        EXPECT_EQ(6u, read.stuScreen[2].nY) << display;
+    }
+}
+
+TEST(FrameworkConfigNames, HomeUnitNumbersBothWays)
+{
+    const auto number = parsed<tagCFG_VTH_NUMBER_INFO>(
+        "VTHNumberInfo", R"({"ShortNumber":"9901","MiddleNumber":"1#2#9901","VirtualNumber":"8001","Type":"Sub",)"
+                         R"("MainNumber":"9901","SubNumber":"9901-1","MainDeviceIP":"192.168.1.108",)"
+                         R"("AppType":"Manager","LockState":1,"Username":"admin","Password":"unit-pass"})");
+    EXPECT_STREQ("1#2#9901", number.szMiddleNumber);
+    EXPECT_EQ(2, number.emVthType);
+    EXPECT_STREQ("192.168.1.108", number.szMainDeviceIP);
+    EXPECT_EQ(2, number.emVthAppType);
+    EXPECT_EQ(1, number.nLockState);
+    EXPECT_STREQ("unit-pass", number.szPassword);
+    const std::string text = packed("VTHNumberInfo", number);
+    EXPECT_TRUE(codectest::jqHolds(
+        text, R"(keys == (["ShortNumber","MiddleNumber","VirtualNumber","Type","MainNumber","SubNumber",)"
+              R"("MainDeviceIP","AppType","LockState","Username","Password"] | sort) and .Type == "Sub" and )"
+              R"(.AppType == "Manager" and .LockState == 1 and .SubNumber == "9901-1")"))
+        << text;
+    const auto back = parsed<tagCFG_VTH_NUMBER_INFO>("VTHNumberInfo", text);
+    EXPECT_EQ(0, memcmp(&number, &back, sizeof number));
+
+    // Roles outside 1 and 2 travel as the empty text; names compare exactly.
+    tagCFG_VTH_NUMBER_INFO odd = number;
+    odd.emVthType = 3;
+    odd.emVthAppType = -1;
+    EXPECT_TRUE(codectest::jqHolds(packed("VTHNumberInfo", odd), R"(.Type == "" and .AppType == "")"));
+    const auto lower = parsed<tagCFG_VTH_NUMBER_INFO>("VTHNumberInfo", R"({"Type":"sub","AppType":"Common"})");
+    EXPECT_EQ(0, lower.emVthType);
+    EXPECT_EQ(1, lower.emVthAppType);
+}
+
+TEST(FrameworkConfigNames, CustomAudioBothWaysAndItsWidth)
+{
+    const auto audio = parsed<tagCFG_CUSTOM_AUDIO>("CustomAudio", R"({"PlateNotInDB":"/mnt/audio/unknown_plate.wav"})");
+    EXPECT_STREQ("/mnt/audio/unknown_plate.wav", audio.szPlateNotInDB);
+    EXPECT_TRUE(codectest::jqHolds(packed("CustomAudio", audio), R"(. == {"PlateNotInDB":"/mnt/audio/unknown_plate.wav"})"));
+
+    const std::string longPath(300, 'p');
+    const auto cut = parsed<tagCFG_CUSTOM_AUDIO>("CustomAudio", R"({"PlateNotInDB":")" + longPath + R"("})");
+    EXPECT_EQ(std::string(259, 'p'), cut.szPlateNotInDB);
+    tagCFG_CUSTOM_AUDIO full;
+    memset(full.szPlateNotInDB, 'q', sizeof full.szPlateNotInDB); // no terminator
+    EXPECT_TRUE(codectest::jqHolds(packed("CustomAudio", full), R"(.PlateNotInDB | length == 260)"));
+
+    tagCFG_CUSTOM_AUDIO kept;
+    strcpy(kept.szPlateNotInDB, "old");
+    EXPECT_STREQ("", parsed("CustomAudio", R"({"PlateNotInDB":17})", kept).szPlateNotInDB);
+    // One whole record or nothing: a short input is refused.
+    EXPECT_EQ("<failed>", codectest::pack("CustomAudio", &audio, sizeof audio - 1));
 }

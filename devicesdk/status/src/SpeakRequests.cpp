@@ -171,19 +171,6 @@ bool CReqSpeakUpdateFiles::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
-bool serialize(const tagCFG_CUSTOM_AUDIO& in, DuzADE::Json::Value& value)
-{
-    SetJsonString(value["PlateNotInDB"],
-                  std::string(in.szPlateNotInDB, strnlen(in.szPlateNotInDB, sizeof in.szPlateNotInDB)).c_str(), true);
-    return true;
-}
-
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out)
-{
-    GetJsonString(value["PlateNotInDB"], out.szPlateNotInDB, sizeof out.szPlateNotInDB, true);
-    return true;
-}
-
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
 bool InterfaceParamConvert(const tagNET_IN_START_CHANNEL_INFO* source, tagNET_IN_START_CHANNEL_INFO* destination)

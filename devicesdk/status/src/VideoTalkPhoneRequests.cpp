@@ -18,36 +18,6 @@ namespace {
 const char* const kSubClasses[] = {"SIP", "GSM", "Velkor2"};
 const char* const kCallStates[] = {"",           "Idle",        "Calling",   "Called",
                                    "Ringing",    "Connecting",  "Connecting2", "Disconnect"};
-const char* const kVthTypes[] = {"", "Main", "Sub"};
-const char* const kVthAppTypes[] = {"", "Common", "Manager"};
-
-// The first entry equal to the text, exactly; 0 when none.
-int indexIn(const DuzADE::Json::Value& value, const char* const (&table)[3])
-{
-    const std::string text = jsonread::toText(value);
-    for (int i = 1; i < 3; ++i)
-        if (text == table[i]) return i;
-    return 0;
-}
-
-// Six unsigned numbers x1, y1, x2, y2, x3, y3; any other size leaves the
-// points as they were.
-void getTSPoint(const DuzADE::Json::Value& value, tagCFG_TS_POINT (&points)[3])
-{
-    if (!value.isArray() || value.size() != 6) return;
-    for (int i = 0; i < 3; ++i) {
-        points[i].nX = jsonread::toUInt(value[static_cast<unsigned int>(2 * i)]);
-        points[i].nY = jsonread::toUInt(value[static_cast<unsigned int>(2 * i + 1)]);
-    }
-}
-
-void setTSPoint(DuzADE::Json::Value& value, const tagCFG_TS_POINT (&points)[3])
-{
-    for (int i = 0; i < 3; ++i) {
-        value.subscript(2 * i) = points[i].nX;
-        value.subscript(2 * i + 1) = points[i].nY;
-    }
-}
 
 } // namespace
 
@@ -157,52 +127,6 @@ bool CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
     memset(&m_state, 0, sizeof m_state);
     m_state.dwSize = sizeof m_state;
     return ParseBlockInfo(root["params"]["state"], &m_state);
-}
-
-bool serialize(const tagCFG_TSPOINT_INFO& in, DuzADE::Json::Value& value)
-{
-    setTSPoint(value["Display"], in.stuDisplay);
-    setTSPoint(value["Screen"], in.stuScreen);
-    return true;
-}
-
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_TSPOINT_INFO& out)
-{
-    getTSPoint(value["Display"], out.stuDisplay);
-    getTSPoint(value["Screen"], out.stuScreen);
-    return true;
-}
-
-bool serialize(const tagCFG_VTH_NUMBER_INFO& in, DuzADE::Json::Value& value)
-{
-    writeText(value["ShortNumber"], in.szShortNumber);
-    writeText(value["MiddleNumber"], in.szMiddleNumber);
-    writeText(value["VirtualNumber"], in.szVirtualNumber);
-    value["Type"] = in.emVthType == 1 || in.emVthType == 2 ? kVthTypes[in.emVthType] : "";
-    writeText(value["MainNumber"], in.szMainNumber);
-    writeText(value["SubNumber"], in.szSubNumber);
-    writeText(value["MainDeviceIP"], in.szMainDeviceIP);
-    value["AppType"] = in.emVthAppType == 1 || in.emVthAppType == 2 ? kVthAppTypes[in.emVthAppType] : "";
-    value["LockState"] = in.nLockState;
-    writeText(value["Username"], in.szUsername);
-    writeText(value["Password"], in.szPassword);
-    return true;
-}
-
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTH_NUMBER_INFO& out)
-{
-    readText(value["ShortNumber"], out.szShortNumber);
-    readText(value["MiddleNumber"], out.szMiddleNumber);
-    readText(value["VirtualNumber"], out.szVirtualNumber);
-    out.emVthType = indexIn(value["Type"], kVthTypes);
-    readText(value["MainNumber"], out.szMainNumber);
-    readText(value["SubNumber"], out.szSubNumber);
-    readText(value["MainDeviceIP"], out.szMainDeviceIP);
-    out.emVthAppType = indexIn(value["AppType"], kVthAppTypes);
-    out.nLockState = jsonread::toInt(value["LockState"]);
-    readText(value["Username"], out.szUsername);
-    readText(value["Password"], out.szPassword);
-    return true;
 }
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)

@@ -1,8 +1,8 @@
 // Requests of a device's "speak" service: the talk channel the client
 // streams audio over, playing the device's own audio files (by path or by a
-// phrase list) and the upkeep of its file set; and the "CustomAudio"
-// configuration pair. Playing a file to chosen outputs ("speak.selectPlay")
-// is the record module's own request.
+// phrase list) and the upkeep of its file set, with the "CustomAudio"
+// configuration from below. Playing a file to chosen outputs
+// ("speak.selectPlay") is the record module's own request.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "rpc/CustomAudioConfig.h"
 #include "status/InstanceRequest.h"
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
@@ -59,11 +60,6 @@ struct tagNET_CTRL_UPDATE_FILES {
     // At most 32 are sent.
     int nFileCount;
     tagNET_SPEAK_FILE_INFO stuFiles[32];
-};
-
-// The "CustomAudio" configuration.
-struct tagCFG_CUSTOM_AUDIO {
-    char szPlateNotInDB[260];
 };
 
 // The compression names of the talk channel's audio, by index; 0 when a
@@ -176,9 +172,6 @@ protected:
 private:
     tagNET_CTRL_UPDATE_FILES m_in{};
 };
-
-bool serialize(const tagCFG_CUSTOM_AUDIO& in, DuzADE::Json::Value& value);
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out);
 
 // The size-versioned copies.
 bool InterfaceParamConvert(const tagNET_IN_START_CHANNEL_INFO* source, tagNET_IN_START_CHANNEL_INFO* destination);

@@ -1,13 +1,14 @@
 // Requests of a video-intercom device's "VideoTalkPhone" service: a call's
 // state, hanging up, answering a divert offer, and the call-state
-// subscription with its "client.notifyCallState" pushes; and the
-// "TSPoint" and "VTHNumberInfo" configuration pairs.
+// subscription with its "client.notifyCallState" pushes. The home unit's
+// "TSPoint" and "VTHNumberInfo" configurations come along from below.
 #pragma once
 
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "rpc/VideoTalkHomeConfig.h"
 #include "rpc/VideoTalkPhoneTypes.h"
 #include "status/InstanceRequest.h"
 
@@ -47,34 +48,6 @@ struct tagNET_CTRL_VTP_DIVERTACK {
     const char* pszCallID;
     // 1 answers "Busy".
     int nBusy;
-};
-
-struct tagCFG_TS_POINT {
-    uint32_t nX;
-    uint32_t nY;
-};
-
-// "TSPoint": three display points and the screen points matching them.
-struct tagCFG_TSPOINT_INFO {
-    tagCFG_TS_POINT stuDisplay[3];
-    tagCFG_TS_POINT stuScreen[3];
-};
-
-// "VTHNumberInfo": the home unit's numbers and role.
-struct tagCFG_VTH_NUMBER_INFO {
-    char szShortNumber[32];
-    char szMiddleNumber[32];
-    char szVirtualNumber[32];
-    // 1 "Main", 2 "Sub".
-    int emVthType;
-    char szMainNumber[32];
-    char szSubNumber[32];
-    char szMainDeviceIP[64];
-    // 1 "Common", 2 "Manager".
-    int emVthAppType;
-    int nLockState;
-    char szUsername[64];
-    char szPassword[64];
 };
 
 class CReqVTPInstance : public CReqServiceInstance {
@@ -165,11 +138,6 @@ protected:
 private:
     tagNET_VTP_CALL_STATE_INFO m_state{};
 };
-
-bool serialize(const tagCFG_TSPOINT_INFO& in, DuzADE::Json::Value& value);
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_TSPOINT_INFO& out);
-bool serialize(const tagCFG_VTH_NUMBER_INFO& in, DuzADE::Json::Value& value);
-bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTH_NUMBER_INFO& out);
 
 bool InterfaceParamConvert(const tagNET_GET_VTP_CALLSTATE* source, tagNET_GET_VTP_CALLSTATE* destination);
 bool InterfaceParamConvert(const tagNET_CTRL_VTP_DISCONNECT* source, tagNET_CTRL_VTP_DISCONNECT* destination);

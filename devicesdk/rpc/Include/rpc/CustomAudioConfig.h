@@ -1,0 +1,13 @@
+// The "CustomAudio" configuration: its record and JSON converters, shared by
+// the speak requests and the configuration codec.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagCFG_CUSTOM_AUDIO {
+    // The audio file played for a plate not in the database.
+    char szPlateNotInDB[260];
+};
+
+bool serialize(const tagCFG_CUSTOM_AUDIO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out);
