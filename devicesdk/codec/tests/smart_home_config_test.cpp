@@ -29,13 +29,6 @@ std::string pack(const char* name, const T& in)
     return out.data();
 }
 
-bool jq(const std::string& text, const std::string& filter)
-{
-    int status = -1;
-    codectest::runTool("jq -e '" + filter + "' > /dev/null 2>&1", text, &status);
-    return status == 0;
-}
-
 template <class T>
 void head(T& record, const char* id)
 {
@@ -54,7 +47,7 @@ void roundTrip(const char* name, const T& in, const std::string& filter)
 {
     SCOPED_TRACE(name);
     const std::string text = pack(name, in);
-    EXPECT_TRUE(jq(text, filter)) << text;
+    EXPECT_TRUE(codectest::jqHolds(text, filter)) << text;
     auto out = std::make_unique<T>();
     memset(out.get(), 0, sizeof(T));
     ASSERT_EQ(1, parse(name, text, *out));
@@ -104,9 +97,9 @@ TEST(SmartHomeConfig, TableEdges)
     light.emState = 2;
     light.emType = 5;
     light.stuCommAddr.nAddressNum = 0;
-    EXPECT_TRUE(jq(pack("Light", light), R"(.[0] | .State == "" and .Type == "" and .Comm == {"Address":null})"));
+    EXPECT_TRUE(codectest::jqHolds(pack("Light", light), R"(.[0] | .State == "" and .Type == "" and .Comm == {"Address":null})"));
     light.stuCommAddr.nAddressNum = -1;
-    EXPECT_TRUE(jq(pack("Light", light), R"(.[0].Comm.Address | length == 16)")) << "a negative count is more than 16";
+    EXPECT_TRUE(codectest::jqHolds(pack("Light", light), R"(.[0].Comm.Address | length == 16)")) << "a negative count is more than 16";
 
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += (i ? "," : "") + std::to_string(i);

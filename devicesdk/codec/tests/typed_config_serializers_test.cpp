@@ -32,13 +32,6 @@ std::string packed(const char* name, const T& config)
     return out;
 }
 
-bool jq(const std::string& text, const std::string& filter)
-{
-    int status = -1;
-    codectest::runTool("jq -e '" + filter + "' > /dev/null 2>&1", text, &status);
-    return status == 0;
-}
-
 } // namespace
 
 TEST(TypedConfigSerializers, ListsKeepTheirCapacity)
@@ -47,19 +40,19 @@ TEST(TypedConfigSerializers, ListsKeepTheirCapacity)
         "ArmLink", R"({"EventLink":{"MMSEnable":true,"PSTNAlarmServer":{"Destination":[300,1,2,3,4,5,6,7,8]}}})");
     EXPECT_EQ(arm->nDestinationNum, 8);
     EXPECT_EQ(arm->byDestination[0], 44);
-    EXPECT_TRUE(jq(packed("ArmLink", *arm), ".EventLink.PSTNAlarmServer.Destination | length == 8"));
+    EXPECT_TRUE(codectest::jqHolds(packed("ArmLink", *arm), ".EventLink.PSTNAlarmServer.Destination | length == 8"));
 
     std::string trust = "[";
     for (int i = 0; i < 1030; ++i) trust += std::string(i ? "," : "") + "\"p" + std::to_string(i) + "\"";
     auto filter = parsed<tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO>("ParkingSpaceAccessFilter",
                                                                   R"({"Enable":true,"TrustList":)" + trust + "]}");
     EXPECT_EQ(filter->nTrustListNum, 1024);
-    EXPECT_TRUE(jq(packed("ParkingSpaceAccessFilter", *filter), R"(.Type == "TrustList" and (.TrustList | length) == 1024)"));
+    EXPECT_TRUE(codectest::jqHolds(packed("ParkingSpaceAccessFilter", *filter), R"(.Type == "TrustList" and (.TrustList | length) == 1024)"));
 
     auto lights = parsed<tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL>("ParkingSpaceLightGroup",
                                                                      R"([{"Enable":true,"Lanes":[1,2,0]}])");
     EXPECT_EQ(lights->stuLightGroupInfo[0].bLanes[1], -1);
-    EXPECT_TRUE(jq(packed("ParkingSpaceLightGroup", *lights), R"(.[0].Lanes == [1,0,0] and .[0].Enable == 1)"));
+    EXPECT_TRUE(codectest::jqHolds(packed("ParkingSpaceLightGroup", *lights), R"(.[0].Lanes == [1,0,0] and .[0].Enable == 1)"));
 }
 
 TEST(TypedConfigSerializers, AudioTouchAndMosaic)
@@ -67,9 +60,9 @@ TEST(TypedConfigSerializers, AudioTouchAndMosaic)
     auto touch = parsed<tagCFG_AUDIO_TOUCH_INFO_ALL>("AudioTouch", R"({"Info":[null,{"Pitch":20}]})");
     EXPECT_EQ(touch->nPitch[0], -999);
     EXPECT_EQ(touch->nPitch[1], 20);
-    EXPECT_TRUE(jq(packed("AudioTouch", *touch), R"(.Info == [null,{"Pitch":20}])"));
+    EXPECT_TRUE(codectest::jqHolds(packed("AudioTouch", *touch), R"(.Info == [null,{"Pitch":20}])"));
     touch->nPitch[1] = 51;
-    EXPECT_TRUE(jq(packed("AudioTouch", *touch), R"(.Info == [null,null])"));
+    EXPECT_TRUE(codectest::jqHolds(packed("AudioTouch", *touch), R"(.Info == [null,null])"));
 
     auto mosaic = parsed<tagCFG_VIDEO_MOSAIC_INFO>("VideoMosaic", R"({"Enable":true,"Mosaic":8})");
     EXPECT_EQ(mosaic->nMosaic, 0); // no "Regions": "Mosaic" is not read
@@ -90,7 +83,7 @@ TEST(TypedConfigSerializers, MasterSlaveGroupCounts)
     EXPECT_EQ(group->stuSlaver[0].stuRegion[19].nX, 19);
     group->nMasterNum = 7;
     group->nSlaverNum = 9;
-    EXPECT_TRUE(jq(packed("MasterSlaveGroup", *group), R"(.Type == 55 and .MasterType == "Camera" and (.Slaver[0].Region | length) == 20)"));
+    EXPECT_TRUE(codectest::jqHolds(packed("MasterSlaveGroup", *group), R"(.Type == 55 and .MasterType == "Camera" and (.Slaver[0].Region | length) == 20)"));
 }
 
 TEST(TypedConfigSerializers, RemoteIpcsByMemberName)
@@ -101,7 +94,7 @@ TEST(TypedConfigSerializers, RemoteIpcsByMemberName)
     EXPECT_EQ(ipcs->stuCfg[0].emProtocolType, 2);
     EXPECT_EQ(ipcs->stuCfg[5].emProtocolType, 1);
     EXPECT_EQ(ipcs->stuCfg[5].emStreamType, 2);
-    EXPECT_TRUE(jq(packed("VTHRemoteIPCInfo", *ipcs), R"(keys == ["Ipc00","Ipc01"] and .Ipc00.ProtocolType == "Velkor3" and (.Ipc01 | has("ProtocolType") | not))"));
+    EXPECT_TRUE(codectest::jqHolds(packed("VTHRemoteIPCInfo", *ipcs), R"(keys == ["Ipc00","Ipc01"] and .Ipc00.ProtocolType == "Velkor3" and (.Ipc01 | has("ProtocolType") | not))"));
 
     auto monitor = parsed<tagCFG_PLATFORMMONITORIPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Onvif","StreamType":"Extra1"})");
     EXPECT_EQ(monitor->emProtocol * 10 + monitor->emStreamType, 12);
@@ -136,6 +129,6 @@ TEST(TypedConfigSerializers, SmallTablesPackAsTheyParse)
                   1)
             << c.name;
         again.resize(strlen(again.c_str()));
-        EXPECT_TRUE(jq(again, c.packedFilter)) << c.name << ": " << again;
+        EXPECT_TRUE(codectest::jqHolds(again, c.packedFilter)) << c.name << ": " << again;
     }
 }

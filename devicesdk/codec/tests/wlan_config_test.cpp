@@ -32,13 +32,6 @@ std::unique_ptr<tagCFG_NETAPP_WLAN> parse(const std::string& table)
     return out;
 }
 
-bool jq(const std::string& text, const std::string& filter)
-{
-    int status = -1;
-    codectest::runTool("jq -e '" + filter + "' > /dev/null 2>&1", text, &status);
-    return status == 0;
-}
-
 std::unique_ptr<tagCFG_NETAPP_WLAN> zeroed()
 {
     auto table = std::make_unique<tagCFG_NETAPP_WLAN>();
@@ -78,12 +71,12 @@ TEST(WlanConfig, ReadsBackWhatItWrote)
     wlan.nKeyType = 2;
 
     const std::string text = pack(*in);
-    EXPECT_TRUE(jq(text, R"(keys == ["eth2","wlan1"] and .eth2.Encryption == "WPA2-PSK-AES")"
-                         R"( and .eth2.Authentication == "WPA/WPA-PSK/WPA2/WPA2-PSK" and .eth2.DataEncryption == "TKIP+AES")"
-                         R"( and .eth2.LinkMode == "Infrastructure" and .eth2.KeyType == "ASCII")"
-                         R"( and .eth2.Keys == ["k0","","","k3"] and .eth2.EAP.Method == "TTLS" and .eth2.EAP.AuthType == "GTC")"
-                         R"( and .eth2.Network.DnsServers == ["","10.0.0.53"] and .eth2.Network.DhcpEnable == true)"
-                         R"( and .wlan1.Encryption == "" and .wlan1.Authentication == "" and .wlan1.EAP.Method == "")"))
+    EXPECT_TRUE(codectest::jqHolds(text, R"(keys == ["eth2","wlan1"] and .eth2.Encryption == "WPA2-PSK-AES")"
+                                      R"( and .eth2.Authentication == "WPA/WPA-PSK/WPA2/WPA2-PSK" and .eth2.DataEncryption == "TKIP+AES")"
+                                      R"( and .eth2.LinkMode == "Infrastructure" and .eth2.KeyType == "ASCII")"
+                                      R"( and .eth2.Keys == ["k0","","","k3"] and .eth2.EAP.Method == "TTLS" and .eth2.EAP.AuthType == "GTC")"
+                                      R"( and .eth2.Network.DnsServers == ["","10.0.0.53"] and .eth2.Network.DhcpEnable == true)"
+                                      R"( and .wlan1.Encryption == "" and .wlan1.Authentication == "" and .wlan1.EAP.Method == "")"))
         << text;
     const auto out = parse(text);
     EXPECT_EQ(0, memcmp(in.get(), out.get(), sizeof *in));
@@ -115,5 +108,5 @@ TEST(WlanConfig, EntriesInNameOrderAndUnknownNames)
     auto many = zeroed();
     many->nNum = -1;
     for (int i = 0; i < kWlanInterfacesMax; ++i) sprintf(many->stuWlanInfo[i].szWlanName, "w%d", i);
-    EXPECT_TRUE(jq(pack(*many), "keys | length == 8")) << "a negative count is more than 8";
+    EXPECT_TRUE(codectest::jqHolds(pack(*many), "keys | length == 8")) << "a negative count is more than 8";
 }
