@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memcpy(event, data, eventBytes);
     data += eventBytes, size -= eventBytes;
     std::vector<uint8_t> detail(avalarm::DetailExtent(name));
-    memcpy(detail.data(), data, size < detail.size() ? size : detail.size());
+    // A row without a detail record has no buffer to copy into.
+    if (!detail.empty()) memcpy(detail.data(), data, size < detail.size() ? size : detail.size());
     if (strcmp(name, "Fingerprint") == 0 && detail.size() >= 88) memset(&detail[80], 0, 8);
     const uint8_t* at = detail.empty() ? nullptr : detail.data();
     memcpy(event + 48, &at, sizeof(at));

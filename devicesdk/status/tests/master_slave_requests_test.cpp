@@ -18,19 +18,23 @@ using devsdktest::requestText;
 namespace {
 
 // A full-size input block for `method`, filled by `fill`, sent by a request.
+// The request frees the block's structure when it goes, as the module
+// relies on, so the block outlives it and is not released here.
 template <class In, class Fill>
 std::string textOf(const char* method, Fill fill)
 {
-    auto* block = new __REQ_IN_MSParam{};
-    strcpy(block->szMethod, method);
-    CReqMasterSlave::AllocteBuffer(block);
-    if (block->pData) fill(*static_cast<In*>(block->pData));
-    CReqMasterSlave request;
-    request.SetReqCommonParam(9, 31, 4 * 256 + 20);
-    request.SetReqInParam(block);
-    const std::string text = requestText(request);
-    CReqMasterSlave::ReleaseBuffer(block);
-    delete block;
+    __REQ_IN_MSParam block{};
+    strcpy(block.szMethod, method);
+    CReqMasterSlave::AllocteBuffer(&block);
+    if (block.pData) fill(*static_cast<In*>(block.pData));
+    std::string text;
+    {
+        CReqMasterSlave request;
+        request.SetReqCommonParam(9, 31, 4 * 256 + 20);
+        request.SetReqInParam(&block);
+        text = requestText(request);
+    }
+    EXPECT_EQ(nullptr, block.pData);
     return text;
 }
 
