@@ -236,7 +236,10 @@ constexpr GenericRow kGenerics[] = {
 #undef PARSED
 
 // Every row holds the converters its presence offers, so the entry points
-// call them without looking.
+// call them without looking. GCC cannot fold a function's address against
+// null once it keeps null-pointer checks, as its UndefinedBehaviorSanitizer
+// does (ASan always comes with it here); the plain build still checks.
+#if defined(__clang__) || !defined(__SANITIZE_ADDRESS__)
 template <class Row, size_t N, class Holds>
 constexpr bool everyRow(const Row (&rows)[N], Holds holds)
 {
@@ -253,6 +256,7 @@ static_assert(everyRow(kGenerics, [](const GenericRow& row) {
                          (row.presence == ParseOnly) == !row.serializer;
               }),
               "a generic row without the converters its presence offers");
+#endif
 
 // Both names upper-cased character by character, then compared byte by byte.
 bool sameName(const char* a, const char* b)

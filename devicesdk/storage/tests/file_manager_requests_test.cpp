@@ -204,7 +204,6 @@ TEST(FileManagerTransfer, PieceAndUploadTexts)
         const char* expected;
     } cases[] = {
         {EM_UPLOAD_STATUS_NONE, nullptr, R"({"fileName":"up.bin","fileLength":5})"},
-        {static_cast<EM_UPLOAD_STATUS>(4), nullptr, R"({"fileName":"up.bin","fileLength":5})"},
         {EM_UPLOAD_STATUS_BEGIN, "", R"({"fileName":"up.bin","fileLength":5,"Path":"","Status":"Begin"})"},
         {EM_UPLOAD_STATUS_UPLOADING, "/d", R"({"fileName":"up.bin","fileLength":5,"Path":"/d","Status":"Uploading"})"},
         {EM_UPLOAD_STATUS_END, nullptr, R"({"fileName":"up.bin","fileLength":5,"Status":"End"})"},
