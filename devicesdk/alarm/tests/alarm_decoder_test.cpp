@@ -1,5 +1,6 @@
 // The alarm decoder's framework, state and bitmask alarms: every row of its
 // tables, the drops and the per-group merging of devices with many channels.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include "AlarmFixture.h"
@@ -94,7 +95,7 @@ TEST(AlarmDecoder, EveryRowOfTheTables)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        CManager manager;
+        devsdktest::CoreManager manager;
         AlarmDevice device;
         device.channels = c.channels;
         device.inputs = c.inputs;
@@ -118,7 +119,7 @@ TEST(AlarmDecoder, EveryRowOfTheTables)
 
 TEST(AlarmDecoder, HeaderOnlyStateOfType261)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet({}, {{15, 0x5A}});
@@ -131,7 +132,7 @@ TEST(AlarmDecoder, HeaderOnlyStateOfType261)
 
 TEST(AlarmDecoder, GroupsOfManyChannelsKeepTheirLastState)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     device.channels = 70;
     AlarmChannel channel(&device);
@@ -152,7 +153,7 @@ TEST(AlarmDecoder, GroupsOfManyChannelsKeepTheirLastState)
 
 TEST(AlarmDecoder, CountsBeyond128GroupsAreBounded)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     device.channels = 100000;
     AlarmChannel channel(&device);
@@ -166,7 +167,7 @@ TEST(AlarmDecoder, CountsBeyond128GroupsAreBounded)
 
 TEST(AlarmDecoder, JsonEventsGoThroughTheInstalledParser)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     const AlarmEventParser saved = g_AlarmEventParser;
@@ -194,7 +195,7 @@ TEST(AlarmDecoder, JsonEventsGoThroughTheInstalledParser)
 
 TEST(AlarmDecoder, JsonEventsBecomeTheEventStreamsRecords)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     const AlarmEventParser saved = g_AlarmEventParser;
@@ -217,7 +218,7 @@ TEST(AlarmDecoder, JsonEventsBecomeTheEventStreamsRecords)
 
 TEST(AlarmDecoder, NoChannelManagerOrDeviceDropsTheAlarm)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     AlarmChannel orphan(nullptr);

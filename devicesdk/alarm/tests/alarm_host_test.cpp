@@ -3,6 +3,7 @@
 // armed defence areas and sub-systems; the checks that refuse a record
 // before anything is sent, and the object destroyed whatever the request
 // answered.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -290,7 +291,7 @@ TEST_F(AlarmHost, ASubSystemThatCannotBeMadeIsReportedAndNothingElseIsSent)
 
 TEST(AlarmSlotsAtLogin, ALoginAsksForTheSlotCountsWithoutWaiting)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     apimodules::BindAlarmRequests();
     manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&manager));

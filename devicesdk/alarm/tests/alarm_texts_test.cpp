@@ -1,5 +1,6 @@
 // Key-value alarm texts: each handler's buffer against a record built from
 // its offsets, its drop conditions and the lookups' edge cases.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,7 +208,7 @@ TEST(AlarmTexts, EveryHandlerAgainstItsLayout)
 {
     for (const TextCase& c : textCases()) {
         SCOPED_TRACE(c.name);
-        CManager manager;
+        devsdktest::CoreManager manager;
         AlarmDevice device;
         device.channels = c.channels;
         AlarmChannel channel(&device);
@@ -231,7 +232,7 @@ TEST(AlarmTexts, LanesStopAtTen)
 {
     std::string text = "Time:2026-1-2-3-4-5\r\n";
     for (int i = 0; i < 12; ++i) text += "Direction:Straight\r\nState:Trouble\r\n";
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet(Bytes(text.begin(), text.end()));
@@ -249,7 +250,7 @@ TEST(AlarmTexts, LanesStopAtTen)
 TEST(AlarmTexts, ReceptionTimeAndDriverCheckSpelling)
 {
     const std::string text = "InfoType:dirvercheck\r\nCheckInfo:ok\r\nDriverNO:17\r\n";
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet(Bytes(text.begin(), text.end()));
@@ -281,7 +282,7 @@ TEST(AlarmTexts, CardTextExpansionKeepsItsTerminator)
     const std::string card = std::string(200, '|');
     const std::string text = "Channel:1\r\nCardEn:true\r\nCardInfo:" + card +
                              "\r\nCardRecTime:x\r\nPreviewOverlayEn:true\r\nOverlayPos:LeftTop\r\n\r\n";
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet(Bytes(text.begin(), text.end()));
@@ -297,7 +298,7 @@ TEST(AlarmTexts, CardTextExpansionKeepsItsTerminator)
 
 std::vector<Delivered> decodeText(int type, const std::string& text, int* result)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet(Bytes(text.begin(), text.end()));
@@ -347,7 +348,7 @@ TEST(AlarmTexts, LookupsStayInsideThePayload)
 {
     // The key's value continues past the payload: the copy ends at its length.
     const std::string text = "State:7\r\n";
-    CManager manager;
+    devsdktest::CoreManager manager;
     AlarmDevice device;
     AlarmChannel channel(&device);
     Packet p = packet(Bytes(text.begin(), text.end()));

@@ -1,6 +1,7 @@
 // Alarm listening against the scripted stand-in device: the listen task's
 // six steps through a tick seam, the records its pushes become, and the
 // start and stop table.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -270,7 +271,7 @@ TEST_F(Listening, StartAndStopTable)
 TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
 {
     apimodules::BindListenRequests();
-    CManager manager;
+    devsdktest::CoreManager manager;
     auto module = std::make_unique<CAlarmDeal>(&manager);
     CAlarmDeal& alarm = *module;
     manager.ReplaceModule(ModuleSlot::AlarmDeal, std::move(module));

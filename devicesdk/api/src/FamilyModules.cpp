@@ -11,11 +11,13 @@ namespace family {
 
 CDevConfig* devConfig()
 {
+    apimodules::Install();
     return dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig));
 }
 
 CDevNewConfig* devNewConfig()
 {
+    apimodules::Install();
     return dynamic_cast<CDevNewConfig*>(g_Manager.Module(ModuleSlot::DevNewConfig));
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "AlarmRequestBinding.h"
+#include "CoreModules.h"
 #include "EventRecordBinding.h"
 #include "FamilyModules.h"
 #include "ListenBinding.h"
@@ -147,6 +148,7 @@ void Install()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        InstallCoreModules(g_Manager);
         g_Manager.ReplaceModule(ModuleSlot::RealPlay, std::make_unique<CRealPlay>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::RenderManager, std::make_unique<CRenderManager>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<CDevConfigEx>(&g_Manager));

@@ -1,6 +1,7 @@
 // A configuration module over a manager logged in to the stand-in device.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ struct ConfigFixture {
         }
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevConfig config{&manager};

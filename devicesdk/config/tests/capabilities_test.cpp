@@ -1,5 +1,6 @@
 // Capability answers by ability type against the stand-in device, and the
 // readers of the capability texts.
+#include "devicesdk/CoreManager.h"
 #include <cstring>
 #include <future>
 #include <string>
@@ -45,7 +46,7 @@ TEST(Capabilities, LoginKeepsTheDevicesFunctionBlock)
         {"", {{0, 0}, {20, 0}}}, // an empty answer leaves the record unknown
     };
     for (const auto& c : cases) {
-        CManager manager;
+        devsdktest::CoreManager manager;
         devsdktest::FakeDevice fake;
         fake.setFunctionList(c.list);
         afk_device_s* device = cfgtest::loginWithChannels(manager, fake, 4);

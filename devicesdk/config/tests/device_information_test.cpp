@@ -1,5 +1,6 @@
 // Device information and capability states, and the hardware version they
 // carry, against the stand-in device.
+#include "devicesdk/CoreManager.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -252,7 +253,7 @@ TEST(DeviceInformation, VideoStandards)
 
     {
         // A decoder of type 26 reads no configuration: the mask alone.
-        CManager manager;
+        devsdktest::CoreManager manager;
         devsdktest::FakeDevice fake;
         afk_device_s* device = cfgtest::loginWithChannels(manager, fake, 4, 67);
         ASSERT_NE(nullptr, device);

@@ -1,6 +1,7 @@
 // What a login reports of the device through the configuration module: the
 // attribute record's alarm counts, the serial number and the disk count,
 // asked of the stand-in device before the function list.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,7 +47,7 @@ Login logIn(CManager& manager, const FakeDevice::Description& description)
 
 TEST(LoginDescription, AttributeSerialAndDisksFromTheDevice)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     std::string attributes(32, '\0');
     attributes[4] = 6;

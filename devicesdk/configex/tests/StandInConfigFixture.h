@@ -2,6 +2,7 @@
 // device, whose blocks and text replies a test sets before it asks.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include "FakeLegacyConfig.h"
@@ -29,7 +30,7 @@ struct StandInConfig : ::testing::Test {
         return store.serve(fake, call);
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevConfigEx config{&manager};

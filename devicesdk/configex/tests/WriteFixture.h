@@ -3,6 +3,7 @@
 // three outputs, pauses not slept, and the blocks the device received.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -77,7 +78,7 @@ struct Writes : ::testing::Test {
         return text.substr(text.find("\r\n") + 2);
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevConfigEx config{&manager};

@@ -1,6 +1,7 @@
 // Configuration by name from legacy blocks, over the stand-in device: the
 // name table, the frame's edges, read tables written back, and the bridges
 // over channel names, the video standard, PPPoE and the record modes.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -129,7 +130,7 @@ struct Bridges : ::testing::Test {
 
     unsigned int error = 0;
     int kWait = kLongWait;
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevConfigEx module{&manager};

@@ -1,6 +1,7 @@
 // Peripheral commands through a channel's "devComm" object, with the typed
 // configuration's object and transport operations standing in: the request
 // text (checked by jq), the reply's data block and the refusals.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,7 @@ struct CommDevice : ::testing::Test {
     {
         return config.OperateCommDevice(reinterpret_cast<long>(&device), 2, const_cast<char*>(command), &in, &out, 1000);
     }
-    CManager manager;
+    devsdktest::CoreManager manager;
     mgrtest::DeviceDouble device;
     CDevConfigEx config{&manager};
     __COMMDEV_IN_GET_EXTERNDATA in{sizeof in};

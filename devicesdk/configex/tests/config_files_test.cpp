@@ -2,6 +2,7 @@
 // them against what the device served), its stop racing the data callback,
 // an import sent to the stand-in device in pieces, and the configuration
 // pack carried behind a JSON-RPC reply.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -102,7 +103,7 @@ struct Export : ::testing::Test {
         return channel->deliver(reinterpret_cast<unsigned char*>(&block[0]), static_cast<unsigned int>(block.size()));
     }
     mgrtest::DeviceDouble device;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     Progress progress;
     std::vector<std::unique_ptr<FakeChannel>> channels;

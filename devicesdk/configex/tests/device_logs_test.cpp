@@ -1,6 +1,7 @@
 // The device log over the search channel of a device logged in to the
 // stand-in: binary records paged by number, text records with their packed
 // times, the GPS log's raw bytes, and devices whose log service takes over.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -159,7 +160,7 @@ TEST(DeviceLogService, ADeviceOfferingTheLogServiceIsReadThroughIt)
         if (code == 59 && data) static_cast<unsigned char*>(data)[252] = 1;
         return 0;
     };
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.AddDevice(&device);
     CDevConfigEx config{&manager};
     _QUERY_DEVICE_LOG_PARAM param{};
@@ -178,7 +179,7 @@ TEST(DeviceLogService, ADeviceOfferingTheLogServiceIsReadThroughIt)
 TEST(DeviceLogService, SearchHandlesAreOnlyThoseRegistered)
 {
     mgrtest::DeviceDouble device;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     auto* search = new st_QueryLog_Info{&device, 5, 0};
     config.m_logSearches.items.push_back(search);

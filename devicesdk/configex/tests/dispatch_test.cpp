@@ -1,5 +1,6 @@
 // The newer configuration commands' dispatch: buffer, channel and handle
 // checks, and each rule's calls and copies around getters the test puts in.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,7 +50,7 @@ struct Dispatch : ::testing::Test {
         return config.GetDevNewConfig(reinterpret_cast<long>(&device), command, channel, out, size, &returned, 100);
     }
     mgrtest::DeviceDouble device;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     unsigned int returned = 0;
 };

@@ -1,6 +1,7 @@
 // The module's registries and their ends: a device's removal takes its own
 // records and no other's; shut-down ends the subscriptions on the device
 // (jq checks the detach requests the stand-in device got).
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,7 +77,7 @@ std::vector<afk_device_s*> plainOwners(const ConfigExRegistry<Record>& registry)
 TEST(ConfigExRegistries, RemovingOneDeviceKeepsEveryRecordOfTheOther)
 {
     mgrtest::DeviceDouble first, second, stranger;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     ASSERT_EQ(0, config.Init());
     DeviceRecords a(&first), b(&second);
@@ -119,7 +120,7 @@ TEST(ConfigExRegistries, RemovingOneDeviceKeepsEveryRecordOfTheOther)
 TEST(ConfigExRegistries, ATransferStillHeldElsewhereOnlyLeavesTheRegistry)
 {
     mgrtest::DeviceDouble device;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     FakeChannel channel(&device);
     TransFileRecord transfer;
@@ -148,7 +149,7 @@ TEST(ConfigExRegistries, ATransferStillHeldElsewhereOnlyLeavesTheRegistry)
 TEST(ConfigExRegistries, AnExportWhoseChannelIsGoneIsLeftToShutDown)
 {
     mgrtest::DeviceDouble device;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     config.m_exports.items.push_back(new st_ExportCfgFile_Info);
     EXPECT_EQ(0, config.CloseChannelOfDevice(&device));
@@ -159,7 +160,7 @@ TEST(ConfigExRegistries, AnExportWhoseChannelIsGoneIsLeftToShutDown)
 
 TEST(ConfigExRegistries, DetachesOfNoObjectSendNothing)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevConfigEx config{&manager};
     const int invalid = static_cast<int>(0x80000004);
     EXPECT_EQ(invalid, config.DoNetStorageDetachWriteInfo(nullptr));

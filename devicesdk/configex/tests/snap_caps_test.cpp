@@ -2,6 +2,7 @@
 // protocol stands in) with its resolution, frame-rate, mode, format and
 // quality lists, the resolution codes of both video standards, and the
 // legacy variant's channel check.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,7 +50,7 @@ uint32_t code(int width, int height)
 
 TEST(SnapCaps, TextConfigurationLists)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     OlderDevice device;
     CDevConfigEx config{&manager};
     manager.ModuleHooks().SysConfigInfo_New = &textProtocol;

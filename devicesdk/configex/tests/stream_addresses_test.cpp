@@ -1,6 +1,7 @@
 // Where a UDP or multicast login's streams arrive, over a device logged in to
 // the stand-in: the legacy network block's address and ports, the groups of
 // the "Multicast" configuration by channel and stream, and the refusals.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <future>
@@ -68,7 +69,7 @@ struct Streams {
         return g;
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevConfigEx config{&manager};

@@ -3,6 +3,7 @@
 // binary packets of the commands given to it.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,7 +53,7 @@ struct Controlled {
         packets.clear();
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     CDevControl* control = nullptr;

@@ -1,6 +1,7 @@
 // The control dispatch and the binary commands on the stand-in device: what
 // each row puts into its packet, how the device's answers map, and the
 // texts and records the rows build.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -156,7 +157,7 @@ std::string diskAnswer(uint32_t first, size_t header, int entries)
 
 TEST(ControlDispatch, DiskIndexOverBothLayouts)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevControl control(&manager);
     manager.ModuleHooks().QuerySystemInfo = &disksAnswer;
     struct Case {

@@ -2,6 +2,7 @@
 // requests by method and keeps what it got.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -46,7 +47,7 @@ struct OnStandIn {
         return sent.empty() ? std::string() : sent.back();
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     devsdktest::ScriptedDevice script{fake};

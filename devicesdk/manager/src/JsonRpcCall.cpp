@@ -15,7 +15,6 @@
 #include "Platform/atomiccount.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
-#include "rpc/PublicKey.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -27,13 +26,16 @@ struct TextDeleter {
 
 // Replaces "params" by {"salt", "cipher", "content"}: the compact params
 // under a fresh AES key that travels RSA-encrypted under the device's key.
-bool encryptParams(afk_device_s* device, const char* text, CAESEncryptDecrypt& cipher, std::string& out)
+bool encryptParams(CManager& manager, afk_device_s* device, const char* text, CAESEncryptDecrypt& cipher,
+                   std::string& out)
 {
     DuzADE::Json::Value root;
     if (!text || !*text || !DuzADE::Json::ReadText(text, strlen(text), root) || root["params"].isNull()) return false;
     std::string modulus, exponent;
     unsigned int ability = 0;
-    if (CPublicKey::GetEncryptInfo(reinterpret_cast<long>(device), modulus, exponent, ability, 3000) < 0) return false;
+    if (manager.ModuleHooks().GetEncryptInfo(manager, reinterpret_cast<long>(device), modulus, exponent, ability,
+                                             3000) < 0)
+        return false;
     cipher.setEncryptAbility(ability);
     NET_ENCRYPT_INFO info;
     if (cipher.EncryptData(DuzADE::Json::WriteText(root["params"]), modulus, exponent, info) != 0) return false;
@@ -110,7 +112,7 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
     CAESEncryptDecrypt cipher;
     if (secure) {
         std::string encrypted;
-        if (!encryptParams(device, text.get(), cipher, encrypted)) {
+        if (!encryptParams(*this, device, text.get(), cipher, encrypted)) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Encrypt data error");
             return sdkerr::kCannotEncrypt;
         }

@@ -18,9 +18,6 @@
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
-#include "config/DevConfig.h"
-#include "newconfig/DevNewConfig.h"
-#include "rpc/MatrixFunMdl.h"
 
 CManager g_Manager;
 
@@ -49,74 +46,6 @@ bool readManagerSeconds(void* manager, afk_manager_net_seconds* out)
     return true;
 }
 
-// The manager's JSON-RPC probe goes through the JSON configuration module
-// it holds; a slot without one answers as not built.
-int jsonThroughNewConfig(CManager& manager, long device, const char* request, unsigned int sequence, char* answer,
-                         int answerSize, int* answerLength, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json) return static_cast<int>(kModuleNotBuilt);
-    std::string text(request);
-    int error = 0, restart = 0;
-    return json->SysConfigInfo_Json(device, &text[0], sequence, answer, answerSize, answerLength, &error, &restart,
-                                    waitMs, nullptr);
-}
-
-int textProtocolThroughNewConfig(CManager& manager, long device, const char* request, char* answer, int answerSize,
-                                 int* answerLength, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
-    std::string text(request);
-    int error = 0, restart = 0;
-    return json->SysConfigInfo_New(device, 0, &text[0], answer, answerSize, answerLength, &error, &restart, waitMs);
-}
-
-bool olderProtocolName(const char* name) { return CDevNewConfig::IsF5Config(name) == 1; }
-
-unsigned int instanceThroughNewConfig(CManager& manager, long device, const char* factory, int channel, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !factory) return 0;
-    std::string command(factory);
-    return json->GetInstance(device, &command[0], channel, waitMs);
-}
-
-int functionInfoThroughNewConfig(CManager& manager, long device, const char* method, int channel, char* reply,
-                                 unsigned int replySize, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !method) return static_cast<int>(kModuleNotBuilt);
-    std::string command(method);
-    int error = 0;
-    return json->GetDevFunctionInfo(device, &command[0], channel, reply, replySize, &error, waitMs);
-}
-
-int webTransmitThroughNewConfig(CManager& manager, long device, const char* request, unsigned int requestSize,
-                                char* reply, unsigned int replySize, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
-    std::string text(request, requestSize);
-    int error = 0, restart = 0;
-    return json->TransmitInfoForWeb(device, &text[0], requestSize, reply, replySize, waitMs, &error, &restart,
-                                    nullptr);
-}
-
-int webTransmitExThroughNewConfig(CManager& manager, long device, tagNET_IN_TRANSMIT_INFO* in,
-                                  tagNET_OUT_TRANSMIT_INFO* out, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    return json ? json->TransmitInfoForWebEx(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
-}
-
-int directTransmitThroughNewConfig(CManager& manager, long device, const tagNET_IN_TRANSMIT_DIRECTLY* in,
-                                   tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitMs)
-{
-    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    return json ? json->TransmitInfoByDA(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
-}
-
 } // namespace
 
 CManager::CManager()
@@ -129,21 +58,9 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::DecoderDevice)].reset(new (std::nothrow) CDecoderDevice(this));
     m_modules[static_cast<int>(ModuleSlot::DevInit)].reset(new (std::nothrow) CDevInit(this));
     m_modules[static_cast<int>(ModuleSlot::CustomMulticast)].reset(new (std::nothrow) CCustomMulticast(this));
-    m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
-    m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
-    m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
     m_modules[static_cast<int>(ModuleSlot::AutoRegister)].reset(new (std::nothrow) CAutoRegister(this));
     m_modules[static_cast<int>(ModuleSlot::ServerSet)].reset(new (std::nothrow) CServerSet(this));
-    m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
-    m_hooks.SysConfigInfo_New = &textProtocolThroughNewConfig;
-    m_hooks.IsF5Config = &olderProtocolName;
-    m_hooks.GetInstance = &instanceThroughNewConfig;
-    m_hooks.GetDevFunctionInfoByName = &functionInfoThroughNewConfig;
-    m_hooks.TransmitInfoForWeb = &webTransmitThroughNewConfig;
-    m_hooks.TransmitInfoForWebEx = &webTransmitExThroughNewConfig;
-    m_hooks.TransmitInfoByDA = &directTransmitThroughNewConfig;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
-                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig,
                              ModuleSlot::AutoRegister, ModuleSlot::ServerSet})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.

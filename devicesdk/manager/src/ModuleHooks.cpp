@@ -34,8 +34,9 @@ ManagerModuleHooks::ManagerModuleHooks()
       TransmitInfoByDA([](CManager&, long, const tagNET_IN_TRANSMIT_DIRECTLY*, tagNET_OUT_TRANSMIT_DIRECTLY*, int) {
           return kNotBuilt;
       }),
-      IsConfigMember([](long, const char*, int) { return false; }),
-      IsMethodSupported([](long, const char*, int, const char*) { return false; }),
+      IsConfigMember([](CManager&, long, const char*, int) { return false; }),
+      IsMethodSupported([](CManager&, long, const char*, int, const char*) { return false; }),
+      GetEncryptInfo([](CManager&, long, std::string&, std::string&, unsigned int&, int) { return kNotBuilt; }),
       SetMonitorConnectID([](CManager&, long, unsigned int, int) { return kNotBuilt; }),
       SetPlayBackConnectID([](CManager&, long, unsigned int) { return kNotBuilt; }),
       SetDownLoadConnectID([](CManager&, long, unsigned int) { return kNotBuilt; }),

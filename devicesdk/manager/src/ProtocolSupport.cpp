@@ -9,7 +9,6 @@
 #include "ManagerLog.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
-#include "rpc/MatrixFunMdl.h"
 
 namespace {
 
@@ -53,19 +52,14 @@ bool CManager::IsGetCameraAttribute(long device)
     return flag == 1;
 }
 
-// The matrix module's method lists when it is in its slot; else the hook.
 bool CManager::IsMethodSupported(long device, const char* method, int waitTime, const char* object)
 {
-    if (auto* matrix = dynamic_cast<CMatrixFunMdl*>(Module(ModuleSlot::MatrixFunMdl)))
-        return matrix->IsMethodSupported(device, method, waitTime, object);
-    return m_hooks.IsMethodSupported(device, method, waitTime, object);
+    return m_hooks.IsMethodSupported(*this, device, method, waitTime, object);
 }
 
 bool CManager::isConfigMember(long device, const char* name, int waitTime)
 {
-    if (auto* matrix = dynamic_cast<CMatrixFunMdl*>(Module(ModuleSlot::MatrixFunMdl)))
-        return matrix->IsConfigMember(device, name, waitTime);
-    return m_hooks.IsConfigMember(device, name, waitTime);
+    return m_hooks.IsConfigMember(*this, device, name, waitTime);
 }
 
 int CManager::IsSupportF6(long device, int waitTime)

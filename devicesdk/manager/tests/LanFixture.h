@@ -2,6 +2,7 @@
 // responder in the other, joined by a veth pair the fixture makes.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,6 +36,6 @@ protected:
 
     devsdktest::NetNamespacePair ns;
     std::unique_ptr<devsdktest::SearchResponder> responder;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDevInit* devInit = nullptr;
 };

@@ -4,6 +4,7 @@
 // logged in over the stand-in device.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -129,7 +130,7 @@ struct LoggedIn {
     ~LoggedIn() { manager.Uninit(); }
     // Session 9, the given sequence, ordinary calls' channel kind.
     void prepare(IREQ& request, int sequence) { request.SetRequestInfo({9, sequence * 256 + 43, 0}); }
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
 };

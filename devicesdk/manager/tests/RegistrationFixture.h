@@ -3,6 +3,7 @@
 // themselves.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -94,7 +95,7 @@ struct Listening {
     long handle() const { return reinterpret_cast<long>(server); }
 
     ListenRecorder recorder;
-    CManager manager;
+    devsdktest::CoreManager manager;
     int port = 0;
     void* server = nullptr;
 };

@@ -3,6 +3,7 @@
 // the key lookup, the client's packet buffer, one server at a time, the
 // heartbeat on every other tick, and a pusher whose packets arrive split
 // and coalesced over its own connection.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,7 +57,7 @@ struct Serving {
     }
 
     ListenRecorder recorder;
-    CManager manager;
+    devsdktest::CoreManager manager;
     CServerSet* server = nullptr;
     int port = 0;
     long handle = 0;
@@ -385,7 +386,7 @@ int recordBeat(long server)
 
 TEST(DevSdkAlarmServer, HeartbeatOnEveryOtherTick)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     afk_prob_s table{};
     table._heart_beat = &recordBeat;
     manager.SetTickConnector(&table);

@@ -1,6 +1,7 @@
 // What a login tells about the device, from the configuration module's
 // answers (attribute, serial number, disks; mobile mode skips all but the
 // serial number), and the ability record stored only when whole.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ TEST(DevSdkDeviceInfo, DiskCountOnlyForExactLengths)
 
 TEST(DevSdkDeviceInfo, FromTheConfigurationModule)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.ModuleHooks().QueryAttribute = &attributes;
     manager.ModuleHooks().QuerySystemInfo = &systemInfo;
     DeviceDouble device;
@@ -99,7 +100,7 @@ TEST(DevSdkDeviceInfo, FromTheConfigurationModule)
     EXPECT_EQ(std::string(47, 's'), reinterpret_cast<char*>(mobile.sSerialNumber));
 
     // Without the module: the device object's own counts, no serial number.
-    CManager bare;
+    devsdktest::CoreManager bare;
     NET_DEVICEINFO_Ex plain{};
     plain.nDiskNum = 9;
     EXPECT_EQ(0, bare.GetDeviceInfo(&device, &plain, 1000));
@@ -111,7 +112,7 @@ TEST(DevSdkDeviceInfo, FromTheConfigurationModule)
 
 TEST(DevSdkDeviceInfo, AbilityStoredOnlyWhole)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.ModuleHooks().GetDevFunctionInfo = &ability;
     for (const auto& c : {std::make_pair(2048, true), std::make_pair(2047, false)}) {
         DeviceDouble device;

@@ -1,5 +1,6 @@
 // Usage modes into device options, and the user's rights from the device's
 // user list.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool guardHoldsMonitor01(afk_device_s*, DeviceUserInfo& info, int)
 
 TEST(DevSdkDeviceModes, ModesWriteTheirOptions)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ModeDevice device;
     manager.AddDevice(&device);
     const long handle = reinterpret_cast<long>(&device);
@@ -109,7 +110,7 @@ TEST(DevSdkDeviceModes, ModesWriteTheirOptions)
 
 TEST(DevSdkDeviceModes, RightsFollowTheUsersList)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ModeDevice device;
     manager.AddDevice(&device);
     const long handle = reinterpret_cast<long>(&device);

@@ -2,6 +2,7 @@
 // stand-in device (state 6), its answer handed to the operation that owns the
 // channel (state 7), a query left unanswered abandoned after 5000 ms, and a
 // failed query putting the device's recovery back to idle.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <future>
@@ -101,7 +102,7 @@ TEST(DevSdkDynamicTask, QueryStartedThenAnswerHandedOn)
 
 TEST(DevSdkDynamicTask, AnswersFailuresAndPatience)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     g_playback.clear();
     manager.ModuleHooks().SetPlayBackConnectID = &setPlayback;

@@ -1,6 +1,7 @@
 // The SDK log after logins that succeed, are refused, are refused before
 // connecting, go through a proxy and do not block: it names what happened
 // and never holds a password.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,7 +23,7 @@ TEST(DevSdkLogSecrets, NoPasswordReachesTheLog)
     char directory[] = "/tmp/devsdk_log_secrets_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(directory));
     const std::string path = std::string(directory) + "/sdk.log";
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     tagLogSetPrintInfo log{};
     log.dwSize = sizeof log;

@@ -1,6 +1,7 @@
 // Logins that do not block, against the stand-in device: each calls back
 // once from the login worker; refusals carry the
 // logins left; a stopped login never calls back.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -57,7 +58,7 @@ std::string accepted(unsigned char channels)
 TEST(DevSdkAsyncLogin, CallsBackOnceEach)
 {
     g_callbacks.clear();
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     NET_PARAM quick{};
     quick.nWaittime = 500; // the stand-in answers no queries after the login

@@ -1,5 +1,6 @@
 // The device list and logout, the heartbeat tick's calls into the devices,
 // and the delivery of disconnects and device events on the manager's workers.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -65,7 +66,7 @@ int onMessage(int command, long, char* buffer, unsigned int length, char*, int, 
 
 TEST(DevSdkManagerDevices, ValidityReferencesAndLogout)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     auto* closer = new CountingModule;
     manager.ReplaceModule(ModuleSlot::RealPlay, std::unique_ptr<IManagerModule>(closer));
     DeviceDouble device;
@@ -109,7 +110,7 @@ TEST(DevSdkManagerDevices, ValidityReferencesAndLogout)
 
 TEST(DevSdkManagerDevices, LogoutOfADeviceTheCallerHoldsFails)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     DeviceDouble device;
     manager.AddDevice(&device);
     ASSERT_EQ(0, manager.IsDeviceValid(&device, 1));
@@ -124,7 +125,7 @@ TEST(DevSdkManagerDevices, LogoutOfADeviceTheCallerHoldsFails)
 
 TEST(DevSdkManagerDevices, RegisteredDevicesAreUniqueBySerial)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     DeviceDouble first("SN-1");
     DeviceDouble twin("SN-1");
     DeviceDouble anonymous("");
@@ -141,7 +142,7 @@ TEST(DevSdkManagerDevices, RegisteredDevicesAreUniqueBySerial)
 
 TEST(DevSdkManagerDevices, HeartbeatTicks)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     DeviceDouble online;
     DeviceDouble lost;
     lost.setInfo(17, 1);
@@ -175,7 +176,7 @@ TEST(DevSdkManagerDevices, DisconnectsAndEventsReachTheCallbacksOnWorkers)
 {
     Deliveries deliveries;
     g_deliveries = &deliveries;
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(&onDisconnect, 0, 1));
     manager.SetAutoReconnect(&onReconnect, 0);
     manager.SetDVRMessCallBack(&onMessage, 0);

@@ -1,6 +1,7 @@
 // The manager's reference-counted start and stop, its worker threads as the
 // process lists them, a failing module, the log settings and the per-thread
 // last error.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -54,7 +55,7 @@ public:
 
 TEST(DevSdkManager, StartAndStopAreCounted)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     EXPECT_EQ(0, manager.Uninit()); // without a start: nothing to stop
     EXPECT_EQ(0, manager.GetLiftCount());
 
@@ -84,7 +85,7 @@ TEST(DevSdkManager, StartAndStopAreCounted)
 
 TEST(DevSdkManager, FailingModuleFailsTheStart)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.ReplaceModule(ModuleSlot::DevConfig, std::make_unique<FailingModule>());
     EXPECT_EQ(static_cast<int>(0x80000008), manager.Init(&firstDisconnect, 1, 1));
     EXPECT_EQ(0, manager.GetLiftCount());
@@ -95,7 +96,7 @@ TEST(DevSdkManager, FailingModuleFailsTheStart)
 TEST(DevSdkManager, StopsItsThreadsWhenTheHostSkippedCleanUp)
 {
     {
-        CManager manager;
+        devsdktest::CoreManager manager;
         ASSERT_EQ(0, manager.Init(&firstDisconnect, 1, 1));
     }
     EXPECT_TRUE(workerThreads().empty());
@@ -105,7 +106,7 @@ TEST(DevSdkManager, StopsItsThreadsWhenTheHostSkippedCleanUp)
 // at once, and each must see that it is the stop and end.
 TEST(DevSdkManager, EveryIdleWorkerEndsAtEachStop)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     for (int round = 0; round < 20; ++round) {
         ASSERT_EQ(0, manager.Init(&firstDisconnect, 1, 1));
         ASSERT_EQ(0, manager.Uninit());
@@ -115,7 +116,7 @@ TEST(DevSdkManager, EveryIdleWorkerEndsAtEachStop)
 
 TEST(DevSdkManager, LogSettings)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     char directory[] = "/tmp/devsdk_manager_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(directory));
     const std::string path = std::string(directory) + "/manager_log.log";
@@ -153,7 +154,7 @@ TEST(DevSdkManager, LogSettings)
 
 TEST(DevSdkManager, LastErrorBelongsToItsThread)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     unsigned int seen[2] = {1, 1};
     std::thread fresh([&] { seen[0] = manager.GetLastError(); });
     fresh.join();

@@ -1,6 +1,7 @@
 // Logins against the stand-in device: the types of the common login, the
 // argument checks made before any connection, refusals through the failure
 // index table and a device that does not answer.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -40,7 +41,7 @@ std::future<Outcome> loginAsync(CManager& manager, Login login)
 struct Started {
     Started() { EXPECT_EQ(0, manager.Init(nullptr, 0, 1)); }
     ~Started() { manager.Uninit(); }
-    CManager manager;
+    devsdktest::CoreManager manager;
 };
 
 } // namespace
@@ -87,7 +88,7 @@ TEST(DevSdkManagerLogin, CommonLoginTypes)
 
 TEST(DevSdkManagerLogin, RefusedBeforeConnecting)
 {
-    CManager idle;
+    devsdktest::CoreManager idle;
     EXPECT_EQ(nullptr, idle.Login_Dev("127.0.0.1", 1, "a", "b", nullptr, nullptr, nullptr, 4));
     EXPECT_EQ(0x8000001du, idle.GetLastError());
 
@@ -223,7 +224,7 @@ void onDropped(long, char*, int, long long)
 
 TEST(DevSdkManagerLogin, DroppedLinkReachesTheDisconnectCallbackOnAWorker)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(&onDropped, 0, 1));
     FakeDevice fake;
     auto login = std::async(std::launch::async, [&] {

@@ -1,4 +1,5 @@
 // Network and search parameters, optimisation modes and the memory pools.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 TEST(DevSdkManagerParams, NetworkParameters)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     NET_PARAM zero{};
     manager.SetNetParameter(&zero);
     NET_PARAM read{};
@@ -66,7 +67,7 @@ TEST(DevSdkManagerParams, NetworkParameters)
 
 TEST(DevSdkManagerParams, SearchParameters)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     tagNET_DEVICE_SEARCH_PARAM out{};
     out.dwSize = sizeof out;
     ASSERT_EQ(0, manager.GetDeviceSearchParam(out));
@@ -91,7 +92,7 @@ TEST(DevSdkManagerParams, SearchParameters)
 
 TEST(DevSdkManagerParams, MemoryPools)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     NET_PARAM small{};
     small.byPlaybackBufSize = 1; // 1 MiB blocks keep the test light
     small.nPicBufSize = 1024;

@@ -2,6 +2,7 @@
 // address comes from the extended configuration; without it no device stays
 // behind and the caller sees 0x8000006c. The asynchronous multicast login
 // reports the query's result instead.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -59,7 +60,7 @@ struct Started {
         EXPECT_FALSE(fake.serveLogin(acceptedReply()).empty());
         return login.get();
     }
-    CManager manager;
+    devsdktest::CoreManager manager;
     unsigned int lastError = 0;
 };
 

@@ -1,6 +1,7 @@
 // The protocol choice per device: the JSON-RPC probe and its cached verdict,
 // and the choice by device type, ability record and the matrix module's
 // lists, against a device double.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,16 +66,16 @@ int probe(CManager&, long, const char* request, unsigned int, char*, int size, i
     EXPECT_EQ(512, size);
     return g_probeAnswer;
 }
-bool listed(long, const char*, int) { return true; }
-bool unlisted(long, const char*, int) { return false; }
-bool methodListed(long, const char*, int, const char*) { return true; }
+bool listed(CManager&, long, const char*, int) { return true; }
+bool unlisted(CManager&, long, const char*, int) { return false; }
+bool methodListed(CManager&, long, const char*, int, const char*) { return true; }
 bool textConfig(const char*) { return true; }
 
 } // namespace
 
 TEST(DevSdkProtocolSupport, ProbeOnceAndCache)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.ModuleHooks().SysConfigInfo_Json = &probe;
     const struct {
         int answer;
@@ -102,7 +103,7 @@ TEST(DevSdkProtocolSupport, ProbeOnceAndCache)
 
 TEST(DevSdkProtocolSupport, ChoiceByTypeAbilityAndLists)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     manager.ModuleHooks().SysConfigInfo_Json = &probe;
     // The lists come from the test, not from a matrix module asking the double.
     manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::unique_ptr<IManagerModule>(new CStubModule(false)));
@@ -177,7 +178,7 @@ TEST(DevSdkProtocolSupport, ProbeReachesTheDeviceThroughTheJsonModule)
 // The older text protocol's configuration names are the JSON module's list.
 TEST(DevSdkProtocolSupport, OlderProtocolNamesComeFromTheJsonModule)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     EXPECT_TRUE(manager.ModuleHooks().IsF5Config("Record"));
     EXPECT_TRUE(manager.ModuleHooks().IsF5Config("Ptz"));
     EXPECT_FALSE(manager.ModuleHooks().IsF5Config("MobilePushNotificationCfg"));

@@ -3,6 +3,7 @@
 // manager shut down while devices register, and a registered device logged
 // out while its further links arrive. The sanitizer builds are the judge;
 // here each must end with no delivery after its stop.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -71,7 +72,7 @@ void registerAndGo(FakeDevice& device, int round)
 TEST(DevSdkRegistrationRace, AlarmServerStopsWhilePushersPush)
 {
     ListenRecorder recorder;
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 2));
     auto* server = dynamic_cast<CServerSet*>(manager.Module(ModuleSlot::ServerSet));
     const int port = regtest::freePort();
@@ -99,7 +100,7 @@ TEST(DevSdkRegistrationRace, AlarmServerStopsWhilePushersPush)
 TEST(DevSdkRegistrationRace, ShutdownWhileDevicesRegister)
 {
     ListenRecorder recorder;
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 2));
     const int port = regtest::freePort();
     ASSERT_NE(nullptr, manager.ListenServer(const_cast<char*>("127.0.0.1"), port, &ListenRecorder::onListen,

@@ -4,6 +4,7 @@
 // or logs in over the device's own link (type 2); a device's further link
 // with a connection id becomes its sub-connection; a registered device that
 // goes is reported once.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,7 +43,7 @@ afk_device_s* loginRegistered(CManager& manager, FakeDevice& device, const char*
 
 TEST(DevSdkRegistration, ListenServerRefusesWhatCannotListen)
 {
-    CManager stopped;
+    devsdktest::CoreManager stopped;
     EXPECT_EQ(nullptr, stopped.ListenServer(const_cast<char*>("127.0.0.1"), 1234, &regtest::ListenRecorder::onListen, 0));
     EXPECT_EQ(0x8000001du, stopped.GetLastError());
 

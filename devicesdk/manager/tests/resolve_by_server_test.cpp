@@ -1,6 +1,7 @@
 // Name look-up through a resolve server, against the stand-in device in the
 // role of the server: the request it receives, the address taken from the
 // reply (only when the reply holds it), and the failures.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ struct Outcome {
 
 TEST(DevSdkResolveByServer, AddressFromTheReply)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     NET_PARAM quick{};
     quick.nWaittime = 1500;

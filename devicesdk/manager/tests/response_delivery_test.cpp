@@ -1,6 +1,7 @@
 // Operation results queued for the response worker: delivered in order on
 // that worker, each callback once, everything the item owns freed (ASan
 // checks the kind that carries a kept exchange).
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -71,7 +72,7 @@ afk_response_item* operateItem(int kind, int result, long user)
 
 TEST(DevSdkResponseDelivery, InOrderOnTheResponseWorker)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
     manager.PushResponse(operateItem(1, 0, 11));
     manager.PushResponse(operateItem(4, -1, 12));

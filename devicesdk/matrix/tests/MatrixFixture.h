@@ -3,6 +3,7 @@
 // the text queries), with the matrix module the operations run on.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ struct Device {
         return out;
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     devsdktest::ScriptedDevice script{fake};

@@ -4,6 +4,7 @@
 // build.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,7 +52,7 @@ struct LoggedIn {
     CRealPlay& realPlay() { return *dynamic_cast<CRealPlay*>(manager.Module(ModuleSlot::RealPlay)); }
     CTalk& talk() { return *dynamic_cast<CTalk*>(manager.Module(ModuleSlot::Talk)); }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
 };

@@ -4,6 +4,7 @@
 // recordings made by ffmpeg once per build.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -66,7 +67,7 @@ struct Recorder {
         finder = std::make_unique<devsdktest::FakeMediaFileFinder>(fake, std::move(recordings));
     }
 
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     std::unique_ptr<devsdktest::FakeRecorder> recorder;

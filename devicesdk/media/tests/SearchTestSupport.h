@@ -2,6 +2,7 @@
 // and a time zone far from UTC for the seconds counts a search carries.
 #pragma once
 
+#include "devicesdk/CoreManager.h"
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -30,7 +31,7 @@ struct FinderDevice {
     }
     CFileOPerate& files() { return *dynamic_cast<CFileOPerate*>(manager.Module(ModuleSlot::FileOPerate)); }
     long login() const { return reinterpret_cast<long>(device); }
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     std::unique_ptr<devsdktest::FakeMediaFileFinder> finder;

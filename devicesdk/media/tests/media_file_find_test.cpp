@@ -1,5 +1,6 @@
 // Media-file searches against the stand-in device's forty recordings, and
 // the search request's condition and result batches on their own.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -61,7 +62,7 @@ struct Searching {
         NET_IN_MEDIA_QUERY_FILE in = morningVideos();
         return files().FindFile(login(), type, &in, nullptr, 5000);
     }
-    CManager manager;
+    devsdktest::CoreManager manager;
     devsdktest::FakeDevice fake;
     afk_device_s* device = nullptr;
     std::unique_ptr<FakeMediaFileFinder> finder;

@@ -1,4 +1,5 @@
 // The picture watermark check and the render registry.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -56,7 +57,7 @@ TEST(Watermark, CopiesAreComparedWithinTheirBounds)
 
 TEST(RenderRegistry, RenderObjectsArePooledPerWindow)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CRenderManager registry(&manager);
     int windowA = 0, windowB = 0;
     EXPECT_EQ(nullptr, registry.GetRender(nullptr));

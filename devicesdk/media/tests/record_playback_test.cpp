@@ -2,6 +2,7 @@
 // callback gets the files' bytes in order, positions run to the total and
 // end once, pause, speed and seek reach the device, a slow consumer pauses
 // the device, and a stop in the middle is clean.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -468,7 +469,7 @@ TEST(RecordPlayback, RecoveryReachesThePlaybackThroughTheManager)
     EXPECT_EQ(0, d.records().StopPlayBack(handle));
 
     // A manager whose slots hold no media modules answers as before.
-    CManager bare;
+    devsdktest::CoreManager bare;
     EXPECT_EQ(static_cast<int>(0x80000017), bare.ModuleHooks().SetPlayBackConnectID(bare, handle, 1));
     EXPECT_EQ(0, bare.ModuleHooks().IsPlayBackPaused(bare, handle));
 }

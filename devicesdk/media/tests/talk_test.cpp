@@ -2,6 +2,7 @@
 // the start and stop requests, caller audio in the device's framing after
 // the encoder made the 8-bit frame of ffmpeg's samples, the device's audio
 // back to the caller, and the module's refusals.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -203,7 +204,7 @@ TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
 
 TEST(Talk, EncoderEdges)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CTalk talk(&manager);
     unsigned char in[131060] = {};
     unsigned char out[65600];

@@ -1,6 +1,7 @@
 // The capture, snapshot-switch and OSD title workers over a stand-in that
 // keeps its binary records: written records compared with the records' byte
 // offsets, byte for byte.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,7 +37,7 @@ struct RecordDevice {
     }
 
     devsdktest::FakeDevice fake;
-    CManager manager;
+    devsdktest::CoreManager manager;
     afk_device_s* device;
     long login;
     CDevNewConfig module{&manager};

@@ -1,5 +1,6 @@
 // Binary configuration records one per channel, read and written through
 // the legacy configuration module over a stand-in that keeps its blocks.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,7 @@ struct RecordDevice {
     ~RecordDevice() { manager.Uninit(); }
 
     devsdktest::FakeDevice fake;
-    CManager manager;
+    devsdktest::CoreManager manager;
     afk_device_s* device;
     long login;
     CDevNewConfig module{&manager};

@@ -1,6 +1,7 @@
 // The video-input options over the binary records on the legacy stand-in:
 // a write changes exactly the bytes of the records' offset tables and sends
 // every record back; reads, the range and count checks, the channel names.
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +38,7 @@ struct BinDevice {
     }
 
     devsdktest::FakeDevice fake;
-    CManager manager;
+    devsdktest::CoreManager manager;
     afk_device_s* device;
     long login;
     CDevNewConfig module{&manager};

@@ -2,6 +2,7 @@
 // port 0 gets the file byte for byte, the states the callback sees, the
 // worker's idle end crossed through a fast platform tick, and the engine's
 // bookkeeping (unknown types, deletion, repeated starts).
+#include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -158,7 +159,7 @@ struct Engine {
                                     reinterpret_cast<long>(&reports), 2000));
         return task;
     }
-    CManager manager;
+    devsdktest::CoreManager manager;
     std::unique_ptr<CDynamicThread> engine{new CDynamicThread(&manager)};
 };
 
@@ -272,7 +273,7 @@ TEST(TaskThread, MissingFileReportsMinusTwoThenZeroAndDeletionEndsItAfterThatVis
 
 TEST(TaskThread, EngineBookkeeping)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDynamicThread engine(&manager);
     EXPECT_EQ(nullptr, engine.CreateTask(static_cast<CDynamicThread::eTaskType>(1),
                                          CDynamicThread::LIFE_COUNT_ON_DONE, 10000, 0));
@@ -297,7 +298,7 @@ TEST(TaskThread, EngineBookkeeping)
 
 TEST(TaskThread, DeletionAndUserDataRacingTheWorkersDropStayInsideTheEngine)
 {
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDynamicThread engine(&manager);
     ASSERT_EQ(1, engine.Run());
     char path[] = "/nonexistent/burn.dav", address[] = "127.0.0.1";
@@ -322,7 +323,7 @@ TEST(TaskThread, DeletionAndUserDataRacingTheWorkersDropStayInsideTheEngine)
 TEST(TaskThread, IdleWorkerEndsAfterAMinuteAndStartsAgain)
 {
     FastClock clock(1000);
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDynamicThread engine(&manager);
     ASSERT_EQ(1, engine.Run());
     EXPECT_TRUE(engine.IsRunning());
@@ -347,7 +348,7 @@ TEST(TaskThread, IdleWorkerEndsAfterAMinuteAndStartsAgain)
 TEST(TaskThread, RunRacingTheIdleEndAlwaysLeavesAWorkerForANewTask)
 {
     FastClock clock(20000);
-    CManager manager;
+    devsdktest::CoreManager manager;
     CDynamicThread engine(&manager);
     for (int round = 0; round < 20; ++round) {
         ASSERT_EQ(1, engine.Run());

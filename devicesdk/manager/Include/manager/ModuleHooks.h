@@ -5,6 +5,8 @@
 // listed". Tests put their own operations in.
 #pragma once
 
+#include <string>
+
 class afk_device_s;
 class CManager;
 class IREQ;
@@ -71,9 +73,14 @@ struct ManagerModuleHooks {
     int (*TransmitInfoByDA)(CManager& manager, long device, const tagNET_IN_TRANSMIT_DIRECTLY* in,
                             tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitMs);
 
-    // The matrix module's method-list cache, asked while its slot holds a stub.
-    bool (*IsConfigMember)(long device, const char* name, int waitMs);
-    bool (*IsMethodSupported)(long device, const char* method, int waitMs, const char* object);
+    // The matrix module's method-list cache; "not listed" until installed.
+    bool (*IsConfigMember)(CManager& manager, long device, const char* name, int waitMs);
+    bool (*IsMethodSupported)(CManager& manager, long device, const char* method, int waitMs, const char* object);
+    // The device's public key for encrypted calls ("modulus", "exponent"
+    // and the cipher ability, 4 "ROAE", 2 "RPAC", 1 "AES"); 0, or negative
+    // on failure.
+    int (*GetEncryptInfo)(CManager& manager, long device, std::string& modulus, std::string& exponent,
+                          unsigned int& ability, int waitMs);
 
     // A recovered sub-connection's new connection id, handed to the
     // operation that owns it (a module of `manager`); the resume offsets of
