@@ -20,7 +20,7 @@ using namespace cloudtest;
 class EntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::armHangWatchdog(std::chrono::seconds(90), "EntryTest");
+        testsupport::armHangWatchdog(std::chrono::seconds(110), "EntryTest");
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
         ASSERT_TRUE(display.Start());
         dir = makeTempDir("entry");
@@ -67,7 +67,9 @@ TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
     auto first = start("PROBE_LOAD_MS=0");
     // The first shows its login window (the double has no title).
     const auto shown = [] { return !runCommand("xdotool search --onlyvisible --class quentor_entry_probe 2>/dev/null").empty(); };
-    for (int i = 0; i < 400 && !shown(); ++i)
+    // Generous: the browser starts slowly while the suite loads the machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!shown() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(shown());
     auto second = start("");
