@@ -28,8 +28,10 @@ function(strovin_component target)
 endfunction()
 
 # Test programs are glue around the libraries under test, which keep their own
-# optimisation; at -O1 a test file compiles about a fifth faster than at -O2.
-set(STROVIN_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+# optimisation. Unoptimised, the test programs compile a sixth faster than at
+# -O1 (and a third faster than at -O2) while the suite runs within a few per
+# cent of its time.
+set(STROVIN_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
 
 # GoogleTest, GoogleMock and the standard headers every test includes, parsed
 # once for the whole tree: a test file spends a third of its time on them.
