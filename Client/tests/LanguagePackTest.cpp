@@ -120,7 +120,7 @@ protected:
 TEST_F(LanguagePackTest, EqualVersionRequestsNoPack) {
     publish("1.0", md5sum(served + "/Language.tar.gz"));
     EXPECT_FALSE(runCheck());
-    const std::string log = server->accessLog();
+    const std::string log = server->accessLogWith("GET /online/mac1.0/LanguageUpdate/Version.ini");
     EXPECT_NE(log.find("GET /online/mac1.0/LanguageUpdate/Version.ini"), std::string::npos) << log;
     EXPECT_EQ(log.find("Language.tar.gz"), std::string::npos) << log;
 }
@@ -128,7 +128,7 @@ TEST_F(LanguagePackTest, EqualVersionRequestsNoPack) {
 TEST_F(LanguagePackTest, WrongDigestInstallsNothing) {
     publish("2.0", std::string(32, '0'));
     EXPECT_FALSE(runCheck());
-    EXPECT_NE(server->accessLog().find("Language.tar.gz"), std::string::npos);
+    EXPECT_NE(server->accessLogWith("Language.tar.gz").find("Language.tar.gz"), std::string::npos);
     EXPECT_EQ(readText(installed + "/app_en.qm"), "old english");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(installed + "/app_fr.qm")));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(temp + "/Language.tar.gz")));

@@ -132,3 +132,13 @@ std::string NginxStandIn::accessLog() const {
     text << log.rdbuf();
     return text.str();
 }
+
+std::string NginxStandIn::accessLogWith(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string log = accessLog();
+    while (log.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        log = accessLog();
+    }
+    return log;
+}

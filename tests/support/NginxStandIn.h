@@ -24,6 +24,10 @@ public:
     const std::string& error() const { return m_error; }
     // The request paths logged so far, one a line.
     std::string accessLog() const;
+    // nginx logs a request after it has sent the reply, so a client may be
+    // done before the line is there: the log once it holds `text` (at most
+    // ten seconds).
+    std::string accessLogWith(const std::string& text) const;
 
 private:
     bool startOn(int port, int httpPort);

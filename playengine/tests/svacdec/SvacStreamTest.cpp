@@ -279,7 +279,10 @@ TEST(SvacStream, EscapesAreRemovedAndEndBeforeAStartCode)
 TEST(SvacStream, ExportsAnswerAndRecordsKeepTheirContents)
 {
     const std::string version = QX_SVAC_Dec_GetVersion();
-    EXPECT_EQ(version.rfind(std::string("0.1.Unversioned directory (") + __DATE__ + " ", 0), 0u) << version;
+    // The library's build date, which need not be this file's (a build that
+    // passes midnight, a cached library object).
+    EXPECT_EQ(version.rfind("0.1.Unversioned directory (", 0), 0u) << version;
+    EXPECT_EQ(version.find(' ', 27 + 11), 27u + 11) << "a date of __DATE__'s form: " << version;
     EXPECT_LT(version.size(), 64u);
     EXPECT_EQ(QX_SVAC_Dec_GetCPUCaps(), 0);
     TestDecoder d;
