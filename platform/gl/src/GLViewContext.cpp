@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -53,10 +54,17 @@ struct GLViewContext::Impl {
 namespace {
 
 // Threads other than the render thread may create and destroy contexts.
-void InitXlibThreads()
+// Mesa's software rasteriser would start a pool of threads, one per core,
+// for every context, that is for every view; the views are small and each is
+// drawn by the thread that renders it, so it rasterises there (unless the
+// user chose otherwise).
+void InitProcess()
 {
     static std::once_flag once;
-    std::call_once(once, [] { XInitThreads(); });
+    std::call_once(once, [] {
+        XInitThreads();
+        setenv("LP_NUM_THREADS", "0", 0);
+    });
 }
 
 // A double-buffered RGBA configuration; for a window, one of the window's visual.
@@ -95,7 +103,7 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
 {
     const char* unused;
     const char*& why = error ? *error : unused;
-    InitXlibThreads();
+    InitProcess();
     DriverAllocationScope driver;
     std::unique_ptr<Impl> impl(new Impl);
     impl->display = XOpenDisplay(nullptr);

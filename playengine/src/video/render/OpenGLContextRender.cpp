@@ -3,25 +3,25 @@
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace qxplay {
 
 namespace {
 
-// The picture is converted to B, G, R and a pad byte a pixel. Where the
-// driver can swap channels as it samples, those bytes go up as they are into
-// its own R, G, B, A texture layout: the upload is a plain copy, where any
-// other layout has the driver repack every pixel of every picture.
-constexpr int kUploadBytesPerPixel = 4;
-
-bool HasTextureSwizzle()
+void LoadProjection(int width, int height)
 {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions != nullptr &&
-           (std::strstr(extensions, "GL_ARB_texture_swizzle") || std::strstr(extensions, "GL_EXT_texture_swizzle"));
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+int Even(int n)
+{
+    return (n + 1) & ~1;
 }
 
 }  // namespace
@@ -37,9 +37,8 @@ bool COpenGLContextRender::Open(void* view, OpenGLDrawCallback cb, void* user1, 
     m_cb = cb;
     m_pUserData1 = user1;
     m_pUserData2 = user2;
-    m_nPicWidth = m_nPicHeight = 0;
+    m_nTexWidth = m_nTexHeight = 0;
     m_glTexture = 0;
-    m_pRGB = nullptr;
     m_rectBoundWidth = m_rectBoundHeight = 0;
     m_renderRect = RenderRectF{};
     const char* error = "";
@@ -57,47 +56,34 @@ bool COpenGLContextRender::ReadBounds(int* width, int* height) const
     return m_pContext && m_pContext->Bounds(width, height);
 }
 
-void COpenGLContextRender::CreateOpenGL()
+// (Re)makes the texture for a new view size, with the context current. The
+// picture goes up as the converter's blue, green, red, pad bytes into a
+// texture without alpha, which the driver stores as it is given: the upload
+// is a plain copy and the window keeps an opaque alpha.
+bool COpenGLContextRender::CreateOpenGL(int textureWidth, int textureHeight)
 {
-    const int width = m_rectBoundWidth;
-    const int height = m_rectBoundHeight;
-    strovin::gl::DriverAllocationScope driver;
-    if (!m_pContext->MakeCurrent()) return;
-    if (m_glTexture != 0) {
-        glDeleteTextures(1, &m_glTexture);
-        m_glTexture = 0;
-    }
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    if (m_glTexture != 0) glDeleteTextures(1, &m_glTexture);
+    m_glTexture = 0;
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &m_glTexture);
     glBindTexture(GL_TEXTURE_2D, m_glTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    m_uploadFormat = GL_BGRA;
-    if (HasTextureSwizzle()) {
-        m_uploadFormat = GL_RGBA;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_nPicWidth, m_nPicHeight, 0, m_uploadFormat, GL_UNSIGNED_BYTE, m_pRGB);
+    // Texel for pixel: nothing to filter.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glClearColor(1, 1, 1, 1);
-    m_pContext->ClearCurrent();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_nTexWidth = textureWidth;
+    m_nTexHeight = textureHeight;
+    return glGetError() == GL_NO_ERROR;
 }
 
 bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
 {
     if (!m_pContext || pOut == nullptr) return false;
-    const int w = pOut->nWidthY;
-    const int h = pOut->nHeightY;
-    if (w <= 0 || h <= 0) return false;
+    if (pOut->nWidthY <= 0 || pOut->nHeightY <= 0) return false;
     int boundWidth = 0, boundHeight = 0;
     if (!ReadBounds(&boundWidth, &boundHeight)) {
         // The view's window is gone (destroyed with its parent): the driver
@@ -106,78 +92,42 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
         DropContext();
         return false;
     }
-    if (w != m_nPicWidth || h != m_nPicHeight || m_pRGB == nullptr) {
-        std::free(m_pRGB);
-        m_pRGB = static_cast<uint8_t*>(std::malloc(size_t(w) * h * kUploadBytesPerPixel));
-        if (m_pRGB == nullptr) return false;
-        m_nPicWidth = w;
-        m_nPicHeight = h;
-        m_rectBoundWidth = boundWidth;
-        m_rectBoundHeight = boundHeight;
-        CreateOpenGL();
-        if (m_hConvert) CS_Convert_Close(m_hConvert);
-        m_hConvert = nullptr;
-        CS_CONVERT_PARAM param{w, h, CS_FORMAT_YV12, CS_FORMAT_BGRA};
-        CS_Convert_Open(&m_hConvert, &param);
-        if (m_hConvert == nullptr) {
-            std::free(m_pRGB);
-            m_pRGB = nullptr;
-            return false;
-        }
-    }
-    CS_FRAME src{};
-    src.pPlane[0] = pOut->pY;
-    src.pPlane[1] = pOut->pU;
-    src.pPlane[2] = pOut->pV;
-    src.nWidth[0] = pOut->nWidthY;
-    src.nWidth[1] = pOut->nWidthU;
-    src.nWidth[2] = pOut->nWidthV;
-    src.nHeight[0] = pOut->nHeightY;
-    src.nHeight[1] = pOut->nHeightU;
-    src.nHeight[2] = pOut->nHeightV;
-    src.nPitch[0] = pOut->nStrideY;
-    src.nPitch[1] = pOut->nStrideU;
-    src.nPitch[2] = pOut->nStrideV;
-    CS_FRAME dst{};
-    dst.pPlane[0] = m_pRGB;
-    dst.nWidth[0] = w;
-    dst.nHeight[0] = h;
-    dst.nPitch[0] = w;
-    CS_Convert_Start(m_hConvert, &src, &dst);
+    if (boundWidth <= 0 || boundHeight <= 0) return false;
+    const int textureWidth = Even(boundWidth);
+    const int textureHeight = Even(boundHeight);
+    const PictureCrop crop{int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)};
+    if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight)) return false;
 
     m_renderRect = rect;
     strovin::gl::DriverAllocationScope driver;
     if (!m_pContext->MakeCurrent()) return false;
-    if (boundWidth != m_rectBoundWidth || boundHeight != m_rectBoundHeight) {
-        glViewport(0, 0, boundWidth, boundHeight);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, boundWidth, 0, boundHeight, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+    if (textureWidth != m_nTexWidth || textureHeight != m_nTexHeight) {
+        if (!CreateOpenGL(textureWidth, textureHeight)) {
+            m_nTexWidth = m_nTexHeight = 0;  // the next picture tries again
+            m_pContext->ClearCurrent();
+            return false;
+        }
     }
+    if (boundWidth != m_rectBoundWidth || boundHeight != m_rectBoundHeight) LoadProjection(boundWidth, boundHeight);
     m_rectBoundWidth = boundWidth;
     m_rectBoundHeight = boundHeight;
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The quad covers the whole view, so nothing of a cleared background
+    // would show: the picture is drawn over what was there.
     glBindTexture(GL_TEXTURE_2D, m_glTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, m_uploadFormat, GL_UNSIGNED_BYTE, m_pRGB);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureWidth, textureHeight, GL_BGRA, GL_UNSIGNED_BYTE,
+                    m_picture.Pixels());
 
-    const float sLeft = float((m_renderRect.left + 1) / w);
-    const float sRight = float(m_renderRect.right / w);
-    const float tTop = float(m_renderRect.top / h);
-    const float tBottom = float(m_renderRect.bottom / h);
+    // Texture row 0 is the picture's top row and the projection puts y = 0 at
+    // the bottom: the picture is shown upright.
+    const float sRight = float(boundWidth) / float(textureWidth);
+    const float tBottom = float(boundHeight) / float(textureHeight);
     const float bw = float(boundWidth);
     const float bh = float(boundHeight);
     const GLfloat vertices[] = {0, 0, 0, bw, 0, 0, 0, bh, 0, bw, bh, 0};
-    const GLfloat texCoords[] = {sLeft, tBottom, sRight, tBottom, sLeft, tTop, sRight, tTop};
+    const GLfloat texCoords[] = {0, tBottom, sRight, tBottom, 0, 0, sRight, 0};
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    // The pad byte lands in the texture's alpha: the window keeps the
-    // cleared, opaque alpha.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (m_cb) m_cb(m_pView, m_pUserData1, m_pUserData2);
     m_pContext->SwapBuffers();
     m_pContext->ClearCurrent();
@@ -207,12 +157,9 @@ bool COpenGLContextRender::Close()
         }
         m_pContext->ClearCurrent();
     }
-    std::free(m_pRGB);
-    m_pRGB = nullptr;
     m_pContext.reset();
-    if (m_hConvert) CS_Convert_Close(m_hConvert);
-    m_hConvert = nullptr;
-    m_nPicWidth = m_nPicHeight = 0;
+    m_picture.Release();
+    m_nTexWidth = m_nTexHeight = 0;
     m_rectBoundWidth = m_rectBoundHeight = 0;
     m_renderRect = RenderRectF{};
     return true;

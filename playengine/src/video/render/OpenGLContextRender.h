@@ -1,11 +1,12 @@
 #pragma once
-// Draws decoded 4:2:0 pictures into a native view: converts them to packed RGB,
-// uploads them into one texture and draws one textured quad over the view with
+// Draws decoded 4:2:0 pictures into a native view: brings each picture to the
+// view's size and to packed RGB there, uploads that into one texture of the
+// view's size and draws it texel for pixel as one quad over the view with
 // fixed-function OpenGL, then calls the draw callback before showing the frame.
 #include <memory>
 
-#include "ColorConvert.h"
 #include "DecoderRecords.h"
+#include "ViewSizedPicture.h"
 #include "gl/GLViewContext.h"
 
 namespace qxplay {
@@ -32,24 +33,22 @@ public:
     bool Close();
 
 private:
-    void CreateOpenGL();
+    bool CreateOpenGL(int textureWidth, int textureHeight);
     bool ReadBounds(int* width, int* height) const;
     void DropContext();
 
     std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
     void* m_pView = nullptr;
     unsigned int m_glTexture = 0;
-    unsigned int m_uploadFormat = 0;  // the GL format the converted picture goes up as
-    uint8_t* m_pRGB = nullptr;
-    int m_nPicWidth = 0;
-    int m_nPicHeight = 0;
+    CViewSizedPicture m_picture;
+    int m_nTexWidth = 0;  // the texture's size: the view's, made even
+    int m_nTexHeight = 0;
     int m_rectBoundWidth = 0;
     int m_rectBoundHeight = 0;
     RenderRectF m_renderRect{};
     OpenGLDrawCallback m_cb = nullptr;
     void* m_pUserData1 = nullptr;
     void* m_pUserData2 = nullptr;
-    CS_HANDLE* m_hConvert = nullptr;
 };
 
 // A thin owner of one context renderer.
