@@ -1,6 +1,7 @@
 // The engine's platform helpers beyond threads and locks: clocks, processor
 // count, optional-library loading, calendar conversion, directories and the
 // block store of reverse play.
+#include <sched.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -24,9 +25,12 @@ uint32_t CSFSystem::GetTickCount()
 
 void CSFSystem::SetTimerPrecision(int) {}
 
+// The processors this process may run on: a process pinned to a few cores
+// (taskset, a container's CPU set) starts no more workers than it can run.
 int CSFSystem::GetCPUCount(int maximum)
 {
-    long n = sysconf(_SC_NPROCESSORS_ONLN);
+    cpu_set_t usable;
+    long n = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : sysconf(_SC_NPROCESSORS_ONLN);
     return n > 0 && n < maximum ? static_cast<int>(n) : maximum;
 }
 

@@ -1,6 +1,8 @@
 #include "OpenGLContextRender.h"
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <cstdio>
 #include <new>
@@ -58,8 +60,8 @@ bool COpenGLContextRender::ReadBounds(int* width, int* height) const
 
 // (Re)makes the texture for a new view size, with the context current. The
 // picture goes up as the converter's blue, green, red, pad bytes into a
-// texture without alpha, which the driver stores as it is given: the upload
-// is a plain copy and the window keeps an opaque alpha.
+// texture of that same layout, which the driver stores as it is given (a
+// plain copy) and copies as it is into a window of that layout.
 bool COpenGLContextRender::CreateOpenGL(int textureWidth, int textureHeight)
 {
     if (m_glTexture != 0) glDeleteTextures(1, &m_glTexture);
@@ -70,14 +72,27 @@ bool COpenGLContextRender::CreateOpenGL(int textureWidth, int textureHeight)
     // Texel for pixel: nothing to filter.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // A blit of a texture of the window's format at one size is a plain copy
+    // for a software driver, where a textured quad runs its fragment code
+    // for every pixel.
+    if (m_glFramebuffer == 0) glGenFramebuffers(1, &m_glFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_glFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_glTexture, 0);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &m_glFramebuffer);
+        m_glFramebuffer = 0;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glGetError();  // a driver without framebuffer objects draws the quad
     m_nTexWidth = textureWidth;
     m_nTexHeight = textureHeight;
-    return glGetError() == GL_NO_ERROR;
+    return m_glTexture != 0;
 }
 
 bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
@@ -111,27 +126,38 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     if (boundWidth != m_rectBoundWidth || boundHeight != m_rectBoundHeight) LoadProjection(boundWidth, boundHeight);
     m_rectBoundWidth = boundWidth;
     m_rectBoundHeight = boundHeight;
-    // The quad covers the whole view, so nothing of a cleared background
+    // The picture covers the whole view, so nothing of a cleared background
     // would show: the picture is drawn over what was there.
     glBindTexture(GL_TEXTURE_2D, m_glTexture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureWidth, textureHeight, GL_BGRA, GL_UNSIGNED_BYTE,
                     m_picture.Pixels());
 
-    // Texture row 0 is the picture's top row and the projection puts y = 0 at
-    // the bottom: the picture is shown upright.
-    const float sRight = float(boundWidth) / float(textureWidth);
-    const float tBottom = float(boundHeight) / float(textureHeight);
-    const float bw = float(boundWidth);
-    const float bh = float(boundHeight);
-    const GLfloat vertices[] = {0, 0, 0, bw, 0, 0, 0, bh, 0, bw, bh, 0};
-    const GLfloat texCoords[] = {0, tBottom, sRight, tBottom, 0, 0, sRight, 0};
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (m_glFramebuffer != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_glFramebuffer);
+        glBlitFramebuffer(0, 0, boundWidth, boundHeight, 0, 0, boundWidth, boundHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the callback reads and draws the view
+    } else {
+        DrawQuad(boundWidth, boundHeight);
+    }
     if (m_cb) m_cb(m_pView, m_pUserData1, m_pUserData2);
     m_pContext->SwapBuffers();
     m_pContext->ClearCurrent();
     return true;
+}
+
+// The texture over the whole view, texel for pixel.
+void COpenGLContextRender::DrawQuad(int boundWidth, int boundHeight)
+{
+    const float sRight = float(boundWidth) / float(m_nTexWidth);
+    const float tTop = float(boundHeight) / float(m_nTexHeight);
+    const float bw = float(boundWidth);
+    const float bh = float(boundHeight);
+    const GLfloat vertices[] = {0, 0, 0, bw, 0, 0, 0, bh, 0, bw, bh, 0};
+    const GLfloat texCoords[] = {0, 0, sRight, 0, 0, tTop, sRight, tTop};
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void COpenGLContextRender::DropContext()
@@ -141,6 +167,7 @@ void COpenGLContextRender::DropContext()
     strovin::gl::DriverAllocationScope driver;
     m_pContext.reset();
     m_glTexture = 0;
+    m_glFramebuffer = 0;
 }
 
 bool COpenGLContextRender::Close()
@@ -155,6 +182,8 @@ bool COpenGLContextRender::Close()
                 std::printf("glIsTexture return false");
             }
         }
+        if (m_glFramebuffer != 0) glDeleteFramebuffers(1, &m_glFramebuffer);
+        m_glFramebuffer = 0;
         m_pContext->ClearCurrent();
     }
     m_pContext.reset();

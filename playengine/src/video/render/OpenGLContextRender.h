@@ -1,8 +1,9 @@
 #pragma once
 // Draws decoded 4:2:0 pictures into a native view: brings each picture to the
 // view's size and to packed RGB there, uploads that into one texture of the
-// view's size and draws it texel for pixel as one quad over the view with
-// fixed-function OpenGL, then calls the draw callback before showing the frame.
+// view's size and copies it texel for pixel into the view (a framebuffer
+// blit, or one textured quad where the driver has no framebuffer objects),
+// then calls the draw callback before showing the frame.
 #include <memory>
 
 #include "DecoderRecords.h"
@@ -34,12 +35,14 @@ public:
 
 private:
     bool CreateOpenGL(int textureWidth, int textureHeight);
+    void DrawQuad(int boundWidth, int boundHeight);
     bool ReadBounds(int* width, int* height) const;
     void DropContext();
 
     std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
     void* m_pView = nullptr;
     unsigned int m_glTexture = 0;
+    unsigned int m_glFramebuffer = 0;  // reads the texture; 0 when the driver has none
     CViewSizedPicture m_picture;
     int m_nTexWidth = 0;  // the texture's size: the view's, made even
     int m_nTexHeight = 0;
