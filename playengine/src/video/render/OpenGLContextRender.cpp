@@ -59,9 +59,10 @@ bool COpenGLContextRender::ReadBounds(int* width, int* height) const
 }
 
 // (Re)makes the texture for a new view size, with the context current. The
-// picture goes up as the converter's blue, green, red, pad bytes into a
-// texture of that same layout, which the driver stores as it is given (a
-// plain copy) and copies as it is into a window of that layout.
+// picture goes up as the converter's blue, green, red, pad bytes. An unsized
+// internal format lets the driver store them in that very layout (a sized
+// one picks its own order and repacks every texel), which is also the
+// window's: upload and blit are plain copies.
 bool COpenGLContextRender::CreateOpenGL(int textureWidth, int textureHeight)
 {
     if (m_glTexture != 0) glDeleteTextures(1, &m_glTexture);
@@ -72,7 +73,7 @@ bool COpenGLContextRender::CreateOpenGL(int textureWidth, int textureHeight)
     // Texel for pixel: nothing to filter.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
