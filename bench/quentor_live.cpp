@@ -1,5 +1,6 @@
 // CPU, memory, threads and time to first picture of quentor playing live
-// 640x360 25 fps H.264 cameras in 1, 4 and 16 windows of its grid, against
+// 640x360 25 fps H.264 cameras in 1, 4 and 16 windows of its grid (at 1 the
+// demo's page also plays its stand-in device in a second window), against
 // as many GStreamer players (rtspsrc ! rtph264depay ! h264parse ! avdec_h264
 // ! videoscale ! videoconvert ! ximagesink, one pipeline per window, scaled
 // to the size of quentor's cells) of the same cameras of the same RTSP
@@ -45,10 +46,18 @@ constexpr int kMaxCameras = 4;  // the server's mounts; windows take them in tur
 constexpr auto kWarmUp = std::chrono::seconds(10);
 constexpr auto kMeasured = std::chrono::seconds(20);
 
-// The size of one cell of quentor's grid for a window count (its main
-// window is 1022x670; the grid has as many rows as columns).
-std::string cellSize(int windows) {
-    return windows == 1 ? "678x478" : windows <= 4 ? "338x238" : "168x118";
+// The demo's page lays out a 2x2 grid, 4x4 for more than four windows, and
+// plays its stand-in device (a 640x360 25 fps test pattern too) in the first
+// free cell: the windows quentor plays for `cameraWindows` camera windows,
+// which is how many players the peer runs.
+int playedWindows(int cameraWindows) {
+    const int grid = cameraWindows > 4 ? 16 : 4;
+    return cameraWindows < grid ? cameraWindows + 1 : cameraWindows;
+}
+
+// The size of one cell of quentor's grid (its main window is 1022x670).
+std::string cellSize(int cameraWindows) {
+    return cameraWindows > 4 ? "168x118" : "338x238";
 }
 
 std::string envOr(const char* name, const std::string& fallback) {
@@ -292,20 +301,21 @@ Round playRound(int windows, bool playersFirst, std::string& failure) {
     const std::string cameraUrl = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[kRtspPort]) + "/test";
     Side peer;
     std::vector<double> spawned;
+    const int played = playedWindows(windows);
     const auto startPlayers = [&] {
-        for (int i = 0; i < windows; ++i) {
+        for (int i = 0; i < played; ++i) {
             spawned.push_back(wallSeconds());
             peer.main.push_back(
                 spawnPlayer(with, cameraUrl + (i % cameras ? std::to_string(i % cameras) : ""), cellSize(windows)));
         }
     };
-    FirstPictures firsts(demo, windows);
+    FirstPictures firsts(demo, played);
     const auto startOurs = [&] {
         firsts.start();
         if (demo.signIn(1, 1).empty())
             return false;
         const bool shown = demo.waitFor(
-            [&] { return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= windows; });
+            [&] { return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= played; });
         firsts.stop();
         return shown;
     };

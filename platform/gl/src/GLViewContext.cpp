@@ -29,51 +29,6 @@ DriverAllocationScope::~DriverAllocationScope()
 #endif
 }
 
-namespace {
-
-// One X connection for every context of the process: the driver keeps its
-// screen (the rasteriser, its compiled code and caches) per connection, so
-// a connection per view would cost each window a driver of its own. Opened
-// with the first context, closed with the last.
-class SharedDisplay {
-public:
-    static Display* Acquire()
-    {
-        std::lock_guard<std::mutex> guard(Lock());
-        State& state = Get();
-        if (state.users == 0) state.display = XOpenDisplay(nullptr);
-        if (state.display == nullptr) return nullptr;
-        ++state.users;
-        return state.display;
-    }
-    static void Release()
-    {
-        std::lock_guard<std::mutex> guard(Lock());
-        State& state = Get();
-        if (state.users == 0 || --state.users > 0) return;
-        XCloseDisplay(state.display);
-        state.display = nullptr;
-    }
-
-private:
-    struct State {
-        Display* display = nullptr;
-        int users = 0;
-    };
-    static State& Get()
-    {
-        static State state;
-        return state;
-    }
-    static std::mutex& Lock()
-    {
-        static std::mutex lock;
-        return lock;
-    }
-};
-
-}  // namespace
-
 struct GLViewContext::Impl {
     Display* display = nullptr;
     GLXContext context = nullptr;
@@ -92,7 +47,7 @@ struct GLViewContext::Impl {
             glXDestroyContext(display, context);
         }
         if (pbuffer) glXDestroyPbuffer(display, pbuffer);
-        SharedDisplay::Release();
+        XCloseDisplay(display);
     }
 };
 
@@ -151,7 +106,7 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     InitProcess();
     DriverAllocationScope driver;
     std::unique_ptr<Impl> impl(new Impl);
-    impl->display = SharedDisplay::Acquire();
+    impl->display = XOpenDisplay(nullptr);
     if (impl->display == nullptr) {
         why = "no X display";
         return nullptr;

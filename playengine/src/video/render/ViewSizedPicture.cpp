@@ -71,7 +71,7 @@ bool CViewSizedPicture::Scale(const DEC_OUTPUT_PARAM& picture, const PictureCrop
     const int cropWidth = crop.right - crop.left;
     const int cropHeight = crop.bottom - crop.top;
     m_scaler = sws_getCachedContext(m_scaler, cropWidth, cropHeight, AV_PIX_FMT_YUV420P, width, height,
-                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                    AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
     if (m_scaler == nullptr) return false;
     const size_t luma = size_t(width) * height;
     m_planar.resize(luma + luma / 2);
