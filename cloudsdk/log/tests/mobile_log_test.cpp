@@ -208,6 +208,45 @@ TEST_F(MobileLogTest, RuntimeTextsGoUnderInfra) {
     EXPECT_NE(text.find("runtime said 5"), std::string::npos);
 }
 
+// Standard output while `write` runs.
+template <typename Write>
+std::string standardOutputOf(Write write) {
+    fflush(stdout);
+    const int saved = dup(1);
+    FILE* capture = tmpfile();
+    if (capture == nullptr)
+        return "no capture";
+    dup2(fileno(capture), 1);
+    write();
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    rewind(capture);
+    std::string text;
+    for (int c; (c = fgetc(capture)) != EOF;)
+        text += char(c);
+    fclose(capture);
+    return text;
+}
+
+TEST_F(MobileLogTest, DetailGoesToTheFileAloneOnceThereIsOne) {
+    setMobileLogFile("detail", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    const std::string shown = standardOutputOf([] {
+        MobileLogPrintFull("d.cpp", 1, "", 4, "T", "detail\n");
+        MobileLogPrintFull("d.cpp", 2, "", 3, "T", "info\n");
+        MobileLogPrintFull("d.cpp", 3, "", 1, "T", "failure\n");
+        CLogInfo::instance()->infraLogCallBack("runtime copy\n");
+    });
+    const std::string kept = flushAndRead(path);
+    for (const char* text : {"detail", "info", "failure", "runtime copy"})
+        EXPECT_NE(kept.find(text), std::string::npos) << text << " in\n" << kept;
+    EXPECT_EQ(shown.find("detail"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("runtime copy"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("T|INFOF|"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("T|ERROR|"), std::string::npos) << shown;
+}
+
 TEST_F(MobileLogTest, StandardOutputOnlyBeforeAFileIsSet) {
     fflush(stdout);
     const int saved = dup(1);

@@ -100,7 +100,8 @@ bool CRtspUrlParser::parseContent(const std::string& content)
     if (!remove_expand_info())
         return false;
     if (!parser_url_type()) {
-        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser url type failed!\n");
+        // A plain address has no private type: that is an answer, not a failure.
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "parser url type failed!\n");
         return false;
     }
     if (!parser_key_info()) {
