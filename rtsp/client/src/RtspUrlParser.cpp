@@ -256,7 +256,7 @@ bool CRtspUrlParser::parser_url_type()
         if ((kav != nullptr && kav != m_content) || (mp4 != nullptr && mp4 != m_content))
             m_urlType = Vod;
         else if (m_urlType == Unknown) {
-            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find url type!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "cann't find url type!\n");
             return false;
         }
     }
