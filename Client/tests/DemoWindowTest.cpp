@@ -113,11 +113,14 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     // Placed once its page waits for the sign-in.
     ASSERT_NE(windowAt("330x500"), "");
     ASSERT_TRUE(waitFor([&] { return count(log(), "js: demo message Login \"\"") == 1; })) << log();
+    // A user's first drag comes a moment after the window shows.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     const std::string login = windowAt("330x500");
     const auto [lx, ly] = place(login);
     drag(lx + 100, ly + 15, lx + 180, ly + 75);
     const std::string moved = std::to_string(lx + 80) + " " + std::to_string(ly + 60);
-    EXPECT_TRUE(waitFor([&] { return windowAt("330x500") == moved; }, 10)) << windowAt("330x500");
+    EXPECT_TRUE(waitFor([&] { return windowAt("330x500") == moved; }, 10))
+        << "from " << login << " to " << windowAt("330x500") << ", not " << moved;
     const std::string main = signIn(1, 1);
     ASSERT_NE(main, "");
     ASSERT_TRUE(played(2)) << log();
