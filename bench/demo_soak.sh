@@ -7,7 +7,8 @@
 #     of them say ERROR;
 #   - how fast quentor.log grew (lines a minute) over the steady state, from
 #     one minute after every window played to the end;
-#   - whether the sign-in password or the push secret stands in the log.
+#   - whether the sign-in password, a device password or the push secret
+#     stands in the log.
 # It exits non-zero when one of them is off (an ERROR line, more than
 # MAX_LINES_PER_MINUTE, a secret in the log), so a run can be scripted.
 #
@@ -113,7 +114,7 @@ rate=$(( (lines_to - lines_from) * 60 / (to - from) ))
 errors=$(grep -c 'ERROR' "$dir/terminal.err" || true)
 steady_errors=$(grep -c 'ERROR' "$dir/steady-terminal.txt" || true)
 secrets=0
-for secret in '"password":"demo"' "$(jq -r '.push.appSecret' "$state/config/quentor/LocalSetting.json")"; do
+for secret in '"password":"demo"' '"Pwd":"admin"' "$(jq -r '.push.appSecret' "$state/config/quentor/LocalSetting.json")"; do
     [ -n "$secret" ] && grep -qF -- "$secret" "$log" && secrets=$((secrets + 1))
 done
 
