@@ -1,6 +1,7 @@
 #include "QMainFrame.h"
 
 #include "CommandJson.h"
+#include "EdgeResize.h"
 #include "ExitDlg.h"
 #include "HttpDownload/HttpDownLoadManager.h"
 #include "KQSDK/KQSDK_TunnelCredential.h"
@@ -57,6 +58,9 @@ QMainFrame::QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     SetMovable(this, true);
     SetBackgroundImage("png", "./bg.png", "1022,670", "1024,725");
+    // The window has no frame: its outer band resizes it, except while it
+    // fills the screen.
+    new EdgeResize(this, [](const QWidget* window) { return !static_cast<const QMainFrame*>(window)->m_bMaximized; });
 
     m_pShowAction = new QAction(tr("Show"), this);
     m_pHideAction = new QAction(tr("Hide"), this);

@@ -171,8 +171,11 @@ bool Run(SharedCommandWindow& window, const QString& name, const QString& params
 
 void MoveFrame(QWidget& window, const QString& params, MoveBounds bounds) {
     const QStringList parts = params.split(',');
-    const int x = window.pos().x() + parts.value(0).toInt();
-    const int y = window.pos().y() + parts.value(1).toInt();
+    // Where the window is on the screen now: a window the window manager
+    // placed itself can still read (0, 0) as its own position.
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    const int x = at.x() + parts.value(0).toInt();
+    const int y = at.y() + parts.value(1).toInt();
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return;

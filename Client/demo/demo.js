@@ -21,12 +21,19 @@ var demo = (function () {
                 setTimeout(wait, 100);
         })();
     }
+    // Secrets a call carries (the sign-in password, a device's password, a
+    // key) go to the program but not into the page's log or the console.
+    var secretKey = /^(password|pwd|psk|token|secret|appsecret|decryptkey)$/i;
+    function hidden(key, value) {
+        return secretKey.test(key) && typeof value === 'string' && value !== '' ? '***' : value;
+    }
     // Resolves with the command's reply text.
     function call(name, params) {
         var text = typeof params === 'string' ? params : JSON.stringify(params);
+        var shown = typeof params === 'string' ? params : JSON.stringify(params, hidden);
         return new Promise(function (resolve) {
             native.query(name, text, function (reply) {
-                show('call ' + name + ' ' + text + ' -> ' + JSON.stringify(reply));
+                show('call ' + name + ' ' + shown + ' -> ' + JSON.stringify(reply));
                 resolve(reply);
             });
         });
@@ -39,5 +46,26 @@ var demo = (function () {
                 handler(name, param);
         }}};
     }
-    return {show: show, ready: ready, call: call, onMessage: onMessage};
+    // Dragging `element` moves the page's window by the pointer's steps
+    // ("MoveFrame" with the offset on the screen).
+    function dragBy(element) {
+        var last = null;
+        element.addEventListener('mousedown', function (event) {
+            if (event.button === 0 && event.target === element)
+                last = {x: event.screenX, y: event.screenY};
+        });
+        window.addEventListener('mousemove', function (event) {
+            if (!last || !(event.buttons & 1)) {
+                last = null;
+                return;
+            }
+            var dx = event.screenX - last.x, dy = event.screenY - last.y;
+            if (dx || dy) {
+                last = {x: event.screenX, y: event.screenY};
+                native.query('MoveFrame', dx + ',' + dy, function () {});
+            }
+        });
+        window.addEventListener('mouseup', function () { last = null; });
+    }
+    return {show: show, ready: ready, call: call, onMessage: onMessage, dragBy: dragBy};
 })();

@@ -174,7 +174,7 @@ void Player::attachWindow(void* view) {
 
 void Player::detachWindow() {
     if (!m_attached) {
-        KQ_LOG(1, TAG, "detachWindow -> allready detached, so return.\r\n");
+        KQ_LOG(3, TAG, "detachWindow -> allready detached, so return.\r\n");
         return;
     }
     Infra::CGuard guard(m_portLock);
@@ -205,7 +205,7 @@ void Player::detachWindow() {
 
 void Player::keepLastFramePrepare() {
     if (!m_attached) {
-        KQ_LOG(1, TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
+        KQ_LOG(3, TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
         return;
     }
     Infra::CGuard guard(m_portLock);

@@ -1,5 +1,6 @@
 #include "KQCommon/RTSPPlayers.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "DudEzevorovu/NetThread.h"
@@ -67,11 +68,26 @@ void RtspPlayerBase<Base>::onData(const char* data, int size) {
     this->inputData(reinterpret_cast<unsigned char*>(const_cast<char*>(data)), 0, size);
 }
 
+// The stream library writes its level after the line's place
+// ("...[file:line]|ERR text"): its failures and warnings stay failures and
+// warnings here; the rest is detail.
+static int relayedLevel(const char* text) {
+    const char* at = std::strstr(text, "]|");
+    if (at == nullptr)
+        return 4;
+    at += 2;
+    if (std::strncmp(at, "ERR ", 4) == 0)
+        return 1;
+    if (std::strncmp(at, "WARN ", 5) == 0)
+        return 2;
+    return 4;
+}
+
 template <class Base>
 int RtspPlayerBase<Base>::rtspLogCallBack(const char* text) {
     if (text == nullptr)
         return -1;
-    KQ_LOG(4, "RTSP", "%s", text);
+    KQ_LOG(relayedLevel(text), "RTSP", "%s", text);
     return 0;
 }
 

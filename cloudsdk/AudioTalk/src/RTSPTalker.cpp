@@ -215,7 +215,7 @@ int RTSPTalker::setupStream()
             stream_setup(handler, i);
     }
     sampleRate = talkSampleRate(stream_getSdpInfo(handler));
-    KQ_LOG(1, TAG, "get sampleRate %d. \r\n", sampleRate);
+    KQ_LOG(3, TAG, "get sampleRate %d. \r\n", sampleRate);
     if (talkPrepare() == -1) {
         KQ_LOG(1, TAG, "talkPrepare failed!\r\n");
         return -1;

@@ -43,7 +43,11 @@ void CLogInfo::openFile(const char* name, int sizeLimit, _LogFileMode mode) {
 }
 
 int CLogInfo::printLog(const char* tag, const LogInfo& info) {
-    m_std->printLog(tag, info);
+    // Once the file takes every line, the detail (requests, replies and the
+    // runtime's own copies of its lines) stays there, off standard output,
+    // where it would bury what happens at the rate of the keep-alives.
+    if (!m_file || info.level < LOG_DEBUG)
+        m_std->printLog(tag, info);
     if (!m_file)
         return -1;
     m_file->printLog(tag, info);

@@ -1,5 +1,6 @@
 #include "KQCommon/MobileLog.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -102,6 +103,13 @@ void MobileLogPrintFull(const char* file, int line, const char* /*function*/, in
     else
         std::snprintf(record.text, sizeof record.text, "%s|%s|%d|%s", levelName(level), timeText,
                       getCurrentThreadId(), message);
+    // A caller's text without its line feed would run into the next line.
+    const size_t length = std::strlen(record.text);
+    if (length == 0 || record.text[length - 1] != '\n') {
+        const size_t at = std::min(length, sizeof record.text - 2);
+        record.text[at] = '\n';
+        record.text[at + 1] = '\0';
+    }
 
     Velkor::KQCommon::CLogInfo* router = Velkor::KQCommon::CLogInfo::instance();
     Velkor::Infra::CGuard guard(mobileLogLock());

@@ -97,8 +97,24 @@ TEST_F(MobileLogTest, MessageAndRecordAreCut) {
     const size_t firstEnd = text.find("T|", 2);
     ASSERT_NE(firstEnd, std::string::npos);
     const std::string first = text.substr(0, firstEnd), second = text.substr(firstEnd);
-    EXPECT_EQ(first.size() - first.find_last_of('|') - 1, 1535u);
-    EXPECT_EQ(second.size(), 2u + 2047u);  // "T|" and the record cut at 2047
+    // The message cut at 1535 and the record at 2047, each still ending its line.
+    EXPECT_EQ(first.size() - first.find_last_of('|') - 1, 1535u + 1);
+    EXPECT_EQ(second.size(), 2u + 2047u);
+    EXPECT_EQ(first.back(), '\n');
+    EXPECT_EQ(second.back(), '\n');
+}
+
+TEST_F(MobileLogTest, ALineWithoutItsLineFeedDoesNotRunIntoTheNext) {
+    setMobileLogFile("glued", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    MobileLogPrintFull("a.cpp", 1, "", 1, "T", "addDevices[%s] can't be null.", "SN");
+    MobileLogPrintFull(nullptr, 0, "", 1, "T", "%s", "");
+    MobileLogPrintFull("b.cpp", 2, "", 1, "T", "next\n");
+    const std::string text = flushAndRead(path);
+    EXPECT_NE(text.find("<a.cpp:1>addDevices[SN] can't be null.\nT|"), std::string::npos) << text;
+    EXPECT_NE(text.find("|\nT|"), std::string::npos) << text;  // the empty message
+    EXPECT_NE(text.find("<b.cpp:2>next\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
 }
 
 TEST_F(MobileLogTest, ThresholdsByTagAndDefault) {
@@ -190,6 +206,45 @@ TEST_F(MobileLogTest, RuntimeTextsGoUnderInfra) {
     EXPECT_EQ(text.substr(0, 6 + 2047), "Infra|" + std::string(2047, 'i'));
     EXPECT_NE(text.find("Infra|"), text.rfind("Infra|"));
     EXPECT_NE(text.find("runtime said 5"), std::string::npos);
+}
+
+// Standard output while `write` runs.
+template <typename Write>
+std::string standardOutputOf(Write write) {
+    fflush(stdout);
+    const int saved = dup(1);
+    FILE* capture = tmpfile();
+    if (capture == nullptr)
+        return "no capture";
+    dup2(fileno(capture), 1);
+    write();
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    rewind(capture);
+    std::string text;
+    for (int c; (c = fgetc(capture)) != EOF;)
+        text += char(c);
+    fclose(capture);
+    return text;
+}
+
+TEST_F(MobileLogTest, DetailGoesToTheFileAloneOnceThereIsOne) {
+    setMobileLogFile("detail", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    const std::string shown = standardOutputOf([] {
+        MobileLogPrintFull("d.cpp", 1, "", 4, "T", "detail\n");
+        MobileLogPrintFull("d.cpp", 2, "", 3, "T", "info\n");
+        MobileLogPrintFull("d.cpp", 3, "", 1, "T", "failure\n");
+        CLogInfo::instance()->infraLogCallBack("runtime copy\n");
+    });
+    const std::string kept = flushAndRead(path);
+    for (const char* text : {"detail", "info", "failure", "runtime copy"})
+        EXPECT_NE(kept.find(text), std::string::npos) << text << " in\n" << kept;
+    EXPECT_EQ(shown.find("detail"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("runtime copy"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("T|INFOF|"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("T|ERROR|"), std::string::npos) << shown;
 }
 
 TEST_F(MobileLogTest, StandardOutputOnlyBeforeAFileIsSet) {

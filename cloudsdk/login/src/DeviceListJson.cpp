@@ -43,7 +43,7 @@ std::vector<DeviceInfo> validDevices(const Json::Value& list) {
             continue;
         }
         if (info.devType == 0 && (info.username.empty() || info.passwd.empty())) {
-            LOGIN_ERROR("addDevices[%s] P2P user & pwd can't be null.", info.devSn.c_str());
+            LOGIN_WARN("addDevices[%s] P2P user & pwd can't be null.", info.devSn.c_str());
             continue;
         }
         devices.push_back(info);

@@ -115,9 +115,9 @@ void CLoginManager::setLogLevel(int level) {
     m_logLevel = level;
 }
 
-CDeviceConnect* CLoginManager::table(const char* operation) {
+CDeviceConnect* CLoginManager::table(const char* operation, int level) {
     if (!m_loginManagerImp) {
-        LOGIN_ERROR("please init before %s !!!", operation);
+        KQ_LOG(level, "LoginManager", "please init before %s !!!", operation);
         return nullptr;
     }
     return &m_loginManagerImp->table();
@@ -302,7 +302,8 @@ void CLoginManager::setListener(ILoginListener* listener) {
 
 ILoginListener* CLoginManager::getListener() {
     Infra::CGuardReading guard(m_rwMutex);
-    CDeviceConnect* t = table("getListener");
+    // Observers ask on their way out, after the manager may have stopped.
+    CDeviceConnect* t = table("getListener", 3);
     return t != nullptr ? t->getListener() : nullptr;
 }
 

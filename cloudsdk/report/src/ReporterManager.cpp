@@ -38,7 +38,7 @@ template <typename Call>
 bool CReporterManager::forward(Call call) {
     Infra::CGuardReading guard(m_reporterLock);
     if (!m_p2pInfoReporter) {
-        REPORT_ERROR("m_p2pInfoReporter is a null pointer!");
+        REPORT_INFO("m_p2pInfoReporter is a null pointer!");
         return false;
     }
     return call(*m_p2pInfoReporter);
@@ -105,7 +105,7 @@ bool CReporterManager::setClientAttribute(const std::string& clientName, const s
     // Written under the writing side: the overseas report reads these fields.
     Infra::CGuardWriting guard(m_reporterLock);
     if (!m_p2pInfoReporter) {
-        REPORT_ERROR("m_p2pInfoReporter is a null pointer!");
+        REPORT_INFO("m_p2pInfoReporter is a null pointer!");
         return false;
     }
     m_p2pInfoReporter->setClientAttribute(clientName, clientOS, clientNetType, userName, password);
@@ -115,7 +115,7 @@ bool CReporterManager::setClientAttribute(const std::string& clientName, const s
 bool CReporterManager::setP2PLibVer(const std::string& version) {
     Infra::CGuardWriting guard(m_reporterLock);
     if (!m_p2pInfoReporter) {
-        REPORT_ERROR("m_p2pInfoReporter is a null pointer!");
+        REPORT_INFO("m_p2pInfoReporter is a null pointer!");
         return false;
     }
     m_p2pInfoReporter->setP2PLibVer(version);

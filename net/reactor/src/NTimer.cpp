@@ -62,7 +62,8 @@ void CNTimerEvent::Start() {
 void CNTimerEvent::Stop() {
     CGuard guard(m_estate->lock);
     if (m_estate->state != STATE_RUNNING) {
-        NET_OBJ_LOG(2, "%s : Can't stop a timer event not in running state!\n", __FUNCTION__);
+        // Harmless: teardown stops timers that already ended.
+        NET_OBJ_LOG(3, "%s : Can't stop a timer event not in running state!\n", __FUNCTION__);
         return;
     }
     m_estate->state = STATE_STOPPED;

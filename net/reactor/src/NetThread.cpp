@@ -553,8 +553,9 @@ void registerPipe(int fd) {
     s.queue->Insert(fd, node);
 }
 
+// Shutdown's progress, not a failure.
 void stageLog(int stage) {
-    NET_LOG(2, "%s:%d : destroy Thread pool [stage %d],m_threadnum=%d!!\n\n", __FILE__, __LINE__, stage,
+    NET_LOG(4, "%s:%d : destroy Thread pool [stage %d],m_threadnum=%d!!\n\n", __FILE__, __LINE__, stage,
             static_cast<int>(S().threads.size()));
 }
 

@@ -100,7 +100,8 @@ bool CRtspUrlParser::parseContent(const std::string& content)
     if (!remove_expand_info())
         return false;
     if (!parser_url_type()) {
-        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser url type failed!\n");
+        // A plain address has no private type: that is an answer, not a failure.
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "parser url type failed!\n");
         return false;
     }
     if (!parser_key_info()) {
@@ -255,7 +256,7 @@ bool CRtspUrlParser::parser_url_type()
         if ((kav != nullptr && kav != m_content) || (mp4 != nullptr && mp4 != m_content))
             m_urlType = Vod;
         else if (m_urlType == Unknown) {
-            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find url type!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "cann't find url type!\n");
             return false;
         }
     }

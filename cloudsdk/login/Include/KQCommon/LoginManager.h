@@ -53,8 +53,8 @@ public:
 private:
     CLoginManager();
     bool addDevicesLocked(const std::string& json, bool initialised);
-    // The table, or null with the "please init before" line logged.
-    CDeviceConnect* table(const char* operation);
+    // The table, or null with the "please init before" line logged at `level`.
+    CDeviceConnect* table(const char* operation, int level = 1);
 
     std::atomic<int> m_logLevel{5};  // set under the read lock
     std::unique_ptr<CLoginManagerImp> m_loginManagerImp;

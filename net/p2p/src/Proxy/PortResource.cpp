@@ -78,7 +78,8 @@ bool CPortResource::isKeyExist(unsigned short port) {
     Infra::CGuard guard(m_mutex);
     if (m_keys.count(port) != 0)
         return true;
-    PROXY_LOG(kSource, 1, "key with port [%d] is not exist.\r\n", port);
+    // A question, not a failure: the caller decides what a missing key means.
+    PROXY_LOG(kSource, 3, "key with port [%d] is not exist.\r\n", port);
     return false;
 }
 

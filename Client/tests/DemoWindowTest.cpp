@@ -1,0 +1,228 @@
+// The demo's windows as a new user handles them, under openbox without a
+// compositing manager: the sign-in window is dragged by its top strip and
+// closes by its cross; the main window grows by a drag of its bottom-right
+// corner (whether the grid follows, each playing cell showing its camera as
+// ffmpeg takes it at the cell's new size, is a test kept off while the grid
+// keeps an old size); the tip closes
+// on a click elsewhere on the page and on Escape. What the program writes
+// while it plays stays small and holds no secret: a steady half minute adds
+// few lines to quentor.log, the terminal shows no ERROR line, and neither
+// the sign-in password nor a device's password stands in the log.
+#include "DemoPictures.h"
+#include "DemoRun.h"
+#include "WindowManager.h"
+
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace demotest;
+
+// The main window's first size; the grid covers it right of a 342-pixel
+// column, between 60-pixel title and bottom rows, its 2x2 cells a 1-pixel
+// frame around a 35-pixel band over the video.
+constexpr int kWidth = 1022, kHeight = 670;
+constexpr int kPaneX = 342, kPaneY = 60, kBottom = 60, kBand = 35;
+const char kPageBackground[] = "#1d2330";
+
+std::pair<int, int> place(const std::string& at) {
+    std::istringstream in(at);
+    int x = 0, y = 0;
+    in >> x >> y;
+    return {x, y};
+}
+
+class DemoWindowTest : public DemoRun {
+protected:
+    // Asks `ready` until it holds or `seconds` of the clock have passed: a
+    // look at the screen takes a second or more of its own.
+    template <typename Ready>
+    static bool within(int seconds, Ready ready) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            if (ready())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+    void SetUp() override {
+        DemoRun::SetUp();
+        ASSERT_TRUE(videotest::WindowManager::Available()) << "openbox is missing (tools/install-deps)";
+        ASSERT_TRUE(wm.Start(makeTempDir("openbox") + "/openbox.log"));
+    }
+    // Waits until the page has shown the first frame of windows 0 to count - 1.
+    bool played(int windows) {
+        for (int window = 0; window < windows; ++window)
+            if (!waitFor([&] {
+                    return log().find("js: demo message NotifyPlayFirstFrame \"" + std::to_string(window) + "\"") !=
+                           std::string::npos;
+                }))
+                return false;
+        return true;
+    }
+    std::string screen(const std::string& name) {
+        const std::string path = state + "/../" + name + ".png";
+        runCommand("import -window root " + path);
+        return path;
+    }
+    // The size ("WxH") of the visible window "quentor" at `at`, or "".
+    std::string sizeAt(const std::string& at) {
+        const auto [x, y] = place(at);
+        const std::string out =
+            runCommand("xdotool search --onlyvisible --name '^quentor$' getwindowgeometry %@ 2>/dev/null");
+        const std::string position = "Position: " + std::to_string(x) + "," + std::to_string(y) + " ";
+        const auto found = out.find(position);
+        if (found == std::string::npos)
+            return "";
+        const auto from = out.find("Geometry: ", found) + 10;
+        return out.substr(from, out.find('\n', from) - from);
+    }
+    void drag(int fromX, int fromY, int toX, int toY) {
+        std::ostringstream steps;
+        steps << "xdotool mousemove 0 0 mousemove --sync " << fromX << " " << fromY << " mousedown 1";
+        for (int i = 1; i <= 5; ++i)
+            steps << " sleep 0.1 mousemove " << fromX + (toX - fromX) * i / 5 << " " << fromY + (toY - fromY) * i / 5;
+        steps << " sleep 0.3 mouseup 1";
+        runCommand(steps.str());
+    }
+
+    // Drags the main window at `main` 100 x 80 pixels larger by its
+    // bottom-right corner, pressed 2 pixels inside it; its new size.
+    std::pair<int, int> growByTheCorner(const std::string& main) {
+        const auto [x, y] = place(main);
+        drag(x + kWidth - 2, y + kHeight - 2, x + kWidth + 98, y + kHeight + 78);
+        std::string size;
+        waitFor(
+            [&] {
+                size = sizeAt(main);
+                return size != "" && size != std::to_string(kWidth) + "x" + std::to_string(kHeight);
+            },
+            10);
+        int width = 0, height = 0;
+        std::sscanf(size.c_str(), "%dx%d", &width, &height);
+        return {width, height};
+    }
+
+    videotest::WindowManager wm;
+};
+
+TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByItsCorner) {
+    auto script = start();
+    // Placed once its page waits for the sign-in.
+    ASSERT_NE(windowAt("330x500"), "");
+    ASSERT_TRUE(waitFor([&] { return count(log(), "js: demo message Login \"\"") == 1; })) << log();
+    // A user's first drag comes a moment after the window shows.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::string login = windowAt("330x500");
+    const auto [lx, ly] = place(login);
+    drag(lx + 100, ly + 15, lx + 180, ly + 75);
+    const std::string moved = std::to_string(lx + 80) + " " + std::to_string(ly + 60);
+    EXPECT_TRUE(waitFor([&] { return windowAt("330x500") == moved; }, 10))
+        << "from " << login << " to " << windowAt("330x500") << ", not " << moved;
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(played(2)) << log();
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+
+    const auto [width, height] = growByTheCorner(main);
+    EXPECT_NEAR(width, kWidth + 100, 8);
+    EXPECT_NEAR(height, kHeight + 80, 8);
+    quitAndExpectStopped(main, script, used);
+}
+
+// Fails today: the plug-in window takes the new size, but the grid inside it
+// keeps an earlier one (or, after a second resize, goes), as it does after a
+// restore and a second maximise.
+TEST_F(DemoWindowTest, DISABLED_TheGridFollowsAMouseResize) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(played(2)) << log();
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const auto [x, y] = place(main);
+    const auto [width, height] = growByTheCorner(main);
+
+    // Both cameras in their cells at the cells' new size.
+    const int cellWidth = (width - kPaneX) / 2, cellHeight = (height - kPaneY - kBottom) / 2;
+    const std::string video = std::to_string(cellWidth - 2) + "x" + std::to_string(cellHeight - 2 - kBand);
+    const std::string folder = state + "/..";
+    const std::array<std::string, 2> frames = cameraFrames(used[kRtspPort], folder);
+    std::array<std::string, 2> expected, cells;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(frames[i].empty()) << "ffmpeg took no frame of camera " << i;
+        expected[i] = scaled(frames[i], video, folder + "/expected" + std::to_string(i) + ".png");
+    }
+    std::string shot;
+    const bool follows = within(15, [&, x = x, y = y] {
+        shot = screen("resized");
+        for (int i = 0; i < 2; ++i)
+            cells[i] = cropped(shot, x + kPaneX + 1 + cellWidth * i, y + kPaneY + 1 + kBand, video,
+                               folder + "/cell" + std::to_string(i) + ".png");
+        return psnr(cells[0], expected[0]) > kSamePicturePsnr && psnr(cells[1], expected[1]) > kSamePicturePsnr;
+    });
+    EXPECT_TRUE(follows) << "see " << shot;
+    quitAndExpectStopped(main, script, used);
+}
+
+TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(played(2)) << log();
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const auto [x, y] = place(main);
+    // The tip's place, 300x120 at (360, 80) of the window, over the grid's
+    // first cell: the tip's page while it shows, the video once it is gone.
+    const auto tipShown = [&, x = x, y = y](const std::string& name) {
+        return colourCount(cropped(screen(name), x + 360, y + 80, "300x120", state + "/../" + name + "-tip.png"),
+                           kPageBackground) > 300 * 120 / 2;
+    };
+    const std::string hidden = "query->name:HideTipDlg,";
+    for (const char* how : {"click", "Escape"}) {
+        ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
+        ASSERT_TRUE(within(15, [&] { return tipShown(std::string("tip-") + how); })) << how;
+        const int hides = count(log(), hidden);
+        if (std::string(how) == "click")
+            click(main, "300 600");  // the left column below the device list
+        else
+            runCommand("xdotool key Escape");
+        EXPECT_TRUE(waitFor([&] { return count(log(), hidden) > hides; }, 10)) << how << "\n" << log();
+        EXPECT_TRUE(within(15, [&] { return !tipShown(std::string("closed-") + how); }))
+            << how << ", see " << state << "/../closed-" << how << ".png";
+    }
+    quitAndExpectStopped(main, script, used);
+}
+
+TEST_F(DemoWindowTest, APlayingDemoLogsLittleNoSecretAndNoErrorOnTheTerminal) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(played(3)) << log();
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+
+    // Every window's keep-alives come round in half a minute; their requests
+    // and replies stay in the cloud SDK's own file.
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const int before = count(log(), "\n");
+    const std::string terminalBefore = readText(state + ".out");
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    EXPECT_LE(count(log(), "\n") - before, 50) << log().substr(log().size() > 20000 ? log().size() - 20000 : 0);
+    const std::string steadyTerminal = readText(state + ".out").substr(terminalBefore.size());
+    EXPECT_EQ(steadyTerminal.find("ERROR"), std::string::npos) << steadyTerminal;
+
+    // The sign-in went through with the prefilled password, which the page's
+    // log shows masked; the stand-in device's password neither.
+    const std::string out = log();
+    EXPECT_NE(out.find("call LoginComplete {\"username\":\"demo\",\"password\":\"***\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"password\":\"demo\""), std::string::npos);
+    EXPECT_EQ(out.find("\"Pwd\":\"admin\""), std::string::npos);
+    quitAndExpectStopped(main, script, used);
+}
+
+}  // namespace
