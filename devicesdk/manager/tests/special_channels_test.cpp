@@ -28,12 +28,12 @@ int abilityWithWord(afk_device_s*, char* record, int size, int)
     return 0;
 }
 int abilityRefused(afk_device_s*, char*, int, int) { return static_cast<int>(0x8000004f); }
-QXCameraInfo camera(int channel, int kind, int subKind)
+QXCameraInfo camera(int channel, int channelType, int streamType)
 {
     QXCameraInfo made;
     made.nChannel = channel;
-    made.nKind = kind;
-    made.nSubKind = subKind;
+    made.nChannelType = channelType;
+    made.nStreamType = streamType;
     return made;
 }
 int threeCameras(afk_device_s*, std::list<QXCameraInfo>& cameras, int)
@@ -152,8 +152,8 @@ TEST(DevSdkSpecialChannels, PushBackTakesOneKindOnly)
 }
 
 namespace {
-int liveUnknown(long) { return -1; }
-int playback77(long) { return 77; }
+int liveUnknown(long, long) { return -1; }
+int playback77(long, long) { return 77; }
 } // namespace
 
 TEST(DevSdkSpecialChannels, ReceivedByteCounts)
