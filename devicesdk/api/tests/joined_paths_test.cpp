@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ScriptedDevice.h"
 #include "codec/ConfigCodec.h"
 #include "devicesdk/ClientSdk.h"
+#include "media/record/RecordMarks.h"
 #include "newconfig/DeviceRequests.h"
 #include "rpc/AlarmRecords.h"
 
@@ -157,6 +159,38 @@ TEST(JoinedPaths, ForwardedControlRowsSendTheirRequests)
     EXPECT_STREQ("8765", wps.stuOut.szWLanPin);
     std::string failed;
     EXPECT_TRUE(devsdktest::jqAccepts(d.script.jsonRequests(), &failed)) << failed;
+}
+
+// Marking by time on a device without "StorageFunc.markFile" falls back to
+// the record command of the control dispatch (type 201), not awaited.
+TEST(JoinedPaths, MarkingByTimeFallsBackToTheRecordCommand)
+{
+    jp::ControlledDevice d;
+    ASSERT_NE(0, d.login);
+    std::mutex lock;
+    std::vector<std::string> records;
+    d.script.answerBinary(0xC5, [&](const std::string& packet) {
+        std::lock_guard<std::mutex> hold(lock);
+        records.push_back(packet);
+        return std::vector<std::string>{};
+    });
+    d.script.start();
+    tagNET_IN_SET_MARK_FILE in{};
+    in.dwSize = sizeof in;
+    in.nChannel = 3;
+    in.stuStartTime = {2026, 5, 4, 3, 2, 1};
+    in.stuEndTime = {2026, 5, 4, 4, 2, 1};
+    in.byFlag = 1;
+    tagNET_OUT_SET_MARK_FILE out{sizeof out};
+    EXPECT_TRUE(CLIENT_SetMarkFile(d.login, &in, &out, jp::kWait)) << std::hex << CLIENT_GetLastError();
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        std::lock_guard<std::mutex> hold(lock);
+        return !records.empty();
+    }));
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_GE(records[0].size(), 32u + 24u);
+    EXPECT_EQ(3, records[0][32] & 0x0F) << "the channel in the record command's first byte";
+    EXPECT_TRUE(d.script.sentOf("StorageFunc.markFile").empty());
 }
 
 // The analyser-data entries keep no state: they parse before the SDK is
