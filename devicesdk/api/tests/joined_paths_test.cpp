@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "BridgeBound.h"
+#include "FakeDeviceMedia.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "codec/ConfigCodec.h"
@@ -191,6 +193,32 @@ TEST(JoinedPaths, MarkingByTimeFallsBackToTheRecordCommand)
     ASSERT_GE(records[0].size(), 32u + 24u);
     EXPECT_EQ(3, records[0][32] & 0x0F) << "the channel in the record command's first byte";
     EXPECT_TRUE(d.script.sentOf("StorageFunc.markFile").empty());
+}
+
+// A live view's received bytes are the manager's answer for its handle; a
+// handle that is neither a live view nor a playback is refused.
+TEST(JoinedPaths, ByteCountsOfALiveView)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake, media;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    auto started = std::async(std::launch::async, [&] {
+        return CLIENT_StartRealPlay(login, 0, nullptr, 0, nullptr, nullptr, 0, 10000);
+    });
+    devsdktest::serveLiveStart(fake, media, 5);
+    media.sendBytes(devsdktest::mediaPacket(0, "first bytes"));
+    const LLONG live = started.get();
+    ASSERT_NE(0, live) << std::hex << CLIENT_GetLastError();
+    // Each read restarts the count, so bytes keep coming until one read sees them.
+    EXPECT_TRUE(devsdktest::waitFor([&] {
+        media.sendBytes(devsdktest::mediaPacket(0, "more bytes"));
+        return CLIENT_GetStatiscFlux(login, live) > 0;
+    }));
+    EXPECT_GT(0, CLIENT_GetStatiscFlux(login, live + 1));
+    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_StopRealPlay(live));
+    EXPECT_TRUE(CLIENT_Logout(login));
 }
 
 // The analyser-data entries keep no state: they parse before the SDK is

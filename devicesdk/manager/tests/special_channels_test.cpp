@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <set>
 #include <utility>
@@ -111,6 +112,27 @@ TEST(DevSdkSpecialChannels, AbilityWordDecidesTheChannels)
     d.manager.SetSpecialChannelSources(refusing);
     EXPECT_EQ(static_cast<int>(0x8000004f), d.manager.GetPicInPicAblity(d.device, 1000));
     EXPECT_EQ(static_cast<int>(0x80000004), d.manager.GetPicInPicAblity(nullptr, 1000));
+}
+
+// Without a source of its own the ability record comes from the legacy
+// function query 26, and its picture-in-picture word is stored.
+TEST(DevSdkSpecialChannels, TheAbilityRecordIsAskedOfTheFunctionQuery)
+{
+    mgrtest::LoggedIn d(kNoFunctions);
+    ASSERT_NE(nullptr, d.device);
+    static std::atomic<int> askedType{-1};
+    d.manager.ModuleHooks().GetDevFunctionInfo = [](long, int type, char* buffer, int size, int* length, int) {
+        askedType = type;
+        const uint32_t word = 0x01;
+        if (size >= 188) memcpy(buffer + 184, &word, sizeof word);
+        *length = size;
+        return 0;
+    };
+    EXPECT_EQ(0, d.manager.GetPicInPicAblity(d.device, 1000));
+    EXPECT_EQ(26, askedType.load());
+    int stored = -1;
+    d.device->get_info(d.device, 37, &stored);
+    EXPECT_EQ(1, stored);
 }
 
 TEST(DevSdkSpecialChannels, DefinitionComesFromTheDevicesMagicBox)
