@@ -32,18 +32,20 @@ struct QX_CHANNEL_EVENT_ITEM {
     uint8_t reserved0[20];
     tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
     QX_MSG_HANDLE stuHandle;
-    uint8_t reserved1[96];
 };
+static_assert(sizeof(QX_CHANNEL_EVENT_ITEM) == 1540, "channel event");
 
 struct __ALARM_PANORAMA_SWITCH_CFG {
     int32_t nAlarmChnNum;
     QX_CHANNEL_EVENT_ITEM stuAlarm[16];
 };
+static_assert(sizeof(__ALARM_PANORAMA_SWITCH_CFG) == 24644, "panorama switch");
 
 struct __ALARM_LOST_FOCUS_CFG {
     int32_t nAlarmChnNum;
     QX_CHANNEL_EVENT_ITEM stuAlarm[16];
 };
+static_assert(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "lost focus");
 
 // Command 89: the ACC power-off alarm.
 struct _QXDEV_ACC_POWEROFF_CFG {

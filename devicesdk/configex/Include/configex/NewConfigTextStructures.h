@@ -31,9 +31,9 @@ struct QXDEV_MMS_CFG {
     char SZReceiver[100][32];
     uint8_t byType;
     char SZTitle[32];
-    uint8_t reserved[255];
+    uint8_t reserved[223];
 };
-static_assert(sizeof(QXDEV_MMS_CFG) == 3500, "message receivers");
+static_assert(sizeof(QXDEV_MMS_CFG) == 3468, "message receivers");
 
 // Commands 41 and 42: who may wake the device by message or by a call.
 struct QXDEV_SMSACTIVATION_CFG {
