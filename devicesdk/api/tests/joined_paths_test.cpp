@@ -94,7 +94,7 @@ TEST(JoinedPaths, EveryControlTypeGivesItsOwnAnswer)
     };
     for (const Row& row : fixed) EXPECT_EQ(row.answer, jp::controlAnswer(d.login, row.type, nullptr, 300)) << row.type;
     for (int type = 0; type <= 65558; ++type) {
-        if (!jp::handledType(type) || type == 240 || type == 264 || type == 266) continue;
+        if (!jp::handledType(type) || type == 264 || type == 266) continue;
         EXPECT_NE(jp::kNotSupported, jp::controlAnswer(d.login, type, nullptr, 300)) << "control type " << type;
     }
 }
