@@ -139,3 +139,12 @@ TEST(FisheyeWarpMap, SampleBlockMapScalesByTheAspect)
     EXPECT_EQ(corner.y, (1 * 64) >> 6);
     EXPECT_EQ(p->map.points[size_t(H - 2) * W + (W - 3)].x, 0);
 }
+
+// The exported plain kernel leaves the pictures as they are.
+TEST(FisheyeWarpMap, ExportedDeWarpKernelDoesNothing)
+{
+    uint8_t pixel = 7;
+    FISHEYE_Img picture{{&pixel, nullptr, nullptr}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(0, ::ALG_DeWarp(nullptr, 1, 1, &picture, 1, 1, &picture));
+    EXPECT_EQ(7, pixel);
+}
