@@ -209,6 +209,18 @@ struct FishRectify_Info_tag {
     int32_t hField, vField;    // option angle
 };
 
+// A coordinate map: per output pixel the source position in 1/8 pixel.
+struct CoordinateMap {
+    int16_t width;   // entries per row
+    int16_t height;  // rows
+    FISHEYE_Point2D* points;
+};
+
+// A window's rectangle as the map builders take it, in output pixels.
+struct MapRect {
+    int16_t x, y, width, height;
+};
+
 // The library's constant version text.
 STROVIN_API const char* Fisheye_GetVersion();
 
@@ -228,6 +240,17 @@ STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);
 STROVIN_API int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param);
+
+// Map builders and a kernel kept for callers that drive them themselves; the
+// library's own dewarp does not call them.
+// The perspective maps of views 0 to 3 (those not current) into the four
+// quarters of the map: 0, or the first generator failure.
+STROVIN_API int GetMapFourRegion(void* handle);
+// A plain scaling map over the rectangle: entry (x + j, y + i) reads the
+// source at (aspectX * j, aspectY * i) / 64 in eighths of a pixel. 0.
+STROVIN_API int SampleBlockMap(void* handle, MapRect* rect);
+// Does nothing and returns 0.
+STROVIN_API int ALG_DeWarp(CoordinateMap* map, int, int, FISHEYE_Img* src, int, int, FISHEYE_Img* dst);
 
 // A window point (normalised to the window) to the fisheye picture
 // (normalised to the source), from a description or through a handle's map.

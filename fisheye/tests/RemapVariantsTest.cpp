@@ -116,7 +116,7 @@ TEST(FisheyeWarpMap, FourRegionsFillTheQuartersAsTheLayoutDoes)
     const std::vector<FISHEYE_Point2D> built(p->map.points, p->map.points + size_t(W) * H);
     std::fill(p->map.points, p->map.points + size_t(W) * H, FISHEYE_Point2D{0, 0});
     for (int i = 0; i < 4; ++i) p->views[i].mapReady = 0;
-    ASSERT_EQ(fisheye::GetMapFourRegion(handle.h), 0);
+    ASSERT_EQ(::GetMapFourRegion(handle.h), 0);
     int differ = 0;
     for (size_t k = 0; k < built.size(); ++k) differ += built[k].x != p->map.points[k].x || built[k].y != p->map.points[k].y;
     EXPECT_EQ(differ, 0);
@@ -133,9 +133,18 @@ TEST(FisheyeWarpMap, SampleBlockMapScalesByTheAspect)
     p->aspectY = 64;
     const int W = p->map.width, H = p->map.height;
     fisheye::MapRect rect{int16_t(W - 3), int16_t(H - 2), 5, 4};  // runs past the map's corner
-    ASSERT_EQ(fisheye::SampleBlockMap(handle.h, &rect), 0);
+    ASSERT_EQ(::SampleBlockMap(handle.h, &rect), 0);
     const FISHEYE_Point2D& corner = p->map.points[size_t(H - 1) * W + (W - 1)];
     EXPECT_EQ(corner.x, (128 * 2) >> 6);
     EXPECT_EQ(corner.y, (1 * 64) >> 6);
     EXPECT_EQ(p->map.points[size_t(H - 2) * W + (W - 3)].x, 0);
+}
+
+// The exported plain kernel leaves the pictures as they are.
+TEST(FisheyeWarpMap, ExportedDeWarpKernelDoesNothing)
+{
+    uint8_t pixel = 7;
+    FISHEYE_Img picture{{&pixel, nullptr, nullptr}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(0, ::ALG_DeWarp(nullptr, 1, 1, &picture, 1, 1, &picture));
+    EXPECT_EQ(7, pixel);
 }

@@ -52,8 +52,9 @@ int CAlarmDeal::ConfirmEvent(afk_device_s* device, const tagNET_CTRL_CLEAR_ALARM
 int CAlarmDeal::NotifyEvent(afk_device_s* device, const tagNET_NOTIFY_EVENT_DATA* in, int waitTime)
 {
     if (!device) return kInvalidHandle;
+    if (!in || in->dwSize == 0) return kBadParam;
     tagNET_NOTIFY_EVENT_DATA local = CurrentVersion(in);
-    if (!in || in->dwSize == 0 || !local.pEventData) return kBadParam;
+    if (!local.pEventData) return kBadParam;
     const size_t size = NotifyEventRecordSize(local.emEventType);
     if (size == 0) return kNotNotifiable;
     std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[size]());

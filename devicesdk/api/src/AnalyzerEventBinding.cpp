@@ -51,6 +51,12 @@ int DeliverSynopsisRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack c
     return 1;
 }
 
+// The codec's parse entries keep no state of their own and must work before
+// CLIENT_Init, so the handlers are bound when the library is loaded.
+struct BoundAtLoad {
+    BoundAtLoad() { BindAnalyzerEvents(); }
+} g_boundAtLoad;
+
 } // namespace
 
 void BindAnalyzerEvents()

@@ -19,6 +19,8 @@ CServerSet& alarmServer()
 
 CDevControl& control() { return apimodules::Control(); }
 
+const int kBridgePowerWaitMs = 1000;
+
 } // namespace
 
 CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime)
@@ -31,17 +33,20 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
         [&] { return control().ControlDevice(lLoginID, type, param, waittime); });
 }
 
-// Functions whose only argument is the login.
-#define LOGIN_ONLY_CONTROL(name, operation)                                                                   \
+// Reboot and shutdown; a bridge login gets the same command as control type
+// 0 or 1 with a one-second wait.
+#define LOGIN_ONLY_CONTROL(name, operation, controlType)                                                      \
     CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                  \
     {                                                                                                         \
         API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                              \
-        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::Served,                         \
-                                 [&] { return control().operation(lLoginID); });                              \
+        return family::LoginBool(                                                                             \
+            API_CALL(#name), lLoginID, apiframe::Bridge::Served,                                              \
+            [&] { return CLIENT_ControlDevice(lLoginID, controlType, nullptr, kBridgePowerWaitMs); },         \
+            [&] { return control().operation(lLoginID); });                                                   \
     }
 
-LOGIN_ONLY_CONTROL(CLIENT_RebootDev, RebootDev)
-LOGIN_ONLY_CONTROL(CLIENT_ShutDownDev, ShutDownDev)
+LOGIN_ONLY_CONTROL(CLIENT_RebootDev, RebootDev, 0)
+LOGIN_ONLY_CONTROL(CLIENT_ShutDownDev, ShutDownDev, 1)
 
 // Listening: the alarm module's answer, a negative one kept as the last error;
 // a bridge login subscribes through the library.

@@ -36,8 +36,8 @@ CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pI
     API_ENTER("Enter CLIENT_QueryDevInfo. [lLoginID=%ld, nQueryType=%d, pInBuf=%p, pOutBuf=%p, pReserved=%p, "
               "nWaitTime=%d.]",
               lLoginID, nQueryType, pInBuf, pOutBuf, pReserved, nWaitTime);
-    return queryOn(API_CALL("CLIENT_QueryDevInfo"), lLoginID, [&](CDevConfigEx& m) {
-        return m.QueryDevInfo(lLoginID, nQueryType, pInBuf, pOutBuf, pReserved, nWaitTime);
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_QueryDevInfo"), lLoginID, [&] {
+        return apimodules::ConfigEx().QueryDevInfo(lLoginID, nQueryType, pInBuf, pOutBuf, pReserved, nWaitTime);
     });
 }
 
@@ -45,16 +45,18 @@ CLIENT_SDK_API BOOL CLIENT_GetDevCaps(LLONG lLoginID, int nType, void* pInBuf, v
 {
     API_ENTER("Enter CLIENT_GetDevCaps. [lLoginID=%ld, nType=%d, pInBuf=%p, pOutBuf=%p, nWaitTime=%d.]", lLoginID,
               nType, pInBuf, pOutBuf, nWaitTime);
-    return queryOn(API_CALL("CLIENT_GetDevCaps"), lLoginID,
-                   [&](CDevConfigEx& m) { return m.GetDevCaps(lLoginID, nType, pInBuf, pOutBuf, nWaitTime); });
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_GetDevCaps"), lLoginID, [&] {
+        return apimodules::ConfigEx().GetDevCaps(lLoginID, nType, pInBuf, pOutBuf, nWaitTime);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_QueryEtherNetInfo(LLONG lLoginID, void* pStuEtherNetInfo, int nWaitTime)
 {
     API_ENTER("Enter CLIENT_QueryEtherNetInfo. [lLoginID=%ld, pStuEtherNetInfo=%p, nWaitTime=%d.]", lLoginID,
               pStuEtherNetInfo, nWaitTime);
-    return queryOn(API_CALL("CLIENT_QueryEtherNetInfo"), lLoginID, [&](CDevConfigEx& m) {
-        return m.QueryEtherNetInfo(lLoginID, static_cast<tagNET_QXDEV_ETHERNET_INFO*>(pStuEtherNetInfo), nWaitTime);
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_QueryEtherNetInfo"), lLoginID, [&] {
+        return apimodules::ConfigEx().QueryEtherNetInfo(
+            lLoginID, static_cast<tagNET_QXDEV_ETHERNET_INFO*>(pStuEtherNetInfo), nWaitTime);
     });
 }
 

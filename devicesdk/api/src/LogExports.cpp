@@ -124,8 +124,8 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
     });
 }
 
-// A log-query handle whose search has no login behind it is refused as a
-// handle whose login is not valid.
+// A log-query handle whose search has no valid login behind it is refused as
+// a handle whose login is not valid.
 namespace {
 
 template <class BridgeOp, class Op>
@@ -135,7 +135,9 @@ BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, BridgeOp bridgeOp
         call, logId, apiframe::Types({COnlineDeviceInfo::HT_LOG}), Bridge::Served, bridgeOp, [&] {
             CDevConfigEx& module = apimodules::ConfigEx();
             const LLONG login = module.GetLoginHandleByLogID(static_cast<long>(logId));
-            if (!login) {
+            // The login stays referenced while the page is read, so a logout waits.
+            apiframe::LoginUse use(login);
+            if (!login || !use.Held()) {
                 API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login lLogID:%p handle:%p",
                         apiframe::Ptr(logId), apiframe::Ptr(login));
                 g_Manager.SetLastError(apiframe::kInvalidLogin);

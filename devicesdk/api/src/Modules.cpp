@@ -24,6 +24,7 @@
 #include "avbridge/AVDuzADEMgr.h"
 #include "codec/ConfigCodec.h"
 #include "manager/Manager.h"
+#include "manager/SpecialChannels.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
@@ -111,6 +112,24 @@ int readExtendedConfig(long login, unsigned int command, int channel, void* reco
     return returned == size ? 1 : 0;
 }
 
+// The control types the dispatch forwards to the alarm module; `param` is
+// the caller's record of the type.
+int ForwardedAlarmControl(CManager& manager, long login, int type, void* param, int waitMs)
+{
+    auto& alarm = *static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    switch (type) {
+    case 236: return alarm.ConfirmEvent(device, static_cast<const tagNET_CTRL_CLEAR_ALARM*>(param), waitMs);
+    case 255: return alarm.setBypassMode(device, static_cast<const tagNET_CTRL_SET_BYPASS*>(param), waitMs);
+    case 261:
+        return alarm.setAlarmSubSystemActiveStatus(
+            device, static_cast<const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE*>(param), waitMs);
+    case 408: return alarm.NotifyEvent(device, static_cast<const tagNET_NOTIFY_EVENT_DATA*>(param), waitMs);
+    case 409: return alarm.SilentAlarmSet(device, waitMs);
+    default: return static_cast<int>(0x80000007);
+    }
+}
+
 // Device control, with what it asks of the extended configuration.
 void InstallControl()
 {
@@ -134,12 +153,32 @@ void InstallControl()
         return type == 228 ? alarm.SetArmMode(device, *static_cast<const __CTRL_ARM_DISARM_PARAM*>(param), waitMs)
                            : alarm.SetArmModeEx(device, *static_cast<tagCTRL_ARM_DISARM_PARAM_EX*>(param), waitMs);
     };
+    seams.AlarmControl = ForwardedAlarmControl;
+    seams.ConnectByWps = [](CManager&, long login, void* param) {
+        CDevNewConfig* config = family::devNewConfig();
+        return config ? config->CtrlConnectByWps(login, static_cast<tagQXCTRL_CONNECT_WIFI_BYWPS*>(param))
+                      : static_cast<int>(kModuleNotBuilt);
+    };
     seams.EndBurnerRoad = [](afk_device_s* device) {
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();
     };
     RegisterControlSubscriptions();
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
+}
+
+// The received bytes of a live view or playback handle, asked by the manager.
+void InstallByteCounts()
+{
+    SpecialChannelSources sources = g_Manager.GetSpecialChannelSources();
+    sources.realPlayFlux = [](long login, long handle) {
+        return static_cast<CRealPlay*>(g_Manager.Module(ModuleSlot::RealPlay))->GetStatiscFlux(login, handle);
+    };
+    sources.playbackFlux = [](long login, long handle) {
+        return static_cast<CSearchRecordAndPlayBack*>(g_Manager.Module(ModuleSlot::SearchRecordAndPlayBack))
+            ->GetStatiscFlux(login, handle);
+    };
+    g_Manager.SetSpecialChannelSources(sources);
 }
 
 } // namespace
@@ -187,6 +226,7 @@ void Install()
         RegisterStreamTypeNames(&streamTypes);
         InstallControl();
         InstallMatrixOperations(g_Manager);
+        InstallByteCounts();
         BindAnalyzerEvents();
         g_Manager.ReplaceModule(ModuleSlot::IntelligentDevice, std::make_unique<CIntelligentDevice>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::GPSSubcrible, std::make_unique<CGPSSubcrible>(&g_Manager));

@@ -8,7 +8,7 @@ CLIENT_SDK_API BOOL CLIENT_OperateRaid(LLONG lLoginID, int emType, void* pInBuf,
 {
     API_ENTER("Enter CLIENT_OperateRaid. [lLoginID=%ld, emType=%d, pInBuf=%p, pOutBuf=%p, nWaitTime=%d.]", lLoginID,
               emType, pInBuf, pOutBuf, nWaitTime);
-    return family::LoginBool(API_CALL("CLIENT_OperateRaid"), lLoginID, apiframe::Bridge::Served, [&]() -> long {
+    return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_OperateRaid"), lLoginID, [&]() -> long {
         return apimodules::ConfigEx().RaidOperate(static_cast<long>(lLoginID), emType, pInBuf, pOutBuf, nWaitTime);
     });
 }

@@ -92,3 +92,34 @@ TEST(FamilyDeviceLog, PagedSearchAndCountOverTheLogService)
     EXPECT_TRUE(jqRequestIs(lastOf(script, "log.getCount"),
                             R"({"method":"log.getCount","object":31,"params":{"token":4000000000}})"));
 }
+
+// The page is read under a reference on the search's login: once the login
+// is gone, the search handle is refused as a handle without a valid login
+// and nothing more reaches the device.
+TEST(FamilyDeviceLog, APagedSearchOfALoggedOutLoginIsRefused)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("log.factory.instance", R"({"result": 31})");
+    script.answerJson("log.startFind", R"({"result": true, "params": {"token": 7}})");
+    script.answerJson("log.doFind", R"({"result": true, "params": {"items": []}})");
+    script.start();
+    tagNET_IN_START_QUERYLOG startIn{sizeof startIn};
+    tagNET_OUT_START_QUERYLOG startOut{sizeof startOut};
+    const LLONG search = CLIENT_StartQueryLog(login, &startIn, &startOut, kWaitMs);
+    ASSERT_NE(0, search) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_Logout(login));
+    tagNET_LOG_INFO record{};
+    record.dwSize = sizeof record;
+    record.stuLogMsg.dwSize = sizeof record.stuLogMsg;
+    tagNET_IN_QUERYNEXTLOG in{sizeof in, 1};
+    tagNET_OUT_QUERYNEXTLOG out{sizeof out, 1, &record, 0};
+    EXPECT_FALSE(CLIENT_QueryNextLog(search, &in, &out, kWaitMs));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    EXPECT_TRUE(script.sentOf("log.doFind").empty());
+    EXPECT_FALSE(CLIENT_StopQueryLog(search));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+}

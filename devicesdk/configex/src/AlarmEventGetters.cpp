@@ -156,7 +156,7 @@ int CDevConfigEx::GetDevNewConfig_AlmDecCfg(long lLoginID, int nDecoder, QX_ALAR
     memcpy(pCfg->byDevice, block.data() + 8, sizeof pCfg->byDevice);
     memset(pCfg->byFilled, 0xFF, sizeof pCfg->byFilled);
     pCfg->nInputNum = pCfg->nInputNum2 = 8;
-    for (int k = 0; k < 8; ++k) alarmhandler::ReadReduced(block.data() + 48 + 256 * k, 252, pCfg->stuInputs[k].stuHandle);
+    for (int k = 0; k < 8; ++k) alarmhandler::ReadReduced(block.data() + 48 + 256 * k, 252, pCfg->stuInputs[k]);
     tagWORKSHEET sheet{};
     const int sheets = legacy->GetDevConfig_WorkSheet(device, 11, &sheet, waittime, 1, nDecoder);
     if (sheets < 0) return sheets;

@@ -238,7 +238,7 @@ int CDevConfigEx::SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg
     alarmwrite::Limits reduced{16, 16, 16};
     reduced.reduced = true;
     for (int i = 0; i < 8; ++i)
-        alarmwrite::BuildAt(pCfg->stuInputs[i].stuHandle, reduced, r.bytes.data() + kHeader + i * kInput + 8);
+        alarmwrite::BuildAt(pCfg->stuInputs[i], reduced, r.bytes.data() + kHeader + i * kInput + 8);
     const int written = legacy->SetupConfig(device, 252, nIndex, r.data(), kSize);
     if (written < 0) return written;
     tagWORKSHEET sheet{};

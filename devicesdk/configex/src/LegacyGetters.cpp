@@ -1,11 +1,14 @@
 #include "LegacyGetters.h"
 
+#include <vector>
+
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
 
 namespace legacyget {
 
@@ -21,6 +24,15 @@ int VideoStandard(CManager& manager, afk_device_s* device, int wait)
     if (CDevConfig* legacy = LegacyModule(&manager))
         legacy->QueryConfig(device, 0, 0, reinterpret_cast<char*>(general), sizeof general, &returned, wait);
     return general[10];
+}
+
+uint32_t ConfigAbilityWord(afk_device_s* device)
+{
+    const int kAbilityRecord = 59, kAbilitySize = 2048, kConfigAbilityWord = 30;
+    std::vector<unsigned char> ability(kAbilitySize, 0);
+    device->get_info(device, kAbilityRecord, ability.data());
+    const unsigned char* p = ability.data() + kConfigAbilityWord * 4;
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 namespace {

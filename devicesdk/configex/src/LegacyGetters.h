@@ -2,6 +2,8 @@
 // behind the dispatch's getter signature.
 #pragma once
 
+#include <cstdint>
+
 #include "configex/NewConfigTable.h"
 
 class CDevConfig;
@@ -14,6 +16,9 @@ CDevConfig* LegacyModule(CManager* manager);
 // The channel's video standard, byte 10 of the legacy general
 // configuration (0 576 lines, 1 480 lines); a failed read leaves 0.
 int VideoStandard(CManager& manager, afk_device_s* device, int wait);
+// Word 30 of the device's ability record ("Velkor_Config"): which older
+// protocol its encode and snapshot capabilities travel over.
+uint32_t ConfigAbilityWord(afk_device_s* device);
 
 int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
               int waittime);

@@ -16,6 +16,7 @@
 #include "configreq/ReqConfigChange.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/JsonRead.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ReqRes.h"
 
@@ -93,6 +94,28 @@ CAttachUavFly::~CAttachUavFly()
 bool CAttachUavFly::OnAttachRespond(const char* data, int len)
 {
     return accepted(data, len);
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_UAV_FLY_INFO& out)
+{
+    if (!params.isObject()) return false;
+    const DuzADE::Json::Value& info = jsonread::member(params, "info");
+    out.fAltitude = jsonread::toFloat(jsonread::member(info, "Altitude"));
+    out.fDistance = jsonread::toFloat(jsonread::member(info, "Distance"));
+    out.fHorizontalSpeed = jsonread::toFloat(jsonread::member(info, "HorizontalSpeed"));
+    out.fVerticalSpeed = jsonread::toFloat(jsonread::member(info, "VerticalSpeed"));
+    out.nLinkQuality = jsonread::toUInt(jsonread::member(info, "RCLinkQuality"));
+    return true;
+}
+
+bool CAttachUavFly::OnNotifyRespond(const char* data, int len)
+{
+    if (!m_cbNotify || !data || len <= 0) return false;
+    CReqRes<reqres_default<false>, tagNET_UAV_FLY_INFO> reader("");
+    if (reader.Deserialize(data, jsonPart(m_nBinaryOffset, len)) < 0) return false;
+    tagNET_UAV_FLY_INFO flight = reader.output();
+    m_cbNotify(handleOf(this), &flight, static_cast<int>(sizeof flight), static_cast<long>(m_dwUser));
+    return true;
 }
 
 long CDevConfigEx::RadiometryAttach(long lLoginID, const tagNET_IN_RADIOMETRY_ATTACH* pInParam,

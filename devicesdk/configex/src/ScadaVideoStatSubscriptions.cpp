@@ -17,17 +17,6 @@
 using namespace cfgexerr;
 using namespace subscription;
 
-namespace {
-
-// The JSON part of a message: the length the link reported when it lies
-// inside the message, else the whole message.
-int jsonPart(int jsonLength, int length)
-{
-    return jsonLength > 0 && jsonLength <= length ? jsonLength : length;
-}
-
-} // namespace
-
 CSCADAAlarmInfo::~CSCADAAlarmInfo()
 {
     CloseSubscriptionChannel(*this);

@@ -13,6 +13,7 @@
 #include "ConfigExErrors.h"
 #include "LegacyGetters.h"
 #include "ResolutionCodes.h"
+#include "TextConfigQuery.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "configex/EncodeCapsQueries.h"
@@ -25,9 +26,6 @@ namespace {
 
 using namespace cfgexerr;
 
-const int kAbilityRecord = 59;
-const int kConfigAbilityWord = 30;
-const int kF5ReplySize = 102400;
 const int kSnapStateType = 21;
 const int kSnapStateSize = 5508;
 const int kSnapChannelRecord = 344;
@@ -36,13 +34,6 @@ const int kMaxSnapChannels = 16;
 uint32_t le32(const unsigned char* p)
 {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint32_t configAbility(afk_device_s* device)
-{
-    std::vector<unsigned char> ability(2048, 0);
-    device->get_info(device, kAbilityRecord, ability.data());
-    return le32(ability.data() + kConfigAbilityWord * 4);
 }
 
 void appendResolutions(uint32_t mask, int standard, tagNET_OUT_SNAP_CFG_CAPS& out)
@@ -66,17 +57,10 @@ std::vector<long> numbers(const DuzADE::Json::Value& value, size_t limit)
 int snapCapsF5(CManager& manager, long login, const tagNET_IN_SNAP_CFG_CAPS& in, tagNET_OUT_SNAP_CFG_CAPS& out,
                int standard, int wait)
 {
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kF5ReplySize]());
-    if (!reply) return -1;
-    char request[160];
-    snprintf(request, sizeof request, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"GetConfig\"}}",
-             in.nChannelId + 1, "SnapInfo");
-    int length = 0;
-    const int result =
-        manager.ModuleHooks().SysConfigInfo_New(manager, login, request, reply.get(), kF5ReplySize, &length, wait);
-    if (result < 0 || length <= 0) return result;
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(reply.get(), strnlen(reply.get(), kF5ReplySize), root) || !root.isObject()) return result;
+    bool parsed = false;
+    const int result = textconfig::Get(manager, login, in.nChannelId, "SnapInfo", wait, root, parsed);
+    if (!parsed) return result;
     const DuzADE::Json::Value& info = root["SnapInfo"];
     if (jsonread::has(info, "Size")) {
         const std::vector<long> sizes = numbers(info["Size"], 64);
@@ -142,7 +126,7 @@ int CDevConfigEx::GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nW
     const auto& in = *static_cast<const tagNET_IN_SNAP_CFG_CAPS*>(pInBuf);
     auto& out = *static_cast<tagNET_OUT_SNAP_CFG_CAPS*>(pOutBuf);
     const int standard = legacyget::VideoStandard(*m_pManager, device, nWaitTime);
-    const int result = configAbility(device) & 1 ? snapCapsF5(*m_pManager, lLoginID, in, out, standard, nWaitTime)
+    const int result = legacyget::ConfigAbilityWord(device) & 1 ? snapCapsF5(*m_pManager, lLoginID, in, out, standard, nWaitTime)
                                                  : snapCapsV2(*m_pManager, device, in, out, standard, nWaitTime);
     // A device with the encoder capability query names its snapshot sizes there.
     uint32_t codes[64];
@@ -152,13 +136,4 @@ int CDevConfigEx::GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nW
         std::copy(codes, codes + count, out.stuResolutionTypes);
     }
     return result;
-}
-
-int CDevConfigEx::GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
-{
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pInBuf || !pOutBuf || !*static_cast<const uint32_t*>(pInBuf) || !*static_cast<const uint32_t*>(pOutBuf))
-        return kBadArgument;
-    const int standard = legacyget::VideoStandard(*m_pManager, reinterpret_cast<afk_device_s*>(lLoginID), nWaitTime);
-    return EncodeCapsQueriesInUse().ConfigCaps(lLoginID, pInBuf, pOutBuf, standard, nWaitTime);
 }

@@ -115,4 +115,11 @@ inline void sendNoWait(CManager* manager, afk_device_s* device, unsigned int obj
 // The record's callback gets its handle, its address.
 inline long handleOf(const void* record) { return reinterpret_cast<long>(record); }
 
+// The JSON part of a message: the length the link reported when it lies
+// inside the message, else the whole message.
+inline int jsonPart(int jsonLength, int length)
+{
+    return jsonLength > 0 && jsonLength <= length ? jsonLength : length;
+}
+
 } // namespace subscription

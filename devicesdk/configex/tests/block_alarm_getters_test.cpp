@@ -389,14 +389,14 @@ TEST_F(Blocks, AlarmDecoderHandlersInTheirReducedForm)
     EXPECT_EQ(8, decoder->nInputNum);
     EXPECT_EQ(8, decoder->nInputNum2);
     EXPECT_EQ(9, decoder->stSect[0][0].iEnable);
-    for (const QX_ALARMDEC_ITEM& input : decoder->stuInputs) {
-        EXPECT_EQ(2047u, input.stuHandle.dwSupportedActions);
-        EXPECT_EQ(1, input.stuHandle.byRecordChannels[15]);
-        EXPECT_EQ(11u, input.stuHandle.dwAlarmOutLatch);
-        EXPECT_EQ(0, input.stuHandle.byMatrixEnable);
-        EXPECT_EQ(0, input.stuHandle.byLogEnable);
-        EXPECT_EQ(0, input.stuHandle.byMmsEnable);
-        EXPECT_EQ(0, input.stuHandle.byMailAttachmentType);
+    for (const QX_MSG_HANDLE& input : decoder->stuInputs) {
+        EXPECT_EQ(2047u, input.dwSupportedActions);
+        EXPECT_EQ(1, input.byRecordChannels[15]);
+        EXPECT_EQ(11u, input.dwAlarmOutLatch);
+        EXPECT_EQ(0, input.byMatrixEnable);
+        EXPECT_EQ(0, input.byLogEnable);
+        EXPECT_EQ(0, input.byMmsEnable);
+        EXPECT_EQ(0, input.byMailAttachmentType);
     }
 }
 

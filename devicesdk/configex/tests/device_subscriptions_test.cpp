@@ -192,6 +192,45 @@ TEST_F(Subscriptions, RefusalsLateRepliesAndSilentCallbacks)
     EXPECT_TRUE(procIsSessionXorId("Fly.detach"));
 }
 
+namespace {
+
+std::mutex g_flightsLock;
+std::vector<std::pair<tagNET_UAV_FLY_INFO, long>> g_flights;
+
+void keepFlight(long, tagNET_UAV_FLY_INFO* info, int length, long user)
+{
+    std::lock_guard<std::mutex> hold(g_flightsLock);
+    if (info && length == static_cast<int>(sizeof *info)) g_flights.emplace_back(*info, user);
+}
+
+} // namespace
+
+// A flight notice reaches the callback with the values of its "info".
+TEST_F(Subscriptions, FlightNoticesReachTheCallback)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.start();
+    tagNET_IN_ATTACH_UAV_FLY in{sizeof in, &keepFlight, 9};
+    tagNET_OUT_ATTACH_UAV_FLY out{sizeof out};
+    const long flight = config.AttachUavFly(login(), &in, &out, 5000);
+    ASSERT_NE(0, flight);
+    ASSERT_TRUE(device.push("Fly.attach", pythonJson("{'method': 'client.notifyUavFly', 'params': {'info': "
+                                                     "{'Altitude': 120.5, 'Distance': 300, 'HorizontalSpeed': 7.25, "
+                                                     "'VerticalSpeed': -1.5, 'RCLinkQuality': 87}}}")));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> hold(g_flightsLock);
+        return g_flights.size() == 1;
+    }));
+    std::lock_guard<std::mutex> hold(g_flightsLock);
+    EXPECT_FLOAT_EQ(120.5f, g_flights[0].first.fAltitude);
+    EXPECT_FLOAT_EQ(300.0f, g_flights[0].first.fDistance);
+    EXPECT_FLOAT_EQ(7.25f, g_flights[0].first.fHorizontalSpeed);
+    EXPECT_FLOAT_EQ(-1.5f, g_flights[0].first.fVerticalSpeed);
+    EXPECT_EQ(87u, g_flights[0].first.nLinkQuality);
+    EXPECT_EQ(9, g_flights[0].second);
+    EXPECT_EQ(0, config.DetachUavFly(flight));
+}
+
 TEST_F(Subscriptions, RemovingTheDeviceEndsEveryKind)
 {
     ASSERT_NE(nullptr, logged.device);

@@ -255,7 +255,7 @@ TEST_F(TextGetters, AccessPointsIntoTheFixedOrTheCallersArray)
     EXPECT_STREQ("bus-2", fixed->stuWifiAp[2].szSSID);
 
     std::vector<QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG> records(2);
-    QXDEV_VEHICLE_WIFI_AP_CFG_EX callers{0, 0, 2, records.data()};
+    QXDEV_VEHICLE_WIFI_AP_CFG_EX callers{0, 0, 2, records.data(), {}};
     EXPECT_EQ(0, get(122, 0, &callers, sizeof callers));
     EXPECT_EQ(2, callers.nCount);
     EXPECT_STREQ("bus-1", records[1].szSSID);

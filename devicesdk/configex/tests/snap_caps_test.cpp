@@ -1,17 +1,20 @@
 // Snapshot capabilities of an older device: the "SnapInfo" text (the text
 // protocol stands in) with its resolution, frame-rate, mode, format and
 // quality lists, the resolution codes of both video standards, and the
-// legacy variant's channel check.
+// legacy variant's channel check; the encode capabilities of the same
+// devices.
 #include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ManagerTestSupport.h"
 #include "configex/DevConfigEx.h"
 #include "ResolutionCodes.h"
 #include "configex/SnapCapsTypes.h"
+#include "rpc/EncodeCfgCaps.h"
 
 namespace {
 
@@ -91,4 +94,97 @@ TEST(SnapCaps, ResolutionCodesOfBothStandards)
                  {1, 254, 0}, {0, -1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, rescode::ResolutionCode(c.standard, c.index)) << c.standard << " " << c.index;
+}
+
+namespace {
+
+int g_dspQueries = 0;
+int g_dspResult = 0;
+
+// The DSP block: main size mask bit 1, encode modes 0x10, extra masks bits
+// 0 and 3 (in two of the 32 words), and the per-bit maximum frame rates.
+int dspState(long, int type, char* buffer, int size, int* length, int)
+{
+    ++g_dspQueries;
+    if (type != 17 || size < 280) return -1;
+    memset(buffer, 0, 280);
+    buffer[4] = 0x02;
+    buffer[8] = 0x10;
+    buffer[16] = 0x01;
+    buffer[20] = 0x08;
+    buffer[152 + 0] = 7;
+    buffer[152 + 1] = 12;
+    buffer[152 + 3] = 9;
+    *length = 280;
+    return g_dspResult;
+}
+
+uint32_t codeOf(const QX_RESOLUTION_INFO& r) { return static_cast<uint32_t>(r.snHight) << 16 | r.snWidth; }
+
+std::unique_ptr<tagNET_OUT_ENCODE_CFG_CAPS> encodeOutput()
+{
+    auto out = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
+    out->dwSize = sizeof *out;
+    for (auto& f : out->stuMainFormatCaps) f.dwSize = sizeof f;
+    for (auto& f : out->stuExtraFormatCaps) f.dwSize = sizeof f;
+    for (auto& f : out->stuSnapFormatCaps) f.dwSize = sizeof f;
+    return out;
+}
+
+} // namespace
+
+// A device without the JSON encoder query: the text configuration when the
+// ability word says so and it names encode modes, else the DSP state block.
+TEST(EncodeCaps, OlderDevicesAnswerFromTheTextConfigurationOrTheDspState)
+{
+    devsdktest::CoreManager manager;
+    OlderDevice device;
+    CDevConfigEx config{&manager};
+    manager.ModuleHooks().SysConfigInfo_New = &textProtocol;
+    manager.ModuleHooks().QueryDevState = &dspState;
+    const long login = reinterpret_cast<long>(&device);
+    tagNET_IN_ENCODE_CFG_CAPS in{sizeof in, 1, 0, nullptr};
+
+    g_configAbility = 1;
+    g_dspQueries = 0;
+    g_reply = R"({"DspEncodeCap":{"EncodeModeMask":128,"ImageSizeMask":5,"MaxFrameOfImageSize":[25,0,30],)"
+              R"("ImageSizeMask_Assi":[1,4]}})";
+    auto out = encodeOutput();
+    ASSERT_EQ(0, config.GetDevCaps(login, 2, &in, out.get(), 1000));
+    EXPECT_EQ(R"({"Request":{"Channel":2,"Name":"DspEncodeCap","OperateType":"GetConfig"}})", g_request);
+    EXPECT_EQ(0, g_dspQueries);
+    EXPECT_EQ(1, out->nMainFormCaps);
+    EXPECT_EQ(1, out->nExtraFormCaps);
+    for (const tagNET_STREAM_CFG_CAPS* stream : {&out->stuMainFormatCaps[0], &out->stuExtraFormatCaps[0]}) {
+        EXPECT_EQ(128u, stream->dwEncodeModeMask);
+        ASSERT_EQ(2, stream->nResolutionTypeNum);
+        EXPECT_EQ(rescode::ResolutionCode(0, 0), codeOf(stream->stuResolutionTypes[0]));
+        EXPECT_EQ(rescode::ResolutionCode(0, 2), codeOf(stream->stuResolutionTypes[1]));
+        EXPECT_EQ(25, stream->nResolutionFPSMax[0]);
+        EXPECT_EQ(30, stream->nResolutionFPSMax[1]);
+    }
+
+    // No encode modes in the text: the DSP block answers instead.
+    g_reply = R"({"DspEncodeCap":{"ImageSizeMask":1}})";
+    out = encodeOutput();
+    ASSERT_EQ(0, config.GetDevCaps(login, 2, &in, out.get(), 1000));
+    EXPECT_EQ(1, g_dspQueries);
+    const tagNET_STREAM_CFG_CAPS& main = out->stuMainFormatCaps[0];
+    EXPECT_EQ(0x10u, main.dwEncodeModeMask);
+    ASSERT_EQ(1, main.nResolutionTypeNum);
+    EXPECT_EQ(rescode::ResolutionCode(0, 1), codeOf(main.stuResolutionTypes[0]));
+    EXPECT_EQ(12, main.nResolutionFPSMax[0]);
+    const tagNET_STREAM_CFG_CAPS& extra = out->stuExtraFormatCaps[0];
+    ASSERT_EQ(2, extra.nResolutionTypeNum);
+    EXPECT_EQ(rescode::ResolutionCode(0, 3), codeOf(extra.stuResolutionTypes[1]));
+    EXPECT_EQ(9, extra.nResolutionFPSMax[1]);
+
+    // Ability word 0: straight to the DSP block, whose failure is the answer.
+    g_configAbility = 0;
+    g_request.clear();
+    g_dspResult = -5;
+    EXPECT_EQ(-5, config.GetDevCaps(login, 2, &in, encodeOutput().get(), 1000));
+    EXPECT_TRUE(g_request.empty());
+    EXPECT_EQ(2, g_dspQueries);
+    g_dspResult = 0;
 }

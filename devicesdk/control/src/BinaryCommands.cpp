@@ -72,6 +72,8 @@ DevControlSeams::DevControlSeams()
       EndBurnerRoad([](afk_device_s*) {}),
       DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; }),
       SetArmMode([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+      AlarmControl([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+      ConnectByWps([](CManager&, long, void*) { return ctlerr::kNotBuilt; }),
       UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
           return ctlerr::kNotBuilt;
       }),

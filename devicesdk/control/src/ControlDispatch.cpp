@@ -329,6 +329,12 @@ int ControlDispatch::run(int type)
     case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);
     case 242: case 243: case 244: case 245: return control.ControlSequencePower(login, type, param, waitMs);
+    case 230:
+        if (!param) return ctlerr::kBadParam;
+        return control.Seams().ConnectByWps(manager(), login, param);
+    case 236: case 255: case 261: case 408: case 409:
+        return control.Seams().AlarmControl(manager(), login, type, param, waitMs);
+    // Refused by design: these two controls have no command in this protocol.
     case 264: case 266: return ctlerr::kNotBuilt;
     case 428:
         return control.RainBrushMoveOnce(login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVEONCE*>(param), waitMs);
@@ -355,8 +361,8 @@ int ControlDispatch::run(int type)
             return send(type, 30, type - 3, byteAt(param, 0), byteAt(param, 1), asPayload(byteAt(param, 3)),
                         byteAt(param, 2));
         }
-        // The typed families, alarm, matrix and JSON rows not built here.
-        return ctlerr::kNotBuilt;
+        // Every other handled type has its branch above.
+        return ctlerr::kBadParam;
     }
 }
 

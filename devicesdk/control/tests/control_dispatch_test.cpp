@@ -66,7 +66,8 @@ TEST(ControlDispatch, NoAnswerTimesOutAndUnknownTypesAreRefusedUnsent)
     EXPECT_EQ(2, ctltest::byteOf(c.seen()[0], 8)); // shutdown
     c.forget();
     for (int type : {48, 113, -1, 300}) EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), type, nullptr, 100)) << type;
-    for (int type : {264, 266, 250, 401}) EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), type, nullptr, 100)) << type;
+    // Only these two have no command; the forwarded rows are tested through the exports.
+    for (int type : {264, 266}) EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), type, nullptr, 100)) << type;
     EXPECT_EQ(static_cast<int>(0x80000004), c.control->ControlDevice(12345, 0, nullptr, 100));
     EXPECT_TRUE(c.seen().empty());
 }

@@ -112,7 +112,7 @@ TEST(TransportEvents, Table)
          [](const Decoded& d) {
              const auto& r = d.as<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>();
              EXPECT_EQ(4u, r.stuTime.dwMinute);
-             EXPECT_EQ(2u, r.stuUTC.dwDay);
+             EXPECT_EQ(2u, r.stuUTCTime.dwDay);
              EXPECT_EQ(86400u, r.nUTC);
              EXPECT_EQ(1, r.bEventConfirm);
          }},

@@ -16,7 +16,10 @@
 namespace {
 
 enum Option { kPicInPicWord = 37, kAbility = 59, kSpecialChannels = 80 };
+const int kComposedCamera = 3; // channel type "Compose"
+const int kNoStream = 9;       // stream type "None"
 const int kAbilitySize = 2048;
+const int kAbilityQuery = 26; // "ABILITY_DEVALL_INFO"
 const int kPicInPicWordAt = 184;
 const unsigned int kCloseFailed = 0x80000006;
 const unsigned int kNotSupported = 0x8000004f;
@@ -74,8 +77,8 @@ void PushBackSpecailChannel(afk_special_channel& record, const std::list<QXCamer
     if (kind != AFK_CHANNEL_TYPE_PICINPIC && kind != AFK_CHANNEL_TYPE_LOGIC) return;
     record.nChannel = 1;
     for (const QXCameraInfo& camera : cameras) {
-        if (camera.nKind != 3) continue;
-        const bool logic = camera.nSubKind == 9;
+        if (camera.nChannelType != kComposedCamera) continue;
+        const bool logic = camera.nStreamType == kNoStream;
         if (logic == (kind == AFK_CHANNEL_TYPE_LOGIC)) record.vecEntries.push_back(entry(kind, camera.nChannel));
     }
 }
@@ -126,9 +129,11 @@ int CManager::GetPicInPicAblity(afk_device_s* device, int waitTime)
     bool allZero = true;
     for (int i = 0; i < kAbilitySize && allZero; ++i) allZero = ability[i] == 0;
     if (allZero) {
+        int length = 0;
         const int queried = sources && sources->queryAbility
                                 ? sources->queryAbility(device, ability.get(), kAbilitySize, waitTime)
-                                : static_cast<int>(kNotSupported);
+                                : ModuleHooks().GetDevFunctionInfo(reinterpret_cast<long>(device), kAbilityQuery,
+                                                                   ability.get(), kAbilitySize, &length, waitTime);
         if (queried != 0) {
             MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000000), "Query ABILITY_DEVALL_INFO error. nRet=%d", queried);
             return queried;
@@ -177,9 +182,9 @@ int CManager::GetStatiscFlux(long loginHandle, long subHandle)
     if (!device || IsDeviceValid(device, 0) != 0) return static_cast<int>(sdkerr::kInvalidHandle);
     if (subHandle) {
         const std::shared_ptr<SpecialChannelSources> sources = m_specialSources;
-        const int live = sources && sources->realPlayFlux ? sources->realPlayFlux(subHandle) : -1;
+        const int live = sources && sources->realPlayFlux ? sources->realPlayFlux(loginHandle, subHandle) : -1;
         if (live >= 0) return live;
-        return sources && sources->playbackFlux ? sources->playbackFlux(subHandle) : -1;
+        return sources && sources->playbackFlux ? sources->playbackFlux(loginHandle, subHandle) : -1;
     }
     int error = 0;
     afk_channel_s* channel = device->open_channel(device, 9, nullptr, &error);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <set>
 #include <utility>
@@ -28,12 +29,12 @@ int abilityWithWord(afk_device_s*, char* record, int size, int)
     return 0;
 }
 int abilityRefused(afk_device_s*, char*, int, int) { return static_cast<int>(0x8000004f); }
-QXCameraInfo camera(int channel, int kind, int subKind)
+QXCameraInfo camera(int channel, int channelType, int streamType)
 {
     QXCameraInfo made;
     made.nChannel = channel;
-    made.nKind = kind;
-    made.nSubKind = subKind;
+    made.nChannelType = channelType;
+    made.nStreamType = streamType;
     return made;
 }
 int threeCameras(afk_device_s*, std::list<QXCameraInfo>& cameras, int)
@@ -113,6 +114,27 @@ TEST(DevSdkSpecialChannels, AbilityWordDecidesTheChannels)
     EXPECT_EQ(static_cast<int>(0x80000004), d.manager.GetPicInPicAblity(nullptr, 1000));
 }
 
+// Without a source of its own the ability record comes from the legacy
+// function query 26, and its picture-in-picture word is stored.
+TEST(DevSdkSpecialChannels, TheAbilityRecordIsAskedOfTheFunctionQuery)
+{
+    mgrtest::LoggedIn d(kNoFunctions);
+    ASSERT_NE(nullptr, d.device);
+    static std::atomic<int> askedType{-1};
+    d.manager.ModuleHooks().GetDevFunctionInfo = [](long, int type, char* buffer, int size, int* length, int) {
+        askedType = type;
+        const uint32_t word = 0x01;
+        if (size >= 188) memcpy(buffer + 184, &word, sizeof word);
+        *length = size;
+        return 0;
+    };
+    EXPECT_EQ(0, d.manager.GetPicInPicAblity(d.device, 1000));
+    EXPECT_EQ(26, askedType.load());
+    int stored = -1;
+    d.device->get_info(d.device, 37, &stored);
+    EXPECT_EQ(1, stored);
+}
+
 TEST(DevSdkSpecialChannels, DefinitionComesFromTheDevicesMagicBox)
 {
     mgrtest::LoggedIn d(kNoFunctions);
@@ -152,8 +174,8 @@ TEST(DevSdkSpecialChannels, PushBackTakesOneKindOnly)
 }
 
 namespace {
-int liveUnknown(long) { return -1; }
-int playback77(long) { return 77; }
+int liveUnknown(long, long) { return -1; }
+int playback77(long, long) { return 77; }
 } // namespace
 
 TEST(DevSdkSpecialChannels, ReceivedByteCounts)

@@ -127,10 +127,6 @@ TEST(RecordMarks, RefusalsSendNothing)
     EXPECT_EQ(static_cast<int>(0x80000007), m.files.SetMarkFileByName(m.login(), &emptyName, nullptr, 3000));
     EXPECT_EQ(static_cast<int>(0x80000007), m.files.GetMarkInfo(m.login(), nullptr, nullptr, 3000));
     EXPECT_TRUE(m.sent().empty());
-    // A device without the by-time method: the device-control fallback is
-    // not in this library, so the call says so instead of sending.
-    tagNET_IN_SET_MARK_FILE byTime = markIn();
-    EXPECT_EQ(static_cast<int>(0x80000017), m.files.SetMarkFile(m.login(), &byTime, &out, 3000));
     tagNET_IN_GET_MARK_INFO infoIn{sizeof infoIn};
     tagNET_OUT_GET_MARK_INFO info{sizeof info, 0, 0};
     EXPECT_EQ(static_cast<int>(0x8000004F), m.files.GetMarkInfo(m.login(), &infoIn, &info, 3000));

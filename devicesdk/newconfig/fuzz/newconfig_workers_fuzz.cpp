@@ -40,7 +40,7 @@ void convertTables(const DuzADE::Json::Value& root, uint32_t size)
         }
 
     std::vector<tagNET_PROTOCOLS_MANAGER> protocols(4);
-    std::vector<tagNET_SCADA_DEVICE_ID_INFO> ids(4);
+    std::vector<tagNET_SCADA_DEVICEINFO_ID> ids(4);
     for (bool set : {false, true}) {
         DuzADE::Json::Value table = root;
         tagNET_PROTOCOLS_MANAGER_INFO list{sizeof list, protocols.data(), 4, 0};

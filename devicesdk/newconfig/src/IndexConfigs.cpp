@@ -67,7 +67,7 @@ void readDeviceInfo(const Value& table, tagNET_SCADA_DEVICEINFO_CFG& info)
     if (!info.pstuDeviceIdSets) return;
     const unsigned int n = atMost(info.nMaxDeviceIdSets, held);
     for (unsigned int i = 0; i < n; ++i) {
-        tagNET_SCADA_DEVICE_ID_INFO& id = info.pstuDeviceIdSets[i];
+        tagNET_SCADA_DEVICEINFO_ID& id = info.pstuDeviceIdSets[i];
         jsonrules::readText(sets[i]["DevName"], id.szDevName);
         jsonrules::readText(sets[i]["DevType"], id.szDevType);
         jsonrules::readText(sets[i]["NewDeviceId"], id.szNewDeviceId);
@@ -81,7 +81,7 @@ void writeDeviceInfo(Value& table, const tagNET_SCADA_DEVICEINFO_CFG& info)
     table["Station"] = info.nStation;
     if (!info.pstuDeviceIdSets) return;
     for (int i = 0; i < info.nMaxDeviceIdSets; ++i) {
-        const tagNET_SCADA_DEVICE_ID_INFO& id = info.pstuDeviceIdSets[i];
+        const tagNET_SCADA_DEVICEINFO_ID& id = info.pstuDeviceIdSets[i];
         Value& set = table["DeviceIdSets"][static_cast<unsigned int>(i)];
         jsonrules::writeText(set["DevName"], id.szDevName);
         jsonrules::writeText(set["DevType"], id.szDevType);

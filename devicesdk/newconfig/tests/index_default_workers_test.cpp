@@ -87,7 +87,7 @@ TEST(DevNewConfigIndexConfigs, RoomAndEntryCounts)
     // Two records of room, five on the device.
     t.tables["DeviceInfoCfg"] =
         R"({"City":"Hangzhou","Station":4,"DeviceIdSets":[{"DevName":"a"},{"DevName":"b"},{"DevName":"c"},{},{}],"X":1})";
-    tagNET_SCADA_DEVICE_ID_INFO ids[3] = {};
+    tagNET_SCADA_DEVICEINFO_ID ids[3] = {};
     strcpy(ids[2].szDevName, "untouched");
     auto info = sized<tagNET_SCADA_DEVICEINFO_CFG>();
     info.pstuDeviceIdSets = ids;

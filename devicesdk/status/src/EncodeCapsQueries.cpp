@@ -16,8 +16,9 @@ namespace {
 
 const int kNoMemory = static_cast<int>(0x80000001);
 const int kBadParam = static_cast<int>(0x80000007);
-// Devices without the query are served by older paths this library lacks.
-const int kNotBuilt = static_cast<int>(0x80000017);
+// A device without the query: the extended configuration then asks the
+// older text configuration and the DSP state instead.
+const int kNotListed = static_cast<int>(0x80000017);
 
 // Every format left empty: the device answers for its own configuration.
 const char kSnapshotConfig[] =
@@ -34,7 +35,7 @@ std::unique_ptr<CReqEncodeGetCfgCaps> ask(long login, const tagNET_IN_ENCODE_CFG
         return nullptr;
     }
     if (!MatrixFunMdl().IsMethodSupported(login, request->GetMethod().c_str(), wait)) {
-        result = kNotBuilt;
+        result = kNotListed;
         return nullptr;
     }
     request->SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), in, standard);

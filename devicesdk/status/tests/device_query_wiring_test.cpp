@@ -129,16 +129,32 @@ TEST(StatusQueryWiring, EncoderCapabilitiesAndSnapshotSizes)
     EXPECT_EQ(static_cast<int>(0x80000007), d.config.GetDevCaps(d.login, 2, &zero, out.get(), kWait));
 }
 
-TEST(StatusQueryWiring, EncoderCapabilitiesNeedTheListedMethod)
+TEST(StatusQueryWiring, EncoderCapabilitiesWithoutTheListedMethodComeFromTheDspState)
 {
     Device d;
     d.script.offer({"encode.getOther"});
     d.script.start();
+    const auto saved = g_Manager.ModuleHooks().QueryDevState;
+    // A DSP block whose main stream offers the first size at 25 frames.
+    g_Manager.ModuleHooks().QueryDevState = [](long, int type, char* buffer, int size, int* length, int) {
+        if (type != 17 || size < 280) return -1;
+        buffer[4] = 1;
+        buffer[8] = 0x10;
+        buffer[152] = 25;
+        *length = 280;
+        return 0;
+    };
     tagNET_IN_ENCODE_CFG_CAPS in{sizeof in, 2, 0, nullptr};
     auto out = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
     out->dwSize = sizeof *out;
-    EXPECT_EQ(static_cast<int>(0x80000017), d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    for (auto& format : out->stuMainFormatCaps) format.dwSize = sizeof format;
+    EXPECT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    g_Manager.ModuleHooks().QueryDevState = saved;
     EXPECT_TRUE(d.script.sentOf("encode.getConfigCaps").empty());
+    EXPECT_EQ(1, out->nMainFormCaps);
+    EXPECT_EQ(0x10u, out->stuMainFormatCaps[0].dwEncodeModeMask);
+    ASSERT_EQ(1, out->stuMainFormatCaps[0].nResolutionTypeNum);
+    EXPECT_EQ(25, out->stuMainFormatCaps[0].nResolutionFPSMax[0]);
     uint32_t codes[4];
     EXPECT_EQ(0, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 4, kWait)) << "the older sizes stay";
 }

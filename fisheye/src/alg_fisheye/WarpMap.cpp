@@ -118,37 +118,6 @@ int DoublePanorama(ParaInstance* p)
 
 }  // namespace
 
-int GetMapFourRegion(void* handle)
-{
-    auto* p = static_cast<ParaInstance*>(handle);
-    Eptz_Ops(p);
-    const int16_t w = static_cast<int16_t>(p->map.width / 2), h = static_cast<int16_t>(p->map.height / 2);
-    const MapRect quarters[4] = {{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}};
-    for (int i = 0; i < 4; ++i) {
-        if (p->views[i].mapReady) continue;
-        const int result = Perspective(p, i, quarters[i]);
-        if (result != 0) return result;
-    }
-    return 0;
-}
-
-int SampleBlockMap(void* handle, MapRect* rect)
-{
-    auto* p = static_cast<ParaInstance*>(handle);
-    // Only the part of the rectangle inside the map is written.
-    const int top = std::max<int>(rect->y, 0), left = std::max<int>(rect->x, 0);
-    const int bottom = std::min<int>(rect->y + rect->height, p->map.height);
-    const int right = std::min<int>(rect->x + rect->width, p->map.width);
-    for (int row = top; row < bottom; ++row)
-        for (int col = left; col < right; ++col) {
-            const int i = row - rect->y, j = col - rect->x;
-            FISHEYE_Point2D& e = p->map.points[size_t(row) * p->map.width + col];
-            e.x = static_cast<int16_t>((p->aspectX * j) >> 6);
-            e.y = static_cast<int16_t>((i * p->aspectY) >> 6);
-        }
-    return 0;
-}
-
 int GetWarpMap(void* handle, int mode)
 {
     auto* p = static_cast<ParaInstance*>(handle);
@@ -183,3 +152,37 @@ int GetWarpMap(void* handle, int mode)
 }
 
 }  // namespace fisheye
+
+// The layout's own windows are not consulted and mapsBuilt stays as it was.
+int GetMapFourRegion(void* handle)
+{
+    auto* p = static_cast<fisheye::ParaInstance*>(handle);
+    fisheye::Eptz_Ops(p);
+    const int16_t w = static_cast<int16_t>(p->map.width / 2), h = static_cast<int16_t>(p->map.height / 2);
+    const MapRect quarters[4] = {{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}};
+    for (int i = 0; i < 4; ++i) {
+        if (p->views[i].mapReady) continue;
+        const int result = fisheye::Perspective(p, i, quarters[i]);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+int SampleBlockMap(void* handle, MapRect* rect)
+{
+    auto* p = static_cast<fisheye::ParaInstance*>(handle);
+    // Only the part of the rectangle inside the map is written.
+    const int top = std::max<int>(rect->y, 0), left = std::max<int>(rect->x, 0);
+    const int bottom = std::min<int>(rect->y + rect->height, p->map.height);
+    const int right = std::min<int>(rect->x + rect->width, p->map.width);
+    for (int row = top; row < bottom; ++row)
+        for (int col = left; col < right; ++col) {
+            const int i = row - rect->y, j = col - rect->x;
+            FISHEYE_Point2D& e = p->map.points[size_t(row) * p->map.width + col];
+            e.x = static_cast<int16_t>((p->aspectX * j) >> 6);
+            e.y = static_cast<int16_t>((i * p->aspectY) >> 6);
+        }
+    return 0;
+}
+
+int ALG_DeWarp(CoordinateMap*, int, int, FISHEYE_Img*, int, int, FISHEYE_Img*) { return 0; }

@@ -12,16 +12,8 @@
 
 namespace fisheye {
 
-struct CoordinateMap {
-    int16_t width;   // entries per row
-    int16_t height;  // rows
-    FISHEYE_Point2D* points;
-};
-
-// A window's rectangle as the map builders take it, in output pixels.
-struct MapRect {
-    int16_t x, y, width, height;
-};
+using ::CoordinateMap;
+using ::MapRect;
 
 struct RegionView {
     int32_t tilt;  // sphere angle from the lens axis

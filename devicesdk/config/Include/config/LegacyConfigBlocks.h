@@ -284,9 +284,9 @@ struct QXDEV_SYSLOG_REMOTE_SERVER {
     char szServerAddr[64];
     int32_t nValue;
     uint8_t bySwitch;
-    uint8_t reserved[187];
+    uint8_t reserved[255];
 };
-static_assert(sizeof(QXDEV_SYSLOG_REMOTE_SERVER) == 256, "syslog server");
+static_assert(sizeof(QXDEV_SYSLOG_REMOTE_SERVER) == 324, "syslog server");
 
 // One upload period: value 0 is the caller's own, 1-6 and 7-9 travel.
 struct QX_FTP_PERIOD {

@@ -532,7 +532,12 @@ public:
     // Snapshot capabilities (type 12) of a `tagNET_IN_SNAP_CFG_CAPS` channel
     // over the text configuration or the legacy state block.
     int GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
+    // Encode capabilities (type 2): "encode.getConfigCaps" where the device
+    // lists it, else the older text configuration and the DSP state block,
+    // each filling the current-version output record.
     int GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
+    int GetDevCaps_EncodeCfgCaps_F5(long lLoginID, void* pInBuf, void* pOutBuf, int nVideoStandard, int nWaitTime);
+    int GetDevCaps_EncodeCfgCaps_V2(long lLoginID, void* pInBuf, void* pOutBuf, int nVideoStandard, int nWaitTime);
 
     // One RAID operation (0 add, 1 remove, 2 member disks, 3 SMART values,
     // 4 modify) on a RaidManager object made for the call: the request's

@@ -9,7 +9,8 @@
 
 struct EncodeCapsQueries {
     EncodeCapsQueries();
-    // The caller's input and output records of capability type 2.
+    // The caller's input and output records of capability type 2; 0x80000017
+    // when the device does not list the query (the older paths then answer).
     int (*ConfigCaps)(long login, void* in, void* out, int videoStandard, int waitMs);
     // The first snapshot format's resolutions as codes (height << 16 |
     // width), at most `capacity`: their number, or a negative error.

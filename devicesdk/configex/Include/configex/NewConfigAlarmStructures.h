@@ -10,11 +10,6 @@
 #include "config/LegacyTimeSection.h"
 
 // Command 52: one alarm decoder with its eight inputs' handlers.
-struct QX_ALARMDEC_ITEM {
-    QX_MSG_HANDLE stuHandle;
-    uint8_t reserved[96];
-};
-
 struct QX_ALARMDEC_CFG {
     uint32_t dwValue1; // the device's bytes 0-3
     uint32_t dwValue2; // and 4-7
@@ -22,12 +17,13 @@ struct QX_ALARMDEC_CFG {
     uint8_t byFilled[32]; // 0xFF
     int32_t nInputNum;   // 8
     tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_ALARMDEC_ITEM stuInputs[8];
+    QX_MSG_HANDLE stuInputs[8];
     uint8_t reserved0[2720];
     int32_t nInputNum2; // 8
     uint8_t reserved1[120];
 };
-static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252,
+static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252 &&
+                  sizeof(QX_ALARMDEC_CFG) == 6816,
               "alarm decoder");
 
 // Commands 50 and 51: per channel, up to 16.
@@ -36,18 +32,20 @@ struct QX_CHANNEL_EVENT_ITEM {
     uint8_t reserved0[20];
     tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
     QX_MSG_HANDLE stuHandle;
-    uint8_t reserved1[96];
 };
+static_assert(sizeof(QX_CHANNEL_EVENT_ITEM) == 1540, "channel event");
 
 struct __ALARM_PANORAMA_SWITCH_CFG {
     int32_t nAlarmChnNum;
     QX_CHANNEL_EVENT_ITEM stuAlarm[16];
 };
+static_assert(sizeof(__ALARM_PANORAMA_SWITCH_CFG) == 24644, "panorama switch");
 
 struct __ALARM_LOST_FOCUS_CFG {
     int32_t nAlarmChnNum;
     QX_CHANNEL_EVENT_ITEM stuAlarm[16];
 };
+static_assert(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "lost focus");
 
 // Command 89: the ACC power-off alarm.
 struct _QXDEV_ACC_POWEROFF_CFG {

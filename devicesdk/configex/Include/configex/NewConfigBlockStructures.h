@@ -67,8 +67,9 @@ static_assert(sizeof(QX_LIGHTCONTROL_ITEM) == 44, "light");
 struct __QXDEV_LIGHTCONTROL_CFG {
     QX_LIGHTCONTROL_ITEM stuLights[64];
     uint8_t byLightNum;
-    uint8_t reserved[127];
+    uint8_t reserved[1023];
 };
+static_assert(sizeof(__QXDEV_LIGHTCONTROL_CFG) == 3840, "lights");
 
 // Commands 78 and 79: a COM card's signal link and its alarm handler.
 struct __COM_CARD_SIGNAL_LINK_CFG {
@@ -97,8 +98,9 @@ struct __DEV_ELEVATOR_ATTRI_CFG {
 struct QXDEV_NETCARD_CFG {
     uint32_t dwNetCardNum; // at most 128
     uint8_t stuNetCard[128][32];
-    uint8_t reserved[128];
+    uint8_t reserved[32];
 };
+static_assert(sizeof(QXDEV_NETCARD_CFG) == 4132, "network cards");
 
 // Command 88: the wireless networks in reach.
 struct QXDEV_WLAN_DEVICE_EX2 {
@@ -144,5 +146,5 @@ struct QXDEV_WIRELESS_ROUTING_CFG {
     char szKey[32];
     int32_t nChannel;
     int32_t bAutoChannelSelect;
-    uint8_t reserved[128];
 };
+static_assert(sizeof(QXDEV_WIRELESS_ROUTING_CFG) == 172, "wireless router");

@@ -85,8 +85,9 @@ struct QXDEV_ABOUT_VEHICLE_CFG {
     int32_t bSpeedAlarmMaskEnable;
     int32_t bUpperSpeedAlarmRecordEnable;
     int32_t bLowerSpeedAlarmRecordEnable;
-    uint8_t reserved[256];
+    uint8_t reserved[480];
 };
+static_assert(sizeof(QXDEV_ABOUT_VEHICLE_CFG) == 532, "vehicle settings");
 
 // Command 67: bit 0 network, bit 1 serial, bit 2 RS-422.
 struct QXDEV_ATM_OVERLAY_GENERAL {

@@ -18,9 +18,9 @@ struct QXDEV_IPIFILTER_CFG {
     uint8_t reserved0[32];
     uint32_t dwTrustIPNum;
     char szTrustIP[200][16];
-    uint8_t reserved1[128];
+    uint8_t reserved1[288];
 };
-static_assert(sizeof(QXDEV_IPIFILTER_CFG) == 6580 && offsetof(QXDEV_IPIFILTER_CFG, dwTrustIPNum) == 3248,
+static_assert(sizeof(QXDEV_IPIFILTER_CFG) == 6740 && offsetof(QXDEV_IPIFILTER_CFG, dwTrustIPNum) == 3248,
               "access filter record");
 
 // Command 40: who receives event messages; entries are not always terminated.
@@ -31,9 +31,9 @@ struct QXDEV_MMS_CFG {
     char SZReceiver[100][32];
     uint8_t byType;
     char SZTitle[32];
-    uint8_t reserved[255];
+    uint8_t reserved[223];
 };
-static_assert(sizeof(QXDEV_MMS_CFG) == 3500, "message receivers");
+static_assert(sizeof(QXDEV_MMS_CFG) == 3468, "message receivers");
 
 // Commands 41 and 42: who may wake the device by message or by a call.
 struct QXDEV_SMSACTIVATION_CFG {
@@ -114,9 +114,9 @@ struct _QXDEV_SIP_CFG {
     int32_t bEnable;
     char szNotifyID[128];
     NET_TIME stuRegTime;
-    uint8_t reserved[128];
+    uint8_t reserved[868];
 };
-static_assert(sizeof(NET_TIME) == 24 && sizeof(_QXDEV_SIP_CFG) == 820, "SIP account");
+static_assert(sizeof(NET_TIME) == 24 && sizeof(_QXDEV_SIP_CFG) == 1560, "SIP account");
 
 // Commands 71 and 122: the vehicle's Wi-Fi access points.
 struct QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG {
@@ -136,9 +136,9 @@ struct QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG {
     int32_t nWifiFreq;
     int32_t bDhcp;
     uint8_t byWepIndex;
-    uint8_t reserved[343];
+    uint8_t reserved[1051];
 };
-static_assert(sizeof(QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG) == 1024, "access point");
+static_assert(sizeof(QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG) == 1732, "access point");
 
 const int QX_VEHICLE_WIFI_APS = 64;
 
@@ -147,6 +147,7 @@ struct QXDEV_VEHICLE_WIFI_AP_CFG {
     int32_t nCount;
     QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG stuWifiAp[QX_VEHICLE_WIFI_APS];
 };
+static_assert(sizeof(QXDEV_VEHICLE_WIFI_AP_CFG) == 110856, "access points");
 
 // The caller's own record array of `nMaxCount` access points.
 struct QXDEV_VEHICLE_WIFI_AP_CFG_EX {
@@ -154,7 +155,9 @@ struct QXDEV_VEHICLE_WIFI_AP_CFG_EX {
     int32_t nCount;
     int32_t nMaxCount;
     QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* pWifiAp;
+    uint8_t reserved[2048];
 };
+static_assert(sizeof(QXDEV_VEHICLE_WIFI_AP_CFG_EX) == 2072, "caller's access points");
 
 // The MAC filters, which devices are not asked for: their structures carry
 // their sizes so that callers' versions convert.

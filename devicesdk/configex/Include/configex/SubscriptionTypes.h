@@ -20,6 +20,9 @@ struct tagNET_UAV_FLY_INFO {
     char reserved[512];
 };
 typedef void (*fUavFlyAttachCB)(long lAttachHandle, tagNET_UAV_FLY_INFO* pInfo, int nInfoLen, long dwUser);
+// A flight notice's "params": "info" with "Altitude", "Distance",
+// "HorizontalSpeed", "VerticalSpeed" and "RCLinkQuality".
+bool deserialize(const DuzADE::Json::Value& params, tagNET_UAV_FLY_INFO& out);
 
 struct tagNET_IN_RADIOMETRY_ATTACH {
     uint32_t dwSize;
@@ -60,6 +63,8 @@ public:
     CAttachUavFly(afk_device_s* device, const tagNET_IN_ATTACH_UAV_FLY& in);
     ~CAttachUavFly() override;
     bool OnAttachRespond(const char* data, int len) override;
+    // A flight notice, handed to the caller's callback.
+    bool OnNotifyRespond(const char* data, int len) override;
 
     fUavFlyAttachCB m_cbNotify;
     int64_t m_dwUser;

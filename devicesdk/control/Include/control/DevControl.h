@@ -123,6 +123,11 @@ struct DevControlSeams {
     // The JSON forms of 228 (the older arming record) and 265 (the extended
     // one) on the alarm module.
     int (*SetArmMode)(CManager& manager, long login, int type, void* param, int waitMs);
+    // The forwarded rows of the alarm module (236 event confirmation, 255
+    // bypass mode, 261 sub-system activation, 408 event notification, 409 the
+    // silent alarm) and of the typed configuration (230 Wi-Fi by WPS).
+    int (*AlarmControl)(CManager& manager, long login, int type, void* param, int waitMs);
+    int (*ConnectByWps)(CManager& manager, long login, void* param);
     // One "FileManager.uploadFile" request: `status` 1 begins (no data), 2
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,

@@ -8,17 +8,13 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmChannelCount.h"
+#include "rpc/AlarmOutRecord.h"
 
 struct tagNET_CTRL_ALARMBELL {
     uint32_t dwSize;
     int nChannelID;
 };
 
-struct _ALARMCTRL_PARAM {
-    uint32_t dwSize;
-    int nAlarmNo;
-    int nAction; // 1 on, any other value off
-};
 
 // "alarm.factory.instance": the integer "result" becomes the object id; 0,
 // or none, fails the reply.

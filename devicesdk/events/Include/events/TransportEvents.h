@@ -9,6 +9,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/PersonReaders.h"
+#include "rpc/VehicleStandingRecord.h"
 
 struct __ALARM_WINGDING_INFO { // 0x2119 "CoilFault"
     unsigned int nDriveWayID; // "Lane"
@@ -152,15 +153,6 @@ struct tagALARM_DEVICE_MSG_NOTIFY_INFO { // 0x3199
     int dwSize;
     char szMsg[256];
     _NET_GPS_STATUS_INFO stuGPS;
-};
-
-struct tagALARM_VEHICLE_STANDING_OVER_TIME_INFO { // 0x319A
-    int dwSize;
-    _NET_GPS_STATUS_INFO stuGPS;
-    NET_TIME_EX stuTime;
-    NET_TIME_EX stuUTC;
-    unsigned int nUTC;
-    int bEventConfirm;
 };
 
 struct tagALARM_ENCLOSURE_ALARM_INFO { // 0x319B

@@ -251,11 +251,11 @@ bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = sizedRecord<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>(e, out);
     if (!r) return false;
-    gpsIfPresent(e.data, r->stuGPS);
+    gpsIfPresent(e.data, r->stuGPSStatus);
     clockText(e.data, "Time", r->stuTime);
     if (present(e.data, "UTC")) {
         r->nUTC = u32(e.data, "UTC");
-        r->stuUTC = GetNetTimeByUTCTime(static_cast<long>(r->nUTC));
+        r->stuUTCTime = GetNetTimeByUTCTime(static_cast<long>(r->nUTC));
     }
     if (present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::toBool(e.data["EventConfirm"]) ? 1 : 0;
     return true;

@@ -15,10 +15,10 @@ class afk_device_s;
 struct afk_special_channel;
 
 // One camera of the device's logic devices, as the matrix module reads it;
-// the remote device owns its video inputs. The two kind values mark the
-// special channels (the first 3 a special channel; the second 9 a
-// logic-device channel); the device's camera list does not carry them, so
-// they stay 0 unless a caller sets them.
+// the remote device owns its video inputs. Its two kind values mark the
+// special channels: a composed camera (channel type 3, "Compose") is a
+// logic-device channel when its stream type is 9 ("None"), else a
+// picture-in-picture channel.
 struct QXCameraInfo {
     int nStructSize = sizeof(QXCameraInfo);
     char szName[128] = {};
@@ -30,8 +30,6 @@ struct QXCameraInfo {
     QXRemoteDevice stuRemoteDevice;
     int nStreamType = 0;
     int nChannelType = 0;
-    int32_t nKind = 0;
-    int32_t nSubKind = 0;
 };
 
 enum afk_channel_type { AFK_CHANNEL_TYPE_PICINPIC = 3, AFK_CHANNEL_TYPE_LOGIC = 4 };
@@ -55,7 +53,8 @@ class Value;
 bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out);
 
 struct SpecialChannelSources {
-    // The 2048-byte ability record; 0 on success.
+    // The 2048-byte ability record; 0 on success (the default asks the legacy
+    // configuration's function query 26).
     int (*queryAbility)(afk_device_s* device, char* record, int size, int waitMs) = nullptr;
     // All cameras of the device's logic devices; negative on failure.
     int (*logicCameras)(afk_device_s* device, std::list<QXCameraInfo>& cameras, int waitMs) = nullptr;
@@ -63,8 +62,8 @@ struct SpecialChannelSources {
     int (*definition)(CManager& manager, afk_device_s* device, DEF_PICINPIC_CHANNEL& out, const char* name,
                       int waitMs) = nullptr;
     // The received bytes of a real-play or playback handle; negative when unknown.
-    int (*realPlayFlux)(long subHandle) = nullptr;
-    int (*playbackFlux)(long subHandle) = nullptr;
+    int (*realPlayFlux)(long login, long subHandle) = nullptr;
+    int (*playbackFlux)(long login, long subHandle) = nullptr;
 };
 
 // Appends the cameras of one kind (3 or 4) and marks the record present.

@@ -340,6 +340,20 @@ uint32_t CSearchRecordAndPlayBack::GetPlayBackOffLength(long lPlayHandle)
     return static_cast<uint32_t>((received > skipped ? received - skipped : 0) / 1024);
 }
 
+int CSearchRecordAndPlayBack::GetStatiscFlux(long lLoginID, long lPlayHandle)
+{
+    Locked lock(m_csPlayBack);
+    st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
+    if (!info) return code(kInvalidHandle);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    int error = 0;
+    afk_channel_s* statistics = device->open_channel(device, 9, nullptr, &error);
+    if (!statistics) return error;
+    const int bytes = statistics->get_info(statistics, 0, info->pChannel.load());
+    if (!statistics->close(statistics)) return code(kCloseFailed);
+    return bytes;
+}
+
 int CSearchRecordAndPlayBack::SendSmartInfomation(long lPlayHandle, IntelligentSearchPlay* pSearch)
 {
     if (!pSearch) return code(kBadParam);

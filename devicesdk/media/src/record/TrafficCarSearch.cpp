@@ -1,5 +1,6 @@
 // The traffic vehicle kinds of the media file search: the vehicle filter
 // written into "findFile" and the vehicle records of a result batch.
+#include <cstddef>
 #include <strings.h>
 
 #include <new>
@@ -325,7 +326,8 @@ void InterfaceParamConvert(const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX* from, tagME
 void InterfaceParamConvert(const tagMEDIAFILE_TRAFFICCAR_INFO_EX* from, tagMEDIAFILE_TRAFFICCAR_INFO_EX* to)
 {
     copyCovered(from, to);
-    if (!to || to->dwSize < sizeof *to) return;
+    // The texts are terminated when the caller's record holds all three.
+    if (!to || to->dwSize < offsetof(tagMEDIAFILE_TRAFFICCAR_INFO_EX, wVehicleSubBrand)) return;
     terminate(to->szDeviceAddress);
     terminate(to->szVehicleSign);
     terminate(to->szCustomParkNo);

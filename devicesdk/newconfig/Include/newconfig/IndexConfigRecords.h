@@ -18,20 +18,24 @@ struct tagNET_PROTOCOLS_MANAGER_INFO {
     int nRetProtocolsManager;
 };
 
-struct tagNET_SCADA_DEVICE_ID_INFO {
+// One device-id record of "DeviceInfoCfg". Named after its configuration so
+// that it does not share a name with the SCADA device list's record, which
+// is laid out otherwise.
+struct tagNET_SCADA_DEVICEINFO_ID {
     char szDevName[32];
     char szDevType[32];
     char szNewDeviceId[32];
     char szOldDeviceId[32];
     unsigned char byReserved[128];
 };
+static_assert(sizeof(tagNET_SCADA_DEVICEINFO_ID) == 256, "device-id record");
 
 struct tagNET_SCADA_DEVICEINFO_CFG {
     uint32_t dwSize;
     char szCity[32];
     char szProvince[32];
     int nStation;
-    tagNET_SCADA_DEVICE_ID_INFO* pstuDeviceIdSets;
+    tagNET_SCADA_DEVICEINFO_ID* pstuDeviceIdSets;
     int nMaxDeviceIdSets;
     int nRetDeviceIdSets;
 };

@@ -7,6 +7,7 @@
 
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
+#include "rpc/VehicleStandingRecord.h"
 
 // (attach handle, event type, the event's record, its size, user value);
 // the record lives only during the call.
@@ -144,15 +145,6 @@ struct tagALARM_PASSENGER_CARD_CHECK { // 9, no size member
     int emType;
     char szMac[8];
     char byReserved[1012];
-};
-
-struct tagALARM_VEHICLE_STANDING_OVER_TIME_INFO { // 10
-    uint32_t dwSize;
-    _NET_GPS_STATUS_INFO stuGPSStatus;
-    NET_TIME_EX stuTime;
-    NET_TIME_EX stuUTCTime;
-    uint32_t nUTC;
-    int bEventConfirm;
 };
 
 struct tagALARM_DVRIVE_AFTER_WORK { // 11, no size member

@@ -34,6 +34,7 @@ struct tagNET_SCADA_DEVICE_ID_INFO {
     char szDevName[64];
     char byReserved[1024];
 };
+static_assert(sizeof(tagNET_SCADA_DEVICE_ID_INFO) == 1152, "SCADA device");
 
 struct tagNET_SCADA_DEVICE_LIST {
     uint32_t dwSize;

@@ -235,6 +235,9 @@ public:
     int GetPlayBackConnectId(long lPlayHandle, uint32_t& nConnectID);
     uint32_t GetPlayBackOffLength(long lPlayHandle);
     int IsPlayBackPaused(long lPlayHandle);
+    // The bytes received on the playback's channel (the device's statistics
+    // channel); 0x80000004 for a handle that is not a playback.
+    int GetStatiscFlux(long lLoginID, long lPlayHandle);
     int SearchPlayControlProtocol(afk_device_s* device);
 
     // Downloads; a handle, or 0 with the thread's last error set.

@@ -85,7 +85,9 @@ struct tagMEDIAFILE_TRAFFICCAR_INFO_EX {
     uint16_t wVehicleSubBrand;
     uint16_t wVehicleYearModel;
     NET_TIME stuEleTagInfoUTC;
+    uint8_t reserved[20];
 };
+static_assert(sizeof(tagMEDIAFILE_TRAFFICCAR_INFO_EX) == 1208, "extended traffic-car record");
 
 // Size-versioned copies: the filter only when both sizes cover it whole;
 // the record bytes both sizes cover, its texts terminated.
