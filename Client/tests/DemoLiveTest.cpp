@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 const char kMaximise[] = "65 9";
 // The clock overlay's corner of a cell's video: the clock of a 640x360
 // camera scaled to the cell.
-const char kClockSize[] = "106x32";
+const char kClockSize[] = "120x45";
 
 class DemoLiveTest : public DemoRun {
 protected:
