@@ -27,9 +27,11 @@ using Clock = std::chrono::steady_clock;
 
 // The title bar's maximise button (its green dot).
 const char kMaximise[] = "65 9";
-// The clock overlay's corner of a cell's video: the clock of a 640x360
-// camera scaled to the cell.
-const char kClockSize[] = "120x45";
+// The seconds of the clock overlay in a cell's video (a 640x360 camera's
+// clock scaled to the cell): the rest of the clock and of the corner hardly
+// differ from second to second.
+constexpr int kSecondsX = 56, kSecondsY = 19;
+const char kSecondsSize[] = "22x16";
 
 class DemoLiveTest : public DemoRun {
 protected:
@@ -253,21 +255,24 @@ int startReferenceClock(int rtspPort, int camera, const std::string& folder) {
                             (camera ? std::to_string(camera) : std::string());
     const std::string out = runCommand(
         "timeout 200 ffmpeg -v error -y -fflags nobuffer -rtsp_transport tcp -i " + url + " -vf 'fps=5,scale=" +
-        std::to_string(kVideoWidth) + ":" + std::to_string(kVideoHeight) + ",crop=" + std::string(kClockSize).replace(3, 1, ":") +
-        ":0:0' -strftime 1 " + folder + "/clock" + std::to_string(camera) + "-%H%M%S.png > /dev/null 2>&1 & echo $!");
+        std::to_string(kVideoWidth) + ":" + std::to_string(kVideoHeight) + ",crop=" +
+        std::string(kSecondsSize).replace(2, 1, ":") + ":" + std::to_string(kSecondsX) + ":" + std::to_string(kSecondsY) +
+        "' -strftime 1 -atomic_writing 1 " + folder + "/clock" + std::to_string(camera) +
+        "-%H%M%S.png > /dev/null 2>&1 & echo $!");
     return std::atoi(out.c_str());
 }
 
 // How far cell `camera`'s clock in `shot`, taken at `when`, lies behind the
 // wall clock, in whole seconds as the clocks show them; -1 when no
-// reference of the last 30 s matches.
+// reference of the last 15 s matches.
 int clockLag(const std::string& shot, const std::string& main, int camera, std::time_t when,
              const std::string& folder) {
     const std::string cell = cellPicture(shot, main, camera, folder + "/lag" + std::to_string(camera) + ".png");
-    const std::string clock = cropped(cell, 0, 0, kClockSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
+    const std::string clock =
+        cropped(cell, kSecondsX, kSecondsY, kSecondsSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
     int best = -1;
     double bestPsnr = 0;
-    for (int back = 0; back <= 30; ++back) {
+    for (int back = 0; back <= 15; ++back) {
         const std::time_t second = when - back;
         char name[32];
         std::strftime(name, sizeof name, "%H%M%S", std::localtime(&second));
@@ -283,10 +288,7 @@ int clockLag(const std::string& shot, const std::string& main, int camera, std::
     return best;
 }
 
-// Off until the live path catches up after a stall: on a busy machine both
-// windows were still 3-4 s behind 13-16 s after the starving ended, with no
-// input refused by the play ports, so the backlog sits before them.
-TEST_F(DemoLiveTest, DISABLED_AStarvedClientIsBackNearRealTimeSoonAfter) {
+TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
     auto script = start();
     const std::string main = playing();
     ASSERT_NE(main, "");
@@ -298,7 +300,10 @@ TEST_F(DemoLiveTest, DISABLED_AStarvedClientIsBackNearRealTimeSoonAfter) {
                                startReferenceClock(used[kRtspPort], 1, folder())};
     ASSERT_GT(references[0], 0);
     ASSERT_GT(references[1], 0);
-    std::this_thread::sleep_for(std::chrono::seconds(8));
+    // ffmpeg writes its first pictures once it has looked into the streams.
+    ASSERT_TRUE(waitFor([&] {
+        return std::atoi(runCommand("ls " + folder() + " | grep -c '^clock[01]-.*png$'").c_str()) >= 10;
+    }, 60));
     int samples = 0;
     auto lags = [&] {
         const std::time_t when = std::time(nullptr);
@@ -312,22 +317,23 @@ TEST_F(DemoLiveTest, DISABLED_AStarvedClientIsBackNearRealTimeSoonAfter) {
     // use. (A stopped program is no test of it here: the cameras' server stops
     // sending to a client whose connection backed up and leaves it frozen for
     // longer than the stall, a GStreamer player as well.)
-    const std::string pid = std::to_string(program[0]);
+    const std::string client = std::to_string(program[0]);
     const std::string all = "0-" + std::to_string(std::thread::hardware_concurrency() - 1);
     const std::string last = std::to_string(std::thread::hardware_concurrency() - 1);
-    runCommand("taskset -a -cp " + last + " " + pid + " > /dev/null");
+    runCommand("taskset -a -cp " + last + " " + client + " > /dev/null");
     runCommand("for i in 1 2 3 4 5 6 7 8; do taskset -c " + last +
                " timeout 10 sh -c 'while :; do :; done' & done; wait");
-    runCommand("taskset -a -cp " + all + " " + pid + " > /dev/null");
+    runCommand("taskset -a -cp " + all + " " + client + " > /dev/null");
     const auto resumed = Clock::now();
     // Samples from 10 s after the stall on: each camera's median must lie
-    // within 2 s of real time, as far as the clocks' whole seconds tell. (On
-    // the second camera's pinwheel the scaled digits match less surely than
-    // on the first's bars; the median keeps one stray match from deciding.)
+    // within 2 s of real time, as far as the clocks' whole seconds tell. (The
+    // scaled digits are a few pixels wide, and now and then one matches
+    // another that shares its strokes, 3 and 8; the median keeps such a
+    // stray match from deciding.)
     std::vector<int> settled[2];
     for (;;) {
         const double at = std::chrono::duration<double>(Clock::now() - resumed).count();
-        if (at > 17)
+        if (at > 22)
             break;
         const auto lag = lags();
         std::printf("%.1f s after the stall: %d s and %d s behind\n", at, lag.first, lag.second);
