@@ -27,11 +27,13 @@ using Clock = std::chrono::steady_clock;
 
 // The title bar's maximise button (its green dot).
 const char kMaximise[] = "65 9";
-// The seconds of the clock overlay in a cell's video (a 640x360 camera's
-// clock scaled to the cell): the rest of the clock and of the corner hardly
-// differ from second to second.
-constexpr int kSecondsX = 56, kSecondsY = 19;
-const char kSecondsSize[] = "22x16";
+// The clocks are read in the maximised main window (1600x1000 at the
+// screen's corner), whose cells show the cameras near their own size: a
+// cell's video is 627x403 below its band, and the clock's seconds lie at
+// (100, 33) of it. Smaller digits are often taken for others (3 and 8).
+constexpr int kBigCellWidth = 629, kBigVideoWidth = 627, kBigVideoHeight = 403;
+constexpr int kSecondsX = 100, kSecondsY = 33;
+const char kSecondsSize[] = "46x32";
 
 class DemoLiveTest : public DemoRun {
 protected:
@@ -255,24 +257,25 @@ int startReferenceClock(int rtspPort, int camera, const std::string& folder) {
                             (camera ? std::to_string(camera) : std::string());
     const std::string out = runCommand(
         "timeout 200 ffmpeg -v error -y -fflags nobuffer -rtsp_transport tcp -i " + url + " -vf 'fps=5,scale=" +
-        std::to_string(kVideoWidth) + ":" + std::to_string(kVideoHeight) + ",crop=" +
+        std::to_string(kBigVideoWidth) + ":" + std::to_string(kBigVideoHeight) + ",crop=" +
         std::string(kSecondsSize).replace(2, 1, ":") + ":" + std::to_string(kSecondsX) + ":" + std::to_string(kSecondsY) +
         "' -strftime 1 -atomic_writing 1 " + folder + "/clock" + std::to_string(camera) +
         "-%H%M%S.png > /dev/null 2>&1 & echo $!");
     return std::atoi(out.c_str());
 }
 
-// How far cell `camera`'s clock in `shot`, taken at `when`, lies behind the
-// wall clock, in whole seconds as the clocks show them; -1 when no
-// reference of the last 15 s matches.
-int clockLag(const std::string& shot, const std::string& main, int camera, std::time_t when,
-             const std::string& folder) {
-    const std::string cell = cellPicture(shot, main, camera, folder + "/lag" + std::to_string(camera) + ".png");
-    const std::string clock =
-        cropped(cell, kSecondsX, kSecondsY, kSecondsSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
+// How far cell `camera`'s clock in `shot` of the maximised window, taken at
+// `when`, lies behind the
+// wall clock, in whole seconds as the clocks show them (0 when it is
+// ahead of the reference client's); -1 when no reference of the last 15 s
+// matches. The reference client is itself up to a second late, so the
+// references of the next two seconds take part, once they are written.
+int clockLag(const std::string& shot, int camera, std::time_t when, const std::string& folder) {
+    const std::string clock = cropped(shot, kPaneX + 1 + kBigCellWidth * camera + kSecondsX, kPaneY + 1 + kBand + kSecondsY,
+                                      kSecondsSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
     int best = -1;
     double bestPsnr = 0;
-    for (int back = 0; back <= 15; ++back) {
+    for (int back = -2; back <= 15; ++back) {
         const std::time_t second = when - back;
         char name[32];
         std::strftime(name, sizeof name, "%H%M%S", std::localtime(&second));
@@ -282,7 +285,7 @@ int clockLag(const std::string& shot, const std::string& main, int camera, std::
         const double figure = psnr(clock, reference);
         if (figure > bestPsnr) {
             bestPsnr = figure;
-            best = back;
+            best = std::max(back, 0);
         }
     }
     return best;
@@ -294,6 +297,8 @@ TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
     ASSERT_NE(main, "");
     const std::vector<int> used = ports();
     ASSERT_EQ(used.size(), size_t(kPortCount));
+    click(main, kMaximise);
+    ASSERT_EQ(windowAt("1600x1000"), "0 0");
     const std::vector<int> program = programs();
     ASSERT_EQ(program.size(), 1u);
     const int references[2] = {startReferenceClock(used[kRtspPort], 0, folder()),
@@ -308,7 +313,8 @@ TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
     auto lags = [&] {
         const std::time_t when = std::time(nullptr);
         const std::string shot = screen("lag" + std::to_string(samples++));
-        return std::make_pair(clockLag(shot, main, 0, when, folder()), clockLag(shot, main, 1, when, folder()));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return std::make_pair(clockLag(shot, 0, when, folder()), clockLag(shot, 1, when, folder()));
     };
     const auto before = lags();
     std::printf("before the stall: %d s and %d s behind\n", before.first, before.second);
@@ -341,7 +347,6 @@ TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
             settled[0].push_back(lag.first);
             settled[1].push_back(lag.second);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     for (auto& samples : settled) {
         ASSERT_FALSE(samples.empty());
@@ -352,7 +357,7 @@ TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
 
     for (int pid : references)
         kill(pid, SIGTERM);
-    quitAndExpectStopped(main, script, used);
+    quitAndExpectStopped("0 0", script, used);
 }
 
 }  // namespace
