@@ -228,15 +228,29 @@ TEST_F(DemoLiveTest, MinimiseAndRestoreKeepPlayingAndKeepTheGrid) {
     const std::string id = mainWindowId();
     runCommand("xdotool windowminimize " + id);
     std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Screens taken as fast as they come for 5 s after the restore, judged
+    // afterwards: the first on which both cells show their cameras.
     const auto restored = Clock::now();
     runCommand("xdotool windowactivate " + id);
-    ASSERT_TRUE(waitFor([&] { return bothShow(screen("after"), main, expected); }, 10))
-        << "see " << folder() << "/after-screen.png";
-    const double firstPicture = std::chrono::duration<double>(Clock::now() - restored).count();
-    std::printf("both windows' pictures %.2f s after the restore (screen captures included)\n", firstPicture);
+    std::vector<std::pair<double, std::string>> shots;
+    while (Clock::now() - restored < std::chrono::seconds(5)) {
+        const std::string shot = folder() + "/after" + std::to_string(shots.size()) + "-screen.png";
+        runCommand("import -window root " + shot);
+        shots.emplace_back(std::chrono::duration<double>(Clock::now() - restored).count(), shot);
+    }
+    double firstPicture = -1;
+    for (const auto& [at, shot] : shots)
+        if (bothShow(shot, main, expected)) {
+            firstPicture = at;
+            break;
+        }
+    std::printf("both windows' pictures %.2f s after the restore (%zu screens)\n", firstPicture, shots.size());
     // Generous for a loaded machine: the window is shown again 200 ms after
     // the restore, with the pictures it had.
-    EXPECT_LT(firstPicture, 3.0);
+    EXPECT_GE(firstPicture, 0) << "see " << folder() << "/after*-screen.png";
+    EXPECT_LT(firstPicture, 3.0) << "see " << folder() << "/after*-screen.png";
+    ASSERT_TRUE(waitFor([&] { return bothShow(screen("after"), main, expected); }, 10))
+        << "see " << folder() << "/after-screen.png";
 
     const std::string since = log().substr(mark);
     for (const char* call : {"initVideoPlay", "playRTStreamWithUrl", "playQXRTStream", "making the video windows again"})
