@@ -279,11 +279,10 @@ int startReferenceClock(int rtspPort, int camera, const std::string& folder) {
 }
 
 // How far cell `camera`'s clock in `shot` of the maximised window, taken at
-// `when`, lies behind the
-// wall clock, in whole seconds as the clocks show them (0 when it is
-// ahead of the reference client's); -1 when no reference of the last 15 s
-// matches. The reference client is itself up to a second late, so the
-// references of the next two seconds take part, once they are written.
+// `when`, lies behind the wall clock, in whole seconds as the clocks show
+// them (0 when it is ahead of the reference client's); -1 when no reference
+// of the last 15 s matches. The reference client is itself up to a second
+// late, so the references of the next two seconds take part, once written.
 int clockLag(const std::string& shot, int camera, std::time_t when, const std::string& folder) {
     const std::string clock = cropped(shot, kPaneX + 1 + kBigCellWidth * camera + kSecondsX, kPaneY + 1 + kBand + kSecondsY,
                                       kSecondsSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
