@@ -11,6 +11,7 @@
 // and the click that closes the message is not lost; and a camera that
 // stops shows the failure notice in its cell and plays again once it is
 // back.
+#include "DemoCells.h"
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
@@ -23,23 +24,6 @@ namespace {
 
 using namespace demotest;
 
-// The plug-in pane covers the main window right of its 342-pixel column and
-// below its 60-pixel title; its 2x2 grid has cells of 340x275 on a 1-pixel
-// frame, each a 35-pixel band over a 338x238 video.
-constexpr int kPaneX = 342, kPaneY = 60;
-constexpr int kCellWidth = 340, kCellHeight = 275, kBand = 35;
-constexpr int kVideoWidth = 338, kVideoHeight = 238;
-const std::string kVideoSize = std::to_string(kVideoWidth) + "x" + std::to_string(kVideoHeight);
-
-// Cell `cell`'s video cut from `screen`, at the main window's place `main`.
-std::string cellPicture(const std::string& screen, const std::string& main, int cell, const std::string& out) {
-    std::istringstream at(main);
-    int x = 0, y = 0;
-    at >> x >> y;
-    return cropped(screen, x + kPaneX + 1 + kCellWidth * (cell % 2),
-                   y + kPaneY + 1 + kCellHeight * (cell / 2) + kBand, kVideoSize, out);
-}
-
 // `screen` cut to the rectangle (x, y, width, height) of the main window at
 // `main`, into `out`.
 std::string windowPart(const std::string& screen, const std::string& main, int x, int y, int width, int height,
@@ -50,8 +34,7 @@ std::string windowPart(const std::string& screen, const std::string& main, int x
     return cropped(screen, left + x, top + y, std::to_string(width) + "x" + std::to_string(height), out);
 }
 
-// The surface writes its notices in this grey; the demo pages' background.
-const char kNoticeGrey[] = "#7a7a7a";
+// The demo pages' background.
 const char kPageBackground[] = "#1d2330";
 
 class DemoScreenTest : public DemoRun {

@@ -138,8 +138,11 @@ void Player::attachWindow(void* view) {
         opened = PLAY_OpenStream(port, nullptr, 0, mini ? kMiniPool : kPlaybackPool);
         PLAY_SetStreamOpenMode(port, 1);
     } else {
+        // A live port keeps the real-time times its opening gives it (play
+        // at 1.2 above 240 ms buffered, refuse input above 1.92 s). Longer
+        // times (2 s before it speeds up, no input limit) settle about 2 s
+        // behind the camera after any stall and never catch up.
         opened = PLAY_OpenStream(port, nullptr, 0, mini ? kMiniPool : kLivePool);
-        PLAY_SetPlayMethod(port, 240, 0, 2000, 0);
         PLAY_SetStreamOpenMode(port, 0);
     }
     if (opened == 0) {

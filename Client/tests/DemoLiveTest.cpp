@@ -1,0 +1,376 @@
+// Live view a user can trust, on a screen as a user has it: the developer
+// script under Xvfb with openbox and no compositing manager, its two cameras
+// playing in the first two cells. A camera server that dies (SIGKILL) turns
+// both cells into the failure notice with no bit rate, in a fresh run and
+// after the main window was maximised, restored, minimised and restored, and
+// they stay so while the page keeps replaying, until the server is back. A
+// client starved of processor time shows the cameras' clocks close to the
+// wall clock again soon after: each cell's clock overlay is matched against
+// the clocks a reference ffmpeg client of the same camera saw, second by
+// second. Minimise and restore start no play and keep the grid as it was.
+#include "DemoCells.h"
+#include "DemoPictures.h"
+#include "DemoRun.h"
+#include "WindowManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace demotest;
+using Clock = std::chrono::steady_clock;
+
+// The title bar's maximise button (its green dot).
+const char kMaximise[] = "65 9";
+// The clocks are read in the maximised main window (1600x1000 at the
+// screen's corner), whose cells show the cameras near their own size: a
+// cell's video is 627x403 below its band, and the clock's seconds lie at
+// (100, 33) of it. Smaller digits are often taken for others (3 and 8).
+constexpr int kBigCellWidth = 629, kBigVideoWidth = 627, kBigVideoHeight = 403;
+constexpr int kSecondsX = 100, kSecondsY = 33;
+const char kSecondsSize[] = "46x32";
+
+class DemoLiveTest : public DemoRun {
+protected:
+    void SetUp() override {
+        DemoRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(videotest::WindowManager::Available()) << "openbox is missing (tools/install-deps)";
+        ASSERT_TRUE(windowManager.Start(makeTempDir("openbox") + "/openbox.log"));
+    }
+    std::string folder() const { return state + "/.."; }
+    // Signs in and waits until the two cameras play; "" on failure.
+    std::string playing() {
+        const std::string main = signIn(1, 1);
+        if (main.empty())
+            return main;
+        for (const char* window : {"0", "1"})
+            if (!waitFor([&] {
+                    return log().find(std::string("js: demo message NotifyPlayFirstFrame \"") + window + "\"") !=
+                           std::string::npos;
+                })) {
+                ADD_FAILURE() << "window " << window << " never played\n" << log();
+                return "";
+            }
+        return main;
+    }
+    // The two cameras as ffmpeg decodes them, scaled to a cell's video.
+    std::array<std::string, 2> cameras(int rtspPort) {
+        std::array<std::string, 2> out;
+        const auto frames = cameraFrames(rtspPort, folder());
+        for (int i = 0; i < 2; ++i)
+            out[i] = frames[i].empty() ? frames[i]
+                                       : scaled(frames[i], kVideoSize, folder() + "/expected" + std::to_string(i) + ".png");
+        return out;
+    }
+    std::string screen(const std::string& name) {
+        const std::string path = folder() + "/" + name + "-screen.png";
+        runCommand("import -window root " + path);
+        return path;
+    }
+    // Whether cells 0 and 1 of `shot` show the pictures `like`.
+    bool bothShow(const std::string& shot, const std::string& main, const std::array<std::string, 2>& like) {
+        for (int i = 0; i < 2; ++i)
+            if (psnr(cellPicture(shot, main, i, folder() + "/cell" + std::to_string(i) + ".png"), like[i]) <=
+                kSamePicturePsnr)
+                return false;
+        return true;
+    }
+    // Whether cells 0 and 1 of `shot` show the failure notice in place of
+    // their cameras' pictures `like`, and no bit rate in their bands.
+    bool bothFailed(const std::string& shot, const std::string& main, const std::array<std::string, 2>& like) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string cell = cellPicture(shot, main, i, folder() + "/failed" + std::to_string(i) + ".png");
+            const std::string band = cellBand(shot, main, i, folder() + "/band" + std::to_string(i) + ".png");
+            if (psnr(cell, like[i]) >= kSamePicturePsnr || colourCount(cell, kNoticeGrey) <= 100 || textLines(band) != 0)
+                return false;
+        }
+        return true;
+    }
+    // The main window's X id.
+    std::string mainWindowId() {
+        return runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry "
+                          "$w | grep -q 'Geometry: 1022x670$' && echo $w; done | head -n1 | tr -d '\\n'");
+    }
+    // Maximise, restore, minimise and restore the main window as a user
+    // does; its place afterwards, or "".
+    std::string maximiseRestoreMinimiseRestore(const std::string& main) {
+        const std::string id = mainWindowId();
+        click(main, kMaximise);
+        if (windowAt("1600x1000").empty())
+            return "";
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        click("0 0", kMaximise);
+        if (windowAt("1022x670").empty())
+            return "";
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        minimiseAndRestore(id);
+        return windowAt("1022x670");
+    }
+    void minimiseAndRestore(const std::string& id) {
+        runCommand("xdotool windowminimize " + id);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        runCommand("xdotool windowactivate " + id);
+    }
+    // The cameras' RTSP server (the process writing the demo's rtsp.out)
+    // and the command that starts it again on its port.
+    std::pair<int, std::string> cameraServer() {
+        const std::string pid = runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " +
+                                           state +
+                                           "/rtsp.out ] && { f=${f#/proc/}; echo ${f%%/*}; }; done | head -n1 | tr -d "
+                                           "'\\n'");
+        if (pid.empty())
+            return {0, ""};
+        std::string relaunch;
+        std::istringstream words(readText("/proc/" + pid + "/cmdline"));
+        for (std::string word; std::getline(words, word, '\0');)
+            relaunch += "'" + word + "' ";
+        return {std::stoi(pid), relaunch};
+    }
+
+    videotest::WindowManager windowManager;
+};
+
+// ---- A dead camera ----
+
+class DeadCamera : public DemoLiveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
+    auto script = start();
+    std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    if (GetParam()) {
+        main = maximiseRestoreMinimiseRestore(main);
+        ASSERT_NE(main, "") << log();
+    }
+    const auto expected = cameras(used[kRtspPort]);
+    ASSERT_FALSE(expected[0].empty() || expected[1].empty()) << "ffmpeg took no frame";
+    ASSERT_TRUE(waitFor([&] { return bothShow(screen("playing"), main, expected); }, 30))
+        << "see " << folder() << "/playing-screen.png";
+
+    const auto [server, relaunch] = cameraServer();
+    ASSERT_GT(server, 0);
+    ASSERT_NE(relaunch.find("rtsp_server.py"), std::string::npos) << relaunch;
+    kill(server, SIGKILL);
+    const auto killed = Clock::now();
+    ASSERT_TRUE(waitFor([&] { return bothFailed(screen("failed"), main, expected); }, 10))
+        << "see " << folder() << "/failed-screen.png\n" << log();
+    std::printf("failure notice in both windows %.1f s after the kill\n",
+                std::chrono::duration<double>(Clock::now() - killed).count());
+    // The page plays the windows again every 5 s; each attempt fails and the
+    // notice stays.
+    for (int second = 0; second < 60; second += 5) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        EXPECT_TRUE(bothFailed(screen("still-failed"), main, expected))
+            << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
+    }
+    EXPECT_GE(count(log(), "stopped playing; playing it again"), 4) << log();
+
+    const std::string port = std::to_string(used[kRtspPort]);
+    const auto restarted = Clock::now();
+    runCommand("(" + relaunch + "--port=" + port + " < " + state + "/hold > " + state + "/rtsp-again.out 2>&1 &)");
+    EXPECT_TRUE(waitFor([&] { return bothShow(screen("again"), main, expected); }, 15))
+        << "see " << folder() << "/again-screen.png\n" << log();
+    std::printf("both windows playing %.1f s after the server's restart\n",
+                std::chrono::duration<double>(Clock::now() - restarted).count());
+
+    runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+               "/rtsp-again.out ] && { f=${f#/proc/}; kill ${f%%/*}; }; done; true");
+    quitAndExpectStopped(main, script, used);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreshAndAfterWindowSteps, DeadCamera, ::testing::Bool());
+
+// ---- Minimise and restore ----
+
+// `shot`'s grid with each cell's band and video blacked out: its frame
+// lines, the selected cell's included.
+std::string gridLines(const std::string& shot, const std::string& main, const std::string& out) {
+    std::istringstream at(main);
+    int x = 0, y = 0;
+    at >> x >> y;
+    std::string draw;
+    for (int cell = 0; cell < 4; ++cell) {
+        const int left = kCellWidth * (cell % 2) + 1, top = kCellHeight * (cell / 2) + 1;
+        draw += " -draw 'rectangle " + std::to_string(left) + "," + std::to_string(top) + " " +
+                std::to_string(left + kVideoWidth - 1) + "," + std::to_string(top + kBand + kVideoHeight - 1) + "'";
+    }
+    runCommand("convert " + shot + " -crop " + std::to_string(2 * kCellWidth) + "x" + std::to_string(2 * kCellHeight) +
+               "+" + std::to_string(x + kPaneX) + "+" + std::to_string(y + kPaneY) + " +repage -fill black" + draw +
+               " " + out);
+    return out;
+}
+
+TEST_F(DemoLiveTest, MinimiseAndRestoreKeepPlayingAndKeepTheGrid) {
+    auto script = start();
+    const std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const auto expected = cameras(used[kRtspPort]);
+    ASSERT_FALSE(expected[0].empty() || expected[1].empty()) << "ffmpeg took no frame";
+    // The user selects the second camera's window.
+    click(main, "540 200");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(waitFor([&] { return bothShow(screen("before"), main, expected); }, 30))
+        << "see " << folder() << "/before-screen.png";
+    const std::string linesBefore = gridLines(folder() + "/before-screen.png", main, folder() + "/lines-before.png");
+
+    const size_t mark = log().size();
+    const std::string id = mainWindowId();
+    runCommand("xdotool windowminimize " + id);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Screens taken as fast as they come for 5 s after the restore, judged
+    // afterwards: the first on which both cells show their cameras.
+    const auto restored = Clock::now();
+    runCommand("xdotool windowactivate " + id);
+    std::vector<std::pair<double, std::string>> shots;
+    while (Clock::now() - restored < std::chrono::seconds(5)) {
+        const std::string shot = folder() + "/after" + std::to_string(shots.size()) + "-screen.png";
+        runCommand("import -window root " + shot);
+        shots.emplace_back(std::chrono::duration<double>(Clock::now() - restored).count(), shot);
+    }
+    double firstPicture = -1;
+    for (const auto& [at, shot] : shots)
+        if (bothShow(shot, main, expected)) {
+            firstPicture = at;
+            break;
+        }
+    std::printf("both windows' pictures %.2f s after the restore (%zu screens)\n", firstPicture, shots.size());
+    // Generous for a loaded machine: the window is shown again 200 ms after
+    // the restore, with the pictures it had.
+    EXPECT_GE(firstPicture, 0) << "see " << folder() << "/after*-screen.png";
+    EXPECT_LT(firstPicture, 3.0) << "see " << folder() << "/after*-screen.png";
+    ASSERT_TRUE(waitFor([&] { return bothShow(screen("after"), main, expected); }, 10))
+        << "see " << folder() << "/after-screen.png";
+
+    const std::string since = log().substr(mark);
+    for (const char* call : {"initVideoPlay", "playRTStreamWithUrl", "playQXRTStream", "making the video windows again"})
+        EXPECT_EQ(since.find(call), std::string::npos) << call << "\n" << since;
+    // The selection and the grid's colours are as they were.
+    const std::string linesAfter = gridLines(folder() + "/after-screen.png", main, folder() + "/lines-after.png");
+    EXPECT_GT(psnr(linesBefore, linesAfter), 40.0) << "see " << linesBefore << " and " << linesAfter;
+
+    quitAndExpectStopped(main, script, used);
+}
+
+// ---- Catching up after a stall ----
+
+// The clocks a reference client of camera `camera` saw, one picture per
+// wall-clock second named by it, while it runs.
+int startReferenceClock(int rtspPort, int camera, const std::string& folder) {
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(rtspPort) + "/test" +
+                            (camera ? std::to_string(camera) : std::string());
+    const std::string out = runCommand(
+        "timeout 200 ffmpeg -v error -y -fflags nobuffer -rtsp_transport tcp -i " + url + " -vf 'fps=5,scale=" +
+        std::to_string(kBigVideoWidth) + ":" + std::to_string(kBigVideoHeight) + ",crop=" +
+        std::string(kSecondsSize).replace(2, 1, ":") + ":" + std::to_string(kSecondsX) + ":" + std::to_string(kSecondsY) +
+        "' -strftime 1 -atomic_writing 1 " + folder + "/clock" + std::to_string(camera) +
+        "-%H%M%S.png > /dev/null 2>&1 & echo $!");
+    return std::atoi(out.c_str());
+}
+
+// How far cell `camera`'s clock in `shot` of the maximised window, taken at
+// `when`, lies behind the wall clock, in whole seconds as the clocks show
+// them (0 when it is ahead of the reference client's); -1 when no reference
+// of the last 15 s matches. The reference client is itself up to a second
+// late, so the references of the next two seconds take part, once written.
+int clockLag(const std::string& shot, int camera, std::time_t when, const std::string& folder) {
+    const std::string clock = cropped(shot, kPaneX + 1 + kBigCellWidth * camera + kSecondsX, kPaneY + 1 + kBand + kSecondsY,
+                                      kSecondsSize, folder + "/lag-clock" + std::to_string(camera) + ".png");
+    int best = -1;
+    double bestPsnr = 0;
+    for (int back = -2; back <= 15; ++back) {
+        const std::time_t second = when - back;
+        char name[32];
+        std::strftime(name, sizeof name, "%H%M%S", std::localtime(&second));
+        const std::string reference = folder + "/clock" + std::to_string(camera) + "-" + name + ".png";
+        if (fileSize(reference) <= 0)
+            continue;
+        const double figure = psnr(clock, reference);
+        if (figure > bestPsnr) {
+            bestPsnr = figure;
+            best = std::max(back, 0);
+        }
+    }
+    return best;
+}
+
+TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
+    auto script = start();
+    const std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    click(main, kMaximise);
+    ASSERT_EQ(windowAt("1600x1000"), "0 0");
+    const std::vector<int> program = programs();
+    ASSERT_EQ(program.size(), 1u);
+    const int references[2] = {startReferenceClock(used[kRtspPort], 0, folder()),
+                               startReferenceClock(used[kRtspPort], 1, folder())};
+    ASSERT_GT(references[0], 0);
+    ASSERT_GT(references[1], 0);
+    // ffmpeg writes its first pictures once it has looked into the streams.
+    ASSERT_TRUE(waitFor([&] {
+        return std::atoi(runCommand("ls " + folder() + " | grep -c '^clock[01]-.*png$'").c_str()) >= 10;
+    }, 60));
+    int samples = 0;
+    auto lags = [&] {
+        const std::time_t when = std::time(nullptr);
+        const std::string shot = screen("lag" + std::to_string(samples++));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return std::make_pair(clockLag(shot, 0, when, folder()), clockLag(shot, 1, when, folder()));
+    };
+    const auto before = lags();
+    std::printf("before the stall: %d s and %d s behind\n", before.first, before.second);
+
+    // Ten seconds of eight busy loops on the one processor the program may
+    // use. (A stopped program is no test of it here: the cameras' server stops
+    // sending to a client whose connection backed up and leaves it frozen for
+    // longer than the stall, a GStreamer player as well.)
+    const std::string client = std::to_string(program[0]);
+    const std::string all = "0-" + std::to_string(std::thread::hardware_concurrency() - 1);
+    const std::string last = std::to_string(std::thread::hardware_concurrency() - 1);
+    runCommand("taskset -a -cp " + last + " " + client + " > /dev/null");
+    runCommand("for i in 1 2 3 4 5 6 7 8; do taskset -c " + last +
+               " timeout 10 sh -c 'while :; do :; done' & done; wait");
+    runCommand("taskset -a -cp " + all + " " + client + " > /dev/null");
+    const auto resumed = Clock::now();
+    // Samples from 10 s after the stall on: each camera's median must lie
+    // within 2 s of real time, as far as the clocks' whole seconds tell. (The
+    // scaled digits are a few pixels wide, and now and then one matches
+    // another that shares its strokes, 3 and 8; the median keeps such a
+    // stray match from deciding.)
+    std::vector<int> settled[2];
+    for (;;) {
+        const double at = std::chrono::duration<double>(Clock::now() - resumed).count();
+        if (at > 22)
+            break;
+        const auto lag = lags();
+        std::printf("%.1f s after the stall: %d s and %d s behind\n", at, lag.first, lag.second);
+        if (at >= 10) {
+            settled[0].push_back(lag.first);
+            settled[1].push_back(lag.second);
+        }
+    }
+    for (auto& samples : settled) {
+        ASSERT_FALSE(samples.empty());
+        std::sort(samples.begin(), samples.end());
+        const int median = samples[samples.size() / 2];
+        EXPECT_TRUE(median >= 0 && median <= 2) << median << " s behind, see " << folder() << "/lag*-screen.png";
+    }
+
+    for (int pid : references)
+        kill(pid, SIGTERM);
+    quitAndExpectStopped("0 0", script, used);
+}
+
+}  // namespace
