@@ -139,8 +139,18 @@ TEST(HostileDevice, ExportsHoldAgainstADeviceThatLiesInEveryReply)
     }
     EXPECT_LT(timed.longest, kLongestCall) << timed.slowest;
     EXPECT_EQ(saneAsked, saneAnswers) << "the sane login lost answers";
-    // The last rounds reuse what the second one grew; a leak per call would show.
-    EXPECT_LT(residentKilobytes() - secondRound, 128 * 1024L);
+    // The last rounds reuse what the second one grew; a leak per call would
+    // show. The address sanitizer keeps freed blocks aside (256 MiB by
+    // default), which counts as resident until it recycles them.
+#if defined(__SANITIZE_ADDRESS__)
+    const long slack = 320 * 1024L;
+#else
+    const long slack = 64 * 1024L;
+#endif
+    const long growth = residentKilobytes() - secondRound;
+    RecordProperty("resident_growth_kb", static_cast<int>(growth));
+    RecordProperty("longest_call_ms", static_cast<int>(timed.longest.count()));
+    EXPECT_LT(growth, slack);
     EXPECT_TRUE(CLIENT_Logout(login));
     EXPECT_TRUE(CLIENT_Logout(sane));
 }
