@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8) return 0;
     const int width = 1 + data[0] % 96, height = 1 + data[1] % 96;
-    const int type = data[2] % 5;  // 4: no such type
+    // The enumeration holds the four types alone: no other value can be
+    // passed (a cast would be undefined).
+    const int type = data[2] % 4;
     const int layout = data[3] % 11;  // 0 and 10: no such layout
     const int quality = static_cast<int8_t>(data[4]);
     const int strideExtra = data[5] % 17;

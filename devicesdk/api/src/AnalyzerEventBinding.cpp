@@ -1,5 +1,6 @@
 #include "AnalyzerEventBinding.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -13,6 +14,11 @@ namespace apimodules {
 
 namespace {
 
+// A rule's statistics channels, as many as a channel number of one byte
+// names: each extra record is kilobytes, and the count is the device's word.
+const unsigned int kMaxFlowChannels = 256;
+const size_t kSynopsisWorkBuffer = 4194304;
+
 // A flow rule's channels past the eighth go to an extra array sized from its
 // "Config"; the record is handed on whatever the reader made of it.
 int DeliverFlowRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callback, long user)
@@ -22,7 +28,7 @@ int DeliverFlowRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callb
     const DuzADE::Json::Value& config = rule["Config"];
     std::unique_ptr<tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL[]> extra;
     if (config.isArray() && config.size() > 8) {
-        const unsigned int count = config.size() - 8;
+        const unsigned int count = std::min(config.size(), kMaxFlowChannels) - 8;
         extra.reset(new (std::nothrow) tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL[count]());
         if (!extra) return 0;
         record->nMaxExtraChnl = static_cast<int>(count);
@@ -33,13 +39,11 @@ int DeliverFlowRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callb
     return 1;
 }
 
-// A synopsis rule, its detail rule in a work buffer that holds it whole;
-// handed on whatever the reader made of it.
+// A synopsis rule, its detail rule in a work buffer of the fixed size callers
+// expect; handed on whatever the reader made of it.
 int DeliverSynopsisRule(const DuzADE::Json::Value& rule, fAnalyzerDataCallBack callback, long user)
 {
-    DuzADE::Json::Value table;
-    table["params"]["table"] = rule.isObject() && rule.isMember("DetailRule") ? rule["DetailRule"] : DuzADE::Json::Value();
-    const size_t size = DuzADE::Json::WriteText(table).size() + 1;
+    const size_t size = kSynopsisWorkBuffer;
     std::unique_ptr<char[]> detail(new (std::nothrow) char[size]());
     std::unique_ptr<tagNET_VIDEOSYNOPSISRULE_INFO> record(new (std::nothrow) tagNET_VIDEOSYNOPSISRULE_INFO());
     if (!detail || !record) return 0;

@@ -1,6 +1,7 @@
 // Analyser event texts through the exported entries once the library is
 // initialised: the event family decodes them, and each event's record is
 // handed to the callback and released after it.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "codec/AnalyseRules.h"
 #include "codec/ConfigCodec.h"
 #include "codec/TrafficFlowStat.h"
+#include "FakeDeviceRecords.h"
 
 namespace {
 
@@ -116,6 +118,59 @@ TEST(AnalyzerEvents, FlowRuleChannelsPastTheEighthGoToTheExtraArray)
     EXPECT_EQ(seen.extraRoom, 2);
     EXPECT_EQ(seen.extraFilled, 2);
     EXPECT_EQ(seen.lastName, "lane9");
+
+    // However many channels the device lists, the extra array holds those
+    // a one-byte channel number names.
+    channels.clear();
+    for (int i = 0; i < 5000; ++i) channels += i ? ",{}" : "{}";
+    text = R"({"TrafficFlowStat":{"Config":[)" + channels + "]}}";
+    ASSERT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+                                         reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(seen.extraRoom, 248);
+    EXPECT_EQ(seen.extraFilled, 248);
+}
+
+// Rules that need a buffer but do not read are handed on as nothing, and
+// the handler still answers 1.
+TEST(AnalyzerEvents, RulesThatDoNotReadAnswerOne)
+{
+    apitest::Session sdk;
+    std::vector<AnalyzerCall> seen;
+    std::string text = R"({"VideoAnalyseRule":[{"Name":"untyped"}]})";
+    EXPECT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collectAnalyzerCall,
+                                         reinterpret_cast<long>(&seen)), 1);
+    EXPECT_TRUE(seen.empty());
+}
+
+// The synopsis rule's detail goes to a work buffer of 4 MiB, its text ended
+// inside it.
+TEST(AnalyzerEvents, SynopsisRuleDetailInAFourMegabyteBuffer)
+{
+    apitest::Session sdk;
+    struct Seen {
+        unsigned int type = 0, length = 0;
+        std::string detail;
+    } seen;
+    const auto collect = [](unsigned int type, void* info, unsigned int, unsigned char*, unsigned int, long user) {
+        auto* s = reinterpret_cast<Seen*>(user);
+        const auto* rule = static_cast<const tagNET_VIDEOSYNOPSISRULE_INFO*>(info);
+        s->type = type;
+        s->length = rule->nBufferLen;
+        s->detail.assign(rule->pszDetailRule, strnlen(rule->pszDetailRule, rule->nBufferLen));
+        return 0;
+    };
+    std::string text = R"({"VideoSynopsisAnalyseRule":{"DetailRule":{"Area":[1,2]}}})";
+    ASSERT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+                                         reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(seen.type, 0x1000005u);
+    EXPECT_EQ(seen.length, 4194304u);
+    EXPECT_TRUE(devsdktest::jqTrue(seen.detail, R"(.params.table == {"Area": [1, 2]})")) << seen.detail;
+
+    // A detail longer than the buffer is cut, and still ends in it.
+    text = R"({"VideoSynopsisAnalyseRule":{"DetailRule":{"Name":")" + std::string(5 << 20, 'n') + R"("}}})";
+    ASSERT_EQ(CLIENT_ParseDataByCallback(&text[0], static_cast<unsigned int>(text.size()), collect,
+                                         reinterpret_cast<long>(&seen)), 1);
+    EXPECT_EQ(seen.detail.size(), 4194303u);
 }
 
 } // namespace

@@ -31,10 +31,7 @@ std::string replyText(const AV_DUZADE::tagAV_OUT_Login& reply)
 bool readCaps(const char* text, DuzADE::Json::Value& caps)
 {
     DuzADE::Json::Value reply;
-    DuzADE::Json::CharReaderBuilder builder;
-    std::unique_ptr<DuzADE::Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text, text + strlen(text), &reply, &errors) || !reply.isObject()) return false;
+    if (!DuzADE::Json::ReadText(text, strlen(text), reply) || !reply.isObject()) return false;
     if (!reply["result"].isBool() || !reply["result"].asBool()) return false;
     caps = reply["params"]["caps"];
     return caps.isObject();

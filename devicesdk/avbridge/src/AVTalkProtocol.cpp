@@ -1,7 +1,6 @@
 // The video-talk protocol of a door station, read once from its
 // "VideoTalkProtocol" configuration.
 #include <cstring>
-#include <memory>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "avbridge/AVDuzADEMgr.h"
@@ -14,10 +13,7 @@ const int kTalkTypeOther = 2;
 int protocolOfReply(const char* text, size_t length)
 {
     DuzADE::Json::Value reply;
-    DuzADE::Json::CharReaderBuilder builder;
-    std::unique_ptr<DuzADE::Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text, text + length, &reply, &errors)) return kTalkTypeVT;
+    if (!DuzADE::Json::ReadText(text, length, reply)) return kTalkTypeVT;
     if (!reply.isObject() || !reply["result"].isBool() || !reply["result"].asBool()) return kTalkTypeVT;
     const DuzADE::Json::Value& table = reply["params"]["table"];
     if (!table.isString()) return kTalkTypeOther;

@@ -84,7 +84,7 @@ int deliver(const MemberTable& table, const Record& own, void* out, unsigned int
 // A float truncated toward zero; 0 where no int holds it.
 int truncated(float value)
 {
-    return std::isfinite(value) && value > -2147483649.0f && value < 2147483648.0f ? static_cast<int>(value) : 0;
+    return WholeOrZero<int>(value);
 }
 
 std::string text(const Value& value)

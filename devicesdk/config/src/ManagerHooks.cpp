@@ -15,15 +15,17 @@
 
 namespace {
 
-// Built on first use: the SDK's own manager makes its module during static initialisation.
+// Built on first use: the SDK's own manager makes its module during static
+// initialisation. Never destroyed: the global manager is made before it and
+// so outlives it, and its configuration module still leaves it at exit.
 struct Registry {
     std::mutex lock;
     std::vector<CDevConfig*> configs;
 };
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry* const instance = new Registry;
+    return *instance;
 }
 
 CDevConfig* configOf(afk_device_s* device)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
 #include "config/LegacyOverlayStructures.h"
 
@@ -44,7 +45,7 @@ bool cfgwatermark::Read(const char* text, int length, int first, int count, __QX
         if (end == std::string::npos) end = whole.size();
         std::string fields[5];
         if (!splitItem(whole.substr(from, end - from), fields)) break;
-        const int index = atoi(fields[0].c_str()) - 1 - first;
+        const long long index = static_cast<long long>(TextToInt(fields[0].c_str())) - 1 - first;
         if (index >= 0 && index < count) {
             __QXDEV_WATERMAKE_CFG& config = configs[index];
             config.nStream = atoi(fields[1].c_str());

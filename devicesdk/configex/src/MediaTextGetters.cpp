@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "ConfigExErrors.h"
+#include "Platform/NumberRange.h"
 #include "Platform/SdkLog.h"
 #include "MediaTextReplies.h"
 #include "TextQuery.h"
@@ -194,8 +195,9 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
         char* save = nullptr;
         char* field = strtok_r(info, "&", &save);
         for (int f = 0; f < 3 && field; ++f, field = strtok_r(nullptr, "&", &save)) fields[f] = field;
-        const int channel = fields[0] ? atoi(fields[0]) - 1 : -1;
-        QX_POINT_CHANNEL* entry = channel >= 0 && channel < 16 ? &cfg.stuPointCfg[channel] : nullptr;
+        // Channels count from 1; any number may come.
+        const int channel = fields[0] ? TextToInt(fields[0]) : 0;
+        QX_POINT_CHANNEL* entry = channel >= 1 && channel <= 16 ? &cfg.stuPointCfg[channel - 1] : nullptr;
         if (entry && fields[1]) tv::Copy(fields[1], entry->szIP, sizeof entry->szIP);
         if (entry && fields[2]) entry->nValue = atoi(fields[2]);
         for (int p = 0; p < presets; ++p) {

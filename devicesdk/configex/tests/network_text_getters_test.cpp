@@ -371,6 +371,12 @@ TEST_F(TextGetters, PresetPointsAndTheOsdSwitch)
     EXPECT_STREQ("yard", points->stuPointCfg[1].szIP);
     EXPECT_EQ(1, points->stuPointCfg[1].stuPoint[0].bEnable);
     EXPECT_EQ(9, points->stuPointCfg[1].stuPoint[1].bPoint);
+    // Channel numbers past the int's range name no channel.
+    store.answerText("Intelligent.General", "ChnPresetNum:0\r\nChnIntellInfo:4294967297&&high&&2\r\n"
+                                            "ChnIntellInfo:-2147483648&&low&&1\r\n");
+    points = std::make_unique<_QXDEV_POINT_CFG>();
+    EXPECT_EQ(0, get(54, 0, points.get(), sizeof *points));
+    for (const QX_POINT_CHANNEL& channel : points->stuPointCfg) EXPECT_STREQ("", channel.szIP);
 
     // The port is the one after the switch.
     store.answerText("Oem.VideoOverlay.General", "Port:1\r\nEnable:5\r\nPort:3\r\n");

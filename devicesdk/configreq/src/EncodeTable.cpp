@@ -202,7 +202,7 @@ int parseF5(const Context& context, const Json& table)
             const Json& video = from["Video"];
             for (const char* key : {"Compression", "Width", "Height", "BitRateControl", "Quality", "BitRate"})
                 if (present(video, key)) to["Video"][key] = video[key];
-            if (present(video, "FPS")) to["Video"]["FPS"] = static_cast<int>(std::trunc(jsonread::toDouble(video["FPS"])));
+            if (present(video, "FPS")) to["Video"]["FPS"] = jsonread::wholeNumber<int>(video["FPS"]);
             // The extra streams' key-frame interval is not the older text's.
             if (kind == 0 && present(video, "GOP")) to["Video"]["GOP"] = jsonread::toInt(video["GOP"]);
             if (present(from, "AudioEnable")) to["AudioEn"] = jsonread::toBool(from["AudioEnable"]) ? 1 : 0;

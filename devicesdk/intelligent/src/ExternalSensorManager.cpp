@@ -70,31 +70,35 @@ int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_
     }
     auto localIn = CurrentVersion<tagNET_IN_DOFIND_EXTERNALSENSOR>();
     _ParamConvert(*in, localIn);
-    // Held across the call: fetches and stops run one at a time.
+    // The search lock covers the look-up alone: held across the exchange it
+    // would keep every other fetch and stop waiting on one device.
+    afk_device_s* device = nullptr;
+    int result = intelerr::kInvalidHandle;
     m_finds.lock.Lock();
     auto it = std::find(m_finds.items.begin(), m_finds.items.end(),
                         reinterpret_cast<CExternalSensorFindInfo*>(lFindHandle));
-    int result = intelerr::kInvalidHandle;
     if (it != m_finds.items.end()) {
-        auto* device = reinterpret_cast<afk_device_s*>((*it)->lLoginID);
+        auto* owner = reinterpret_cast<afk_device_s*>((*it)->lLoginID);
         // The module hears of no logout: a search whose device is gone is
         // not followed to it, and ends here.
-        if (!device) {
+        if (!owner) {
             result = intelerr::kNoMethod;
-        } else if (m_pManager->IsDeviceValid(device, 1) < 0) {
+        } else if (m_pManager->IsDeviceValid(owner, 1) < 0) {
             delete *it;
             m_finds.items.erase(it);
         } else {
-            request->SetRequestInfo(GetReqPublicParam((*it)->lLoginID, 0, kRequestKind), localIn);
-            result = m_pManager->JsonRpcCall(device, request.get(), nWaitTime, nullptr, 0, nullptr, 0);
-            m_pManager->EndDeviceUse(device);
-            if (result >= 0) {
-                request->GetRecordList(localOut);
-                _ParamConvert(localOut, *out);
-            }
+            device = owner;
         }
     }
     m_finds.lock.UnLock();
+    if (!device) return result;
+    request->SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), 0, kRequestKind), localIn);
+    result = m_pManager->JsonRpcCall(device, request.get(), nWaitTime, nullptr, 0, nullptr, 0);
+    m_pManager->EndDeviceUse(device);
+    if (result >= 0) {
+        request->GetRecordList(localOut);
+        _ParamConvert(localOut, *out);
+    }
     return result;
 }
 

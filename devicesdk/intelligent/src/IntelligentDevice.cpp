@@ -56,6 +56,7 @@ int CIntelligentDevice::Uninit()
     for (CLanesStateInfo* record : takeAll(m_lanesStates)) DetachLanesState_Single(record);
     for (CCarPassInfo* record : takeAll(m_carPasses)) RealDetachCarPassInfo(record);
     for (CParkingControlFindInfo* search : takeAll(m_parkingControlFinds)) delete search;
+    for (CParkingStatusTexts* texts : takeAll(m_parkingStatusTexts)) delete texts;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeAll(*list)) release(record);
     releaseTalkStates(nullptr);
@@ -86,6 +87,9 @@ int CIntelligentDevice::CloseChannelOfDevice(afk_device_s* device)
     for (CParkingControlFindInfo* search :
          takeRecords(m_parkingControlFinds, [device](CParkingControlFindInfo* s) { return s->device == device; }))
         delete search;
+    for (CParkingStatusTexts* texts :
+         takeRecords(m_parkingStatusTexts, [device](CParkingStatusTexts* t) { return t->device == device; }))
+        delete texts;
     for (auto* list : {&m_scadaAttaches, &m_parkingControlRecords, &m_parkInfos})
         for (CCommunicateInfo* record : takeRecords(*list, ofDevice)) release(record);
     releaseTalkStates(device);

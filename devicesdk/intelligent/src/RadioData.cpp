@@ -1,5 +1,6 @@
 #include "intelligent/RadioData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,14 +14,19 @@ namespace {
 // The first even position after `last`: a completed row realigns the stream.
 int evenAfter(int last) { return (last + 1) % 2 == 0 ? last + 1 : last + 2; }
 
+// Values in row order into room for `capacity` of them; full once the
+// picture's rows or the room end.
 class Rows {
 public:
-    Rows(unsigned short* values, int height, int width) : m_values(values), m_height(height), m_width(width) {}
-    bool full() const { return m_row >= m_height; }
+    Rows(unsigned short* values, int height, int width, size_t capacity)
+        : m_values(values), m_height(height), m_width(width), m_capacity(capacity)
+    {
+    }
+    bool full() const { return m_row >= m_height || m_written >= m_capacity; }
     // True when the value completed its row.
     bool emit(uint16_t value)
     {
-        m_values[static_cast<size_t>(m_row) * static_cast<size_t>(m_width) + static_cast<size_t>(m_column)] = value;
+        if (m_written < m_capacity) m_values[m_written++] = value;
         if (++m_column < m_width) return false;
         m_column = 0;
         ++m_row;
@@ -31,16 +37,22 @@ private:
     unsigned short* m_values;
     int m_height;
     int m_width;
+    size_t m_capacity;
+    size_t m_written = 0;
     int m_row = 0;
     int m_column = 0;
 };
 
-} // namespace
-
-int QX_deCompressData(const unsigned char* stream, unsigned short* values, int height, int width, int length)
+// A byte of the stream gives at most two values.
+size_t mostValuesOf(int length)
 {
-    if (!stream || !values || height <= 0 || width <= 0 || length <= 0) return 0;
-    Rows rows(values, height, width);
+    return 2 * static_cast<size_t>(length);
+}
+
+void decompress(const unsigned char* stream, unsigned short* values, int height, int width, int length,
+                size_t capacity)
+{
+    Rows rows(values, height, width, capacity);
     uint16_t v = 0;
     int p = 0;
     while (p < length && !rows.full()) {
@@ -67,6 +79,15 @@ int QX_deCompressData(const unsigned char* stream, unsigned short* values, int h
             p = rows.emit(v) ? evenAfter(p + 1) : p + 2;
         }
     }
+}
+
+} // namespace
+
+int QX_deCompressData(const unsigned char* stream, unsigned short* values, int height, int width, int length)
+{
+    if (!stream || !values || height <= 0 || width <= 0 || length <= 0) return 0;
+    decompress(stream, values, height, width, length,
+               static_cast<size_t>(height) * static_cast<size_t>(width));
     return 0;
 }
 
@@ -91,19 +112,29 @@ int RadiometryDataParse(const tagNET_RADIOMETRY_DATA* data, unsigned short* coun
     const long long pixels = static_cast<long long>(meta.nHeight) * meta.nWidth;
     if (meta.nHeight <= 0 || meta.nWidth <= 0 || pixels > std::numeric_limits<int>::max())
         return intelerr::kBadReply;
-    std::unique_ptr<unsigned short[]> scratch;
-    if (!counters) {
-        scratch.reset(new (std::nothrow) unsigned short[static_cast<size_t>(pixels)]());
-        if (!scratch) return intelerr::kNoMemory;
-        counters = scratch.get();
-    }
     const int length = data->dwBufSize > static_cast<uint32_t>(std::numeric_limits<int>::max())
                            ? std::numeric_limits<int>::max()
                            : static_cast<int>(data->dwBufSize);
-    QX_deCompressData(data->pbDataBuf, counters, meta.nHeight, meta.nWidth, length);
-    if (temperatures)
-        QX_counterToTemp(counters, temperatures, static_cast<unsigned int>(pixels), static_cast<float>(meta.nUnzipParamR),
-                         static_cast<float>(meta.nUnzipParamB) / 1000.0f, static_cast<float>(meta.nUnzipParamF) / 1000.0f,
-                         static_cast<float>(meta.nUnzipParamO) / 1000.0f);
+    const float r = static_cast<float>(meta.nUnzipParamR);
+    const float b = static_cast<float>(meta.nUnzipParamB) / 1000.0f;
+    const float f = static_cast<float>(meta.nUnzipParamF) / 1000.0f;
+    const float o = static_cast<float>(meta.nUnzipParamO) / 1000.0f;
+    if (counters) {
+        QX_deCompressData(data->pbDataBuf, counters, meta.nHeight, meta.nWidth, length);
+        if (temperatures) QX_counterToTemp(counters, temperatures, static_cast<unsigned int>(pixels), r, b, f, o);
+        return 0;
+    }
+    // Counters of the caller's temperatures alone: only as many as the
+    // data can give are kept, however large a picture the metadata claims;
+    // the pixels past them read as counter 0.
+    const size_t decoded = std::min(static_cast<size_t>(pixels), mostValuesOf(length));
+    std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[decoded]());
+    if (!scratch) return intelerr::kNoMemory;
+    decompress(data->pbDataBuf, scratch.get(), meta.nHeight, meta.nWidth, length, decoded);
+    QX_counterToTemp(scratch.get(), temperatures, static_cast<unsigned int>(decoded), r, b, f, o);
+    const unsigned short zero = 0;
+    float rest = 0;
+    QX_counterToTemp(&zero, &rest, 1, r, b, f, o);
+    std::fill(temperatures + decoded, temperatures + pixels, rest);
     return 0;
 }

@@ -59,6 +59,11 @@ int CGetParkingSpaceStatus::Deserialize(const char* text, int len)
         if (!item["PictureId"].isNull()) record.nPictureId = jsonread::toUInt(item["PictureId"]);
         Value car = item["TrafficCar"];
         if (!car.isNull()) ParseStrtoTrafficCar(car, &record.stuTrafficCar);
+        // The reader makes the address texts; this request owns them, also
+        // where the caller's record stops before the car.
+        for (char* text : {record.stuTrafficCar.szDeviceAddress, record.stuTrafficCar.szMachineAddress,
+                           record.stuTrafficCar.szDetailedAddress})
+            if (text) m_texts.emplace_back(text);
         // The caller's elements lie at the full size; each one's own size decides what it receives.
         if (m_pOut->pStatus) InterfaceParamConvert(&record, &m_pOut->pStatus[i]);
     }

@@ -238,7 +238,12 @@ bool CReqVideoSynopsis::DeserializeRuleInfo(const Value& value, tagNET_VIDEOSYNO
         Value table;
         table["params"]["table"] = jsonread::member(value, "DetailRule");
         const std::string text = DuzADE::Json::WriteText(table);
-        memcpy(rule->pszDetailRule, text.data(), std::min<size_t>(rule->nBufferLen, text.size()));
+        // Cut to leave room for the text's end.
+        if (rule->nBufferLen > 0) {
+            const size_t kept = std::min<size_t>(rule->nBufferLen - 1, text.size());
+            memcpy(rule->pszDetailRule, text.data(), kept);
+            rule->pszDetailRule[kept] = '\0';
+        }
     }
     const Value& output = jsonread::member(value, "OutputType");
     if (output.isArray() && output.size() == 2) {

@@ -98,7 +98,34 @@ int CIntelligentDevice::GetParkingSpaceStatus(long login, const tagNET_IN_GET_PA
     // A refused query leaves the caller's record as it was.
     if (request.GetRespondTpye() != 1) return 0;
     CGetParkingSpaceStatus::InterfaceParamConvert(&localOut, out);
+    keepParkingStatusTexts(device, request.TakeTexts());
     return 1;
+}
+
+void CIntelligentDevice::keepParkingStatusTexts(afk_device_s* device, std::vector<std::unique_ptr<char[]>> texts)
+{
+    // The login's earlier texts leave with `texts` once the lock is given back.
+    m_parkingStatusTexts.lock.Lock();
+    bool kept = false;
+    for (CParkingStatusTexts* record : m_parkingStatusTexts.items)
+        if (record->device == device) {
+            record->texts.swap(texts);
+            kept = true;
+            break;
+        }
+    if (!kept)
+        if (auto* record = new (std::nothrow) CParkingStatusTexts{device, std::move(texts)})
+            m_parkingStatusTexts.items.push_back(record);
+    m_parkingStatusTexts.lock.UnLock();
+}
+
+size_t CIntelligentDevice::ParkingStatusTextCount()
+{
+    m_parkingStatusTexts.lock.Lock();
+    size_t n = 0;
+    for (const CParkingStatusTexts* record : m_parkingStatusTexts.items) n += record->texts.size();
+    m_parkingStatusTexts.lock.UnLock();
+    return n;
 }
 
 long CIntelligentDevice::attach(afk_device_s* device, IPDU* request, const Subscription& subscription,

@@ -3,7 +3,9 @@
 // device logs out in the middle (never followed to the freed device).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "JqRequest.h"
@@ -107,4 +109,28 @@ TEST_F(ExternalSensors, ASearchOutlivingItsDeviceIsNotFollowedToIt)
     EXPECT_EQ(kInvalidHandle, fetch(handle, 4, out)) << "and the search is gone";
     EXPECT_EQ(0, module.StopFindExternalSensor(second)) << "ends on our side without a word to the device";
     EXPECT_EQ(sent, scripted.jsonRequests().size());
+}
+
+// A fetch waiting on a silent device holds up no other search's stop.
+TEST_F(ExternalSensors, AFetchWaitingOnTheDeviceHoldsUpNoStop)
+{
+    const long handle = start();
+    const long second = start();
+    ASSERT_NE(0, handle);
+    ASSERT_NE(0, second);
+    scripted.silence("ExternalSensorManager.doFind");
+    std::atomic<bool> fetched{false};
+    auto waiting = std::async(std::launch::async, [&] {
+        std::vector<tagNET_EXTERNALSENSOR_INFO> page(4);
+        const tagNET_IN_DOFIND_EXTERNALSENSOR in{sizeof in, 5, 0, 10};
+        tagNET_OUT_DOFIND_EXTERNALSENSOR out{sizeof out, 0, 4, page.data()};
+        const int result = module.DoFindExternalSensor(handle, &in, &out, 12000);
+        fetched = true;
+        return result;
+    });
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !scripted.sentOf("ExternalSensorManager.doFind").empty(); }));
+    EXPECT_EQ(0, module.StopFindExternalSensor(second));
+    EXPECT_FALSE(fetched) << "the stop waited for the silent fetch";
+    EXPECT_LT(waiting.get(), 0);
+    EXPECT_EQ(0, module.StopFindExternalSensor(handle));
 }

@@ -105,4 +105,18 @@ TEST(RadioData, PushedPicturesAndTheirRefusals)
         odd.stMetaData.nWidth = size.second;
         EXPECT_EQ(unusable, RadiometryDataParse(&odd, nullptr, temperatures)) << size.first << "x" << size.second;
     }
+
+    // A picture far larger than its data: the pixels the data cannot reach
+    // read as counter 0, with counters of the caller's or without.
+    tagNET_RADIOMETRY_DATA large = data;
+    large.stMetaData.nHeight = 300;
+    large.stMetaData.nWidth = 200;
+    std::vector<unsigned short> given(300 * 200, 0);
+    std::vector<float> withCounters(given.size()), alone(given.size());
+    ASSERT_EQ(0, RadiometryDataParse(&large, given.data(), withCounters.data()));
+    ASSERT_EQ(0, RadiometryDataParse(&large, nullptr, alone.data()));
+    EXPECT_EQ(65533, given[0]);
+    EXPECT_EQ(0, given[2]);
+    for (size_t i : {size_t(0), size_t(1), size_t(2), given.size() - 1})
+        EXPECT_EQ(std::isnan(withCounters[i]) ? 0.0f : withCounters[i], std::isnan(alone[i]) ? 0.0f : alone[i]) << i;
 }

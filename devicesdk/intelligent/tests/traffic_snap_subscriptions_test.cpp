@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
@@ -242,6 +243,22 @@ TEST_F(TrafficSnap, ParkingSpaceStatusThroughItsObject)
     EXPECT_EQ(1, out.nRetStatus);
     EXPECT_EQ(9u, spaces[0].nPictureId);
     EXPECT_EQ(7u, scripted.sentOf("trafficSnap.getParkingSpaceStatus")[0].first["object"].asUInt());
+
+    // The car's address texts stay for the caller until the login's next
+    // query or its logout, also where the caller's record stops before them.
+    scripted.answerJson("trafficSnap.getParkingSpaceStatus",
+                        R"({"result": true, "params": {"status": [{"TrafficCar": {"DeviceAddress": "gate",)"
+                        R"("MachineAddress": "north", "DetailedAddress": "level 2"}}, {"TrafficCar": {"DeviceAddress": "x"}}]}})");
+    ASSERT_EQ(1, module.GetParkingSpaceStatus(login(), &in, &out));
+    EXPECT_STREQ("gate", spaces[0].stuTrafficCar.szDeviceAddress);
+    EXPECT_STREQ("level 2", spaces[0].stuTrafficCar.szDetailedAddress);
+    EXPECT_EQ(4u, module.ParkingStatusTextCount());
+    spaces[0].dwSize = spaces[1].dwSize = offsetof(tagNET_LANE_PARKINGSPACE_STATUS, stuTrafficCar);
+    ASSERT_EQ(1, module.GetParkingSpaceStatus(login(), &in, &out));
+    EXPECT_EQ(4u, module.ParkingStatusTextCount()) << "the next query's texts replace the earlier ones";
+    EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
+    EXPECT_EQ(0u, module.ParkingStatusTextCount());
+    spaces[0].dwSize = spaces[1].dwSize = sizeof spaces[0];
 
     scripted.answerJson("trafficSnap.getParkingSpaceStatus", R"({"result": false, "params": {"status": [{}]}})");
     out.nRetStatus = 5;

@@ -92,12 +92,15 @@ int CMatrixFunMdl::QueryVideoOutWindows(long lLoginID, int nChannel, tagQX_VIDEO
     request.SetRequestInfo(nChannel);
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBuffer]);
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBuffer + 1]());
     if (!text || length <= 0 || !reply) return kUnusableReply;
     int received = 0;
     const int result = QuerySystemInfo(lLoginID, kVideoOutWindowsInfo, text.get(), reply.get(), kReplyBuffer,
                                        received, nWaitTime);
     if (result < 0) return result;
+    // An empty answer holds no windows text (a length of 0 would tell the
+    // reader to look for the text's end instead).
+    if (received <= 0) return kUnusableReply;
     const int parsed = request.Deserialize(reply.get(), received);
     if (parsed < 0) return parsed;
     const int copied = request.CopyTo(windows, nMaxCount);

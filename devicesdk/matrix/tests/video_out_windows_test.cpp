@@ -55,3 +55,28 @@ TEST(MatrixVideoOutWindows, TextQueryIntoTheCallersWindows)
     EXPECT_EQ(static_cast<int>(0x80000004), d.matrix.QuerySystemInfo(0, 46, "", small.data(), 8, length, kWait));
     EXPECT_EQ(before, asked.load());
 }
+
+// An empty answer (what a device sends for a kind it does not keep) holds
+// no windows: refused, and nothing of an earlier reply is read in its place.
+TEST(MatrixVideoOutWindows, EmptyAnswerIsRefused)
+{
+    Device d(Device::Decoder);
+    std::atomic<int> asked{0};
+    d.script.answerBinary(0xA4, [&](const std::string&) {
+        const std::string body = ++asked == 1 ? "VideoOutNum:1\r\nBackboardNum:1\r\nScreenNum:2\r\nWindows:3\r\n" : "";
+        return std::vector<std::string>{cfgtest::systemInfoReply(46, body)};
+    });
+    d.script.start();
+
+    std::vector<tagQX_VIDEO_OUT_WINDOW> windows(1);
+    windows[0].dwSize = sizeof windows[0];
+    int count = -1;
+    ASSERT_EQ(0, d.matrix.QueryVideoOutWindows(d.login(), 0, windows.data(), 1, &count, kWait));
+    ASSERT_EQ(1, count);
+    windows[0] = tagQX_VIDEO_OUT_WINDOW{sizeof(tagQX_VIDEO_OUT_WINDOW), 0, 0, 0};
+    count = -1;
+    EXPECT_EQ(static_cast<int>(0x80000015), d.matrix.QueryVideoOutWindows(d.login(), 0, windows.data(), 1, &count, kWait));
+    EXPECT_EQ(-1, count);
+    EXPECT_EQ(0, windows[0].nWindowID);
+    EXPECT_EQ(2, asked.load());
+}

@@ -3,7 +3,9 @@
 #include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
@@ -330,4 +332,46 @@ TEST(MediaFileFindRequest, ResultBatches)
     ASSERT_TRUE(plain.Deserialize(R"({"result":false,"error":{"code":268959743}})", 44, 0));
     EXPECT_EQ(0, plain.m_bResult);
     EXPECT_NE(0u, plain.m_nErrorCode);
+}
+
+// A device silent in the middle of its search holds up none of the other
+// logins' searches: they go on while its caller still waits.
+TEST(MediaFileFind, ASilentDeviceHoldsUpNoOtherSearch)
+{
+    Searching silent;
+    ASSERT_NE(nullptr, silent.device);
+    devsdktest::FakeDevice fake;
+    auto login = std::async(std::launch::async, [&] {
+        return silent.manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
+    });
+    fake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+    afk_device_s* sane = login.get();
+    ASSERT_NE(nullptr, sane);
+    FakeMediaFileFinder saneFinder(fake, devsdktest::minuteRecordings(40));
+
+    const long stalled = silent.open();
+    ASSERT_NE(0, stalled);
+    silent.finder->keepBatchesUnanswered(true);
+    std::atomic<bool> stalledDone{false};
+    auto waiting = std::async(std::launch::async, [&] {
+        std::vector<NET_OUT_MEDIA_QUERY_FILE> out = results(4);
+        int returned = 0;
+        const int result = silent.files().FindNextFile(stalled, 4, out.data(), static_cast<int>(out.size() * sizeof out[0]),
+                                                       &returned, 12000, 0);
+        stalledDone = true;
+        return result;
+    });
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !silent.finder->requestsOf("mediaFileFind.findNextFile").empty(); }));
+
+    NET_IN_MEDIA_QUERY_FILE in = morningVideos();
+    const long other = silent.files().FindFile(reinterpret_cast<long>(sane), 4, &in, nullptr, 5000);
+    ASSERT_NE(0, other);
+    int total = -1;
+    EXPECT_EQ(0, silent.files().GetTotalFileCount(other, &total, 5000));
+    EXPECT_EQ(40, total);
+    EXPECT_EQ(0, silent.files().FindClose(other));
+    EXPECT_FALSE(stalledDone) << "the other search waited for the silent device";
+
+    EXPECT_EQ(code(0x80000002), waiting.get());
+    EXPECT_EQ(0, silent.files().FindClose(stalled));
 }

@@ -434,3 +434,58 @@ TEST(DvrJsonChannel, FileReaderRequestsAndItsAuthorisedSubLink)
     EXPECT_EQ(0, channel->channel_set_info(46, nullptr));
     file->close(file);
 }
+
+// A device's error reply nested past JsonCpp's limit reads as a reply
+// without a device code: the socket thread lives on and serves the next.
+TEST(DvrJsonChannel, ErrorRepliesNestedPastTheLimitEndNothing)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    Opened o(8, true);
+    afk_channel_s* channel = d.open(28, &o.param);
+    ASSERT_NE(nullptr, channel);
+    d.fake.readPacket();
+    const std::string deep = "{\"error\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    d.fake.sendBytes(chunk(28, 8, 0, deep, static_cast<uint32_t>(deep.size()), 0, 1));
+    EXPECT_EQ(0, WaitForSingleObjectEx(o.wait, 10000));
+    EXPECT_EQ(1, o.error) << "the header's flag, no device code";
+    const std::string body = "{\"error\":{\"code\":285409281},\"result\":false}";
+    d.fake.sendBytes(chunk(28, 8, 0, body, static_cast<uint32_t>(body.size()), 0, 1));
+    EXPECT_EQ(0, WaitForSingleObjectEx(o.wait, 10000));
+    EXPECT_EQ(static_cast<int>(0x80000007), o.error);
+    channel->close(channel);
+}
+
+// A reply larger than the opener's buffer is told as too long, however
+// many of its chunks follow the one that overflowed.
+TEST(DvrJsonChannel, TooLongRepliesKeepTheirErrorThroughTheirLaterChunks)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    Opened big(5, true);
+    afk_channel_s* channel = d.open(20, &big.param);
+    ASSERT_NE(nullptr, channel);
+    d.fake.readPacket();
+    Opened after(6, true);
+    afk_channel_s* next = d.open(20, &after.param);
+    ASSERT_NE(nullptr, next);
+    d.fake.readPacket();
+
+    const std::string piece(3000, 'x');
+    std::string reply;
+    for (int i = 0; i < 300; ++i) reply += chunk(20, 5, i & 0xFF, piece, 300 * 3000);
+    d.fake.sendBytes(reply + chunk(20, 6, 0, "{\"result\":true}", 15));
+    // The second channel's reply comes after every chunk of the first.
+    ASSERT_TRUE(waitFor([&] { return after.replies.count() == 1; }));
+    EXPECT_EQ(0, WaitForSingleObjectEx(big.wait, 10000));
+    EXPECT_EQ(static_cast<int>(0x80000016), big.error);
+    EXPECT_EQ(0, big.replyLength);
+    EXPECT_EQ(0u, big.replies.count());
+
+    // The next reply on the channel is read whole again.
+    d.fake.sendBytes(chunk(20, 5, 0, "{\"result\":true}", 15));
+    ASSERT_TRUE(waitFor([&] { return big.replies.count() == 1; }));
+    EXPECT_EQ("{\"result\":true}", big.replies.replies[0]);
+    next->close(next);
+    channel->close(channel);
+}

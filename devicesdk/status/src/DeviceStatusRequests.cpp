@@ -1,6 +1,6 @@
 #include "status/DeviceStatusRequests.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -14,8 +14,7 @@ namespace {
 // A byte count as whole megabytes, truncated and kept in 32 bits.
 int megabytes(const DuzADE::Json::Value& value)
 {
-    const double mb = std::trunc(jsonread::toDouble(value) / 1048576.0);
-    return mb >= 0 && mb <= 2147483647.0 ? static_cast<int>(mb) : 0;
+    return std::max(0, WholeOrZero<int>(jsonread::toDouble(value) / 1048576.0));
 }
 
 template <size_t N>

@@ -73,7 +73,7 @@ bool CFileManagerList::OnDeserialize(const DuzADE::Json::Value& root)
         if (type == "File") {
             const DuzADE::Json::Value& file = element["file"];
             record.bDirectory = 0;
-            record.nFileSize = static_cast<int64_t>(jsonread::toDouble(file["Size"]));
+            record.nFileSize = jsonread::wholeNumber<int64_t>(file["Size"]);
             readText(file["FileType"], record.szFileType);
             readText(file["path"], record.szPath);
             JsonTime::parse(file["CreateTime"], record.stuCreateTime);

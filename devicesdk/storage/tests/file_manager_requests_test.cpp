@@ -92,6 +92,15 @@ TEST(FileManagerRequests, ListReplyFillsAtMostTheCapacity)
     EXPECT_STREQ("/rec", files[2].szPath);
     EXPECT_EQ(2019u, files[2].stuCreateTime.dwYear);
 
+    // Sizes no 64-bit count holds read as 0; reals are cut toward zero.
+    auto huge = listRequest(listInput("/", 0, 0), 4);
+    ASSERT_EQ(0, reply(*huge, R"({"result":true,"params":{"elementInfo":[
+        {"type":"File","file":{"Size":1e300}},{"type":"File","file":{"Size":-1e300}},
+        {"type":"File","file":{"Size":9.3e18}},{"type":"File","file":{"Size":1536.9}}]}})"));
+    ASSERT_EQ(4, huge->output().nRetFileCount);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0, huge->Files()[i].nFileSize) << i;
+    EXPECT_EQ(1536, huge->Files()[3].nFileSize);
+
     auto names = listRequest(listInput("/", 1, 1), 2);
     ASSERT_EQ(0, reply(*names, R"({"result":true,"params":{"fileList":["a.wav","b.wav","c.wav"]}})"));
     EXPECT_EQ(2, names->output().nRetFileCount);

@@ -69,6 +69,12 @@ void FakeMediaFileFinder::serveNextBatch(const std::string& text)
     m_servedBatch = text;
 }
 
+void FakeMediaFileFinder::keepBatchesUnanswered(bool quiet)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_quiet = quiet;
+}
+
 std::vector<std::string> FakeMediaFileFinder::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -162,6 +168,7 @@ std::string FakeMediaFileFinder::answer(const std::string& text)
         return "{\"result\":true,\"params\":{\"this\":" + std::to_string(m_objectId) + "}}";
     }
     if (method == "mediaFileFind.findNextFile" || method == "mediaFileFind.findNextFiles") {
+        if (m_quiet) return std::string();
         std::string served;
         served.swap(m_servedBatch);
         if (!served.empty()) return served;

@@ -53,6 +53,9 @@ public:
     std::vector<std::string> requestsOf(const std::string& method) const;
     // Answers the next "findNextFile" with this text instead of recordings.
     void serveNextBatch(const std::string& text);
+    // Reads the next batch requests and leaves them unanswered (a device
+    // gone silent in the middle of a search).
+    void keepBatchesUnanswered(bool quiet);
 
 private:
     void run();
@@ -64,6 +67,7 @@ private:
     std::vector<size_t> m_matches;
     size_t m_next = 0;
     std::string m_servedBatch;
+    bool m_quiet = false;
     unsigned int m_objectId;
     std::set<std::string> m_listed;
     std::vector<std::string> m_requests;

@@ -200,6 +200,12 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
         if (std::find(m_silent.begin(), m_silent.end(), method) != m_silent.end()) return;
         auto made = m_jsonAnswerers.find(method);
         auto found = m_json.find(method);
+        if (m_hostile && made == m_jsonAnswerers.end() && found == m_json.end() && !endsWith(method, ".listMethod")) {
+            const HostileReplies::Reply hostile = m_hostile->replyTo(sent);
+            std::lock_guard<std::mutex> sending(m_sendMutex);
+            answerOn->sendJsonReply(request, hostile.json, binary, hostile.errorFlag);
+            return;
+        }
         if (made != m_jsonAnswerers.end()) {
             answerer = made->second;
         } else if (found != m_json.end()) {
@@ -221,6 +227,30 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
     answerOn->sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
+}
+
+void devsdktest::ScriptedDevice::answerHostile(unsigned int seed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hostile = std::make_unique<HostileReplies>(seed);
+}
+
+bool devsdktest::ScriptedDevice::pushHostile(const std::string& method)
+{
+    HostileReplies::Reply notice;
+    FakeDevice::JsonRequest request;
+    FakeDevice* link = &m_fake;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_lastOf.find(method);
+        if (!m_hostile || found == m_lastOf.end()) return false;
+        notice = m_hostile->notice();
+        request = found->second;
+        auto on = m_lastLinkOf.find(method);
+        if (on != m_lastLinkOf.end()) link = on->second;
+    }
+    std::lock_guard<std::mutex> sending(m_sendMutex);
+    return link->sendJsonReply(request, notice.json, std::string(), notice.errorFlag);
 }
 
 void devsdktest::ScriptedDevice::silence(const std::string& method)

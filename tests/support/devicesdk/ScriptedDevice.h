@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "HostileReplies.h"
 #include "Jsoncpp/DuzADEJson.h"
 
 namespace devsdktest {
@@ -35,6 +36,11 @@ public:
     // The JSON text answering `method`, made from the request as sent.
     using JsonAnswerer = std::function<std::string(const DuzADE::Json::Value& sent)>;
     void answerJsonWith(const std::string& method, JsonAnswerer answerer);
+    // Every JSON method without an answer of its own gets a hostile one
+    // (HostileReplies, from `seed`); "<service>.listMethod" stays truthful.
+    void answerHostile(unsigned int seed);
+    // A hostile notice, unasked, on the channel of the last `method` request.
+    bool pushHostile(const std::string& method);
     // A camera's PTZ head: "ptz.factory.instance" answers `object`,
     // "ptz.getStatus" answers `statusReply` and "ptz.destroy" succeeds.
     void answerPtzHead(unsigned int object, const std::string& statusReply);
@@ -88,6 +94,7 @@ private:
     std::map<std::string, JsonAnswerer> m_jsonAnswerers;
     std::map<std::string, std::string> m_text;
     std::vector<std::string> m_silent;
+    std::unique_ptr<HostileReplies> m_hostile;
     std::map<unsigned char, BinaryHandler> m_binary;
     std::map<std::string, std::string> m_config;
     std::vector<std::string> m_settings;

@@ -40,8 +40,9 @@ void SetSynopsisHandler(KindHandler handler);  // "VideoSynopsisAnalyseRule"
 
 // The rule handler as the rule codec registers it: the rule set over a
 // zeroed heap buffer of `bufferSize(rules)` bytes, filled by
-// `parse(rules, set)` and handed on as kAnalyseRules. 0 when no buffer is
-// needed or can be had, or the parse fails.
+// `parse(rules, set)` and handed on as kAnalyseRules when that succeeds.
+// 0 when no buffer is needed or can be had; 1 otherwise, also when the
+// parse fails and nothing is handed on.
 template <class RuleSet, class SizeFn, class ParseFn>
 int DeliverRules(const DuzADE::Json::Value& rules, SizeFn bufferSize, ParseFn parse, fAnalyzerDataCallBack callback,
                  long user)
@@ -54,8 +55,7 @@ int DeliverRules(const DuzADE::Json::Value& rules, SizeFn bufferSize, ParseFn pa
     RuleSet set{};
     set.pRuleBuf = buffer.get();
     set.nRuleLen = size;
-    if (!parse(rules, set)) return 0;
-    callback(kAnalyseRules, &set, sizeof set, nullptr, 0, user);
+    if (parse(rules, set)) callback(kAnalyseRules, &set, sizeof set, nullptr, 0, user);
     return 1;
 }
 

@@ -98,6 +98,13 @@ struct CParkingControlFindInfo {
     int totalCount;
 };
 
+// The address texts of a login's last parking-space status: the caller's
+// records point at them until its next status query or its logout.
+struct CParkingStatusTexts {
+    afk_device_s* device;
+    std::vector<std::unique_ptr<char[]>> texts;
+};
+
 // The lane-state and car-pass subscriptions are plain attachment records.
 using CLanesStateInfo = CCommunicateInfo;
 using CCarPassInfo = CCommunicateInfo;
@@ -328,12 +335,16 @@ public:
 
     // How many records a list holds (for the shut-down and logout checks).
     size_t ParkingSpaceCount() { return count(m_parkingSpaces); }
+    // Parking-space status texts kept for callers, over every login.
+    size_t ParkingStatusTextCount();
     size_t LanesStateCount() { return count(m_lanesStates); }
     size_t CarPassCount() { return count(m_carPasses); }
     size_t ParkingControlFindCount() { return count(m_parkingControlFinds); }
     size_t ParkingControlRecordCount() { return count(m_parkingControlRecords); }
 
 private:
+    // Keeps a status query's texts for the caller, in place of the login's earlier ones.
+    void keepParkingStatusTexts(afk_device_s* device, std::vector<std::unique_ptr<char[]>> texts);
     template <class T>
     static size_t count(GuardedList<T>& list);
     // The trafficSnap object of `channel`: its id, or 0 with the error set.
@@ -434,6 +445,7 @@ private:
     GuardedList<CVideoDiagnosisAttachInfo> m_videoDiagnoses;
     GuardedList<CDiagnosisFindInfo> m_diagnosisFinds;
     GuardedList<CCommunicateInfo> m_parkingSpaces;
+    GuardedList<CParkingStatusTexts> m_parkingStatusTexts;
     GuardedList<CLanesStateInfo> m_lanesStates;
     GuardedList<CCarPassInfo> m_carPasses;
     GuardedList<CRecordFindInfo> m_recordFinds;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "intelligent/TrafficSnapTypes.h"
 #include "rpc/TrafficSnapPdu.h"
@@ -23,10 +25,14 @@ public:
                                       tagNET_OUT_GET_PARKINGSPACE_STATUS* to);
     static void InterfaceParamConvert(const tagNET_LANE_PARKINGSPACE_STATUS* from,
                                       tagNET_LANE_PARKINGSPACE_STATUS* to);
+    // The address texts the read records point at, handed to whoever keeps
+    // them for the caller (freed with the request otherwise).
+    std::vector<std::unique_ptr<char[]>> TakeTexts() { return std::move(m_texts); }
 
 private:
     const tagNET_IN_GET_PARKINGSPACE_STATUS* m_pIn = nullptr;
     tagNET_OUT_GET_PARKINGSPACE_STATUS* m_pOut = nullptr;
+    std::vector<std::unique_ptr<char[]>> m_texts;
 };
 
 // What the three attach objects share: the attach handle handed back with

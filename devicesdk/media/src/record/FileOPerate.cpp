@@ -130,6 +130,28 @@ int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
     return result;
 }
 
+// A search's device held for one exchange made without the search lock, so
+// that other searches go on meanwhile: a logout may end the search, but the
+// device stays until the exchange is over.
+class DeviceInUse {
+public:
+    DeviceInUse(CManager& manager, afk_device_s* device)
+        : m_manager(manager), m_device(manager.IsDeviceValid(device, 1) == 0 ? device : nullptr)
+    {
+    }
+    ~DeviceInUse()
+    {
+        if (m_device) m_manager.EndDeviceUse(m_device);
+    }
+    DeviceInUse(const DeviceInUse&) = delete;
+    DeviceInUse& operator=(const DeviceInUse&) = delete;
+    explicit operator bool() const { return m_device != nullptr; }
+
+private:
+    CManager& m_manager;
+    afk_device_s* m_device;
+};
+
 // The search kind and the caller's condition copied into a whole local one.
 struct SearchCondition {
     int kind = 0;
@@ -364,6 +386,14 @@ st_QueryPic_Info* CFileOPerate::lookUp(long lFindHandle)
     return std::find(m_lstFinds.begin(), m_lstFinds.end(), wanted) != m_lstFinds.end() ? wanted : nullptr;
 }
 
+bool CFileOPerate::copyOf(long lFindHandle, st_QueryPic_Info& copy)
+{
+    Locked lock(m_csFinds);
+    const st_QueryPic_Info* record = lookUp(lFindHandle);
+    if (record) copy = *record;
+    return record != nullptr;
+}
+
 int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFileInfo, int maxlen, int* pRetFileCount,
                                int nWaitTime, unsigned int nParserOption)
 {
@@ -371,25 +401,27 @@ int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFil
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pMediaFileInfo:%p, nFilecount:%d", pMediaFileInfo, nFilecount);
         return code(kBadParam);
     }
-    Locked lock(m_csFinds);
-    st_QueryPic_Info* record = lookUp(lFindHandle);
-    if (!record) {
+    // The search's lock is not held across the exchange: every other search
+    // waits for it, and the device may take the caller's whole wait.
+    st_QueryPic_Info call{};
+    if (!copyOf(lFindHandle, call)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Have no effective handle existed.");
         return code(kInvalidHandle);
     }
+    const DeviceInUse inUse(*m_pManager, call.device);
+    if (!inUse) return code(kInvalidHandle);
     const int64_t replySize = static_cast<int64_t>(nFilecount) * kReplyPerElement + 4;
     std::unique_ptr<unsigned char[]> reply(replySize <= INT32_MAX ? new (std::nothrow) unsigned char[replySize]() : nullptr);
     if (!reply) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d", static_cast<int>(replySize));
         return code(kNoMemory);
     }
-    const long login = reinterpret_cast<long>(record->device);
+    const long login = reinterpret_cast<long>(call.device);
     const char* method = MatrixFunMdl().IsMethodSupported(login, "mediaFileFind.findNextFile", nWaitTime)
                              ? "mediaFileFind.findNextFile" : "mediaFileFind.findNextFiles";
-    const tagReqPublicParam envelope = GetReqPublicParam(login, record->nObjectId, kSearchChannelKind);
+    const tagReqPublicParam envelope = GetReqPublicParam(login, call.nObjectId, kSearchChannelKind);
     const std::string json = finderRequest(method, envelope, nFilecount);
 
-    st_QueryPic_Info call = *record;
     call.pOutBuffer = static_cast<unsigned char*>(pMediaFileInfo);
     call.nOutCapacity = static_cast<uint32_t>(std::max(maxlen, 0));
     call.pReturnedCount = pRetFileCount;
@@ -455,14 +487,13 @@ int CFileOPerate::sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int 
 int CFileOPerate::GetTotalFileCount(long lFindHandle, int* pTotalCount, int nWaitTime)
 {
     if (!lFindHandle || !pTotalCount) return code(kBadParam);
-    Locked lock(m_csFinds);
-    st_QueryPic_Info* record = lookUp(lFindHandle);
-    if (!record) {
-        *pTotalCount = 0;
-        return code(kInvalidHandle);
-    }
+    *pTotalCount = 0;
+    st_QueryPic_Info record{};
+    if (!copyOf(lFindHandle, record)) return code(kInvalidHandle);
+    const DeviceInUse inUse(*m_pManager, record.device);
+    if (!inUse) return code(kInvalidHandle);
     CReqGetTotalFileCount request;
-    const int result = sendThroughBlock(*record, request, nWaitTime);
+    const int result = sendThroughBlock(record, request, nWaitTime);
     *pTotalCount = result == 0 ? request.m_nCount : 0;
     return result;
 }
@@ -472,13 +503,14 @@ int CFileOPerate::SetFindingJumpOption(long lFindHandle, const __NET_FINDING_JUM
     if (!lFindHandle || !pOption) return code(kBadParam);
     __NET_FINDING_JUMP_OPTION_INFO option{sizeof option, 0};
     InterfaceParamConvert(pOption, &option);
-    Locked lock(m_csFinds);
-    st_QueryPic_Info* record = lookUp(lFindHandle);
-    if (!record) return code(kInvalidHandle);
+    st_QueryPic_Info record{};
+    if (!copyOf(lFindHandle, record)) return code(kInvalidHandle);
+    const DeviceInUse inUse(*m_pManager, record.device);
+    if (!inUse) return code(kInvalidHandle);
     CReqSetFindingJumpOption request;
-    const long login = reinterpret_cast<long>(record->device);
-    request.SetRequestInfo(GetReqPublicParam(login, record->nObjectId, kJsonRpcChannelKind), option.nOffset);
-    return sendThroughBlock(*record, request, nWaitTime);
+    const long login = reinterpret_cast<long>(record.device);
+    request.SetRequestInfo(GetReqPublicParam(login, record.nObjectId, kJsonRpcChannelKind), option.nOffset);
+    return sendThroughBlock(record, request, nWaitTime);
 }
 
 int CFileOPerate::FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* pCondition,

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "Platform/NumberRange.h"
 
 namespace jsonread {
 
@@ -28,13 +29,7 @@ T number(const DuzADE::Json::Value& value)
         const uint64_t n = value.asLargestUInt();
         return n <= static_cast<uint64_t>(limits::max()) ? static_cast<T>(n) : T(0);
     }
-    case ::Json::realValue: {
-        // Strict bounds one past each end: a double that rounds onto the
-        // limit itself would overflow the conversion.
-        const double d = value.asDouble();
-        return d > static_cast<double>(limits::min()) - 1.0 && d < static_cast<double>(limits::max()) + 1.0
-                   ? static_cast<T>(d) : T(0);
-    }
+    case ::Json::realValue: return WholeOrZero<T>(value.asDouble());
     case ::Json::booleanValue: return value.asBool() ? T(1) : T(0);
     default: return T(0);
     }
@@ -51,6 +46,13 @@ inline unsigned int toUInt(const DuzADE::Json::Value& value)
 inline double toDouble(const DuzADE::Json::Value& value)
 {
     return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
+}
+// Any number, reals included, cut toward zero into T; 0 where T cannot
+// hold it. Every device real that becomes an integer goes through here.
+template <class T>
+T wholeNumber(const DuzADE::Json::Value& value)
+{
+    return WholeOrZero<T>(toDouble(value));
 }
 // A real as a float; beyond the float's range it saturates instead of
 // overflowing the conversion.

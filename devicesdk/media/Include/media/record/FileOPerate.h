@@ -126,6 +126,8 @@ private:
     bool Exchange(st_QueryPic_Info& context, const char* json, int jsonLength, int sequence,
                   unsigned char* replyBuffer, int replySize, int waitMs);
     st_QueryPic_Info* lookUp(long lFindHandle);
+    // A copy of an open search's record, taken under the search lock.
+    bool copyOf(long lFindHandle, st_QueryPic_Info& copy);
     int sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime);
     // Ends the downloads of `device` (every download when null).
     void stopDownloadsOf(afk_device_s* device);

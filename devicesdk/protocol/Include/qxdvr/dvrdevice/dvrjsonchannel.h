@@ -106,6 +106,12 @@ protected:
     void takeHeader(const unsigned char* packet);
     // Ends a reply that cannot be used: error code, state reset, waiter woken.
     int failReply(unsigned int code);
+    // Ends a reply too long for its buffer; its later chunks (`left` bytes
+    // more as its header announced) are passed over, so that none of them
+    // overwrites the error the waiter reads.
+    int failTooLong(unsigned int code, int64_t left);
+    // True for a chunk that continues a reply ended as too long.
+    bool passesOverRestOfFailedReply(const unsigned char* packet, unsigned int bodyLen);
     int ownId() const { return m_requestParam.nSequence * 256 + m_nKind; }
     bool nextChunk() const { return m_requestParam.nCurrentChunk == ((m_requestParam.nLastChunk + 1) & 0xFF); }
 
@@ -116,6 +122,9 @@ protected:
     // Set by close under the callback lock: the opener's buffers, flags and
     // event may be freed from then on, so no later packet touches them.
     bool m_bClosed = false;
+    // What is left of a reply ended as too long, and its last chunk index.
+    int64_t m_nPassOver = 0;
+    int m_nPassedChunk = -1;
 
     // The opener's callback runs under the callback lock. A close made from
     // inside it (a subscriber ending itself) cannot take that lock again: it

@@ -270,8 +270,7 @@ void CTcpSocket::dealJsonAck(unsigned char* packet, int len)
     if (len < kHeaderLength + 1 || m_nJsonAckId == 0 || m_nJsonAckId != readLe32(packet + 8)) return;
     const char* begin = reinterpret_cast<const char*>(packet + kHeaderLength);
     DuzADE::Json::Value root;
-    DuzADE::Json::Reader reader;
-    if (!reader.parse(begin, begin + (len - kHeaderLength), root, false) || !root.isObject() ||
+    if (!DuzADE::Json::ReadText(begin, static_cast<size_t>(len - kHeaderLength), root) || !root.isObject() ||
         !root.isMember("result"))
         return;
     const DuzADE::Json::Value& result = root["result"];

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/AutoBuffer.h"
@@ -35,12 +36,13 @@ std::string compact(const ::Json::Value& value)
     return ::Json::writeString(builder, value);
 }
 
+// Through the SDK's one reader of outside JSON, which never throws.
 bool parseJson(const unsigned char* text, unsigned int length, ::Json::Value& root)
 {
-    ::Json::CharReaderBuilder builder;
-    std::unique_ptr<::Json::CharReader> reader(builder.newCharReader());
-    const char* begin = reinterpret_cast<const char*>(text);
-    return reader->parse(begin, begin + length, &root, nullptr);
+    Value read;
+    if (!DuzADE::Json::ReadText(reinterpret_cast<const char*>(text), length, read)) return false;
+    root = std::move(read);
+    return true;
 }
 
 bool hasErrorCode(const ::Json::Value& root)
@@ -113,6 +115,26 @@ int CDvrJsonChannel::failReply(unsigned int code)
     return -1;
 }
 
+int CDvrJsonChannel::failTooLong(unsigned int code, int64_t left)
+{
+    m_nPassOver = left;
+    m_nPassedChunk = m_requestParam.nCurrentChunk;
+    return failReply(code);
+}
+
+bool CDvrJsonChannel::passesOverRestOfFailedReply(const unsigned char* packet, unsigned int bodyLen)
+{
+    if (m_nPassOver <= 0) return false;
+    // A chunk that does not follow on starts another reply.
+    if (packet[15] != ((m_nPassedChunk + 1) & 0xFF)) {
+        m_nPassOver = 0;
+        return false;
+    }
+    m_nPassedChunk = packet[15];
+    m_nPassOver -= bodyLen;
+    return true;
+}
+
 int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
 {
     if (!packet || length < 32) return -1;
@@ -123,7 +145,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     int answer = -1;
     bool finished = false;
     enterCallback();
-    if (m_bClosed) {
+    if (m_bClosed || passesOverRestOfFailedReply(packet, bodyLen)) {
         leaveCallback();
         return -1;
     }
@@ -165,7 +187,8 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     } else {
         p.nLastChunk = p.nCurrentChunk;
         if (static_cast<int64_t>(replyLength) + bodyLen > p.nReplyBufferSize) {
-            answer = failReply(kTooLong);
+            answer = failTooLong(kTooLong, static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength - replyLength -
+                                               static_cast<int64_t>(bodyLen));
         } else {
             memcpy(p.pReplyBuffer + replyLength, body, bodyLen);
             replyLength += static_cast<int>(bodyLen);
@@ -208,7 +231,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
     const bool da = packet[0] == dvrproto::kJsonKind65;
     int answer = -1;
     enterCallback();
-    if (m_bClosed) {
+    if (m_bClosed || passesOverRestOfFailedReply(packet, bodyLen)) {
         leaveCallback();
         return -1;
     }
@@ -240,7 +263,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         collect = false;
     }
     if (collect && p.nCurrentChunk == 0 && total > gMaxSharedReply.load()) {
-        answer = failReply(kTooLong);
+        answer = failTooLong(kTooLong, total - static_cast<int64_t>(bodyLen));
         collect = false;
     }
     if (collect && p.nCurrentChunk == 0) {
@@ -266,7 +289,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         p.nLastChunk = p.nCurrentChunk;
         // Later chunks may announce another total: the buffer holds the first one's.
         if (!*holder || !(*holder)->GetBuf() || m_nFilled + static_cast<uint64_t>(bodyLen) > m_nTotal) {
-            answer = failReply(kTooLong);
+            answer = failTooLong(kTooLong, static_cast<int64_t>(m_nTotal) - m_nFilled - static_cast<int64_t>(bodyLen));
         } else {
             memcpy((*holder)->GetBuf() + m_nFilled, body, bodyLen);
             m_nFilled += bodyLen;
