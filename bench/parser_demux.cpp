@@ -67,7 +67,25 @@ const Bytes& Input(const std::string& kind)
     return cache[kind] = std::move(bytes);
 }
 
-size_t OursOnce(const Bytes& bytes, int streamType)
+// FNV-1a over every frame's bytes and main fields, so that a change of the
+// parser can be checked to deliver the same frames.
+struct FrameDigest {
+    unsigned long long value = 1469598103934665603ull;
+    void Add(const void* data, size_t n)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void Add(const SP_FRAME_INFO& f)
+    {
+        const int32_t fields[] = {f.frameType, f.frameSubType, f.encodeType, f.timeStamp, f.width, f.height,
+                                  static_cast<int32_t>(f.frameStatus), static_cast<int32_t>(f.frameBodyLen)};
+        Add(fields, sizeof fields);
+        if (f.frameBody) Add(f.frameBody, f.frameBodyLen);
+    }
+};
+
+size_t OursOnce(const Bytes& bytes, int streamType, FrameDigest* digest = nullptr)
 {
     const intptr_t h = SP_CreateStreamParserEx(streamType, 0);
     size_t frames = 0;
@@ -77,12 +95,16 @@ size_t OursOnce(const Bytes& bytes, int streamType)
     for (size_t off = 0; off < bytes.size(); off += block) {
         const size_t n = std::min(block, bytes.size() - off);
         SP_ParseData(h, const_cast<unsigned char*>(bytes.data() + off), static_cast<int>(n));
-        while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+        while (SP_GetOneFrameEx(h, &frame, &ext) == 0) {
             ++frames;
+            if (digest) digest->Add(frame);
+        }
     }
     SP_FlushBuffer(h);
-    while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+    while (SP_GetOneFrameEx(h, &frame, &ext) == 0) {
         ++frames;
+        if (digest) digest->Add(frame);
+    }
     SP_Destroy(h);
     return frames;
 }
@@ -157,6 +179,9 @@ void PrintRatios()
     for (const auto& row : {std::make_pair(std::string("ts"), 12), std::make_pair(std::string("ps"), 7)}) {
         const Bytes& bytes = Input(row.first);
         const char* format = row.first == "ts" ? "mpegts" : "mpeg";
+        FrameDigest digest;
+        const size_t frames = OursOnce(bytes, row.second, &digest);
+        std::printf("%s: our %zu frames, digest %016llx\n", row.first.c_str(), frames, digest.value);
         const double ours = BestSeconds([&] { OursOnce(bytes, row.second); });
         const double lavf = BestSeconds([&] { LavfOnce(bytes, format); });
         std::printf("%s: %.1f MiB, ours %.1f MiB/s, libavformat %.1f MiB/s, ratio ours/libavformat %.2f\n",
