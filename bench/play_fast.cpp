@@ -1,7 +1,10 @@
 // Top decode rate of window-less fast playback: a file opened with
 // PLAY_OpenFile, its decoder held to one thread with PLAY_SetDecodeThreadNum,
 // played without a view at the top speed, against
-// `ffmpeg -threads 1 -i clip -f null -` decoding the same file, in alternating
+// `ffmpeg -threads 1 -i clip -f rawvideo -pix_fmt yuv420p /dev/null` decoding
+// the same file and handing out the same bytes (the decode callback gets each
+// picture as packed planes, which ffmpeg's raw video output makes too; its
+// null output would skip that copy), in alternating
 // rounds whose order flips each round (medians; ffmpeg's start-up, some tens
 // of milliseconds, is in its time). Prints pictures per second of both, their
 // ratio, and the CPU seconds of both (this process's against ffmpeg's), for a
@@ -114,7 +117,8 @@ double EngineRate(const std::string& clip, void* window, int* pictures, Phases* 
 double FfmpegRate(const std::string& clip, int pictures)
 {
     const auto start = std::chrono::steady_clock::now();
-    const std::string command = "ffmpeg -nostdin -loglevel error -threads 1 -i " + clip + " -map 0:v -f null -";
+    const std::string command = "ffmpeg -nostdin -loglevel error -threads 1 -i " + clip +
+                                " -map 0:v -f rawvideo -pix_fmt yuv420p -y /dev/null";
     if (std::system(command.c_str()) != 0) return 0;
     return pictures / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -187,7 +191,7 @@ int main(int argc, char** argv)
             }
             const double ours = Median(engine), peer = Median(ffmpeg);
             const double speed = window ? 64 : 60;
-            std::printf("%s %-24s %d pictures: engine %.0f/s (the mode's top %.0f/s), ffmpeg -threads 1 %.0f/s, ",
+            std::printf("%s %-24s %d pictures: engine %.0f/s (the mode's top %.0f/s), ffmpeg -threads 1 -f rawvideo %.0f/s, ",
                         clip.path.c_str(), window ? "PLAY_Fast to the top:" : "window-less (speed 60):", pictures, ours,
                         25 * speed, peer);
             if (peer > 0 && ours > 0)
