@@ -50,6 +50,7 @@ private:
         std::condition_variable wake;
         bool pending = false;
         bool exit = false;
+        std::atomic<bool> waiting{false};  // in its wait, not visiting slots
         std::chrono::steady_clock::time_point due = std::chrono::steady_clock::time_point::max();
     };
 

@@ -327,8 +327,8 @@ int CPlayMethod::OnTimeTimeSync()
             PlayVAFrame(1, &wait);
             m_nNextTick = now + wait;
         }
-        AskWakeAtNextTick(NowUs());
     }
+    AskWakeAtNextTick(NowUs());
     return 1;
 }
 

@@ -162,7 +162,18 @@ void CPlayTimer::WakeRenderer()
 {
     const int workers = m_nRenderWorkers;
     if (workers <= 0) return;
-    Wake(m_renderWakes[m_nNextWaker++ % unsigned(workers)], std::chrono::steady_clock::time_point::min(), true);
+    // A waiting worker, when there is one: a busy one would take the wake
+    // only after the visits it is making.
+    const unsigned first = m_nNextWaker++ % unsigned(workers);
+    unsigned chosen = first;
+    for (int k = 0; k < workers; ++k) {
+        const unsigned at = (first + unsigned(k)) % unsigned(workers);
+        if (m_renderWakes[at].waiting.load(std::memory_order_relaxed)) {
+            chosen = at;
+            break;
+        }
+    }
+    Wake(m_renderWakes[chosen], std::chrono::steady_clock::time_point::min(), true);
 }
 
 void CPlayTimer::WakeRendererAt(std::chrono::steady_clock::time_point due)
@@ -201,7 +212,9 @@ void CPlayTimer::RenderWorker(RenderWake& own)
                     break;
                 }
                 if (now >= tick) break;
+                own.waiting.store(true, std::memory_order_relaxed);
                 own.wake.wait_until(guard, std::min(tick, own.due));
+                own.waiting.store(false, std::memory_order_relaxed);
             }
             if (woken) {
                 own.pending = false;
