@@ -34,15 +34,21 @@ AlternatingMedians TimeAlternating(int rounds, Ours ours, Peer peer)
 {
     std::vector<double> oursSeconds, peerSeconds;
     bool peerFailed = false;
-    for (int round = 0; round < rounds; ++round) {
-        oursSeconds.push_back(alternating_detail::Seconds(ours));
-        if (peerFailed) continue;
+    auto runPeer = [&] {
+        if (peerFailed) return;
         const auto t0 = std::chrono::steady_clock::now();
         if (!peer()) {
             peerFailed = true;
-            continue;
+            return;
         }
         peerSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    };
+    // The order flips each round, so that neither side always runs on caches
+    // (or a file cache) the other has just warmed.
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 1) runPeer();
+        oursSeconds.push_back(alternating_detail::Seconds(ours));
+        if (round % 2 == 0) runPeer();
     }
     AlternatingMedians m;
     m.ours = alternating_detail::Median(oursSeconds);

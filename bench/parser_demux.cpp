@@ -1,9 +1,11 @@
-// Demux throughput of a large transport stream and program stream: our
-// stream parser (64 KiB pushes, every frame pulled) against libavformat
-// reading the same bytes from memory (av_read_frame loop). The inputs are
-// made once with ffmpeg into the working directory. After the benchmarks
-// the ratio ours / libavformat is printed per format.
-#include "BestSeconds.h"
+// Demux throughput of a large transport stream, program stream and FLV
+// stream: our stream parser (64 KiB pushes, every frame pulled) against
+// libavformat reading the same bytes from memory (av_read_frame loop). The
+// inputs are made once with ffmpeg into the working directory. After the
+// benchmarks, a digest of every frame we deliver (to check that a change of
+// the parser keeps its output) and the ratio libavformat / ours of the
+// medians of alternating rounds are printed per format. Pin it (taskset).
+#include "AlternatingRounds.h"
 #include "StreamParser/StreamParserApi.h"
 
 extern "C" {
@@ -53,6 +55,17 @@ const Bytes& Input(const std::string& kind)
     auto found = cache.find(kind);
     if (found != cache.end())
         return found->second;
+    if (kind == "flv") {
+        const std::string flv = "parser_demux_input.flv";
+        std::ifstream probe(flv, std::ios::binary);
+        if (!probe.good()) {
+            const std::string make = std::string("ffmpeg -nostdin -y -loglevel error ") + kSource + " -c:a aac -f flv " + flv;
+            if (std::system(make.c_str()) != 0)
+                std::fprintf(stderr, "ffmpeg failed\n");
+        }
+        std::ifstream in(flv, std::ios::binary);
+        return cache[kind] = Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     const std::string ts = MakeTs("parser_demux_input_aac.ts", "aac");
     const std::string ps = "parser_demux_input_mp2.ps";
     std::ifstream probePs(ps, std::ios::binary);
@@ -67,7 +80,25 @@ const Bytes& Input(const std::string& kind)
     return cache[kind] = std::move(bytes);
 }
 
-size_t OursOnce(const Bytes& bytes, int streamType)
+// FNV-1a over every frame's bytes and main fields, so that a change of the
+// parser can be checked to deliver the same frames.
+struct FrameDigest {
+    unsigned long long value = 1469598103934665603ull;
+    void Add(const void* data, size_t n)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void Add(const SP_FRAME_INFO& f)
+    {
+        const int32_t fields[] = {f.frameType, f.frameSubType, f.encodeType, f.timeStamp, f.width, f.height,
+                                  static_cast<int32_t>(f.frameStatus), static_cast<int32_t>(f.frameBodyLen)};
+        Add(fields, sizeof fields);
+        if (f.frameBody) Add(f.frameBody, f.frameBodyLen);
+    }
+};
+
+size_t OursOnce(const Bytes& bytes, int streamType, FrameDigest* digest = nullptr)
 {
     const intptr_t h = SP_CreateStreamParserEx(streamType, 0);
     size_t frames = 0;
@@ -77,12 +108,16 @@ size_t OursOnce(const Bytes& bytes, int streamType)
     for (size_t off = 0; off < bytes.size(); off += block) {
         const size_t n = std::min(block, bytes.size() - off);
         SP_ParseData(h, const_cast<unsigned char*>(bytes.data() + off), static_cast<int>(n));
-        while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+        while (SP_GetOneFrameEx(h, &frame, &ext) == 0) {
             ++frames;
+            if (digest) digest->Add(frame);
+        }
     }
     SP_FlushBuffer(h);
-    while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+    while (SP_GetOneFrameEx(h, &frame, &ext) == 0) {
         ++frames;
+        if (digest) digest->Add(frame);
+    }
     SP_Destroy(h);
     return frames;
 }
@@ -151,17 +186,27 @@ BENCHMARK_CAPTURE(BM_Ours, ts, std::string("ts"), 12)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_Lavf, ts, std::string("ts"), "mpegts")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Ours, ps, std::string("ps"), 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lavf, ps, std::string("ps"), "mpeg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ours, flv, std::string("flv"), 18)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lavf, flv, std::string("flv"), "flv")->Unit(benchmark::kMillisecond);
 
 void PrintRatios()
 {
-    for (const auto& row : {std::make_pair(std::string("ts"), 12), std::make_pair(std::string("ps"), 7)}) {
-        const Bytes& bytes = Input(row.first);
-        const char* format = row.first == "ts" ? "mpegts" : "mpeg";
-        const double ours = BestSeconds([&] { OursOnce(bytes, row.second); });
-        const double lavf = BestSeconds([&] { LavfOnce(bytes, format); });
-        std::printf("%s: %.1f MiB, ours %.1f MiB/s, libavformat %.1f MiB/s, ratio ours/libavformat %.2f\n",
-                    row.first.c_str(), bytes.size() / 1048576.0, bytes.size() / 1048576.0 / ours,
-                    bytes.size() / 1048576.0 / lavf, lavf / ours);
+    struct Row {
+        const char* kind;
+        int streamType;
+        const char* format;
+    };
+    for (const Row& row : {Row{"ts", 12, "mpegts"}, Row{"ps", 7, "mpeg"}, Row{"flv", 18, "flv"}}) {
+        const Bytes& bytes = Input(row.kind);
+        FrameDigest digest;
+        const size_t frames = OursOnce(bytes, row.streamType, &digest);
+        const size_t packets = LavfOnce(bytes, row.format);
+        const AlternatingMedians m = TimeAlternating(
+            9, [&] { OursOnce(bytes, row.streamType); }, [&] { return LavfOnce(bytes, row.format) > 0; });
+        const double mib = bytes.size() / 1048576.0;
+        std::printf("%-3s %.1f MiB: ours %zu frames (digest %016llx) %.1f MiB/s, libavformat %zu packets %.1f MiB/s, ",
+                    row.kind, mib, frames, digest.value, mib / m.ours, packets, m.peer > 0 ? mib / m.peer : 0.0);
+        PrintRatio("libavformat", m);
     }
 }
 

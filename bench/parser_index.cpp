@@ -1,10 +1,12 @@
 // Index building of every file reader that has an outside writer, against
 // libavformat reading every frame of the same file in-process (open, then an
-// av_read_frame loop). Two lines of ours per format: the index scan alone
-// (SP_CreateFileParserEx to the end-of-scan callback), and the scan followed
-// by reading every indexed frame back in order with SP_GetFrameByIndex, the
-// way a player walks a file. Rounds alternate ours and the peer; medians of
-// the rounds are printed with the ratio peer / ours (above 1: we are faster).
+// av_read_frame loop). Three lines of ours per format: the index scan alone
+// (SP_CreateFileParserEx to the end-of-scan callback; it reads no payload, so
+// its ratio is not like for like), the scan followed by reading every indexed
+// frame back in order with SP_GetFrameByIndex, the way a player walks a file,
+// and the same read back through SP_GetOneIndex. Rounds alternate ours and
+// the peer, the order flipping each round; medians of the rounds are printed
+// with the ratio peer / ours (above 1: we are faster).
 // Inputs are made once into the working directory. The maker's own formats
 // (QXAV, ZIRU, QXPS) and SVAC have no outside writer and are not measured.
 //
@@ -96,8 +98,10 @@ struct Run {
     unsigned long long bytes = 0;
 };
 
-// The scan, and with readBack every entry fetched afterwards in index order.
-Run Ours(const Format& f, bool readBack)
+enum class ReadBack { None, ByIndex, OneIndex };
+
+// The scan, and then every entry fetched in index order (or none).
+Run Ours(const Format& f, ReadBack readBack)
 {
     Run run;
     const auto t0 = Clock::now();
@@ -108,14 +112,16 @@ Run Ours(const Format& f, bool readBack)
     while (!scan.done)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     run.frames = scan.entries;
-    if (readBack) {
+    if (readBack != ReadBack::None) {
         for (size_t i = 0; i < scan.entries; ++i) {
             SP_INDEX_INFO index;
             SP_FRAME_INFO frame;
             std::memset(&index, 0, sizeof(index));
             std::memset(&frame, 0, sizeof(frame));
             index.index = static_cast<uint32_t>(i);
-            if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameData)
+            const int rc = readBack == ReadBack::ByIndex ? SP_GetFrameByIndex(h, &index, &frame)
+                                                         : SP_GetOneIndex(h, static_cast<int>(i), &index, &frame);
+            if (rc == 0 && frame.frameData)
                 run.bytes += frame.frameDataLen;
         }
     }
@@ -172,26 +178,39 @@ int main(int argc, char** argv)
             std::printf("%-5s could not be made\n", f.name);
             continue;
         }
-        std::vector<double> scanTimes, readTimes, peerTimes;
-        Run scan, read, peer;
+        std::vector<double> scanTimes, readTimes, oneTimes, peerTimes;
+        Run scan, read, one, peer;
         for (int r = 0; r < rounds; ++r) {
-            peer = Peer(f);
-            peerTimes.push_back(peer.seconds);
-            scan = Ours(f, false);
-            scanTimes.push_back(scan.seconds);
-            peer = Peer(f);
-            peerTimes.push_back(peer.seconds);
-            read = Ours(f, true);
-            readTimes.push_back(read.seconds);
+            auto ours = [&] {
+                scan = Ours(f, ReadBack::None);
+                scanTimes.push_back(scan.seconds);
+                read = Ours(f, ReadBack::ByIndex);
+                readTimes.push_back(read.seconds);
+                one = Ours(f, ReadBack::OneIndex);
+                oneTimes.push_back(one.seconds);
+            };
+            auto theirs = [&] {
+                peer = Peer(f);
+                peerTimes.push_back(peer.seconds);
+            };
+            if (r % 2 == 0) {
+                theirs();
+                ours();
+            } else {
+                ours();
+                theirs();
+            }
         }
         if (peer.frames == 0) {
             std::printf("%-5s libavformat read no frame: no ratio\n", f.name);
             continue;
         }
-        const double p = Median(peerTimes), s = Median(scanTimes), b = Median(readTimes);
-        std::printf("%-5s libavformat %7.1f ms (%zu packets) | index %7.1f ms (%zu entries) ratio %.2f | "
-                    "index + read back %7.1f ms (%llu bytes) ratio %.2f\n",
-                    f.name, p * 1000, peer.frames, s * 1000, scan.frames, p / s, b * 1000, read.bytes, p / b);
+        const double p = Median(peerTimes), s = Median(scanTimes), b = Median(readTimes), o = Median(oneTimes);
+        std::printf("%-5s libavformat %7.1f ms (%zu packets, %llu bytes) | index alone %7.1f ms (%zu entries) "
+                    "ratio %.2f | SP_GetFrameByIndex %7.1f ms (%llu bytes) ratio %.2f | SP_GetOneIndex %7.1f ms "
+                    "(%llu bytes) ratio %.2f\n",
+                    f.name, p * 1000, peer.frames, peer.bytes, s * 1000, scan.frames, p / s, b * 1000, read.bytes,
+                    p / b, o * 1000, one.bytes, p / o);
     }
     return 0;
 }

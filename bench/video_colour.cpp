@@ -2,6 +2,9 @@
 // libswscale (its unscaled converters, same size in and out), for each
 // conversion both offer, in alternating rounds. Prints the medians in pictures
 // per second and the ratio (libswscale's time / ours, above 1: we are faster).
+// Each of our formats is paired with libswscale's format of the same bytes in
+// memory: our "ARGB" is B,G,R,A (libswscale's BGRA) and our "RGB" is B,G,R
+// (BGR24), so both sides do the same work on the same path.
 //
 // Usage: strovin_bench_video_colour
 #include <cstdint>
@@ -58,9 +61,8 @@ AVPixelFormat SwsFormat(int format)
     switch (format) {
     case CS_FORMAT_YV12: return AV_PIX_FMT_YUV420P;
     case CS_FORMAT_YUYV: return AV_PIX_FMT_YUYV422;
-    case CS_FORMAT_RGB: return AV_PIX_FMT_RGB24;
-    case CS_FORMAT_ARGB: return AV_PIX_FMT_ARGB;
-    default: return AV_PIX_FMT_BGRA;
+    case CS_FORMAT_RGB: return AV_PIX_FMT_BGR24;
+    default: return AV_PIX_FMT_BGRA;  // CS_FORMAT_ARGB and CS_FORMAT_BGRA: B,G,R,A
     }
 }
 

@@ -100,6 +100,7 @@ public:
 private:
     int OnTimeTimeSync();
     int OnTimeVASync();
+    void AskWakeAtNextTick(int64_t now);
     int PlayVAFrame(int bThrow, int* wait);
     int PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing);
     void PlayVideo(UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait, int clearing);

@@ -1,6 +1,8 @@
 #pragma once
 // The one scheduler of the process: a few worker threads visit the 512 slots
 // and tick every registered play method (pictures and sound).
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -33,25 +35,42 @@ public:
     // A picture is ready to show: one render worker visits every slot now
     // instead of at its next tick.
     void WakeRenderer();
+    // A queued picture falls due sooner than the next tick (a fast play mode
+    // shows pictures a fraction of a tick apart): one render worker visits
+    // every slot when it is due instead of up to a tick late.
+    void WakeRendererAt(std::chrono::steady_clock::time_point due);
 
 private:
+    // Each render worker waits on its own: a tick or a wake of one worker
+    // never contends with the others.
+    struct RenderWake {
+        CPlayTimer* owner = nullptr;
+        int index = 0;
+        std::mutex lock;
+        std::condition_variable wake;
+        bool pending = false;
+        bool exit = false;
+        std::atomic<bool> waiting{false};  // in its wait, not visiting slots
+        std::chrono::steady_clock::time_point due = std::chrono::steady_clock::time_point::max();
+    };
+
     CPlayTimer() = default;
     int Startup();
     int Cleanup();
     static void* RenderRoutine(void* self);
     static void* AudioRoutine(void* self);
-    void RenderWorker();
+    void RenderWorker(RenderWake& own);
+    // Sets `due` (or a pending wake) for a worker and wakes it when asked.
+    static void Wake(RenderWake& worker, std::chrono::steady_clock::time_point due, bool notify);
     void AudioWorker();
 
     TIMER_INFO m_slots[SLOT_COUNT];
     CSFMutex m_tableLock;
-    int m_nRenderWorkers = 0;
+    std::atomic<int> m_nRenderWorkers{0};
     CSFThread m_renderThreads[MAX_RENDER_WORKERS];
     CSFEvent m_exitEvent;
-    std::mutex m_renderWakeLock;
-    std::condition_variable m_renderWake;
-    bool m_bRenderWakePending = false;
-    bool m_bRenderExit = false;
+    RenderWake m_renderWakes[MAX_RENDER_WORKERS];
+    std::atomic<unsigned> m_nNextWaker{0};
     CSFThread m_audioThread;
     CSFMutex m_startupLock;
     int m_nRegistered = 0;

@@ -15,6 +15,8 @@ constexpr int kDefaultWait = 8000;
 // From this speed on, pictures are due faster than the play timer ticks.
 constexpr float kFastPlaySpeed = 8.0f;
 constexpr int64_t kTickJumpLimit = 80000000;
+// The play timer's tick; a picture due sooner asks for a wake of its own.
+constexpr int64_t kTimerTickUs = 4000;
 
 bool SpeedIsOne(float s) { return std::fabs(s - 1.0f) <= 0.000001f; }
 }  // namespace
@@ -170,6 +172,7 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
     }
     if (index == nullptr) return -1;
     CSFAutoMutexLock lock(m_queueLock);
+    const bool renderIdle = m_playQueue.empty();
     IncCurIFrameNum(index->stFrameInfo);
     UNCOMPRESS_FRAME_INFO r;
     std::memset(&r, 0, sizeof r);
@@ -208,8 +211,12 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
         return -1;
     }
     // Shown (and its buffer handed back to the decoder) without waiting for
-    // the renderer's next tick.
-    if (CPlayTimer* timer = CPlayTimer::Instance()) timer->WakeRenderer();
+    // the renderer's next tick. A renderer that still has pictures queued has
+    // already asked to be woken when the first of them is due
+    // (AskWakeAtNextTick): waking it for each picture behind that one would
+    // only hand the thread back and forth.
+    if (renderIdle)
+        if (CPlayTimer* timer = CPlayTimer::Instance()) timer->WakeRenderer();
     return 1;
 }
 
@@ -321,6 +328,7 @@ int CPlayMethod::OnTimeTimeSync()
             m_nNextTick = now + wait;
         }
     }
+    AskWakeAtNextTick(NowUs());
     return 1;
 }
 
@@ -339,7 +347,20 @@ int CPlayMethod::OnTimeVASync()
         m_nNextTick += wait;
         bThrow = 1;
     }
+    AskWakeAtNextTick(now);
     return 1;
+}
+
+void CPlayMethod::AskWakeAtNextTick(int64_t now)
+{
+    const int64_t ahead = m_nNextTick - now;
+    if (ahead <= 0 || ahead >= kTimerTickUs) return;
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        if (m_playQueue.empty() || m_bPause) return;
+    }
+    if (CPlayTimer* timer = CPlayTimer::Instance())
+        timer->WakeRendererAt(std::chrono::steady_clock::now() + std::chrono::microseconds(ahead));
 }
 
 int CPlayMethod::PlayVAFrame(int bThrow, int* wait)

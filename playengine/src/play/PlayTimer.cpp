@@ -1,5 +1,6 @@
 #include "play/PlayTimer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <new>
@@ -11,6 +12,8 @@ namespace qxplay {
 namespace {
 std::atomic<CPlayTimer*> s_playerTimer{nullptr};
 CSFMutex g_playTimerMutex;
+// The render worker this thread is (its index), or -1 on any other thread.
+thread_local int t_renderWorker = -1;
 
 // Slot pointers are read by workers without the table lock.
 IPlayTimer* LoadTimer(TIMER_INFO& slot)
@@ -90,7 +93,15 @@ int CPlayTimer::Startup()
     m_exitEvent.ResetEvent();
     m_nRenderWorkers = workers;
     for (int i = 0; i < workers; ++i) {
-        if (!m_renderThreads[i].CreateThread(0, &CPlayTimer::RenderRoutine, this, 0, nullptr, "qxplay-render")) {
+        RenderWake& wake = m_renderWakes[i];
+        {
+            std::lock_guard<std::mutex> guard(wake.lock);
+            wake.owner = this;
+            wake.index = i;
+            wake.pending = wake.exit = false;
+            wake.due = std::chrono::steady_clock::time_point::max();
+        }
+        if (!m_renderThreads[i].CreateThread(0, &CPlayTimer::RenderRoutine, &wake, 0, nullptr, "qxplay-render")) {
             Cleanup();
             return -1;
         }
@@ -106,27 +117,26 @@ int CPlayTimer::Cleanup()
 {
     if (m_nRenderWorkers == 0) return -1;
     m_exitEvent.SetEvent();
-    {
-        std::lock_guard<std::mutex> guard(m_renderWakeLock);
-        m_bRenderExit = true;
+    for (RenderWake& wake : m_renderWakes) {
+        {
+            std::lock_guard<std::mutex> guard(wake.lock);
+            wake.exit = true;
+        }
+        wake.wake.notify_all();
     }
-    m_renderWake.notify_all();
     for (int i = 0; i < m_nRenderWorkers; ++i) m_renderThreads[i].WaitThreadExit(static_cast<unsigned int>(-1));
     m_audioThread.WaitThreadExit(static_cast<unsigned int>(-1));
     m_exitEvent.ResetEvent();
-    {
-        std::lock_guard<std::mutex> guard(m_renderWakeLock);
-        m_bRenderExit = false;
-    }
     for (auto& slot : m_slots) StoreTimer(slot, nullptr);
     m_nRenderWorkers = 0;
     return 1;
 }
 
-void* CPlayTimer::RenderRoutine(void* self)
+void* CPlayTimer::RenderRoutine(void* worker)
 {
     EngineThreadScope scope(true);
-    static_cast<CPlayTimer*>(self)->RenderWorker();
+    RenderWake& own = *static_cast<RenderWake*>(worker);
+    own.owner->RenderWorker(own);
     return nullptr;
 }
 
@@ -137,31 +147,79 @@ void* CPlayTimer::AudioRoutine(void* self)
     return nullptr;
 }
 
-void CPlayTimer::WakeRenderer()
+void CPlayTimer::Wake(RenderWake& worker, std::chrono::steady_clock::time_point due, bool notify)
 {
     {
-        std::lock_guard<std::mutex> guard(m_renderWakeLock);
-        m_bRenderWakePending = true;
+        std::lock_guard<std::mutex> guard(worker.lock);
+        if (worker.pending || due >= worker.due) return;
+        worker.due = due;
+        if (due == std::chrono::steady_clock::time_point::min()) worker.pending = true;
     }
-    m_renderWake.notify_one();
+    if (notify) worker.wake.notify_one();
+}
+
+void CPlayTimer::WakeRenderer()
+{
+    const int workers = m_nRenderWorkers;
+    if (workers <= 0) return;
+    // A waiting worker, when there is one: a busy one would take the wake
+    // only after the visits it is making.
+    const unsigned first = m_nNextWaker++ % unsigned(workers);
+    unsigned chosen = first;
+    for (int k = 0; k < workers; ++k) {
+        const unsigned at = (first + unsigned(k)) % unsigned(workers);
+        if (m_renderWakes[at].waiting.load(std::memory_order_relaxed)) {
+            chosen = at;
+            break;
+        }
+    }
+    Wake(m_renderWakes[chosen], std::chrono::steady_clock::time_point::min(), true);
+}
+
+void CPlayTimer::WakeRendererAt(std::chrono::steady_clock::time_point due)
+{
+    // Asked from inside a worker's visit: that worker takes the deadline into
+    // its next wait, and no other thread is woken.
+    const int own = t_renderWorker;
+    if (own >= 0 && own < m_nRenderWorkers) {
+        Wake(m_renderWakes[own], due, false);
+        return;
+    }
+    const int workers = m_nRenderWorkers;
+    if (workers > 0) Wake(m_renderWakes[m_nNextWaker++ % unsigned(workers)], due, true);
 }
 
 // Each tick visits this worker's share of the slots; a wake (a picture
-// ready) is taken by one worker, which visits them all, so it finds the
-// picture's slot wherever it is.
-void CPlayTimer::RenderWorker()
+// ready, or one falling due before the tick) makes the worker visit them
+// all, so it finds the picture's slot wherever it is.
+void CPlayTimer::RenderWorker(RenderWake& own)
 {
+    using Clock = std::chrono::steady_clock;
+    t_renderWorker = own.index;
     int cursor = 0;
-    const int perPass = SLOT_COUNT / (m_nRenderWorkers > 0 ? m_nRenderWorkers : 1);
+    const int workers = m_nRenderWorkers;
+    const int perPass = SLOT_COUNT / (workers > 0 ? workers : 1);
     for (;;) {
-        bool woken;
+        bool woken = false;
         {
-            std::unique_lock<std::mutex> guard(m_renderWakeLock);
-            m_renderWake.wait_for(guard, std::chrono::milliseconds(4),
-                                  [&] { return m_bRenderExit || m_bRenderWakePending; });
-            if (m_bRenderExit) return;
-            woken = m_bRenderWakePending;
-            m_bRenderWakePending = false;
+            std::unique_lock<std::mutex> guard(own.lock);
+            const Clock::time_point tick = Clock::now() + std::chrono::milliseconds(4);
+            for (;;) {
+                if (own.exit) return;
+                const Clock::time_point now = Clock::now();
+                if (own.pending || own.due <= now) {
+                    woken = true;
+                    break;
+                }
+                if (now >= tick) break;
+                own.waiting.store(true, std::memory_order_relaxed);
+                own.wake.wait_until(guard, std::min(tick, own.due));
+                own.waiting.store(false, std::memory_order_relaxed);
+            }
+            if (woken) {
+                own.pending = false;
+                own.due = Clock::time_point::max();
+            }
         }
         for (int n = 0; n < (woken ? SLOT_COUNT : perPass); ++n) {
             TIMER_INFO& slot = m_slots[cursor];

@@ -181,6 +181,15 @@ void CCutFrames::CutHeldFrames(bool skipParse)
     int i = m_scanFrom;
     while (i + 3 + need <= m_frame.Used()) {
         const unsigned char* buf = m_frame.Data();
+        // A start code at i' has its 01 byte at i' + 2: memchr finds the next
+        // candidate a word at a time instead of testing every position.
+        const int last = m_frame.Used() - need - 1;  // the last 01 position whose unit header is held
+        const void* one = std::memchr(buf + i + 2, 1, static_cast<size_t>(last - (i + 2) + 1));
+        if (!one) {
+            i = last - 1;
+            break;
+        }
+        i = static_cast<int>(static_cast<const unsigned char*>(one) - buf) - 2;
         if (!IsStartCode(buf + i)) {
             ++i;
             continue;
