@@ -6,40 +6,15 @@
  * Callers include only this header and link libstrovin. The library's own
  * sources define STROVIN_CLIENT_SDK_INTERNAL after including its internal
  * structure definitions, so the compiler checks every declaration below
- * against the functions the library defines. */
+ * against the functions the library defines; the records outside those
+ * guards (SdkBase.h, CourseRecordsSdk.h) are the library's own definitions,
+ * and a layout test holds the guarded ones equal to the library's. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
-#include <stdint.h>
-
-#ifdef __cplusplus
-#define CLIENT_SDK_API extern "C" __attribute__((visibility("default")))
-#define CLIENT_SDK_ASSERT(condition, why) static_assert(condition, why)
-#else
-#define CLIENT_SDK_API extern __attribute__((visibility("default")))
-#define CLIENT_SDK_ASSERT(condition, why) _Static_assert(condition, why)
-#endif
-
-typedef int BOOL;
-typedef long LLONG;
-typedef long long LDWORD;
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
+#include "devicesdk/SdkBase.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef struct NET_TIME {
-    uint32_t dwYear;
-    uint32_t dwMonth;
-    uint32_t dwDay;
-    uint32_t dwHour;
-    uint32_t dwMinute;
-    uint32_t dwSecond;
-} NET_TIME;
 
 typedef struct NET_DEVICEINFO {
     uint8_t sSerialNumber[48];
@@ -2843,5 +2818,7 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/MasterSlaveGroupSdk.h"
 #include "devicesdk/VideoInCapsSdk.h"
 #include "devicesdk/AlarmHostStateSdk.h"
+#include "devicesdk/SplitOperateSdk.h"
+#include "devicesdk/ConfigRecordsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
