@@ -14,7 +14,8 @@ LANGUAGES = (("cc", "-x", "c", "-std=c11"), ("c++", "-x", "c++", "-std=c++17"))
 def compile_alone(header, language, folder):
     unit = f"{folder}/{header.replace('/', '_')}.{language[2]}"
     with open(unit, "w") as out:
-        out.write(f'#include "{header}"\n')
+        # ISO C wants a declaration in every unit: a header of macros alone is none.
+        out.write(f'#include "{header}"\ntypedef int header_compiled_alone;\n')
     run = subprocess.run([*language, "-Wall", "-Wextra", "-Werror", "-pedantic", "-fsyntax-only", "-I", include, unit],
                          capture_output=True, text=True)
     return header, language[3], run.returncode, run.stderr

@@ -51,9 +51,10 @@ with tempfile.TemporaryDirectory() as temp:
           desktop.stdout)
 
     include = prefix / "include/strovin"
-    headers = sorted(str(p.relative_to(include)) for p in (include / "devicesdk").glob("*.h"))
+    headers = sorted(str(p.relative_to(include)) for p in include.rglob("*.h"))
     alone = run(["/usr/bin/python3", header_check, str(include), *headers])
-    check(alone.returncode == 0, "installed device SDK headers compile alone", alone.stdout)
+    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
+          alone.stdout)
 
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)

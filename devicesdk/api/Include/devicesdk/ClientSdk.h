@@ -7,8 +7,9 @@
  * sources define STROVIN_CLIENT_SDK_INTERNAL after including its internal
  * structure definitions, so the compiler checks every declaration below
  * against the functions the library defines; the records outside those
- * guards (SdkBase.h, CourseRecordsSdk.h) are the library's own definitions,
- * and a layout test holds the guarded ones equal to the library's. */
+ * guards (SdkBase.h, CourseRecordsSdk.h, ConfigRecordsSdk.h) are the
+ * library's own definitions, and a layout test holds the guarded ones equal
+ * to the library's. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
@@ -2820,5 +2821,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/AlarmHostStateSdk.h"
 #include "devicesdk/SplitOperateSdk.h"
 #include "devicesdk/ConfigRecordsSdk.h"
+#include "devicesdk/AnalyseRuleSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -1,14 +1,12 @@
 /* The records CLIENT_ParseData fills and CLIENT_PacketData reads for the
  * configurations "Encode" (a channel's main, extra and snapshot formats) and
  * "Record" (a channel's week of recording time sections). One record per
- * channel, or a plain array of them for every channel (channel -1). */
-/* Compiled alone, the header takes the whole interface in its order. */
-#include "devicesdk/ClientSdk.h"
-
+ * channel, or a plain array of them for every channel (channel -1). The
+ * library's configuration codec compiles against these same definitions. */
 #ifndef STROVIN_DEVICESDK_CONFIGRECORDSSDK_H
 #define STROVIN_DEVICESDK_CONFIGRECORDSSDK_H
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
+#include "devicesdk/SdkBase.h"
 
 /* The enumerated members are plain ints (same width): a caller may hand in 
  * any number, and an enum type cannot hold every one. */
@@ -67,15 +65,9 @@ typedef struct tagCFG_ENCODE_INFO {
     unsigned char byReserved2[924];
     int nFillMark;
 } tagCFG_ENCODE_INFO;
-typedef struct tagCFG_TIME_SECTION {
-    int dwRecordMask;
-    int nBeginHour;
-    int nBeginMin;
-    int nBeginSec;
-    int nEndHour;
-    int nEndMin;
-    int nEndSec;
-} tagCFG_TIME_SECTION;
+CLIENT_SDK_ASSERT(sizeof(tagCFG_VIDEOENC_OPT) == 108, "tagCFG_VIDEOENC_OPT");
+CLIENT_SDK_ASSERT(sizeof(tagCFG_ENCODE_INFO) == 2304, "tagCFG_ENCODE_INFO");
+
 typedef struct tagCFG_RECORD_INFO {
     int nChannelID;
     tagCFG_TIME_SECTION stuTimeSection[7][6];
@@ -87,7 +79,7 @@ typedef struct tagCFG_RECORD_INFO {
     int bHolidayEnable;
     tagCFG_TIME_SECTION stuHolTimeSection[6];
 } tagCFG_RECORD_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagCFG_RECORD_INFO) == 1372, "tagCFG_RECORD_INFO");
 
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 #endif /* STROVIN_DEVICESDK_CONFIGRECORDSSDK_H */

@@ -1,8 +1,8 @@
 /* What every header of the device SDK's C interface starts from: the handle
  * and truth types, the export marker, and the few records that nearly every
  * family's records hold (the date and time, the analysed picture's
- * rectangle). Inside the library its own definitions of the date and the
- * rectangle stand in for these two; the layout test holds them equal. */
+ * rectangle, a schedule's time section). The library compiles against
+ * these same definitions. */
 #ifndef STROVIN_DEVICESDK_SDKBASE_H
 #define STROVIN_DEVICESDK_SDKBASE_H
 
@@ -26,7 +26,6 @@ typedef long long LDWORD;
 #define FALSE 0
 #endif
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct NET_TIME {
     uint32_t dwYear;
     uint32_t dwMonth;
@@ -44,6 +43,17 @@ typedef struct QX_RECT_REGION {
     int64_t nBottom;
 } QX_RECT_REGION;
 typedef QX_RECT_REGION QX_RECT;
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+/* One time section of a schedule: on when dwRecordMask is nonzero (for a
+ * recording plan, its bits name the kinds of recording). */
+typedef struct tagCFG_TIME_SECTION {
+    int dwRecordMask;
+    int nBeginHour;
+    int nBeginMin;
+    int nBeginSec;
+    int nEndHour;
+    int nEndMin;
+    int nEndSec;
+} tagCFG_TIME_SECTION;
 
 #endif /* STROVIN_DEVICESDK_SDKBASE_H */

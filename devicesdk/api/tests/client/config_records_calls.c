@@ -1,11 +1,15 @@
 /* A C caller of the configuration codec and of the split, monitor-wall and
  * course exports, built from the exported headers alone (in the tree and
- * from an installed prefix). It packs an "Encode" and a "Record" record to
+ * from an installed prefix). It packs an "Encode" and a "Record" record and a
+ * line-crossing rule of "VideoAnalyseRule" to
  * the device's JSON and parses the text back into fresh records, which must
  * hold what was packed; it fills split, monitor-wall and course records and
  * hands them to their exports without a login, which must refuse them with
- * the invalid-handle error. Exits 0 when every answer was the one expected. */
+ * the invalid-handle error. Given a device's address and port, it also logs
+ * in and runs a split, a monitor-wall and two course operations on it.
+ * Exits 0 when every answer was the one expected. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
@@ -62,6 +66,45 @@ static int recordRoundTrip(void)
     return 0;
 }
 
+/* One line-crossing rule: its 528-byte header (event code, structure size,
+ * rule id), then the rule. */
+static int ruleRoundTrip(void)
+{
+    enum { kHeader = 528, kCrossLine = 2 };
+    static char in[kHeader + sizeof(tagCFG_CROSSLINE_INFO)], out[sizeof in];
+    const uint32_t code = kCrossLine;
+    const int32_t size = sizeof(tagCFG_CROSSLINE_INFO);
+    tagCFG_CROSSLINE_INFO rule, back;
+    memset(&rule, 0, sizeof rule);
+    strcpy(rule.szRuleName, "gate");
+    rule.bRuleEnable = true;
+    rule.nDirection = 1; /* "RightToLeft" */
+    rule.nDetectLinePoint = 2;
+    rule.stuDetectLine[1].nX = 8191;
+    rule.stuDetectLine[1].nY = 4000;
+    memcpy(in, &code, 4);
+    memcpy(in + 4, &size, 4);
+    in[8] = 3; /* rule id */
+    memcpy(in + kHeader, &rule, sizeof rule);
+    tagCFG_ANALYSERULES_INFO rules = {1, in, (int)sizeof in};
+    if (!CLIENT_PacketData("VideoAnalyseRule", &rules, sizeof rules, g_json, sizeof g_json))
+        return fail("pack VideoAnalyseRule");
+    if (!strstr(g_json, "\"CrossLineDetection\"") || !strstr(g_json, "\"RightToLeft\"")) return fail(g_json);
+    tagCFG_ANALYSERULES_INFO parsed = {0, out, (int)sizeof out};
+    unsigned int length = 0;
+    if (!CLIENT_ParseData("VideoAnalyseRule", g_json, &parsed, sizeof parsed, &length)) return fail("parse rules");
+    uint32_t codeBack = 0;
+    int32_t sizeBack = 0;
+    memcpy(&codeBack, out, 4);
+    memcpy(&sizeBack, out + 4, 4);
+    memcpy(&back, out + kHeader, sizeof back);
+    if (parsed.nRuleCount != 1 || codeBack != code || sizeBack != size || out[8] != 3) return fail("rule header");
+    if (strcmp(back.szRuleName, "gate") || !back.bRuleEnable || back.nDirection != 1 || back.nDetectLinePoint != 2 ||
+        back.stuDetectLine[1].nX != 8191 || back.stuDetectLine[1].nY != 4000)
+        return fail("rule read back");
+    return 0;
+}
+
 /* Without a login every operation is refused before anything is sent. */
 static int refusedWithoutLogin(BOOL answer, const char* step)
 {
@@ -86,10 +129,38 @@ static int operationsWithoutLogin(void)
            refusedWithoutLogin(CLIENT_OperateCourseCompositeChannel(0, 2, &course, &courseOut, 1000), "course info");
 }
 
-int main(void)
+static int operationsOnDevice(LLONG login)
 {
+    tagNET_IN_SPLIT_SET_BACKGROUND background = {sizeof background, 1, TRUE, "logo"};
+    if (!CLIENT_OperateSplit(login, 0, &background, NULL, 5000)) return fail("split background");
+
+    tagNET_IN_MONITORWALL_NAME_EXIST name = {sizeof name, "lobby"};
+    tagNET_OUT_MONITORWALL_NAME_EXIST exists = {sizeof exists, FALSE};
+    if (!CLIENT_OperateMonitorWall(login, 8, &name, &exists, 5000) || !exists.bExist) return fail("wall name");
+
+    tagNET_IN_COURSECOMPOSITE_GET_LOCKINFO lock = {sizeof lock, 2, 5};
+    tagNET_OUT_COURSECOMPOSITE_GET_LOCKINFO locked = {sizeof locked, FALSE};
+    if (!CLIENT_OperateCourseCompositeChannel(login, 1, &lock, &locked, 5000) || !locked.bIsLocked)
+        return fail("course lock state");
+
+    tagNET_IN_GET_COURSE_RECORD_MODE mode = {sizeof mode, 9};
+    tagNET_OUT_GET_COURSE_RECORD_MODE modeOut = {sizeof modeOut, 0};
+    if (!CLIENT_GetCourseRecordMode(login, &mode, &modeOut, 5000) || modeOut.emRecordMode != 2)
+        return fail("course record mode");
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 1 && argc != 3) return 2;
     if (!CLIENT_Init(NULL, 0)) return fail("init");
-    const int failed = encodeRoundTrip() || recordRoundTrip() || operationsWithoutLogin();
+    int failed = encodeRoundTrip() || recordRoundTrip() || ruleRoundTrip() || operationsWithoutLogin();
+    if (!failed && argc == 3) {
+        int error = 0;
+        const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
+        failed = !login ? fail("login") : operationsOnDevice(login);
+        if (login && !CLIENT_Logout(login)) failed = fail("logout");
+    }
     CLIENT_Cleanup();
     if (!failed) puts("all answers as expected");
     return failed;

@@ -13,9 +13,7 @@
 const int kCourseListMax = 64;
 const int kCourseRecordsPerChannel = 16;
 
-// The records are the exported interface's own; the date and rectangle they
-// hold are the library's (its definitions stand in for the interface's).
-#define STROVIN_CLIENT_SDK_INTERNAL 1
+// The records are the exported interface's own.
 #include "devicesdk/CourseRecordsSdk.h"
 
 // Readers store what they read as far as each list's capacity; the "set",

@@ -5,15 +5,11 @@
 
 #include <cstdint>
 
-#include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
-#include "rpc/JsonShapes.h"
 
 const int kCourseChannelsMax = 64;
 
-// The records are the exported interface's own; the date and rectangle they
-// hold are the library's (its definitions stand in for the interface's).
-#define STROVIN_CLIENT_SDK_INTERNAL 1
+// The records are the exported interface's own.
 #include "devicesdk/CourseRecordsSdk.h"
 
 struct tagNET_IN_SET_TORVANE360_MEDIAMODE {
