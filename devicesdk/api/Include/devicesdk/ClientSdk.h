@@ -14,31 +14,9 @@
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/LoginRecordsSdk.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef struct NET_DEVICEINFO {
-    uint8_t sSerialNumber[48];
-    uint8_t byAlarmInPortNum;
-    uint8_t byAlarmOutPortNum;
-    uint8_t byDiskNum;
-    uint8_t byDVRType;
-    uint8_t byChanNum;
-} NET_DEVICEINFO;
-
-typedef struct NET_DEVICEINFO_Ex {
-    uint8_t sSerialNumber[48];
-    int nAlarmInPortNum;
-    int nAlarmOutPortNum;
-    int nDiskNum;
-    int nDVRType;
-    int nChanNum;
-    uint8_t byLimitLoginTimes;
-    uint8_t byLeftLogTimes;
-    uint8_t bReserved[2];
-    int nLockLeftTime;
-    char Reserved[24];
-} NET_DEVICEINFO_Ex;
 
 typedef struct NET_PARAM {
     int nWaittime;
@@ -56,23 +34,6 @@ typedef struct NET_PARAM {
     uint8_t bKeepLifeInterval;
     int nPicBufSize;
 } NET_PARAM;
-
-typedef struct tagNET_IN_LOGIN_POLICY_PARAM {
-    uint32_t dwSize;
-    int nDevPort;
-    const char* szDevIp;
-    const char* szUserName;
-    const char* szPassword;
-    int emSpecCap;
-    void* pCapParam;
-    int nLoginPolicy;
-    int nPolicyValue;
-} tagNET_IN_LOGIN_POLICY_PARAM;
-
-typedef struct tagNET_OUT_LOGIN_POLICY_PARAM {
-    uint32_t dwSize;
-    NET_DEVICEINFO_Ex stuDeviceInfo;
-} tagNET_OUT_LOGIN_POLICY_PARAM;
 
 typedef struct tagNET_IN_BUFFER_POLICY {
     uint32_t dwSize;
@@ -1162,9 +1123,9 @@ typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
 typedef struct NET_RECORD_STATUS NET_RECORD_STATUS;
 typedef struct NET_FURTHEST_RECORD_TIME NET_FURTHEST_RECORD_TIME;
 struct tagNET_IN_PLAYBACK_BYTIME_PROXY;
-typedef struct tagNET_OUT_PLAYBACK_BYTIME_PROXY tagNET_OUT_PLAYBACK_BYTIME_PROXY;
+struct tagNET_OUT_PLAYBACK_BYTIME_PROXY;
 struct tagNET_IN_PLAYBACK_BYFILE_PROXY;
-typedef struct tagNET_OUT_PLAYBACK_BYFILE_PROXY tagNET_OUT_PLAYBACK_BYFILE_PROXY;
+struct tagNET_OUT_PLAYBACK_BYFILE_PROXY;
 
 /* Playback and download callbacks, on the SDK's threads. */
 typedef void (*fDownLoadPosCallBack)(LLONG lPlayHandle, uint32_t dwTotalSize, uint32_t dwDownLoadSize, LLONG dwUser);

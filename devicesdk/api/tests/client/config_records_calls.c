@@ -1,8 +1,8 @@
 /* A C caller of the configuration codec and of the split, monitor-wall and
  * course exports, built from the exported headers alone (in the tree and
  * from an installed prefix). It packs an "Encode" and a "Record" record and a
- * line-crossing rule of "VideoAnalyseRule" to
- * the device's JSON and parses the text back into fresh records, which must
+ * line-crossing rule of "VideoAnalyseRule" to the device's JSON and parses
+ * the device's answer holding that text back into fresh records, which must
  * hold what was packed; it fills split, monitor-wall and course records and
  * hands them to their exports without a login, which must refuse them with
  * the invalid-handle error. Given a device's address and port, it also logs
@@ -21,6 +21,14 @@ static int fail(const char* step)
 }
 
 static char g_json[64 * 1024];
+static char g_reply[sizeof g_json + 64];
+
+/* What the device answers a configuration query with: the packed table. */
+static char* asReply(void)
+{
+    snprintf(g_reply, sizeof g_reply, "{\"result\":true,\"channel\":0,\"params\":{\"table\":%s}}", g_json);
+    return g_reply;
+}
 
 static int encodeRoundTrip(void)
 {
@@ -39,7 +47,7 @@ static int encodeRoundTrip(void)
     in.stuMainStream[0].fFrameRate = 25;
     if (!CLIENT_PacketData("Encode", &in, sizeof in, g_json, sizeof g_json)) return fail("pack Encode");
     if (!strstr(g_json, "\"H.264\"") || !strstr(g_json, "1280")) return fail(g_json);
-    if (!CLIENT_ParseData("Encode", g_json, &out, sizeof out, &length)) return fail("parse Encode");
+    if (!CLIENT_ParseData("Encode", asReply(), &out, sizeof out, &length)) return fail("parse Encode");
     if (length != sizeof out) return fail("Encode length");
     if (out.stuMainStream[0].emCompression != 7 || out.stuMainStream[0].nWidth != 1280 ||
         out.stuMainStream[0].nHeight != 720 || out.stuMainStream[0].fFrameRate != 25)
@@ -60,7 +68,7 @@ static int recordRoundTrip(void)
     in.stuTimeSection[1][0].nEndMin = 30;
     if (!CLIENT_PacketData("Record", &in, sizeof in, g_json, sizeof g_json)) return fail("pack Record");
     if (!strstr(g_json, "08:00:00-17:30:00")) return fail(g_json);
-    if (!CLIENT_ParseData("Record", g_json, &out, sizeof out, &length)) return fail("parse Record");
+    if (!CLIENT_ParseData("Record", asReply(), &out, sizeof out, &length)) return fail("parse Record");
     if (out.nPreRecTime != 5 || out.stuTimeSection[1][0].nBeginHour != 8 || out.stuTimeSection[1][0].nEndMin != 30)
         return fail("Record read back");
     return 0;
@@ -92,7 +100,7 @@ static int ruleRoundTrip(void)
     if (!strstr(g_json, "\"CrossLineDetection\"") || !strstr(g_json, "\"RightToLeft\"")) return fail(g_json);
     tagCFG_ANALYSERULES_INFO parsed = {0, out, (int)sizeof out};
     unsigned int length = 0;
-    if (!CLIENT_ParseData("VideoAnalyseRule", g_json, &parsed, sizeof parsed, &length)) return fail("parse rules");
+    if (!CLIENT_ParseData("VideoAnalyseRule", asReply(), &parsed, sizeof parsed, &length)) return fail("parse rules");
     uint32_t codeBack = 0;
     int32_t sizeBack = 0;
     memcpy(&codeBack, out, 4);
