@@ -86,17 +86,18 @@ with tempfile.TemporaryDirectory() as temp:
     # stays up and shows a window; nothing of the build tree is on its path.
     home = pathlib.Path(temp) / "home"
     home.mkdir()
+    windows = pathlib.Path(temp) / "windows"
     started = subprocess.Popen(
         ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c",
-         f"{shlex.quote(str(prefix / 'bin/quentor'))} & sleep 25; xwininfo -root -tree | grep -c '\"' ; kill $!"],
+         f"{shlex.quote(str(prefix / 'bin/quentor'))} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait"],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp,
         env=dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
                  XDG_CACHE_HOME=str(home / "cache"), XDG_STATE_HOME=str(home / "state"),
                  QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0"))
     output, _ = started.communicate(timeout=180)
-    lines = output.strip().splitlines()
-    windows = int(lines[-1]) if lines and lines[-1].isdigit() else 0
-    check(windows > 0, "installed quentor starts from the prefix and maps windows", output[-3000:])
+    tree = windows.read_text() if windows.exists() else ""
+    check("quentor" in tree.lower() or tree.count('"') >= 2, "installed quentor starts from the prefix and maps windows",
+          tree + output[-3000:])
 
 print(f"{len(failures)} failed" if failures else "the installed SDK and program work")
 sys.exit(1 if failures else 0)

@@ -25,13 +25,16 @@ TEST(CCallerRecords, SplitWallAndCourseRecordsFromC)
     script.answerJson("monitorWallManager.factory.instance", R"({"result":12})");
     script.answerJson("monitorWallManager.isNameExist", R"({"result":true,"params":{"exist":true}})");
     script.answerJson("monitorWallManager.destroy", R"({"result":true})");
-    script.answerJson("CourseCompositeChannel.getLockState", R"({"result":true,"params":{"state":1}})");
+    // The device says "locked" with the state 0.
+    script.answerJson("CourseCompositeChannel.getLockState", R"({"result":true,"params":{"state":0}})");
     script.answerJson("CourseRecordManager.getMode", R"({"result":true,"params":{"recordMode":"Normal"}})");
     script.start();
     const int status = program.waitExit(60);
     std::ifstream err(log);
     const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(0, status) << said;
+    std::string methods;
+    for (const std::string& m : script.methods()) methods += m + " ";
+    ASSERT_EQ(0, status) << said << "\nthe device got: " << methods;
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("split.setBackground"),
                                     R"(.object == 17 and .params.enable == true and .params.name == "logo")"))
         << script.lastSent("split.setBackground");

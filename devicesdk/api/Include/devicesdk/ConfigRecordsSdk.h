@@ -8,7 +8,7 @@
 
 #include "devicesdk/SdkBase.h"
 
-/* The enumerated members are plain ints (same width): a caller may hand in 
+/* The enumerated members are plain ints (same width): a caller may hand in
  * any number, and an enum type cannot hold every one. */
 typedef struct tagCFG_VIDEOENC_OPT {
     unsigned char abVideoEnable;

@@ -51,7 +51,6 @@ typedef struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL {
     int anRealChannel[64];
 } tagNET_OUT_GET_DEFAULT_REAL_CHANNEL;
 
-
 /* On the wire the two-element array [first, second]. */
 typedef struct tagNET_LOGIC_CHANNEL_INFO {
     int nRoomID;
@@ -294,6 +293,5 @@ typedef struct tagNET_OUT_COURSERECORD_GET_TIME {
     uint32_t dwSize;
     uint32_t nTime;
 } tagNET_OUT_COURSERECORD_GET_TIME;
-
 
 #endif /* STROVIN_DEVICESDK_COURSERECORDSSDK_H */

@@ -9,6 +9,7 @@
 
 #ifndef STROVIN_DEVICESDK_SPLITOPERATESDK_H
 #define STROVIN_DEVICESDK_SPLITOPERATESDK_H
+
 #include "devicesdk/ObjectAnalysisSdk.h"
 #include "devicesdk/SplitWallSdk.h"
 
