@@ -85,7 +85,7 @@ with tempfile.TemporaryDirectory() as temp:
     # The installed program, started from the prefix with a home of its own,
     # stays up and shows a window; nothing of the build tree is on its path.
     home = pathlib.Path(temp) / "home"
-    home.mkdir()
+    (home / "run").mkdir(parents=True, mode=0o700)
     windows = pathlib.Path(temp) / "windows"
     started = subprocess.Popen(
         ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c",
@@ -93,11 +93,13 @@ with tempfile.TemporaryDirectory() as temp:
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp,
         env=dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
                  XDG_CACHE_HOME=str(home / "cache"), XDG_STATE_HOME=str(home / "state"),
+                 XDG_RUNTIME_DIR=str(home / "run"), QTWEBENGINE_DISABLE_SANDBOX="1",  # the suite runs as root
                  QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0"))
     output, _ = started.communicate(timeout=180)
     tree = windows.read_text() if windows.exists() else ""
-    check("quentor" in tree.lower() or tree.count('"') >= 2, "installed quentor starts from the prefix and maps windows",
-          tree + output[-3000:])
+    named = [line.strip() for line in tree.splitlines() if '"' in line]
+    check(bool(named), "installed quentor starts from the prefix and maps windows", tree + output[-3000:])
+    print("\n".join(named[:5]))
 
 print(f"{len(failures)} failed" if failures else "the installed SDK and program work")
 sys.exit(1 if failures else 0)
