@@ -11,7 +11,6 @@ import shlex
 import subprocess
 import sys
 import tempfile
-import time
 
 build, program_source, header_check = sys.argv[1:4]
 failures = []
@@ -47,8 +46,7 @@ with tempfile.TemporaryDirectory() as temp:
     for path in ("skin/ToolBar.css", "Skin", "bg.png"):
         check((quentor_dir / path).exists(), "beside quentor: " + path)
     desktop = run(["desktop-file-validate", str(prefix / "share/applications/quentor.desktop")])
-    check(desktop.returncode == 0 or not desktop.stderr.strip().startswith("error"), "desktop entry valid",
-          desktop.stdout)
+    check(desktop.returncode == 0, "desktop entry valid", desktop.stdout + desktop.stderr)
 
     include = prefix / "include/strovin"
     headers = sorted(str(p.relative_to(include)) for p in include.rglob("*.h"))

@@ -7,7 +7,7 @@ import re
 import sys
 
 readme, folder = sys.argv[1:3]
-text = readme_text = pathlib.Path(readme).read_text()
+text = pathlib.Path(readme).read_text()
 marker = "Records named without a body:"
 if marker not in text:
     sys.exit(f"{readme} has no line '{marker}'")
