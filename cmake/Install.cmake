@@ -69,5 +69,6 @@ if(TARGET quentor AND TARGET strovin_devsdk_api_config_records_calls)
     COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_install.py ${CMAKE_BINARY_DIR}
       ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/config_records_calls.c
       ${PROJECT_SOURCE_DIR}/tests/support/check_headers_alone.py)
-  set_tests_properties(strovin_installed_sdk_and_program PROPERTIES TIMEOUT 600)
+  # It runs the program with its web engine, as the program tests do.
+  set_tests_properties(strovin_installed_sdk_and_program PROPERTIES TIMEOUT 600 PROCESSORS 3 COST 100)
 endif()
