@@ -115,4 +115,20 @@ TEST_F(DemoScriptTest, ASecondRunAndASecondProgramLeaveTheFirstAlone) {
     quitAndExpectStopped(main, script, used);
 }
 
+// The program installed into a prefix (with the files it reads beside it)
+// signs in and quits like the one in the build tree.
+TEST_F(DemoScriptTest, TheInstalledProgramRunsFromItsPrefix) {
+    const std::string prefix = makeTempDir("prefix");
+    int status = -1;
+    const std::string installed = runCommand("cmake --install " + binaryDir() + " --prefix " + prefix + " 2>&1", &status);
+    ASSERT_EQ(status, 0) << installed;
+    auto script = start("QUENTOR=" + prefix + "/bin/quentor");
+    const std::string main = signIn(1, 1);
+    const std::vector<int> running = programs();
+    ASSERT_EQ(running.size(), 1u);
+    const std::string program = runCommand("readlink /proc/" + std::to_string(running[0]) + "/exe");
+    EXPECT_EQ(program.rfind(prefix + "/", 0), 0u) << program;
+    quitAndExpectStopped(main, script, ports());
+}
+
 }  // namespace

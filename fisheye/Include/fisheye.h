@@ -2,11 +2,13 @@
 // The fisheye library's interface: records, units and result codes that
 // cross the Fisheye_* functions. Units: normalised positions 0..8192 of a
 // side; option angles in 1/128 degree; map coordinates in 1/8 pixel.
-#include <cstdint>
+#include <stdint.h>
 
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Result codes.
 enum {
@@ -22,36 +24,36 @@ enum {
     FISHEYE_ERR_INDEX = -8
 };
 
-struct FISHEYE_Size {
+typedef struct FISHEYE_Size {
     int32_t width;
     int32_t height;
-};
+} FISHEYE_Size;
 
-struct FISHEYE_Point2D {
+typedef struct FISHEYE_Point2D {
     int16_t x;
     int16_t y;
-};
+} FISHEYE_Point2D;
 
 // A picture of three planes; the play engine's decoded-picture record begins
 // with the same fields.
-struct FISHEYE_Img {
+typedef struct FISHEYE_Img {
     uint8_t* plane[3];
     int32_t pitch[3];
     int32_t width[3];
     int32_t height[3];
-};
+} FISHEYE_Img;
 
 // 1 planar 4:2:0, 2 semi-planar 4:2:0, 3 and 4 laid out like 1.
 typedef int32_t FISHEYE_YuvFormat;
 
-struct FISHEYE_MemTab {
+typedef struct FISHEYE_MemTab {
     int32_t size;
     int32_t alignment;  // a power of two
     int32_t space;      // pool 1..4
     int32_t attrs;      // always 2
     void* base;         // the caller's memory, aligned as asked
     uint8_t reserved[16];
-};
+} FISHEYE_MemTab;
 
 // 1 ceiling, 2 wall, 3 floor.
 typedef int32_t FISHEYE_MountMode;
@@ -86,35 +88,35 @@ enum {
 // The library's internal layout number; 0 none.
 typedef int32_t FisheyeShowMode;
 
-struct FISHEYE_RegionPreset {
+typedef struct FISHEYE_RegionPreset {
     int32_t x, y;            // normalised centre, 0..8191
     int32_t hField, vField;  // option angle
     int32_t enable;
     int32_t reserved[3];
-};
+} FISHEYE_RegionPreset;
 
-struct FISHEYE_WinInfo {
+typedef struct FISHEYE_WinInfo {
     int32_t mountMode;
     int32_t kind;  // 2 original circle, 3 panorama, 20 dewarped region
     int32_t width, height;
     int16_t x, y;
     int32_t reserved[3];
-};
+} FISHEYE_WinInfo;
 
-struct FISHEYE_OutputFormat {
+typedef struct FISHEYE_OutputFormat {
     FISHEYE_Size size;       // the output size asked for, 0..8192 each
     FISHEYE_Size floatSize;  // the floating window of the second picture
     int32_t totalWidth, totalHeight;
     FISHEYE_WinInfo* windows;  // up to 9
     int32_t windowCount;
-};
+} FISHEYE_OutputFormat;
 
 // One PTZ channel's linkage record: 24 values the library only carries.
-struct FISHEYE_PtzLinkParam {
+typedef struct FISHEYE_PtzLinkParam {
     int32_t value[24];
-};
+} FISHEYE_PtzLinkParam;
 
-struct FISHEYE_OptParam {
+typedef struct FISHEYE_OptParam {
     int32_t picRatioW, picRatioH;  // 1..4096
     int32_t circleX, circleY, radius;
     int32_t rotateAngle;  // option angle
@@ -130,17 +132,17 @@ struct FISHEYE_OptParam {
     int32_t reserved1, reserved2, reserved3;
     int32_t suggestWidth, suggestHeight;
     int32_t ptzChannelIndex;
-};
+} FISHEYE_OptParam;
 
 // A PTZ channel linked to the fisheye; the library only counts them.
-struct MHFPTZ_INITPARAM {
+typedef struct MHFPTZ_INITPARAM {
     uint32_t value0;
     uint32_t value1;
     int32_t* array;
     uint32_t count;
-};
+} MHFPTZ_INITPARAM;
 
-struct FISHEYE_CreatParam {
+typedef struct FISHEYE_CreatParam {
     int32_t platform;  // 1..5
     FISHEYE_YuvFormat yuvFormat;
     int32_t srcWidth, srcHeight;        // 1..9999
@@ -153,7 +155,7 @@ struct FISHEYE_CreatParam {
     int32_t threadNum;
     FISHEYE_MemTab memTab[5];
     FISHEYE_OptParam initOptParam;
-};
+} FISHEYE_CreatParam;
 
 // Electronic PTZ commands on the windows of the current layout.
 typedef int32_t FISHEYE_EPtzCmd;
@@ -181,12 +183,12 @@ enum {
     FISHEYE_EPTZ_BOX_TO_SOURCE = 39
 };
 
-struct FISHEYE_EPtzBox {
+typedef struct FISHEYE_EPtzBox {
     int32_t callerValues[3];
     FISHEYE_Point2D topLeft, bottomRight;
-};
+} FISHEYE_EPtzBox;
 
-struct FISHEYE_EPtzParam {
+typedef struct FISHEYE_EPtzParam {
     FISHEYE_EPtzCmd cmd;
     int32_t winId;  // window of the layout
     int32_t param1, param2, param3, param4, param5, param6;
@@ -194,10 +196,10 @@ struct FISHEYE_EPtzParam {
     FISHEYE_EPtzBox* box;  // commands 38 and 39
     int32_t reserved2[2];
     FISHEYE_Point2D* chain;  // output: the outline of command 33, else null
-};
+} FISHEYE_EPtzParam;
 
 // A circle, a layout and one region window, described without a handle.
-struct FishRectify_Info_tag {
+typedef struct FishRectify_Info_tag {
     int32_t radius;              // normalised to the source height
     int32_t circleX, circleY;    // normalised to the source width and height
     int32_t srcWidth, srcHeight;
@@ -207,7 +209,7 @@ struct FishRectify_Info_tag {
     FISHEYE_CalibrateMode calibrateMode;
     int32_t viewX, viewY;      // where the window looks, normalised in the overview
     int32_t hField, vField;    // option angle
-};
+} FishRectify_Info_tag;
 
 // A coordinate map: per output pixel the source position in 1/8 pixel.
 struct CoordinateMap {
@@ -269,4 +271,6 @@ STROVIN_API int Fisheye_TrancForm_TrackFrame_test(void* handle, void* boxIn, voi
 STROVIN_API int Fisheye_TrancForm_TrackFrame_test2(void* handle, int windowIndex, FISHEYE_Point2D point,
                                                    FISHEYE_Point2D* out);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -1,11 +1,16 @@
 #pragma once
 // The play engine's exported interface: ports, opening and feeding streams,
 // play control and per-port callbacks, with the records the callbacks get.
-#include <cstdint>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef struct FRAME_INFO {
     int32_t nWidth;
@@ -224,7 +229,9 @@ typedef struct ThirdDecryptHook {
 STROVIN_API int PLAY_Register3rdDecryptHook(ThirdDecryptHook* hook);
 STROVIN_API int PLAY_InitThirdPartyLibrary(int port, const char* kmcRuvIP, int kmcRuvPort, const char* macAddr);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 static_assert(sizeof(FRAME_INFO) == 20, "FRAME_INFO layout");
 static_assert(sizeof(FRAME_DECODE_INFO) == 344, "FRAME_DECODE_INFO layout");

@@ -2,11 +2,16 @@
 // Exported display regions and picture adjustment of a port. Regions 0 to 15
 // show the port's picture (0 is the window given to PLAY_Play), region 16 the
 // second fisheye picture.
-#include <cstdint>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef struct _tagRECT {
     int32_t left, top, right, bottom;
@@ -36,7 +41,9 @@ STROVIN_API int PLAY_SetDisplayScale(int port, float scale, int region);
 STROVIN_API int PLAY_SetDisplayBuf(int port, void* buffer, int size);
 STROVIN_API int PLAY_GetDisplayBuf(int port, void* buffer, int size);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 // Exported under its C++ name, as callers link it.
 STROVIN_API int PLAY_OutsideRender(int port, int x, int y, int width, int height, unsigned int region);

@@ -6,7 +6,9 @@
 #include "StrovinExport.h"
 #include "fisheye.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // The play API's names of the dewarping library's records.
 typedef FISHEYE_OptParam FISHEYE_OPTPARAM;
@@ -46,4 +48,6 @@ STROVIN_API int PLAY_StopEdgeEnhance(int port);
 STROVIN_API int PLAY_StartVideoStable(int port);
 STROVIN_API int PLAY_StopVideoStable(int port);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

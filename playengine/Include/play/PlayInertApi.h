@@ -5,7 +5,9 @@
 // changes nothing. There is no last-error code: PLAY_GetLastError is 0.
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API int PLAY_InitDDraw(void* window);
 STROVIN_API int PLAY_RealeseDDraw();
@@ -47,7 +49,9 @@ STROVIN_API int PLAY_InitDisk();
 STROVIN_API int PLAY_QueryFileList(int disk, int begin, int end, void* list, void* count, int type);
 STROVIN_API int PLAY_FormatDisk(int disk, int type);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 // Exported under their C++ names, as callers link them.
 STROVIN_API int PLAY_OpenYuvRender(int port, void* window, void (*callback)(int, void*));

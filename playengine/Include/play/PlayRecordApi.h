@@ -3,7 +3,9 @@
 // files, the pre-record ring, and the process-wide microphone capture.
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef void (*fAudioRecordCBFun)(unsigned char* data, unsigned int length, void* user);
 
@@ -28,4 +30,6 @@ STROVIN_API int PLAY_CloseAudioRecord();
 STROVIN_API int PLAY_SetAudioRecScaling(float ratio);
 STROVIN_API int PLAY_GetAudioRecScaling(float* ratio);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

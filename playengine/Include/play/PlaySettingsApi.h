@@ -4,7 +4,9 @@
 // and the keys of protected streams.
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API int PLAY_SetInt32(int port, int key, int value);
 STROVIN_API int PLAY_GetInt32(int port, int key, int* value);
@@ -23,4 +25,6 @@ STROVIN_API int PLAY_SplitProcUpdate(int port, void* areas);
 STROVIN_API int PLAY_SetSecurityKey(int port, const char* key, int length);
 STROVIN_API int PLAY_SetDecodeKey(int port, const unsigned char* key, int length);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -2,12 +2,14 @@
 // Exported snapshots: the last shown picture of a port as a picture file or
 // buffer, a caller's YUV picture as a BMP or JPEG file, and the picture of a
 // given second of a recording.
-#include <ctime>
+#include <time.h>
 
 #include "StrovinExport.h"
 #include "play/PlayApi.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Picture formats: 0 BMP 32 bits, 1..5 JPEG of quality 100, 70, 50, 30, 10,
 // 6 BMP 24 bits, 7 TIFF; others BMP 32 bits.
@@ -31,4 +33,6 @@ typedef void (*fTimePictureCBFun)(int port, char* data, int size, FRAME_INFO* in
 // time: calendar year in full, month from 1, local time.
 STROVIN_API int PLAY_GetTimePicture(const char* fileName, struct tm* time, fTimePictureCBFun callback, void* user);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

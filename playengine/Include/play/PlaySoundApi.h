@@ -4,7 +4,9 @@
 // enhancement.
 #include "StrovinExport.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API int PLAY_PlaySound(int port);
 STROVIN_API int PLAY_StopSound();
@@ -24,4 +26,6 @@ STROVIN_API int PLAY_GetAudioChannels(int port, int* count);
 STROVIN_API int PLAY_EnableAudioChannel(int port, int side, int enable);
 STROVIN_API int PLAY_SetSEnhanceMode(int port, int mode);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -3,6 +3,9 @@
  * controller's sub-controllers, attendance users, capsule-cabin locks and
  * occupants, and a cabin's LED board. TRUE or FALSE with the last error.
  * Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_ACCESSCONTROLSDK_H
 #define STROVIN_DEVICESDK_ACCESSCONTROLSDK_H
 

@@ -4,6 +4,9 @@
  * events and point-of-sale trade data. Attach functions answer a handle
  * (0 on failure, the last error set); records begin with their dwSize.
  * Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_ALARMEVENTSDK_H
 #define STROVIN_DEVICESDK_ALARMEVENTSDK_H
 

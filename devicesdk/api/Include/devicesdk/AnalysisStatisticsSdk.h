@@ -2,6 +2,9 @@
  * and people-counting figures; video-analysis commands and template images,
  * the intelligent tracker, video-quality diagnosis (live and stored) and the
  * diagnosis service's real-time projects. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_ANALYSISSTATISTICSSDK_H
 #define STROVIN_DEVICESDK_ANALYSISSTATISTICSSDK_H
 

@@ -2,6 +2,9 @@
  * points, the PTZ view range, and subscriptions to camera states, PTZ view
  * ranges and status streams and network-storage writes. Attach functions
  * answer a handle (0 on failure). Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_CAMERASTATESDK_H
 #define STROVIN_DEVICESDK_CAMERASTATESDK_H
 

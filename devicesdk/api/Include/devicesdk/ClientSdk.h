@@ -6,63 +6,17 @@
  * Callers include only this header and link libstrovin. The library's own
  * sources define STROVIN_CLIENT_SDK_INTERNAL after including its internal
  * structure definitions, so the compiler checks every declaration below
- * against the functions the library defines. */
+ * against the functions the library defines; the records outside those
+ * guards (SdkBase.h, CourseRecordsSdk.h, ConfigRecordsSdk.h) are the
+ * library's own definitions, and a layout test holds the guarded ones equal
+ * to the library's. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
-#include <stdint.h>
-
-#ifdef __cplusplus
-#define CLIENT_SDK_API extern "C" __attribute__((visibility("default")))
-#define CLIENT_SDK_ASSERT(condition, why) static_assert(condition, why)
-#else
-#define CLIENT_SDK_API extern __attribute__((visibility("default")))
-#define CLIENT_SDK_ASSERT(condition, why) _Static_assert(condition, why)
-#endif
-
-typedef int BOOL;
-typedef long LLONG;
-typedef long long LDWORD;
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
+#include "devicesdk/SdkBase.h"
+#include "devicesdk/LoginRecordsSdk.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef struct NET_TIME {
-    uint32_t dwYear;
-    uint32_t dwMonth;
-    uint32_t dwDay;
-    uint32_t dwHour;
-    uint32_t dwMinute;
-    uint32_t dwSecond;
-} NET_TIME;
-
-typedef struct NET_DEVICEINFO {
-    uint8_t sSerialNumber[48];
-    uint8_t byAlarmInPortNum;
-    uint8_t byAlarmOutPortNum;
-    uint8_t byDiskNum;
-    uint8_t byDVRType;
-    uint8_t byChanNum;
-} NET_DEVICEINFO;
-
-typedef struct NET_DEVICEINFO_Ex {
-    uint8_t sSerialNumber[48];
-    int nAlarmInPortNum;
-    int nAlarmOutPortNum;
-    int nDiskNum;
-    int nDVRType;
-    int nChanNum;
-    uint8_t byLimitLoginTimes;
-    uint8_t byLeftLogTimes;
-    uint8_t bReserved[2];
-    int nLockLeftTime;
-    char Reserved[24];
-} NET_DEVICEINFO_Ex;
 
 typedef struct NET_PARAM {
     int nWaittime;
@@ -80,23 +34,6 @@ typedef struct NET_PARAM {
     uint8_t bKeepLifeInterval;
     int nPicBufSize;
 } NET_PARAM;
-
-typedef struct tagNET_IN_LOGIN_POLICY_PARAM {
-    uint32_t dwSize;
-    int nDevPort;
-    const char* szDevIp;
-    const char* szUserName;
-    const char* szPassword;
-    int emSpecCap;
-    void* pCapParam;
-    int nLoginPolicy;
-    int nPolicyValue;
-} tagNET_IN_LOGIN_POLICY_PARAM;
-
-typedef struct tagNET_OUT_LOGIN_POLICY_PARAM {
-    uint32_t dwSize;
-    NET_DEVICEINFO_Ex stuDeviceInfo;
-} tagNET_OUT_LOGIN_POLICY_PARAM;
 
 typedef struct tagNET_IN_BUFFER_POLICY {
     uint32_t dwSize;
@@ -1186,9 +1123,9 @@ typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
 typedef struct NET_RECORD_STATUS NET_RECORD_STATUS;
 typedef struct NET_FURTHEST_RECORD_TIME NET_FURTHEST_RECORD_TIME;
 struct tagNET_IN_PLAYBACK_BYTIME_PROXY;
-typedef struct tagNET_OUT_PLAYBACK_BYTIME_PROXY tagNET_OUT_PLAYBACK_BYTIME_PROXY;
+struct tagNET_OUT_PLAYBACK_BYTIME_PROXY;
 struct tagNET_IN_PLAYBACK_BYFILE_PROXY;
-typedef struct tagNET_OUT_PLAYBACK_BYFILE_PROXY tagNET_OUT_PLAYBACK_BYFILE_PROXY;
+struct tagNET_OUT_PLAYBACK_BYFILE_PROXY;
 
 /* Playback and download callbacks, on the SDK's threads. */
 typedef void (*fDownLoadPosCallBack)(LLONG lPlayHandle, uint32_t dwTotalSize, uint32_t dwDownLoadSize, LLONG dwUser);
@@ -2843,5 +2780,8 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/MasterSlaveGroupSdk.h"
 #include "devicesdk/VideoInCapsSdk.h"
 #include "devicesdk/AlarmHostStateSdk.h"
+#include "devicesdk/SplitOperateSdk.h"
+#include "devicesdk/ConfigRecordsSdk.h"
+#include "devicesdk/AnalyseRuleSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

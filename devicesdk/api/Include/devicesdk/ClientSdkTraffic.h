@@ -3,6 +3,9 @@
  * lights, parking-space lights, the parking entrance controller, intelligent
  * picture subscriptions and network snapshots. Every record keeps the
  * library's own layout; the library's sources define them themselves. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_CLIENTSDKTRAFFIC_H
 #define STROVIN_DEVICESDK_CLIENTSDKTRAFFIC_H
 

@@ -3,6 +3,9 @@
  * its dwSize; the library copies the members both sizes cover. The outputs
  * carry their size only: the library does not write them. Included by
  * ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_COMMDEVICESDK_H
 #define STROVIN_DEVICESDK_COMMDEVICESDK_H
 

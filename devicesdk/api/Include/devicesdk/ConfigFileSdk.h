@@ -1,6 +1,9 @@
 /* Configuration files to and from a device, as files with progress or as
  * one JSON text in memory, and web requests passed through to a device.
  * Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_CONFIGFILESDK_H
 #define STROVIN_DEVICESDK_CONFIGFILESDK_H
 

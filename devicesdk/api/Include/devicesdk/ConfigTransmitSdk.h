@@ -5,6 +5,9 @@
  * position, the users of a matrix's cameras, the user key, a 360-degree
  * camera's media mode, the low-rate wireless power, parking-space light
  * plans and a bus's work plan. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_CONFIGTRANSMITSDK_H
 #define STROVIN_DEVICESDK_CONFIGTRANSMITSDK_H
 

@@ -3,53 +3,14 @@
  * composite channel and its modes, the course record manager, a channel's
  * record state, linked recording and a composed channel's temporary source
  * and split. TRUE or FALSE with the last error. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_COURSESDK_H
 #define STROVIN_DEVICESDK_COURSESDK_H
 
-typedef struct tagNET_IN_SET_COURSE_RECORD_MODE
-    tagNET_IN_SET_COURSE_RECORD_MODE;
-typedef struct tagNET_OUT_SET_COURSE_RECORD_MODE
-    tagNET_OUT_SET_COURSE_RECORD_MODE;
-typedef struct tagNET_IN_GET_COURSE_RECORD_MODE
-    tagNET_IN_GET_COURSE_RECORD_MODE;
-typedef struct tagNET_OUT_GET_COURSE_RECORD_MODE
-    tagNET_OUT_GET_COURSE_RECORD_MODE;
-typedef struct tagNET_IN_SET_COURSE_RECORD_STATE
-    tagNET_IN_SET_COURSE_RECORD_STATE;
-typedef struct tagNET_OUT_SET_COURSE_RECORD_STATE
-    tagNET_OUT_SET_COURSE_RECORD_STATE;
-typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN
-    tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN;
-typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN
-    tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN;
-typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILE
-    tagNET_IN_QUERY_COURSEMEDIA_FILE;
-typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILE
-    tagNET_OUT_QUERY_COURSEMEDIA_FILE;
-typedef struct tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE
-    tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE;
-typedef struct tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE
-    tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE;
-typedef struct tagNET_IN_GET_COURSE_LOGIC_CHANNEL
-    tagNET_IN_GET_COURSE_LOGIC_CHANNEL;
-typedef struct tagNET_OUT_GET_COURSE_LOGIC_CHANNEL
-    tagNET_OUT_GET_COURSE_LOGIC_CHANNEL;
-typedef struct tagNET_IN_SET_BLIND_REAL_CHANNEL
-    tagNET_IN_SET_BLIND_REAL_CHANNEL;
-typedef struct tagNET_OUT_SET_BLIND_REAL_CHANNEL
-    tagNET_OUT_SET_BLIND_REAL_CHANNEL;
-typedef struct tagNET_IN_GET_INPUT_CHANNEL_MEDIA
-    tagNET_IN_GET_INPUT_CHANNEL_MEDIA;
-typedef struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA
-    tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
-typedef struct tagNET_IN_GET_REAL_PREVIEW_CHANNEL
-    tagNET_IN_GET_REAL_PREVIEW_CHANNEL;
-typedef struct tagNET_OUT_GET_REAL_PREVIEW_CHANNEL
-    tagNET_OUT_GET_REAL_PREVIEW_CHANNEL;
-typedef struct tagNET_IN_GET_DEFAULT_REAL_CHANNEL
-    tagNET_IN_GET_DEFAULT_REAL_CHANNEL;
-typedef struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL
-    tagNET_OUT_GET_DEFAULT_REAL_CHANNEL;
+#include "devicesdk/CourseRecordsSdk.h"
+
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 typedef struct tagNET_IN_GET_RECORD_STATE {
     uint32_t dwSize;

@@ -2,6 +2,9 @@
  * outputs and layouts switched, screens laid out, tour combinations and
  * tours, playback of an encoder's recordings, and the report of
  * asynchronous operations. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_DECODERTVSDK_H
 #define STROVIN_DEVICESDK_DECODERTVSDK_H
 

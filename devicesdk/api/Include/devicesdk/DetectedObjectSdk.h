@@ -4,19 +4,14 @@
  * direction. They are packed to 4 bytes, so their 64-bit members may sit on
  * 4-byte boundaries. The vehicle of a traffic report follows, unpacked.
  * Included by ClientSdk.h where the synopsis records need them. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
 #define STROVIN_DEVICESDK_DETECTEDOBJECTSDK_H
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
 
-/* A rectangle in the analysed picture's coordinates. */
-typedef struct QX_RECT_REGION {
-    int64_t nLeft;
-    int64_t nTop;
-    int64_t nRight;
-    int64_t nBottom;
-} QX_RECT_REGION;
-typedef QX_RECT_REGION QX_RECT;
 
 #pragma pack(push, 4)
 

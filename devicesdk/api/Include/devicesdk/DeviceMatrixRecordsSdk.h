@@ -2,6 +2,9 @@
  * screen-control, tour, source and cascade exports (SplitWallSdk.h), as C
  * callers see them; the library compiles its own definitions of the same
  * layouts. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_DEVICEMATRIXRECORDSSDK_H
 #define STROVIN_DEVICESDK_DEVICEMATRIXRECORDSSDK_H
 

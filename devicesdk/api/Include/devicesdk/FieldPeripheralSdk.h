@@ -2,6 +2,9 @@
  * buses, video-talk phones and analog alarm inputs: their subscriptions
  * (a handle, 0 on failure) and commands (TRUE or FALSE with the last
  * error). Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
 #define STROVIN_DEVICESDK_FIELDPERIPHERALSDK_H
 

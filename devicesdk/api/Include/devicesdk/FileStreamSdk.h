@@ -2,6 +2,9 @@
  * stream, motion matching, and record backup and restore sessions.
  * Included by ClientSdk.h. Every handle below is the one its start or find
  * function wrote; an unknown or closed handle fails with 0x80000004. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_FILESTREAMSDK_H
 #define STROVIN_DEVICESDK_FILESTREAMSDK_H
 

@@ -2,6 +2,9 @@
  * media-file searches page by page and media-file downloads; traffic
  * lists (snapshot and light records are in ClientSdkTraffic.h); master-slave tracking. Included by
  * ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_INTELLIGENTSDK_H
 #define STROVIN_DEVICESDK_INTELLIGENTSDK_H
 

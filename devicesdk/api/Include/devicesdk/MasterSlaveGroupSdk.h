@@ -2,6 +2,9 @@
  * master camera reports, the callback that receives it, and the attach's
  * input and output (each beginning with its dwSize; the output is not
  * written). Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_MASTERSLAVEGROUPSDK_H
 #define STROVIN_DEVICESDK_MASTERSLAVEGROUPSDK_H
 

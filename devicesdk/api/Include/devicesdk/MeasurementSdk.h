@@ -2,6 +2,9 @@
  * rangefinder's distance, and a PTZ peripheral's laser and electronic image
  * stabilisation switched on and off. Records begin with their dwSize.
  * Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_MEASUREMENTSDK_H
 #define STROVIN_DEVICESDK_MEASUREMENTSDK_H
 

@@ -4,6 +4,9 @@
  * result, the information and capabilities of PYRN devices and the lift
  * status of HADT devices. Records begin with their dwSize; a caller copies
  * between versions by it. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_OBJECTANALYSISSDK_H
 #define STROVIN_DEVICESDK_OBJECTANALYSISSDK_H
 

@@ -4,6 +4,9 @@
  * and drone subscriptions. Records begin with their dwSize, by which a
  * caller copies between versions; a pushed record without one arrives
  * with its size. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_POINTSTATESDK_H
 #define STROVIN_DEVICESDK_POINTSTATESDK_H
 

@@ -1,6 +1,9 @@
 /* Thermal cameras' radiometry pictures: the subscription to what the camera
  * pushes, the request for one picture, and the local decoding of a picture
  * into 16-bit counts and degrees Celsius. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_RADIOMETRYSDK_H
 #define STROVIN_DEVICESDK_RADIOMETRYSDK_H
 

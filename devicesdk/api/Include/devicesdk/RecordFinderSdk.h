@@ -1,6 +1,9 @@
 /* Record-information subscriptions, asynchronous record-file queries,
  * multi-channel playback, audio-file play and two render settings of live
  * views and playbacks. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_RECORDFINDERSDK_H
 #define STROVIN_DEVICESDK_RECORDFINDERSDK_H
 

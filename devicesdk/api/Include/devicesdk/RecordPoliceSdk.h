@@ -2,6 +2,9 @@
  * police identity, marked record files), and three names kept only so that
  * old callers still link: they answer 0 with last error 0x80000017 whatever
  * they are given. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_RECORDPOLICESDK_H
 #define STROVIN_DEVICESDK_RECORDPOLICESDK_H
 

@@ -1,6 +1,9 @@
 /* Devices that connect to the caller: a listening server devices register
  * at, the answer to a registering device, and a logged-in device told to
  * register with a server. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_REGISTRATIONSDK_H
 #define STROVIN_DEVICESDK_REGISTRATIONSDK_H
 

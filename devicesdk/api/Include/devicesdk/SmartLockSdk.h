@@ -2,6 +2,9 @@
  * and reading its users' registration records 32 at a time. Each begins
  * with its dwSize; the library copies the members both sizes cover, and the
  * output back only when the device answered. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_SMARTLOCKSDK_H
 #define STROVIN_DEVICESDK_SMARTLOCKSDK_H
 

@@ -1,5 +1,8 @@
 /* Snapshots, GPS and climate reports, picture watermarks and live view of
  * several channels in one request. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_SNAPSHOTGPSSDK_H
 #define STROVIN_DEVICESDK_SNAPSHOTGPSSDK_H
 

@@ -4,6 +4,9 @@
  * that is an input or output of a function begins with its own size
  * (dwSize); arrays behind pointers are stepped by their first element's size
  * where the function says so. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_SPLITWALLRECORDSSDK_H
 #define STROVIN_DEVICESDK_SPLITWALLRECORDSSDK_H
 

@@ -2,6 +2,9 @@
  * matrix exports of decoders and video-wall controllers. Included by
  * ClientSdk.h; a login made through the AV network library is not known to
  * these functions and fails with 0x80000004 like any unknown login. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_SPLITWALLSDK_H
 #define STROVIN_DEVICESDK_SPLITWALLSDK_H
 

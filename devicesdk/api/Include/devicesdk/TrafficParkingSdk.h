@@ -2,6 +2,9 @@
  * traffic cameras, and the records, searches and park information of
  * parking controllers. Attach functions answer a handle (0 on failure);
  * the others TRUE or FALSE with the last error. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 #define STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 

@@ -3,6 +3,9 @@
  * web pages, one registered connection closed, the SDK log, and the
  * wide-view, special-control, arming, master-slave, driving-test text and
  * notification operations. Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_TYPEDCONTROLSDK_H
 #define STROVIN_DEVICESDK_TYPEDCONTROLSDK_H
 

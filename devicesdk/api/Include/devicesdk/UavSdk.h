@@ -2,6 +2,9 @@
  * parameters read and written, and its mission waypoints counted, read and
  * written (as MAVLink messages inside the device's requests). Included by
  * ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_UAVSDK_H
 #define STROVIN_DEVICESDK_UAVSDK_H
 

@@ -2,6 +2,9 @@
  * with its dwSize; the library copies the members both sizes cover, and the
  * capabilities only when the output's size covers the inner record's own
  * dwSize (0 there counts as the whole record). Included by ClientSdk.h. */
+/* Compiled alone, the header takes the whole interface in its order. */
+#include "devicesdk/ClientSdk.h"
+
 #ifndef STROVIN_DEVICESDK_VIDEOINCAPSSDK_H
 #define STROVIN_DEVICESDK_VIDEOINCAPSSDK_H
 

@@ -1,22 +1,26 @@
 #!/usr/bin/python3
 # Reads the layout of every exported structure with pahole from the debug
-# information of two objects (the header compiled as C, the library's own
-# definitions compiled as C++) and compares them member by member: name,
-# offset and size, and the whole size. Also checks that every structure the
-# header defines is in the list the objects are made from.
+# information of the header compiled as C and of the library's own
+# definitions compiled as C++ (one object per list of structures, as not all
+# of the library's headers go into one translation unit) and compares them
+# member by member: name, offset and size, and the whole size. Also checks
+# that every structure the header defines is in one of the lists.
+# Usage: check_layouts.py HEADER C_OBJECT LIST=CPP_OBJECT...
 import pathlib
 import re
 import subprocess
 import sys
 
-header, listing, c_object, cpp_object = sys.argv[1:5]
-listed = re.findall(r"^LAYOUT\((\w+)\)", pathlib.Path(listing).read_text(), re.M)
+header, c_object = sys.argv[1:3]
+parts = [argument.split("=", 1) for argument in sys.argv[3:]]
+lists = [(re.findall(r"^LAYOUT\((\w+)\)", pathlib.Path(listing).read_text(), re.M), obj) for listing, obj in parts]
+listed = [name for names, _ in lists for name in names]
 # The header and the family headers beside it that it includes.
 defined = [name for path in sorted(pathlib.Path(header).parent.glob("*.h"))
            for name in re.findall(r"typedef struct (\w+) \{", path.read_text())]
 missing = sorted(set(defined) - set(listed))
 if missing:
-    sys.exit("structures of the header not in layout_types.inc: " + ", ".join(missing))
+    sys.exit("structures of the header in no layout list: " + ", ".join(missing))
 
 MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
 # A C++ base class; a C caller sees its members in place (it must be listed too).
@@ -26,8 +30,8 @@ SIZE = re.compile(r"/\* size: (\d+),")
 ALIAS = re.compile(r"^typedef struct (\w+) (\w+);")
 
 
-def layouts(obj):
-    out = subprocess.run(["pahole", "-C", ",".join(listed), obj], check=True, capture_output=True, text=True).stdout
+def layouts(obj, names):
+    out = subprocess.run(["pahole", "-C", ",".join(names), obj], check=True, capture_output=True, text=True).stdout
     found, name, aliases = {}, None, {}
     for line in out.splitlines():
         alias = ALIAS.match(line)
@@ -68,7 +72,9 @@ def flattened(found, name):
     return members
 
 
-exported, internal = layouts(c_object), layouts(cpp_object)
+exported, internal = layouts(c_object, listed), {}
+for names, obj in lists:
+    internal.update({name: found for name, found in layouts(obj, names).items() if name in names})
 failed = False
 for name in listed:
     if name not in exported or name not in internal:

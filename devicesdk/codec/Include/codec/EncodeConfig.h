@@ -21,66 +21,9 @@ enum tagEM_CFG_PREVIEW_MODE { EM_PREVIEW_MODE_UNKNOWN, EM_PREVIEW_MODE_SNAPSHOT,
 // Resolution names 0 to 32; 33 stands for a name not known.
 enum tagCFG_CAPTURE_SIZE { CAPTURE_SIZE_D1 = 0, CAPTURE_SIZE_BCIF = 2, CAPTURE_SIZE_1_3M = 19, CAPTURE_SIZE_NR = 33 };
 
-// The enumerated members are plain ints (same width): a caller may hand in
-// any number, and an enum type cannot hold every one.
-struct tagCFG_VIDEOENC_OPT {
-    unsigned char abVideoEnable;
-    unsigned char abAudioEnable;
-    unsigned char abSnapEnable;
-    unsigned char abReserved;
-    unsigned char abAudioFormat;
-    int bVideoEnable;
-    unsigned char abCompression;
-    unsigned char abWidth;
-    unsigned char abHeight;
-    unsigned char abBitRateControl;
-    unsigned char abBitRate;
-    unsigned char abFrameRate;
-    unsigned char abIFrameInterval;
-    unsigned char abImageQuality;
-    unsigned char abFrameType;
-    unsigned char abProfile;
-    int emCompression;
-    int nWidth;
-    int nHeight;
-    int emBitRateControl;
-    int nBitRate;
-    float fFrameRate;
-    int nIFrameInterval;
-    int nImageQuality;
-    int nFrameType;
-    int emProfile;
-    int bAudioEnable;
-    int bSnapEnable;
-    int bReserved;
-    unsigned char abAudioCompression;
-    unsigned char abAudioDepth;
-    unsigned char abAudioFrequency;
-    unsigned char abAudioMode;
-    unsigned char abAudioFrameType;
-    unsigned char abAudioPacketPeriod;
-    int emAudioCompression;
-    int nAudioDepth;
-    int nAudioFrequency;
-    int nAudioMode;
-    int nAudioFrameType;
-    int nAudioPacketPeriod;
-};
-static_assert(sizeof(tagCFG_VIDEOENC_OPT) == 108, "exported layout");
-
-struct tagCFG_ENCODE_INFO {
-    int nChannelID;
-    unsigned char byReserved1[64];
-    tagCFG_VIDEOENC_OPT stuMainStream[4];
-    int nMainStreamNum;
-    tagCFG_VIDEOENC_OPT stuExtraStream[4];
-    int nExtraStreamNum;
-    tagCFG_VIDEOENC_OPT stuSnapFormat[4];
-    int nSnapFormatNum;
-    unsigned char byReserved2[924];
-    int nFillMark;
-};
-static_assert(sizeof(tagCFG_ENCODE_INFO) == 2304, "exported layout");
+// The records are the exported interface's own; their enumerated members
+// are plain ints (same width), as a caller may hand in any number.
+#include "devicesdk/ConfigRecordsSdk.h"
 
 // One channel's three format lists, and one format; both answer true.
 CFGCODEC_API bool ParseEncode(const DuzADE::Json::Value& table, tagCFG_ENCODE_INFO& info);

@@ -10,18 +10,8 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 
-struct tagCFG_RECORD_INFO {
-    int nChannelID;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    int nPreRecTime;
-    int bRedundancyEn;
-    int nStreamType; // negative: not given
-    int nProtocolVer;
-    int bHolidayValid;
-    int bHolidayEnable;
-    tagCFG_TIME_SECTION stuHolTimeSection[6];
-};
-static_assert(sizeof(tagCFG_RECORD_INFO) == 1372, "exported layout");
+// The recording plan is the exported interface's own record.
+#include "devicesdk/ConfigRecordsSdk.h"
 
 struct tagCFG_VIDEOINDEV_INFO {
     char szName[128];

@@ -5,14 +5,8 @@
 #include <cstdint>
 #include <list>
 
-struct NET_TIME {
-    uint32_t dwYear;
-    uint32_t dwMonth;
-    uint32_t dwDay;
-    uint32_t dwHour;
-    uint32_t dwMinute;
-    uint32_t dwSecond;
-};
+// NET_TIME is the exported interface's own.
+#include "devicesdk/SdkBase.h"
 
 // The devices' packed date and time (year counted from 2000).
 struct _QXDEVTIME {

@@ -6,6 +6,9 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
+// QX_RECT_REGION (QX_RECT) and tagCFG_TIME_SECTION are the exported
+// interface's own.
+#include "devicesdk/SdkBase.h"
 
 struct tagCFG_POLYLINE {
     int nX;
@@ -44,26 +47,9 @@ struct AV_CFG_Rect {
     int nRight;
     int nBottom;
 };
-struct QX_RECT_REGION {
-    int64_t nLeft;
-    int64_t nTop;
-    int64_t nRight;
-    int64_t nBottom;
-};
-// The request layer's rectangle has the region's layout.
-using QX_RECT = QX_RECT_REGION;
 struct QX_POINT {
     int16_t nx;
     int16_t ny;
-};
-struct tagCFG_TIME_SECTION {
-    int dwRecordMask;
-    int nBeginHour;
-    int nBeginMin;
-    int nBeginSec;
-    int nEndHour;
-    int nEndMin;
-    int nEndSec;
 };
 
 // [[x, y], ...]: element i fills point i when it holds two values (a skipped

@@ -9,48 +9,8 @@
 
 const int kCourseChannelsMax = 64;
 
-struct tagNET_IN_SET_COURSE_RECORD_MODE {
-    uint32_t dwSize;
-    int emRecordMode; // 1 "Course", 2 "Normal"
-    int nClassRoomID;
-};
-struct tagNET_OUT_SET_COURSE_RECORD_MODE {
-    uint32_t dwSize;
-};
-struct tagNET_IN_GET_COURSE_RECORD_MODE {
-    uint32_t dwSize;
-    int nClassRoomID;
-};
-struct tagNET_OUT_GET_COURSE_RECORD_MODE {
-    uint32_t dwSize;
-    int emRecordMode;
-};
-
-// The two numbers travel as a pair; what follows them stays with the caller.
-struct tagNET_COURSE_LOGIC_CHANNEL {
-    int anLogicChannel[2];
-    char byReserved[32];
-};
-struct tagNET_IN_GET_REAL_PREVIEW_CHANNEL {
-    uint32_t dwSize;
-    int nChannelNum;
-    tagNET_COURSE_LOGIC_CHANNEL stuLogicChannels[kCourseChannelsMax];
-};
-struct tagNET_OUT_GET_REAL_PREVIEW_CHANNEL {
-    uint32_t dwSize;
-    int nChannelNum;
-    int anRealChannel[kCourseChannelsMax];
-};
-struct tagNET_IN_GET_DEFAULT_REAL_CHANNEL {
-    uint32_t dwSize;
-    int nChannelNum;
-    tagNET_COURSE_LOGIC_CHANNEL stuLogicChannels[kCourseChannelsMax];
-};
-struct tagNET_OUT_GET_DEFAULT_REAL_CHANNEL {
-    uint32_t dwSize;
-    int nChannelNum;
-    int anRealChannel[kCourseChannelsMax];
-};
+// The records are the exported interface's own.
+#include "devicesdk/CourseRecordsSdk.h"
 
 struct tagNET_IN_SET_TORVANE360_MEDIAMODE {
     uint32_t dwSize;

@@ -12,7 +12,9 @@
 
 #include <stdint.h>
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef int32_t stream_type;  // 2 talk-back, anything else receiving
 typedef int32_t conn_type;    // 0 TCP, 1 UDP, 3 TCP with RTP forced, 4 "QX/RTP/TCP"
@@ -62,4 +64,6 @@ STROVIN_API int stream_getMediaTotal(rtsp_client_handle* handle);
 STROVIN_API int stream_getMediaInfoByIndex(rtsp_client_handle* handle, int index, int info[2]);
 STROVIN_API const char* stream_getSdpInfo(rtsp_client_handle* handle);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

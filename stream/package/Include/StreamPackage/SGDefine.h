@@ -2,10 +2,15 @@
 // Records of the container writer's plain C interface. They cross a binary
 // interface with 4-byte packing, so field order and sizes are fixed.
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 #pragma pack(push, 4)
 
@@ -119,7 +124,9 @@ typedef struct SGRtpPackageParam {
 
 #pragma pack(pop)
 
-} // extern "C"
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 
 static_assert(sizeof(SGOutputData) == 32, "SGOutputData layout");
 static_assert(sizeof(SGCreateParam) == 36, "SGCreateParam layout");
@@ -132,6 +139,8 @@ static_assert(offsetof(SGHeaderInfo, nReserveSize) == 260, "SGHeaderInfo reserve
 static_assert(offsetof(SGHeaderInfo, llTimeStampBase) == 264, "SGHeaderInfo time stamp base");
 static_assert(sizeof(SGRtpPackageParam) == 64, "SGRtpPackageParam layout");
 
+// C++ helpers beside the C interface.
+#ifdef __cplusplus
 namespace Velkor {
 namespace StreamPackage {
 
@@ -144,3 +153,4 @@ enum { SG_SEEK_SET = 0, SG_SEEK_APPEND = 1, SG_SEEK_END = 2 };
 
 } // namespace StreamPackage
 } // namespace Velkor
+#endif

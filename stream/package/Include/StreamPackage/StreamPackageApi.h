@@ -5,7 +5,9 @@
 #include "StrovinExport.h"
 #include "StreamPackage/SGDefine.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API void* SG_CreateHandle(unsigned int type, SGCreateParam* param);
 STROVIN_API int SG_DestroyHandle(void* handle);
@@ -16,4 +18,6 @@ STROVIN_API int SG_GetBackup(void* handle, SGOutputData* out);
 STROVIN_API int SG_SetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int size);
 STROVIN_API int SG_GetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int* size);
 
-} // extern "C"
+#ifdef __cplusplus
+}  // extern "C"
+#endif

@@ -3,9 +3,14 @@
 // record, index entries and file summaries. They cross a binary interface, so
 // field order and widths are fixed (checked below).
 
-#include <cstdint>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef struct SP_TIME {
     int32_t year;
@@ -136,7 +141,9 @@ typedef struct SP_FILE_INFO {
     uint8_t reserved[96];
 } SP_FILE_INFO;
 
-} // extern "C"
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 
 static_assert(sizeof(SP_TIME) == 28, "SP_TIME layout");
 static_assert(sizeof(SP_FRAME_INFO) == 296, "SP_FRAME_INFO layout");
@@ -144,6 +151,8 @@ static_assert(sizeof(SP_FRAME_INFO_EX) == 256, "SP_FRAME_INFO_EX layout");
 static_assert(sizeof(SP_INDEX_INFO) == 80, "SP_INDEX_INFO layout");
 static_assert(sizeof(SP_FILE_INFO) == 128, "SP_FILE_INFO layout");
 
+// C++ helpers beside the C interface.
+#ifdef __cplusplus
 namespace Velkor {
 namespace StreamParser {
 
@@ -175,3 +184,4 @@ enum {
 
 } // namespace StreamParser
 } // namespace Velkor
+#endif

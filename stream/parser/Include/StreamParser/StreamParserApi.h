@@ -7,8 +7,13 @@
 #include "StreamParser/FrameInfo.h"
 
 #include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef struct SP_RTP_PARAM {
     int32_t unused;
@@ -77,7 +82,9 @@ STROVIN_API int SP_Destroy(intptr_t handle);
 STROVIN_API int SP_GetLastError(intptr_t handle);
 STROVIN_API int SP_ErrorToString(int code, char** text);
 
-} // extern "C"
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 
 static_assert(sizeof(SP_RTP_PARAM) == 48, "SP_RTP_PARAM layout");
 static_assert(sizeof(SP_LOAD_PARAM) == 72, "SP_LOAD_PARAM layout");

@@ -1,0 +1,74 @@
+# What `cmake --install` puts under the prefix: libstrovin with its SONAME,
+# the public headers of its C interfaces, strovin.pc and a CMake package; the
+# program quentor with the files it reads beside itself, a desktop entry and
+# an icon.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set_target_properties(strovin PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+set(STROVIN_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/strovin)
+target_include_directories(strovin INTERFACE $<INSTALL_INTERFACE:${STROVIN_INSTALL_INCLUDEDIR}>)
+install(TARGETS strovin EXPORT strovinTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development)
+
+# The C interfaces a caller includes, each under the folder name its own
+# includes use.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/devicesdk/api/Include/devicesdk DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
+install(FILES ${PROJECT_SOURCE_DIR}/base/Include/StrovinExport.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/fisheye/Include/fisheye.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR})
+set(strovin_play ${PROJECT_SOURCE_DIR}/playengine/Include/play)
+install(FILES ${strovin_play}/PlayApi.h ${strovin_play}/PlayDisplayApi.h ${strovin_play}/PlayFisheyeApi.h
+  ${strovin_play}/PlayInertApi.h ${strovin_play}/PlayRecordApi.h ${strovin_play}/PlaySettingsApi.h
+  ${strovin_play}/PlaySnapshotApi.h ${strovin_play}/PlaySoundApi.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
+set(strovin_parser ${PROJECT_SOURCE_DIR}/stream/parser/Include/StreamParser)
+install(FILES ${strovin_parser}/StreamParserApi.h ${strovin_parser}/FrameInfo.h
+  DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamParser)
+set(strovin_package ${PROJECT_SOURCE_DIR}/stream/package/Include/StreamPackage)
+install(FILES ${strovin_package}/StreamPackageApi.h ${strovin_package}/SGDefine.h
+  DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamPackage)
+install(FILES ${PROJECT_SOURCE_DIR}/rtsp/client/Include/StreamApp/RtspClientApi.h
+  DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamApp)
+
+# Paths relative to the .pc file, so the prefix given to `cmake --install` holds.
+file(RELATIVE_PATH strovin_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" strovin_pc_to_prefix "${strovin_pc_to_prefix}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install/strovin.pc.in ${CMAKE_CURRENT_BINARY_DIR}/strovin.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/strovin.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+set(strovin_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strovin)
+install(EXPORT strovinTargets NAMESPACE strovin:: DESTINATION ${strovin_cmake_dir})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/install/strovinConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/strovinConfig.cmake INSTALL_DESTINATION ${strovin_cmake_dir})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/strovinConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/strovinConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/strovinConfigVersion.cmake
+  DESTINATION ${strovin_cmake_dir})
+
+# quentor reads its skin, background and language folder from the folder it
+# runs from, which Qt takes from the resolved path of the program: it lives in
+# a folder of its own, and the program on the PATH is a link to it.
+if(TARGET quentor)
+  set(quentor_dir ${CMAKE_INSTALL_LIBDIR}/quentor)
+  install(TARGETS quentor RUNTIME DESTINATION ${quentor_dir})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/Client/skin DESTINATION ${quentor_dir})
+  install(FILES ${PROJECT_SOURCE_DIR}/Client/skin/bg.png DESTINATION ${quentor_dir})
+  file(RELATIVE_PATH quentor_from_bin /${CMAKE_INSTALL_BINDIR} /${quentor_dir}/quentor)
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    file(CREATE_LINK ${quentor_from_bin} \"\${bin}/quentor\" SYMBOLIC)
+    file(CREATE_LINK skin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${quentor_dir}/Skin\" SYMBOLIC)")
+  install(FILES ${PROJECT_SOURCE_DIR}/Client/quentor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/Client/icons/quentor.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+endif()
+
+# The installed SDK and program as an outside caller meets them.
+if(TARGET quentor AND TARGET strovin_devsdk_api_config_records_calls)
+  add_test(NAME strovin_installed_sdk_and_program
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_install.py ${CMAKE_BINARY_DIR}
+      ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/config_records_calls.c
+      ${PROJECT_SOURCE_DIR}/tests/support/check_headers_alone.py)
+  # It runs the program with its web engine, as the program tests do.
+  set_tests_properties(strovin_installed_sdk_and_program PROPERTIES TIMEOUT 600 PROCESSORS 3 COST 100)
+endif()

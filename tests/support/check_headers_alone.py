@@ -1,0 +1,30 @@
+#!/usr/bin/python3
+# Compiles every header given, each alone in a translation unit of its own,
+# as C11 and as C++17 with -Wall -Wextra -Werror -pedantic.
+# Usage: check_headers_alone.py INCLUDE_DIR HEADER...   (headers relative to it)
+import concurrent.futures
+import subprocess
+import sys
+import tempfile
+
+include, headers = sys.argv[1], sys.argv[2:]
+LANGUAGES = (("cc", "-x", "c", "-std=c11"), ("c++", "-x", "c++", "-std=c++17"))
+
+
+def compile_alone(header, language, folder):
+    unit = f"{folder}/{header.replace('/', '_')}.{language[2]}"
+    with open(unit, "w") as out:
+        # ISO C wants a declaration in every unit: a header of macros alone is none.
+        out.write(f'#include "{header}"\ntypedef int header_compiled_alone;\n')
+    run = subprocess.run([*language, "-Wall", "-Wextra", "-Werror", "-pedantic", "-fsyntax-only", "-I", include, unit],
+                         capture_output=True, text=True)
+    return header, language[3], run.returncode, run.stderr
+
+
+with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
+    results = list(pool.map(lambda job: compile_alone(*job, folder), [(h, l) for h in headers for l in LANGUAGES]))
+failed = [r for r in results if r[2] != 0]
+for header, standard, _, errors in failed:
+    print(f"{header} alone as {standard}:\n{errors}")
+print(f"{len(results) - len(failed)} of {len(results)} translation units compile")
+sys.exit(1 if failed or not headers else 0)

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+# Installs the build into a temporary prefix and uses it as someone outside
+# the tree would: the library's SONAME, the headers each alone, a C program
+# built with `cc x.c $(pkg-config --cflags --libs strovin)`, a CMake project
+# with find_package(strovin), and the installed program started from the
+# prefix under a private X server.
+# Usage: check_install.py BUILD_DIR C_PROGRAM_SOURCE HEADER_CHECK
+import os
+import pathlib
+import shlex
+import subprocess
+import sys
+import tempfile
+
+build, program_source, header_check = sys.argv[1:4]
+failures = []
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, shell=isinstance(command, str), capture_output=True, text=True, **kwargs)
+
+
+def check(ok, what, detail=""):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+        if detail:
+            print(detail)
+
+
+with tempfile.TemporaryDirectory() as temp:
+    prefix = pathlib.Path(temp) / "prefix"
+    installed = run(["cmake", "--install", build, "--prefix", str(prefix)])
+    check(installed.returncode == 0, "cmake --install", installed.stdout + installed.stderr)
+    libdir = next(prefix.glob("lib*/pkgconfig")).parent
+    library = sorted(libdir.glob("libstrovin.so.*.*"))
+    check(bool(library), "libstrovin.so.MAJOR.MINOR.PATCH installed")
+    if library:
+        dynamic = run(["readelf", "-d", str(library[0])]).stdout
+        check("Library soname: [libstrovin.so.1]" in dynamic, "SONAME libstrovin.so.1", dynamic)
+        check((libdir / "libstrovin.so").resolve() == library[0].resolve(), "libstrovin.so links to it")
+    for path in ("share/applications/quentor.desktop", "share/icons/hicolor/256x256/apps/quentor.png",
+                 "include/strovin/devicesdk/ClientSdk.h", "include/strovin/play/PlayApi.h", "bin/quentor"):
+        check((prefix / path).exists(), path)
+    quentor_dir = (prefix / "bin/quentor").resolve().parent
+    for path in ("skin/ToolBar.css", "Skin", "bg.png"):
+        check((quentor_dir / path).exists(), "beside quentor: " + path)
+    desktop = run(["desktop-file-validate", str(prefix / "share/applications/quentor.desktop")])
+    check(desktop.returncode == 0, "desktop entry valid", desktop.stdout + desktop.stderr)
+
+    include = prefix / "include/strovin"
+    headers = sorted(str(p.relative_to(include)) for p in include.rglob("*.h"))
+    alone = run(["/usr/bin/python3", header_check, str(include), *headers])
+    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
+          alone.stdout)
+
+    env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
+    flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
+    check(flags.returncode == 0 and "-lstrovin" in flags.stdout, "pkg-config strovin", flags.stderr)
+    program = pathlib.Path(temp) / "x"
+    built = run(f"cc -std=c11 -Wall -Wextra -Werror {shlex.quote(program_source)} -o {program} {flags.stdout.strip()}",
+                env=env)
+    check(built.returncode == 0, "cc x.c $(pkg-config --cflags --libs strovin)", built.stderr)
+    if built.returncode == 0:
+        ran = run([str(program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=120)
+        check(ran.returncode == 0, "the C program runs against the installed library", ran.stdout + ran.stderr)
+
+    project = pathlib.Path(temp) / "project"
+    project.mkdir()
+    (project / "CMakeLists.txt").write_text(
+        "cmake_minimum_required(VERSION 3.25)\nproject(caller C)\nfind_package(strovin 1 REQUIRED)\n"
+        f"add_executable(caller {program_source})\ntarget_link_libraries(caller PRIVATE strovin::strovin)\n")
+    configured = run(["cmake", "-S", str(project), "-B", str(project / "build"), "-G", "Ninja",
+                      f"-DCMAKE_PREFIX_PATH={prefix}"])
+    check(configured.returncode == 0, "find_package(strovin)", configured.stdout + configured.stderr)
+    if configured.returncode == 0:
+        made = run(["cmake", "--build", str(project / "build")])
+        check(made.returncode == 0, "a CMake project links strovin::strovin", made.stdout)
+        if made.returncode == 0:
+            ran = run([str(project / "build/caller")], timeout=120)
+            check(ran.returncode == 0, "it runs (the package's RPATH finds the library)", ran.stdout + ran.stderr)
+
+    # The installed program, started from the prefix with a home of its own,
+    # stays up and shows a window; nothing of the build tree is on its path.
+    home = pathlib.Path(temp) / "home"
+    (home / "run").mkdir(parents=True, mode=0o700)
+    windows = pathlib.Path(temp) / "windows"
+    started = subprocess.Popen(
+        ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c",
+         f"{shlex.quote(str(prefix / 'bin/quentor'))} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait"],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp,
+        env=dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
+                 XDG_CACHE_HOME=str(home / "cache"), XDG_STATE_HOME=str(home / "state"),
+                 XDG_RUNTIME_DIR=str(home / "run"), QTWEBENGINE_DISABLE_SANDBOX="1",  # the suite runs as root
+                 QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0"))
+    output, _ = started.communicate(timeout=180)
+    tree = windows.read_text() if windows.exists() else ""
+    named = [line.strip() for line in tree.splitlines() if '"' in line]
+    check(bool(named), "installed quentor starts from the prefix and maps windows", tree + output[-3000:])
+    print("\n".join(named[:5]))
+
+print(f"{len(failures)} failed" if failures else "the installed SDK and program work")
+sys.exit(1 if failures else 0)
