@@ -20,10 +20,13 @@ struct Registry {
     std::mutex lock;
     std::vector<CDevConfig*> configs;
 };
+// Never destroyed: the manager is a static too, made before the first
+// configuration module registers here, so it is destroyed after this
+// registry would be, and its modules still unregister then.
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry* instance = new Registry();
+    return *instance;
 }
 
 CDevConfig* configOf(afk_device_s* device)
