@@ -2,8 +2,9 @@
 // procedure 0), against files served by GStreamer's RTSP server over TCP
 // interleaving and over UDP: the stamps of H.264 with B pictures (sent in
 // decode order, so RTP time steps back) equal the file's presentation stamps
-// (ffprobe), and every H.265 slice, most of them sent in fragmentation units,
-// arrives byte for byte as the file holds it (ffmpeg's Annex B copy).
+// (ffprobe), and every H.265 slice of files made by GStreamer's x265enc and by
+// ffmpeg's libx265, in fragmentation units or whole, arrives byte for byte as
+// the file holds it (ffmpeg's Annex B copy).
 
 #include "RtspSessionTestSupport.h"
 
@@ -87,7 +88,7 @@ struct VideoFrames {
 };
 
 class ReceivedMedia : public ::testing::TestWithParam<int> {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(reactor.ok);
@@ -138,36 +139,59 @@ TEST_P(ReceivedMedia, H264WithBPicturesKeepsThePresentationStamps)
     EXPECT_EQ(frames.stamps, expected);
 }
 
-TEST_P(ReceivedMedia, H265SlicesArriveAsTheFileHoldsThem)
+// Every H.265 slice of a served file arrives byte for byte as the file holds
+// it (ffmpeg's Annex B copy). Returns how many travelled in fragmentation
+// units.
+size_t expectSlicesAsServed(ReceivedMedia& test, const std::string& file, const std::string& name)
 {
-    const std::string file = encodedFile("hevc.mp4", "snow", "x265enc qp=46 key-int-max=25 ! h265parse");
-    ASSERT_FALSE(file.empty());
     const std::string annexB = MediaTools::MakeOnce(
-        MediaTools::FixtureDir("rtsp") + "/hevc.h265",
+        MediaTools::FixtureDir("rtsp") + "/" + name + ".h265",
         MediaTools::Ffmpeg("-i " + MediaTools::Quote(file) + " -c copy -bsf:v hevc_mp4toannexb -f hevc {out}"));
-    ASSERT_FALSE(annexB.empty());
+    EXPECT_FALSE(annexB.empty());
     const Bytes stream = MediaTools::ReadFile(annexB);
     std::vector<Bytes> expected;
     for (Bytes& unit : nalUnits(stream.data(), stream.size()))
         if (isHevcSlice(unit))
             expected.push_back(std::move(unit));
-    ASSERT_EQ(expected.size(), size_t(kPictures));
+    EXPECT_EQ(expected.size(), size_t(kPictures));
     size_t fragmented = 0;
     for (const Bytes& unit : expected)
         fragmented += unit.size() > 1400;
-    ASSERT_EQ(fragmented, expected.size()) << "every slice travels in fragmentation units";
 
-    play(servedFile(file, "h265"));
-    std::lock_guard<std::mutex> guard(frames.lock);
+    test.play(servedFile(file, "h265"));
+    std::lock_guard<std::mutex> guard(test.frames.lock);
     std::vector<Bytes> received;
-    for (const Bytes& payload : frames.payloads)
+    for (const Bytes& payload : test.frames.payloads)
         for (Bytes& unit : nalUnits(payload.data(), payload.size()))
             if (isHevcSlice(unit))
                 received.push_back(std::move(unit));
-    ASSERT_EQ(received.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(received[i] == expected[i]) << "slice " << i << ": " << received[i].size() << " bytes, the file's "
-                                                << expected[i].size();
+    EXPECT_EQ(received.size(), expected.size());
+    for (size_t i = 0; i < expected.size() && i < received.size(); ++i)
+        EXPECT_TRUE(received[i] == expected[i]) << name << " slice " << i << ": " << received[i].size()
+                                                << " bytes, the file's " << expected[i].size();
+    return fragmented;
+}
+
+TEST_P(ReceivedMedia, H265SlicesArriveAsTheFileHoldsThem)
+{
+    const std::string file = encodedFile("hevc.mp4", "snow", "x265enc qp=46 key-int-max=25 ! h265parse");
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(expectSlicesAsServed(*this, file, "hevc"), size_t(kPictures))
+        << "every slice travels in fragmentation units";
+}
+
+// ffmpeg's libx265 with its defaults: B pictures, whose non-reference slices
+// (type 0) begin with a zero byte and go as single NAL unit packets.
+TEST_P(ReceivedMedia, H265SlicesOfAnFfmpegEncodedFileArriveAsTheFileHoldsThem)
+{
+    const std::string file = MediaTools::MakeOnce(
+        MediaTools::FixtureDir("rtsp") + "/libx265.mp4",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v " + std::to_string(kPictures) +
+                           " -c:v libx265 -x265-params log-level=error {out}"));
+    ASSERT_FALSE(file.empty());
+    const size_t fragmented = expectSlicesAsServed(*this, file, "libx265");
+    EXPECT_GT(fragmented, 0u) << "some slices travel in fragmentation units";
+    EXPECT_LT(fragmented, size_t(kPictures)) << "some slices travel whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(TcpAndUdp, ReceivedMedia, ::testing::Values(1, 0),

@@ -78,31 +78,40 @@ bool CSessionManager::limitReached()
 {
     // Sessions answer those beyond maxConns with 503 themselves; this only
     // bounds the load. Ended sessions not yet freed still count. Waiting
-    // connections make room for newcomers (admitWaiting).
+    // connections make room for newcomers (makeRoomFor).
     const int maxConns = CRuvSessionBase::sessionConfig()->maxConns;
     const long sessionCount = CRuvSessionBase::sessionCount();
     return maxConns >= 0 && sessionCount >= long(maxConns) + 11;
 }
 
-bool CSessionManager::admitWaiting(const std::string& peer)
+void CSessionManager::makeRoomFor(const std::string& peer)
 {
     size_t fromPeer = 0;
     for (const auto& entry : connects) {
         fromPeer += !peer.empty() && entry.second->peer == peer;
     }
+    // Viewers behind one NAT share an address, so an address at its share
+    // gives up its own oldest idle connection rather than turn the newcomer
+    // away: a client that sends its request at once is always served.
     if (fromPeer >= kMaxWaitingPerPeer) {
-        RUVLOG(kLogPath, SRLOG_WARN, "too many connections waiting from %s\n", peer.c_str());
-        return false;
+        evictLocked(oldestWaiting(&peer));
+    } else if (connects.size() >= kMaxWaitingConnections) {
+        evictLocked(oldestWaiting(nullptr));
     }
-    if (connects.size() < kMaxWaitingConnections) {
-        return true;
-    }
+}
+
+std::map<int, Memory::TSharedPtr<CSessionManager::ConnectInfo>>::iterator
+CSessionManager::oldestWaiting(const std::string* peer)
+{
     // The oldest that sent nothing yet (no byte kept, none pending); when
     // every one did, the oldest of all.
     auto oldest = connects.end();
     auto oldestIdle = connects.end();
     for (auto entry = connects.begin(); entry != connects.end(); ++entry) {
         const ConnectInfo& info = *entry->second;
+        if (peer != nullptr && info.peer != *peer) {
+            continue;
+        }
         if (oldest == connects.end() || info.arrival < oldest->second->arrival) {
             oldest = entry;
         }
@@ -113,8 +122,7 @@ bool CSessionManager::admitWaiting(const std::string& peer)
             oldestIdle = entry;
         }
     }
-    evictLocked(oldestIdle != connects.end() ? oldestIdle : oldest);
-    return true;
+    return oldestIdle != connects.end() ? oldestIdle : oldest;
 }
 
 void CSessionManager::evictLocked(std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator entry)
@@ -239,9 +247,7 @@ int CSessionManager::waitForHead(SockPtr& sock, const StreamRuv::AddSessionOptio
         info->peer = ip;
     }
     Infra::CGuard guard(connectMutex);
-    if (!admitWaiting(info->peer)) {
-        return -1;
-    }
+    makeRoomFor(info->peer);
     connects[sock->GetHandle()] = info;
     if (RegisterSock(*sock, DudEzevorovu::NET_READ_MASK, int32_t(deadlineUs)) != 0) {
         connects.erase(sock->GetHandle());

@@ -44,10 +44,11 @@ public:
     static constexpr int kHeadCapacity = CRequestHead::kCapacity;
     // Connections still waiting for their head are bounded on their own,
     // since the connection limit counts sessions only: one peer address may
-    // hold this many (its next is refused), ...
+    // hold this many, beyond which its own oldest idle one makes room for
+    // its newcomer, ...
     static constexpr size_t kMaxWaitingPerPeer = 16;
-    // ... and all together this many, beyond which the oldest idle one
-    // makes room for the newcomer.
+    // ... and all together this many, beyond which the oldest idle one of
+    // any address does.
     static constexpr size_t kMaxWaitingConnections = 256;
 
     CSessionManager();
@@ -95,9 +96,13 @@ private:
     void untrack(CRtspOverHttpSession* session) override;
     bool limitReached();
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
-    // Under connectMutex: false when the peer holds its share of waiting
-    // connections; otherwise true, after making room when the table is full.
-    bool admitWaiting(const std::string& peer);
+    // Under connectMutex: drops a waiting connection when the peer holds its
+    // share or the table is full, so the newcomer fits.
+    void makeRoomFor(const std::string& peer);
+    // Under connectMutex: the oldest waiting connection that sent nothing,
+    // else the oldest; of that peer only, when one is given. connects.end()
+    // when there is none.
+    std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator oldestWaiting(const std::string* peer);
     // Under connectMutex: takes a waiting connection off the reactor and the table.
     void evictLocked(std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator entry);
     // Starts the session for a complete head; false when none could be made.
