@@ -3,7 +3,8 @@
 // playing in the first two cells. A camera server that dies (SIGKILL) turns
 // both cells into the failure notice with no bit rate, in a fresh run and
 // after the main window was maximised, restored, minimised and restored, and
-// they stay so while the page keeps replaying, until the server is back. A
+// they stay so while the page keeps replaying, until the server is back; the
+// same for the device behind the P2P tunnel when its program dies. A
 // client starved of processor time shows the cameras' clocks close to the
 // wall clock again soon after: each cell's clock overlay is matched against
 // the clocks a reference ffmpeg client of the same camera saw, second by
@@ -120,10 +121,12 @@ protected:
     }
     // The cameras' RTSP server (the process writing the demo's rtsp.out)
     // and the command that starts it again on its port.
-    std::pair<int, std::string> cameraServer() {
+    std::pair<int, std::string> cameraServer() { return standIn("rtsp.out"); }
+    // The stand-in writing the demo's `out` and the command that started it.
+    std::pair<int, std::string> standIn(const std::string& out) {
         const std::string pid = runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " +
-                                           state +
-                                           "/rtsp.out ] && { f=${f#/proc/}; echo ${f%%/*}; }; done | head -n1 | tr -d "
+                                           state + "/" + out +
+                                           " ] && { f=${f#/proc/}; echo ${f%%/*}; }; done | head -n1 | tr -d "
                                            "'\\n'");
         if (pid.empty())
             return {0, ""};
@@ -188,6 +191,65 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FreshAndAfterWindowSteps, DeadCamera, ::testing::Bool());
+
+// ---- A dead device ----
+
+// The device's window (cell 2) of `shot`: whether it shows the failure
+// notice with nothing in its band, or a picture with its name and bit rate.
+bool deviceFailed(const std::string& shot, const std::string& main, const std::string& folder) {
+    const std::string cell = cellPicture(shot, main, 2, folder + "/device-cell.png");
+    return colourCount(cell, kNoticeGrey) > 100 && textLines(cellBand(shot, main, 2, folder + "/device-band.png")) == 0;
+}
+bool devicePlays(const std::string& shot, const std::string& main, const std::string& folder) {
+    const std::string cell = cellPicture(shot, main, 2, folder + "/device-cell.png");
+    return colourCount(cell, kNoticeGrey) <= 100 && textLines(cellBand(shot, main, 2, folder + "/device-band.png")) == 2;
+}
+
+// The device behind the P2P tunnel dies (SIGKILL of its program: the device,
+// its tunnel end and the P2P server go at once): its window shows the
+// failure notice while the page keeps playing it again, each try failing
+// after the tunnel's own wait, until the device is back on its port.
+TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
+    auto script = start();
+    const std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const int port = devicePort();
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(waitFor([&] { return log().find("js: demo message NotifyPlayFirstFrame \"2\"") != std::string::npos; }))
+        << log();
+    ASSERT_TRUE(waitFor([&] { return devicePlays(screen("device"), main, folder()); }, 30))
+        << "see " << folder() << "/device-screen.png";
+
+    const auto [device, relaunch] = standIn("device.out");
+    ASSERT_GT(device, 0);
+    ASSERT_NE(relaunch.find("strovin_tunnelled_device"), std::string::npos) << relaunch;
+    kill(device, SIGKILL);
+    const auto killed = Clock::now();
+    ASSERT_TRUE(waitFor([&] { return deviceFailed(screen("device-failed"), main, folder()); }, 10))
+        << "see " << folder() << "/device-failed-screen.png\n" << log();
+    std::printf("failure notice in the device's window %.1f s after the kill\n",
+                std::chrono::duration<double>(Clock::now() - killed).count());
+    for (int second = 0; second < 30; second += 3) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_TRUE(deviceFailed(screen("device-still-failed"), main, folder()))
+            << second + 3 << " s on, see " << folder() << "/device-still-failed-screen.png";
+    }
+    EXPECT_GE(count(log(), "window 2 stopped playing; playing it again"), 2) << log();
+
+    const auto restarted = Clock::now();
+    runCommand("(" + relaunch + std::to_string(port) + " < " + state + "/hold > " + state +
+               "/device-again.out 2>&1 &)");
+    EXPECT_TRUE(waitFor([&] { return devicePlays(screen("device-again"), main, folder()); }, 30))
+        << "see " << folder() << "/device-again-screen.png\n" << log();
+    std::printf("the device's window playing %.1f s after the device's restart\n",
+                std::chrono::duration<double>(Clock::now() - restarted).count());
+
+    runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+               "/device-again.out ] && { f=${f#/proc/}; kill ${f%%/*}; }; done; true");
+    quitAndExpectStopped(main, script, used);
+}
 
 // ---- Minimise and restore ----
 

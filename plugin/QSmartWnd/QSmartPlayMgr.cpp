@@ -327,9 +327,15 @@ void QSmartPlayMgr::changeStreamState(SmartWnd_Stream_State state)
     m_surface->setWndBgStatus(state != SmartWnd_Stream_Idle);
     if (m_toolStrip) m_toolStrip->changeStreamState(state);
     if (m_topToolbar) m_topToolbar->changeStreamState(state);
+    // A stream that failed keeps saying so while it is tried again: a camera
+    // or device that is still gone must not look as if it were loading. Only
+    // a picture, a stop or another device clears the notice.
+    const bool failed = state == SmartWnd_Stream_PlayFailed || state == SmartWnd_Stream_PlaybackFailed;
+    const bool retrying = state == SmartWnd_Stream_Opening && m_failureShown;
+    m_failureShown = failed || retrying;
     if (!m_centerToast) return;
     m_surface->ResetAllState();
-    switch (state) {
+    switch (retrying ? SmartWnd_Stream_PlayFailed : state) {
     case SmartWnd_Stream_Opening:
         m_surface->StartWating();
         m_surface->ClearMsgOfVideoWnd();
@@ -434,6 +440,7 @@ void QSmartPlayMgr::setDeviceName(const QString& name)
 
 void QSmartPlayMgr::SetDeviceInfo(const QString& serial, const QString& name, int channel, int deviceType, bool flag)
 {
+    if (serial != m_serial || channel != m_channel || deviceType != m_deviceType) m_failureShown = false;
     m_serial = serial;
     m_deviceName = name;
     m_channel = channel;

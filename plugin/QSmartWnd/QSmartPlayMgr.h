@@ -206,6 +206,7 @@ private:
     bool m_hidden = false;
     int m_playType = 0;
     SmartWnd_Stream_State m_streamState = SmartWnd_Stream_Idle;
+    bool m_failureShown = false;  // the failure notice stands, through replays
     SmartWnd_Scale_e m_shape = SmartWnd_Scale_Full;
     bool m_statusBarWasHidden = true;
     bool m_deviceFlag = false;

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <dirent.h>
 #include <cstdio>
 #include <netinet/in.h>
 #include <string>
@@ -46,6 +47,29 @@ public:
     RtspServerStandIn& operator=(const RtspServerStandIn&) = delete;
 
     int port() const { return m_port; }
+    // The server's process (the python3 writing the port file), 0 when none: a
+    // test may stop it (SIGSTOP) to make a camera that hangs.
+    int pid() const
+    {
+        char* real = ::realpath(m_portFile.c_str(), nullptr);
+        const std::string file = real ? real : m_portFile;
+        std::free(real);
+        DIR* proc = ::opendir("/proc");
+        int found = 0;
+        for (dirent* entry; proc && found == 0 && (entry = ::readdir(proc)) != nullptr;) {
+            const int id = std::atoi(entry->d_name);
+            char target[4096];
+            const ssize_t n =
+                id > 0 ? ::readlink(("/proc/" + std::to_string(id) + "/fd/1").c_str(), target, sizeof target) : -1;
+            // The shell that started it writes there too.
+            if (n > 0 && std::string(target, size_t(n)) == file &&
+                ReadFile("/proc/" + std::to_string(id) + "/comm") == Bytes{'p', 'y', 't', 'h', 'o', 'n', '3', '\n'})
+                found = id;
+        }
+        if (proc)
+            ::closedir(proc);
+        return found;
+    }
     std::string url(const std::string& mount = "/test") const
     {
         return "rtsp://127.0.0.1:" + std::to_string(m_port) + mount;

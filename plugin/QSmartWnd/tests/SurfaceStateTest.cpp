@@ -107,6 +107,48 @@ TEST(SurfaceState, FailureAndLockShowTheirMessages)
     EXPECT_EQ(w.grid->getWinStreamState(0), VWG::SmartWnd_Stream_Idle);
 }
 
+// A replay of a failed stream that fails again never shows the window as
+// loading: the notice and its refresh icon stay while it opens, and go with
+// the first picture, a stop, or another device played in the window.
+TEST(SurfaceState, AFailedStreamKeepsItsNoticeWhileItIsTriedAgain)
+{
+    OneWindow w(400);
+    const QString failed = "Failed to play, click refresh";
+    const auto opensAgainWithNotice = [&] {
+        w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
+        gridtest::settle();
+        EXPECT_EQ(w.grid->getWinStreamState(0), VWG::SmartWnd_Stream_Opening);
+        EXPECT_EQ(w.grid->GetWndVideoText(0), failed);
+        const auto seen = gridtest::screenPixels({w.iconCentre()});
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].name().toStdString(), gridtest::skinColour("video_refresh.png").name().toStdString());
+    };
+    w.grid->SetDeviceInfo(0, "CAM1", "Gate", 0, 0, false);
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
+    EXPECT_EQ(w.grid->GetWndVideoText(0), "") << "a first opening shows no notice";
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);
+    opensAgainWithNotice();
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);
+    opensAgainWithNotice();
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Playing);
+    EXPECT_EQ(w.grid->GetWndVideoText(0), "");
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
+    EXPECT_EQ(w.grid->GetWndVideoText(0), "") << "a picture came between: an ordinary opening";
+
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Idle);
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
+    EXPECT_EQ(w.grid->GetWndVideoText(0), "") << "stopped in between";
+
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);
+    w.grid->SetDeviceInfo(0, "CAM1", "Gate", 0, 0, false);
+    opensAgainWithNotice();
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);
+    w.grid->SetDeviceInfo(0, "CAM2", "Yard", 0, 0, false);
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
+    EXPECT_EQ(w.grid->GetWndVideoText(0), "") << "another device";
+}
+
 TEST(SurfaceState, FullScreenShowsTheEscapeHintAndEscapeLeavesIt)
 {
     OneWindow w(600);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 using MediaTools::ScriptedRtspServer;
@@ -187,6 +189,39 @@ TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
 
 INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Tcp" : "Udp"; });
+
+// A camera that hangs while it plays (its server stopped, SIGSTOP): no media,
+// no RTCP and no keep-alive answer. Over UDP as over TCP the session fails
+// once (state 1) at the first keep-alive tick after its time-out passed
+// without activity; the connection itself stays open, so nothing else would
+// tell.
+TEST_P(RtspClientApiStream, AServerThatStopsSendingFailsTheSessionAfterItsTimeOut)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    MediaTools::RtspServerStandIn server({kLaunch});
+    ASSERT_GT(server.port(), 0);
+    const int serverPid = server.pid();
+    ASSERT_GT(serverPid, 0);
+    Client client;
+    ASSERT_EQ(client.start(server.url(), GetParam()), 0);
+    ASSERT_TRUE(client.waitState(4)) << "states seen: " << ::testing::PrintToString(client.seen());
+    ASSERT_TRUE(pollFor([&] { return client.frames >= 25; }, 20)) << client.frames;
+
+    ASSERT_EQ(::kill(serverPid, SIGSTOP), 0);
+    const auto stopped = std::chrono::steady_clock::now();
+    // The session keeps an interval of 30 s here, its keep-alive every 20 s:
+    // the failure comes 30 to 50 s after the last activity; the bound is
+    // generous for a loaded machine.
+    EXPECT_TRUE(client.waitState(1, 90)) << "states seen: " << ::testing::PrintToString(client.seen());
+    const double after = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
+    EXPECT_GE(after, 10.0) << "not before the time-out";
+    std::printf("session failed %.1f s after the server stopped\n", after);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(client.seen(), (std::vector<int>{2, 4, 1})) << "one failure";
+    ::kill(serverPid, SIGKILL);
+    client.end();
+}
 
 TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
 {

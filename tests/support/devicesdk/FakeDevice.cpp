@@ -52,6 +52,11 @@ FakeDevice::FakeDevice(AnyAddress any) : m_anyAddress(any.on)
 
 FakeDevice::FakeDevice(AcceptedLink link) : m_client(link.fd) {}
 
+FakeDevice::FakeDevice(OnPort on)
+{
+    if (!listenOn(on.port)) m_port = 0;
+}
+
 FakeDevice::~FakeDevice()
 {
     for (int extra : m_extra) close(extra);

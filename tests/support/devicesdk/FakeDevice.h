@@ -31,6 +31,12 @@ public:
         int fd;
     };
     explicit FakeDevice(AcceptedLink link);
+    // Listening on a given loopback port: a device that comes back where it
+    // was (port() is 0 when the port is taken).
+    struct OnPort {
+        int port;
+    };
+    explicit FakeDevice(OnPort on);
     bool anyAddress() const { return m_anyAddress; }
     ~FakeDevice();
     FakeDevice(const FakeDevice&) = delete;

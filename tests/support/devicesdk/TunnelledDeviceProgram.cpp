@@ -6,7 +6,8 @@
 // channel: an endless H.264 program stream that ffmpeg encodes from a test
 // pattern as the view runs.
 //
-// Usage: strovin_tunnelled_device HOST PORT SERIAL [WIDTHxHEIGHT]
+// Usage: strovin_tunnelled_device HOST PORT SERIAL [WIDTHxHEIGHT [DEVICE_PORT]]
+// DEVICE_PORT (default: any free one) brings a device back where it was.
 // The tunnel's key is the one the client was built with (its build setting).
 // Prints "DEVICE <port>" once the device end is online (the port the
 // client's device list names), then one line per request it served. It ends
@@ -195,7 +196,7 @@ void serveLogin(FakeDevice& link, const MediaSide& media) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s HOST PORT SERIAL [WIDTHxHEIGHT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s HOST PORT SERIAL [WIDTHxHEIGHT [DEVICE_PORT]]\n", argv[0]);
         return 2;
     }
     const std::string host = argv[1], serial = argv[3], key = STROVIN_DEMO_P2P_KEY;
@@ -233,7 +234,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the device end did not come online\n", argv[0]);
         return 1;
     }
-    FakeDevice device;
+    FakeDevice device(FakeDevice::OnPort{argc > 5 ? std::atoi(argv[5]) : 0});
+    if (device.port() == 0) {
+        std::fprintf(stderr, "%s: the device port is taken\n", argv[0]);
+        return 1;
+    }
     MediaSide media(size);
     say("DEVICE " + std::to_string(device.port()));
     std::vector<std::thread> links;
