@@ -212,19 +212,19 @@ typedef struct FishRectify_Info_tag {
 } FishRectify_Info_tag;
 
 // A coordinate map: per output pixel the source position in 1/8 pixel.
-struct CoordinateMap {
+typedef struct CoordinateMap {
     int16_t width;   // entries per row
     int16_t height;  // rows
     FISHEYE_Point2D* points;
-};
+} CoordinateMap;
 
 // A window's rectangle as the map builders take it, in output pixels.
-struct MapRect {
+typedef struct MapRect {
     int16_t x, y, width, height;
-};
+} MapRect;
 
 // The library's constant version text.
-STROVIN_API const char* Fisheye_GetVersion();
+STROVIN_API const char* Fisheye_GetVersion(void);
 
 // Sizes the memory records a handle needs (memTabNum, size, alignment,
 // space, attrs; base left null for the caller to fill).

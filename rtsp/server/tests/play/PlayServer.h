@@ -50,8 +50,14 @@ protected:
             usleep(100000);
         ASSERT_EQ(Velkor::StreamApp::CRuvSessionBase::sessionCount(), 0);
         configure();
-        port = FreePort();
-        ASSERT_EQ(loader->startRtspRuv(port), 0);
+        // A port found free can be taken before the server binds it (by a
+        // client socket of a parallel test): try a few.
+        int started = -1;
+        for (int attempt = 0; attempt < 5 && started != 0; ++attempt) {
+            port = FreePort();
+            started = loader->startRtspRuv(port);
+        }
+        ASSERT_EQ(started, 0);
     }
     void TearDown() override
     {
