@@ -63,6 +63,9 @@ void QMainFrame::OnResizePlayWnd() {
     m_pPlayWnd->setFixedSize(frame.width() - kLeftColumn, frame.height() - kTitle - kBottom);
     m_pPlayWnd->move(frame.x() + kLeftColumn, frame.y() + kTitle);
     keepAboveOf(m_pPlayWnd, this);
+    // As a transient of this window it is minimised with it by the window
+    // manager; shown in that state it would stay unmapped.
+    m_pPlayWnd->setWindowState(m_pPlayWnd->windowState() & ~Qt::WindowMinimized);
     m_pPlayWnd->show();
     if (QApplication::activeWindow() != nullptr) {
         m_pPlayWnd->raise();
