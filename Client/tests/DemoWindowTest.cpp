@@ -111,16 +111,17 @@ protected:
     }
 
     // Whether the grid of the main window at `main`, `width` x `height`,
-    // shows the cameras' `frames` in its first two cells at the cells' size;
-    // `shot` is the screen it looked at.
+    // shows the cameras' `frames` in its first two cells at the cells' size
+    // (`across` 2), or the first camera in one window over the whole grid
+    // (`across` 1); `shot` is the screen it looked at.
     bool gridShows(const std::string& main, int width, int height, const std::array<std::string, 2>& frames,
-                   const std::string& name, std::string& shot) {
+                   const std::string& name, std::string& shot, int across = 2) {
         const auto [x, y] = place(main);
-        const int cellWidth = (width - kPaneX) / 2, cellHeight = (height - kPaneY - kBottom) / 2;
+        const int cellWidth = (width - kPaneX) / across, cellHeight = (height - kPaneY - kBottom) / across;
         const std::string video = std::to_string(cellWidth - 2) + "x" + std::to_string(cellHeight - 2 - kBand);
         const std::string folder = state + "/..";
         shot = screen(name);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < across; ++i) {
             if (frames[i].empty())
                 return false;
             const std::string tag = name + std::to_string(i) + ".png";
@@ -128,6 +129,13 @@ protected:
             const std::string cell = cropped(shot, x + kPaneX + 1 + cellWidth * i, y + kPaneY + 1 + kBand, video,
                                              folder + "/cell-" + tag);
             if (psnr(cell, expected) <= kSamePicturePsnr)
+                return false;
+            // A strip's height of something else over the picture's bottom
+            // hardly moves the whole picture's figure: its bottom alone.
+            const int bottom = cellHeight - 2 - kBand - kBand;
+            const std::string strip = std::to_string(cellWidth - 2) + "x" + std::to_string(kBand);
+            if (psnr(cropped(cell, 0, bottom, strip, folder + "/cell-bottom-" + tag),
+                     cropped(expected, 0, bottom, strip, folder + "/expected-bottom-" + tag)) <= kSamePicturePsnr)
                 return false;
         }
         return true;
@@ -177,7 +185,8 @@ TEST_F(DemoWindowTest, TheGridFollowsAMouseResize) {
 
 // Maximised, the main window fills the screen without a frame; a click on
 // its page must not put it over the video, and a second maximise after a
-// restore gives the grid the whole video area again.
+// restore gives the grid the whole video area again. A double-click on a
+// window fills the grid with it and the next one restores the grid.
 TEST_F(DemoWindowTest, TheMaximisedGridStaysOverThePageAndFillsItAgainAfterARestore) {
     auto script = start();
     const std::string main = signIn(1, 1);
@@ -210,6 +219,16 @@ TEST_F(DemoWindowTest, TheMaximisedGridStaysOverThePageAndFillsItAgainAfterARest
     click("0 0", kMaximise);
     const std::string back = windowAt(std::to_string(kWidth) + "x" + std::to_string(kHeight));
     ASSERT_NE(back, "");
+
+    // A double-click fills the grid with the first window, the next one
+    // brings the four back; no strip is left over the picture.
+    const auto [bx, by] = place(back);
+    const std::string firstCell = std::to_string(bx + kPaneX + 150) + " " + std::to_string(by + kPaneY + 150);
+    runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
+    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "single", shot, 1); }))
+        << "see " << shot;
+    runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
+    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "four", shot); })) << "see " << shot;
     quitAndExpectStopped(back, script, used);
 }
 
