@@ -3,8 +3,9 @@
 // closes by its cross; the main window grows by a drag of its bottom-right
 // corner and the grid follows, each playing cell showing its camera as
 // ffmpeg takes it at the cell's new size, as it does maximised, after a
-// click on the page and after a restore and a second maximise; the tip closes
-// on a click elsewhere on the page and on Escape. What the program writes
+// click on the page and after a restore and a second maximise, and a
+// double-click fills the grid with one window and leaves no strip over its
+// picture; the tip closes on a click elsewhere on the page and on Escape. What the program writes
 // while it plays stays small and holds no secret: a steady half minute adds
 // few lines to quentor.log, the terminal shows no ERROR line, and neither
 // the sign-in password nor a device's password stands in the log.
