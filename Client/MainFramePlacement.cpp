@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -37,6 +38,18 @@ void raiseOpenPopups(std::initializer_list<QWidget*> popups) {
             popup->raise();
 }
 
+// The window manager keeps a window transient for another above it and in
+// its layer. Openbox puts an undecorated window that fills the screen, as
+// the maximised main window does, in its full-screen layer while it or its
+// transients have the focus: a plug-in window that was only transient for
+// the program's group would go under it at the first click on the page.
+void keepAboveOf(QWidget* window, QWidget* owner) {
+    window->createWinId();  // the hint goes out when the window is mapped
+    QWindow* native = window->windowHandle();
+    if (native != nullptr && owner->windowHandle() != nullptr && native->transientParent() != owner->windowHandle())
+        native->setTransientParent(owner->windowHandle());
+}
+
 }  // namespace
 
 void QMainFrame::OnResizePlayWnd() {
@@ -49,6 +62,10 @@ void QMainFrame::OnResizePlayWnd() {
     const QRect frame = geometry();
     m_pPlayWnd->setFixedSize(frame.width() - kLeftColumn, frame.height() - kTitle - kBottom);
     m_pPlayWnd->move(frame.x() + kLeftColumn, frame.y() + kTitle);
+    keepAboveOf(m_pPlayWnd, this);
+    // As a transient of this window it is minimised with it by the window
+    // manager; shown in that state it would stay unmapped.
+    m_pPlayWnd->setWindowState(m_pPlayWnd->windowState() & ~Qt::WindowMinimized);
     m_pPlayWnd->show();
     if (QApplication::activeWindow() != nullptr) {
         m_pPlayWnd->raise();

@@ -1,10 +1,11 @@
 // The demo's windows as a new user handles them, under openbox without a
 // compositing manager: the sign-in window is dragged by its top strip and
 // closes by its cross; the main window grows by a drag of its bottom-right
-// corner (whether the grid follows, each playing cell showing its camera as
-// ffmpeg takes it at the cell's new size, is a test kept off while the grid
-// keeps an old size); the tip closes
-// on a click elsewhere on the page and on Escape. What the program writes
+// corner and the grid follows, each playing cell showing its camera as
+// ffmpeg takes it at the cell's new size, as it does maximised, after a
+// click on the page and after a restore and a second maximise, and a
+// double-click fills the grid with one window and leaves no strip over its
+// picture; the tip closes on a click elsewhere on the page and on Escape. What the program writes
 // while it plays stays small and holds no secret: a steady half minute adds
 // few lines to quentor.log, the terminal shows no ERROR line, and neither
 // the sign-in password nor a device's password stands in the log.
@@ -25,6 +26,11 @@ using namespace demotest;
 constexpr int kWidth = 1022, kHeight = 670;
 constexpr int kPaneX = 342, kPaneY = 60, kBottom = 60, kBand = 35;
 const char kPageBackground[] = "#1d2330";
+// The title bar's maximise button (its green dot); maximised, the window
+// covers the whole screen of the test's display.
+const char kMaximise[] = "65 9";
+constexpr int kScreenWidth = 1600, kScreenHeight = 1000;
+const char kScreen[] = "1600x1000";
 
 std::pair<int, int> place(const std::string& at) {
     std::istringstream in(at);
@@ -105,6 +111,37 @@ protected:
         return {width, height};
     }
 
+    // Whether the grid of the main window at `main`, `width` x `height`,
+    // shows the cameras' `frames` in its first two cells at the cells' size
+    // (`across` 2), or the first camera in one window over the whole grid
+    // (`across` 1); `shot` is the screen it looked at.
+    bool gridShows(const std::string& main, int width, int height, const std::array<std::string, 2>& frames,
+                   const std::string& name, std::string& shot, int across = 2) {
+        const auto [x, y] = place(main);
+        const int cellWidth = (width - kPaneX) / across, cellHeight = (height - kPaneY - kBottom) / across;
+        const std::string video = std::to_string(cellWidth - 2) + "x" + std::to_string(cellHeight - 2 - kBand);
+        const std::string folder = state + "/..";
+        shot = screen(name);
+        for (int i = 0; i < across; ++i) {
+            if (frames[i].empty())
+                return false;
+            const std::string tag = name + std::to_string(i) + ".png";
+            const std::string expected = scaled(frames[i], video, folder + "/expected-" + tag);
+            const std::string cell = cropped(shot, x + kPaneX + 1 + cellWidth * i, y + kPaneY + 1 + kBand, video,
+                                             folder + "/cell-" + tag);
+            if (psnr(cell, expected) <= kSamePicturePsnr)
+                return false;
+            // A strip's height of something else over the picture's bottom
+            // hardly moves the whole picture's figure: its bottom alone.
+            const int bottom = cellHeight - 2 - kBand - kBand;
+            const std::string strip = std::to_string(cellWidth - 2) + "x" + std::to_string(kBand);
+            if (psnr(cropped(cell, 0, bottom, strip, folder + "/cell-bottom-" + tag),
+                     cropped(expected, 0, bottom, strip, folder + "/expected-bottom-" + tag)) <= kSamePicturePsnr)
+                return false;
+        }
+        return true;
+    }
+
     videotest::WindowManager wm;
 };
 
@@ -133,39 +170,67 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     quitAndExpectStopped(main, script, used);
 }
 
-// Fails today: the plug-in window takes the new size, but the grid inside it
-// keeps an earlier one (or, after a second resize, goes), as it does after a
-// restore and a second maximise.
-TEST_F(DemoWindowTest, DISABLED_TheGridFollowsAMouseResize) {
+TEST_F(DemoWindowTest, TheGridFollowsAMouseResize) {
     auto script = start();
     const std::string main = signIn(1, 1);
     ASSERT_NE(main, "");
     ASSERT_TRUE(played(2)) << log();
     const std::vector<int> used = ports();
     ASSERT_EQ(used.size(), size_t(kPortCount));
-    const auto [x, y] = place(main);
     const auto [width, height] = growByTheCorner(main);
-
-    // Both cameras in their cells at the cells' new size.
-    const int cellWidth = (width - kPaneX) / 2, cellHeight = (height - kPaneY - kBottom) / 2;
-    const std::string video = std::to_string(cellWidth - 2) + "x" + std::to_string(cellHeight - 2 - kBand);
-    const std::string folder = state + "/..";
-    const std::array<std::string, 2> frames = cameraFrames(used[kRtspPort], folder);
-    std::array<std::string, 2> expected, cells;
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_FALSE(frames[i].empty()) << "ffmpeg took no frame of camera " << i;
-        expected[i] = scaled(frames[i], video, folder + "/expected" + std::to_string(i) + ".png");
-    }
+    const auto frames = cameraFrames(used[kRtspPort], state + "/..");
     std::string shot;
-    const bool follows = within(15, [&, x = x, y = y] {
-        shot = screen("resized");
-        for (int i = 0; i < 2; ++i)
-            cells[i] = cropped(shot, x + kPaneX + 1 + cellWidth * i, y + kPaneY + 1 + kBand, video,
-                               folder + "/cell" + std::to_string(i) + ".png");
-        return psnr(cells[0], expected[0]) > kSamePicturePsnr && psnr(cells[1], expected[1]) > kSamePicturePsnr;
-    });
-    EXPECT_TRUE(follows) << "see " << shot;
+    EXPECT_TRUE(within(15, [&] { return gridShows(main, width, height, frames, "resized", shot); })) << "see " << shot;
     quitAndExpectStopped(main, script, used);
+}
+
+// Maximised, the main window fills the screen without a frame; a click on
+// its page must not put it over the video, and a second maximise after a
+// restore gives the grid the whole video area again. A double-click on a
+// window fills the grid with it and the next one restores the grid.
+TEST_F(DemoWindowTest, TheMaximisedGridStaysOverThePageAndFillsItAgainAfterARestore) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(played(2)) << log();
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const auto frames = cameraFrames(used[kRtspPort], state + "/..");
+    std::string shot;
+
+    click(main, kMaximise);
+    ASSERT_EQ(windowAt(kScreen), "0 0");
+    EXPECT_TRUE(within(15, [&] { return gridShows("0 0", kScreenWidth, kScreenHeight, frames, "maximised", shot); }))
+        << "see " << shot;
+    ASSERT_TRUE(clickFor("0 0", kSteerUp, "QXPTZControl")) << log();
+    // The window manager restacks as the focus moves to the page.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_TRUE(within(15, [&] { return gridShows("0 0", kScreenWidth, kScreenHeight, frames, "clicked", shot); }))
+        << "see " << shot;
+
+    click("0 0", kMaximise);
+    const std::string restored = windowAt(std::to_string(kWidth) + "x" + std::to_string(kHeight));
+    ASSERT_NE(restored, "");
+    EXPECT_TRUE(within(15, [&] { return gridShows(restored, kWidth, kHeight, frames, "restored", shot); }))
+        << "see " << shot;
+    click(restored, kMaximise);
+    ASSERT_EQ(windowAt(kScreen), "0 0");
+    EXPECT_TRUE(within(15, [&] { return gridShows("0 0", kScreenWidth, kScreenHeight, frames, "again", shot); }))
+        << "see " << shot;
+    click("0 0", kMaximise);
+    const std::string back = windowAt(std::to_string(kWidth) + "x" + std::to_string(kHeight));
+    ASSERT_NE(back, "");
+
+    // A double-click fills the grid with the first window, the next one
+    // brings the four back; no strip is left over the picture.
+    const auto [bx, by] = place(back);
+    const std::string firstCell = std::to_string(bx + kPaneX + 150) + " " + std::to_string(by + kPaneY + 150);
+    runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
+    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "single", shot, 1); }))
+        << "see " << shot;
+    runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
+    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "four", shot); })) << "see " << shot;
+    quitAndExpectStopped(back, script, used);
 }
 
 TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {

@@ -119,7 +119,11 @@ void qSuspendToolStrip::refreshlayout()
     // Outside the normal mode the tool buttons take 165 pixels of the row.
     m_ticker->fitInto(width() - (VWG::QSmartWnd::s_eWinMode != VWG::SmartWnd_WinMode_Normal ? 165 : 0));
     m_buttonBox->setGeometry(width() - 165, 0, 165, 30);
-    refreshRightBottomStatus();
+    // A hidden strip is only laid out. Put on screen here and hidden again
+    // by its play window, the pop-up would grab the pointer, its release
+    // would enter the play window again and place the strip once more: a
+    // loop that flashes the strip over the video and swallows clicks.
+    if (isVisible()) refreshRightBottomStatus();
 }
 
 void qSuspendToolStrip::refreshRightBottomStatus()

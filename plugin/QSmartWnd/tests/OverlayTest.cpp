@@ -19,6 +19,7 @@
 #include "qCustomMenu.h"
 #include "qLabels.h"
 #include "qSuspendCenterToast.h"
+#include "qSuspendToolStrip.h"
 #include "qToast.h"
 #include "qTopToolbar.h"
 
@@ -37,6 +38,35 @@ struct PlayWindow {
     VWG::QSmartPlayMgr* window;
     qTopToolbar* bar;
 };
+
+// Counts the times a widget is put on screen.
+struct ShowCounter : QObject {
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+// The bottom strip is a pop-up window: put on screen for a moment, it grabs
+// the pointer, swallows the next click and leaves its picture over the video.
+TEST(Overlays, PlacingTheBottomStripNeverPutsItOnScreen)
+{
+    PlayWindow w;
+    w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Playing);
+    gridtest::settle(100);
+    ShowCounter counter;
+    w.window->toolStrip()->installEventFilter(&counter);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w.window, &enter);
+    QTest::mouseDClick(w.window, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseDClick(w.window, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    gridtest::settle(100);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_FALSE(w.window->toolStrip()->isVisible());
+    EXPECT_EQ(w.window->toolStrip()->geometry().size(), QSize(w.window->width(), 35));
+}
 
 TEST(Overlays, BitRateIsTheAverageOfTheLastFourSeconds)
 {
