@@ -256,11 +256,13 @@ CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
 
-// It outlives the burning and control modules that reach it.
+// Never destroyed: the burning and control modules that reach it belong to
+// the global manager, which is made before it and so would outlive it; the
+// control module still ends the road when it leaves at exit.
 CBurnerObjectRoad& BurnerRoad()
 {
-    static CBurnerObjectRoad road(&g_Manager);
-    return road;
+    static CBurnerObjectRoad* const road = new CBurnerObjectRoad(&g_Manager);
+    return *road;
 }
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
