@@ -6,6 +6,7 @@
 #include "Utils/Base64.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace FakeLive {
@@ -127,9 +128,13 @@ const Media& TheMedia()
         // A timing word without zero bytes keeps emulation prevention out of
         // the sequence header: tshark's reader of the SDP's parameter sets
         // does not undo it and would call a sound header malformed.
+        // Benchmarks ask for a larger picture through STROVIN_FAKE_LIVE_SIZE.
+        const char* asked = std::getenv("STROVIN_FAKE_LIVE_SIZE");
+        const std::string size = asked != nullptr && *asked != '\0' ? asked : "320x240";
+        const std::string suffix = size == "320x240" ? "" : "_" + size;
         m.h264Path = MediaTools::MakeOnce(
-            dir + "/fake_live_camera.h264",
-            MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 250 -c:v libx264 -bf 0 -g 25 "
+            dir + "/fake_live_camera" + suffix + ".h264",
+            MediaTools::Ffmpeg("-f lavfi -i testsrc=size=" + size + ":rate=25 -frames:v 250 -c:v libx264 -bf 0 -g 25 "
                                "-x264-params aud=1:keyint=25:min-keyint=25:scenecut=0 -pix_fmt yuv420p "
                                "-bsf:v h264_metadata=tick_rate=16843025/336861 -f h264 {out}"));
         m.mulawPath = MediaTools::MakeOnce(
