@@ -1,4 +1,4 @@
-// Server cost of one 720p25 stream played by 32 `ffmpeg -c copy` clients at
+// Server cost of one 720p25 stream (2 Mbit/s) played by 32 `ffmpeg -c copy` clients at
 // once over TCP for 8 s: our server in this process, fed by the fake live
 // camera, against GStreamer's RTSP server (rtsp_server.py, one shared medium
 // for all clients) serving the same pictures and sound from a QuickTime file.
@@ -140,7 +140,7 @@ int main()
         return 1;
     }
     const std::string movie = MediaTools::MakeOnce(
-        MediaTools::FixtureDir("rtspserver") + "/fake_live_camera_1280x720.mov",
+        media.h264Path.substr(0, media.h264Path.rfind('.')) + ".mov",
         MediaTools::Ffmpeg("-fflags +genpts -r 25 -f h264 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
                            MediaTools::Quote(media.mulawPath) + " -c copy -f mov {out}"));
     if (movie.empty() || !PinTo(kServerCores)) {
