@@ -1,10 +1,12 @@
-// CPU the server spends per stream while 32 `ffmpeg -c copy` clients play for
-// 8 s over TCP: our server in this process, fed by the fake live camera,
-// against GStreamer's RTSP server (rtsp_server.py) serving the same pictures
-// and sound from a QuickTime file. Counter: server CPU seconds per stream
-// and second of play, given only when every client of that server played.
-#include <benchmark/benchmark.h>
-
+// Server cost of one 720p25 stream (2 Mbit/s) played by 32 `ffmpeg -c copy` clients at
+// once over TCP for 8 s: our server in this process, fed by the fake live
+// camera, against GStreamer's RTSP server (rtsp_server.py, one shared medium
+// for all clients) serving the same pictures and sound from a QuickTime file.
+// Both servers run on the same two cores, the clients on others; rounds
+// alternate and the order flips each round. Prints each side's median CPU
+// seconds per round, each side's peak resident memory, and the ratios
+// "GStreamer / ours" (above 1: we spend less). A round in which a client
+// failed counts for nothing.
 #include "FakeLiveSource.h"
 #include "MediaTools.h"
 #include "ResourceUsage.h"
@@ -16,37 +18,50 @@
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamSenderCreater.h"
 
-#include <dirent.h>
-#include <sys/wait.h>
-#include <fstream>
-#include <string>
-#include <sstream>
-#include <thread>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 const int kClients = 32;
 const int kSeconds = 8;
+const int kRounds = 5;
+const char* const kServerCores = "0-1";
+const char* const kClientCores = "2-13";
 
 // Plays kClients copies of url at once; the number of clients that failed.
 int PlayClients(const std::string& url)
 {
     std::string command = "failed=0; ";
     for (int i = 0; i < kClients; ++i)
-        command += "timeout 40 ffmpeg -nostdin -loglevel quiet -rtsp_transport tcp -i " + MediaTools::Quote(url) + " -c copy -t " +
-                   std::to_string(kSeconds) + " -f null - & pids=\"$pids $!\"; ";
+        command += std::string("taskset -c ") + kClientCores +
+                   " timeout 40 ffmpeg -nostdin -loglevel quiet -rtsp_transport tcp -i " + MediaTools::Quote(url) +
+                   " -c copy -t " + std::to_string(kSeconds) + " -f null - & pids=\"$pids $!\"; ";
     command += "for p in $pids; do wait $p || failed=$((failed+1)); done; exit $failed";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : kClients;
 }
 
-// CPU seconds of the process whose command line holds `marker`.
-double ProcessCpu(const std::string& marker)
+struct ProcessUsage {
+    double cpu = -1;  // seconds
+    long peakKiB = 0;
+};
+
+// The process whose command line holds `marker` (not a shell).
+ProcessUsage UsageOf(const std::string& marker)
 {
+    ProcessUsage usage;
     DIR* proc = opendir("/proc");
-    double seconds = -1;
     for (dirent* entry; proc != nullptr && (entry = readdir(proc)) != nullptr;) {
         const std::string dir = std::string("/proc/") + entry->d_name;
         std::ifstream cmdline(dir + "/cmdline");
@@ -65,32 +80,37 @@ double ProcessCpu(const std::string& marker)
             if (i == 15)
                 stime = std::stoull(field);
         }
-        seconds = double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+        usage.cpu = double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+        std::ifstream status(dir + "/status");
+        while (std::getline(status, line))
+            if (line.compare(0, 6, "VmHWM:") == 0)
+                usage.peakKiB = std::stol(line.substr(6));
     }
     if (proc != nullptr)
         closedir(proc);
-    return seconds;
+    return usage;
 }
 
-// A server whose clients did not all play did less work than the other: it
-// gets no figure to compare, only the count of failed clients.
-void Report(benchmark::State& state, double cpu, int failed)
+double Median(std::vector<double> v)
 {
-    if (failed > 0) {
-        const std::string why = std::to_string(failed) + " of " + std::to_string(kClients * state.iterations()) +
-                                " clients failed: no figure to compare";
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    state.counters["cpu_s_per_stream_s"] = cpu / (double(kClients) * kSeconds);
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_OurServer(benchmark::State& state)
+bool PinTo(const char* cores)
 {
-    if (!FakeLive::TheMedia().ok) {
-        state.SkipWithError("no camera media");
-        return;
-    }
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int first = 0, last = 0;
+    if (std::sscanf(cores, "%d-%d", &first, &last) != 2)
+        return false;
+    for (int c = first; c <= last; ++c)
+        CPU_SET(c, &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+std::string StartOurServer()
+{
     Velkor::StreamRuv::CPrintLog::instance()->setLevel(Velkor::StreamRuv::SRLOG_ERR);
     Velkor::DudEzevorovu::CNetThread::CreateThreadPool(4, false);
     Velkor::StreamApp::initStreamAppComponentLibrary();
@@ -100,61 +120,83 @@ void BM_OurServer(benchmark::State& state)
     for (auto item : {Velkor::StreamApp::RtspRuvConfigRtspAuthType, Velkor::StreamApp::RtspRuvConfigRtspOverHttpAuthType,
                       Velkor::StreamApp::RtspRuvConfigOnvifAuthType})
         loader->setConfig(item, &none);
-    Velkor::Infra::TFunction1<Velkor::StreamRuv::ILiveStreamSource*, const char*> create(&FakeLive::Create);
+    static Velkor::Infra::TFunction1<Velkor::StreamRuv::ILiveStreamSource*, const char*> create(&FakeLive::Create);
     loader->setConfig(Velkor::StreamApp::RtspRuvConfigLiveSrcCreateProc, &create);
     const int port = 20000 + getpid() % 20000;
-    if (loader->startRtspRuv(port) != 0) {
-        state.SkipWithError("the server did not start");
-        return;
-    }
-    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/cam/realmonitor?channel=1&subtype=0";
-    double cpu = 0;
-    int failed = 0;
-    for (auto _ : state) {
-        const double before = CpuSeconds(RUSAGE_SELF);
-        failed += PlayClients(url);
-        cpu += CpuSeconds(RUSAGE_SELF) - before;
-    }
-    loader->stopRtspRuv(true);
-    Report(state, cpu / double(state.iterations()), failed);
+    if (loader->startRtspRuv(port) != 0)
+        return "";
+    return "rtsp://127.0.0.1:" + std::to_string(port) + "/cam/realmonitor?channel=1&subtype=0";
 }
-
-void BM_GStreamerServer(benchmark::State& state)
-{
-    const FakeLive::Media& media = FakeLive::TheMedia();
-    const std::string movie = MediaTools::MakeOnce(
-        MediaTools::FixtureDir("rtspserver") + "/fake_live_camera.mov",
-        MediaTools::Ffmpeg("-fflags +genpts -r 25 -f h264 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
-                           MediaTools::Quote(media.mulawPath) + " -c copy -f mov {out}"));
-    if (movie.empty()) {
-        state.SkipWithError("no QuickTime file");
-        return;
-    }
-    MediaTools::RtspServerStandIn server({"filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
-                                          "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! "
-                                          "rtppcmupay name=pay1"});
-    if (server.port() == 0) {
-        state.SkipWithError("the GStreamer server did not start");
-        return;
-    }
-    // Clients arriving at once right after the server came up all stall on
-    // its shared media; a few seconds later they play.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    double cpu = 0;
-    int failed = 0;
-    for (auto _ : state) {
-        const double before = ProcessCpu(movie);
-        failed += PlayClients(server.url());
-        cpu += ProcessCpu(movie) - before;
-    }
-    Report(state, cpu / double(state.iterations()), failed);
-}
-
-const bool g_sourceDir = setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0) == 0;
-
-BENCHMARK(BM_OurServer)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_GStreamerServer)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
+    setenv("STROVIN_FAKE_LIVE_SIZE", "1280x720", 0);
+    const FakeLive::Media& media = FakeLive::TheMedia();
+    if (!media.ok) {
+        std::printf("no camera media\n");
+        return 1;
+    }
+    const std::string movie = MediaTools::MakeOnce(
+        media.h264Path.substr(0, media.h264Path.rfind('.')) + ".mov",
+        MediaTools::Ffmpeg("-fflags +genpts -r 25 -f h264 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
+                           MediaTools::Quote(media.mulawPath) + " -c copy -f mov {out}"));
+    if (movie.empty() || !PinTo(kServerCores)) {
+        std::printf("no QuickTime file, or the cores %s cannot be had\n", kServerCores);
+        return 1;
+    }
+    // Both servers and their threads inherit this process's cores.
+    const std::string ours = StartOurServer();
+    if (ours.empty()) {
+        std::printf("our server did not start\n");
+        return 1;
+    }
+    const std::string launch = "filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
+                               "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! "
+                               "rtppcmupay name=pay1";
+    std::vector<double> oursCpu, peerCpu;
+    long peerPeak = 0;
+    auto runOurs = [&] {
+        const double before = CpuSeconds(RUSAGE_SELF);
+        const int failed = PlayClients(ours);
+        if (failed == 0)
+            oursCpu.push_back(CpuSeconds(RUSAGE_SELF) - before);
+        std::printf("ours: %d of %d clients failed\n", failed, kClients);
+    };
+    // A fresh GStreamer server each round: its shared medium plays the file
+    // once, and clients arriving at once right after the server came up all
+    // stall on it; a few seconds later they play.
+    auto runPeer = [&] {
+        MediaTools::RtspServerStandIn peer({launch});
+        if (peer.port() == 0) {
+            std::printf("the GStreamer server did not start\n");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double before = UsageOf(movie).cpu;
+        const int failed = PlayClients(peer.url());
+        const ProcessUsage after = UsageOf(movie);
+        if (failed == 0)
+            peerCpu.push_back(after.cpu - before);
+        peerPeak = std::max(peerPeak, after.peakKiB);
+        std::printf("GStreamer: %d of %d clients failed\n", failed, kClients);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 1)
+            runPeer();
+        runOurs();
+        if (round % 2 == 0)
+            runPeer();
+    }
+    const double oursMedian = Median(oursCpu), peerMedian = Median(peerCpu);
+    const long oursPeak = PeakKiB(RUSAGE_SELF);
+    std::printf("CPU s per round (%d clients, %d s): ours %.3f (%zu rounds), GStreamer %.3f (%zu rounds)\n", kClients,
+                kSeconds, oursMedian, oursCpu.size(), peerMedian, peerCpu.size());
+    std::printf("peak RSS KiB: ours %ld, GStreamer %ld\n", oursPeak, peerPeak);
+    if (oursMedian > 0 && peerMedian > 0)
+        std::printf("GStreamer / ours: CPU %.2f, peak RSS %.2f\n", peerMedian / oursMedian,
+                    double(peerPeak) / double(oursPeak));
+    return 0;
+}

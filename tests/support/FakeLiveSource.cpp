@@ -6,6 +6,7 @@
 #include "Utils/Base64.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace FakeLive {
@@ -127,9 +128,15 @@ const Media& TheMedia()
         // A timing word without zero bytes keeps emulation prevention out of
         // the sequence header: tshark's reader of the SDP's parameter sets
         // does not undo it and would call a sound header malformed.
+        // Benchmarks ask for a larger picture through STROVIN_FAKE_LIVE_SIZE;
+        // it carries moving noise at about a camera's bit rate (2 Mbit/s).
+        const char* asked = std::getenv("STROVIN_FAKE_LIVE_SIZE");
+        const bool camera = asked != nullptr && *asked != '\0';
+        const std::string size = camera ? asked : "320x240";
         m.h264Path = MediaTools::MakeOnce(
-            dir + "/fake_live_camera.h264",
-            MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 250 -c:v libx264 -bf 0 -g 25 "
+            dir + "/fake_live_camera" + (camera ? "_" + size + "_2M" : "") + ".h264",
+            MediaTools::Ffmpeg("-f lavfi -i testsrc=size=" + size + ":rate=25" + (camera ? ",noise=alls=10:allf=t+u" : "") +
+                               " -frames:v 250 -c:v libx264 -bf 0 -g 25 " + (camera ? "-b:v 2M -maxrate 2M -bufsize 2M " : "") +
                                "-x264-params aud=1:keyint=25:min-keyint=25:scenecut=0 -pix_fmt yuv420p "
                                "-bsf:v h264_metadata=tick_rate=16843025/336861 -f h264 {out}"));
         m.mulawPath = MediaTools::MakeOnce(
