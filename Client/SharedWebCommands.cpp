@@ -1,5 +1,7 @@
 #include "SharedWebCommands.h"
 
+#include "ScreenPosition.h"
+
 #include "CommandJson.h"
 #include "LocalFileCommands.h"
 #include "LocalFolders.h"
@@ -171,9 +173,7 @@ bool Run(SharedCommandWindow& window, const QString& name, const QString& params
 
 void MoveFrame(QWidget& window, const QString& params, MoveBounds bounds) {
     const QStringList parts = params.split(',');
-    // Where the window is on the screen now: a window the window manager
-    // placed itself can still read (0, 0) as its own position.
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    const QPoint at = screenPositionOf(window);
     const int x = at.x() + parts.value(0).toInt();
     const int y = at.y() + parts.value(1).toInt();
     const QList<QScreen*> screens = QGuiApplication::screens();
