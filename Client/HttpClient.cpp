@@ -313,7 +313,10 @@ void CHttpClient::SendHeartBeat() {
 void CHttpClient::ClientReadyRead() {
     if (m_pSocket == nullptr)
         return;
-    QByteArray chunk = m_pSocket->readAll();
+    receive(m_pSocket->readAll());
+}
+
+void CHttpClient::receive(QByteArray chunk) {
     const int nul = chunk.indexOf('\0');
     if (nul >= 0)
         chunk.truncate(nul);

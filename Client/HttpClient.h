@@ -67,8 +67,13 @@ public slots:
     void OnConnectedTime();
 
 private:
+    // The push-connection fuzzer feeds `receive` as the socket would.
+    friend struct PushConnectionFuzzAccess;
+
     void onRegisterReply(QNetworkReply* reply);
     void registered();
+    // Bytes read from the push connection: every message they complete.
+    void receive(QByteArray chunk);
     void handleMessage(const char* text, int64_t length);
     void handleResponse(uint32_t seq);
     uint32_t enterRequest(int kind);

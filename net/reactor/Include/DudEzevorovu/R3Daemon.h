@@ -76,6 +76,9 @@ public:
     int32_t handle_close(CNetHandler* self) override;
 
 private:
+    // The console fuzzer feeds `process_data` as the connection would.
+    friend struct TelnetSessionFuzzAccess;
+
     ~CR3TelnetSession() override;
     int32_t send_str(const char* text);
     void send_prompt();
