@@ -66,6 +66,13 @@ int CRtspSeparator::separateInPlace(unsigned int len)
                 noteIncomplete(channel);
                 break;
             }
+            // Another channel inside a frame in progress: the buffer is
+            // consolidated from this packet on, so it is left unparsed here
+            // and cut by the copying strategy next.
+            if (imp.phase == 1 && channel != imp.curChannel) {
+                imp.state = 4;
+                break;
+            }
             CMediaFrame frame(0, CMediaFrame::memExternal);
             frame.putBuffer(p, length + 4);
             s.m_parse_offset += length + 4;
@@ -74,10 +81,6 @@ int CRtspSeparator::separateInPlace(unsigned int len)
             if (marker) {
                 s.m_frame_end = int32_t(s.m_parse_offset);
                 imp.frameClosed = 1;
-            }
-            if (imp.phase == 1 && channel != imp.curChannel) {
-                imp.state = 4;
-                break;
             }
             imp.curChannel = channel;
             imp.phase = marker ? 2 : 1;
@@ -111,16 +114,16 @@ int CRtspSeparator::separateInPlace(unsigned int len)
                 noteIncomplete(-1);
                 break;
             }
+            if (imp.phase == 1 && imp.curChannel != -1) {
+                imp.state = 4;
+                break;
+            }
             CMediaFrame frame = copyMessage(p, unsigned(total));
             if (!frame.valid())
                 return -1;
             s.m_parse_offset += unsigned(total);
             s.m_frame_end = int32_t(s.m_parse_offset);
             imp.frameClosed = 1;
-            if (imp.phase == 1 && imp.curChannel != -1) {
-                imp.state = 4;
-                break;
-            }
             imp.curChannel = -1;
             imp.phase = 2;
             addInPlaceEntry(frame, -1, int(total));

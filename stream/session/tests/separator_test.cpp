@@ -281,7 +281,11 @@ TEST(RtspSeparator, RefusedJunkEndsTheSeparation)
         }
 }
 
-TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
+// A packet of another channel inside a frame in progress (an RTCP report
+// between the fragments of a picture, as GStreamer's server sends them) ends
+// the in-place cutting; the packet itself is kept and cut by the copy
+// strategy with the next read.
+TEST(RtspSeparator, InPlaceConflictKeepsThePacketAndFallsBackToCopying)
 {
     CRtspSeparator sep;
     sep.setRecvStrategy(true);
@@ -301,6 +305,8 @@ TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
     count = sep.separate(unsigned(more.size()));
     ASSERT_GE(count, 2);
     entries = sep.getFrames(count);
+    EXPECT_EQ(entries[0].channel, 2);
+    EXPECT_EQ(size_t(entries[0].length), MarkedPacket(2, 50).size());
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(entries[i].frame.getFrameMemType(), CMediaFrame::memPacket);
 }
