@@ -96,15 +96,18 @@ TEST_F(SingleInstanceTest, KnockGivesTheFirstInstanceTheFocus) {
     auto first = spawn();
     ASSERT_TRUE(waitForLines(1));
     const std::string firstWindow = "probe " + std::to_string(std::stoi(lines()[0])) + "\n";
-    auto other = spawn({"restart"});
-    ASSERT_TRUE(waitForLines(2));
-    const std::string otherWindow = "probe " + std::to_string(std::stoi(lines()[1])) + "\n";
+    // The newer window must be mapped after the first one, which a loaded
+    // machine may map late; focus goes to the window mapped last.
     const auto focused = [] { return runCommand("xdotool getwindowfocus getwindowname 2>/dev/null"); };
     const auto waitForFocus = [&](const std::string& name) {
         for (int i = 0; i < 600 && focused() != name; ++i)  // generous: the suite runs under load
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return focused();
     };
+    ASSERT_EQ(waitForFocus(firstWindow), firstWindow);
+    auto other = spawn({"restart"});
+    ASSERT_TRUE(waitForLines(2));
+    const std::string otherWindow = "probe " + std::to_string(std::stoi(lines()[1])) + "\n";
     ASSERT_EQ(waitForFocus(otherWindow), otherWindow);
 
     int status = -1;
