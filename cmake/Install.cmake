@@ -13,7 +13,7 @@ install(TARGETS strovin EXPORT strovinTargets
 
 # The C interfaces a caller includes, each under the folder name its own
 # includes use.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/devicesdk/api/Include/devicesdk DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/devicesdk/sdk/Include/devicesdk DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
 install(FILES ${PROJECT_SOURCE_DIR}/base/Include/StrovinExport.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/fisheye/Include/fisheye.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR})

@@ -44,7 +44,7 @@ clashes = []
 for path in sorted(root.rglob("*.h")):
     rel = path.relative_to(root).as_posix()
     parts = rel.split("/")
-    if "tests" in parts or "fuzz" in parts or parts[0].startswith("build") or "/api/Include/" in "/" + rel:
+    if "tests" in parts or "fuzz" in parts or parts[0].startswith("build") or "/sdk/Include/" in "/" + rel:
         continue
     for name in set(records(path.read_text(errors="replace"))):
         if name in defined:
