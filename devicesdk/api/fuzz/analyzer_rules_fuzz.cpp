@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "AnalyzerEventBinding.h"
+#include "../src/AnalyzerEventBinding.h"
 #include "codec/AnalyzerDataParse.h"
 #include "codec/ConfigCodec.h"
 #include "codec/TrafficFlowStat.h"
@@ -16,10 +16,11 @@
 
 namespace {
 
+volatile unsigned char g_sum = 0;
+
 void touch(const void* bytes, size_t size)
 {
-    volatile unsigned char sum = 0;
-    for (size_t i = 0; i < size; ++i) sum += static_cast<const unsigned char*>(bytes)[i];
+    for (size_t i = 0; i < size; ++i) g_sum += static_cast<const unsigned char*>(bytes)[i];
 }
 
 int check(unsigned int type, void* info, unsigned int size, unsigned char*, unsigned int, long)

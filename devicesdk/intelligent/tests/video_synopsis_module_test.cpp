@@ -339,11 +339,7 @@ TEST_F(Synopsis, ASilentDeviceHoldsUpNoOtherLoginsSearch)
     scripted.silence("mediaFileFind.findNextFile");
     scripted.start();
     devsdktest::FakeDevice saneFake;
-    auto saneLogin = std::async(std::launch::async, [&] {
-        return device.manager.Login_Dev("127.0.0.1", saneFake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-    });
-    saneFake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
-    afk_device_s* sane = saneLogin.get();
+    afk_device_s* sane = mgrtest::loginTo(device.manager, saneFake);
     ASSERT_NE(nullptr, sane);
     devsdktest::ScriptedDevice saneScripted(saneFake);
     for (const char* method : {"mediaFileFind.findFile", "mediaFileFind.close"})
