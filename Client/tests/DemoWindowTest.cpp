@@ -177,10 +177,11 @@ TEST_F(DemoWindowTest, TheGridFollowsAMouseResize) {
     ASSERT_TRUE(played(2)) << log();
     const std::vector<int> used = ports();
     ASSERT_EQ(used.size(), size_t(kPortCount));
-    const auto [width, height] = growByTheCorner(main);
+    const std::pair<int, int> size = growByTheCorner(main);
     const auto frames = cameraFrames(used[kRtspPort], state + "/..");
     std::string shot;
-    EXPECT_TRUE(within(15, [&] { return gridShows(main, width, height, frames, "resized", shot); })) << "see " << shot;
+    EXPECT_TRUE(within(15, [&] { return gridShows(main, size.first, size.second, frames, "resized", shot); }))
+        << "see " << shot;
     quitAndExpectStopped(main, script, used);
 }
 

@@ -10,8 +10,8 @@ namespace KQCommon {
 CTaskThreadPool* CTaskThreadPool::s_instance = nullptr;
 Infra::CMutex CTaskThreadPool::s_initLock;
 
-TaskThread::TaskThread(CTaskThreadPool* pool, int idleLimitMs, int index)
-    : Infra::CThread("Phone Task Thread", 64, 0, 0), m_index(index), m_pool(pool), m_trackIdle(idleLimitMs != -1) {
+TaskThread::TaskThread(CTaskThreadPool* pool, int idleLimitMs, int /*index*/)
+    : Infra::CThread("Phone Task Thread", 64, 0, 0), m_pool(pool), m_trackIdle(idleLimitMs != -1) {
     createThread();
 }
 

@@ -41,13 +41,13 @@ TEST(SFSystem, DuplicateStringAddsTheTerminator)
     }
 }
 
-// The count is of the processors this process may run on (a pinned run has
-// fewer than are online).
+// Counted over the processors this process may run on, so a run pinned
+// with taskset sees its own share.
 TEST(SFSystem, ProcessorCountIsCappedByTheMaximum)
 {
-    cpu_set_t allowed;
-    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    const int usable = CPU_COUNT(&allowed);
+    cpu_set_t set;
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    const int usable = CPU_COUNT(&set);
     ASSERT_GT(usable, 0);
     EXPECT_EQ(CSFSystem::GetCPUCount(1), 1);
     EXPECT_EQ(CSFSystem::GetCPUCount(usable), usable);

@@ -33,7 +33,6 @@ public:
 private:
     void threadProc() override;
 
-    int m_index;
     CTaskThreadPool* m_pool;
     std::atomic<int> m_idleCount{0};
     bool m_trackIdle;
