@@ -1,14 +1,15 @@
 // The demo's windows as a new user handles them, under openbox without a
 // compositing manager: the sign-in window is dragged by its top strip and
-// closes by its cross; the main window grows by a drag of its bottom-right
-// corner and the grid follows, each playing cell showing its camera as
-// ffmpeg takes it at the cell's new size, as it does maximised, after a
-// click on the page and after a restore and a second maximise, and a
-// double-click fills the grid with one window and leaves no strip over its
-// picture; the tip closes on a click elsewhere on the page and on Escape. What the program writes
-// while it plays stays small and holds no secret: a steady half minute adds
-// few lines to quentor.log, the terminal shows no ERROR line, and neither
-// the sign-in password nor a device's password stands in the log.
+// its cross ends the program; the main window grows by a drag of its
+// bottom-right corner and by the window manager's Alt and right-button drag,
+// and the grid follows, each playing cell showing its camera as ffmpeg takes
+// it at the cell's new size, as it does maximised, after a click on the page
+// and after a restore and a second maximise; a double-click fills the grid
+// with one window and leaves no strip over its picture; the tip closes on a
+// click elsewhere on the page and on Escape. What the program writes while
+// it plays stays small and holds no secret: a steady half minute adds few
+// lines to quentor.log, the terminal shows no ERROR line, and neither the
+// sign-in password nor a device's password stands in the log.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 #include "WindowManager.h"
@@ -85,12 +86,19 @@ protected:
         const auto from = out.find("Geometry: ", found) + 10;
         return out.substr(from, out.find('\n', from) - from);
     }
-    void drag(int fromX, int fromY, int toX, int toY) {
+    // A drag with `button`, and the key `held` (say "alt") down throughout
+    // when one is given.
+    void drag(int fromX, int fromY, int toX, int toY, int button = 1, const std::string& held = "") {
         std::ostringstream steps;
-        steps << "xdotool mousemove 0 0 mousemove --sync " << fromX << " " << fromY << " mousedown 1";
+        steps << "xdotool mousemove 0 0 mousemove --sync " << fromX << " " << fromY;
+        if (!held.empty())
+            steps << " keydown " << held;
+        steps << " mousedown " << button;
         for (int i = 1; i <= 5; ++i)
             steps << " sleep 0.1 mousemove " << fromX + (toX - fromX) * i / 5 << " " << fromY + (toY - fromY) * i / 5;
-        steps << " sleep 0.3 mouseup 1";
+        steps << " sleep 0.3 mouseup " << button;
+        if (!held.empty())
+            steps << " keyup " << held;
         runCommand(steps.str());
     }
 
@@ -147,7 +155,7 @@ protected:
     std::vector<int> used;
 };
 
-TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByItsCorner) {
+TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByItsCornerAndByTheAltDrag) {
     auto script = start();
     // Placed once its page waits for the sign-in.
     ASSERT_NE(windowAt("330x500"), "");
@@ -165,6 +173,17 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     const auto [width, height] = growByTheCorner(main);
     EXPECT_NEAR(width, kWidth + 100, 8);
     EXPECT_NEAR(height, kHeight + 80, 8);
+
+    // The window manager's own resize, a right-button drag with Alt held,
+    // over the page's left column: openbox moves the edge nearest the
+    // pointer, here the left one. Over the video the drag would take the
+    // plug-in window, whose size the main window fixes.
+    const auto [x, y] = place(main);
+    drag(x + 150, y + height / 2, x + 90, y + height / 2, 3, "alt");
+    main = std::to_string(x - 60) + " " + std::to_string(y);
+    std::string size;
+    EXPECT_TRUE(waitFor([&] { return !(size = sizeAt(main)).empty(); }, 10)) << "not at " << main;
+    EXPECT_EQ(size, std::to_string(width + 60) + "x" + std::to_string(height));
     quitAndExpectStopped(main, script, used);
 }
 
