@@ -10,51 +10,16 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecExport.h"
-
-// Two reals: [w, h].
-struct tagCFG_SIZE {
-    float nWidth;
-    float nHeight;
-};
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
 
 // A split-mode number, named by the split requests' conversions.
 typedef int tagCFG_SPLITMODE;
-
-// One PTZ reaction: type 0 none, 1 preset, 2 tour, 3 pattern, and four
-// values carried as they are.
-struct CFG_EVENT_HANDLER_PTZ_LINK {
-    int emType;
-    int nParam1;
-    int nParam2;
-    int nParam3;
-    int nParam4;
-};
-
-struct CFG_EVENT_HANDLER_TITLE {
-    char szText[64];
-    tagCFG_POLYGON stuPoint;
-    tagCFG_SIZE stuSize;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-};
 
 struct CFG_EVENT_HANDLER_MONITOR_TOUR {
     int bEnable;
     tagCFG_SPLITMODE emSplitType;
     int nChannels[256];
     int nChannelCount;
-};
-
-struct CFG_TALKBACK_INFO {
-    int bCallEnable;
-    int emCallerType;   // 0 "Device"
-    int emCallProtocol; // 0 "Cellular"
-};
-
-struct CFG_PSTN_ALARM_SERVER {
-    int bNeedReport;
-    int nServerCount;
-    uint8_t byDestination[8];
 };
 
 // Channel masks: channel c is bit c % 32 of word c / 32 (channels 0..511).

@@ -9,20 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
-
-// The caller's rule set: `nRuleCount` records back to back in `pRuleBuf`.
-struct tagCFG_ANALYSERULES_INFO {
-    int nRuleCount;
-    char* pRuleBuf;
-    int nRuleLen;
-};
-
-// Rule id and scene class of one rule, kept in its record header.
-struct tagCFG_RULE_COMM_INFO {
-    unsigned char bRuleId;
-    int emClassType;
-    char bReserved[512];
-};
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
 
 // The fixed head of every record of the rule buffer; the rule structure of
 // `nRuleStructSize` bytes follows it directly.
@@ -51,53 +38,17 @@ struct tagCFG_RULE_GENERAL_INFO {
     bool bTrackEnable;
 };
 
-struct tagCFG_CALIBRATEBOX_INFO {
-    int nX;
-    int nY;
-    float fRatio;
-};
-
 constexpr int kMaxCalibrateBoxes = 10;
 
-struct tagCFG_SIZEFILTER_INFO {
-    int nCalibrateBoxNum;
-    tagCFG_CALIBRATEBOX_INFO stuCalibrateBoxs[kMaxCalibrateBoxes];
-    bool bMeasureModeEnable;
-    unsigned char bMeasureMode; // 0 "Pixel", 1 "Metric", 2 "CalibratedPixel"
-    bool bFilterTypeEnable;
-    unsigned char bFilterType; // 0 "ByLength", 1 "ByArea", 2 "ByWidthHeight"
-    unsigned char bReserved[2];
-    bool bFilterMinSizeEnable;
-    bool bFilterMaxSizeEnable;
-    tagCFG_SIZE stuFilterMinSize;
-    tagCFG_SIZE stuFilterMaxSize;
-    bool abByArea;
-    bool abMinArea;
-    bool abMaxArea;
-    bool abMinAreaSize;
-    bool abMaxAreaSize;
-    bool bByArea;
-    float nMinArea;
-    float nMaxArea;
-    tagCFG_SIZE stuMinAreaSize;
-    tagCFG_SIZE stuMaxAreaSize;
-    bool abByRatio;
-    bool abMinRatio;
-    bool abMaxRatio;
-    bool abMinRatioSize;
-    bool abMaxRatioSize;
-    bool bByRatio;
-    double dMinRatio;
-    double dMaxRatio;
-    tagCFG_SIZE stuMinRatioSize;
-    tagCFG_SIZE stuMaxRatioSize;
-    int nAreaCalibrateBoxNum;
-    tagCFG_CALIBRATEBOX_INFO stuAreaCalibrateBox[kMaxCalibrateBoxes];
-    int nRatioCalibrateBoxs;
-    tagCFG_CALIBRATEBOX_INFO stuRatioCalibrateBox[kMaxCalibrateBoxes];
-    bool abBySize;
-    bool bBySize;
-};
+static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs) ==
+                  sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs[0]) * kMaxCalibrateBoxes,
+              "tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs holds kMaxCalibrateBoxes");
+static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox) ==
+                  sizeof(tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox[0]) * kMaxCalibrateBoxes,
+              "tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox holds kMaxCalibrateBoxes");
+static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox) ==
+                  sizeof(tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox[0]) * kMaxCalibrateBoxes,
+              "tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox holds kMaxCalibrateBoxes");
 
 constexpr int kMaxTriggerPositions = 8;
 

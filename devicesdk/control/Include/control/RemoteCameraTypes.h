@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/PointStateRecordsSdk.h"
 
 struct tagNET_REMOTECAMERA_NOTIFY_INFO;
 
@@ -14,7 +15,4 @@ struct tagNET_IN_REMOTECAMERA_ATTACH_INFO {
     uint32_t dwSize;
     fRemoteCameraStateCallBack cbNotify;
     long long dwUser;
-};
-struct tagNET_OUT_REMOTECAMERA_ATTACH_INFO {
-    uint32_t dwSize;
 };

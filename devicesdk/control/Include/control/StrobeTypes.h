@@ -5,14 +5,7 @@
 #include <cstdint>
 
 #include "rpc/StrobeRecords.h"
-
-// What the asynchronous open hands back: the caller's value, channel and
-// plate number (at most 63 characters).
-struct tagNET_OPEN_STROBE_INFO {
-    unsigned int nValue;
-    int nChannelID;
-    char szPlateNumber[64];
-};
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 // The outcome of an asynchronous open, on the SDK's response thread: 0 done,
 // 2 no answer in time, 3 refused or unreadable, 4 an empty answer, -1 a

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/PointStateRecordsSdk.h"
 
 struct tagNET_UAVMISSION_STATE;
 struct tagNET_UAVINFO;
@@ -23,22 +24,13 @@ struct tagNET_IN_ATTACH_UAVINFO {
     fUAVInfoCallBack cbNotify;
     long long dwUser;
 };
-struct tagNET_OUT_ATTACH_UAVINFO {
-    uint32_t dwSize;
-};
 struct tagNET_IN_ATTACH_UAVPARAM {
     uint32_t dwSize;
     fUAVParamCallBack cbNotify;
     long long dwUser;
 };
-struct tagNET_OUT_ATTACH_UAVPARAM {
-    uint32_t dwSize;
-};
 struct tagNET_IN_ATTACH_UAVMISSION_STATE {
     uint32_t dwSize;
     fUAVMissionStateCallBack cbNotify;
     long long dwUser;
-};
-struct tagNET_OUT_ATTACH_UAVMISSION_STATE {
-    uint32_t dwSize;
 };

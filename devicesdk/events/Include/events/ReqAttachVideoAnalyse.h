@@ -7,13 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    int nProgress;
-    char szState[64];
-    char szFailedCode[64];
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 typedef int (*fVideoAnalyseState)(long lAttachHandle, tagNET_VIDEOANALYSE_STATE* pAnalyseStateInfos, long dwUser);
 
@@ -22,11 +16,6 @@ struct __NET_IN_ATTACH_VIDEOANALYSE_STATE {
     int nChannelID;
     fVideoAnalyseState cbVideoAnalyseState;
     long dwUser;
-};
-
-struct __NET_OUT_ATTACH_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    long lAttachHandle;
 };
 
 // Respond type 0 after the attach reply, 1 after a notice; a notice of

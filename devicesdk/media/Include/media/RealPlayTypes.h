@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "manager/Manager.h"
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/SnapshotGpsRecordsSdk.h"
 
 using fRealDataCallBack = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
                                    unsigned int dwBufSize, long dwUser);
@@ -13,25 +15,9 @@ using fRealDataCallBackEx = void (*)(long lRealHandle, unsigned int dwDataType, 
 using fRealPlayDisConnect = CManager::fPlayDisConnect;
 using fRealPlayHandle = void (*)(long lRealHandle, long lLoginID, int nChannelID, void* hWnd, long dwUser);
 
-struct QXDEV_IN_MULTIPLAY_PARAM {
-    int nChannel;
-    int nPlayType;
-    unsigned char reserved[32];
-};
 static_assert(sizeof(QXDEV_IN_MULTIPLAY_PARAM) == 40, "one batch request entry");
 
-struct QXDEV_OUT_MULTIPLAY_PARAM {
-    int nChannel;
-    long lRealHandle;
-    unsigned char reserved[32];
-};
 static_assert(sizeof(QXDEV_OUT_MULTIPLAY_PARAM) == 48, "one batch answer entry");
-
-struct tagNET_IN_BUFFER_POLICY {
-    uint32_t dwSize;
-    int nStreamType;
-    int nPolicy;
-};
 
 // Error codes of the media modules.
 namespace mediaerr {

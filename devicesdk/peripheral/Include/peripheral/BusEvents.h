@@ -8,6 +8,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/VehicleStandingRecord.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 // (attach handle, event type, the event's record, its size, user value);
 // the record lives only during the call.
@@ -17,10 +18,6 @@ struct tagNET_IN_BUS_ATTACH {
     uint32_t dwSize;
     fBusStateCallBack cbBusState;
     long dwUser;
-};
-// Nothing comes back in it but its size.
-struct tagNET_OUT_BUS_ATTACH {
-    uint32_t dwSize;
 };
 
 enum tagNET_LINE_DIRECTION { EM_LINE_DIRECTION_UNKNOWN = 0, EM_LINE_DIRECTION_POSITIVE, EM_LINE_DIRECTION_NEGATIVE,

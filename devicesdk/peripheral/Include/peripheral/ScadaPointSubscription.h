@@ -9,24 +9,7 @@
 
 #include "manager/Ipdu.h"
 #include "peripheral/ScadaStructs.h"
-
-struct tagNET_SCADA_NOTIFY_POINT_INFO {
-    uint32_t dwSize;
-    char szDevName[64];
-    int emPointType;
-    char szPointName[64];
-    float fPointValue; // type 2
-    int nPointValue;   // other types
-    char szFSUID[64];
-    char szID[64];
-    char szDeviceID[64];
-    NET_TIME_EX stuRecordTime;
-};
-struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST {
-    uint32_t dwSize;
-    int nPointInfoNum;
-    tagNET_SCADA_NOTIFY_POINT_INFO stuPointInfo[256];
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 // (login handle, attach handle, the list, its size, user value); the list
 // lives only during the call.

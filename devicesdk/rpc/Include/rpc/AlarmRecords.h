@@ -11,6 +11,7 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 // Alarm input and output counts, local and remote.
 struct AFK_ALARM_CHANNEL {
@@ -186,19 +187,6 @@ struct tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE {
 };
 static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-system activation");
 
-// One paired low-rate wireless peripheral.
-struct tagNET_CODEID_INFO {
-    uint32_t dwSize;
-    uint64_t nWirelessId;
-    int emType;
-    char szUser[8];
-    int bEnable;
-    char szName[64];
-    int nChannelID;
-    int emMode;
-    int emSenseMethod;
-    char szSN[32];
-};
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
 // Pairing-table edits of one peripheral.
@@ -223,9 +211,6 @@ struct tagNET_IN_ATTACH_LOWRATEWPAN {
     long dwUser;
 };
 static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
-struct tagNET_OUT_ATTACH_LOWRATEWPAN {
-    uint32_t dwSize;
-};
 
 struct tagNET_GET_CODEID_COUNT {
     uint32_t dwSize;
@@ -293,9 +278,6 @@ struct tagNET_IN_ANALOGALARM_DATA {
     long dwUser;
 };
 static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");
-struct tagNET_OUT_ANALOGALARM_DATA {
-    uint32_t dwSize;
-};
 
 // Arming and disarming: state 0 disarm, 1 arm, 2 force arm; the scene
 // ("profile") 1 to 6. The older record has no size member.

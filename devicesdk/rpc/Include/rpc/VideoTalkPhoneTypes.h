@@ -3,15 +3,7 @@
 #pragma once
 
 #include <cstdint>
-
-// 0 unknown, 1 "Idle", 2 "Calling", 3 "Called", 4 "Ringing", 5 "Connecting",
-// 6 "Connecting2", 7 "Disconnect".
-struct tagNET_VTP_CALL_STATE_INFO {
-    uint32_t dwSize;
-    char szNumber[128];
-    char szCallID[128];
-    int emCallState;
-};
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 // Called on the network thread with the attach handle and one call state.
 using fVTPCallStateCallBack = void (*)(long lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,

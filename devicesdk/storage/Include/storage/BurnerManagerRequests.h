@@ -7,6 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/BurnerRecords.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 // One disc-check push; the type text lives only during the callback.
 struct tagNET_CB_BURN_CHECK_STATE {
@@ -21,9 +22,6 @@ struct tagNET_IN_ATTACH_BURN_CHECK {
     uint32_t dwSize;
     fAttachBurnCheckCB cbBurnCheck;
     long dwUser;
-};
-struct tagNET_OUT_ATTACH_BURN_CHECK {
-    uint32_t dwSize;
 };
 
 // Created by "BurnerManager.factory.instance": only a nonzero object id is one.

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/FileStreamRecordsSdk.h"
 
 // Progress of a multi-file download. For a download by file `value1` and
 // `value2` are the current file's two values; by condition, the condition's
@@ -21,25 +23,8 @@ enum EM_MULTI_FILE_DOWNLOAD_STATE {
     EM_MULTI_FILE_DOWNLOAD_LOCAL_FILE = 4, // a local file cannot be opened
 };
 
-struct tagNET_DOWNLOADFILE_INFO {
-    uint32_t dwSize;
-    uint32_t nFileID;    // reported back with the file's progress
-    uint32_t nChannelID; // reported back with the file's progress
-    char szRemoteFile[260];
-    char szLocalFile[260];
-};
 static_assert(sizeof(tagNET_DOWNLOADFILE_INFO) == 532, "the file entry callers size their arrays by");
 
-struct tagNET_DOWNLOAD_CONDITION_INFO {
-    uint32_t dwSize;
-    uint32_t nID; // reported back with the condition's progress
-    int nChannel;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nTimeType; // 0 snapshot time, 1 storage time
-    int nDataType; // 0 recordings, 1 pictures
-    char szLocalFile[260];
-};
 static_assert(sizeof(tagNET_DOWNLOAD_CONDITION_INFO) == 328, "the condition entry callers size their arrays by");
 
 enum EM_MULTI_FILE_DOWNLOAD_TYPE {
@@ -59,8 +44,4 @@ struct tagNET_IN_DOWNLOAD_MULTI_FILE {
 };
 static_assert(sizeof(tagNET_IN_DOWNLOAD_MULTI_FILE) == 48, "the versioned input");
 
-struct tagNET_OUT_DOWNLOAD_MULTI_FILE {
-    uint32_t dwSize;
-    long lDownLoadHandle;
-};
 static_assert(sizeof(tagNET_OUT_DOWNLOAD_MULTI_FILE) == 16, "the versioned output");
