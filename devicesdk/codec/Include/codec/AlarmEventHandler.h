@@ -11,9 +11,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/AnalyseRuleRecordsSdk.h"
-
-// A split-mode number, named by the split requests' conversions.
-typedef int tagCFG_SPLITMODE;
+#include "rpc/SplitModeNumber.h"
 
 struct CFG_EVENT_HANDLER_MONITOR_TOUR {
     int bEnable;
