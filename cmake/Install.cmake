@@ -20,7 +20,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/fisheye/Include/fisheye.h DESTINATION ${STRO
 set(strovin_play ${PROJECT_SOURCE_DIR}/playengine/Include/play)
 install(FILES ${strovin_play}/PlayApi.h ${strovin_play}/PlayDisplayApi.h ${strovin_play}/PlayFisheyeApi.h
   ${strovin_play}/PlayInertApi.h ${strovin_play}/PlayRecordApi.h ${strovin_play}/PlaySettingsApi.h
-  ${strovin_play}/PlaySnapshotApi.h ${strovin_play}/PlaySoundApi.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
+  ${strovin_play}/PlaySnapshotApi.h ${strovin_play}/PlaySoundApi.h ${strovin_play}/PlayMotionApi.h
+  ${strovin_play}/PlayGroupApi.h ${strovin_play}/PlayPositionApi.h ${strovin_play}/MotionRecords.h
+  ${strovin_play}/PlayDateRecords.h ${strovin_play}/PlayPositionRecords.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
 set(strovin_parser ${PROJECT_SOURCE_DIR}/stream/parser/Include/StreamParser)
 install(FILES ${strovin_parser}/StreamParserApi.h ${strovin_parser}/FrameInfo.h
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamParser)
