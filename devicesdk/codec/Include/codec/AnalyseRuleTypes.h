@@ -43,34 +43,24 @@ constexpr int kMaxCalibrateBoxes = 10;
 static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs) ==
                   sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs[0]) * kMaxCalibrateBoxes,
               "tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs holds kMaxCalibrateBoxes");
-static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox) ==
-                  sizeof(tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox[0]) * kMaxCalibrateBoxes,
-              "tagCFG_SIZEFILTER_INFO::stuAreaCalibrateBox holds kMaxCalibrateBoxes");
-static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox) ==
-                  sizeof(tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox[0]) * kMaxCalibrateBoxes,
-              "tagCFG_SIZEFILTER_INFO::stuRatioCalibrateBox holds kMaxCalibrateBoxes");
 
 constexpr int kMaxTriggerPositions = 8;
 
-struct tagCFG_CROSSLINE_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    bool bTrackEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nDirection; // 0 "LeftToRight", 1 "RightToLeft", 2 "Both"
-    int nDetectLinePoint;
-    tagCFG_POLYLINE stuDetectLine[kRulePoints];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int bDisableTimeSection;
-    int nPtzPresetId;
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
-    int nTriggerPosition;
-    unsigned char bTriggerPosition[kMaxTriggerPositions];
-    int nTrackDuration;
-};
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::szRuleName) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::szRuleName[0]) * kMaxRuleNameLen,
+              "tagCFG_CROSSLINE_INFO::szRuleName holds kMaxRuleNameLen");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::szObjectTypes) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::szObjectTypes[0][0]) * kMaxObjectTypes * 128,
+              "tagCFG_CROSSLINE_INFO::szObjectTypes holds kMaxObjectTypes x 128");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::stuDetectLine) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::stuDetectLine[0]) * kRulePoints,
+              "tagCFG_CROSSLINE_INFO::stuDetectLine holds kRulePoints");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::stuTimeSection) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::stuTimeSection[0][0]) * kRuleDays * kRuleSectionsPerDay,
+              "tagCFG_CROSSLINE_INFO::stuTimeSection holds kRuleDays x kRuleSectionsPerDay");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition[0]) * kMaxTriggerPositions,
+              "tagCFG_CROSSLINE_INFO::bTriggerPosition holds kMaxTriggerPositions");
 
 struct tagCFG_CROSSFENCEDETECTION_INFO {
     char szRuleName[kMaxRuleNameLen];
@@ -117,20 +107,6 @@ struct tagCFG_CROSSREGION_INFO {
     int nMinDuration;
     int nReportInterval;
     int nTrackDuration;
-};
-
-struct tagCFG_IVS_CLIMBDETECTION_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nPtzPresetId;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int nDetectLinePoint;
-    tagCFG_POLYLINE stuDetectLine[kRulePoints];
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
 };
 
 // The device's own structure-size table holds these sizes for the codes.

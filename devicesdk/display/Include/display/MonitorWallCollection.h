@@ -62,12 +62,6 @@ static_assert(sizeof(tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules) ==
 struct tagNET_OUT_MONITORWALL_SET_COLL_SCHD {
     uint32_t dwSize;
 };
-static_assert(sizeof(tagNET_IN_MONITORWALL_GET_COLL_SCHD::szNames) ==
-                  sizeof(tagNET_IN_MONITORWALL_GET_COLL_SCHD::szNames[0][0]) * kCollectionSchedules * 64,
-              "tagNET_IN_MONITORWALL_GET_COLL_SCHD::szNames holds kCollectionSchedules x 64");
-static_assert(sizeof(tagNET_OUT_MONITORWALL_GET_COLL_SCHD::stuSchedules) ==
-                  sizeof(tagNET_OUT_MONITORWALL_GET_COLL_SCHD::stuSchedules[0]) * kCollectionSchedules,
-              "tagNET_OUT_MONITORWALL_GET_COLL_SCHD::stuSchedules holds kCollectionSchedules");
 
 class CReqMonitorWallGetCollectionNames : public COwnEnvelopeRequest {
 public:

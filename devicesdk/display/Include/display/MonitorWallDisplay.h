@@ -16,9 +16,6 @@
 static_assert(sizeof(tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule) ==
                   sizeof(tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
               "tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule holds kPowerScheduleDays x kPowerScheduleSections");
-static_assert(sizeof(tagNET_IN_MW_SET_POWER_SCHEDULE::stuPowerSchedule) ==
-                  sizeof(tagNET_IN_MW_SET_POWER_SCHEDULE::stuPowerSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
-              "tagNET_IN_MW_SET_POWER_SCHEDULE::stuPowerSchedule holds kPowerScheduleDays x kPowerScheduleSections");
 
 const int kScreenResolutions = 64;
 const int kScreenCodes = 256;

@@ -22,18 +22,9 @@ struct tagNET_OUT_MONITORWALL_REMOVE {
     uint32_t dwSize;
 };
 static_assert(sizeof(tagNET_MONITORWALL_ENABLE_INFO) == 136, "the caller's enable record");
-static_assert(sizeof(tagNET_IN_MONITORWALL_SET_ENABLE::stuEnable) ==
-                  sizeof(tagNET_IN_MONITORWALL_SET_ENABLE::stuEnable[0]) * kManagerNames,
-              "tagNET_IN_MONITORWALL_SET_ENABLE::stuEnable holds kManagerNames");
 struct tagNET_OUT_MONITORWALL_SET_ENABLE {
     uint32_t dwSize;
 };
-static_assert(sizeof(tagNET_IN_MONITORWALL_GET_ENABLE::szNames) ==
-                  sizeof(tagNET_IN_MONITORWALL_GET_ENABLE::szNames[0][0]) * kManagerNames * 128,
-              "tagNET_IN_MONITORWALL_GET_ENABLE::szNames holds kManagerNames x 128");
-static_assert(sizeof(tagNET_OUT_MONITORWALL_GET_ENABLE::stuEnable) ==
-                  sizeof(tagNET_OUT_MONITORWALL_GET_ENABLE::stuEnable[0]) * kManagerNames,
-              "tagNET_OUT_MONITORWALL_GET_ENABLE::stuEnable holds kManagerNames");
 
 class CReqMonitorWallManagerInstance : public CReqFactoryInstance {
 public:

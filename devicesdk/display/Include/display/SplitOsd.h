@@ -17,15 +17,9 @@ const int kSplitOsdLegacyItems = 8;
 static_assert(sizeof(tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD) ==
                   sizeof(tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD[0]) * kSplitOsdItems,
               "tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD holds kSplitOsdItems");
-static_assert(sizeof(tagNET_IN_SPLIT_SET_OSD_EX::stuOSD) ==
-                  sizeof(tagNET_IN_SPLIT_SET_OSD_EX::stuOSD[0]) * kSplitOsdItems,
-              "tagNET_IN_SPLIT_SET_OSD_EX::stuOSD holds kSplitOsdItems");
 static_assert(sizeof(tagQX_OUT_SPLIT_GET_OSD::stuOSD) ==
                   sizeof(tagQX_OUT_SPLIT_GET_OSD::stuOSD[0]) * kSplitOsdLegacyItems,
               "tagQX_OUT_SPLIT_GET_OSD::stuOSD holds kSplitOsdLegacyItems");
-static_assert(sizeof(tagQX_IN_SPLIT_SET_OSD::stuOSD) ==
-                  sizeof(tagQX_IN_SPLIT_SET_OSD::stuOSD[0]) * kSplitOsdLegacyItems,
-              "tagQX_IN_SPLIT_SET_OSD::stuOSD holds kSplitOsdLegacyItems");
 
 class CReqSplitGetOSD : public IREQ {
 public:

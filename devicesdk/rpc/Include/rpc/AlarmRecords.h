@@ -247,19 +247,6 @@ struct tagNET_ANALOGALARM_CHANNELS {
 };
 static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS) == 32, "the analog channel list");
 
-// One reading of an analog alarm channel (status -1 when unknown).
-struct tagNET_ANALOGALARM_SENSE_INFO {
-    uint32_t dwSize;
-    int nChannelID;
-    int emSensorType;
-    float fValue;
-    NET_TIME stuCollectTime;
-    int emStatus;
-    _NET_GPS_STATUS_INFO stuGPS;
-    int emUnit;
-    int nChannel;
-    uint8_t byReserved[120];
-};
 static_assert(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "the analog reading");
 
 struct tagNET_GET_ANALOGALARM_DATA {

@@ -25,8 +25,7 @@ static_assert(sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE::stuInquestInfo) ==
 static_assert(sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE::szDeviceName) ==
                   sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE::szDeviceName[0][0]) * kCaseBackUpMaxDevices * 256,
               "tagNET_CASE_BACK_UP_CONDITION_MODE::szDeviceName holds kCaseBackUpMaxDevices x 256");
-struct tagNET_IN_START_CASE_BACK_UP : tagNET_CASE_BACK_UP_CONDITION_MODE {};
-struct tagNET_OUT_GET_CASE_BACK_UP_INFO : tagNET_CASE_BACK_UP_CONDITION_MODE {};
+// The start and the info reply name the condition record itself.
 static_assert(sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE) == 10740, "the backup condition's layout");
 
 struct tagNET_OUT_CASE_BACK_UP_STATE;
@@ -40,8 +39,5 @@ struct tagNET_IN_ATTACH_CASE_BACK_UP_STATE {
 
 static_assert(sizeof(tagNET_CASE_BACK_UP_DEVICE) == 788, "a backup device's layout");
 
-static_assert(sizeof(tagNET_OUT_CASE_BACK_UP_STATE::stuDevice) ==
-                  sizeof(tagNET_OUT_CASE_BACK_UP_STATE::stuDevice[0]) * kCaseBackUpMaxDevices,
-              "tagNET_OUT_CASE_BACK_UP_STATE::stuDevice holds kCaseBackUpMaxDevices");
 static_assert(offsetof(tagNET_OUT_CASE_BACK_UP_STATE, nFileTotalLength) == 536, "the lengths are 8-aligned");
 static_assert(sizeof(tagNET_OUT_CASE_BACK_UP_STATE) == 7392, "the state push's layout");

@@ -167,4 +167,19 @@ typedef struct tagNET_OUT_SEND_CAN {
     uint32_t dwSize;
 } tagNET_OUT_SEND_CAN;
 
+/* One reading of an analog alarm channel; emStatus -1 when unknown,
+ * emUnit 1 Centigrade, 2 Fahrenheit. */
+typedef struct tagNET_ANALOGALARM_SENSE_INFO {
+    uint32_t dwSize;
+    int nChannelID;
+    int emSensorType;
+    float fValue;
+    NET_TIME stuCollectTime;
+    int emStatus;
+    _NET_GPS_STATUS_INFO stuGPS;
+    int emUnit;
+    int nChannel;
+    uint8_t byReserved[120];
+} tagNET_ANALOGALARM_SENSE_INFO;
+
 #endif /* STROVIN_DEVICESDK_FIELDPERIPHERALRECORDSSDK_H */

@@ -11,20 +11,6 @@
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-/* One reading of an analog alarm channel; emStatus -1 when unknown,
- * emUnit 1 Centigrade, 2 Fahrenheit. */
-typedef struct tagNET_ANALOGALARM_SENSE_INFO {
-    uint32_t dwSize;
-    int nChannelID;
-    int emSensorType;
-    float fValue;
-    NET_TIME stuCollectTime;
-    int emStatus;
-    _NET_GPS_STATUS_INFO stuGPS;
-    int emUnit;
-    int nChannel;
-    uint8_t byReserved[120];
-} tagNET_ANALOGALARM_SENSE_INFO;
 typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen,
                                      LLONG dwUser);
 typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,

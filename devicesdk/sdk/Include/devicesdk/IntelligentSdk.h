@@ -44,7 +44,6 @@ typedef struct NET_REMOVE_RECORD_INFO NET_REMOVE_RECORD_INFO;
 typedef struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
 typedef struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD;
 
-
 /* Live pictures ask for the picture files of every event. */
 CLIENT_SDK_API LLONG CLIENT_RealLoadPicture(LLONG lLoginID, int nChannelID, unsigned int dwAlarmType,
                                             fRealLoadPicCallBack cbAnalyzerData, LLONG dwUser);

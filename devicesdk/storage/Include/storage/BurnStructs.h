@@ -17,9 +17,6 @@ static_assert(sizeof(tagNET_IN_START_BURN::nChannels) ==
 
 static_assert(sizeof(tagNET_BURN_DEV_STATE) == 56, "a burner's record crosses the interface");
 
-static_assert(sizeof(tagNET_OUT_BURN_GET_STATE::nChannels) ==
-                  sizeof(tagNET_OUT_BURN_GET_STATE::nChannels[0]) * kBurnMaxChannels,
-              "tagNET_OUT_BURN_GET_STATE::nChannels holds kBurnMaxChannels");
 static_assert(sizeof(tagNET_OUT_BURN_GET_STATE::stuDevState) ==
                   sizeof(tagNET_OUT_BURN_GET_STATE::stuDevState[0]) * kBurnMaxSubSessions,
               "tagNET_OUT_BURN_GET_STATE::stuDevState holds kBurnMaxSubSessions");

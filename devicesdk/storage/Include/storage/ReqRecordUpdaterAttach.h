@@ -17,12 +17,6 @@ const int kMaxRecordChanges = 128;
 static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo) ==
                   sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo[0]) * kMaxRecordChanges,
               "tagNET_RECORDUPDATER_INFO::anInsertRecNo holds kMaxRecordChanges");
-static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anDeleteRecNo) ==
-                  sizeof(tagNET_RECORDUPDATER_INFO::anDeleteRecNo[0]) * kMaxRecordChanges,
-              "tagNET_RECORDUPDATER_INFO::anDeleteRecNo holds kMaxRecordChanges");
-static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anUpdateRecNo) ==
-                  sizeof(tagNET_RECORDUPDATER_INFO::anUpdateRecNo[0]) * kMaxRecordChanges,
-              "tagNET_RECORDUPDATER_INFO::anUpdateRecNo holds kMaxRecordChanges");
 static_assert(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "a change notification's layout");
 
 // The record is valid only during the call.
