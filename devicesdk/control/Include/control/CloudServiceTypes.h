@@ -10,11 +10,6 @@ static_assert(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "the connect record 
 
 static_assert(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "the connect answer crosses the interface");
 
-// (request handle, the answer, null, user value); the answer lives only
-// during the call.
-using fCloudServiceConnectCallBack = void (*)(long lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
-                                              long dwUser);
-
 // Members whose end both size fields reach, in order; nothing for a null
 // record or a size of 0.
 void InterfaceParamConvert(const tagCLOUDSERVICE_CONNECT_PARAM* source, tagCLOUDSERVICE_CONNECT_PARAM* destination);

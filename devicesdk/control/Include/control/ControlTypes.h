@@ -21,15 +21,6 @@ struct __QXCTRL_IPMODIFY_PARAM {
 };
 static_assert(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "the documented IP-modify record");
 
-using fPosTradeInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
-                                       unsigned int nCommentLen, long long dwUser);
-
-struct tagNET_IN_POS_TRADE_ATTACH {
-    uint32_t dwSize;
-    fPosTradeInfoCallBack cbPosTradeInfo;
-    long long dwUser;
-};
-
 // Caller records of the control dispatch's text commands. Their layouts are
 // this interface's own: each text field is a terminated string of its width.
 struct QXCTRL_NET_USER {

@@ -25,14 +25,6 @@ struct tagNET_WM_TOUR_STATUS_INFO {
     int emStatus; // 0 other or none, 1 started, 2 stopped
     tagQX_MONITORWALL_SCENE stuScene;
 };
-using fMonitorWallTourStatusCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WM_TOUR_STATUS_INFO* pInfo,
-                                                void* pReserved, long dwUser);
-struct tagNET_IN_WM_ATTACH_TOUR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    fMonitorWallTourStatusCallBack cbNotify;
-    int64_t dwUser;
-};
 
 class CReqMonitorWallIntance : public CReqFactoryInstance {
 public:

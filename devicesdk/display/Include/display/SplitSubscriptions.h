@@ -12,9 +12,6 @@
 
 class CManager;
 
-using fSplitTourStatusCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SPLIT_TOUR_STATUS_INFO* pInfo,
-                                          void* reserved, long dwUser);
-
 struct tagNET_IN_ATTACH_SPLIT_TOUR {
     uint32_t dwSize;
     int nChannel;
@@ -22,9 +19,6 @@ struct tagNET_IN_ATTACH_SPLIT_TOUR {
     fSplitTourStatusCallBack cbNotify;
     long long dwUser;
 };
-
-using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
-                                       void* reserved, long dwUser);
 
 struct tagNET_IN_ATTACH_WINDOW_SOURCE {
     uint32_t dwSize;

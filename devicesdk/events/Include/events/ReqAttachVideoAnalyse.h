@@ -9,15 +9,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/PointStateRecordsSdk.h"
 
-typedef int (*fVideoAnalyseState)(long lAttachHandle, tagNET_VIDEOANALYSE_STATE* pAnalyseStateInfos, long dwUser);
-
-struct __NET_IN_ATTACH_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    int nChannelID;
-    fVideoAnalyseState cbVideoAnalyseState;
-    long dwUser;
-};
-
 // Respond type 0 after the attach reply, 1 after a notice; a notice of
 // another method fails and leaves both.
 class CReqAttachVideoAnalyseState : public IREQ {

@@ -10,15 +10,3 @@
 #include "rpc/JsonShapes.h"
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 
-typedef void (*fObjectStructlizeFindState)(long long lLoginID, long long lAttachHandle,
-                                           tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO* pstStates, int nStateNum,
-                                           long long dwUser);
-
-struct tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE {
-    uint32_t dwSize;
-    int nTokenNum;
-    int nTokens[8];
-    fObjectStructlizeFindState cbFindState;
-    long long dwUser;
-};
-

@@ -9,24 +9,6 @@
 #include "intelligent/ReqTrafficSnap.h"
 #include "devicesdk/ClientTrafficRecordsSdk.h"
 
-using fParkingControlRecordCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
-                                               int nBufLen, long long dwUser);
-using fParkInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
-                                   long long dwUser);
-
-struct tagNET_IN_PARKING_CONTROL_PARAM {
-    uint32_t dwSize;
-    fParkingControlRecordCallBack cbCallBack;
-    long long dwUser;
-};
-
-struct tagNET_IN_PARK_INFO_PARAM {
-    uint32_t dwSize;
-    tagNET_PARK_INFO_FILTER stuFilter;
-    fParkInfoCallBack cbCallBack;
-    long long dwUser;
-};
-
 // What both subscriptions share: the login and attach handles handed back
 // with every push, the "proc" number the channel's own detach repeats, and
 // the refusal of messages that are neither the reply nor their push.

@@ -7,16 +7,6 @@
 
 struct tagNET_TALK_STATE;
 
-// (attach handle, the pushed state, its size, the caller's user value).
-typedef void (*fAttachTalkStateCallBack)(long lAttachHandle, tagNET_TALK_STATE* pstState, int nStateSize,
-                                         long long dwUser);
-
-struct tagNET_IN_ATTACH_TALK_STATE {
-    uint32_t dwSize;
-    int nChannel;
-    fAttachTalkStateCallBack cbAttachTalkState;
-    long long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_TALK_STATE) == 24, "the talk-state attach input callers hand in");
 
 static_assert(sizeof(tagNET_OUT_ATTACH_TALK_STATE) == 68, "the talk-state attach output");

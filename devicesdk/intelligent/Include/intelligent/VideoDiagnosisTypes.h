@@ -12,15 +12,3 @@ static_assert(sizeof(tagNET_DIAGNOSIS_PTZ_MOVING_RESULT) == 28, "the largest det
 
 static_assert(sizeof(tagNET_DIAGNOSIS_DETAIL_HEADER) == 268, "the detail header");
 
-typedef int (*fRealVideoDiagnosisCallBack)(long lDiagnosisHandle, tagNET_REALTIME_DIAGNOSIS_RESULT* pDiagnosisInfo,
-                                           void* pBuf, int nBufLen, long dwUser);
-
-// Diagnosis id -1 asks for the diagnosis manager object where the device has one.
-struct tagNET_IN_VIDEODIAGNOSIS {
-    uint32_t dwSize;
-    int nDiagnosisID;
-    uint32_t dwWaitTime;
-    fRealVideoDiagnosisCallBack cbVideoDiagnosis;
-    long dwUser;
-};
-

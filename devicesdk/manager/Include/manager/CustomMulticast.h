@@ -15,16 +15,6 @@ class CMulticastSocket;
 
 static_assert(sizeof(CUSTOM_DEVICE_RECORD) == 1256, "the record callers receive");
 
-using fSearchCustomDevicesCB = void (*)(const CUSTOM_DEVICE_RECORD* device, void* user);
-
-struct tagNET_IN_SEARCH_PARAM {
-    uint32_t dwSize;
-    fSearchCustomDevicesCB cbFunc;
-    void* pUserData;
-    const char* szLocalIp;
-    int32_t emSearchType;
-};
-
 class CCustomMulticast : public IManagerModule {
 public:
     explicit CCustomMulticast(CManager* manager) : m_pManager(manager) {}

@@ -197,23 +197,3 @@ struct tagPTZ_VIEW_RANGE_INFO {
     int nAzimuthH;
 };
 
-// The subscription callbacks: login, attach handle, the record and its
-// size, the caller's value; called on the thread that reads the device.
-using fPTZStatusProcCallBack = void (*)(long lLoginID, long lAttachHandle, void* pBuf, int nBufLen, long long dwUser);
-using fViewRangeStateCallBack = void (*)(long lLoginID, long lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf,
-                                         int nBufLen, long long dwUser);
-
-struct tagNET_IN_PTZ_STATUS_PROC {
-    uint32_t dwSize;
-    int nChannel;
-    fPTZStatusProcCallBack cbPTZStatusProc;
-    long long dwUser;
-};
-
-struct tagNET_IN_VIEW_RANGE_STATE {
-    uint32_t dwSize;
-    int nChannel;
-    fViewRangeStateCallBack cbViewRange;
-    long long dwUser;
-};
-

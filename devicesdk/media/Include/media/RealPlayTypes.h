@@ -7,13 +7,8 @@
 #include "devicesdk/ClientRecordsSdk.h"
 #include "devicesdk/SnapshotGpsRecordsSdk.h"
 
-using fRealDataCallBack = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
-                                   unsigned int dwBufSize, long dwUser);
-using fRealDataCallBackEx = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
-                                     unsigned int dwBufSize, int param, long dwUser);
 // One slot for the whole SDK holds the latest (the manager's play-disconnect callback).
 using fRealPlayDisConnect = CManager::fPlayDisConnect;
-using fRealPlayHandle = void (*)(long lRealHandle, long lLoginID, int nChannelID, void* hWnd, long dwUser);
 
 static_assert(sizeof(QXDEV_IN_MULTIPLAY_PARAM) == 40, "one batch request entry");
 

@@ -15,9 +15,6 @@ class CManager;
 class CQXVideoRender;
 class afk_channel_s;
 
-using pfAudioDataCallBack = void (*)(long lTalkHandle, char* pDataBuf, unsigned int dwBufSize, unsigned char byAudioFlag,
-                                     long dwUser);
-
 static_assert(sizeof(QX_AUDIO_FORMAT) == 12, "the encoder's input format");
 
 static_assert(sizeof(tagNET_IN_START_CHANNEL_INFO) == 152, "talk channel start input");

@@ -15,17 +15,6 @@ enum tagNET_EM_AIO_FILE_STATUS {
 
 static_assert(sizeof(tagNET_CB_AIOFILEPROC) == 32, "tagNET_CB_AIOFILEPROC crosses the interface");
 
-// (upload handle, file size, bytes done, user value, result of the step's request)
-using fUploadAIOFileCB = void (*)(long, int, int, long, int);
-// (attach handle, notification, its size, user value)
-using fAIOFileprocCB = void (*)(long, tagNET_CB_AIOFILEPROC*, int, long);
-
-struct tagNET_IN_ATTACH_AIO {
-    unsigned int dwSize;
-    fAIOFileprocCB cbNotify;
-    long dwUser;
-};
-
 static_assert(sizeof(tagNET_IN_UPLOAD_AIO_FILE) == 40, "tagNET_IN_UPLOAD_AIO_FILE crosses the interface");
 static_assert(sizeof(tagNET_IN_ATTACH_AIO) == 24, "tagNET_IN_ATTACH_AIO crosses the interface");
 static_assert(sizeof(tagNET_IN_SET_ADVERT) == 16, "tagNET_IN_SET_ADVERT crosses the interface");

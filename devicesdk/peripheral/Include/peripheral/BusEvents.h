@@ -10,16 +10,6 @@
 #include "rpc/VehicleStandingRecord.h"
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 
-// (attach handle, event type, the event's record, its size, user value);
-// the record lives only during the call.
-using fBusStateCallBack = void (*)(long lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen, long dwUser);
-
-struct tagNET_IN_BUS_ATTACH {
-    uint32_t dwSize;
-    fBusStateCallBack cbBusState;
-    long dwUser;
-};
-
 enum tagNET_LINE_DIRECTION { EM_LINE_DIRECTION_UNKNOWN = 0, EM_LINE_DIRECTION_POSITIVE, EM_LINE_DIRECTION_NEGATIVE,
                              EM_LINE_DIRECTION_AROUND, EM_LINE_DIRECTION_DISPERSE };
 

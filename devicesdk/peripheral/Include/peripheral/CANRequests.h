@@ -8,16 +8,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 
-// (login handle, attach handle, received data, user value)
-using fNotifyCANData = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_CANDATA* pData, long dwUser);
-
-struct tagNET_IN_ATTACH_CAN {
-    uint32_t dwSize;
-    int nChannelID;
-    fNotifyCANData cbNotify;
-    long dwUser;
-};
-
 // "len": the bytes that follow the JSON text as the packet's binary part.
 class CReqCANSendData : public IREQ {
 public:

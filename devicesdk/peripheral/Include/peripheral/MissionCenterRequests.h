@@ -19,15 +19,6 @@ class Value;
 
 const int kSelfCheckMission = 1;
 
-using fMissionInfoCallBack = void (*)(long lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, long dwUser);
-
-struct __NET_IN_ATTACH_MISSION_PARAM {
-    uint32_t dwSize;
-    int emMissionType;
-    fMissionInfoCallBack cbNotify;
-    long dwUser;
-};
-
 // "MissionCenter.attach" and every later message of its subscription: the
 // respond type is 0 after the reply, 1 after a push.
 class CReqMissionAttach : public IREQ {

@@ -11,18 +11,6 @@
 #include "peripheral/ScadaStructs.h"
 #include "devicesdk/PointStateRecordsSdk.h"
 
-// (login handle, attach handle, the list, its size, user value); the list
-// lives only during the call.
-using fSCADAAttachInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SCADA_NOTIFY_POINT_INFO_LIST* pInfo,
-                                          uint32_t nBufLen, long dwUser);
-
-struct tagNET_IN_SCADA_ATTACH_INFO {
-    uint32_t dwSize;
-    fSCADAAttachInfoCallBack cbPointInfo;
-    int emPointType; // 1 all, 2 "YC", 3 "YX"
-    long dwUser;
-};
-
 class CReqSCADAPointInfoAttach : public IPDU {
 public:
     CReqSCADAPointInfoAttach() = default;

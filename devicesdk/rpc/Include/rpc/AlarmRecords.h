@@ -203,13 +203,6 @@ struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
 struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
     uint32_t dwSize;
 };
-using fAttachLowRateWPANCB = void (*)(long loginHandle, long attachHandle, tagNET_CODEID_INFO* info, int errorType,
-                                      long user);
-struct tagNET_IN_ATTACH_LOWRATEWPAN {
-    uint32_t dwSize;
-    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
-    long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
 
 struct tagNET_GET_CODEID_COUNT {
@@ -256,14 +249,6 @@ struct tagNET_GET_ANALOGALARM_DATA {
 };
 static_assert(sizeof(tagNET_GET_ANALOGALARM_DATA) == 848, "the analog reading query");
 
-using fAnalogAlarmDataCB = void (*)(long loginHandle, long attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
-                                    int length, long user);
-struct tagNET_IN_ANALOGALARM_DATA {
-    uint32_t dwSize;
-    int nChannel;
-    fAnalogAlarmDataCB cbNotify;
-    long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");
 
 // Arming and disarming: state 0 disarm, 1 arm, 2 force arm; the scene

@@ -29,13 +29,6 @@ static_assert(sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE::szDeviceName) ==
 static_assert(sizeof(tagNET_CASE_BACK_UP_CONDITION_MODE) == 10740, "the backup condition's layout");
 
 struct tagNET_OUT_CASE_BACK_UP_STATE;
-typedef void (*fCaseBackUpStateCB)(long lLoginID, long lAttachHandle, const tagNET_OUT_CASE_BACK_UP_STATE* pstState,
-                                   int nLen, long dwUser);
-struct tagNET_IN_ATTACH_CASE_BACK_UP_STATE {
-    uint32_t dwSize;
-    fCaseBackUpStateCB cbState;
-    long dwUser;
-};
 
 static_assert(sizeof(tagNET_CASE_BACK_UP_DEVICE) == 788, "a backup device's layout");
 

@@ -38,17 +38,6 @@ private:
 
 static_assert(sizeof(tagNET_MSGROUP_NOTIFY_INFO) == 556, "the exported notification record");
 
-// The attach handle, the pushed object, the record's size, the caller's value.
-using fMSGroupNotifyCallBack = void (*)(long lAttachHandle, tagNET_MSGROUP_NOTIFY_INFO* pstuNotifyInfo,
-                                        unsigned int nBufLen, long long dwUser);
-
-struct tagNET_IN_MSGROUP_ATTACH_INFO {
-    uint32_t dwSize;
-    int nGroupID;
-    fMSGroupNotifyCallBack cbNotify;
-    long long dwUser;
-};
-
 // "client.notifyMasterSlaveObject" into its record. A push of another
 // method is taken as it stands and leaves the record zero.
 class CReqMasterSlaveGroupNotityObject : public IREQ {

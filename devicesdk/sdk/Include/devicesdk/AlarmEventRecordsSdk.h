@@ -95,4 +95,13 @@ typedef struct tagNET_OUT_GET_ALARM_EVENT_LOG {
     int nMaxDataLen;            /* its size in bytes */
 } tagNET_OUT_GET_ALARM_EVENT_LOG;
 
+/* A push of the trade subscription, on the SDK's receive thread. */
+typedef void (*fPosTradeInfoCallBack)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
+                                      unsigned int nCommentLen, long long dwUser);
+typedef struct tagNET_IN_POS_TRADE_ATTACH {
+    uint32_t dwSize;
+    fPosTradeInfoCallBack cbPosTradeInfo;
+    long long dwUser;
+} tagNET_IN_POS_TRADE_ATTACH;
+
 #endif /* STROVIN_DEVICESDK_ALARMEVENTRECORDSSDK_H */

@@ -12,20 +12,6 @@
 
 #include "devicesdk/AlarmEventRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* A push of the trade subscription, on the SDK's receive thread. */
-typedef void (*fPosTradeInfoCallBack)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
-                                      unsigned int nCommentLen, long long dwUser);
-
-typedef struct tagNET_IN_POS_TRADE_ATTACH {
-    uint32_t dwSize;
-    fPosTradeInfoCallBack cbPosTradeInfo;
-    long long dwUser;
-} tagNET_IN_POS_TRADE_ATTACH;
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_GET_ALARM_EVENT_LOG) == 8, "tagNET_IN_GET_ALARM_EVENT_LOG");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_GET_ALARM_EVENT_LOG) == 24, "tagNET_OUT_GET_ALARM_EVENT_LOG");
 

@@ -335,4 +335,18 @@ typedef struct tagNET_OUT_STOP_RT_PROJECT_INFO {
     uint32_t dwSize;
 } tagNET_OUT_STOP_RT_PROJECT_INFO;
 
+/* On the SDK's receive thread for every live result; pBuf is the JSON text
+ * as received. The return value is not used. */
+typedef int (*fRealVideoDiagnosisCallBack)(LLONG lDiagnosisHandle, tagNET_REALTIME_DIAGNOSIS_RESULT* pDiagnosisInfo,
+                                           void* pBuf, int nBufLen, LLONG dwUser);
+/* nDiagnosisID -1 asks for the diagnosis manager where the device has one;
+ * the wait and the callback are required. */
+typedef struct tagNET_IN_VIDEODIAGNOSIS {
+    uint32_t dwSize;
+    int nDiagnosisID;
+    uint32_t dwWaitTime; /* ms */
+    fRealVideoDiagnosisCallBack cbVideoDiagnosis;
+    LLONG dwUser;
+} tagNET_IN_VIDEODIAGNOSIS;
+
 #endif /* STROVIN_DEVICESDK_ANALYSISSTATISTICSRECORDSSDK_H */

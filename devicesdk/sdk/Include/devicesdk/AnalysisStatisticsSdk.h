@@ -10,23 +10,6 @@
 
 #include "devicesdk/AnalysisStatisticsRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* On the SDK's receive thread for every live result; pBuf is the JSON text
- * as received. The return value is not used. */
-typedef int (*fRealVideoDiagnosisCallBack)(LLONG lDiagnosisHandle, tagNET_REALTIME_DIAGNOSIS_RESULT* pDiagnosisInfo,
-                                           void* pBuf, int nBufLen, LLONG dwUser);
-
-/* nDiagnosisID -1 asks for the diagnosis manager where the device has one;
- * the wait and the callback are required. */
-typedef struct tagNET_IN_VIDEODIAGNOSIS {
-    uint32_t dwSize;
-    int nDiagnosisID;
-    uint32_t dwWaitTime; /* ms */
-    fRealVideoDiagnosisCallBack cbVideoDiagnosis;
-    LLONG dwUser;
-} tagNET_IN_VIDEODIAGNOSIS;
-
 CLIENT_SDK_ASSERT(sizeof(tagQX_TRAFFICFLOWSTAT) == 712, "tagQX_TRAFFICFLOWSTAT");
 CLIENT_SDK_ASSERT(sizeof(__NET_IN_FINDNUMBERSTAT) == 64, "__NET_IN_FINDNUMBERSTAT");
 CLIENT_SDK_ASSERT(sizeof(__NET_OUT_FINDNUMBERSTAT) == 8, "__NET_OUT_FINDNUMBERSTAT");
@@ -37,8 +20,6 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEODIAGNOSIS_COMMON_INFO) == 376, "tagNET_VIDE
 CLIENT_SDK_ASSERT(sizeof(tagNET_DIAGNOSIS_PTZ_MOVING_RESULT) == 28, "tagNET_DIAGNOSIS_PTZ_MOVING_RESULT");
 CLIENT_SDK_ASSERT(sizeof(tagNET_DIAGNOSIS_DETAIL_HEADER) == 268, "tagNET_DIAGNOSIS_DETAIL_HEADER");
 CLIENT_SDK_ASSERT(sizeof(tagNET_REALTIME_DIAGNOSIS_RESULT) == 40, "tagNET_REALTIME_DIAGNOSIS_RESULT");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 typedef struct tagQX_TRAFFICFLOWSTAT tagQX_TRAFFICFLOWSTAT;
 typedef struct __NET_IN_TRAFFICFLUXSTAT __NET_IN_TRAFFICFLUXSTAT;

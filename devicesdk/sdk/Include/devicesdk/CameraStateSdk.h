@@ -10,32 +10,6 @@
 
 #include "devicesdk/CameraStateRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fCameraStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
-                                     int nBufLen, LLONG dwUser);
-typedef void (*fPTZStatusProcCallBack)(LLONG lLoginID, LLONG lAttachHandle, void* pBuf, int nBufLen, LDWORD dwUser);
-typedef void (*fViewRangeStateCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf,
-                                        int nBufLen, LDWORD dwUser);
-typedef struct tagNET_IN_CAMERASTATE {
-    uint32_t dwSize;
-    int* pnChannels;
-    int nChannels;
-    fCameraStateCallBack cbNotify;
-    long dwUser;
-} tagNET_IN_CAMERASTATE;
-typedef struct tagNET_IN_VIEW_RANGE_STATE {
-    uint32_t dwSize;
-    int nChannel;
-    fViewRangeStateCallBack cbViewRange;
-    long long dwUser;
-} tagNET_IN_VIEW_RANGE_STATE;
-typedef struct tagNET_IN_PTZ_STATUS_PROC {
-    uint32_t dwSize;
-    int nChannel;
-    fPTZStatusProcCallBack cbPTZStatusProc;
-    long long dwUser;
-} tagNET_IN_PTZ_STATUS_PROC;
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 typedef struct tagNET_OUT_VIEW_RANGE_STATE tagNET_OUT_VIEW_RANGE_STATE;
 typedef struct tagNET_OUT_PTZ_STATUS_PROC tagNET_OUT_PTZ_STATUS_PROC;
 

@@ -1381,4 +1381,178 @@ typedef struct tagNET_OUT_DOWNLOAD_SYNOPSISFILE {
     long long lDownLoadHandle;
 } tagNET_OUT_DOWNLOAD_SYNOPSISFILE;
 
+/* Live data: type 0 is the device's stream as it came. */
+typedef void (*fRealDataCallBack)(LLONG lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
+                                  unsigned int dwBufSize, LLONG dwUser);
+typedef void (*fRealDataCallBackEx)(LLONG lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
+                                    unsigned int dwBufSize, int param, LLONG dwUser);
+typedef void (*fRealPlayHandle)(LLONG lRealHandle, LLONG lLoginID, int nChannelID, void* hWnd, LLONG dwUser);
+typedef void (*pfAudioDataCallBack)(LLONG lTalkHandle, char* pDataBuf, unsigned int dwBufSize,
+                                    unsigned char byAudioFlag, LLONG dwUser);
+typedef void (*fAttachTalkStateCallBack)(LLONG lAttachHandle, tagNET_TALK_STATE* pstState, int nStateSize,
+                                         LDWORD dwUser);
+typedef struct tagNET_IN_ATTACH_TALK_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    fAttachTalkStateCallBack cbAttachTalkState;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_TALK_STATE;
+typedef void (*fSearchCustomDevicesCB)(const CUSTOM_DEVICE_RECORD* pDevice, void* pUserData);
+typedef struct tagNET_IN_SEARCH_PARAM {
+    uint32_t dwSize;
+    fSearchCustomDevicesCB cbFunc;
+    void* pUserData;
+    const char* szLocalIp;
+    int32_t emSearchType;
+} tagNET_IN_SEARCH_PARAM;
+/* Progress of a burned-file upload: bytes sent so far, -1 at the end of the
+ * file, -2 on failure. */
+typedef void (*fBurnFileUploadCallBack)(long lLoginID, long lUploadHandle, int nTotalSize, int nSendSize,
+                                        long dwUser);
+typedef struct tagNET_IN_FILEBURNED_START {
+    uint32_t dwSize;
+    const char* szMode;       /* null means "append" */
+    const char* szBurnerName; /* the burner-object road, without a session */
+    const char* szFileName;   /* the local path */
+    fBurnFileUploadCallBack cbUpload;
+    long dwUser;
+    long lBurnSession;
+} tagNET_IN_FILEBURNED_START;
+/* (upload handle, file size, bytes done, user value, result of the step's request) */
+typedef void (*fUploadAIOFileCB)(long, int, int, long, int);
+/* (attach handle, notification, its size, user value) */
+typedef void (*fAIOFileprocCB)(long, tagNET_CB_AIOFILEPROC*, int, long);
+typedef struct tagNET_IN_ATTACH_AIO {
+    unsigned int dwSize;
+    fAIOFileprocCB cbNotify;
+    long dwUser;
+} tagNET_IN_ATTACH_AIO;
+typedef void (*fAttachBurnStateCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURNSTATE* pBuf, int nBufLen,
+                                   long dwUser);
+typedef void (*fBurnSessionStateCB)(long lLoginID, long lAttachHandle, tagNET_OUT_BURN_GET_STATE* pBuf, int nBufLen,
+                                    long dwUser);
+typedef struct tagNET_IN_ATTACH_STATE {
+    uint32_t dwSize;
+    const char* szBurnerName; /* the burner-object road, without a session */
+    fAttachBurnStateCB cbAttachState;
+    long dwUser;
+    long lBurnSession;
+    fBurnSessionStateCB cbBurnSessionState;
+    long dwSessionUser;
+} tagNET_IN_ATTACH_STATE;
+typedef struct tagNET_CB_BURN_CHECK_STATE tagNET_CB_BURN_CHECK_STATE;
+typedef void (*fAttachBurnCheckCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURN_CHECK_STATE* pBuf, int nBufLen,
+                                   long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_CHECK {
+    uint32_t dwSize;
+    fAttachBurnCheckCB cbBurnCheck;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_CHECK;
+typedef void (*fAttachBurnCaseCB)(long lAttachHandle, tagNET_BURN_CASE_INFO* pBuf, unsigned int nBufLen,
+                                  void* pReserved, long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_CASE {
+    uint32_t dwSize;
+    fAttachBurnCaseCB cbBurnCase;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_CASE;
+typedef void (*fAttachBurnDevStateCB)(long lAttachHandle, const tagNET_BURN_DEV_STATE_INFO_LIST* pstList,
+                                      unsigned int nSize, void* pReserved, long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_DEV_STATE {
+    uint32_t dwSize;
+    fAttachBurnDevStateCB cbBurnDevState;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_DEV_STATE;
+typedef void (*fCaseBackUpStateCB)(long lLoginID, long lAttachHandle, const tagNET_OUT_CASE_BACK_UP_STATE* pstState,
+                                   int nLen, long dwUser);
+typedef struct tagNET_IN_ATTACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+    fCaseBackUpStateCB cbState;
+    long dwUser;
+} tagNET_IN_ATTACH_CASE_BACK_UP_STATE;
+typedef int (*fParkingSpaceDataCallBack)(LLONG lAttachHandle, tagNET_PARKINGSPACE_DATA* pData, char* pMessage,
+                                         int nMessageLength, LDWORD dwUser);
+typedef int (*fLanesStateCallBack)(LLONG lAttachHandle, tagNET_OUT_GET_LANES_STATE* pState, LDWORD dwUser,
+                                   int nReserved);
+typedef int (*fCarPassInfoCallBack)(LLONG lAttachHandle, tagNET_CAR_PASS_INFO* pInfos, int nCount, LDWORD dwUser);
+typedef struct tagNET_IN_ATTACH_PARKINGSPACE {
+    uint32_t dwSize;
+    int nWaitTime;
+    int nChannel;
+    uint32_t nPictureId;
+    fParkingSpaceDataCallBack cbCallBack;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_PARKINGSPACE;
+typedef struct tagNET_IN_ATTACH_LANES_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    int nLaneNumber;
+    fLanesStateCallBack cbLanesState;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_LANES_STATE;
+typedef struct tagNET_IN_ATTACH_CAR_PASS_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    fCarPassInfoCallBack cbCarPassInfo;
+    LDWORD dwUser;
+} tagNET_IN_ATTACH_CAR_PASS_INFO;
+typedef void (*fMultiFileDownLoadPosCB)(long lDownLoadHandle, uint32_t value1, uint32_t value2, int position,
+                                        int state, long dwUser, long reserved);
+typedef void (*fAddFileStateCallBack)(long lLoginID, long lAttachHandle, tagNET_CB_ADDFILE_STATE* pBuf, int nBufLen,
+                                      long dwUser);
+typedef struct tagNET_IN_ADDFILE_STATE {
+    uint32_t dwSize;
+    fAddFileStateCallBack cbAddFileState;
+    long dwUser;
+} tagNET_IN_ADDFILE_STATE;
+typedef void (*fFaceFindState)(long lLoginID, long lAttachHandle, tagNET_FACE_FIND_STATE* pstStates, long nStateNum,
+    long long dwUser);
+typedef struct tagNET_IN_FACE_FIND_STATE {
+    uint32_t dwSize;
+    int nTokenNum;
+    int* nTokens;
+    fFaceFindState cbFaceFindState;
+    long long dwUser;
+} tagNET_IN_FACE_FIND_STATE;
+/* The picture of the person follows the push's JSON text; the last */
+/* argument is always null. */
+typedef int (*fNotifyPersonInfo)(long lLoginID, long lAttachHandle, tagNET_PERSON_COLLECT_INFO* pstuPersonInfo,
+      char* pBuf, uint32_t dwBufLen, long long dwUser, void* pReserved);
+typedef struct tagNET_IN_ATTACH_PERSONINFOCOLLECT {
+    uint32_t dwSize;
+    int nWaitTime;
+    fNotifyPersonInfo cbNotifyPersonInfo;
+    long long dwUser;
+} tagNET_IN_ATTACH_PERSONINFOCOLLECT;
+typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
+/* The binary part is the object's snapshot file, when one was asked for. */
+typedef int (*fVideoSynopsisObjData)(long lLoadHandle, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* pData, char* pBuf,
+          uint32_t nBufLen, long long dwUser, void* pReserved);
+typedef int (*fVideoSynopsisState)(long lLoadHandle, tagNET_VIDEOSYNOPSIS_STATE_INFO* pStates, int nStateNum,
+        long long dwUser, void* pReserved);
+typedef struct tagNET_IN_REALLOAD_OBJECTDATA {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+    int bNeedPicFile;
+    int nWaitTime;
+    fVideoSynopsisObjData cbVideoSynopsisObjData;
+    long long dwUser;
+} tagNET_IN_REALLOAD_OBJECTDATA;
+typedef struct tagNET_IN_REALLAOD_SYNOPSISSTATE {
+    uint32_t dwSize;
+    int nTaskIDNum;
+    uint32_t* pnTaskID;
+    int nWaitTime;
+    fVideoSynopsisState cbVideoSynopsisState;
+    long long dwUser;
+} tagNET_IN_REALLAOD_SYNOPSISSTATE;
+typedef struct tagNET_IN_DOWNLOAD_SYNOPSISFILE {
+    uint32_t dwSize;
+    int nFileCount;
+    tagNET_DOWNLOADFILE_INFO* pFileInfos;
+    fMultiFileDownLoadPosCB cbPosCallBack;
+    long long dwUserData;
+    int nWaitTime;
+} tagNET_IN_DOWNLOAD_SYNOPSISFILE;
+
 #endif /* STROVIN_DEVICESDK_CLIENTRECORDSSDK_H */

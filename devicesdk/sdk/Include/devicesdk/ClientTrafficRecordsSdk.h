@@ -220,4 +220,29 @@ typedef struct __NET_OUT_SNAPSHOT {
     uint32_t dwSize;
 } __NET_OUT_SNAPSHOT;
 
+typedef void (*fOpenStrobeCallBack)(long lRequestHandle, int nResult, tagNET_OPEN_STROBE_INFO info, int64_t dwUser);
+typedef struct tagNET_CTRL_OPEN_STROBE_ASYN {
+    uint32_t dwSize;
+    unsigned int nValue; /* not 0 */
+    int nChannelID;
+    char szPlateNumber[64];
+    fOpenStrobeCallBack cbOpenStrobe;
+    int64_t dwUser;
+} tagNET_CTRL_OPEN_STROBE_ASYN;
+typedef void (*fParkingControlRecordCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
+                                              int nBufLen, LDWORD dwUser);
+typedef void (*fParkInfoCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
+                                  LDWORD dwUser);
+typedef struct tagNET_IN_PARKING_CONTROL_PARAM {
+    uint32_t dwSize;
+    fParkingControlRecordCallBack cbCallBack;
+    LDWORD dwUser;
+} tagNET_IN_PARKING_CONTROL_PARAM;
+typedef struct tagNET_IN_PARK_INFO_PARAM {
+    uint32_t dwSize;
+    tagNET_PARK_INFO_FILTER stuFilter;
+    fParkInfoCallBack cbCallBack;
+    LDWORD dwUser;
+} tagNET_IN_PARK_INFO_PARAM;
+
 #endif /* STROVIN_DEVICESDK_CLIENTTRAFFICRECORDSSDK_H */

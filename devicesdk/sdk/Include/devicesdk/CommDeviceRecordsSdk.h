@@ -28,4 +28,15 @@ typedef struct tagNET_OUT_EXCHANGEDATA {
     uint32_t dwSize;
 } tagNET_OUT_EXCHANGEDATA;
 
+/* (login handle, attach handle, the pushed bytes, the caller's value), on
+ * the SDK thread that receives the device's data. */
+typedef void (*fDevCommDataCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_DEVCOMM_DATA* pstuData,
+                                     LLONG dwUser);
+typedef struct tagNET_IN_ATTACH_DEVCOMM {
+    uint32_t dwSize;
+    int nChannel; /* the serial device */
+    fDevCommDataCallBack cbNotify;
+    LLONG dwUser;
+} tagNET_IN_ATTACH_DEVCOMM;
+
 #endif /* STROVIN_DEVICESDK_COMMDEVICERECORDSSDK_H */

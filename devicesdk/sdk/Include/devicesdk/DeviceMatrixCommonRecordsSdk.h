@@ -573,4 +573,14 @@ typedef struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA {
     tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT* pResults;
 } tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA;
 
+typedef struct tagNET_WM_TOUR_STATUS_INFO tagNET_WM_TOUR_STATUS_INFO;
+typedef void (*fMonitorWallTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_WM_TOUR_STATUS_INFO* pInfo,
+                                                void* pReserved, LLONG dwUser);
+typedef struct tagNET_IN_WM_ATTACH_TOUR {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    fMonitorWallTourStatusCallBack cbNotify;
+    int64_t dwUser;
+} tagNET_IN_WM_ATTACH_TOUR;
+
 #endif /* STROVIN_DEVICESDK_DEVICEMATRIXCOMMONRECORDSSDK_H */

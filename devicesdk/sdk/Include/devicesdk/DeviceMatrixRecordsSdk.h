@@ -26,16 +26,6 @@ typedef struct tagNET_WM_TOUR_STATUS_INFO {
     tagQX_MONITORWALL_SCENE stuScene;
 } tagNET_WM_TOUR_STATUS_INFO;
 
-typedef void (*fMonitorWallTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_WM_TOUR_STATUS_INFO* pInfo,
-                                                void* pReserved, LLONG dwUser);
-
-typedef struct tagNET_IN_WM_ATTACH_TOUR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    fMonitorWallTourStatusCallBack cbNotify;
-    int64_t dwUser;
-} tagNET_IN_WM_ATTACH_TOUR;
-
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 #endif /* STROVIN_DEVICESDK_DEVICEMATRIXRECORDSSDK_H */

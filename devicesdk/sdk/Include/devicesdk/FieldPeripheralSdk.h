@@ -11,58 +11,12 @@
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-typedef void (*fMissionInfoCallBack)(LLONG lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen,
-                                     LLONG dwUser);
-typedef void (*fAnalogAlarmDataCB)(LLONG loginHandle, LLONG attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
-                                   int length, LLONG user);
-typedef void (*fNotifyCANData)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_CANDATA* pData, LLONG dwUser);
-typedef void (*fAttachLowRateWPANCB)(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* info, int errorType,
-                                     LLONG user);
-typedef void (*fBusStateCallBack)(LLONG lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen,
-                                  LLONG dwUser);
-typedef void (*fVTPCallStateCallBack)(LLONG lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,
-                                      LDWORD dwUser);
-typedef struct tagNET_IN_BUS_ATTACH {
-    uint32_t dwSize;
-    fBusStateCallBack cbBusState;
-    long dwUser;
-} tagNET_IN_BUS_ATTACH;
 typedef struct tagNET_OUT_BUS_CONFIRM_EVENT {
     uint32_t dwSize;
 } tagNET_OUT_BUS_CONFIRM_EVENT;
 typedef struct tagNET_OUT_BUS_SCHEDULE_INFO {
     uint32_t dwSize;
 } tagNET_OUT_BUS_SCHEDULE_INFO;
-typedef struct __NET_IN_ATTACH_MISSION_PARAM {
-    uint32_t dwSize;
-    int emMissionType;
-    fMissionInfoCallBack cbNotify;
-    long dwUser;
-} __NET_IN_ATTACH_MISSION_PARAM;
-typedef struct tagNET_IN_ATTACH_LOWRATEWPAN {
-    uint32_t dwSize;
-    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
-    long dwUser;
-} tagNET_IN_ATTACH_LOWRATEWPAN;
-typedef struct tagNET_IN_ATTACH_CAN {
-    uint32_t dwSize;
-    int nChannelID;
-    fNotifyCANData cbNotify;
-    long dwUser;
-} tagNET_IN_ATTACH_CAN;
-typedef struct tagNET_IN_VTP_CALL_STATE_ATTACH {
-    uint32_t dwSize;
-    int emSubClassID;
-    fVTPCallStateCallBack cbCallState;
-    long long dwUser;
-    const char* pszTarget;
-} tagNET_IN_VTP_CALL_STATE_ATTACH;
-typedef struct tagNET_IN_ANALOGALARM_DATA {
-    uint32_t dwSize;
-    int nChannel;
-    fAnalogAlarmDataCB cbNotify;
-    long dwUser;
-} tagNET_IN_ANALOGALARM_DATA;
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 CLIENT_SDK_ASSERT(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "tagNET_ANALOGALARM_SENSE_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_CODEID_INFO) == 144, "tagNET_CODEID_INFO");

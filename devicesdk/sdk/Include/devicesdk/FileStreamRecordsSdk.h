@@ -4,6 +4,7 @@
 #define STROVIN_DEVICESDK_FILESTREAMRECORDSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 /* A recorded file to open: by file name (emFindType 1) or by the record. */
 typedef struct __NET_IN_FIND_FRAMEINFO_PRAM {
@@ -157,5 +158,16 @@ typedef struct tagNET_OUT_DOWNLOAD_MULTI_FILE {
     uint32_t dwSize;
     LLONG lDownLoadHandle;
 } tagNET_OUT_DOWNLOAD_MULTI_FILE;
+
+typedef struct tagNET_IN_DOWNLOAD_MULTI_FILE {
+    uint32_t dwSize;
+    int nFileCount;
+    tagNET_DOWNLOADFILE_INFO* pFileInfos;
+    fMultiFileDownLoadPosCB cbDownLoadPos;
+    LLONG dwUserData;
+    int emDownloadType;
+    int nConditionCount;
+    tagNET_DOWNLOAD_CONDITION_INFO* pConditionInfos;
+} tagNET_IN_DOWNLOAD_MULTI_FILE;
 
 #endif /* STROVIN_DEVICESDK_FILESTREAMRECORDSSDK_H */

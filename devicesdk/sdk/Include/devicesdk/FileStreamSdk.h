@@ -10,8 +10,6 @@
 
 #include "devicesdk/FileStreamRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
 CLIENT_SDK_ASSERT(sizeof(__NET_IN_FIND_FRAMEINFO_PRAM) == 468, "__NET_IN_FIND_FRAMEINFO_PRAM");
 CLIENT_SDK_ASSERT(sizeof(__NET_OUT_FINDNEXT_FRAMEINFO_PRAM) == 24, "__NET_OUT_FINDNEXT_FRAMEINFO_PRAM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_FILE_STREAM_TAGS_INFO) == 16, "tagNET_IN_FILE_STREAM_TAGS_INFO");
@@ -26,21 +24,8 @@ CLIENT_SDK_ASSERT(sizeof(tagQX_RECORD_BACKUP_RESTORE_TASK) == 192, "tagQX_RECORD
 CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK) == 24,
                   "tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK");
 
-typedef struct tagNET_IN_DOWNLOAD_MULTI_FILE {
-    uint32_t dwSize;
-    int nFileCount;
-    tagNET_DOWNLOADFILE_INFO* pFileInfos;
-    fMultiFileDownLoadPosCB cbDownLoadPos;
-    LLONG dwUserData;
-    int emDownloadType;
-    int nConditionCount;
-    tagNET_DOWNLOAD_CONDITION_INFO* pConditionInfos;
-} tagNET_IN_DOWNLOAD_MULTI_FILE;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_DOWNLOAD_MULTI_FILE) == 48, "tagNET_IN_DOWNLOAD_MULTI_FILE");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_DOWNLOAD_MULTI_FILE) == 16, "tagNET_OUT_DOWNLOAD_MULTI_FILE");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* Named for the library's own compile, which has its own definitions. */
 struct tagNET_IN_DOWNLOAD_MULTI_FILE;

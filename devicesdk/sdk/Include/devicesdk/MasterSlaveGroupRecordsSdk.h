@@ -20,4 +20,16 @@ typedef struct tagNET_OUT_MSGROUP_ATTACH_INFO {
     uint32_t dwSize;
 } tagNET_OUT_MSGROUP_ATTACH_INFO;
 
+/* (attach handle, the pushed object, the record's size, the caller's
+ * value), on the SDK thread that receives the push; the record lives only
+ * during the call. */
+typedef void (*fMSGroupNotifyCallBack)(LLONG lAttachHandle, tagNET_MSGROUP_NOTIFY_INFO* pstuNotifyInfo,
+                                       unsigned int nBufLen, LDWORD dwUser);
+typedef struct tagNET_IN_MSGROUP_ATTACH_INFO {
+    uint32_t dwSize;
+    int nGroupID;
+    fMSGroupNotifyCallBack cbNotify;
+    LDWORD dwUser;
+} tagNET_IN_MSGROUP_ATTACH_INFO;
+
 #endif /* STROVIN_DEVICESDK_MASTERSLAVEGROUPRECORDSSDK_H */

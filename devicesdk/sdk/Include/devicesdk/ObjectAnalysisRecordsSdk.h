@@ -274,4 +274,15 @@ typedef struct tagCFG_PYRN_CAPS {
     uint32_t nDO;
 } tagCFG_PYRN_CAPS;
 
+typedef void (*fObjectStructlizeFindState)(long long lLoginID, long long lAttachHandle,
+                                           tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO* pstStates, int nStateNum,
+                                           long long dwUser);
+typedef struct tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE {
+    uint32_t dwSize;
+    int nTokenNum;
+    int nTokens[8];
+    fObjectStructlizeFindState cbFindState;
+    long long dwUser;
+} tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE;
+
 #endif /* STROVIN_DEVICESDK_OBJECTANALYSISRECORDSSDK_H */

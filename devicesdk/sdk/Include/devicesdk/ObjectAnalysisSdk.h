@@ -12,23 +12,7 @@
 
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef void (*fObjectStructlizeFindState)(long long lLoginID, long long lAttachHandle,
-                                           tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO* pstStates, int nStateNum,
-                                           long long dwUser);
-
-typedef struct tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE {
-    uint32_t dwSize;
-    int nTokenNum;
-    int nTokens[8];
-    fObjectStructlizeFindState cbFindState;
-    long long dwUser;
-} tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE;
-
 /* ---- External-sensor readings: a search by time range, pages by token ---- */
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 CLIENT_SDK_API BOOL CLIENT_DetectObjectStructlize(LLONG lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_DETECT_PIC* pstInParam,
                                                   tagNET_OUT_OBJECTSTRUCTLIZE_DETECT_PIC* pstOutParam, int nWaitTime);

@@ -277,4 +277,65 @@ typedef struct tagNET_UAVMISSION_STATE {
     int nIndex;
 } tagNET_UAVMISSION_STATE;
 
+/* (login handle, attach handle, the list, its size, user value); the list
+ * lives only during the call. */
+typedef void (*fSCADAAttachInfoCallBack)(long lLoginID, long lAttachHandle,
+                                         struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST* pInfo, uint32_t nBufLen,
+                                         long dwUser);
+typedef struct tagNET_IN_SCADA_ATTACH_INFO {
+    uint32_t dwSize;
+    fSCADAAttachInfoCallBack cbPointInfo;
+    int emPointType; /* 1 all, 2 "YC", 3 "YX" */
+    long dwUser;
+} tagNET_IN_SCADA_ATTACH_INFO;
+typedef int (*fVideoAnalyseState)(long lAttachHandle, tagNET_VIDEOANALYSE_STATE* pAnalyseStateInfos, long dwUser);
+typedef struct __NET_IN_ATTACH_VIDEOANALYSE_STATE {
+    uint32_t dwSize;
+    int nChannelID;
+    fVideoAnalyseState cbVideoAnalyseState;
+    long dwUser;
+} __NET_IN_ATTACH_VIDEOANALYSE_STATE;
+/* The attach handle, the pushed state, the record's size, the caller's value. */
+typedef void (*fRemoteCameraStateCallBack)(long lAttachHandle, struct tagNET_REMOTECAMERA_NOTIFY_INFO* pstuNotifyInfo,
+                                           unsigned int nBufLen, long long dwUser);
+typedef struct tagNET_IN_REMOTECAMERA_ATTACH_INFO {
+    uint32_t dwSize;
+    fRemoteCameraStateCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_REMOTECAMERA_ATTACH_INFO;
+/* (attach handle, the push's information with its raw data, its size, user value). */
+typedef void (*fHeatMapRawStreamCallBack)(long lAttachHandle, tagNET_RAWSTREAM_NOTIFY_INFO* pInfo,
+                                          unsigned int nBufLen, long long dwUser);
+typedef struct tagNET_IN_RAWSTREAM_ATTACH_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    fHeatMapRawStreamCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_RAWSTREAM_ATTACH_INFO;
+typedef struct tagNET_UAVINFO tagNET_UAVINFO;
+/* The drone callbacks: the attach handle, the pushed record(s), the record's
+ * size (for parameters the number of values), the caller's value. */
+typedef void (*fUAVInfoCallBack)(long lAttachHandle, struct tagNET_UAVINFO* pstuUAVInfo, unsigned int nBufLen,
+                                 long long dwUser);
+typedef struct tagNET_UAVPARAM_VALUE tagNET_UAVPARAM_VALUE;
+typedef void (*fUAVParamCallBack)(long lAttachHandle, struct tagNET_UAVPARAM_VALUE* pstuValues, unsigned int nCount,
+                                  long long dwUser);
+typedef void (*fUAVMissionStateCallBack)(long lAttachHandle, struct tagNET_UAVMISSION_STATE* pstuState,
+                                         unsigned int nBufLen, long long dwUser);
+typedef struct tagNET_IN_ATTACH_UAVINFO {
+    uint32_t dwSize;
+    fUAVInfoCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVINFO;
+typedef struct tagNET_IN_ATTACH_UAVPARAM {
+    uint32_t dwSize;
+    fUAVParamCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVPARAM;
+typedef struct tagNET_IN_ATTACH_UAVMISSION_STATE {
+    uint32_t dwSize;
+    fUAVMissionStateCallBack cbNotify;
+    long long dwUser;
+} tagNET_IN_ATTACH_UAVMISSION_STATE;
+
 #endif /* STROVIN_DEVICESDK_POINTSTATERECORDSSDK_H */

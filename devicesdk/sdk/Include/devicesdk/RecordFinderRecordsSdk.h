@@ -86,4 +86,36 @@ typedef struct tagNET_OUT_RECORDUPDATER_DATA {
     uint32_t dwSize;
 } tagNET_OUT_RECORDUPDATER_DATA;
 
+/* On the SDK's record-update thread; nBufLen is the entries' bytes. */
+typedef void (*fRecordInfoCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_RECORD_INFO* pInfo, int nBufLen,
+                                    LLONG dwUser);
+typedef struct tagNET_IN_ATTACH_RECORD_INFO {
+    uint32_t dwSize;
+    int nInterval; /* s; taken when 0 < nDelay < nInterval */
+    int nDelay;
+    fRecordInfoCallBack cbRecordInfo;
+    LLONG dwUser;
+} tagNET_IN_ATTACH_RECORD_INFO;
+typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
+/* Once, on the response thread, with every record found. */
+typedef void (*fQueryRecordFileCallBack)(LLONG lQueryHandle, NET_RECORDFILE_INFO* pInfo, int nCount, int nResult,
+                                         void* reserved, LLONG dwUser);
+typedef struct tagNET_IN_START_QUERY_RECORDFILE {
+    uint32_t dwSize;
+    int nChannelID;
+    int nRecordFileType;
+    int nSearchOption;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    char* pchCardid;
+    int nWaitTime; /* ms, 0 for 10000 */
+    fQueryRecordFileCallBack cbFunc;
+    LLONG dwUser;
+    BOOL bTime;
+} tagNET_IN_START_QUERY_RECORDFILE;
+/* On the thread that receives the device's push; pInfo is valid during the
+ * call only. */
+typedef void (*fRecordUpdaterCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
+                                       int nBufLen, LLONG dwUser);
+
 #endif /* STROVIN_DEVICESDK_RECORDFINDERRECORDSSDK_H */

@@ -44,4 +44,9 @@ typedef struct tagCLOUDSERVICE_CONNECT_RESULT {
     char szMessage[128];
 } tagCLOUDSERVICE_CONNECT_RESULT;
 
+/* On the response thread: request handle, the answer (valid during the
+ * call only), null, user value. */
+typedef void (*fCloudServiceConnectCallBack)(LLONG lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
+                                             LLONG dwUser);
+
 #endif /* STROVIN_DEVICESDK_REGISTRATIONRECORDSSDK_H */

@@ -9,21 +9,12 @@
 
 #include "devicesdk/RegistrationRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
 CLIENT_SDK_ASSERT(sizeof(DEV_SERVER_AUTOREGISTER_ENTRY) == 44, "DEV_SERVER_AUTOREGISTER_ENTRY");
 CLIENT_SDK_ASSERT(sizeof(__DEV_SERVER_AUTOREGISTER) == 4664, "__DEV_SERVER_AUTOREGISTER");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_REGISTER_INFO) == 48, "tagNET_IN_REGISTER_INFO");
 
-/* On the response thread: request handle, the answer (valid during the
- * call only), null, user value. */
-typedef void (*fCloudServiceConnectCallBack)(LLONG lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
-                                             LLONG dwUser);
-
 CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "tagCLOUDSERVICE_CONNECT_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "tagCLOUDSERVICE_CONNECT_RESULT");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 typedef struct __DEV_SERVER_AUTOREGISTER __DEV_SERVER_AUTOREGISTER;
 typedef struct tagNET_IN_REGISTER_INFO tagNET_IN_REGISTER_INFO;

@@ -97,4 +97,9 @@ typedef struct tagNET_OUT_ATTACH_WINDOW_SOURCE {
     uint32_t dwSize;
 } tagNET_OUT_ATTACH_WINDOW_SOURCE;
 
+typedef void (*fSplitTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_SPLIT_TOUR_STATUS_INFO* pInfo,
+                                         void* pReserved, LLONG dwUser);
+typedef void (*fWindowSourceCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
+                                      void* pReserved, LLONG dwUser);
+
 #endif /* STROVIN_DEVICESDK_SPLITWALLOPERATIONRECORDSSDK_H */

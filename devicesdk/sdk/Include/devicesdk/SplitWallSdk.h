@@ -374,9 +374,6 @@ typedef struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SPLIT_SET_MULTI_SOURCE) == 4, "tagNET_OUT_SPLIT_SET_MULTI_SOURCE");
 
-typedef void (*fSplitTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_SPLIT_TOUR_STATUS_INFO* pInfo,
-                                         void* pReserved, LLONG dwUser);
-
 /* A composite id, when given, names the split in place of nChannel. */
 typedef struct tagNET_IN_ATTACH_SPLIT_TOUR {
     uint32_t dwSize;
@@ -389,9 +386,6 @@ typedef struct tagNET_IN_ATTACH_SPLIT_TOUR {
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_SPLIT_TOUR) == 4, "tagNET_OUT_ATTACH_SPLIT_TOUR");
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_WINDOW_SOURCE_ITEM) == 164, "tagNET_WINDOW_SOURCE_ITEM");
-
-typedef void (*fWindowSourceCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
-                                      void* pReserved, LLONG dwUser);
 
 /* nWindowID -1 reports every window of the split. */
 typedef struct tagNET_IN_ATTACH_WINDOW_SOURCE {

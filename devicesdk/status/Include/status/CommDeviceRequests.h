@@ -11,16 +11,6 @@
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/CommDeviceRecordsSdk.h"
 
-using fDevCommDataCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_DEVCOMM_DATA* pstuData,
-                                      intptr_t dwUser);
-
-struct tagNET_IN_ATTACH_DEVCOMM {
-    uint32_t dwSize;
-    int nChannel;
-    fDevCommDataCallBack cbNotify;
-    intptr_t dwUser;
-};
-
 struct tagNET_GET_COMM_COUNT {
     uint32_t dwSize;
     int nCount;

@@ -14,17 +14,6 @@
 #include "devicesdk/CameraStateRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
-using fCameraStateCallBack = void (*)(long lLoginID, long lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
-                                      int nBufLen, long dwUser);
-
-struct tagNET_IN_CAMERASTATE {
-    uint32_t dwSize;
-    int* pnChannels;
-    int nChannels;
-    fCameraStateCallBack cbNotify;
-    long dwUser;
-};
-
 struct tagNET_IN_GET_CAMERA_STATEINFO {
     uint32_t dwSize;
     // 1 asks for every channel; any other value for the listed ones.

@@ -12,15 +12,6 @@
 #include "devicesdk/ClientRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
-using fAddFileStateCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_ADDFILE_STATE* pBuf, int nBufLen,
-                                       long dwUser);
-
-struct tagNET_IN_ADDFILE_STATE {
-    uint32_t dwSize;
-    fAddFileStateCallBack cbAddFileState;
-    long dwUser;
-};
-
 // "storage.factory.instance": "method", "session" and "id" only.
 class CReqStorageMgrInstance : public CUnsignedEnvelopeRequest {
 public:

@@ -16,13 +16,6 @@ struct tagNET_CB_BURN_CHECK_STATE {
     int nResult;
     bool bProcessing;
 };
-typedef void (*fAttachBurnCheckCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURN_CHECK_STATE* pBuf, int nBufLen,
-                                   long dwUser);
-struct tagNET_IN_ATTACH_BURN_CHECK {
-    uint32_t dwSize;
-    fAttachBurnCheckCB cbBurnCheck;
-    long dwUser;
-};
 
 // Created by "BurnerManager.factory.instance": only a nonzero object id is one.
 class CReqBurnerManagerInstance : public IREQ {

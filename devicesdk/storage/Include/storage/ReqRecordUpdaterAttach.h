@@ -19,10 +19,6 @@ static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo) ==
               "tagNET_RECORDUPDATER_INFO::anInsertRecNo holds kMaxRecordChanges");
 static_assert(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "a change notification's layout");
 
-// The record is valid only during the call.
-typedef void (*fRecordUpdaterCallBack)(long lLoginID, long lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
-                                       int nBufLen, long dwUser);
-
 struct tagNET_IN_RECORDUPDATER_DATA {
     uint32_t dwSize;
     _EM_NET_RECORD_TYPE emType;

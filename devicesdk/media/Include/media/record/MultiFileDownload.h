@@ -9,12 +9,6 @@
 #include "devicesdk/ClientRecordsSdk.h"
 #include "devicesdk/FileStreamRecordsSdk.h"
 
-// Progress of a multi-file download. For a download by file `value1` and
-// `value2` are the current file's two values; by condition, the condition's
-// first value and the length the device last reported. States below.
-using fMultiFileDownLoadPosCB = void (*)(long lDownLoadHandle, uint32_t value1, uint32_t value2, int position,
-                                         int state, long dwUser, long reserved);
-
 enum EM_MULTI_FILE_DOWNLOAD_STATE {
     EM_MULTI_FILE_DOWNLOAD_PROGRESS = 0,   // position; -1 once the current file is complete
     EM_MULTI_FILE_DOWNLOAD_REPLY_TOO_LONG = 1,
@@ -32,16 +26,6 @@ enum EM_MULTI_FILE_DOWNLOAD_TYPE {
     EM_MULTI_FILE_DOWNLOAD_BY_CONDITION = 1,
 };
 
-struct tagNET_IN_DOWNLOAD_MULTI_FILE {
-    uint32_t dwSize;
-    int nFileCount;
-    tagNET_DOWNLOADFILE_INFO* pFileInfos;
-    fMultiFileDownLoadPosCB cbDownLoadPos;
-    long dwUserData;
-    int emDownloadType;
-    int nConditionCount;
-    tagNET_DOWNLOAD_CONDITION_INFO* pConditionInfos;
-};
 static_assert(sizeof(tagNET_IN_DOWNLOAD_MULTI_FILE) == 48, "the versioned input");
 
 static_assert(sizeof(tagNET_OUT_DOWNLOAD_MULTI_FILE) == 16, "the versioned output");

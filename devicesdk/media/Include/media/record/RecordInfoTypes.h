@@ -13,17 +13,6 @@
 
 static_assert(sizeof(tagNET_CB_RECORD_INFO) == 276, "the entry callers step through");
 
-// Called on the SDK's record-update thread; `nBufLen` is the entries' bytes.
-using fRecordInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_RECORD_INFO* pInfo, int nBufLen,
-                                     long dwUser);
-
-struct tagNET_IN_ATTACH_RECORD_INFO {
-    uint32_t dwSize;
-    int nInterval; // s; valid when 0 < nDelay < nInterval
-    int nDelay;
-    fRecordInfoCallBack cbRecordInfo;
-    long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_RECORD_INFO) == 32, "caller layout");
 
 // The record bitmap: for each channel, one bit per slot of the period at

@@ -14,23 +14,6 @@ static_assert(sizeof(NET_RECORDFILE_INFO) == 196, "the record-file entry callers
 
 static_assert(sizeof(NET_RECORD_STATUS) == 96, "the month status callers hand in");
 
-// Called once on the response thread with every record found.
-using fQueryRecordFileCallBack = void (*)(long lQueryHandle, NET_RECORDFILE_INFO* pInfo, int nCount, int nResult,
-                                          void* reserved, long dwUser);
-
-struct tagNET_IN_START_QUERY_RECORDFILE {
-    uint32_t dwSize;
-    int nChannelID;
-    int nRecordFileType;
-    int nSearchOption;
-    NET_TIME stStartTime;
-    NET_TIME stEndTime;
-    char* pchCardid;
-    int nWaitTime; // ms, 0 for 10000
-    fQueryRecordFileCallBack cbFunc;
-    long dwUser;
-    int bTime;
-};
 static_assert(sizeof(tagNET_IN_START_QUERY_RECORDFILE) == 104, "caller layout");
 
 // Playback and download callbacks.
