@@ -150,7 +150,6 @@ public:
     static void* Load(const char* fileName);
 };
 
-
 class CDateTime {
 public:
     CDateTime() = default;
