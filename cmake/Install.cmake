@@ -31,6 +31,18 @@ install(FILES ${strovin_package}/StreamPackageApi.h ${strovin_package}/SGDefine.
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamPackage)
 install(FILES ${PROJECT_SOURCE_DIR}/rtsp/client/Include/StreamApp/RtspClientApi.h
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamApp)
+# The cloud SDK's exported classes (C++17), the records and listeners they
+# name, and the lock each class holds.
+set(strovin_cloud ${PROJECT_SOURCE_DIR}/cloudsdk)
+install(FILES ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_VideoPlay.h
+  ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_VideoPlayTypes.h
+  ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_PlayerListener.h
+  ${strovin_cloud}/kqsdk_audiotalk/Include/KQSDK/KQSDK_AudioTalk.h
+  ${strovin_cloud}/kqsdk_download/Include/KQSDK/KQSDK_Download.h
+  ${strovin_cloud}/kqsdk_inside/Include/KQSDK/KQSDK_LoginManager.h
+  ${strovin_cloud}/kqsdk_utils/Include/KQSDK/KQSDK_Utils.h ${strovin_cloud}/kqsdk_rest/Include/KQSDK/KQSDK_Types.h
+  DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/KQSDK)
+install(FILES ${PROJECT_SOURCE_DIR}/base/Include/Infra/Mutex.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/Infra)
 
 # Paths relative to the .pc file, so the prefix given to `cmake --install` holds.
 file(RELATIVE_PATH strovin_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
