@@ -12,23 +12,6 @@
 
 class CManager;
 
-struct tagNET_IN_ATTACH_SPLIT_TOUR {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    fSplitTourStatusCallBack cbNotify;
-    long long dwUser;
-};
-
-struct tagNET_IN_ATTACH_WINDOW_SOURCE {
-    uint32_t dwSize;
-    int nWindowID;
-    int nChannel;
-    const char* pszCompositeID;
-    fWindowSourceCallBack cbNotify;
-    long long dwUser;
-};
-
 // The attach and detach carry the request's own session as "proc".
 class CReqSplitAttachTour : public IREQ {
 public:

@@ -1555,4 +1555,13 @@ typedef struct tagNET_IN_DOWNLOAD_SYNOPSISFILE {
     int nWaitTime;
 } tagNET_IN_DOWNLOAD_SYNOPSISFILE;
 
+/* One disc-check push of the burner manager; the type text lives only
+ * during the callback. */
+typedef struct tagNET_CB_BURN_CHECK_STATE {
+    uint32_t dwSize;
+    const char* szType;
+    int nResult;
+    uint8_t bProcessing; /* a one-byte flag */
+} tagNET_CB_BURN_CHECK_STATE;
+
 #endif /* STROVIN_DEVICESDK_CLIENTRECORDSSDK_H */

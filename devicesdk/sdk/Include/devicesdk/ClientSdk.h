@@ -3,13 +3,14 @@
  * thread. Every function is callable from C; handles are pointer-sized
  * signed integers (0 = none) and must be kept whole.
  *
- * Callers include only this header and link libstrovin. The library's own
- * sources define STROVIN_CLIENT_SDK_INTERNAL after including its internal
- * structure definitions, so the compiler checks every declaration below
- * against the functions the library defines; the records outside those
- * guards (SdkBase.h, CourseRecordsSdk.h, ConfigRecordsSdk.h) are the
- * library's own definitions, and a layout test holds the guarded ones equal
- * to the library's. */
+ * Callers include only this header and link libstrovin. The records live in
+ * the records headers beside each family (SdkBase.h and the *RecordsSdk.h
+ * headers), which the library's own headers include too: the library
+ * compiles against these very definitions. The library's sources define
+ * STROVIN_CLIENT_SDK_INTERNAL after including its internal definitions, so
+ * the compiler checks every declaration below against the functions the
+ * library defines; the few records still inside those guards have a library
+ * copy of their own, and a layout test holds them equal to it. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
@@ -771,19 +772,6 @@ CLIENT_SDK_API BOOL CLIENT_ControlAndroidAdb(LLONG lLoginID, const tagNET_IN_CON
                                              tagNET_OUT_CONTROL_ANDROID_ADB* pOutParam, int nWaitTime);
 
 /* ==== Burner subscriptions and case backup ==== */
-
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* One disc-check push of the burner manager; the type text lives only
- * during the callback. */
-typedef struct tagNET_CB_BURN_CHECK_STATE {
-    uint32_t dwSize;
-    const char* szType;
-    int nResult;
-    uint8_t bProcessing; /* a one-byte flag */
-} tagNET_CB_BURN_CHECK_STATE;
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_BURN_CASE_INFO) == 2788, "tagNET_BURN_CASE_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_START_CASE_BACK_UP) == 10740, "tagNET_IN_START_CASE_BACK_UP");

@@ -1,7 +1,8 @@
 /* The records of the device, storage, camera, wall-attribute, schedule,
  * screen-control, tour, source and cascade exports (SplitWallSdk.h), as C
- * callers see them; the library compiles its own definitions of the same
- * layouts. */
+ * callers see them. Most live in DeviceMatrixCommonRecordsSdk.h, which the
+ * library compiles against; those left here have a library copy of their
+ * own. */
 /* Compiled alone, the header takes the whole interface in its order. */
 #include "devicesdk/ClientSdk.h"
 

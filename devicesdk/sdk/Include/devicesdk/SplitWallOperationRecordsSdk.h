@@ -102,4 +102,22 @@ typedef void (*fSplitTourStatusCallBack)(LLONG lLoginID, LLONG lAttachHandle, ta
 typedef void (*fWindowSourceCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
                                       void* pReserved, LLONG dwUser);
 
+/* A composite id, when given, names the split in place of nChannel. */
+typedef struct tagNET_IN_ATTACH_SPLIT_TOUR {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    fSplitTourStatusCallBack cbNotify;
+    int64_t dwUser;
+} tagNET_IN_ATTACH_SPLIT_TOUR;
+/* nWindowID -1 reports every window of the split. */
+typedef struct tagNET_IN_ATTACH_WINDOW_SOURCE {
+    uint32_t dwSize;
+    int nWindowID;
+    int nChannel;
+    const char* pszCompositeID;
+    fWindowSourceCallBack cbNotify;
+    int64_t dwUser;
+} tagNET_IN_ATTACH_WINDOW_SOURCE;
+
 #endif /* STROVIN_DEVICESDK_SPLITWALLOPERATIONRECORDSSDK_H */

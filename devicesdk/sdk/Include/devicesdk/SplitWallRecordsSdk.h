@@ -1,6 +1,7 @@
 /* The records of the split, video-output, window, collection, overlay,
- * organisation and monitor-wall exports (SplitWallSdk.h), as C callers see them;
- * the library compiles its own definitions of the same layouts. Each record
+ * organisation and monitor-wall exports (SplitWallSdk.h), as C callers see them.
+ * Most live in SplitWallCommonRecordsSdk.h, which the library compiles
+ * against; those left here have a library copy of their own. Each record
  * that is an input or output of a function begins with its own size
  * (dwSize); arrays behind pointers are stepped by their first element's size
  * where the function says so. */

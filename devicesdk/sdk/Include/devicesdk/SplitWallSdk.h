@@ -374,28 +374,9 @@ typedef struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SPLIT_SET_MULTI_SOURCE) == 4, "tagNET_OUT_SPLIT_SET_MULTI_SOURCE");
 
-/* A composite id, when given, names the split in place of nChannel. */
-typedef struct tagNET_IN_ATTACH_SPLIT_TOUR {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    fSplitTourStatusCallBack cbNotify;
-    int64_t dwUser;
-} tagNET_IN_ATTACH_SPLIT_TOUR;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_SPLIT_TOUR) == 4, "tagNET_OUT_ATTACH_SPLIT_TOUR");
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_WINDOW_SOURCE_ITEM) == 164, "tagNET_WINDOW_SOURCE_ITEM");
-
-/* nWindowID -1 reports every window of the split. */
-typedef struct tagNET_IN_ATTACH_WINDOW_SOURCE {
-    uint32_t dwSize;
-    int nWindowID;
-    int nChannel;
-    const char* pszCompositeID;
-    fWindowSourceCallBack cbNotify;
-    int64_t dwUser;
-} tagNET_IN_ATTACH_WINDOW_SOURCE;
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_WINDOW_SOURCE) == 4, "tagNET_OUT_ATTACH_WINDOW_SOURCE");
 

@@ -9,14 +9,6 @@
 #include "rpc/BurnerRecords.h"
 #include "devicesdk/ClientRecordsSdk.h"
 
-// One disc-check push; the type text lives only during the callback.
-struct tagNET_CB_BURN_CHECK_STATE {
-    uint32_t dwSize;
-    const char* szType;
-    int nResult;
-    bool bProcessing;
-};
-
 // Created by "BurnerManager.factory.instance": only a nonzero object id is one.
 class CReqBurnerManagerInstance : public IREQ {
 public:
