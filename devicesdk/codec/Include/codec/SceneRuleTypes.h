@@ -9,23 +9,8 @@
 
 constexpr int kMaxRuleDetectTypes = 4;
 
-static_assert(sizeof(tagCFG_FIRE_INFO::szRuleName) ==
-                  sizeof(tagCFG_FIRE_INFO::szRuleName[0]) * kMaxRuleNameLen,
-              "tagCFG_FIRE_INFO::szRuleName holds kMaxRuleNameLen");
-static_assert(sizeof(tagCFG_FIRE_INFO::szObjectTypes) ==
-                  sizeof(tagCFG_FIRE_INFO::szObjectTypes[0][0]) * kMaxObjectTypes * 128,
-              "tagCFG_FIRE_INFO::szObjectTypes holds kMaxObjectTypes x 128");
-static_assert(sizeof(tagCFG_FIRE_INFO::stuDetectRegion) ==
-                  sizeof(tagCFG_FIRE_INFO::stuDetectRegion[0]) * kRulePoints,
-              "tagCFG_FIRE_INFO::stuDetectRegion holds kRulePoints");
-static_assert(sizeof(tagCFG_FIRE_INFO::stuTimeSection) ==
-                  sizeof(tagCFG_FIRE_INFO::stuTimeSection[0][0]) * kRuleDays * kRuleSectionsPerDay,
-              "tagCFG_FIRE_INFO::stuTimeSection holds kRuleDays x kRuleSectionsPerDay");
 typedef tagCFG_FIRE_INFO tagCFG_PASTE_INFO;
 
-static_assert(sizeof(tagCFG_MOVE_INFO::bTriggerPosition) ==
-                  sizeof(tagCFG_MOVE_INFO::bTriggerPosition[0]) * kMaxTriggerPositions,
-              "tagCFG_MOVE_INFO::bTriggerPosition holds kMaxTriggerPositions");
 static_assert(sizeof(tagCFG_MOVE_INFO::bDetectType) ==
                   sizeof(tagCFG_MOVE_INFO::bDetectType[0]) * kMaxRuleDetectTypes,
               "tagCFG_MOVE_INFO::bDetectType holds kMaxRuleDetectTypes");

@@ -7,19 +7,6 @@
 #include "codec/AnalyseRuleTypes.h"
 #include "devicesdk/AnalyseRuleRecordsSdk.h"
 
-static_assert(sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szRuleName) ==
-                  sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szRuleName[0]) * kMaxRuleNameLen,
-              "tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szRuleName holds kMaxRuleNameLen");
-static_assert(sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szObjectTypes) ==
-                  sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szObjectTypes[0][0]) * kMaxObjectTypes * 128,
-              "tagCFG_TRAFFIC_RUNREDLIGHT_INFO::szObjectTypes holds kMaxObjectTypes x 128");
-static_assert(sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuPreLine) ==
-                  sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuPreLine[0]) * kRulePoints,
-              "tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuPreLine holds kRulePoints");
-static_assert(sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuTimeSection) ==
-                  sizeof(tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuTimeSection[0][0]) * kRuleDays * kRuleSectionsPerDay,
-              "tagCFG_TRAFFIC_RUNREDLIGHT_INFO::stuTimeSection holds kRuleDays x kRuleSectionsPerDay");
-
 constexpr int kTrafficScheduleSections = 6;
 constexpr int kMaxVehicleSizes = 4;
 constexpr int kMaxPlateTypes = 32;

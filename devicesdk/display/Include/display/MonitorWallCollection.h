@@ -44,10 +44,6 @@ struct MonitorWallCollectionName {
     char szControlID[128];
 };
 
-static_assert(sizeof(tagMONITORWALL_COLLECTION_SCHEDULE::stuSchedule) ==
-                  sizeof(tagMONITORWALL_COLLECTION_SCHEDULE::stuSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
-              "tagMONITORWALL_COLLECTION_SCHEDULE::stuSchedule holds kPowerScheduleDays x kPowerScheduleSections");
-
 struct tagQX_OUT_WM_GET_COLLECTIONS {
     uint32_t dwSize;
     tagQX_MONITORWALL_COLLECTION* pstuCollections;

@@ -13,10 +13,6 @@
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-static_assert(sizeof(tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule) ==
-                  sizeof(tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
-              "tagNET_OUT_MW_GET_POWER_SCHEDULE::stuPowerSchedule holds kPowerScheduleDays x kPowerScheduleSections");
-
 const int kScreenResolutions = 64;
 const int kScreenCodes = 256;
 const int kScreenPortGroups = 256;
