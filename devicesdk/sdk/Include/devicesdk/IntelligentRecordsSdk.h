@@ -69,4 +69,13 @@ typedef struct NET_REMOVE_RECORD_INFO {
     int nRecordNo;
 } NET_REMOVE_RECORD_INFO;
 
+/* emOperateType 0 insert, 1 update, 2 remove, with the block of that
+ * operation at pstOperateInfo; emRecordType 1 red list, 2 black list. */
+typedef struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
+    uint32_t dwSize;
+    int emOperateType;
+    int emRecordType;
+    void* pstOperateInfo;
+} tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
+
 #endif /* STROVIN_DEVICESDK_INTELLIGENTRECORDSSDK_H */

@@ -10,24 +10,11 @@
 
 #include "devicesdk/IntelligentRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* emOperateType 0 insert, 1 update, 2 remove, with the block of that
- * operation at pstOperateInfo; emRecordType 1 red list, 2 black list. */
-typedef struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
-    uint32_t dwSize;
-    int emOperateType;
-    int emRecordType;
-    void* pstOperateInfo;
-} tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD;
-
 CLIENT_SDK_ASSERT(sizeof(__NET_FINDING_JUMP_OPTION_INFO) == 8, "__NET_FINDING_JUMP_OPTION_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD) == 264, "tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD) == 8, "tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD");
 CLIENT_SDK_ASSERT(sizeof(tagNET_AUTHORITY_TYPE) == 12, "tagNET_AUTHORITY_TYPE");
 CLIENT_SDK_ASSERT(sizeof(tagNET_TRAFFIC_LIST_RECORD) == 320, "tagNET_TRAFFIC_LIST_RECORD");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 typedef struct __NET_FINDING_JUMP_OPTION_INFO __NET_FINDING_JUMP_OPTION_INFO;
 typedef struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;

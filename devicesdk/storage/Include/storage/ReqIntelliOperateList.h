@@ -16,13 +16,6 @@
 #include "storage/VideoTalkRecords.h"
 #include "devicesdk/IntelligentRecordsSdk.h"
 
-struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
-    uint32_t dwSize;
-    int emOperateType; // 0 insert, 1 update, 2 remove
-    _EM_NET_RECORD_TYPE emRecordType; // 1 red list, 2 black list
-    void* pstOperateInfo; // one of the three blocks below
-};
-
 class CReqIntelliOperateList : public CRequest {
 public:
     enum : int { kInsert = 0x10003, kUpdate = 0x10005, kRemove = 0x10007 };
