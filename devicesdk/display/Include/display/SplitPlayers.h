@@ -6,6 +6,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
 #include "rpc/QxTimeSection.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
 
 // 1 file-list player, 2 file player.
 enum tagNET_SPLIT_PLAYER_TYPE : int {};
@@ -16,11 +17,6 @@ struct tagNET_IN_SPLIT_GET_PLAYER {
     const char* pszCompositeID;
     tagNET_SPLIT_PLAYER_TYPE emType;
     int nWindow;
-};
-
-struct tagNET_OUT_SPLIT_GET_PLAYER {
-    uint32_t dwSize;
-    long lPlayer;
 };
 
 // The inputs that carry nothing but the player.

@@ -7,15 +7,11 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
 
 struct tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE {
     uint32_t dwSize;
     int emWorkMode;
-};
-struct tagNET_IN_SET_LOWRATEWPAN_POWER {
-    uint32_t dwSize;
-    int nPower;
-    char szSN[32];
 };
 
 // The texts of a record's type, mode and sensing method: 1 to the table's

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/AccessControlRecordsSdk.h"
 
 struct tagCFG_DEVICE_CLASS_INFO {
     char byReserved[4];
@@ -21,12 +22,6 @@ struct tagCFG_DEVICE_INFO {
     char szCameraID[16];
 };
 static_assert(sizeof(tagCFG_DEVICE_INFO) == 160, "the device information's layout");
-
-struct tagNET_IN_SELECT_UPDATE_LOCK_INFO {
-    uint32_t dwSize;
-    int nLockNum;
-    int nChannel[32];
-};
 
 // "type": the class text's position in the class table.
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_CLASS_INFO& out);

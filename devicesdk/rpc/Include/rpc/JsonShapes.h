@@ -9,19 +9,12 @@
 // QX_RECT_REGION (QX_RECT) and tagCFG_TIME_SECTION are the exported
 // interface's own.
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagCFG_POLYLINE {
-    int nX;
-    int nY;
-};
 struct AV_CFG_Color {
     int nStructSize;
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
-};
-struct tagQX_COLOR_RGBA {
     int nRed;
     int nGreen;
     int nBlue;
@@ -34,22 +27,12 @@ struct tagCFG_RGBA {
     int nBlue;
     int nAlpha;
 };
-struct tagNET_RECT {
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
 struct AV_CFG_Rect {
     int nStructSize;
     int nLeft;
     int nTop;
     int nRight;
     int nBottom;
-};
-struct QX_POINT {
-    int16_t nx;
-    int16_t ny;
 };
 
 // [[x, y], ...]: element i fills point i when it holds two values (a skipped

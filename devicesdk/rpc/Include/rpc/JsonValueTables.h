@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 struct tagRANGE {
     float fMax;
@@ -16,14 +17,6 @@ struct tagRANGE {
     int bHasDefault;
     float fDefault;
     char byReserved[32];
-};
-
-// Data bits, stop bits, parity and baud rate as indexes into their tables.
-struct QX_COMM_PROP {
-    unsigned char byDataBit;
-    unsigned char byStopBit;
-    unsigned char byParity;
-    unsigned char byBaudRate;
 };
 
 struct tagNET_MISSION_CONFIRM_TYPE {

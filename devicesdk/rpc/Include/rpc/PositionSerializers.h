@@ -6,15 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-
-struct tagNET_IN_SET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-};
-struct tagNET_OUT_GET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-};
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
 
 struct tagNET_IN_DEV_GPS_INFO {
     uint32_t dwSize;

@@ -10,15 +10,8 @@
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/RadiometryRecordsSdk.h"
 
-struct tagNET_IN_RADIOMETRY_FETCH {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_RADIOMETRY_FETCH {
-    uint32_t dwSize;
-    int emStatus; // 0 unknown, 1 "Ready", 2 "Busy"
-};
 struct tagNET_IN_AUDIO_REC_MNG_NAME {
     uint32_t dwSize;
     int nChannel;

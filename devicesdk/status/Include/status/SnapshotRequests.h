@@ -6,17 +6,7 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-
-struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD {
-    uint32_t dwSize;
-    char szFilePath[256];
-    // Non-zero: the client stored the picture.
-    int bResult;
-};
-
-struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD {
-    uint32_t dwSize;
-};
+#include "devicesdk/IntelligentRecordsSdk.h"
 
 // The picture to acknowledge and the subscription it came on.
 struct QX_ACK_PICID {

@@ -11,6 +11,7 @@
 #include "media/record/AnalyseFind.h"
 #include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
+#include "devicesdk/IntelligentRecordsSdk.h"
 
 struct NET_RECORD_CARD_INFO {
     uint32_t dwSize;
@@ -42,11 +43,6 @@ struct NET_IN_MEDIA_QUERY_FILE {
     int nUserCount;
     char szUserName[4][128];
     int emResultOrder; // 0 device order, 1 ascending, 2 descending
-};
-
-struct __NET_FINDING_JUMP_OPTION_INFO {
-    uint32_t dwSize;
-    int nOffset;
 };
 
 // Search kinds of `CReqSearch`, set as the request type before use.
