@@ -17,8 +17,11 @@ namespace {
 const long long kReadBuffer = 2097152;
 const long long kWindow = 1048576;
 const size_t kCodecHeader = 10240;
-// A cluster read (at most the read buffer) and the headers after it.
-const long long kScanWindow = 2 * kReadBuffer;
+// The scan's window holds a usual cluster (a few hundred KiB) and the headers
+// after it, and is small enough to stay in a core's cache, where the copies out
+// of the file cost less; a larger cluster is read straight into the read
+// buffer instead.
+const long long kScanWindow = 512 * 1024;
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
 // The bytes of an H.264 frame's head that the scan types it from.
 const uint32_t kMeasuredHead = 256;

@@ -68,7 +68,7 @@ private:
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
     // The scan walks the file forward through its own window, large enough
-    // for a whole cluster and the element headers after it; fetches, which
+    // for a usual cluster and the element headers after it; fetches, which
     // may run beside the scan, read through theirs under the lock.
     CFileReadWindow m_scanReads;
     CFileReadWindow m_fetchReads;
