@@ -69,12 +69,14 @@ void StoreLuma(uint8_t* dst, __m256i first, __m256i second)
 }
 
 }  // namespace
+#endif
 
 namespace qxplay {
 namespace cs {
 
 int Rgb24PairToYv12Avx2(const Rgb24PairArgs& a)
 {
+#if defined(__AVX2__)
     const int w32 = a.width & ~31;
     for (int x = 0; x < w32; x += 32) {
         const uint8_t* top = a.top + 3 * x;
@@ -94,22 +96,11 @@ int Rgb24PairToYv12Avx2(const Rgb24PairArgs& a)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(a.cr + x / 2), _mm256_extracti128_si256(both, 1));
     }
     return w32;
-}
-
-}  // namespace cs
-}  // namespace qxplay
-
 #else
-
-namespace qxplay {
-namespace cs {
-
-int Rgb24PairToYv12Avx2(const Rgb24PairArgs&)
-{
+    (void)a;
     return 0;
+#endif
 }
 
 }  // namespace cs
 }  // namespace qxplay
-
-#endif

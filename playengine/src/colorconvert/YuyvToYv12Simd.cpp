@@ -4,12 +4,15 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
+#define CS_YUYV_SSE2_BUILD 1
+#endif
 
 namespace qxplay {
 namespace cs {
 
 int YuyvRowToYv12Simd(const uint8_t* in, uint8_t* y, uint8_t* cb, uint8_t* cr, int width)
 {
+#ifdef CS_YUYV_SSE2_BUILD
     if (!HasSse2()) return 0;
     const int w32 = width & ~31;
     const __m128i low = _mm_set1_epi16(0xFF);
@@ -30,22 +33,11 @@ int YuyvRowToYv12Simd(const uint8_t* in, uint8_t* y, uint8_t* cb, uint8_t* cr, i
                          _mm_packus_epi16(_mm_srli_epi16(c0, 8), _mm_srli_epi16(c1, 8)));
     }
     return w32;
-}
-
-}  // namespace cs
-}  // namespace qxplay
-
 #else
-
-namespace qxplay {
-namespace cs {
-
-int YuyvRowToYv12Simd(const uint8_t*, uint8_t*, uint8_t*, uint8_t*, int)
-{
+    (void)in, (void)y, (void)cb, (void)cr, (void)width;
     return 0;
+#endif
 }
 
 }  // namespace cs
 }  // namespace qxplay
-
-#endif
