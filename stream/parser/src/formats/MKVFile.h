@@ -47,6 +47,9 @@ private:
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
     int ParseCluster(long long position, long long length);
+    // Indexes the frames the cluster walk listed last, from their bytes at
+    // data, the file's bytes at base.
+    int IndexBlocks(long long base, const unsigned char* data);
     // A track's CodecPrivate bytes (bounded), read during the scan.
     std::vector<unsigned char> CodecPrivate(uint8_t trackNumber);
     // The codec configuration as it goes in front of key frames.

@@ -38,6 +38,23 @@ bool ReadElement(const unsigned char* data, int available, Element& e)
     return true;
 }
 
+// The length of the element at data, its header included: the longest
+// header when the bytes cut the header, 0 when it is invalid, and what is
+// there for an unknown size.
+uint64_t WholeLength(const unsigned char* data, int available)
+{
+    const int kLongestHeader = 12;
+    uint32_t id = 0;
+    uint64_t size = 0;
+    const int idLen = CEBMLAnaly::GetID(data, available, &id);
+    const int sizeLen = idLen ? CEBMLAnaly::Getvint(data + idLen, available - idLen, &size) : 0;
+    if (sizeLen == 0)
+        return available < kLongestHeader ? kLongestHeader : 0;
+    if (CEBMLAnaly::IsUnknownSize(size, sizeLen))
+        return static_cast<uint64_t>(available);
+    return static_cast<uint64_t>(idLen + sizeLen) + size;
+}
+
 double ReadFloat(const unsigned char* p, uint64_t length)
 {
     if (length == 4) {
@@ -214,11 +231,19 @@ Track_INFO CMKVTrackObject::GetTrackInfo(uint8_t number) const
     return none;
 }
 
-void CMKVClustersObject::Parse(const unsigned char* data, int length)
+int CMKVClustersObject::Parse(const unsigned char* data, int length, bool more)
 {
     m_frames.clear();
+    m_cut = 0;
     int pos = 0;
     while (pos < length) {
+        if (more) {
+            const uint64_t whole = WholeLength(data + pos, length - pos);
+            if (whole > static_cast<uint64_t>(length - pos)) {
+                m_cut = whole;
+                return pos;
+            }
+        }
         Element e;
         if (!ReadElement(data + pos, length - pos, e))
             break;
@@ -240,6 +265,7 @@ void CMKVClustersObject::Parse(const unsigned char* data, int length)
         }
         pos = body + static_cast<int>(e.size);
     }
+    return pos;
 }
 
 void CMKVClustersObject::ParseBlock(const unsigned char* data, int length, uint32_t offset)
