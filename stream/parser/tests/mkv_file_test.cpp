@@ -217,6 +217,37 @@ TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)
     EXPECT_EQ(ScanFile(&reader3, none).rc, 8);
 }
 
+// A window that ends inside a cluster: a cut block (or a cut header) is
+// left for the next window, with the length it needs; any other cut element
+// is stepped over unread. The last window keeps what there is, as before.
+TEST(MkvObjects, WindowEndingInsideTheCluster)
+{
+    const Bytes block = {0xA3, 0x85, 0x81, 0, 0, 0x80, 0x55};
+    struct Case {
+        const char* name;
+        Bytes tail;
+        bool more;
+        size_t frames;
+        long long walked;
+        uint64_t cut;
+    };
+    const Case cases[] = {
+        {"cut block", {0xA3, 0x90, 0x81, 0}, true, 1, 7, 18},
+        {"cut header", {0x1F}, true, 1, 7, 12},
+        {"cut void", {0xEC, 0x8A, 0}, true, 1, 19, 0},
+        {"last window", {0xA3, 0x90, 0x81, 0, 0, 0x80, 1}, false, 2, 14, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes data = block;
+        data.insert(data.end(), c.tail.begin(), c.tail.end());
+        CMKVClustersObject cluster;
+        EXPECT_EQ(cluster.Parse(data.data(), static_cast<int>(data.size()), c.more), c.walked);
+        EXPECT_EQ(cluster.Frames().size(), c.frames);
+        EXPECT_EQ(cluster.Cut(), c.cut);
+    }
+}
+
 TEST(MkvObjects, EbmlNumbersAndLacing)
 {
     const unsigned char lace[] = {0x81, 0, 0, 0x06 /* EBML lacing */, 2, 0x83, 0xBF, 1, 1, 1, 2, 2, 3, 3, 3, 3};

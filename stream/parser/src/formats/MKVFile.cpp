@@ -22,8 +22,8 @@ const size_t kCodecHeader = 10240;
 // of the file cost less; a larger cluster is read straight into the read
 // buffer instead.
 const long long kScanWindow = 512 * 1024;
-// The longest block read whole during the scan; a frame is read whole when
-// fetched, so a longer one is no frame a player could take.
+// The longest block read whole during the scan (a frame is read whole when
+// fetched); a longer one is no frame and is stepped over.
 const long long kLargestBlock = 64 * 1024 * 1024;
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
 // The bytes of an H.264 frame's head that the scan types it from.
@@ -433,29 +433,28 @@ int CMKVFile::ParseCluster(long long position, long long length)
         return SP_ERR_FILE_FORMAT;
     // A cluster longer than the read buffer is walked in windows of its
     // size, each starting at an element, so that it is never held whole; a
-    // block longer than that gets a window of its own (up to a bound, past
-    // which it keeps the bytes one window holds).
+    // block longer than that gets a window of its own, up to a bound past
+    // which it is stepped over.
     long long start = 0; // where the window starts, from the cluster's
     long long at = 4 + sizeLen; // where the walk goes on, from the cluster's
-    bool fits = true;
     for (;;) {
-        const bool more = fits && got == want && start + got < length;
+        const bool more = got == want && start + got < length;
         const unsigned char* data = window + (at - start);
         const int held = static_cast<int>(got - (at - start));
-        const int walked = m_cluster.Parse(data, held, more);
+        const long long walked = m_cluster.Parse(data, held, more);
         const int rc = IndexBlocks(position + at, data);
-        const uint64_t cut = m_cluster.Cut();
+        const long long cut = static_cast<long long>(m_cluster.Cut());
         // The walk goes on past a cut element or a window that ends where an
         // element does; an invalid element ends it.
         if (rc != SP_OK || !more || (cut == 0 && walked < held))
             return rc;
         at += walked;
+        if (cut > kLargestBlock)
+            at += cut;
+        if (at >= length)
+            return SP_OK;
         start = at;
-        const long long left = length - at;
-        fits = cut <= static_cast<uint64_t>(kLargestBlock);
-        want = fits && cut > static_cast<uint64_t>(kReadBuffer) ? static_cast<long long>(cut) : kReadBuffer;
-        if (want > left)
-            want = left;
+        want = std::min(length - at, cut > kReadBuffer && cut <= kLargestBlock ? cut : kReadBuffer);
         window = ScanBytes(position + at, want, got);
         if (got <= 0)
             return SP_OK;

@@ -38,21 +38,21 @@ bool ReadElement(const unsigned char* data, int available, Element& e)
     return true;
 }
 
-// The length of the element at data, its header included: the longest
-// header when the bytes cut the header, 0 when it is invalid, and what is
+const int kLongestHeader = 12;
+
+// The length of the element at data, its header included, and its ID: 0
+// when the header is invalid, -1 when the bytes may cut it, and what is
 // there for an unknown size.
-uint64_t WholeLength(const unsigned char* data, int available)
+long long WholeLength(const unsigned char* data, int available, uint32_t& id)
 {
-    const int kLongestHeader = 12;
-    uint32_t id = 0;
     uint64_t size = 0;
     const int idLen = CEBMLAnaly::GetID(data, available, &id);
     const int sizeLen = idLen ? CEBMLAnaly::Getvint(data + idLen, available - idLen, &size) : 0;
     if (sizeLen == 0)
-        return available < kLongestHeader ? kLongestHeader : 0;
-    if (CEBMLAnaly::IsUnknownSize(size, sizeLen))
-        return static_cast<uint64_t>(available);
-    return static_cast<uint64_t>(idLen + sizeLen) + size;
+        return available < kLongestHeader ? -1 : 0;
+    if (CEBMLAnaly::IsUnknownSize(size, sizeLen) || size > static_cast<uint64_t>(INT64_MAX / 2))
+        return available;
+    return idLen + sizeLen + static_cast<long long>(size);
 }
 
 double ReadFloat(const unsigned char* p, uint64_t length)
@@ -231,16 +231,25 @@ Track_INFO CMKVTrackObject::GetTrackInfo(uint8_t number) const
     return none;
 }
 
-int CMKVClustersObject::Parse(const unsigned char* data, int length, bool more)
+long long CMKVClustersObject::Parse(const unsigned char* data, int length, bool more)
 {
     m_frames.clear();
     m_cut = 0;
     int pos = 0;
     while (pos < length) {
         if (more) {
-            const uint64_t whole = WholeLength(data + pos, length - pos);
-            if (whole > static_cast<uint64_t>(length - pos)) {
-                m_cut = whole;
+            // A cut block waits for a window that holds it; any other cut
+            // element is stepped over unread.
+            uint32_t id = 0;
+            const long long whole = WholeLength(data + pos, length - pos, id);
+            if (whole < 0) {
+                m_cut = kLongestHeader;
+                return pos;
+            }
+            if (whole > length - pos) {
+                if (id != MKV_ID_SIMPLEBLOCK && id != MKV_ID_BLOCKGROUP)
+                    return pos + whole;
+                m_cut = static_cast<uint64_t>(whole);
                 return pos;
             }
         }

@@ -84,11 +84,12 @@ struct Rawdata {
 class CMKVClustersObject {
 public:
     // Lists the frames of a cluster's data (without its ID and size). When
-    // more of the cluster follows the bytes given, an element they cut is
-    // left for the next call and Cut() tells its whole length (header
-    // included); else a cut element keeps the bytes there are. Gives the
-    // bytes of the elements walked.
-    int Parse(const unsigned char* data, int length, bool more = false);
+    // more of the cluster follows the bytes given, a block they cut is left
+    // for the next call and Cut() tells its whole length (header included),
+    // and any other cut element is stepped over; else a cut element keeps
+    // the bytes there are. Gives the bytes walked (past the end of those
+    // given for an element stepped over).
+    long long Parse(const unsigned char* data, int length, bool more = false);
     const std::vector<Rawdata>& Frames() const { return m_frames; }
     uint64_t Cut() const { return m_cut; }
 
