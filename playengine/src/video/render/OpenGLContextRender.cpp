@@ -134,8 +134,11 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
                     m_picture.Pixels());
 
     if (m_glFramebuffer != 0) {
+        // The texture holds the picture's top row first, as the window's
+        // memory does; read bottom up it lands upright, and a software
+        // driver copies the rows as they are.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_glFramebuffer);
-        glBlitFramebuffer(0, 0, boundWidth, boundHeight, 0, 0, boundWidth, boundHeight, GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(0, boundHeight, boundWidth, 0, 0, 0, boundWidth, boundHeight, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the callback reads and draws the view
     } else {
@@ -147,15 +150,16 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     return true;
 }
 
-// The texture over the whole view, texel for pixel.
+// The texture over the whole view, texel for pixel, its row 0 (the
+// picture's top) at the view's top.
 void COpenGLContextRender::DrawQuad(int boundWidth, int boundHeight)
 {
     const float sRight = float(boundWidth) / float(m_nTexWidth);
-    const float tTop = float(boundHeight) / float(m_nTexHeight);
+    const float tBottom = float(boundHeight) / float(m_nTexHeight);
     const float bw = float(boundWidth);
     const float bh = float(boundHeight);
     const GLfloat vertices[] = {0, 0, 0, bw, 0, 0, 0, bh, 0, bw, bh, 0};
-    const GLfloat texCoords[] = {0, 0, sRight, 0, 0, tTop, sRight, tTop};
+    const GLfloat texCoords[] = {0, tBottom, sRight, tBottom, 0, 0, sRight, 0};
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -108,7 +108,6 @@ bool CViewSizedPicture::Convert(uint8_t* const planes[3], const int pitches[3], 
     dst.nWidth[0] = width;
     dst.nHeight[0] = height;
     dst.nPitch[0] = width;
-    src.bFlip = 1;
     CS_Convert_Start(m_hConvert, &src, &dst);
     return true;
 }

@@ -28,8 +28,7 @@ public:
     // Makes the packed picture of `crop` of `picture` at `width` x `height`
     // (both even); false when the picture's planes are unusable.
     bool Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, int width, int height);
-    // Rows of width x 4 bytes without padding, the picture's bottom row
-    // first, as OpenGL takes them.
+    // Rows of width x 4 bytes without padding, the picture's top row first.
     const uint8_t* Pixels() const { return m_packed.data(); }
     void Release();
 
