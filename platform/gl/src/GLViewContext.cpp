@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+
+#include "SharedImage.h"
+#include "XErrorTrap.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -37,10 +41,12 @@ struct GLViewContext::Impl {
     void* view = nullptr;
     int offscreenWidth = 0;
     int offscreenHeight = 0;
+    std::unique_ptr<SharedImage> image;  // a window's, where OpenGL is not accelerated
 
     ~Impl()
     {
         if (display == nullptr) return;
+        image.reset();
         DriverAllocationScope driver;
         if (context) {
             if (glXGetCurrentContext() == context) glXMakeContextCurrent(display, None, None, nullptr);
@@ -91,9 +97,18 @@ GLXFBConfig ChooseConfig(Display* display, VisualID visual, bool window)
     return chosen;
 }
 
-int IgnoreXErrors(Display*, XErrorEvent*)
+// A driver that answers it does not accelerate is a software rasteriser;
+// one that cannot tell is taken at its word that it draws.
+bool Accelerated(Display* display)
 {
-    return 0;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (extensions == nullptr || std::strstr(extensions, "GLX_MESA_query_renderer") == nullptr) return true;
+    const auto query = reinterpret_cast<PFNGLXQUERYRENDERERINTEGERMESAPROC>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXQueryRendererIntegerMESA")));
+    unsigned int accelerated = 1;
+    if (query == nullptr || !query(display, DefaultScreen(display), 0, GLX_RENDERER_ACCELERATED_MESA, &accelerated))
+        return true;
+    return accelerated != 0;
 }
 
 }  // namespace
@@ -114,12 +129,10 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     impl->view = view;
     const Window window = Window(reinterpret_cast<uintptr_t>(view));
     VisualID visual = 0;
+    XWindowAttributes attributes{};
     if (window != 0) {
-        XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
-        XWindowAttributes attributes;
-        const Status ok = XGetWindowAttributes(impl->display, window, &attributes);
-        XSetErrorHandler(previous);
-        if (!ok) {
+        XErrorTrap trap;
+        if (!XGetWindowAttributes(impl->display, window, &attributes) || trap.Failed()) {
             why = "not a window";
             return nullptr;
         }
@@ -137,6 +150,8 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     }
     if (window != 0) {
         impl->drawable = window;
+        if (!Accelerated(impl->display))
+            impl->image.reset(new SharedImage(impl->display, window, attributes.visual, attributes.depth));
     } else {
         const int size[] = {GLX_PBUFFER_WIDTH, offscreenWidth, GLX_PBUFFER_HEIGHT, offscreenHeight, None};
         impl->pbuffer = glXCreatePbuffer(impl->display, config, size);
@@ -185,13 +200,21 @@ bool GLViewContext::Bounds(int* width, int* height) const
         return true;
     }
     XWindowAttributes attributes;
-    XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
-    const Status ok = XGetWindowAttributes(m_impl->display, Window(m_impl->drawable), &attributes);
-    XSetErrorHandler(previous);
-    if (!ok) return false;
+    XErrorTrap trap;
+    if (!XGetWindowAttributes(m_impl->display, Window(m_impl->drawable), &attributes) || trap.Failed()) return false;
     *width = attributes.width;
     *height = attributes.height;
     return true;
+}
+
+unsigned char* GLViewContext::ImageRows(int width, int height, int* pitch)
+{
+    return m_impl->image ? m_impl->image->Rows(width, height, pitch) : nullptr;
+}
+
+bool GLViewContext::PutImage(int width, int height)
+{
+    return m_impl->image && m_impl->image->Put(width, height);
 }
 
 }  // namespace gl

@@ -112,6 +112,12 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     const int textureWidth = Even(boundWidth);
     const int textureHeight = Even(boundHeight);
     const PictureCrop crop{int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)};
+    int pitch = 0;
+    if (unsigned char* rows = CallbackWillDraw() ? nullptr : m_pContext->ImageRows(textureWidth, textureHeight, &pitch)) {
+        if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight, rows, pitch)) return false;
+        m_renderRect = rect;
+        return m_pContext->PutImage(boundWidth, boundHeight);
+    }
     if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight)) return false;
 
     m_renderRect = rect;
@@ -148,6 +154,11 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     m_pContext->SwapBuffers();
     m_pContext->ClearCurrent();
     return true;
+}
+
+bool COpenGLContextRender::CallbackWillDraw() const
+{
+    return m_cb && (m_drawQuery == nullptr || m_drawQuery(m_pUserData1, m_pUserData2));
 }
 
 // The texture over the whole view, texel for pixel, its row 0 (the
@@ -206,6 +217,11 @@ int CMacOpenGL::Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2
     m_render.reset(new (std::nothrow) COpenGLContextRender);
     if (!m_render) return -1;
     return m_render->Open(view, cb, user1, user2) ? 1 : 0;
+}
+
+void CMacOpenGL::SetDrawQuery(OpenGLDrawQuery query)
+{
+    if (m_render) m_render->SetDrawQuery(query);
 }
 
 int CMacOpenGL::Render(DecOutputParam* pOut, RenderRect* pRect)
