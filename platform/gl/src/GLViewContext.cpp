@@ -41,6 +41,10 @@ struct GLViewContext::Impl {
     void* view = nullptr;
     int offscreenWidth = 0;
     int offscreenHeight = 0;
+    // A window's size as its configure events tell it, and whether it is gone.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool windowGone = false;
     std::unique_ptr<SharedImage> image;  // a window's, where OpenGL is not accelerated
 
     ~Impl()
@@ -131,12 +135,17 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     VisualID visual = 0;
     XWindowAttributes attributes{};
     if (window != 0) {
+        // The window's size is learnt from its events from now on, not
+        // asked for with a round trip before every picture.
         XErrorTrap trap;
+        XSelectInput(impl->display, window, StructureNotifyMask);
         if (!XGetWindowAttributes(impl->display, window, &attributes) || trap.Failed()) {
             why = "not a window";
             return nullptr;
         }
         visual = XVisualIDFromVisual(attributes.visual);
+        impl->windowWidth = attributes.width;
+        impl->windowHeight = attributes.height;
     }
     GLXFBConfig config = ChooseConfig(impl->display, visual, window != 0);
     if (config == nullptr) {
@@ -199,11 +208,21 @@ bool GLViewContext::Bounds(int* width, int* height) const
         *height = m_impl->offscreenHeight;
         return true;
     }
-    XWindowAttributes attributes;
-    XErrorTrap trap;
-    if (!XGetWindowAttributes(m_impl->display, Window(m_impl->drawable), &attributes) || trap.Failed()) return false;
-    *width = attributes.width;
-    *height = attributes.height;
+    Impl& view = *m_impl;
+    // Only events already sent: reading them waits for nothing.
+    while (!view.windowGone && XEventsQueued(view.display, QueuedAfterReading) > 0) {
+        XEvent event;
+        XNextEvent(view.display, &event);
+        if (event.type == ConfigureNotify && event.xconfigure.window == Window(view.drawable)) {
+            view.windowWidth = event.xconfigure.width;
+            view.windowHeight = event.xconfigure.height;
+        } else if (event.type == DestroyNotify && event.xdestroywindow.window == Window(view.drawable)) {
+            view.windowGone = true;
+        }
+    }
+    if (view.windowGone) return false;
+    *width = view.windowWidth;
+    *height = view.windowHeight;
     return true;
 }
 

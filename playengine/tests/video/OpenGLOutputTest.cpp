@@ -247,6 +247,39 @@ TEST_F(OpenGLOutput, APictureNothingDrawsOverReachesTheWindowWithoutOpenGL)
     }
 }
 
+// The output follows its window's size as the window changes it, and stops
+// drawing once the window is destroyed, on either path.
+TEST_F(OpenGLOutput, TheOutputFollowsItsWindowUntilTheWindowIsDestroyed)
+{
+    for (const bool overlay : {false, true}) {
+        SCOPED_TRACE(overlay ? "through OpenGL" : "through the shared image");
+        const Window window = MakeWindow(kWidth / 2, kHeight / 2);
+        qxplay::CVideoRender stage;
+        OverlayCallback callback;
+        if (overlay) stage.SetVideoRenderCallback(&callback, 0);
+        ASSERT_EQ(stage.AddWindow(reinterpret_cast<void*>(window), 0, nullptr, nullptr), 0);
+        ASSERT_EQ(stage.Render(&m_picture, 0), 0);
+        XResizeWindow(m_display, window, kWidth, kHeight);
+        XSync(m_display, False);
+        ASSERT_EQ(stage.Render(&m_picture, 0), 0);
+        XSync(m_display, False);
+        XImage* image = XGetImage(m_display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int compared = 0, worst = 0;
+        CompareWithConverter(reinterpret_cast<uint8_t*>(image->data), image->bytes_per_line, &compared, &worst,
+                             false);
+        XDestroyImage(image);
+        EXPECT_GT(compared, kWidth * kHeight / 2) << "drawn at the window's new size";
+        EXPECT_LE(worst, 2);
+        XDestroyWindow(m_display, window);
+        m_window = 0;
+        XSync(m_display, False);
+        EXPECT_EQ(stage.Render(&m_picture, 0), -2);
+        EXPECT_EQ(stage.Render(&m_picture, 0), -2);
+        stage.Close();
+    }
+}
+
 TEST_F(OpenGLOutput, WithoutAWindowTheOutputDrawsOffScreen)
 {
     qxplay::CMacOpenGL output;

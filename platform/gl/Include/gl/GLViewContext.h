@@ -37,7 +37,8 @@ public:
     bool MakeCurrent();
     void ClearCurrent();
     void SwapBuffers();
-    // Size of the view (or of the off-screen surface) in pixels; false when unknown.
+    // Size of the view (or of the off-screen surface) in pixels; false when
+    // unknown or when the view's window has been destroyed.
     bool Bounds(int* width, int* height) const;
 
     // Where OpenGL is not accelerated, the driver would copy a picture into a
