@@ -50,39 +50,33 @@ bool SharedImage::Make(int width, int height)
     m_image = XShmCreateImage(m_display, m_visual, unsigned(m_depth), ZPixmap, nullptr, &m_segment, unsigned(width),
                               unsigned(height));
     if (m_image == nullptr) return false;
-    if (!PackedBgrx(*m_image, *m_visual)) {
+    bool made = PackedBgrx(*m_image, *m_visual);
+    if (made) {
+        m_segment.shmid = shmget(IPC_PRIVATE, size_t(m_image->bytes_per_line) * height, IPC_CREAT | 0600);
+        made = m_segment.shmid >= 0;
+    }
+    if (made) {
+        void* memory = shmat(m_segment.shmid, nullptr, 0);
+        made = memory != reinterpret_cast<void*>(-1);
+        if (made) m_segment.shmaddr = m_image->data = static_cast<char*>(memory);
+        m_segment.readOnly = False;
+        // A server on another machine, or one that may not read this
+        // segment, refuses the attach with an error, not a result.
+        if (made) {
+            XErrorTrap trap;
+            made = XShmAttach(m_display, &m_segment) && (XSync(m_display, False), !trap.Failed());
+            if (!made) shmdt(m_segment.shmaddr);
+        }
+        // Gone with the last detach, whichever side that is.
+        shmctl(m_segment.shmid, IPC_RMID, nullptr);
+    }
+    if (!made) {
+        m_image->data = nullptr;  // never the image's to free
         XDestroyImage(m_image);
         m_image = nullptr;
-        return false;
-    }
-    m_segment.shmid = shmget(IPC_PRIVATE, size_t(m_image->bytes_per_line) * height, IPC_CREAT | 0600);
-    void* memory = m_segment.shmid >= 0 ? shmat(m_segment.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
-    if (memory == reinterpret_cast<void*>(-1)) {
-        if (m_segment.shmid >= 0) shmctl(m_segment.shmid, IPC_RMID, nullptr);
-        XDestroyImage(m_image);
-        m_image = nullptr;
-        return false;
-    }
-    m_segment.shmaddr = m_image->data = static_cast<char*>(memory);
-    m_segment.readOnly = False;
-    // A server on another machine, or one that may not read this segment,
-    // refuses the attach with an error, not a result.
-    bool attached;
-    {
-        XErrorTrap trap;
-        attached = XShmAttach(m_display, &m_segment) && (XSync(m_display, False), !trap.Failed());
-    }
-    // Gone with the last detach, whichever side that is.
-    shmctl(m_segment.shmid, IPC_RMID, nullptr);
-    if (!attached) {
-        m_image->data = nullptr;
-        XDestroyImage(m_image);
-        m_image = nullptr;
-        shmdt(m_segment.shmaddr);
         m_segment = XShmSegmentInfo{};
-        return false;
     }
-    return true;
+    return made;
 }
 
 unsigned char* SharedImage::Rows(int width, int height, int* pitch)
