@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Infra/Mutex.h"
+#include "Infra/Semaphore.h"
 #include "Infra/Thread.h"
 #include "Memory/SharedPtr.h"
 
@@ -38,6 +39,7 @@ private:
     bool m_trackIdle;
     Infra::CMutex m_lock;
     std::map<std::string, std::list<Task*>> m_queues;
+    Infra::CSemaphore m_queued;  // a count for every task queued, and one to end
 };
 
 class CTaskThreadPool : public Infra::CThread {
