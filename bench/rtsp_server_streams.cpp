@@ -7,6 +7,9 @@
 // seconds per round, each side's peak resident memory, and the ratios
 // "GStreamer / ours" (above 1: we spend less). A round in which a client
 // failed counts for nothing.
+//
+// usage: strovin_rtsp_server_streams_bench [server-cores [client-cores]]
+// (ranges such as "0-1" and "2-13", the defaults).
 #include "FakeLiveSource.h"
 #include "MediaTools.h"
 #include "ResourceUsage.h"
@@ -36,8 +39,8 @@ namespace {
 const int kClients = 32;
 const int kSeconds = 8;
 const int kRounds = 5;
-const char* const kServerCores = "0-1";
-const char* const kClientCores = "2-13";
+const char* kServerCores = "0-1";
+const char* kClientCores = "2-13";
 
 // Plays kClients copies of url at once; the number of clients that failed.
 int PlayClients(const std::string& url)
@@ -130,8 +133,12 @@ std::string StartOurServer()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1)
+        kServerCores = argv[1];
+    if (argc > 2)
+        kClientCores = argv[2];
     setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
     setenv("STROVIN_FAKE_LIVE_SIZE", "1280x720", 0);
     const FakeLive::Media& media = FakeLive::TheMedia();
