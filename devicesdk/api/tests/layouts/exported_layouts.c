@@ -4,3 +4,4 @@
 #define LAYOUT(type) type exported_##type;
 #include "layout_types.inc"
 #include "layout_types_rules.inc"
+#include "layout_types_codec.inc"

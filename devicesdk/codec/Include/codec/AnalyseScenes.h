@@ -10,6 +10,7 @@
 #include "codec/CfgStructures.h"
 #include "rpc/AdjustLightColor.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/AnalyseScenesSdk.h"
 
 // Depth: "", "Normal", "Far", "Middle", "Near".
 enum EM_SCENE_DEPTH { EM_DEPTH_UNKNOWN, EM_DEPTH_NORMAL, EM_DEPTH_FAR, EM_DEPTH_MIDDLE, EM_DEPTH_NEAR };
@@ -54,15 +55,6 @@ struct CFG_LANE_INFO {
     int emRank;  // EM_ROAD_RANK
 };
 
-struct CFG_LIGHT_ATTRIBUTE_INFO {
-    int bEnable;
-    int nTypeNum;
-    char szLightType[8][128];
-    int nDirectionNum;
-    char szDirection[8][128];
-    int nYellowTime;
-};
-
 struct CFG_LIGHT_GROUP_INFO {
     int nLightGroupNo;
     tagCFG_RECT stuLightLocation;
@@ -96,11 +88,6 @@ struct CFG_FACE_SCENE_INFO {
     int8_t bFaceAngleLeft;
     int8_t bFaceAngleRight;
     int emDetectType;  // EM_FACE_DETECT_TYPE
-};
-
-struct CFG_TRAFFIC_PATROL_INFO {
-    int nPlateHintNum;
-    char szPlateHints[8][128];
 };
 
 struct CFG_NORMAL_SCENE_INFO {

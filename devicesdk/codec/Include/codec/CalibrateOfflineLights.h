@@ -7,6 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CalibrateArea.h"
+#include "devicesdk/CalibrateOfflineLightsSdk.h"
 
 struct CFG_ANALYSECALIBRATE_SCENE_INFO {
     int nSceneID;
@@ -28,29 +29,9 @@ struct CFG_ANALYSECALIBRATE_INFO {
 
 enum EM_TRANSFER_OFFLINE_TYPE { EM_TRANSFER_OFFLINE_TYPE_IPADDR, EM_TRANSFER_OFFLINE_TYPE_MAC };
 
-struct CFG_TRAFFIC_TRANSFER_OFFLINE_INFO {
-    int bEnable;
-    int emType;  // EM_TRANSFER_OFFLINE_TYPE
-    int nAddressNum;
-    char szAddress[10][256];
-    int nClientIDNum;
-    char szClientID[10][256];
-};
-
 // "Red", "Yellow", "Blue", "Green", "Purple", "White", "Pink" (any case).
 enum EM_PARKINGSPACE_LIGHT_COLOR { EM_LIGHT_RED, EM_LIGHT_YELLOW, EM_LIGHT_BLUE, EM_LIGHT_GREEN, EM_LIGHT_PURPLE,
                                    EM_LIGHT_WHITE, EM_LIGHT_PINK };
-
-// A light group: one state byte per colour; byte 7 belongs to no colour.
-struct CFG_PARKINGSPACE_LIGHT_STATE_INFO {
-    unsigned char stuSpaceFreeInfo[8];
-    unsigned char stuSpaceFullInfo[8];
-    unsigned char stuSpaceOverLineInfo[8];
-    unsigned char stuSpaceOrderInfo[8];
-    int nNetPortAbortNum;
-    unsigned char stuNetPortAbortInfo[4][8];
-    unsigned char stuSpaceSpecialInfo[8];
-};
 
 int VideoAnalyseCalibrate_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
 int VideoAnalyseCalibrate_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);

@@ -8,53 +8,7 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-
-struct tagCFG_VIDEOIN_METERING_INFO {
-    bool bRegionValid;
-    bool bModeValid;
-    int nRegionNum; // at most 8
-    uint32_t dwRegions[8][4];
-    unsigned char byMode; // 0 average, 1 partial
-    unsigned char byReserved[35];
-};
-
-struct tagCFG_VIDEOIN_METERING_LIST {
-    int nCount; // at most 256
-    tagCFG_VIDEOIN_METERING_INFO stuMetering[256];
-};
-
-struct tagCFG_VIDEOINPUT_CAPS {
-    int nMeteringRegionCount;
-    int nFishEye;
-    int nElectricFocus;
-    int nExposureMode;
-    int nWideDynamicRange;
-    int nGlareInhibition;
-};
-
-struct tagCFG_VIDEOINPUT_CAPS_EX {
-    int bSupportDefog;
-    int bSupportABFFunction;
-    int bSupportImageStabilization;
-    int bSupportKillShutLine;
-    int nMaxKillShutLine;
-    int nMinKillShutLine;
-    int bSupportVideoInColor;
-    int bSupportBrightness;
-    int bSupportContrast;
-    int bSupportSaturation;
-    int bSupportHue;
-    int bSupportVideoInFocus;
-    int bSupportLightingControl;
-    int nReserved;
-};
-
-struct tagCFG_VIDEOIN_FOCUS_STATUS {
-    int nAutofocusPeak;
-    double dFocus;
-    double dZoom;
-    int emStatus; // 1 "Autofocus", otherwise 0
-};
+#include "devicesdk/CameraExposureSdk.h"
 
 struct tagCFG_VIDEOIN_EXPOSURE_INFO {
     int bSlowShutter;
@@ -88,38 +42,6 @@ struct tagCFG_VIDEOIN_EXPOSURE_LIST {
     unsigned int nMaxExposureNum;
     unsigned int nRetExposureNum;
     tagCFG_VIDEOIN_EXPOSURE_INFO* pstuExposure;
-};
-
-struct tagCFG_FISHEYE_WINDOW {
-    int nWinID;
-    int nX;
-    int nY;
-    int nHorizontalAngle;
-    int nVerticalAngle;
-};
-
-struct tagCFG_FISHEYE_POSITION {
-    int emCalibrateMode;
-    int nWindowNum; // at most 8
-    tagCFG_FISHEYE_WINDOW stuWindows[8];
-};
-
-struct tagCFG_FISHEYE_DETAIL_INFO {
-    int nPositionNum; // at most 8
-    tagCFG_FISHEYE_POSITION stuPosition[8];
-};
-
-struct tagCFG_VIDEOINDEFOG_INFO {
-    int emDefogMode; // "", "Off", "Auto", "Manul"
-    int nIntensity;
-    int emLightIntensityMode; // "", "Auto", "Manul"
-    int nLightIntensityLevel;
-    int bCamDefogEnable;
-};
-
-struct tagCFG_VIDEOINDEFOG_LIST {
-    int nDefogNum; // at most 3
-    tagCFG_VIDEOINDEFOG_INFO stuDefog[3];
 };
 
 // A channel's unit is three of these.

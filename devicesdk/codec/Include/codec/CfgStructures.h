@@ -8,6 +8,7 @@
 
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/CfgStructuresSdk.h"
 
 struct tagCFG_RECT {
     int nLeft;
@@ -20,39 +21,6 @@ struct tagCFG_RECT {
 struct tagCFG_POLYGON {
     int nX;
     int nY;
-};
-
-struct tagCFG_NET_TIME {
-    int nStructSize;
-    uint32_t dwYear;
-    uint32_t dwMonth;
-    uint32_t dwDay;
-    uint32_t dwHour;
-    uint32_t dwMinute;
-    uint32_t dwSecond;
-};
-
-struct AV_CFG_TimeSection {
-    int nStructSize;
-    int nMask;
-    int nBeginHour;
-    int nBeginMin;
-    int nBeginSec;
-    int nEndHour;
-    int nEndMin;
-    int nEndSec;
-};
-
-struct tagAV_CFG_Point {
-    int nStructSize;
-    int nX;
-    int nY;
-};
-
-struct tagAV_CFG_Size {
-    int nStructSize;
-    int nWidth;
-    int nHeight;
 };
 
 // One channel's title ("ChannelTitle").

@@ -9,6 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/LocalAlarmConfigSdk.h"
 
 // Sensing method of an alarm input: 0 "DoorMagnetism" .. 26 "AmbientLight",
 // -1 for a text outside the table.
@@ -73,26 +74,6 @@ struct CFG_STORAGELOWSPACE_INFO {
     int bEnable;
     int nLowerLimit;
     tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_FETCHMONEYOVERTIME_INFO {
-    int nTimeLimit;
-};
-
-struct CFG_MOTIONDETECT_WINDOW {
-    int nThreshold;
-    int nSensitive;
-    int nWindow[4];
-};
-
-struct CFG_MOTIONDETECT_REGION {
-    int nRegionID;
-    char szRegionName[64];
-    int nThreshold;
-    int nSenseLevel;
-    int nMotionRow;
-    int nMotionCol;
-    uint8_t byRegion[32][32];
 };
 
 // "MotionDetectWindow" fills both window arrays: element i is window i in

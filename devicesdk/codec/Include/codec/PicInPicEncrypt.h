@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/PicInPicEncryptSdk.h"
 
 struct tagCFG_PICINPIC_SMALLPIC_INFO {
     char szDeviceID[64];
@@ -40,37 +41,6 @@ struct tagCFG_PICINPIC_INFO {
 enum tagEM_CFG_ENCRYPT_TYPE { EM_ENCRYPT_TYPE_AES, EM_ENCRYPT_TYPE_UNKNOWN };
 enum tagEM_CFG_ENCRYPT_MODE { EM_ENCRYPT_MODE_ECB, EM_ENCRYPT_MODE_CBC, EM_ENCRYPT_MODE_CFB, EM_ENCRYPT_MODE_OFB,
                               EM_ENCRYPT_MODE_UNKNOWN };
-
-struct tagCFG_ENCODE_ENCRYPT_INFO {
-    int bEncryptEnable;
-    int emType; // tagEM_CFG_ENCRYPT_TYPE
-    int emMode; // tagEM_CFG_ENCRYPT_MODE
-    unsigned short nLength;
-    char szKey[32];
-    tagCFG_NET_TIME stuTime; // read only when its size field is set
-};
-
-struct tagCFG_ENCODE_ENCRYPT_CHN_INFO {
-    int nChannelID;
-    tagCFG_ENCODE_ENCRYPT_INFO* pEncryptInfo;
-    unsigned char nEncryptNum;
-    unsigned char nRetEncryptNum;
-};
-
-struct tagCFG_NETNVR_ENCRYPT_ENTRY {
-    int bEnable;
-    int bMatchNvrEnable;
-    char szNvrAddress[16];
-    int nMatchPort;
-    int nTalkPort;
-    char szDevID[32];
-};
-
-struct tagCFG_NETNVR_ENCRYPT_INFO {
-    int nChannelID; // -1: all channels
-    int nNvrNum;
-    tagCFG_NETNVR_ENCRYPT_ENTRY stuNvr[4];
-};
 
 // One layout. Packing stops at a split mode without a name or a missing
 // caller array (false), keeping what it wrote.

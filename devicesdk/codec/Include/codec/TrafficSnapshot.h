@@ -12,109 +12,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
-
-// Pictures taken per violation, members of "BreakingSnapTimes".
-struct tagBREAKINGSNAPTIMES_INFO {
-    int nNormal;
-    int nRunRedLight;
-    int nOverLine;
-    int nOverYellowLine;
-    int nRetrograde;
-    int nUnderSpeed;
-    int nOverSpeed;
-    int nWrongRunningRoute;
-    int nYellowInRoute;
-    int nSpecialRetrograde;
-    int nTurnLeft;
-    int nTurnRight;
-    int nCrossLane;
-    int nU_Turn;
-    int nParking;
-    int nWaitingArea;
-    int nWrongRoute;
-    int nParkingSpaceParking;
-    int nParkingSpaceNoParking;
-    int nRunYellowLight;
-    int nStay;
-    int nPedestrainPriority;
-    int nVehicleInBusRoute;
-    int nBacking;
-    int nOverStopLine;
-    int nParkingOnYellowBox;
-    int nRestrictedPlate;
-    int nNoPassing;
-    int nWithoutSafeBelt;
-    int nDriverSmoking;
-    int nDriverCalling;
-    int nPedestrianRunRedLight;
-    int nPassNotInOrder;
-};
-
-// The speed radar, members of "Radar".
-struct tagRADAR_INFO {
-    int nAngle;
-    int nAntiJammingValue;
-    int nComeInValue;
-    int nComeOutValue;
-    int nDelayTime;
-    uint32_t dwDetectBreaking;
-    int nDetectMode;
-    int nInstallMode;
-    int nLevel;
-    int nMultiTargetFilter;
-    int nWentEndValue;
-    int nWentInValue;
-    int nWentOutValue;
-};
-
-// One coil of a lane detector.
-struct COILCONFIG_INFO {
-    int nDelayFlashID;
-    int nFlashSerialNum;
-    int nRedDirection;
-    int nTriggerMode;
-    int nFlashSerialNum2;
-    int nFlashSerialNum3;
-};
-
-// One lane detector. The codes (trigger, snap and delay modes, road types,
-// schemes) are the device's and pass through unchanged.
-struct tagDETECTOR_INFO {
-    int nDetectBreaking;
-    COILCONFIG_INFO arstCoilCfg[3];
-    int nRoadwayNumber;
-    int nRoadwayDirection;
-    int nRedLightCardNum;
-    int nCoilsNumber;
-    int nOperationType;
-    int arnCoilsDistance[3];
-    int nCoilsWidth;
-    int arnSmallCarSpeedLimit[2];
-    int arnBigCarSpeedLimit[2];
-    int nOverSpeedMargin;
-    int nBigCarOverSpeedMargin;
-    int nUnderSpeedMargin;
-    int nBigCarUnderSpeedMargin;
-    bool bSpeedLimitForSize;
-    bool bMaskRetrograde;
-    // "Approach" or "Leave", then two free texts.
-    char szDrivingDirection[3][256];
-    int nOverPercentage;
-    int nCarScheme;
-    int nSigScheme;
-    int bEnable;
-    int nYellowSpeedLimit[2];
-    int nRoadType;
-    int nSnapMode;
-    int nDelayMode;
-    int nDelayTime;
-    int nTriggerMode;
-    int nErrorRange;
-    double dSpeedCorrection;
-    int bObverseDirection;
-    int bReverseDirection;
-    char szCustomParkNo[33];
-};
+#include "devicesdk/TrafficSnapshotSdk.h"
 
 // "TOP", "BOTTOM" (any case; 0 none).
 enum EM_OSD_POSITION { EM_OSD_POSITION_UNKNOWN, EM_OSD_POSITION_TOP, EM_OSD_POSITION_BOTTOM };
@@ -126,19 +24,6 @@ enum EM_OSD_CONTENT_SCHEME { EM_OSD_CONTENT_SCHEME_UNKNOWN, EM_OSD_CONTENT_SCHEM
 // "Last", "All" (any case; 0 none).
 enum EM_REDLIGHT_TIME_DISPLAY { EM_REDLIGHT_TIME_DISPLAY_UNKNOWN, EM_REDLIGHT_TIME_DISPLAY_LAST,
                                 EM_REDLIGHT_TIME_DISPLAY_ALL };
-
-struct OSD_CUSTOMSORT_ELEMENT_INFO {
-    int nNameType;
-    char szName[256];
-    char szPrefix[32];
-    char szPostfix[32];
-    int nSeperaterCount;
-};
-
-struct OSD_CUSTOMSORT_INFO {
-    OSD_CUSTOMSORT_ELEMENT_INFO stuElements[8];
-    int nElementNum; // 0..8
-};
 
 // The overlay of a snapshot picture ("OSD") or of the merged picture ("MergeOSD").
 struct tagOSD_INFO {

@@ -7,39 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
-
-struct tagCFG_ARMLINK_INFO {
-    int bMMSEnable;
-    int bNeedReport;
-    int nDestinationNum;
-    uint8_t byDestination[8];
-    int bPersonAlarmEnable;
-};
-
-struct tagCFG_AUDIO_MIX_CHANNEL_INFO {
-    int nChannelNum;
-    int nChannels[32];
-};
-struct tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL {
-    int nMixChannelNum;
-    tagCFG_AUDIO_MIX_CHANNEL_INFO stuMixChannel[16];
-};
-
-struct tagCFG_AUDIO_TOUCH_INFO_ALL {
-    int bEnable;
-    int nAudioTouchNum;
-    int nPitch[64]; // -999: no setting
-};
-
-struct tagCFG_CHECKCODE_INFO {
-    int bEnable;
-    int nCodeNum;
-    char szCode[10][32];
-};
-
-struct tagCFG_G3G4AUTOCHANGE {
-    int bEnable;
-};
+#include "devicesdk/TypedConfigSdk.h"
 
 struct tagCFG_MASTERSLAVE_LINKAGE_INFO {
     int bEnable;
@@ -50,10 +18,6 @@ struct tagCFG_MASTERSLAVE_LINKAGE_INFO {
     tagCFG_RECT stuPriorityArea[8];
 };
 
-struct tagCFG_MASTER_DEV_INFO {
-    int nChannel;
-    char szSerial[48];
-};
 struct tagCFG_SLAVER_DEV_INFO {
     int nChannel;
     char szSerial[48];
@@ -70,85 +34,10 @@ struct tagCFG_MASTERSLAVE_GROUP_INFO {
     tagCFG_SLAVER_DEV_INFO stuSlaver[5];
 };
 
-struct tagCFG_PSTN_PERSON_SERVER_INFO {
-    char szName[128];
-    char szNumber[32];
-};
-struct tagCFG_PSTN_PERSON_SERVER_INFO_ALL {
-    int bEnable;
-    int nServerCount;
-    tagCFG_PSTN_PERSON_SERVER_INFO stuServers[8];
-};
-
-struct tagCFG_PSTN_TESTPLAN_INFO {
-    int bEnable;
-    int nPeriod;
-    int nAlarmServerCount;
-    int nAlarmServer[8];
-};
-
-struct tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO {
-    int bEnable;
-    int nTrustListNum;
-    char szTrustList[1024][96];
-};
-
-struct tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO {
-    int bEnable;
-    int bLanes[64]; // 0 or 1; -1 for anything else read
-    int nLanesNum;
-    int bAcceptNetCtrl;
-};
-struct tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL {
-    int nCfgNum;
-    tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO stuLightGroupInfo[8];
-};
-
-struct tagCFG_VSP_SCYDKD_INFO {
-    int bEnable;
-    char szServerIP[128];
-    int nServerPort;
-    char szDeviceID[32];
-    char szUserName[32];
-};
-
-struct tagCFG_VIDEO_MOSAIC_INFO {
-    int bEnable;
-    int nMosaic;
-    int nRegionNum;
-    int stuRegion[4][4];
-};
-
 // 1 "HIKVISION", 2 "Velkor3"; 0 anything else.
 enum tagEM_CFG_REMOTE_IPC_DEVICE_PROTOCOL { EM_CFG_REMOTE_IPC_DEVICE_PROTOCOL_UNKNOWN = 0 };
 // 1 "Main", 2 "Extra1"; 0 anything else.
 enum tagEM_CFG_REMOTE_IPC_DEVICE_STREAMTYPE { EM_CFG_REMOTE_IPC_DEVICE_STREAM_TYPE_UNKNOWN = 0 };
-
-struct tagCFG_VTH_REMOTE_IPC {
-    char szAddress[128];
-    char szMachineAddress[64];
-    char szUserName[128];
-    char szPassword[128];
-    int nPort;
-    int emProtocolType;
-    int emStreamType;
-    int nChannel;
-};
-struct tagCFG_VTH_REMOTE_IPC_INFO {
-    int nRemoteIPCNum;
-    tagCFG_VTH_REMOTE_IPC stuCfg[32];
-};
-
-struct tagCFG_PLATFORMMONITORIPC_INFO {
-    int bEnable;
-    char szAddress[128];
-    int nPort;
-    char szUserName[64];
-    char szPassword[64];
-    int emStreamType; // 1 main, 2 extra 1
-    int emProtocol;   // 0 "Velkor3", 1 "Onvif"
-    int nChannel;
-};
 
 static_assert(sizeof(tagCFG_ARMLINK_INFO) == 24 && sizeof(tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL) == 2116 &&
                   sizeof(tagCFG_AUDIO_TOUCH_INFO_ALL) == 264 && sizeof(tagCFG_CHECKCODE_INFO) == 328 &&

@@ -6,6 +6,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/VehiclePeripheralAlarmSdk.h"
 
 struct CFG_PARKING_CARD_INFO {
     int bEnable;
@@ -30,17 +31,6 @@ struct tagCFG_SCADA_DEV_INFO {
     tagCFG_ALARM_MSG_HANDLE stuEventHandler;
 };
 
-struct CFG_DEFENCE_AREA_DELAY_INFO {
-    int nEnterDelay1;
-    int nEnterDelay2;
-    int nExitDelay;
-};
-
-struct CFG_ALARM_SHIELD_RULE_INFO {
-    int nPeriod;
-    int nMaxCount;
-};
-
 struct CFG_UNFOCUS_DETECT_INFO {
     int bEnable;
     int nSensitivity;
@@ -62,16 +52,6 @@ struct CFG_VEHICLE_LOWSPEED_INFO {
     int nTime;
     int nSpeedMotion;
     tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_OIL_4G_FLOW_INFO {
-    int nFlowRateMode;
-    int nFlowRateMax;
-};
-
-struct CFG_VIDEOWIDGET_4G_FLOW_INFO {
-    int bEncodeBlend;
-    int stuRect[4];
 };
 
 struct CFG_GPS_NOT_ALIGNED_INFO {

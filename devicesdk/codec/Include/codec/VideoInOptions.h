@@ -8,6 +8,7 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/VideoInOptionsSdk.h"
 
 struct tagCFG_NIGHT_OPTIONS {
     unsigned char bySwitchMode; // a copy the parser fills; packing reads the record's
@@ -72,40 +73,6 @@ struct tagCFG_NORMAL_OPTIONS {
     unsigned char byFocusMode;
     bool bFlip;
     unsigned char byReserved[74];
-};
-
-struct tagCFG_FLASH_CONTROL {
-    unsigned char byMode; // 0-2 are packed; a larger mode leaves the flash out
-    unsigned char byValue;
-    unsigned char byPole;
-    unsigned char byPreValue;
-    unsigned char byDutyCycle;
-    unsigned char byFrequencyMultiple;
-    unsigned char byReserved[122];
-};
-
-struct tagCFG_SNAPSHOT_OPTIONS {
-    unsigned char byGainRed;
-    unsigned char byGainBlue;
-    unsigned char byGainGreen;
-    unsigned char byExposureSpeed;
-    float fExposureValue1;
-    float fExposureValue2;
-    unsigned char byWhiteBalance;
-    unsigned char byColorTemperatureLevel;
-    bool bGainAuto;
-    unsigned char byGain;
-    unsigned char byReserved[112];
-};
-
-struct tagCFG_VIDEO_IN_FISHEYE {
-    int nCenterX;
-    int nCenterY;
-    unsigned int nRadius;
-    float fDirection;
-    unsigned char byPlaceHolder;
-    unsigned char byCalibrateMode;
-    unsigned char byReserved[34];
 };
 
 struct tagCFG_VIDEO_IN_OPTIONS {

@@ -9,18 +9,7 @@
 #include "codec/CodecExport.h"
 #include "codec/RemoteDevice.h"
 #include "codec/WallBackupVideoIn.h"
-
-struct tagCFG_DISPLAY_SOURCE {
-    int bEnable;
-    char szDevice[128];
-    char szControlID[128];
-    int nVideoChannel;
-    int nVideoStream; // -1 "Auto", 0 "Main", 1 "Extra1", ...
-    int nAudioChannel;
-    int nAudioStream;
-    int bDeviceInfoValid;
-    AV_CFG_RemoteDevice stuDeviceInfo;
-};
+#include "devicesdk/WallCollectionsSdk.h"
 
 struct tagCFG_SPLIT_WINDOW {
     int bEnable;
@@ -54,23 +43,6 @@ struct tagCFG_MONITORWALL_COLLECTION_LIST {
     tagCFG_MONITORWALL_COLLECTION* pstuCollections;
     int nMaxCollections; // at least 1
     int nRetCollections;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION_TOUR_INFO {
-    int nInterval;
-    int nCollectionCount;
-    char szCollectionGroup[64][128];
-};
-
-struct tagCFG_VIDEO_IN_BOUNDARY {
-    int nLeft;
-    int nUp;
-    int nRight;
-    int nBottom;
-};
-
-struct tagCFG_VIDEO_OUT_TITLE {
-    char szName[128];
 };
 
 // False, touching nothing, for a list without an array or capacity.

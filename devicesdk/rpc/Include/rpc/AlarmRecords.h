@@ -11,6 +11,7 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
+#include "devicesdk/AlarmRecordsSdk.h"
 
 // Alarm input and output counts, local and remote.
 struct AFK_ALARM_CHANNEL {
@@ -22,15 +23,6 @@ struct AFK_ALARM_CHANNEL {
 };
 static_assert(sizeof(AFK_ALARM_CHANNEL) == 20, "the slot-count record");
 
-// Confirming (clearing) an alarm; a password switches to the confirmation by password.
-struct tagNET_CTRL_CLEAR_ALARM {
-    uint32_t dwSize;
-    int nChannelID;
-    int emAlarmType;
-    const char* szDevPwd;
-    int bEventType;
-    uint32_t nEventType;
-};
 static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
 
 // An event the client raises on the device: its command and its record.

@@ -6,23 +6,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/DoorIntercomSdk.h"
 
-struct tagCFG_DOOR_BELLSOUND_INFO {
-    int bSilenceEnable;
-    uint32_t nRingVolume;
-    char szRingFile[64];
-};
 static_assert(sizeof(tagCFG_DOOR_BELLSOUND_INFO) == 72, "the bell configuration's layout");
 
-struct tagCFG_VTO_CALL_INFO_EXTEND {
-    char szMainVtoIP[256];
-    int bGroupCallEnable;
-    char szManagerNumber[32];
-    char szUrgentNumber[32];
-    tagCFG_TIME_SECTION stuTimeSection; // when calls go to the management station
-    int nMaxExtensionIndex;
-    int emRoomRule; // 1 "Serial", 2 "Noserial"
-};
 static_assert(sizeof(tagCFG_VTO_CALL_INFO_EXTEND) == 360, "the call configuration's layout");
 
 struct tagNET_IN_PATROL_STATUS_INFO {

@@ -9,17 +9,11 @@
 // QX_RECT_REGION (QX_RECT) and tagCFG_TIME_SECTION are the exported
 // interface's own.
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/CfgShapesSdk.h"
 
 struct tagCFG_POLYLINE {
     int nX;
     int nY;
-};
-struct AV_CFG_Color {
-    int nStructSize;
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
 };
 struct tagQX_COLOR_RGBA {
     int nRed;
@@ -27,21 +21,7 @@ struct tagQX_COLOR_RGBA {
     int nBlue;
     int nAlpha;
 };
-// The configuration codecs' name for the same four components.
-struct tagCFG_RGBA {
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
-};
 struct tagNET_RECT {
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
-struct AV_CFG_Rect {
-    int nStructSize;
     int nLeft;
     int nTop;
     int nRight;

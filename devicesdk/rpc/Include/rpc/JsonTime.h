@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/CfgShapesSdk.h"
 
 // NET_TIME, then the millisecond and two members only ever cleared here.
 struct NET_TIME_EX {
@@ -18,20 +19,6 @@ struct NET_TIME_EX {
     uint32_t dwMillisecond;
     uint32_t dwUTC;
     uint32_t dwReserved;
-};
-struct tagCFG_NET_TIME_EX {
-    int nYear;
-    int nMonth;
-    int nDay;
-    int nHour;
-    int nMinute;
-    int nSecond;
-    int nMillisecond;
-};
-struct tagCFG_TIME {
-    int dwHour;
-    int dwMinute;
-    int dwSecond;
 };
 
 // "YYYY-MM-DD hh:mm:ss"

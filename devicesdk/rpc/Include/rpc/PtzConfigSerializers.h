@@ -7,15 +7,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/PtzConfigSdk.h"
 
-struct tagCFG_PTZ_POWERUP_INFO {
-    int bEnable;
-    int nFunction; // -1 automatic, 0 none, 1 scan, 2 preset, 3 pattern, 4 tour
-    int nScanId;
-    int nPresetId;
-    int nPatternId;
-    int nTourId;
-};
 static_assert(sizeof(tagCFG_PTZ_POWERUP_INFO) == 24, "the power-up configuration's layout");
 
 struct tagCFG_PRIVACY_MASKING {

@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "rpc/RadiometryRequests.h"
+#include "devicesdk/ThermographyRequestsSdk.h"
 
-struct tagNET_THERMO_GRAPHY_OPT_REGION {
-    int bOptimizedRegion;
-    int nOptimizedROIType; // region-of-interest table
-    int nCustomRegion;     // at most 80
-    int nCustomRegions[80][4];
-};
 // Brightness and sharpness hold 0x80000000 when not set.
 struct tagNET_THERMO_GRAPHY_INFO {
     int nBrightness;

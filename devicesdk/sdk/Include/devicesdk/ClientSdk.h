@@ -2783,5 +2783,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SplitOperateSdk.h"
 #include "devicesdk/ConfigRecordsSdk.h"
 #include "devicesdk/AnalyseRuleSdk.h"
+#include "devicesdk/ConfigCodecSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
