@@ -5,3 +5,4 @@
 #include "layout_types.inc"
 #include "layout_types_rules.inc"
 #include "layout_types_codec.inc"
+#include "layout_types_state.inc"

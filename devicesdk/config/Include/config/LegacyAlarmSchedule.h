@@ -8,6 +8,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/LegacyAlarmScheduleSdk.h"
 
 const int QX_MAX_ALARM_IN = 16;
 const int QX_MAX_VIDEO_IN = 16;
@@ -120,11 +121,6 @@ struct QX_DISK_ALARM_CFG {
 static_assert(sizeof(QX_DISK_ALARM_CFG) == 3 * 1616 && offsetof(QX_DISK_ALARM_CFG, byLowCapEn) == 1616,
               "disk alarms");
 
-struct QX_NETBROKEN_ALARM_CFG {
-    uint8_t byEnable;
-    QX_MSG_HANDLE struHandle;
-    uint8_t reserved[96];
-};
 static_assert(sizeof(QX_NETBROKEN_ALARM_CFG) == 440 && offsetof(QX_NETBROKEN_ALARM_CFG, struHandle) == 4,
               "network disconnection");
 

@@ -8,6 +8,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/LegacyAlarmStructuresSdk.h"
 
 struct QX_ALARMIN_CFG_EX {
     uint8_t bySensorType; // 0 normally closed, 1 normally open
@@ -40,11 +41,6 @@ static_assert(sizeof(QX_DISK_ALARM_CFG_EX) == 6408 && offsetof(QX_DISK_ALARM_CFG
                   offsetof(QX_DISK_ALARM_CFG_EX, stDiskError) == 4272,
               "disk alarms");
 
-struct QX_NETBROKEN_ALARM_CFG_EX {
-    uint8_t byEnable;
-    uint8_t reserved[3];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_NETBROKEN_ALARM_CFG_EX) == 960 && offsetof(QX_NETBROKEN_ALARM_CFG_EX, stHandle) == 4,
               "network loss alarm");
 

@@ -7,14 +7,10 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/LegacyPeripheralStructuresSdk.h"
 
 const int QX_INFRARED_ENTRIES = 16;
 
-// One entry of the two paired-name lists, NUL-terminated texts.
-struct QX_INFRARED_NAME_PAIR {
-    char szFirst[64];
-    char szSecond[96];
-};
 static_assert(sizeof(QX_INFRARED_NAME_PAIR) == 160, "paired names");
 
 // One wireless alarm input; the values and texts are the device's, carried as they are.
@@ -53,18 +49,6 @@ static_assert(offsetof(QX_INFRARED_CFG, struSecondList) == 2567 && offsetof(QX_I
 
 const int QX_MATRIX_OUTPUTS = 16;
 
-struct QX_VIDEO_MATRIX_OUTPUT {
-    uint32_t bTourEnable; // the enable flag
-    uint32_t dwSecondValue;
-    uint32_t dwFirstValue;
-    uint8_t reserved[20];
-};
 static_assert(sizeof(QX_VIDEO_MATRIX_OUTPUT) == 32, "matrix output");
 
-struct QXDEV_VIDEO_MATRIX_CFG {
-    uint32_t dwSize;
-    int32_t nMatrixNum; // 0-16
-    QX_VIDEO_MATRIX_OUTPUT struMatrix[QX_MATRIX_OUTPUTS];
-    uint8_t reserved[128];
-};
 static_assert(sizeof(QXDEV_VIDEO_MATRIX_CFG) == 8 + 16 * 32 + 128, "video matrix");

@@ -7,6 +7,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/UpgraderRequests.h"
+#include "devicesdk/ControlTypesSdk.h"
 
 // IP, mask, gateway, MAC and device type of a device to re-address; each
 // text is copied only where both structures' sizes reach past it.
@@ -19,7 +20,6 @@ struct __QXCTRL_IPMODIFY_PARAM {
     char szDeviceType[32];
 };
 static_assert(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "the documented IP-modify record");
-
 
 struct tagNET_POS_TRADE_STORE {
     char szDealNum[32];
@@ -165,11 +165,3 @@ struct QXCTRL_STORAGE_DEVICE {
     const char* pszFileSystem;
 };
 
-// The channels a running multi-channel playback shows (control type 241).
-struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES {
-    uint32_t dwSize;
-    long lPlayBackHandle;
-    int nChannels[64];
-    // At most 64 are read.
-    int nChannelNum;
-};

@@ -2784,5 +2784,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/ConfigRecordsSdk.h"
 #include "devicesdk/AnalyseRuleSdk.h"
 #include "devicesdk/ConfigCodecSdk.h"
+#include "devicesdk/StateControlSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

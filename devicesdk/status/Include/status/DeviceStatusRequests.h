@@ -11,6 +11,7 @@
 #include "manager/DeviceStateRecords.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
+#include "devicesdk/DeviceStatusRequestsSdk.h"
 
 struct tagQX_CPU_INFO {
     uint32_t dwSize;
@@ -62,10 +63,6 @@ struct tagQX_SYSTEM_STATUS {
     tagQX_FAN_STATUS* pstuFan;
     tagQX_POWER_STATUS* pstuPower;
     tagQX_TEMPERATURE_STATUS* pstuTemperature;
-};
-struct tagNET_SYSTEM_RTC_INFO {
-    uint32_t dwSize;
-    int bHasRTC;
 };
 
 // "Off" 0, "On" 1, "OnFault" 2, any other text 0.

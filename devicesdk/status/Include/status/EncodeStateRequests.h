@@ -8,6 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "config/DevStateTypes.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/EncodeStateRequestsSdk.h"
 
 class CReqEncodeGetWholeState : public IREQ {
 public:
@@ -23,12 +24,6 @@ private:
 
 // Streams: 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Talkback".
 struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emStream;
-};
-
-struct tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
     uint32_t dwSize;
     int nChannel;
     int emStream;

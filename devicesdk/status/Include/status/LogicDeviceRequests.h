@@ -11,6 +11,7 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
+#include "devicesdk/LogicDeviceRequestsSdk.h"
 
 // One pushed state change: 0 "Unconnect", 1 "Connecting", 2 "Connected",
 // 255 when the state is missing or another text.
@@ -35,29 +36,6 @@ struct tagNET_OUT_CAMERASTATE {
     uint32_t dwSize;
     // The manager instance the subscription runs on.
     uint32_t nObjectID;
-};
-
-struct tagNET_IN_GET_CAMERA_STATEINFO {
-    uint32_t dwSize;
-    // 1 asks for every channel; any other value for the listed ones.
-    int emQueryType;
-    int nValidCount;
-    int nChannels[1024];
-};
-
-// 1 "Connecting", 2 "Connected", 3 "Unconnect", 4 "Empty", 5 "Disable"; 0
-// when the state is missing or another text.
-struct tagNET_CAMERA_STATE_INFO {
-    int nChannel;
-    int emConnectionState;
-    char byReserved[1024];
-};
-
-struct tagNET_OUT_GET_CAMERA_STATEINFO {
-    uint32_t dwSize;
-    int nRetCount;
-    int nMaxCount;
-    tagNET_CAMERA_STATE_INFO* pStates;
 };
 
 struct tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM {

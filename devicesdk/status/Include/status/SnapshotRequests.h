@@ -6,6 +6,7 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
+#include "devicesdk/SnapshotRequestsSdk.h"
 
 struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD {
     uint32_t dwSize;
@@ -16,13 +17,6 @@ struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD {
 
 struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD {
     uint32_t dwSize;
-};
-
-// The picture to acknowledge and the subscription it came on.
-struct QX_ACK_PICID {
-    uint32_t nPicID[2];
-    char szClientID[64];
-    char szClientIP[32];
 };
 
 class CReqSnapManagerInstance : public CReqServiceInstance {

@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/SnifferRequestsSdk.h"
 
 struct tagQX_IN_START_SNIFFER {
     uint32_t dwSize;
@@ -34,15 +35,6 @@ struct tagQX_OUT_GET_SNIFFER_INFO {
     tagQX_SNIFFER_INFO* pstuSnifferInfo;
     int nMaxSnifferInfoNum;
     int nRetSnifferInfoNum;
-};
-struct tagNET_CTRL_SET_MEDIAKIND {
-    uint32_t dwSize;
-    int emKind;
-    int nChannelNum;
-    int nChannels[256];
-};
-struct tagNET_OUT_SET_MEDIAKIND {
-    uint32_t dwSize;
 };
 
 class CReqStartSniffer : public IREQ {
