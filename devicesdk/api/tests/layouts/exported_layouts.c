@@ -6,3 +6,4 @@
 #include "layout_types_rules.inc"
 #include "layout_types_codec.inc"
 #include "layout_types_state.inc"
+#include "layout_types_requests.inc"

@@ -11,6 +11,7 @@
 #include "display/OwnEnvelopeRequest.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
+#include "devicesdk/MonitorWallCollectionSdk.h"
 
 struct tagQX_WINDOW_COLLECTION {
     uint32_t dwSize;
@@ -107,9 +108,6 @@ struct tagNET_IN_MONITORWALL_SET_COLL_SCHD {
     int nScheduleCount;
     tagMONITORWALL_COLLECTION_SCHEDULE stuSchedules[kCollectionSchedules];
     int nMonitorWallID;
-};
-struct tagNET_OUT_MONITORWALL_SET_COLL_SCHD {
-    uint32_t dwSize;
 };
 struct tagNET_IN_MONITORWALL_GET_COLL_SCHD {
     uint32_t dwSize;

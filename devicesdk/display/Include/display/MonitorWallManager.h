@@ -10,6 +10,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/CompositeCaps.h"
+#include "devicesdk/MonitorWallManagerSdk.h"
 
 const int kManagerNames = 32;
 
@@ -27,9 +28,6 @@ struct tagNET_IN_MONITORWALL_REMOVE {
     char szNames[kManagerNames][128];
 };
 static_assert(sizeof(tagNET_IN_MONITORWALL_REMOVE) == 4104, "the caller's remove record");
-struct tagNET_OUT_MONITORWALL_REMOVE {
-    uint32_t dwSize;
-};
 struct tagNET_MONITORWALL_ENABLE_INFO {
     uint32_t dwSize;
     int bEnable;
@@ -40,9 +38,6 @@ struct tagNET_IN_MONITORWALL_SET_ENABLE {
     uint32_t dwSize;
     int nMonitorWallNum;
     tagNET_MONITORWALL_ENABLE_INFO stuEnable[kManagerNames];
-};
-struct tagNET_OUT_MONITORWALL_SET_ENABLE {
-    uint32_t dwSize;
 };
 struct tagNET_IN_MONITORWALL_GET_ENABLE {
     uint32_t dwSize;

@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/TestOsdSdk.h"
 
 struct tagNET_TEXT_OSD {
     char szText[256];
@@ -32,17 +33,6 @@ struct tagNET_IN_TESTOSD_ADD_TEXT {
     int nTextNum;
     const tagNET_TEXT_OSD* pstuText;
 };
-struct tagNET_OUT_TESTOSD_ADD_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnID;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_GET_TEXT {
-    uint32_t dwSize;
-    int nIDNum;
-    const int* pnID;
-};
 struct tagNET_OUT_TESTOSD_GET_TEXT {
     uint32_t dwSize;
     int nRetNum;
@@ -54,35 +44,11 @@ struct tagNET_IN_TESTOSD_MODIFY_TEXT {
     const int* pnID;
     const tagNET_TEXT_OSD* pstuText;
 };
-struct tagNET_OUT_TESTOSD_MODIFY_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_DELETE_TEXT {
-    uint32_t dwSize;
-    int nIDNum;
-    const int* pnID;
-};
-struct tagNET_OUT_TESTOSD_DELETE_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
 struct tagNET_IN_TESTOSD_ADD_PIC {
     uint32_t dwSize;
     int nPicNum;
     const OsdFileName* pszFileName;
     const tagNET_PICTURE_OSD_INFO* pstuPicInfo;
-};
-struct tagNET_OUT_TESTOSD_ADD_PIC {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_GET_PIC {
-    uint32_t dwSize;
-    int nLen;
 };
 struct tagNET_OUT_TESTOSD_GET_PIC {
     uint32_t dwSize;
@@ -94,11 +60,6 @@ struct tagNET_IN_TESTOSD_DELETE_PIC {
     uint32_t dwSize;
     int nPicNum;
     const OsdFileName* pszFileName;
-};
-struct tagNET_OUT_TESTOSD_DELETE_PIC {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
 };
 
 // Without the arrays or a positive count the writers give no text.

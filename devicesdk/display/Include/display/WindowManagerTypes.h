@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "display/SplitWindowNames.h"
+#include "devicesdk/WindowManagerTypesSdk.h"
 
 enum tagNET_WINDOW_ZORDER : int {};
 enum tagEM_NET_WINDOW_TOUR_ACTION : int {};
@@ -32,9 +33,6 @@ struct tagNET_IN_SPLIT_SET_TOUR {
     int nWindow;
     tagEM_NET_WINDOW_TOUR_ACTION emAction;
 };
-struct tagNET_OUT_SPLIT_SET_TOUR {
-    uint32_t dwSize;
-};
 
 struct tagNET_WINDOW_TOUR_STATUS_INFO {
     uint32_t dwSize;
@@ -60,9 +58,6 @@ struct tagNET_IN_WM_SET_WORK_MODE {
     const char* pszCompositeID;
     int nWindow;
     tagNET_WM_WORK_MODE emMode;
-};
-struct tagNET_OUT_WM_SET_WORK_MODE {
-    uint32_t dwSize;
 };
 struct tagNET_IN_WM_GET_WORK_MODE {
     uint32_t dwSize;

@@ -7,11 +7,8 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
+#include "devicesdk/LowRateWPANControlRequestsSdk.h"
 
-struct tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE {
-    uint32_t dwSize;
-    int emWorkMode;
-};
 struct tagNET_IN_SET_LOWRATEWPAN_POWER {
     uint32_t dwSize;
     int nPower;

@@ -7,18 +7,11 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/DoorIntercomSdk.h"
+#include "devicesdk/DoorIntercomRecordsSdk.h"
 
 static_assert(sizeof(tagCFG_DOOR_BELLSOUND_INFO) == 72, "the bell configuration's layout");
 
 static_assert(sizeof(tagCFG_VTO_CALL_INFO_EXTEND) == 360, "the call configuration's layout");
-
-struct tagNET_IN_PATROL_STATUS_INFO {
-    uint32_t dwSize;
-    int emPatrolStatus; // 1 "Start", 2 "End", 3 "Fail"
-};
-struct tagNET_OUT_PATROL_STATUS_INFO {
-    uint32_t dwSize;
-};
 
 // A patrol notice the device takes as a pulse event.
 bool serialize(const tagNET_IN_PATROL_STATUS_INFO& in, DuzADE::Json::Value& params);

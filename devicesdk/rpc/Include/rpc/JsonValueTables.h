@@ -7,16 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
-
-struct tagRANGE {
-    float fMax;
-    float fMin;
-    int bHasStep;
-    float fStep;
-    int bHasDefault;
-    float fDefault;
-    char byReserved[32];
-};
+#include "devicesdk/JsonValueTablesSdk.h"
 
 // Data bits, stop bits, parity and baud rate as indexes into their tables.
 struct QX_COMM_PROP {

@@ -10,6 +10,7 @@
 
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/LegacyOperationTypesSdk.h"
 
 // Record control of one channel: action 0 starts, 1 stops; event 1 is an
 // alarm recording.
@@ -42,15 +43,7 @@ struct tagNET_OUT_GET_OPERATOR_NAME {
     char byReserved[1024];
 };
 
-struct tagNET_IN_REST_WEB_PWD {
-    uint32_t dwSize;
-    char szUserName[128];
-    char szPwd[128];
-};
 static_assert(sizeof(tagNET_IN_REST_WEB_PWD) == 260, "the reset input's layout");
-struct tagNET_OUT_REST_WEB_PWD {
-    uint32_t dwSize;
-};
 
 struct tagNET_IN_GET_SELTCHECK_INFO {
     uint32_t dwSize;

@@ -8,19 +8,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "devicesdk/SmallConfigSdk.h"
+#include "devicesdk/SmallConfigRecordsSdk.h"
 
-struct tagNET_OUT_AUDIO_ENCODE_CAPS {
-    uint32_t dwSize;
-    int bSupportSourceSelect;
-    int nSourceTypeNum;
-    char szSourceType[32][32];
-};
-// The reply of "devAudioInput.getCaps".
-struct tagNET_IN_AUDIO_OUT_CAPS {
-    uint32_t dwSize;
-    int nMicNum;
-    int nLineInNum;
-};
 struct tagCFG_NET_AUTO_ADAPT_ENCODE {
     int nMainIPSmooth;
     char byReserved[28];

@@ -2785,5 +2785,6 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/AnalyseRuleSdk.h"
 #include "devicesdk/ConfigCodecSdk.h"
 #include "devicesdk/StateControlSdk.h"
+#include "devicesdk/RequestRecordsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
