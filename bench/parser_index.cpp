@@ -20,12 +20,13 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -77,18 +78,31 @@ bool Make(const Format& f)
     return std::system(command.c_str()) == 0 && Exists(f.file);
 }
 
+// The end of the scan is signalled by its callback, so the read-back starts
+// the moment the scan ends.
 struct Scan {
-    std::atomic<bool> done{false};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
     std::atomic<size_t> entries{0};
+
+    void Wait()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ended.wait(guard, [this] { return done; });
+    }
 };
 
 int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
 {
     Scan* scan = static_cast<Scan*>(user);
-    if (!frame && !index)
-        scan->done = true;
-    else
+    if (frame || index) {
         ++scan->entries;
+        return 0;
+    }
+    std::lock_guard<std::mutex> guard(scan->lock);
+    scan->done = true;
+    scan->ended.notify_all();
     return 0;
 }
 
@@ -109,8 +123,7 @@ Run Ours(const Format& f, ReadBack readBack)
     const intptr_t h = SP_CreateFileParserEx(f.streamType, f.file, OnIndex, &scan);
     if (!h)
         return run;
-    while (!scan.done)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    scan.Wait();
     run.frames = scan.entries;
     if (readBack != ReadBack::None) {
         for (size_t i = 0; i < scan.entries; ++i) {

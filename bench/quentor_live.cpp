@@ -192,6 +192,27 @@ struct Instruments {
     }
 };
 
+// Pins every thread of a side's processes to the cores once more, and
+// answers how many threads had left them: a process does not always keep
+// the mask it was started with (its main thread has been seen moved to
+// every core, and the threads it starts after that inherit the move).
+int pin(const Side& side, const Instruments& with) {
+    int moved = 0;
+    for (pid_t pid : side.all()) {
+        const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+        std::istringstream ids(runCommand("ls " + tasks + " 2>/dev/null"));
+        for (std::string id; ids >> id;) {
+            std::istringstream status(readText(tasks + "/" + id + "/status"));
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("Cpus_allowed_list:", 0) == 0 && line.find("\t" + with.cores) == std::string::npos)
+                    ++moved;
+        }
+        const pid_t taskset = spawnShell("exec taskset -a -cp " + with.cores + " " + std::to_string(pid));
+        waitpid(taskset, nullptr, 0);
+    }
+    return moved;
+}
+
 // A player of `url` drawing into an X window of `size` ("WxH"); the shell
 // execs it, so the pid is the player's.
 pid_t spawnPlayer(const Instruments& with, const std::string& url, const std::string& size) {
@@ -296,6 +317,9 @@ Round playRound(int windows, bool playersFirst, std::string& failure) {
     Side ours;
     ours.main = demo.programs();
     ours.helpers = DemoSession::webEngineHelpers(ours.main.front());
+    // Before the first window plays: the play engine counts its render
+    // workers by the cores it may use when it starts them.
+    pin(ours, with);
     round.fixed = Span{}.end(ours, with.counts);
 
     const std::string cameraUrl = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[kRtspPort]) + "/test";
@@ -354,6 +378,8 @@ Round playRound(int windows, bool playersFirst, std::string& failure) {
     // The helpers as they are once the main page plays.
     ours.helpers = DemoSession::webEngineHelpers(ours.main.front());
 
+    pin(ours, with);
+    pin(peer, with);
     std::this_thread::sleep_for(kWarmUp);
     Span span;
     span.start({&ours, &peer}, with.counts);
@@ -365,6 +391,8 @@ Round playRound(int windows, bool playersFirst, std::string& failure) {
     std::this_thread::sleep_for(kMeasured);
     round.ours = span.end(ours, with.counts);
     round.peer = span.end(peer, with.counts);
+    if (const int moved = pin(ours, with) + pin(peer, with))
+        std::fprintf(stderr, "%d threads had left the cores %s during the span\n", moved, with.cores.c_str());
     round.ours.firstPictureMs = median(firsts.delaysMs());
     round.peer.firstPictureMs = median(peerFirsts);
     bool ended = false;

@@ -20,7 +20,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/fisheye/Include/fisheye.h DESTINATION ${STRO
 set(strovin_play ${PROJECT_SOURCE_DIR}/playengine/Include/play)
 install(FILES ${strovin_play}/PlayApi.h ${strovin_play}/PlayDisplayApi.h ${strovin_play}/PlayFisheyeApi.h
   ${strovin_play}/PlayInertApi.h ${strovin_play}/PlayRecordApi.h ${strovin_play}/PlaySettingsApi.h
-  ${strovin_play}/PlaySnapshotApi.h ${strovin_play}/PlaySoundApi.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
+  ${strovin_play}/PlaySnapshotApi.h ${strovin_play}/PlaySoundApi.h ${strovin_play}/PlayMotionApi.h
+  ${strovin_play}/PlayGroupApi.h ${strovin_play}/PlayPositionApi.h ${strovin_play}/MotionRecords.h
+  ${strovin_play}/PlayDateRecords.h ${strovin_play}/PlayPositionRecords.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
 set(strovin_parser ${PROJECT_SOURCE_DIR}/stream/parser/Include/StreamParser)
 install(FILES ${strovin_parser}/StreamParserApi.h ${strovin_parser}/FrameInfo.h
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamParser)
@@ -29,6 +31,18 @@ install(FILES ${strovin_package}/StreamPackageApi.h ${strovin_package}/SGDefine.
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamPackage)
 install(FILES ${PROJECT_SOURCE_DIR}/rtsp/client/Include/StreamApp/RtspClientApi.h
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamApp)
+# The cloud SDK's exported classes (C++17), the records and listeners they
+# name, and the lock each class holds.
+set(strovin_cloud ${PROJECT_SOURCE_DIR}/cloudsdk)
+install(FILES ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_VideoPlay.h
+  ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_VideoPlayTypes.h
+  ${strovin_cloud}/kqsdk_videoplay/Include/KQSDK/KQSDK_PlayerListener.h
+  ${strovin_cloud}/kqsdk_audiotalk/Include/KQSDK/KQSDK_AudioTalk.h
+  ${strovin_cloud}/kqsdk_download/Include/KQSDK/KQSDK_Download.h
+  ${strovin_cloud}/kqsdk_inside/Include/KQSDK/KQSDK_LoginManager.h
+  ${strovin_cloud}/kqsdk_utils/Include/KQSDK/KQSDK_Utils.h ${strovin_cloud}/kqsdk_rest/Include/KQSDK/KQSDK_Types.h
+  DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/KQSDK)
+install(FILES ${PROJECT_SOURCE_DIR}/base/Include/Infra/Mutex.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/Infra)
 
 # Paths relative to the .pc file, so the prefix given to `cmake --install` holds.
 file(RELATIVE_PATH strovin_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)

@@ -46,21 +46,6 @@ protected:
         ASSERT_TRUE(windowManager.Start(makeTempDir("openbox") + "/openbox.log"));
     }
     std::string folder() const { return state + "/.."; }
-    // Signs in and waits until the two cameras play; "" on failure.
-    std::string playing() {
-        const std::string main = signIn(1, 1);
-        if (main.empty())
-            return main;
-        for (const char* window : {"0", "1"})
-            if (!waitFor([&] {
-                    return log().find(std::string("js: demo message NotifyPlayFirstFrame \"") + window + "\"") !=
-                           std::string::npos;
-                })) {
-                ADD_FAILURE() << "window " << window << " never played\n" << log();
-                return "";
-            }
-        return main;
-    }
     // The two cameras as ffmpeg decodes them, scaled to a cell's video.
     std::array<std::string, 2> cameras(int rtspPort) {
         std::array<std::string, 2> out;

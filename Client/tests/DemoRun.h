@@ -23,6 +23,22 @@ protected:
         EXPECT_NE(main, "") << failure;
         return main;
     }
+    // Signs in and waits until the page has shown the first frame of
+    // windows 0 to `windows` - 1; the main window's place, or "" on failure.
+    std::string playing(int windows = 2) {
+        const std::string main = signIn(1, 1);
+        if (main.empty())
+            return main;
+        for (int window = 0; window < windows; ++window)
+            if (!waitFor([&] {
+                    return log().find("js: demo message NotifyPlayFirstFrame \"" + std::to_string(window) + "\"") !=
+                           std::string::npos;
+                })) {
+                ADD_FAILURE() << "window " << window << " never played\n" << log();
+                return "";
+            }
+        return main;
+    }
     // "Quit" on the main page: the script ends with status 0 and leaves
     // nothing running.
     void quitAndExpectStopped(const std::string& main, DemoScript& script,

@@ -39,21 +39,6 @@ const char kPageBackground[] = "#1d2330";
 
 class DemoScreenTest : public DemoRun {
 protected:
-    // Signs in and waits until the two cameras play; "" on failure.
-    std::string playing() {
-        const std::string main = signIn(1, 1);
-        if (main.empty())
-            return main;
-        for (const char* window : {"0", "1"})
-            if (!waitFor([&] {
-                    return log().find(std::string("js: demo message NotifyPlayFirstFrame \"") + window + "\"") !=
-                           std::string::npos;
-                })) {
-                ADD_FAILURE() << "window " << window << " never played\n" << log();
-                return "";
-            }
-        return main;
-    }
     // A picture of the screen now, and the first cell's video in it.
     std::string firstCell(const std::string& main, const std::string& name) {
         const std::string screen = state + "/../" + name + "-screen.png";

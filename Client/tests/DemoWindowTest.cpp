@@ -1,14 +1,15 @@
 // The demo's windows as a new user handles them, under openbox without a
 // compositing manager: the sign-in window is dragged by its top strip and
-// closes by its cross; the main window grows by a drag of its bottom-right
-// corner and the grid follows, each playing cell showing its camera as
-// ffmpeg takes it at the cell's new size, as it does maximised, after a
-// click on the page and after a restore and a second maximise, and a
-// double-click fills the grid with one window and leaves no strip over its
-// picture; the tip closes on a click elsewhere on the page and on Escape. What the program writes
-// while it plays stays small and holds no secret: a steady half minute adds
-// few lines to quentor.log, the terminal shows no ERROR line, and neither
-// the sign-in password nor a device's password stands in the log.
+// its cross ends the program; the main window grows by a drag of its
+// bottom-right corner and by the window manager's Alt and right-button drag,
+// and the grid follows, each playing cell showing its camera as ffmpeg takes
+// it at the cell's new size, as it does maximised, after a click on the page
+// and after a restore and a second maximise; a double-click fills the grid
+// with one window and leaves no strip over its picture; the tip closes on a
+// click elsewhere on the page and on Escape. What the program writes while
+// it plays stays small and holds no secret: a steady half minute adds few
+// lines to quentor.log, the terminal shows no ERROR line, and neither the
+// sign-in password nor a device's password stands in the log.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 #include "WindowManager.h"
@@ -26,6 +27,8 @@ using namespace demotest;
 constexpr int kWidth = 1022, kHeight = 670;
 constexpr int kPaneX = 342, kPaneY = 60, kBottom = 60, kBand = 35;
 const char kPageBackground[] = "#1d2330";
+// The cross at the right of the sign-in window's 36-pixel top strip.
+const char kCloseCross[] = "310 18";
 // The title bar's maximise button (its green dot); maximised, the window
 // covers the whole screen of the test's display.
 const char kMaximise[] = "65 9";
@@ -58,15 +61,13 @@ protected:
         ASSERT_TRUE(videotest::WindowManager::Available()) << "openbox is missing (tools/install-deps)";
         ASSERT_TRUE(wm.Start(makeTempDir("openbox") + "/openbox.log"));
     }
-    // Waits until the page has shown the first frame of windows 0 to count - 1.
-    bool played(int windows) {
-        for (int window = 0; window < windows; ++window)
-            if (!waitFor([&] {
-                    return log().find("js: demo message NotifyPlayFirstFrame \"" + std::to_string(window) + "\"") !=
-                           std::string::npos;
-                }))
-                return false;
-        return true;
+    // Signs in and waits until `windows` windows play: `main` is then the
+    // main window's place and `used` the run's ports.
+    void signInAndPlay(int windows = 2) {
+        main = playing(windows);
+        ASSERT_NE(main, "");
+        used = ports();
+        ASSERT_EQ(used.size(), size_t(kPortCount));
     }
     std::string screen(const std::string& name) {
         const std::string path = state + "/../" + name + ".png";
@@ -85,12 +86,19 @@ protected:
         const auto from = out.find("Geometry: ", found) + 10;
         return out.substr(from, out.find('\n', from) - from);
     }
-    void drag(int fromX, int fromY, int toX, int toY) {
+    // A drag with `button`, and the key `held` (say "alt") down throughout
+    // when one is given.
+    void drag(int fromX, int fromY, int toX, int toY, int button = 1, const std::string& held = "") {
         std::ostringstream steps;
-        steps << "xdotool mousemove 0 0 mousemove --sync " << fromX << " " << fromY << " mousedown 1";
+        steps << "xdotool mousemove 0 0 mousemove --sync " << fromX << " " << fromY;
+        if (!held.empty())
+            steps << " keydown " << held;
+        steps << " mousedown " << button;
         for (int i = 1; i <= 5; ++i)
             steps << " sleep 0.1 mousemove " << fromX + (toX - fromX) * i / 5 << " " << fromY + (toY - fromY) * i / 5;
-        steps << " sleep 0.3 mouseup 1";
+        steps << " sleep 0.3 mouseup " << button;
+        if (!held.empty())
+            steps << " keyup " << held;
         runCommand(steps.str());
     }
 
@@ -143,9 +151,11 @@ protected:
     }
 
     videotest::WindowManager wm;
+    std::string main;
+    std::vector<int> used;
 };
 
-TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByItsCorner) {
+TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByItsCornerAndByTheAltDrag) {
     auto script = start();
     // Placed once its page waits for the sign-in.
     ASSERT_NE(windowAt("330x500"), "");
@@ -158,29 +168,50 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     const std::string moved = std::to_string(lx + 80) + " " + std::to_string(ly + 60);
     EXPECT_TRUE(waitFor([&] { return windowAt("330x500") == moved; }, 10))
         << "from " << login << " to " << windowAt("330x500") << ", not " << moved;
-    const std::string main = signIn(1, 1);
-    ASSERT_NE(main, "");
-    ASSERT_TRUE(played(2)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
 
     const auto [width, height] = growByTheCorner(main);
     EXPECT_NEAR(width, kWidth + 100, 8);
     EXPECT_NEAR(height, kHeight + 80, 8);
+
+    // The window manager's own resize, a right-button drag with Alt held,
+    // over the page's left column: openbox moves the edge nearest the
+    // pointer, here the left one. Over the video the drag would take the
+    // plug-in window, whose size the main window fixes.
+    const auto [x, y] = place(main);
+    drag(x + 150, y + height / 2, x + 90, y + height / 2, 3, "alt");
+    main = std::to_string(x - 60) + " " + std::to_string(y);
+    std::string size;
+    EXPECT_TRUE(waitFor([&] { return !(size = sizeAt(main)).empty(); }, 10)) << "not at " << main;
+    EXPECT_EQ(size, std::to_string(width + 60) + "x" + std::to_string(height));
     quitAndExpectStopped(main, script, used);
+}
+
+// The cross in the sign-in window's strip closes it; with no other window
+// shown the program ends, and the script with it.
+TEST_F(DemoWindowTest, TheSignInWindowsCrossEndsTheProgram) {
+    auto script = start();
+    const std::string login = windowAt("330x500");
+    ASSERT_NE(login, "");
+    ASSERT_TRUE(waitFor([&] { return count(log(), "js: demo message Login \"\"") == 1; })) << log();
+    used = ports();
+    click(login, kCloseCross);
+    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
+    const auto [output, status] = script.get();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
+    EXPECT_EQ(count(log(), "query->name:CloseFrame,"), 1) << log();
+    EXPECT_EQ(count(log(), "query->name:LoginComplete,"), 0) << log();
+    expectStopped(used);
 }
 
 TEST_F(DemoWindowTest, TheGridFollowsAMouseResize) {
     auto script = start();
-    const std::string main = signIn(1, 1);
-    ASSERT_NE(main, "");
-    ASSERT_TRUE(played(2)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
-    const auto [width, height] = growByTheCorner(main);
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
+    const std::pair<int, int> size = growByTheCorner(main);
     const auto frames = cameraFrames(used[kRtspPort], state + "/..");
     std::string shot;
-    EXPECT_TRUE(within(15, [&] { return gridShows(main, width, height, frames, "resized", shot); })) << "see " << shot;
+    EXPECT_TRUE(within(15, [&] { return gridShows(main, size.first, size.second, frames, "resized", shot); }))
+        << "see " << shot;
     quitAndExpectStopped(main, script, used);
 }
 
@@ -189,11 +220,7 @@ TEST_F(DemoWindowTest, TheGridFollowsAMouseResize) {
 // restore gives the grid the whole video area again.
 TEST_F(DemoWindowTest, TheMaximisedGridStaysOverThePageAndFillsItAgainAfterARestore) {
     auto script = start();
-    const std::string main = signIn(1, 1);
-    ASSERT_NE(main, "");
-    ASSERT_TRUE(played(2)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
     const auto frames = cameraFrames(used[kRtspPort], state + "/..");
     std::string shot;
 
@@ -224,37 +251,37 @@ TEST_F(DemoWindowTest, TheMaximisedGridStaysOverThePageAndFillsItAgainAfterARest
 }
 
 // A double-click on a window fills the grid with it and the next one
-// restores the grid. Off: in a clean run of the whole suite the double-clicks
-// were sometimes not taken at all, a fault still open.
-TEST_F(DemoWindowTest, DISABLED_ADoubleClickFillsTheGridWithAWindowAndTheNextBringsTheGridBack) {
+// restores the grid, after a maximise and a restore of the main window too;
+// no strip is left over the picture. The double-clicks come once the grid is
+// back on the screen: until then the first click goes to the page.
+TEST_F(DemoWindowTest, ADoubleClickFillsTheGridWithAWindowAndTheNextBringsTheGridBack) {
     auto script = start();
-    const std::string back = signIn(1, 1);
-    ASSERT_NE(back, "");
-    ASSERT_TRUE(played(2)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
     const auto frames = cameraFrames(used[kRtspPort], state + "/..");
     std::string shot;
+    click(main, kMaximise);
+    ASSERT_EQ(windowAt(kScreen), "0 0");
+    ASSERT_TRUE(within(15, [&] { return gridShows("0 0", kScreenWidth, kScreenHeight, frames, "maximised", shot); }))
+        << "see " << shot;
+    click("0 0", kMaximise);
+    main = windowAt(std::to_string(kWidth) + "x" + std::to_string(kHeight));
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(within(15, [&] { return gridShows(main, kWidth, kHeight, frames, "restored", shot); }))
+        << "see " << shot;
 
-    // A double-click fills the grid with the first window, the next one
-    // brings the four back; no strip is left over the picture.
-    const auto [bx, by] = place(back);
-    const std::string firstCell = std::to_string(bx + kPaneX + 150) + " " + std::to_string(by + kPaneY + 150);
+    const auto [x, y] = place(main);
+    const std::string firstCell = std::to_string(x + kPaneX + 150) + " " + std::to_string(y + kPaneY + 150);
     runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
-    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "single", shot, 1); }))
+    EXPECT_TRUE(within(15, [&] { return gridShows(main, kWidth, kHeight, frames, "single", shot, 1); }))
         << "see " << shot;
     runCommand("xdotool mousemove 0 0 mousemove --sync " + firstCell + " click --repeat 2 --delay 100 1");
-    EXPECT_TRUE(within(15, [&] { return gridShows(back, kWidth, kHeight, frames, "four", shot); })) << "see " << shot;
-    quitAndExpectStopped(back, script, used);
+    EXPECT_TRUE(within(15, [&] { return gridShows(main, kWidth, kHeight, frames, "four", shot); })) << "see " << shot;
+    quitAndExpectStopped(main, script, used);
 }
 
 TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
     auto script = start();
-    const std::string main = signIn(1, 1);
-    ASSERT_NE(main, "");
-    ASSERT_TRUE(played(2)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
     const auto [x, y] = place(main);
     // The tip's place, 300x120 at (360, 80) of the window, over the grid's
     // first cell: the tip's page while it shows, the video once it is gone.
@@ -280,11 +307,7 @@ TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
 
 TEST_F(DemoWindowTest, APlayingDemoLogsLittleNoSecretAndNoErrorOnTheTerminal) {
     auto script = start();
-    const std::string main = signIn(1, 1);
-    ASSERT_NE(main, "");
-    ASSERT_TRUE(played(3)) << log();
-    const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), size_t(kPortCount));
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay(3));
 
     // Every window's keep-alives come round in half a minute; their requests
     // and replies stay in the cloud SDK's own file.

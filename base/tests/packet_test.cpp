@@ -115,7 +115,8 @@ TEST(CPacket, CopiesShareOneRecord)
     CPacket b(a);
     CPacket c;
     c = b;
-    c = c;
+    const CPacket& same = c;
+    c = same;
     EXPECT_EQ(b.getBuffer(), a.getBuffer());
     EXPECT_EQ(c.getExtraData(), a.getExtraData());
     ASSERT_TRUE(c.resize(4));

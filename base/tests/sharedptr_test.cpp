@@ -44,7 +44,8 @@ TEST(TSharedPtr, LastCopyDestroysTheObjectOnce)
         {
             TSharedPtr<Tracked> c;
             c = b;
-            c = c; // self-assignment
+            const TSharedPtr<Tracked>& same = c;
+            c = same; // self-assignment
             b = a; // same block
         }
         a.reset();

@@ -64,7 +64,8 @@ TEST(CString, AssignmentBetweenForms)
     const CString huge(text(200).c_str());
     target = huge;
     EXPECT_EQ(target, huge);
-    target = target;
+    const CString& same = target;
+    target = same;
     EXPECT_EQ(target, huge);
 }
 

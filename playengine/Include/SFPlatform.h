@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "play/PlayDateRecords.h"
 #include "play/file/SFFileMemory.h"
 
 namespace qxplay {
@@ -148,18 +149,6 @@ class CLoadDependLibrary {
 public:
     static void* Load(const char* fileName);
 };
-
-}  // namespace qxplay
-
-// Date records of the engine.
-struct __SF_DATETIME_INFO {
-    uint32_t nYear, nMonth, nDay, nHour, nMinute, nSecond;
-};
-struct __DATETIME_INFO {
-    uint32_t nYear, nMonth, nDay, nHour, nMinute, nSecond, nMilliSecond;
-};
-
-namespace qxplay {
 
 class CDateTime {
 public:

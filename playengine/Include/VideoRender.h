@@ -18,6 +18,26 @@ protected:
     ~ISFVideoRenderCallback() = default;
 };
 
+// Offered beside ISFVideoRenderCallback by a callback that can tell whether
+// its onVideoDraw would draw anything for a user value. A render object that
+// can show a picture without its drawing context asks first, and leaves the
+// context (and the callback, which would draw nothing) out when it would not.
+class IVideoDrawQuery {
+public:
+    virtual bool WillDraw(void* pUser) = 0;
+
+protected:
+    ~IVideoDrawQuery() = default;
+};
+
+// Whether `callback` would draw for `pUser`: a callback that cannot tell may.
+inline bool CallbackWillDraw(ISFVideoRenderCallback* callback, void* pUser)
+{
+    if (callback == nullptr) return false;
+    IVideoDrawQuery* query = dynamic_cast<IVideoDrawQuery*>(callback);
+    return query == nullptr || query->WillDraw(pUser);
+}
+
 enum IVideoRender_IID { IID_Refresh = 0, IID_VerticalSync = 1, IID_View3D = 2 };
 
 // Optional interfaces a render object may offer.
@@ -65,7 +85,7 @@ struct MULTI_RENDER_INFO {
     __SF_RECT dstRect;
 };
 
-class CVideoRender : public ISFVideoRenderCallback, public Property {
+class CVideoRender : public ISFVideoRenderCallback, public IVideoDrawQuery, public Property {
 public:
     CVideoRender();
     virtual ~CVideoRender();
@@ -73,6 +93,7 @@ public:
     CVideoRender& operator=(const CVideoRender&) = delete;
 
     int onVideoDraw(void* hWnd, void* hDC, void* pUser) override;
+    bool WillDraw(void* pUser) override;
     virtual int Open();
     virtual int Render(DEC_OUTPUT_PARAM* picture, int nRegionSet);
     virtual int Close();

@@ -10,12 +10,15 @@ namespace KQCommon {
 CTaskThreadPool* CTaskThreadPool::s_instance = nullptr;
 Infra::CMutex CTaskThreadPool::s_initLock;
 
-TaskThread::TaskThread(CTaskThreadPool* pool, int idleLimitMs, int index)
-    : Infra::CThread("Phone Task Thread", 64, 0, 0), m_index(index), m_pool(pool), m_trackIdle(idleLimitMs != -1) {
+TaskThread::TaskThread(CTaskThreadPool* pool, int idleLimitMs, int /*index*/)
+    : Infra::CThread("Phone Task Thread", 64, 0, 0), m_pool(pool), m_trackIdle(idleLimitMs != -1) {
     createThread();
 }
 
 TaskThread::~TaskThread() {
+    // A permanent thread with nothing queued waits for a task without limit.
+    cancelThread();
+    m_queued.post();
     destroyThread();
     for (auto& queue : m_queues) {
         for (Task* task : queue.second)
@@ -41,6 +44,7 @@ void TaskThread::addTask(Task* task) {
         }
     }
     queue.push_back(task);
+    m_queued.post();
 }
 
 int TaskThread::getWeight() {
@@ -61,8 +65,11 @@ void TaskThread::threadProc() {
             }
         }
         if (batch.empty()) {
-            Infra::CThread::sleep(kPollMs);
-            if (m_trackIdle)
+            // A permanent thread keeps no idle count and has nothing to do
+            // until a task comes; an extra one counts its idle polls.
+            if (!m_trackIdle)
+                m_queued.pend();
+            else if (m_queued.pend(kPollMs) != 0)
                 ++m_idleCount;
             continue;
         }

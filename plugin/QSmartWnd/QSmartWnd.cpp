@@ -792,6 +792,12 @@ void QSmartWnd::on_child_active(QSmartPlayMgr* child, SmartWnd_ActiveType child_
         if (!(m_insideAnswer & SmartWnd_Active_DoubleClick)) break;
         if (m_division == 1) return;
         if (m_showMode == SmartWnd_ShowMode_Grid) {
+            // The press before a double click selects its window. Qt also
+            // makes a double click of a press whose first half went to
+            // another window (one that left the spot, or this one put back
+            // under the pointer after a resize): the window clicked is the
+            // one to fill the grid, not the one selected before.
+            if (m_selected != number) SetSelectRangeEnable(number);
             m_showMode = SmartWnd_ShowMode_Single;
             emit sgnSingleScreen(child->GetPlayId(), 0);
             ResizePerSubWnd(rect(), -1);

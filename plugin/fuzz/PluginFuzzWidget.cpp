@@ -14,6 +14,34 @@
 #include <memory>
 #include <mutex>
 
+namespace {
+
+struct Tunnel {
+    std::mutex mutex;
+    cloudtest::ScriptedProxyClient::Script script;
+    cloudtest::FakeClock clock;
+};
+
+Tunnel& TheTunnel() {
+    static Tunnel tunnel;
+    return tunnel;
+}
+
+}  // namespace
+
+void FuzzTunnelRoute(const std::string& serial, unsigned short port) {
+    Tunnel& tunnel = TheTunnel();
+    std::lock_guard<std::mutex> lock(tunnel.mutex);
+    tunnel.script.portOf[serial] = port;
+    tunnel.script.answer[port] = 1;
+}
+
+void FuzzHoldSweeps() {
+    TheTunnel().clock.hold();
+    // Let go at exit, so the login component's poll thread can end.
+    std::atexit([] { TheTunnel().clock.release(); });
+}
+
 strovin& FuzzWidget() {
     static int argc = 1;
     static char name[] = "fuzz";
@@ -26,14 +54,13 @@ strovin& FuzzWidget() {
     static const bool moved = QDir::setCurrent(folder.path());
     static strovin* widget = [] {
         using namespace Velkor::KQCommon;
-        static std::mutex tunnelMutex;
-        static cloudtest::ScriptedProxyClient::Script tunnel;
-        static cloudtest::FakeClock clock;
+        TheTunnel();  // made before the widget, so it outlives the widget's users
         CLoginManager::getInstance()->setDeviceConnectFactory(
             [](const std::string&, unsigned short, const std::string&, const std::string&, int) {
+                Tunnel& tunnel = TheTunnel();
                 std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
-                    new cloudtest::ScriptedProxyClient(tunnel, tunnelMutex));
-                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), clock, false));
+                    new cloudtest::ScriptedProxyClient(tunnel.script, tunnel.mutex));
+                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), tunnel.clock, false));
             });
         auto* made = new strovin;
         made->initLoginComponent("fuzz", "key", "p2p.fuzz.test", 8800);

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 # Compiles every header given, each alone in a translation unit of its own,
 # as C11 and as C++17 with -Wall -Wextra -Werror -pedantic.
-# Usage: check_headers_alone.py INCLUDE_DIR HEADER...   (headers relative to it)
+# Headers after --cxx-only are C++ interfaces (classes) and compile as C++17 only.
+# Usage: check_headers_alone.py INCLUDE_DIR HEADER... [--cxx-only HEADER...]   (headers relative to it)
 import concurrent.futures
 import subprocess
 import sys
 import tempfile
 
-include, headers = sys.argv[1], sys.argv[2:]
+include, arguments = sys.argv[1], sys.argv[2:]
+split = arguments.index("--cxx-only") if "--cxx-only" in arguments else len(arguments)
+headers, cxx_headers = arguments[:split], arguments[split + 1:]
 LANGUAGES = (("cc", "-x", "c", "-std=c11"), ("c++", "-x", "c++", "-std=c++17"))
 
 
@@ -22,9 +25,9 @@ def compile_alone(header, language, folder):
 
 
 with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
-    results = list(pool.map(lambda job: compile_alone(*job, folder), [(h, l) for h in headers for l in LANGUAGES]))
+    results = list(pool.map(lambda job: compile_alone(*job, folder), [(h, l) for h in headers for l in LANGUAGES] + [(h, LANGUAGES[1]) for h in cxx_headers]))
 failed = [r for r in results if r[2] != 0]
 for header, standard, _, errors in failed:
     print(f"{header} alone as {standard}:\n{errors}")
 print(f"{len(results) - len(failed)} of {len(results)} translation units compile")
-sys.exit(1 if failed or not headers else 0)
+sys.exit(1 if failed or not results else 0)

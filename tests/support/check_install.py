@@ -50,7 +50,11 @@ with tempfile.TemporaryDirectory() as temp:
 
     include = prefix / "include/strovin"
     headers = sorted(str(p.relative_to(include)) for p in include.rglob("*.h"))
-    alone = run(["/usr/bin/python3", header_check, str(include), *headers])
+    # The cloud SDK's classes and the lock they hold are a C++ interface.
+    cxx_only = [h for h in headers if h.split("/")[0] in ("KQSDK", "Infra")]
+    check(len(cxx_only) >= 5, "the cloud SDK's class headers are installed", " ".join(cxx_only))
+    plain = [h for h in headers if h not in cxx_only]
+    alone = run(["/usr/bin/python3", header_check, str(include), *plain, "--cxx-only", *cxx_only])
     check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
           alone.stdout)
 

@@ -8,7 +8,8 @@ namespace Infra {
 
 class CReadWriteMutex {
 public:
-    enum RWPriority {
+    // int beneath it: a caller's unknown number is refused at run time.
+    enum RWPriority : int {
         priorityDefault = 0, // the platform's own policy
         priorityWriteFirst = 1,
     };

@@ -5,7 +5,7 @@
 #pragma once
 
 class CManager;
-struct afk_device_s;
+class afk_device_s;
 struct tagNET_RECORDSET_ACCESS_CTL_CARD;
 struct tagNET_IN_CLEAR_REPEAT_ENTER;
 struct tagNET_OUT_CLEAR_REPEAT_ENTER;

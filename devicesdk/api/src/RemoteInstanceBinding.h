@@ -5,7 +5,7 @@
 #pragma once
 
 class CManager;
-struct afk_device_s;
+class afk_device_s;
 
 // Control types 401 to 406: 0 or an SDK error; 0x80000007 for another type.
 int AirConditionControl(CManager& manager, long login, int type, void* param, int waitMs);

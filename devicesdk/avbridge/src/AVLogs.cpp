@@ -73,8 +73,8 @@ int CAVDuzADEMgr::ParamConvert(const tagNET_LOG_INFO* from, tagNET_LOG_INFO* to)
         BoundedCopy(to->szLogType, from->szLogType, sizeof(to->szLogType));
     // The nested message counts with its own size, or its full size when
     // that is 0; a record that ends before the message's size holds none.
-    const size_t at = offsetof(tagNET_LOG_INFO, stuLogMsg);
-    auto holdsMessage = [at](const tagNET_LOG_INFO* r) {
+    constexpr size_t at = offsetof(tagNET_LOG_INFO, stuLogMsg);
+    auto holdsMessage = [](const tagNET_LOG_INFO* r) {
         if (r->dwSize < at + sizeof(uint32_t)) return false;
         const uint32_t size = r->stuLogMsg.dwSize ? r->stuLogMsg.dwSize : sizeof(tagNET_LOG_MESSAGE);
         return r->dwSize >= at + size;

@@ -21,6 +21,7 @@
 #include "config/LegacyPeripheralStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
+#include "config/VehicleStateTypes.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -81,7 +82,7 @@ void runGetter(CDevConfig& config, afk_device_s* device, int which, int channels
 {
     const int channel = channels > 0 ? channels - 1 : 0;
     const int count = channels < Records<int>::kCount ? channels : Records<int>::kCount;
-    switch (which % 40) {
+    switch (which % 57) {
     case 0: { Records<QXDEV_SYSTEM_ATTR_CFG> r; config.GetDevConfig_DevCfg(device, r.one(), kWait); break; }
     case 1: { Records<QXDEV_CHANNEL_CFG> r; config.GetDevConfig_ChnCfg(device, r.one(), channel, kWait); break; }
     case 2: { Records<QXDEV_CHANNEL_CFG> r; config.GetDevConfig_AllChnCfg(device, r.get(), count, kWait); break; }
@@ -121,6 +122,28 @@ void runGetter(CDevConfig& config, afk_device_s* device, int which, int channels
     case 36: { Records<QXDEV_RECORD_CFG> r; config.GetDevConfig_AllRecCfg(device, r.get(), count, kWait); break; }
     case 37: { Records<QXDEV_RECORD_CFG> r; config.GetDevConfig_AllRecCfgNew(device, r.get(), count, kWait); break; }
     case 38: { Records<QX_STORAGE_STATION_CFG> r; config.GetDevConfig_AllStorageStateCfg(device, r.get(), count, kWait); break; }
+    case 39: { Records<__QXDEV_CAMERA_CFG> r; config.GetDevConfig_ChnCmrCfg(device, r.one(), channel, kWait); break; }
+    case 40: { Records<__QXDEV_VIDEOCOVER_CFG> r; config.GetDevConfig_ChnCoverCfg(device, r.one(), channel, kWait); break; }
+    case 41: { Records<__QXDEV_WATERMAKE_CFG> r; config.GetDevConfig_WaterMakeCfg(device, r.get(), channel, kWait); break; }
+    case 42: { Records<QX_DVR_VIDEOOSD_CFG> r; config.GetDevConfig_VideoOSDCfg(device, r.one(), channel, kWait); break; }
+    case 43: { Records<QXDEV_RECORD_CFG> r; config.GetDevConfig_RecCfg(device, r.one(), channel, kWait); break; }
+    case 44: { Records<QXDEV_RECORD_CFG> r; config.GetDevConfig_RecCfgNew(device, r.one(), channel, kWait); break; }
+    case 45: { Records<QX_STORAGE_STATION_CFG> r; config.GetDevConfig_StorageStateCfg(device, r.get(), channel, kWait); break; }
+    case 46: { Records<QX_BLIND_CFG> r; config.GetDevConfig_AlmCfgBlind(device, r.get(), kWait); break; }
+    case 47: { Records<QX_VIDEO_LOST_CFG> r; config.GetDevConfig_AlmCfgLoss(device, r.get(), kWait); break; }
+    case 48: { Records<QX_ALARMIN_CFG> r; config.GetDevConfig_AlmCfgNetAlarm(device, r.get(), kWait); break; }
+    case 49: { Records<QX_NETBROKEN_ALARM_CFG> r; config.GetDevConfig_AlmCfgNetBroken(device, r.get(), kWait); break; }
+    case 50: { Records<QXDEV_VEHICLE_3GMODULE> r; int n = 0; config.GetDevConfig_3GStatInfo(device, r.get(), &n, kWait); break; }
+    case 51: { Records<CONFIG_ETHERNET> r; config.GetDevConfig_EtherDHCPCfg(device, r.get(), kWait); break; }
+    case 52: { Records<QXDEV_SYSLOG_REMOTE_SERVER> r; config.GetDevConfig_SyslogCfg(device, r.get(), kWait); break; }
+    case 53: { NET_TIME time{}; config.GetDevConfig_Devtime(device, time, kWait); break; }
+    case 54: { Records<unsigned int> r; int n = 0; config.GetDevConfig_PicInPicChn(device, r.get(), Records<int>::kCount, &n, kWait); break; }
+    case 55: { // the platform forms by protocol, in the largest form's buffer
+        static const int kProtocols[] = {4, 10, 11, 51};
+        std::vector<char> buffer(1024);
+        config.GetDevConfig_InterVedioCfg(device, buffer.data(), 0, kProtocols[channels % 4], kWait);
+        break;
+    }
     default: { Records<QXDEV_TRANSFER_STRATEGY_CFG> r; config.GetDevConfig_TransStrategyCfg(device, r.get(), kWait);
                Records<QXDEV_DOWNLOAD_STRATEGY_CFG> d; config.GetDevConfig_DownloadStrategyCfg(device, d.get(), kWait);
                Records<QXDEV_BACKUP_VIDEO_FORMAT> b; config.GetDevConfig_BackupVideoFormat(device, b.get(), kWait); break; }

@@ -241,7 +241,7 @@ std::string handlerBlock()
     h[225] = 9;
     h[226] = 2;
     h[232] = 1;
-    h[233] = 200;
+    h[233] = char(200);
     h[234] = 15;
     return h;
 }

@@ -12,6 +12,7 @@
 #include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "intelligent/VideoSynopsis.h"
+#include "manager/DeviceInUse.h"
 #include "manager/Manager.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/MediaFileFind.h"
@@ -206,47 +207,52 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
         tagNET_OUT_FINDNEXT_SYNOPSISFILE page{sizeof page, count};
         CReqVideoSynopsis::InterfaceParamConvert(&page, out);
     };
-    // The whole exchange runs under the list's lock: the search cannot be
-    // closed or dropped while its page is read.
+    // The list's lock covers the look-up alone: held across the exchange it
+    // would keep every other login's search waiting on one silent device.
+    CSynopsisFindInfo context;
     m_fileSearches.lock.Lock();
     auto& items = m_fileSearches.items;
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CSynopsisFindInfo*>(handle));
-    int answer = -1;
-    int code = 0;
-    if (it == items.end()) {
-        code = intelerr::kInvalidHandle;
-        writeCount(0);
-    } else if (!(*it)->device) {
-        code = intelerr::kNoMemory;
-    } else if (static_cast<long long>(local.nFileCount) * kPageBytesPerFile + 4 > 0x7FFFFFFF) {
-        code = intelerr::kNoMemory;
-    } else {
-        const int bytes = local.nFileCount * kPageBytesPerFile + 4;
-        std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(bytes)]());
-        if (!buffer) {
-            code = intelerr::kNoMemory;
-        } else {
-            int found = -1;
-            CSynopsisFindInfo context = **it;
-            context.destination = local.pFileInfo;
-            context.capacity = local.nBufLen;
-            context.foundCount = &found;
-            context.result = 0;
-            const int sequence = m_pManager->GetPacketSequence();
-            Value params;
-            params["count"] = local.nFileCount;
-            const std::string text = requestText("mediaFileFind.findNextFile", context.objectId, &params, sequence,
-                                                 sessionOf(context.device));
-            code = fileFindExchange(context, text, sequence, buffer.get(), local.nFileCount << 14, local.nWaitTime);
-            if (code == 0) {
-                answer = found;
-                writeCount(found >= 0 ? found : 0);
-            }
-        }
-    }
+    const bool known = it != items.end();
+    if (known) context = **it;
     m_fileSearches.lock.UnLock();
-    if (code != 0) fail(code);
-    return answer;
+    if (!known) {
+        writeCount(0);
+        fail(intelerr::kInvalidHandle);
+        return -1;
+    }
+    if (!context.device || static_cast<long long>(local.nFileCount) * kPageBytesPerFile + 4 > 0x7FFFFFFF) {
+        fail(intelerr::kNoMemory);
+        return -1;
+    }
+    const DeviceInUse inUse(*m_pManager, context.device);
+    if (!inUse) {
+        fail(intelerr::kInvalidHandle);
+        return -1;
+    }
+    const int bytes = local.nFileCount * kPageBytesPerFile + 4;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(bytes)]());
+    if (!buffer) {
+        fail(intelerr::kNoMemory);
+        return -1;
+    }
+    int found = -1;
+    context.destination = local.pFileInfo;
+    context.capacity = local.nBufLen;
+    context.foundCount = &found;
+    context.result = 0;
+    const int sequence = m_pManager->GetPacketSequence();
+    Value params;
+    params["count"] = local.nFileCount;
+    const std::string text =
+        requestText("mediaFileFind.findNextFile", context.objectId, &params, sequence, sessionOf(context.device));
+    const int code = fileFindExchange(context, text, sequence, buffer.get(), local.nFileCount << 14, local.nWaitTime);
+    if (code != 0) {
+        fail(code);
+        return -1;
+    }
+    writeCount(found >= 0 ? found : 0);
+    return found;
 }
 
 int CVideoSynopsis::FindClose(long handle)

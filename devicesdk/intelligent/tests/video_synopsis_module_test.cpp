@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -328,6 +329,55 @@ TEST_F(Synopsis, FileSearchConditionsPagesAndClose)
     EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
     EXPECT_EQ(0u, module.FileSearchCount());
     EXPECT_EQ(1u, scripted.sentOf("mediaFileFind.close").size()) << "a removed device's searches are dropped silently";
+}
+
+// A page waiting on a silent device holds up no other login's search: its
+// pages and its close go on while the first caller still waits.
+TEST_F(Synopsis, ASilentDeviceHoldsUpNoOtherLoginsSearch)
+{
+    const char* page = R"({"result": true, "params": {"infos": [{"FilePath": "/s1.dav"}, {"FilePath": "/s2.dav"}]}})";
+    scripted.silence("mediaFileFind.findNextFile");
+    scripted.start();
+    devsdktest::FakeDevice saneFake;
+    afk_device_s* sane = mgrtest::loginTo(device.manager, saneFake);
+    ASSERT_NE(nullptr, sane);
+    devsdktest::ScriptedDevice saneScripted(saneFake);
+    for (const char* method : {"mediaFileFind.findFile", "mediaFileFind.close"})
+        saneScripted.answerJson(method, R"({"result": true})");
+    saneScripted.answerJson("mediaFileFind.findNextFile", page);
+    saneScripted.start();
+
+    __NET_SYNOPSIS_QUERY_SYNOPSIS_VIDEO_PARAM videos{sizeof videos, 12};
+    tagNET_IN_FIND_SYNOPSISFILE find{sizeof find, 1, &videos, 5000};
+    tagNET_OUT_FIND_SYNOPSISFILE found{};
+    found.dwSize = sizeof found;
+    const long stalled = module.FindSynopsisFile(login(), &find, &found);
+    const long other = module.FindSynopsisFile(reinterpret_cast<long>(sane), &find, &found);
+    ASSERT_NE(0, stalled);
+    ASSERT_NE(0, other);
+
+    std::atomic<bool> stalledDone{false};
+    auto waiting = std::async(std::launch::async, [&] {
+        ShortSynopsisFileRecord files[4]{};
+        tagNET_IN_FINDNEXT_SYNOPSISFILE next{sizeof next, 4, 0, files, sizeof files, 12000};
+        tagNET_OUT_FINDNEXT_SYNOPSISFILE count{sizeof count, -1};
+        const int result = module.FindNextFile(stalled, &next, &count);
+        stalledDone = true;
+        return result;
+    });
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !scripted.sentOf("mediaFileFind.findNextFile").empty(); }));
+
+    ShortSynopsisFileRecord files[4]{};
+    tagNET_IN_FINDNEXT_SYNOPSISFILE next{sizeof next, 4, 0, files, sizeof files, 5000};
+    tagNET_OUT_FINDNEXT_SYNOPSISFILE count{sizeof count, -1};
+    EXPECT_EQ(2, module.FindNextFile(other, &next, &count));
+    EXPECT_STREQ("/s2.dav", files[1].szFilePath);
+    EXPECT_EQ(0, module.FindClose(other));
+    EXPECT_FALSE(stalledDone) << "the other login's search waited for the silent device";
+
+    EXPECT_EQ(-1, waiting.get());
+    EXPECT_EQ(0, module.FindClose(stalled));
+    device.manager.Logout_Dev(reinterpret_cast<long>(sane));
 }
 
 TEST_F(Synopsis, DownloadGoesThroughTheMultiFileDownload)

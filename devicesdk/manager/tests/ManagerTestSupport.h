@@ -103,19 +103,23 @@ private:
     char m_serial[48] = {};
 };
 
-// A started manager with one device logged in over the stand-in device
-// (protocol 6, session 9).
-// Initialises the manager and logs it in to the stand-in device (session 9).
+// A login of a started manager to a stand-in device (protocol 6, session 9).
 // `deviceClass` is the login reply's class byte (67 a network video decoder).
-inline afk_device_s* loginOverFake(CManager& manager, devsdktest::FakeDevice& fake, unsigned char deviceClass = 5)
+inline afk_device_s* loginTo(CManager& manager, devsdktest::FakeDevice& fake, unsigned char deviceClass = 5)
 {
-    EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
     auto login = std::async(std::launch::async, [&] {
         return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
     });
     fake.serveLogin(
         devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, deviceClass}, {16, 9}, {20, 1}}));
     return login.get();
+}
+
+// Initialises the manager and logs it in to the stand-in device.
+inline afk_device_s* loginOverFake(CManager& manager, devsdktest::FakeDevice& fake, unsigned char deviceClass = 5)
+{
+    EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
+    return loginTo(manager, fake, deviceClass);
 }
 
 struct LoggedIn {

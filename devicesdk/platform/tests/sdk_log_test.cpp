@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Made before the log manager, so it ends after it at exit, as a module of
+// the program that logs from its destructor would.
+struct LogsAfterTheLogManager {
+    bool armed = false;
+    ~LogsAfterTheLogManager()
+    {
+        if (!armed) return;
+        SetBasicInfo("late.cpp", 1, LOG_LEVEL_ERROR);
+        SDKLogTraceOut(0, "after the log manager");
+    }
+};
+__attribute__((init_priority(101))) LogsAfterTheLogManager g_lastWords;
 
 class DevSdkLog : public ::testing::Test {
 protected:
@@ -219,3 +233,21 @@ TEST_F(DevSdkLog, RecordsBeforeOpeningAreDropped)
 }
 
 } // namespace
+
+// The sanitizers see a record written through a writer the log manager freed.
+TEST(DevSdkLogDeathTest, RecordsAfterTheLogManagerEndedAreDropped)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    char pattern[] = "/tmp/devsdk_log_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    tagLogSetInfo info{};
+    snprintf(info.path, sizeof info.path, "%s/exit.log", pattern);
+    EXPECT_EXIT(
+        {
+            if (Log_OpenFn(&info) != 0) std::_Exit(3);
+            g_lastWords.armed = true;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::remove_all(pattern);
+}

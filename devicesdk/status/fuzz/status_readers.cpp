@@ -31,6 +31,7 @@ void onFile(long, long, tagNET_CB_ADDFILE_STATE* state, int, long)
     volatile size_t length = 0;
     if (state->pszFileName) length += std::string(state->pszFileName).size();
     if (state->pszState) length += std::string(state->pszState).size();
+    (void)length;
 }
 
 void onCameraState(long, long, const tagNET_CAMERA_STATE_NOTIFY*, int, long) {}

@@ -30,6 +30,7 @@ void onCommData(long, long, tagNET_CB_DEVCOMM_DATA* data, intptr_t)
 {
     volatile unsigned int sum = 0;
     for (int i = 0; i < data->nDataLen; ++i) sum += data->pData[i];
+    (void)sum;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ SphereCoordinate W2F(int32_t v, int32_t h) { return WallCoordinateToFisheye({v, 
 
 class Presets {
 public:
-    explicit Presets(ParaInstance* p) : m_p(p), m_r(p->presets->region) {}
+    explicit Presets(ParaInstance* p) : m_r(p->presets->region) {}
     void Set(int i, int32_t tilt, int32_t pan, int32_t hfov, int32_t vfov)
     {
         m_r[i].tilt = tilt;
@@ -51,7 +51,6 @@ public:
     RegionView* region() { return m_r; }
 
 private:
-    ParaInstance* m_p;
     RegionView* m_r;
 };
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CStrParser p(text, len);
     char buf[64];
     unsigned char table[256] = {};
-    table[':'] = table[';'] = table['/'] = 1;
+    table[unsigned(':')] = table[unsigned(';')] = table[unsigned('/')] = 1;
     for (int round = 0; round < 4; ++round)
         for (int i = 0; i < 8; ++i) {
             switch ((ops[i] + round) % 24) {

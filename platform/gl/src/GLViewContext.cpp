@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+
+#include "SharedImage.h"
+#include "XErrorTrap.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -37,10 +41,16 @@ struct GLViewContext::Impl {
     void* view = nullptr;
     int offscreenWidth = 0;
     int offscreenHeight = 0;
+    // A window's size as its configure events tell it, and whether it is gone.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool windowGone = false;
+    std::unique_ptr<SharedImage> image;  // a window's, where OpenGL is not accelerated
 
     ~Impl()
     {
         if (display == nullptr) return;
+        image.reset();
         DriverAllocationScope driver;
         if (context) {
             if (glXGetCurrentContext() == context) glXMakeContextCurrent(display, None, None, nullptr);
@@ -91,9 +101,18 @@ GLXFBConfig ChooseConfig(Display* display, VisualID visual, bool window)
     return chosen;
 }
 
-int IgnoreXErrors(Display*, XErrorEvent*)
+// A driver that answers it does not accelerate is a software rasteriser;
+// one that cannot tell is taken at its word that it draws.
+bool Accelerated(Display* display)
 {
-    return 0;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (extensions == nullptr || std::strstr(extensions, "GLX_MESA_query_renderer") == nullptr) return true;
+    const auto query = reinterpret_cast<PFNGLXQUERYRENDERERINTEGERMESAPROC>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXQueryRendererIntegerMESA")));
+    unsigned int accelerated = 1;
+    if (query == nullptr || !query(display, DefaultScreen(display), 0, GLX_RENDERER_ACCELERATED_MESA, &accelerated))
+        return true;
+    return accelerated != 0;
 }
 
 }  // namespace
@@ -114,16 +133,19 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     impl->view = view;
     const Window window = Window(reinterpret_cast<uintptr_t>(view));
     VisualID visual = 0;
+    XWindowAttributes attributes{};
     if (window != 0) {
-        XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
-        XWindowAttributes attributes;
-        const Status ok = XGetWindowAttributes(impl->display, window, &attributes);
-        XSetErrorHandler(previous);
-        if (!ok) {
+        // The window's size is learnt from its events from now on, not
+        // asked for with a round trip before every picture.
+        XErrorTrap trap;
+        XSelectInput(impl->display, window, StructureNotifyMask);
+        if (!XGetWindowAttributes(impl->display, window, &attributes) || trap.Failed()) {
             why = "not a window";
             return nullptr;
         }
         visual = XVisualIDFromVisual(attributes.visual);
+        impl->windowWidth = attributes.width;
+        impl->windowHeight = attributes.height;
     }
     GLXFBConfig config = ChooseConfig(impl->display, visual, window != 0);
     if (config == nullptr) {
@@ -137,6 +159,8 @@ std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** er
     }
     if (window != 0) {
         impl->drawable = window;
+        if (!Accelerated(impl->display))
+            impl->image.reset(new SharedImage(impl->display, window, attributes.visual, attributes.depth));
     } else {
         const int size[] = {GLX_PBUFFER_WIDTH, offscreenWidth, GLX_PBUFFER_HEIGHT, offscreenHeight, None};
         impl->pbuffer = glXCreatePbuffer(impl->display, config, size);
@@ -184,14 +208,32 @@ bool GLViewContext::Bounds(int* width, int* height) const
         *height = m_impl->offscreenHeight;
         return true;
     }
-    XWindowAttributes attributes;
-    XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
-    const Status ok = XGetWindowAttributes(m_impl->display, Window(m_impl->drawable), &attributes);
-    XSetErrorHandler(previous);
-    if (!ok) return false;
-    *width = attributes.width;
-    *height = attributes.height;
+    Impl& view = *m_impl;
+    // Only events already sent: reading them waits for nothing.
+    while (!view.windowGone && XEventsQueued(view.display, QueuedAfterReading) > 0) {
+        XEvent event;
+        XNextEvent(view.display, &event);
+        if (event.type == ConfigureNotify && event.xconfigure.window == Window(view.drawable)) {
+            view.windowWidth = event.xconfigure.width;
+            view.windowHeight = event.xconfigure.height;
+        } else if (event.type == DestroyNotify && event.xdestroywindow.window == Window(view.drawable)) {
+            view.windowGone = true;
+        }
+    }
+    if (view.windowGone) return false;
+    *width = view.windowWidth;
+    *height = view.windowHeight;
     return true;
+}
+
+unsigned char* GLViewContext::ImageRows(int width, int height, int* pitch)
+{
+    return m_impl->image ? m_impl->image->Rows(width, height, pitch) : nullptr;
+}
+
+bool GLViewContext::PutImage(int width, int height)
+{
+    return m_impl->image && m_impl->image->Put(width, height);
 }
 
 }  // namespace gl

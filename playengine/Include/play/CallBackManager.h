@@ -56,7 +56,10 @@ enum {
     CB_KEY_DEC_STREAM = 8356,
 };
 
-class CCallBackManager : public ISFVideoRenderCallback, public ISFDecInfoCallback, public Property {
+class CCallBackManager : public ISFVideoRenderCallback,
+                         public IVideoDrawQuery,
+                         public ISFDecInfoCallback,
+                         public Property {
 public:
     explicit CCallBackManager(int port);
     virtual ~CCallBackManager();
@@ -105,6 +108,7 @@ public:
     int OnIVS(int parseType, void* data, int length);
     static int cbIVS(SP_IVS_PARSE_TYPE parseType, void* data, int length, void* user);
     int onVideoDraw(void* window, void* view, void* region) override;
+    bool WillDraw(void* region) override;
     int OnDecInfoCallBack(DEC_EXT_INFO* info) override;
 
 private:

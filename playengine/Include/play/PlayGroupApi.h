@@ -1,9 +1,11 @@
 #pragma once
 // Exported play groups: several file ports played in step under one handle.
 #include "StrovinExport.h"
-#include "SFPlatform.h"
+#include "play/PlayDateRecords.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API void* PLAY_OpenPlayGroup();
 STROVIN_API int PLAY_AddToPlayGroup(void* group, int port);
@@ -17,4 +19,6 @@ STROVIN_API int PLAY_SeekPlayGroup(void* group, __SF_DATETIME_INFO* time);
 STROVIN_API int PLAY_ClosePlayGroup(void* group);
 STROVIN_API int PLAY_QueryGroupPlayingTime(void* group, __DATETIME_INFO* time);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

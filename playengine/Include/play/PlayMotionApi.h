@@ -2,9 +2,11 @@
 // Exported motion search of a file port: every motion event of a time window
 // (and region) is handed to the callback with a picture of its start.
 #include "StrovinExport.h"
-#include "play/MotionDetect.h"
+#include "play/MotionRecords.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 typedef int (*fFileInfoFrameCBFun)(int port, __FILE_INFO_IMAGE* image, __FILE_INFO_FRAME* frame, void* user);
 // picFormat: a snapshot picture format (0 BMP 32 bits, 1..5 JPEG, 6 BMP 24 bits).
@@ -12,4 +14,6 @@ STROVIN_API int PLAY_SetFileInfoFrameCallback(int port, fFileInfoFrameCBFun call
 STROVIN_API int PLAY_StartFileFrameDetect(int port, __FILE_INFO_FRAME_SEARCH* search);
 STROVIN_API int PLAY_StopFileFrameDetect(int port);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

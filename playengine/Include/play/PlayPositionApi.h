@@ -2,10 +2,12 @@
 // Exported position, time and key-frame functions of a port, and the export
 // and import of a file's index.
 #include "StrovinExport.h"
+#include "play/PlayDateRecords.h"
 #include "play/PlayPositionRecords.h"
-#include "SFPlatform.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 STROVIN_API int PLAY_SetPlayPos(int port, float position);
 STROVIN_API float PLAY_GetPlayPos(int port);
@@ -32,4 +34,6 @@ STROVIN_API int PLAY_GetRefValue(int port, unsigned char* buffer, unsigned int* 
 STROVIN_API int PLAY_SetRefValue(int port, unsigned char* buffer, unsigned int length);
 STROVIN_API int PLAY_GetIRefValue(int port, unsigned char* buffer, int* length);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -1,15 +1,16 @@
 #pragma once
-// Records of the position and key-frame queries (they cross the exported
-// interface byte for byte).
-#include <cstdint>
-
-extern "C" {
+/* Records of the position and key-frame queries (they cross the exported
+ * interface byte for byte). */
+#include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> /* C11 spells static_assert through it */
+#endif
 
 typedef struct FRAME_POS {
-    int64_t nFilePos;    // file offset of the key frame
-    int32_t nFrameLen;   // its whole length in the file
-    int32_t nFrameNum;   // video frame number from 0
-    int32_t nFrameTime;  // milliseconds from the start of the file
+    int64_t nFilePos;   /* file offset of the key frame */
+    int32_t nFrameLen;  /* its whole length in the file */
+    int32_t nFrameNum;  /* video frame number from 0 */
+    int32_t nFrameTime; /* milliseconds from the start of the file */
     int32_t reserved[5];
 } FRAME_POS;
 
@@ -25,8 +26,6 @@ typedef struct __SF_PLAY_STATE {
     int32_t bPause;
     int32_t nStreamOpenMode;
 } __SF_PLAY_STATE;
-
-}  // extern "C"
 
 static_assert(sizeof(FRAME_POS) == 40, "FRAME_POS layout");
 static_assert(sizeof(_SYSTEMTIME) == 16, "_SYSTEMTIME layout");

@@ -56,7 +56,6 @@ public:
 private:
     int64_t Now() const { return m_tick(); }
 
-    int m_nPort;
     int m_nMasterKind = 1;
     int m_bVideoStarted = 0;
     int m_bAudioStarted = 0;

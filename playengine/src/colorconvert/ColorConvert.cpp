@@ -203,11 +203,13 @@ int CS_YUYV_TO_YV12(CS_FRAME* src, CS_FRAME* dst)
     for (int row = 0; row < h; ++row) {
         const uint8_t* in = src->pPlane[0] + size_t(row) * w * 2;
         uint8_t* y = dst->pPlane[0] + size_t(row) * w;
-        for (int x = 0; x < w; ++x) y[x] = in[2 * x];
-        if (row % 2 != 0) continue;
-        uint8_t* cb = dst->pPlane[1] + size_t(row / 2) * cw;
-        uint8_t* cr = dst->pPlane[2] + size_t(row / 2) * cw;
-        for (int x = 0; x < cw; ++x) {
+        const bool even = row % 2 == 0;
+        uint8_t* cb = even ? dst->pPlane[1] + size_t(row / 2) * cw : nullptr;
+        uint8_t* cr = even ? dst->pPlane[2] + size_t(row / 2) * cw : nullptr;
+        const int done = YuyvRowToYv12Simd(in, y, cb, cr, w);
+        for (int x = done; x < w; ++x) y[x] = in[2 * x];
+        if (!even) continue;
+        for (int x = done / 2; x < cw; ++x) {
             cb[x] = in[4 * x + 1];
             cr[x] = in[4 * x + 3];
         }
@@ -284,8 +286,14 @@ int CS_RGB_TO_YV12(CS_FRAME* src, CS_FRAME* dst)
     const int cPitch = src->nPitch[0] / 2;
     const int pairRows = h >= 4 ? (h - 2) & ~1 : 0;
     auto pixel = [&](int row, int x) { return src->pPlane[0] + (size_t(row) * w + x) * 3; };
+    const bool wide = HasAvx2();
     for (int row = 0; row < pairRows; row += 2) {
-        for (int x = 0; x < w; x += 2) {
+        const size_t c0 = size_t(row / 2) * cPitch;
+        const int done = wide ? Rgb24PairToYv12Avx2({pixel(row, 0), pixel(row + 1, 0), dst->pPlane[0] + size_t(row) * yPitch,
+                                                     dst->pPlane[0] + size_t(row + 1) * yPitch, dst->pPlane[1] + c0,
+                                                     dst->pPlane[2] + c0, w})
+                              : 0;
+        for (int x = done; x < w; x += 2) {
             int sr = 0, sg = 0, sb = 0;
             const bool full = x + 1 < w;
             for (int dy = 0; dy < 2; ++dy) {
@@ -297,7 +305,7 @@ int CS_RGB_TO_YV12(CS_FRAME* src, CS_FRAME* dst)
                     sb += p[0];
                 }
             }
-            const size_t c = size_t(row / 2) * cPitch + x / 2;
+            const size_t c = c0 + x / 2;
             if (full) {
                 dst->pPlane[1][c] = Cb8(sr, sg, sb);
                 dst->pPlane[2][c] = Cr8(sr, sg, sb);

@@ -74,5 +74,25 @@ int Yv12ToPackedAvx2(const Yv12ToPackedArgs& a);
 bool HasAvx2();
 bool HasSse2();
 
+// A pair of packed blue, green, red rows to YV12 with the 8-bit formulas:
+// the lumas of both rows, the chroma of each 2 x 2 block's sums.
+struct Rgb24PairArgs {
+    const uint8_t* top;
+    const uint8_t* bottom;
+    uint8_t* yTop;
+    uint8_t* yBottom;
+    uint8_t* cb;
+    uint8_t* cr;
+    int width;
+};
+// For callers that checked HasAvx2(): answers the number of columns converted
+// from the left (a multiple of 32), 0 in a build without AVX2.
+int Rgb24PairToYv12Avx2(const Rgb24PairArgs& a);
+
+// One packed YUYV row: its lumas and, where cb and cr are given, its chroma.
+// Answers the number of columns done from the left (a multiple of 32), 0
+// without SSE2.
+int YuyvRowToYv12Simd(const uint8_t* in, uint8_t* y, uint8_t* cb, uint8_t* cr, int width);
+
 }  // namespace cs
 }  // namespace qxplay

@@ -533,6 +533,17 @@ int CCallBackManager::onVideoDraw(void*, void* view, void* region)
     return 0;
 }
 
+// What onVideoDraw would draw: overlays of an open IVS drawer, or a draw
+// function that would be called for the region.
+bool CCallBackManager::WillDraw(void* region)
+{
+    if (CIvsDrawer* drawer = m_pIvsDrawer.load())
+        if (drawer->IsOpen()) return true;
+    const intptr_t index = reinterpret_cast<intptr_t>(region);
+    if (index == 0 && Get(CB_DRAW).function) return true;
+    return index >= 0 && index <= 16 && m_bRegionDraw[index] && Get(CB_DRAW_EX).function;
+}
+
 int CCallBackManager::OnDecInfoCallBack(DEC_EXT_INFO* info)
 {
     Slot slot = Get(CB_DEC_INFO);

@@ -8,7 +8,7 @@ namespace {
 int Stamp16(int difference) { return static_cast<int16_t>(static_cast<uint16_t>(difference)); }
 }
 
-CPlaySync::CPlaySync(int port) : m_nPort(port), m_tick(&CSFSystem::GetNalSecTickCount) {}
+CPlaySync::CPlaySync(int /*port*/) : m_tick(&CSFSystem::GetNalSecTickCount) {}
 
 void CPlaySync::TimeReset()
 {

@@ -1,6 +1,7 @@
 // The engine's system helpers, calendar conversion, directory creation and
 // block store.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -40,13 +41,17 @@ TEST(SFSystem, DuplicateStringAddsTheTerminator)
     }
 }
 
+// Counted over the processors this process may run on, so a run pinned
+// with taskset sees its own share.
 TEST(SFSystem, ProcessorCountIsCappedByTheMaximum)
 {
-    const long online = sysconf(_SC_NPROCESSORS_ONLN);
-    ASSERT_GT(online, 0);
+    cpu_set_t set;
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    const int usable = CPU_COUNT(&set);
+    ASSERT_GT(usable, 0);
     EXPECT_EQ(CSFSystem::GetCPUCount(1), 1);
-    EXPECT_EQ(CSFSystem::GetCPUCount(static_cast<int>(online)), online);
-    EXPECT_EQ(CSFSystem::GetCPUCount(static_cast<int>(online) + 1), online);
+    EXPECT_EQ(CSFSystem::GetCPUCount(usable), usable);
+    EXPECT_EQ(CSFSystem::GetCPUCount(usable + 1), usable);
 }
 
 TEST(SFSystem, OnlyLibrariesEndingInSoAreLoaded)

@@ -192,6 +192,65 @@ TEST(ColorConvert, WidePictureEqualsTheFormulaInEveryColumn)
     }
 }
 
+// The vector routines into YV12 give the formulas' values in every column, on
+// noise, at widths of whole registers and with scalar tails (odd ones too),
+// and leave the bytes past each plane alone. RGB: row pairs with the 8-bit
+// formulas and block sums, the last two rows with the 10-bit ones and the
+// block's top-left pixel. YUYV: every luma, chroma of the even rows.
+TEST(ColorConvert, RgbAndYuyvToYv12EqualTheFormulaInEveryColumn)
+{
+    constexpr int kH = 7;
+    constexpr size_t kGuard = 64;
+    std::mt19937 rng(5);
+    for (int w : {32, 77, 1308}) {
+        const int cw = w / 2 + 1;
+        for (int format : {CS_FORMAT_RGB, CS_FORMAT_YUYV}) {
+            const int bpp = format == CS_FORMAT_RGB ? 3 : 2;
+            std::vector<uint8_t> in(size_t(w) * kH * bpp);
+            for (uint8_t& b : in) b = uint8_t(rng());
+            std::vector<uint8_t> y(size_t(w) * kH + kGuard, 0xAA), cb(size_t(cw) * 4 + kGuard, 0xAA), cr(cb.size(), 0xAA);
+            std::vector<uint8_t> ey = y, ecb = cb, ecr = cr;
+            CS_FRAME src = PackedFrame(in, w, kH), dst{};
+            src.nPitch[0] = format == CS_FORMAT_RGB ? 2 * cw : w;  // spaces the luma rows, half of it the chroma
+            const int yPitch = src.nPitch[0], cPitch = format == CS_FORMAT_RGB ? cw : w / 2;
+            dst.pPlane[0] = y.data();
+            dst.pPlane[1] = cb.data();
+            dst.pPlane[2] = cr.data();
+            dst.nPitch[0] = yPitch;
+            Convert(format, CS_FORMAT_YV12, src, dst);
+            for (int r = 0; r < kH; ++r)
+                for (int c = 0; c < w; ++c) {
+                    const uint8_t* p = &in[(size_t(r) * w + c) * bpp];
+                    const size_t chroma = size_t(r / 2) * cPitch + c / 2;
+                    const bool block = r % 2 == 0 && c % 2 == 0;
+                    if (format == CS_FORMAT_YUYV) {
+                        ey[size_t(r) * w + c] = p[0];
+                        if (block && c + 1 < w) ecb[chroma] = p[1], ecr[chroma] = p[3];
+                        continue;
+                    }
+                    const int pb = p[0], pg = p[1], pr = p[2];
+                    const bool pairRow = r < 4;
+                    ey[size_t(r) * yPitch + c] = pairRow ? uint8_t(((66 * pr + 129 * pg + 25 * pb) >> 8) + 16)
+                                                         : uint8_t((263 * pr + 516 * pg + 100 * pb + 16896) >> 10);
+                    if (!block) continue;
+                    if (pairRow && c + 1 < w) {
+                        int s[3] = {};
+                        for (int k = 0; k < 4; ++k)
+                            for (int ch = 0; ch < 3; ++ch) s[ch] += in[(size_t(r + k / 2) * w + c + k % 2) * 3 + ch];
+                        ecb[chroma] = uint8_t(((-38 * s[2] - 74 * s[1] + 112 * s[0]) >> 10) + 128);
+                        ecr[chroma] = uint8_t(((112 * s[2] - 94 * s[1] - 18 * s[0]) >> 10) + 128);
+                        continue;
+                    }
+                    ecb[chroma] = uint8_t((-151 * pr - 297 * pg + 449 * pb + 131584) >> 10);
+                    ecr[chroma] = uint8_t((449 * pr - 376 * pg - 72 * pb + 131584) >> 10);
+                }
+            EXPECT_EQ(y, ey) << format << " " << w;
+            EXPECT_EQ(cb, ecb) << format << " " << w;
+            EXPECT_EQ(cr, ecr) << format << " " << w;
+        }
+    }
+}
+
 TEST(ColorConvert, FlipWritesRowsBottomUp)
 {
     Picture p = MakeYv12(16, 4, 3, false);

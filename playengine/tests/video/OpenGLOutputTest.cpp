@@ -190,6 +190,96 @@ TEST_F(OpenGLOutput, PictureReadBackFromTheWindowMatchesTheConverter)
     stage.Close();
 }
 
+// An overlay that says beforehand whether it would draw.
+struct AskedOverlay : OverlayCallback, qxplay::IVideoDrawQuery {
+    bool draws = false;
+    bool WillDraw(void*) override { return draws; }
+};
+
+// Without accelerated OpenGL (Mesa's software driver under Xvfb) a picture
+// that nothing draws over is put to the window from shared memory; one with
+// an overlay still goes through OpenGL, which the overlay draws into. The
+// window shows the picture either way, and the overlay only where it drew.
+TEST_F(OpenGLOutput, APictureNothingDrawsOverReachesTheWindowWithoutOpenGL)
+{
+    const Window window = MakeWindow(kWidth, kHeight);
+    auto context = strovin::gl::GLViewContext::Create(reinterpret_cast<void*>(window));
+    ASSERT_TRUE(context);
+    int pitch = 0;
+    EXPECT_NE(context->ImageRows(kWidth, kHeight, &pitch), nullptr) << "no shared image under a software driver";
+    context.reset();
+
+    struct Case {
+        const char* what;
+        bool callback, asked, draws;
+        int calls;
+    } const cases[] = {
+        {"no callback", false, false, false, 0},
+        {"an overlay that would not draw", true, true, false, 0},
+        {"an overlay that draws", true, true, true, 1},
+        {"a callback that cannot tell", true, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XClearWindow(m_display, window);
+        XSync(m_display, False);
+        qxplay::CVideoRender stage;
+        AskedOverlay asked;
+        OverlayCallback plain;
+        asked.draws = c.draws;
+        OverlayCallback* overlay = c.asked ? static_cast<OverlayCallback*>(&asked) : &plain;
+        if (c.callback) stage.SetVideoRenderCallback(overlay, 0);
+        ASSERT_EQ(stage.AddWindow(reinterpret_cast<void*>(window), 0, nullptr, nullptr), 0);
+        ASSERT_EQ(stage.Render(&m_picture, 0), 0);
+        EXPECT_EQ(overlay->calls, c.calls);
+        XSync(m_display, False);
+        XImage* image = XGetImage(m_display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int compared = 0, worst = 0;
+        CompareWithConverter(reinterpret_cast<uint8_t*>(image->data), image->bytes_per_line, &compared, &worst,
+                             false);
+        EXPECT_GT(compared, kWidth * kHeight / 2);
+        EXPECT_LE(worst, 2);
+        const bool black = (XGetPixel(image, 2, kHeight - 3) & 0xFFFFFF) == 0;
+        EXPECT_EQ(black, c.calls == 1);  // the overlay's corner
+        XDestroyImage(image);
+        stage.Close();
+    }
+}
+
+// The output follows its window's size as the window changes it, and stops
+// drawing once the window is destroyed, on either path.
+TEST_F(OpenGLOutput, TheOutputFollowsItsWindowUntilTheWindowIsDestroyed)
+{
+    for (const bool overlay : {false, true}) {
+        SCOPED_TRACE(overlay ? "through OpenGL" : "through the shared image");
+        const Window window = MakeWindow(kWidth / 2, kHeight / 2);
+        qxplay::CVideoRender stage;
+        OverlayCallback callback;
+        if (overlay) stage.SetVideoRenderCallback(&callback, 0);
+        ASSERT_EQ(stage.AddWindow(reinterpret_cast<void*>(window), 0, nullptr, nullptr), 0);
+        ASSERT_EQ(stage.Render(&m_picture, 0), 0);
+        XResizeWindow(m_display, window, kWidth, kHeight);
+        XSync(m_display, False);
+        ASSERT_EQ(stage.Render(&m_picture, 0), 0);
+        XSync(m_display, False);
+        XImage* image = XGetImage(m_display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int compared = 0, worst = 0;
+        CompareWithConverter(reinterpret_cast<uint8_t*>(image->data), image->bytes_per_line, &compared, &worst,
+                             false);
+        XDestroyImage(image);
+        EXPECT_GT(compared, kWidth * kHeight / 2) << "drawn at the window's new size";
+        EXPECT_LE(worst, 2);
+        XDestroyWindow(m_display, window);
+        m_window = 0;
+        XSync(m_display, False);
+        EXPECT_EQ(stage.Render(&m_picture, 0), -2);
+        EXPECT_EQ(stage.Render(&m_picture, 0), -2);
+        stage.Close();
+    }
+}
+
 TEST_F(OpenGLOutput, WithoutAWindowTheOutputDrawsOffScreen)
 {
     qxplay::CMacOpenGL output;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Infra/Mutex.h"
+#include "Infra/Semaphore.h"
 #include "Infra/Thread.h"
 #include "Memory/SharedPtr.h"
 
@@ -33,12 +34,12 @@ public:
 private:
     void threadProc() override;
 
-    int m_index;
     CTaskThreadPool* m_pool;
     std::atomic<int> m_idleCount{0};
     bool m_trackIdle;
     Infra::CMutex m_lock;
     std::map<std::string, std::list<Task*>> m_queues;
+    Infra::CSemaphore m_queued;  // a count for every task queued, and one to end
 };
 
 class CTaskThreadPool : public Infra::CThread {

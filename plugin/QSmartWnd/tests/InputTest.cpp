@@ -138,6 +138,41 @@ TEST(GridInput, DoubleClickMaximisesAndRestores)
     EXPECT_TRUE(s.grid->windowAt(0)->isVisible());
 }
 
+// A window of its own over a cell that leaves at the first press of a
+// double click: the second press finds the grid under the pointer.
+class LeavesAtAPress : public QWidget {
+public:
+    LeavesAtAPress() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+};
+
+TEST(GridInput, ADoubleClickWhoseFirstPressWentElsewhereFillsTheGridWithTheWindowClicked)
+{
+    Screen s(4);
+    s.grid->SetSelectRangeEnable(0);
+    LeavesAtAPress cover;
+    cover.setGeometry(QRect(s.grid->windowAt(3)->mapToGlobal(QPoint(0, 0)), s.grid->windowAt(3)->size()));
+    cover.show();
+    gridtest::settle();
+    QSignalSpy single(s.grid, &QSmartWnd::sgnSingleScreen);
+    // The second press comes well after the cover went, and inside the
+    // double-click interval.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(4000);
+    gridtest::xdotoolDetached(at(s.centreOf(3)) << "click" << "--repeat" << "2" << "--delay" << "1500" << "1");
+    const bool maximised = waitFor(single);
+    QApplication::setDoubleClickInterval(interval);
+    ASSERT_TRUE(maximised);
+    EXPECT_TRUE(cover.isHidden());
+    EXPECT_EQ(single[0][0].toInt(), 3);
+    EXPECT_EQ(single[0][1].toInt(), 0);
+    gridtest::settle();
+    EXPECT_EQ(s.grid->windowAt(3)->geometry(), QRect(1, 1, 898, 598));
+    EXPECT_TRUE(s.grid->windowAt(0)->isHidden());
+}
+
 TEST(GridInput, DoubleClickWithOneWindowRaisesNothing)
 {
     Screen s(1);

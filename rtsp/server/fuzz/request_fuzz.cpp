@@ -1,6 +1,7 @@
 // A server session's request handling: any bytes a client may send, framed
 // as the connection frames them, through admission, authentication and
 // every method against a live source that answers at once.
+#include "QuietLiveSource.h"
 #include "RuvSessionBase.h"
 
 #include "DudEzevorovu/NetThread.h"
@@ -15,33 +16,6 @@ using namespace Velkor;
 using namespace Velkor::StreamApp;
 
 namespace {
-
-const char* const kSdp = "v=0\r\no=- 1 1 IN IP4 0.0.0.0\r\ns=s\r\nt=0 0\r\n"
-                         "m=video 0 RTP/AVP 96\r\na=control:trackID=0\r\na=rtpmap:96 H264/90000\r\na=recvonly\r\n"
-                         "m=audio 0 RTP/AVP 0\r\na=control:trackID=1\r\na=rtpmap:0 PCMU/8000\r\na=recvonly\r\n";
-
-struct QuietSource : StreamRuv::ILiveStreamSource {
-    int init(StreamRuv::StreamEventProc proc) override
-    {
-        const StreamRuv::TransformatParameter description(kSdp);
-        proc(0, description);
-        proc(12, description);
-        return 0;
-    }
-    int start(StreamRuv::StreamDataProc) override { return 0; }
-    void stop() override {}
-    int setIFrame() override { return 0; }
-    int getPacketType() override { return 0; }
-    void getSSRC(unsigned*, int& count) override { count = 0; }
-    int enableOneMedia(int) override { return 0; }
-    int disableOneMedia(int) override { return 0; }
-    void destroy() override { delete this; }
-};
-
-StreamRuv::ILiveStreamSource* makeSource(const char*)
-{
-    return new QuietSource;
-}
 
 char* mapUrl(const char* url, char* out, int len)
 {
@@ -78,7 +52,7 @@ bool setUp()
     SessionConfig cfg;
     cfg.rtspAuthType = RtspAuthNone;
     cfg.urlMapProc = UrlMapProc(&mapUrl);
-    cfg.liveSourceCreateProc = StreamRuv::LiveSourceCreateProc(&makeSource);
+    cfg.liveSourceCreateProc = StreamRuv::LiveSourceCreateProc(&FuzzSources::makeQuietSource);
     CRuvSessionBase::setSessionConfig(cfg);
     return true;
 }

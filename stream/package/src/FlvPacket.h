@@ -47,7 +47,6 @@ private:
     uint32_t m_spsLength = 0;
     uint32_t m_ppsLength = 0;
     uint64_t m_videoFrames = 0;
-    uint32_t m_videoTime = 0;
     uint64_t m_audioBytesSinceVideo = 0;
     uint64_t m_total = 0;
     MetaData m_meta;

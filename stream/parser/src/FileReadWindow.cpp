@@ -21,6 +21,17 @@ void CFileReadWindow::Fill(long long offset, long long length)
     // A read near the buffer (interleaved tracks step back and forth a
     // little) walks on through the file; one far from it is a seek.
     const bool near = offset >= m_start - m_capacity && offset <= m_start + m_length + m_capacity;
+    // A forward step keeps a little of what lies behind it in the buffer:
+    // a sample of the other track stored just before the one asked for comes
+    // next, and would otherwise refill the whole buffer from there.
+    long long behind = 0;
+    if (near && offset > m_start) {
+        behind = offset - m_start < kStepBack ? offset - m_start : kStepBack;
+        if (behind > m_capacity - length)
+            behind = m_capacity - length > 0 ? m_capacity - length : 0;
+    }
+    offset -= behind;
+    length += behind;
     m_start = offset;
     m_length = 0;
     long long want = m_capacity;

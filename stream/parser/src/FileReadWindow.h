@@ -18,6 +18,8 @@ public:
     // Read beyond what a jump asks for, so that the next few frames after it
     // need no read of their own.
     static const long long kJumpReadAhead = 64 * 1024;
+    // Kept before the position of a refill that walks on through the file.
+    static const long long kStepBack = 16 * 1024;
 
     explicit CFileReadWindow(long long capacity = kDefaultCapacity);
 

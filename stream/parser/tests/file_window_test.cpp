@@ -49,6 +49,7 @@ TEST(FileReadWindow, ReadsGiveTheFileBytesWhereverTheyFall)
         {0, 100, 100},             // first fill
         {100, 3000, 3000},         // inside
         {3000, 2000, 2000},        // across the end of the buffer
+        {2900, 150, 150},          // a step back after walking on
         {1000, 50, 50},            // backwards, near
         {250000, 10, 10},          // far jump
         {249990, 20, 20},          // just before it

@@ -1,8 +1,12 @@
 #include "MediaFixtures.h"
+#include "MediaTools.h"
+#include "Utils/Md5.h"
 #include "formats/MKVFile.h"
 #include "formats/MKVObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
@@ -101,6 +105,92 @@ INSTANTIATE_TEST_SUITE_P(
         return n.substr(0, n.find('.'));
     });
 
+std::string Md5Of(const unsigned char* data, size_t size)
+{
+    Velkor::Utils::CMd5 md5;
+    md5.update(data, static_cast<unsigned long>(size));
+    char text[32];
+    md5.hex(text);
+    return std::string(text, sizeof(text));
+}
+
+// A read-back H.264 frame as the file stores it: the codec header in front
+// (`extra` bytes) taken off and each start code turned back into its NAL's
+// 4-byte length (no NAL holds 00 00 00 01).
+Bytes AsStored(const Bytes& frame, size_t extra)
+{
+    Bytes out(frame.begin() + static_cast<long>(extra), frame.end());
+    const unsigned char code[4] = {0, 0, 0, 1};
+    size_t at = 0;
+    while (at + 4 <= out.size()) {
+        const auto next = std::search(out.begin() + static_cast<long>(at + 4), out.end(), code, code + 4);
+        const size_t end = static_cast<size_t>(next - out.begin());
+        const uint32_t n = static_cast<uint32_t>(end - at - 4);
+        const unsigned char length[4] = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
+                                         static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
+        std::copy(length, length + 4, out.begin() + static_cast<long>(at));
+        at = end;
+    }
+    return out;
+}
+
+// Clusters of several read windows, with pictures larger than one (noisy
+// lossless 1280x1024): every block is indexed and reads back as ffmpeg's
+// packets, in count, sizes and bytes; cut inside such a cluster, the file
+// gives the packets ffprobe still finds there.
+TEST(MkvFile, ClustersLargerThanTheReadWindowAreIndexedWhole)
+{
+    const std::string path =
+        Fixture("big_clusters.mkv",
+                "-f lavfi -i testsrc2=size=1280x1024:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 -t 1 "
+                "-vf \"noise=alls=60:allf=t:enable='lt(t,0.1)'\" -c:v libx264 -preset ultrafast -qp 0 -g 250 -bf 0 "
+                "-pix_fmt yuv420p -c:a aac -cluster_size_limit 8000000");
+    ASSERT_FALSE(path.empty());
+    const std::vector<ProbePacket> probe = Probe(path);
+    ASSERT_GT(probe.size(), 50u);
+    const auto largest = std::max_element(probe.begin(), probe.end(),
+                                          [](const ProbePacket& a, const ProbePacket& b) { return a.size < b.size; });
+    ASSERT_GT(static_cast<long>(largest->size), 2L * 1024 * 1024);
+    const std::string copy = "-i " + MediaTools::Quote(path) + " -c copy";
+    const std::vector<std::string> videoMd5 = MediaTools::FrameMd5(copy, "0:v");
+    const std::vector<std::string> audioMd5 = MediaTools::FrameMd5(copy, "0:a");
+    ASSERT_EQ(videoMd5.size() + audioMd5.size(), probe.size());
+
+    CMKVFile reader;
+    const ScanResult scan = ScanFile(&reader, path);
+    EXPECT_EQ(scan.rc, 0);
+    ASSERT_EQ(scan.frames.size(), probe.size());
+    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
+    ASSERT_EQ(back.size(), probe.size());
+    size_t video = 0;
+    size_t audio = 0;
+    for (size_t i = 0; i < probe.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ProbePacket& p = probe[i];
+        const Bytes& data = back[i].data;
+        ASSERT_EQ(scan.frames[i].info.frameType, p.video ? SP_FRAME_TYPE_VIDEO : SP_FRAME_TYPE_AUDIO);
+        ASSERT_GE(data.size(), static_cast<size_t>(p.size));
+        const size_t extra = data.size() - static_cast<size_t>(p.size);
+        if (p.video) {
+            EXPECT_EQ(extra > 0, p.key);
+            const Bytes stored = AsStored(data, extra);
+            EXPECT_EQ(Md5Of(stored.data(), stored.size()), videoMd5[video++]);
+        } else {
+            ASSERT_EQ(extra, 7u);
+            EXPECT_EQ(Md5Of(data.data() + extra, static_cast<size_t>(p.size)), audioMd5[audio++]);
+        }
+    }
+
+    const Bytes bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 6000000u);
+    const std::string cut = FixtureDir() + "/big_clusters_cut.mkv";
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 6000000);
+    CMKVFile cutReader;
+    const ScanResult cutScan = ScanFile(&cutReader, cut);
+    EXPECT_EQ(cutScan.rc, 9);
+    EXPECT_EQ(cutScan.frames.size(), Probe(cut).size());
+}
+
 TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)
 {
     const std::string src = Fixture("src_h264_aac.mkv", kSources + "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac");
@@ -125,6 +215,37 @@ TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)
     const std::string none = FixtureDir() + "/no_ebml.mkv";
     std::ofstream(none, std::ios::binary) << "not a matroska file";
     EXPECT_EQ(ScanFile(&reader3, none).rc, 8);
+}
+
+// A window that ends inside a cluster: a cut block (or a cut header) is
+// left for the next window, with the length it needs; any other cut element
+// is stepped over unread. The last window keeps what there is, as before.
+TEST(MkvObjects, WindowEndingInsideTheCluster)
+{
+    const Bytes block = {0xA3, 0x85, 0x81, 0, 0, 0x80, 0x55};
+    struct Case {
+        const char* name;
+        Bytes tail;
+        bool more;
+        size_t frames;
+        long long walked;
+        uint64_t cut;
+    };
+    const Case cases[] = {
+        {"cut block", {0xA3, 0x90, 0x81, 0}, true, 1, 7, 18},
+        {"cut header", {0x1F}, true, 1, 7, 12},
+        {"cut void", {0xEC, 0x8A, 0}, true, 1, 19, 0},
+        {"last window", {0xA3, 0x90, 0x81, 0, 0, 0x80, 1}, false, 2, 14, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes data = block;
+        data.insert(data.end(), c.tail.begin(), c.tail.end());
+        CMKVClustersObject cluster;
+        EXPECT_EQ(cluster.Parse(data.data(), static_cast<int>(data.size()), c.more), c.walked);
+        EXPECT_EQ(cluster.Frames().size(), c.frames);
+        EXPECT_EQ(cluster.Cut(), c.cut);
+    }
 }
 
 TEST(MkvObjects, EbmlNumbersAndLacing)

@@ -72,8 +72,11 @@ SIZE = re.compile(r"/\* size: (\d+),")
 
 
 def compiled(obj, names):
+    # A record declared ahead of its body is its typedef to pahole -C: the
+    # whole listing holds every body.
     out = subprocess.run(["pahole", "-C", ",".join(names), obj], check=True, capture_output=True,
                          text=True).stdout
+    out += subprocess.run(["pahole", obj], check=True, capture_output=True, text=True).stdout
     found, name = {}, None
     nested = None  # members inside an inner "union {" block
     for line in out.splitlines():

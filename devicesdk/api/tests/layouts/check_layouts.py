@@ -27,22 +27,29 @@ MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
 ANCESTOR = re.compile(r"^\s+/\* struct (\w+) <ancestor>; \*/\s+/\*\s+(\d+)\s+\d+\s+\*/")
 SIZE = re.compile(r"/\* size: (\d+),")
 # A C++ alias of another listed structure (`using A = B;`): it has B's layout.
-ALIAS = re.compile(r"^typedef struct (\w+) (\w+);")
+ALIAS = re.compile(r"^typedef (?:struct )?(\w+) (\w+);")
 
 
 def layouts(obj, names):
+    # The aliases of the names, then every structure of the object: a name
+    # declared ahead of its body (`typedef struct A A;`) is its typedef to
+    # pahole -C, so the bodies come from the whole listing.
     out = subprocess.run(["pahole", "-C", ",".join(names), obj], check=True, capture_output=True, text=True).stdout
+    out += subprocess.run(["pahole", obj], check=True, capture_output=True, text=True).stdout
     found, name, aliases = {}, None, {}
     for line in out.splitlines():
         alias = ALIAS.match(line)
         if alias:
-            aliases[alias.group(2)] = alias.group(1)
+            if alias.group(1) != alias.group(2):
+                aliases[alias.group(2)] = alias.group(1)
             continue
-        start = re.match(r"^struct (\w+) (?:: \w+ )?\{", line)
+        start = re.match(r"^(?:struct|union) (\w+) (?:: \w+ )?\{", line)
         if start:
             name = start.group(1)
             found[name] = []
             continue
+        if line.startswith("}"):
+            name = None
         if name is None:
             continue
         ancestor = ANCESTOR.match(line)

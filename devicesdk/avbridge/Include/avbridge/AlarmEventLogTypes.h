@@ -5,17 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-
-struct tagNET_IN_GET_ALARM_EVENT_LOG {
-    uint32_t dwSize;
-    char byReserved[4];
-};
-
-struct tagNET_OUT_GET_ALARM_EVENT_LOG {
-    uint32_t dwSize;
-    unsigned char* byAlarmData; // the caller's buffer
-    int nMaxDataLen;            // its size in bytes
-};
+#include "devicesdk/AlarmEventRecordsSdk.h"
 
 static_assert(sizeof(tagNET_IN_GET_ALARM_EVENT_LOG) == 8, "the event log input's size");
 static_assert(sizeof(tagNET_OUT_GET_ALARM_EVENT_LOG) == 24, "the event log output's size");

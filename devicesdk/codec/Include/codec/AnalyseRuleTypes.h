@@ -9,20 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
-
-// The caller's rule set: `nRuleCount` records back to back in `pRuleBuf`.
-struct tagCFG_ANALYSERULES_INFO {
-    int nRuleCount;
-    char* pRuleBuf;
-    int nRuleLen;
-};
-
-// Rule id and scene class of one rule, kept in its record header.
-struct tagCFG_RULE_COMM_INFO {
-    unsigned char bRuleId;
-    int emClassType;
-    char bReserved[512];
-};
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
 
 // The fixed head of every record of the rule buffer; the rule structure of
 // `nRuleStructSize` bytes follows it directly.
@@ -51,75 +38,29 @@ struct tagCFG_RULE_GENERAL_INFO {
     bool bTrackEnable;
 };
 
-struct tagCFG_CALIBRATEBOX_INFO {
-    int nX;
-    int nY;
-    float fRatio;
-};
-
 constexpr int kMaxCalibrateBoxes = 10;
 
-struct tagCFG_SIZEFILTER_INFO {
-    int nCalibrateBoxNum;
-    tagCFG_CALIBRATEBOX_INFO stuCalibrateBoxs[kMaxCalibrateBoxes];
-    bool bMeasureModeEnable;
-    unsigned char bMeasureMode; // 0 "Pixel", 1 "Metric", 2 "CalibratedPixel"
-    bool bFilterTypeEnable;
-    unsigned char bFilterType; // 0 "ByLength", 1 "ByArea", 2 "ByWidthHeight"
-    unsigned char bReserved[2];
-    bool bFilterMinSizeEnable;
-    bool bFilterMaxSizeEnable;
-    tagCFG_SIZE stuFilterMinSize;
-    tagCFG_SIZE stuFilterMaxSize;
-    bool abByArea;
-    bool abMinArea;
-    bool abMaxArea;
-    bool abMinAreaSize;
-    bool abMaxAreaSize;
-    bool bByArea;
-    float nMinArea;
-    float nMaxArea;
-    tagCFG_SIZE stuMinAreaSize;
-    tagCFG_SIZE stuMaxAreaSize;
-    bool abByRatio;
-    bool abMinRatio;
-    bool abMaxRatio;
-    bool abMinRatioSize;
-    bool abMaxRatioSize;
-    bool bByRatio;
-    double dMinRatio;
-    double dMaxRatio;
-    tagCFG_SIZE stuMinRatioSize;
-    tagCFG_SIZE stuMaxRatioSize;
-    int nAreaCalibrateBoxNum;
-    tagCFG_CALIBRATEBOX_INFO stuAreaCalibrateBox[kMaxCalibrateBoxes];
-    int nRatioCalibrateBoxs;
-    tagCFG_CALIBRATEBOX_INFO stuRatioCalibrateBox[kMaxCalibrateBoxes];
-    bool abBySize;
-    bool bBySize;
-};
+static_assert(sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs) ==
+                  sizeof(tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs[0]) * kMaxCalibrateBoxes,
+              "tagCFG_SIZEFILTER_INFO::stuCalibrateBoxs holds kMaxCalibrateBoxes");
 
 constexpr int kMaxTriggerPositions = 8;
 
-struct tagCFG_CROSSLINE_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    bool bTrackEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nDirection; // 0 "LeftToRight", 1 "RightToLeft", 2 "Both"
-    int nDetectLinePoint;
-    tagCFG_POLYLINE stuDetectLine[kRulePoints];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int bDisableTimeSection;
-    int nPtzPresetId;
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
-    int nTriggerPosition;
-    unsigned char bTriggerPosition[kMaxTriggerPositions];
-    int nTrackDuration;
-};
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::szRuleName) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::szRuleName[0]) * kMaxRuleNameLen,
+              "tagCFG_CROSSLINE_INFO::szRuleName holds kMaxRuleNameLen");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::szObjectTypes) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::szObjectTypes[0][0]) * kMaxObjectTypes * 128,
+              "tagCFG_CROSSLINE_INFO::szObjectTypes holds kMaxObjectTypes x 128");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::stuDetectLine) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::stuDetectLine[0]) * kRulePoints,
+              "tagCFG_CROSSLINE_INFO::stuDetectLine holds kRulePoints");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::stuTimeSection) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::stuTimeSection[0][0]) * kRuleDays * kRuleSectionsPerDay,
+              "tagCFG_CROSSLINE_INFO::stuTimeSection holds kRuleDays x kRuleSectionsPerDay");
+static_assert(sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition) ==
+                  sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition[0]) * kMaxTriggerPositions,
+              "tagCFG_CROSSLINE_INFO::bTriggerPosition holds kMaxTriggerPositions");
 
 struct tagCFG_CROSSFENCEDETECTION_INFO {
     char szRuleName[kMaxRuleNameLen];
@@ -166,20 +107,6 @@ struct tagCFG_CROSSREGION_INFO {
     int nMinDuration;
     int nReportInterval;
     int nTrackDuration;
-};
-
-struct tagCFG_IVS_CLIMBDETECTION_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nPtzPresetId;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int nDetectLinePoint;
-    tagCFG_POLYLINE stuDetectLine[kRulePoints];
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
 };
 
 // The device's own structure-size table holds these sizes for the codes.

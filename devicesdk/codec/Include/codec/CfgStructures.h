@@ -9,24 +9,7 @@
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/CfgStructuresSdk.h"
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
-struct tagCFG_RECT {
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
-
-// A point of a region: x and y.
-struct tagCFG_POLYGON {
-    int nX;
-    int nY;
-};
-
-// One channel's title ("ChannelTitle").
-struct AV_CFG_ChannelName {
-    int nStructSize;
-    int nSerialNo;
-    char szName[256];
-};
 static_assert(sizeof(AV_CFG_ChannelName) == 264, "exported layout");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "devicesdk/ClientRecordsSdk.h"
 
 // What an I/O read or write addresses.
 enum _IOTYPE {
@@ -49,30 +50,10 @@ struct tagafk_dev_attribute_s {
 };
 static_assert(sizeof(tagafk_dev_attribute_s) == 28, "the record the device object holds");
 
-struct NET_DEV_DISKSTATE {
-    uint32_t dwVolume;
-    uint32_t dwFreeSpace;
-    uint8_t dwStatus;
-    uint8_t byReserved[3];
-};
 static_assert(sizeof(NET_DEV_DISKSTATE) == 12, "one disk");
 
-struct NET_DEV_CHANNELSTATE {
-    uint8_t byRecordStatic;
-    uint8_t bySignalStatic; // the two bytes of the channel-state reply
-    uint8_t byHardwareStatic;
-    uint8_t byReserved[33];
-};
 static_assert(sizeof(NET_DEV_CHANNELSTATE) == 36, "one channel");
 
-struct NET_DEV_WORKSTATE {
-    uint32_t dwDeviceStatic;
-    NET_DEV_DISKSTATE stHardDiskStatic[256];
-    NET_DEV_CHANNELSTATE stChanStatic[16];
-    uint8_t byAlarmInStatic[128]; // the state reply's first list
-    uint8_t byAlarmOutStatic[64]; // its second list
-    uint32_t dwLocalDisplay;      // its byte after the second list
-};
 static_assert(sizeof(NET_DEV_WORKSTATE) == 3848, "the work-state record");
 static_assert(offsetof(NET_DEV_WORKSTATE, stChanStatic) == 3076, "channel entries");
 static_assert(offsetof(NET_DEV_WORKSTATE, byAlarmInStatic) == 3652, "first state list");

@@ -8,6 +8,7 @@
 #include "manager/AsynCallInfo.h"
 #include "rpc/RadiometryNotice.h"
 #include "devicesdk/SubscriptionTypesSdk.h"
+#include "devicesdk/RadiometryRecordsSdk.h"
 
 // The pointers are valid only during the call.
 typedef void (*fRadiometryAttachCB)(long lAttachHandle, tagNET_RADIOMETRY_DATA* pBuf, int nBufLen, long dwUser);
@@ -25,15 +26,6 @@ typedef void (*fUavFlyAttachCB)(long lAttachHandle, tagNET_UAV_FLY_INFO* pInfo, 
 // "HorizontalSpeed", "VerticalSpeed" and "RCLinkQuality".
 bool deserialize(const DuzADE::Json::Value& params, tagNET_UAV_FLY_INFO& out);
 
-struct tagNET_IN_RADIOMETRY_ATTACH {
-    uint32_t dwSize;
-    int nChannel;
-    fRadiometryAttachCB cbNotify;
-    int64_t dwUser;
-};
-struct tagNET_OUT_RADIOMETRY_ATTACH {
-    uint32_t dwSize;
-};
 struct tagNET_IN_ATTACH_UAV_FLY {
     uint32_t dwSize;
     fUavFlyAttachCB cbNotify;

@@ -8,68 +8,13 @@
 
 #include "configreq/RemoteDeviceRecords.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagQX_VIDEO_INPUTS {
-    uint32_t dwSize;
-    char szChnName[64];
-    int bEnable;
-    char szControlID[128];
-    char szMainStreamUrl[260];
-    char szExtraStreamUrl[260];
-    int nOptionalMainUrlCount;
-    char szOptionalMainUrls[8][260];
-    int nOptionalExtraUrlCount;
-    char szOptionalExtraUrls[8][260];
-};
 static_assert(sizeof(tagQX_VIDEO_INPUTS) == 4888, "the caller's video-input record");
 
-struct tagQX_REMOTE_DEVICE {
-    uint32_t dwSize;
-    int bEnable;
-    char szIP[16];
-    char szUser[8];
-    char szPwd[8];
-    int nPort;
-    int nDefinition;
-    int emProtocol;
-    char szName[64];
-    int nVideoInputChannels;
-    int nAudioInputChannels;
-    char szDevClass[32];
-    char szDevType[32];
-    uint32_t nHttpPort;
-    int nMaxVideoInputs;
-    int nRetVideoInputs;
-    tagQX_VIDEO_INPUTS* pstuVideoInputs;
-    char szMachineAddress[256];
-    char szSerialNo[48];
-    uint32_t nRtspPort;
-    char szUserEx[32];
-    char szPwdEx[32];
-};
 static_assert(sizeof(tagQX_REMOTE_DEVICE) == 584, "the caller's remote-device record");
 
-// Each text may be null: it is then left out of the condition.
-struct tagQX_IN_SEARCH_CONDITON {
-    uint32_t dwSize;
-    const char* szMachineName;
-    const char* szMachineAddress;
-    const char* szSerialNo;
-    const char* szChannelName;
-};
-
-struct tagQX_IN_MATIRX_SEARCH {
-    uint32_t dwSize;
-    const char* szDevSerialNo;
-    tagQX_IN_SEARCH_CONDITON stuCondition;
-};
-
-struct tagQX_OUT_MATRIX_SEARCH {
-    uint32_t dwSize;
-    tagQX_REMOTE_DEVICE* pstuDevices;
-    int nMaxCount;
-    int nRetCount;
-};
 static_assert(sizeof(tagQX_OUT_MATRIX_SEARCH) == 24, "the search result");
 
 class CReqCascadeSearch : public IREQ {

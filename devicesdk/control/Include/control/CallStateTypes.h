@@ -4,7 +4,5 @@
 #include <cstdint>
 
 #include "rpc/VideoTalkPhoneTypes.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
-struct tagNET_OUT_VTP_CALL_STATE_ATTACH {
-    uint32_t dwSize;
-};

@@ -4,30 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-
-// The device's request carries the members after the size field as they
-// lie, in this order; their meaning is the device's.
-struct tagCLOUDSERVICE_CONNECT_PARAM {
-    uint32_t dwSize;
-    char szText[128];
-    int nValue1;
-    int nValue2;
-    unsigned char byBlock[260];
-};
+#include "devicesdk/RegistrationRecordsSdk.h"
 
 static_assert(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "the connect record crosses the interface");
 
-struct tagCLOUDSERVICE_CONNECT_RESULT {
-    uint32_t dwSize;
-    int nResult; // 1 when the device said "OK"
-    char szMessage[128];
-};
 static_assert(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "the connect answer crosses the interface");
-
-// (request handle, the answer, null, user value); the answer lives only
-// during the call.
-using fCloudServiceConnectCallBack = void (*)(long lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
-                                              long dwUser);
 
 // Members whose end both size fields reach, in order; nothing for a null
 // record or a size of 0.

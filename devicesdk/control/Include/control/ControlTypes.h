@@ -8,6 +8,7 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/UpgraderRequests.h"
 #include "devicesdk/ControlTypesSdk.h"
+#include "devicesdk/AlarmEventRecordsSdk.h"
 
 // IP, mask, gateway, MAC and device type of a device to re-address; each
 // text is copied only where both structures' sizes reach past it.
@@ -20,52 +21,6 @@ struct __QXCTRL_IPMODIFY_PARAM {
     char szDeviceType[32];
 };
 static_assert(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "the documented IP-modify record");
-
-struct tagNET_POS_TRADE_STORE {
-    char szDealNum[32];
-    char szStoreNameNo[32];
-    char szStoreName[32];
-    char szEmployeeID[32];
-    int nServiceType;
-    int nAmount;
-    char reserved[256];
-};
-
-struct tagNET_POS_TRADE_PRODUCT {
-    char szDealNum[32];
-    char szNameNo[32];
-    char szName[32];
-    char szCategory[32];
-    int nPrice;
-    double dbQuantity;
-    char reserved[256];
-};
-
-// One push of a POS terminal: the trade, the comment bytes that followed the
-// JSON text (valid during the callback only) and a store or product detail.
-struct tagNET_POS_TRADE_NOTIFY {
-    uint32_t nPosID;
-    NET_TIME stuTime;
-    char* pComment;
-    uint32_t nCommentLen;
-    int emDataType; // 0 unknown, 1 store, 2 product
-    int bEnd;
-    void* pDetail;
-    char reserved[512];
-};
-
-using fPosTradeInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
-                                       unsigned int nCommentLen, long long dwUser);
-
-struct tagNET_IN_POS_TRADE_ATTACH {
-    uint32_t dwSize;
-    fPosTradeInfoCallBack cbPosTradeInfo;
-    long long dwUser;
-};
-
-struct tagNET_OUT_POS_TRADE_ATTACH {
-    uint32_t dwSize;
-};
 
 // Caller records of the control dispatch's text commands. Their layouts are
 // this interface's own: each text field is a terminated string of its width.

@@ -5,26 +5,5 @@
 #include <cstdint>
 
 #include "rpc/StrobeRecords.h"
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
-// What the asynchronous open hands back: the caller's value, channel and
-// plate number (at most 63 characters).
-struct tagNET_OPEN_STROBE_INFO {
-    unsigned int nValue;
-    int nChannelID;
-    char szPlateNumber[64];
-};
-
-// The outcome of an asynchronous open, on the SDK's response thread: 0 done,
-// 2 no answer in time, 3 refused or unreadable, 4 an empty answer, -1 a
-// broken delivery.
-using fOpenStrobeCallBack = void (*)(long lRequestHandle, int nResult, tagNET_OPEN_STROBE_INFO info, int64_t dwUser);
-
-struct tagNET_CTRL_OPEN_STROBE_ASYN {
-    uint32_t dwSize;
-    // Must not be 0: it tells the caller's opens apart.
-    unsigned int nValue;
-    int nChannelID;
-    char szPlateNumber[64];
-    fOpenStrobeCallBack cbOpenStrobe;
-    int64_t dwUser;
-};

@@ -10,102 +10,22 @@
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
 #include "devicesdk/TypedControlTypesSdk.h"
-
-struct tagLASER_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-};
-struct tagLaser_OUT_INFO {
-    uint32_t dwSize;
-};
-struct tagEIS_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-};
-struct tagEIS_OUT_INFO {
-    uint32_t dwSize;
-};
-
-// 1 "Normal", 2 "ShutLock", 3 "Unused", 4 "OpenDoorContinue".
-struct tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE {
-    uint32_t dwSize;
-    int emMode;
-};
-struct tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE {
-    uint32_t dwSize;
-};
+#include "devicesdk/AccessControlRecordsSdk.h"
+#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/MeasurementRecordsSdk.h"
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/UavRecordsSdk.h"
 
 const int kCabinLedSections = 8;
 
 static_assert(sizeof(tagNET_IN_CTRL_CABINLED_SET_SCHEDULE) == 232, "schedule of eight sections");
 static_assert(sizeof(tagNET_OUT_CTRL_CABINLED_GET_CONTENT) == 532, "content and its text");
 
-struct tagNET_IN_PSTN_MANUALCHECK_STATE {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_PSTN_MANUALCHECK_STATE {
-    uint32_t dwSize;
-    int emState;
-};
-
-struct tagNET_IN_UAVMISSION_COUNT {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_UAVMISSION_COUNT {
-    uint32_t dwSize;
-    int nCount;
-};
-
-// One plate the analysis server found; the tail bytes are not sent.
-struct tagNET_ANALYSE_RESULT_INFO {
-    char szPlateNumber[64];
-    tagNET_RECT stuBoundingBox;
-    char byReserved[128];
-};
 static_assert(sizeof(tagNET_ANALYSE_RESULT_INFO) == 208, "analysis result");
 const int kMaxAnalyseResults = 64;
-struct tagNET_IN_SET_ANALYSERESULT_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    int nResultCount;
-    tagNET_ANALYSE_RESULT_INFO stuResult[kMaxAnalyseResults];
-    uint32_t nFrameSequence;
-};
-struct tagNET_OUT_SET_ANALYSERESULT_INFO {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_SET_ALARMOUT {
-    uint32_t dwSize;
-    int nChannel;
-    int nTime;
-    int nLevel;
-};
-struct tagNET_OUT_SET_ALARMOUT {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_GET_LASER_DISTANCE {
-    uint32_t dwSize;
-    uint32_t nChannel;
-};
-struct tagNET_OUT_GET_LASER_DISTANCE {
-    uint32_t dwSize;
-    uint32_t nDistance;
-};
-
-struct tagNET_IN_GET_ATOMSPHDATA {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GET_ATOMSPHDATA {
-    uint32_t dwSize;
-    float fWindSpeed;
-    float fWindDirection;
-    float fHumidity;
-    float fTemperature;
-    float fAirPressure;
-    float fSunshine;
-};
+static_assert(sizeof(tagNET_IN_SET_ANALYSERESULT_INFO::stuResult) ==
+                  sizeof(tagNET_IN_SET_ANALYSERESULT_INFO::stuResult[0]) * kMaxAnalyseResults,
+              "tagNET_IN_SET_ANALYSERESULT_INFO::stuResult holds kMaxAnalyseResults");
 
 // The device class text of "magicBox.getDeviceClass" (no size member).
 struct DEV_CLASS {

@@ -12,13 +12,7 @@
 #include "rpc/DecoderVideoInfo.h"
 #include "rpc/ReqRes.h"
 #include "devicesdk/DecoderDisplaySdk.h"
-
-struct tagQX_VIDEO_OUT_WINDOW {
-    uint32_t dwSize;
-    int nBackboardID;
-    int nScreenID;
-    int nWindowID;
-};
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // "Channel:" asked; "VideoOutNum:" then, per output, "BackboardNum:",
 // "ScreenNum:" and "Windows:" read, each after the previous one.

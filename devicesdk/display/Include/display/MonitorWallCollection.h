@@ -12,22 +12,8 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "devicesdk/MonitorWallCollectionSdk.h"
-
-struct tagQX_WINDOW_COLLECTION {
-    uint32_t dwSize;
-    int nWindowID;
-    int bEnable;
-    QX_RECT stuRect;
-    int bDirectable;
-    int nZorder;
-    int bSrcEnable;
-    char szDevice[128];
-    int nVideoChannel;
-    int nVideoStream;
-    int nAudioChannel;
-    int nAudioStream;
-    int nUniqueChannel;
-};
+#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kCollectionWindows = 128;
 const int kCollectionBlocks = 32;
@@ -59,68 +45,17 @@ struct MonitorWallCollectionName {
     char szControlID[128];
 };
 
-struct tagMONITORWALL_COLLECTION_SCHEDULE {
-    uint32_t dwSize;
-    char szName[64];
-    tagQX_TSECT stuSchedule[kPowerScheduleDays][kPowerScheduleSections];
-};
-
-struct tagQX_IN_WM_GET_COLLECTIONS {
-    uint32_t dwSize;
-    int nMonitorWallID;
-};
 struct tagQX_OUT_WM_GET_COLLECTIONS {
     uint32_t dwSize;
     tagQX_MONITORWALL_COLLECTION* pstuCollections;
     int nCollectionCapacity;
     int nCollectionCount;
 };
-struct tagQX_IN_WM_LOAD_COLLECTION {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszName;
-};
-struct tagQX_IN_WM_SAVE_COLLECTION {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszName;
-    const char* pszControlID;
-};
-struct tagQX_IN_WM_RENAME_COLLECTION {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszOldName;
-    const char* pszNewName;
-};
-struct tagQX_OUT_WM_LOAD_COLLECTION {
-    uint32_t dwSize;
-};
-struct tagQX_OUT_WM_SAVE_COLLECTION {
-    uint32_t dwSize;
-};
-struct tagQX_OUT_WM_RENAME_COLLECTION {
-    uint32_t dwSize;
-};
 
 const int kCollectionSchedules = 64;
-struct tagNET_IN_MONITORWALL_SET_COLL_SCHD {
-    uint32_t dwSize;
-    int nScheduleCount;
-    tagMONITORWALL_COLLECTION_SCHEDULE stuSchedules[kCollectionSchedules];
-    int nMonitorWallID;
-};
-struct tagNET_IN_MONITORWALL_GET_COLL_SCHD {
-    uint32_t dwSize;
-    int bAll;
-    int nNameCount;
-    char szNames[kCollectionSchedules][64];
-    int nMonitorWallID;
-};
-struct tagNET_OUT_MONITORWALL_GET_COLL_SCHD {
-    uint32_t dwSize;
-    int nScheduleCount;
-    tagMONITORWALL_COLLECTION_SCHEDULE stuSchedules[kCollectionSchedules];
-};
+static_assert(sizeof(tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules) ==
+                  sizeof(tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules[0]) * kCollectionSchedules,
+              "tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules holds kCollectionSchedules");
 
 class CReqMonitorWallGetCollectionNames : public COwnEnvelopeRequest {
 public:

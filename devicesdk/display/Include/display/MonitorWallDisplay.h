@@ -10,141 +10,33 @@
 #include "display/MonitorWallRecords.h"
 #include "display/OwnEnvelopeRequest.h"
 #include "rpc/JsonValueTables.h"
-
-struct tagQX_BLOCK_DISPLAY_MODE {
-    uint32_t dwSize;
-    int* pnModes;
-    int nModeCapacity;
-    int nModeCount;
-};
-struct tagQX_IN_WM_GET_DISPLAY_MODE {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-};
-struct tagQX_OUT_WM_GET_DISPLAY_MODE {
-    uint32_t dwSize;
-    tagQX_BLOCK_DISPLAY_MODE* pstuBlockModes;
-    int nBlockModeCapacity;
-    int nBlockModeCount;
-};
-struct tagQX_IN_WM_SET_DISPLAY_MODE {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-    int nDisplayMode; // 0 standard, 1 highlight, 2 saving
-};
-// Carries nothing back; neither checked nor written.
-struct tagQX_OUT_WM_SET_DISPLAY_MODE {
-    uint32_t dwSize;
-};
-struct tagQX_IN_WM_POWER_CTRL {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-    int bPowerOn;
-};
-// Carries nothing back; neither checked nor written.
-struct tagQX_OUT_WM_POWER_CTRL {
-    uint32_t dwSize;
-};
-struct tagNET_IN_WM_GET_POWER_SCHEDULE {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-};
-struct tagNET_OUT_MW_GET_POWER_SCHEDULE {
-    uint32_t dwSize;
-    tagQX_TSECT stuPowerSchedule[kPowerScheduleDays][kPowerScheduleSections];
-};
-struct tagNET_IN_MW_SET_POWER_SCHEDULE {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    tagQX_TSECT stuPowerSchedule[kPowerScheduleDays][kPowerScheduleSections];
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kScreenResolutions = 64;
 const int kScreenCodes = 256;
 const int kScreenPortGroups = 256;
 const int kScreenPorts = 16;
 
-struct tagNET_SCREEN_PORT_INFO {
-    uint32_t dwSize;
-    char szType[16];
-    char szAddress[16];
-    char szDevice[128];
-    int nOutputChannel;
-};
-struct tagNET_SCREEN_PORT_GROUP {
-    uint32_t dwSize;
-    int nPortNum;
-    tagNET_SCREEN_PORT_INFO stuPorts[kScreenPorts];
-};
-struct tagNET_WM_SCRN_CTRL_PARAM {
-    uint32_t dwSize;
-    int nPortIndex;
-    QX_COMM_PROP stuCommAttr;
-    char szProtocol[32];
-    int nResolutionNum;
-    int nResolutions[kScreenResolutions];
-    int nScreenCodeNum;
-    char szScreenCodes[kScreenCodes][16];
-    int nPortGroupNum;
-    tagNET_SCREEN_PORT_GROUP stuPortGroups[kScreenPortGroups];
-};
-struct tagNET_IN_MW_GET_SCRN_CTRL_PARAM {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-};
-struct tagNET_OUT_MW_GET_SCRN_CTRL_PARAM {
-    uint32_t dwSize;
-    tagNET_WM_SCRN_CTRL_PARAM stuScrnCtrlParam;
-};
-struct tagNET_IN_MW_SET_SCRN_CTRL_PARAM {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    tagNET_WM_SCRN_CTRL_PARAM stuScrnCtrlParam;
-};
+static_assert(sizeof(tagNET_SCREEN_PORT_GROUP::stuPorts) ==
+                  sizeof(tagNET_SCREEN_PORT_GROUP::stuPorts[0]) * kScreenPorts,
+              "tagNET_SCREEN_PORT_GROUP::stuPorts holds kScreenPorts");
+static_assert(sizeof(tagNET_WM_SCRN_CTRL_PARAM::nResolutions) ==
+                  sizeof(tagNET_WM_SCRN_CTRL_PARAM::nResolutions[0]) * kScreenResolutions,
+              "tagNET_WM_SCRN_CTRL_PARAM::nResolutions holds kScreenResolutions");
+static_assert(sizeof(tagNET_WM_SCRN_CTRL_PARAM::szScreenCodes) ==
+                  sizeof(tagNET_WM_SCRN_CTRL_PARAM::szScreenCodes[0][0]) * kScreenCodes * 16,
+              "tagNET_WM_SCRN_CTRL_PARAM::szScreenCodes holds kScreenCodes x 16");
+static_assert(sizeof(tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups) ==
+                  sizeof(tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups[0]) * kScreenPortGroups,
+              "tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups holds kScreenPortGroups");
 
-struct tagQX_OUTPUT_ATTRIBUTE {
-    uint32_t nAttrBit; // one bit set
-    int nValue;
-};
-struct tagQX_IN_MONITORWALL_SET_ATTR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-    int emAttrType; // 0 video, 1 YPbPr, 2 VGA, 3 DVI, 4 menu
-    tagQX_OUTPUT_ATTRIBUTE stuAttrs[32];
-};
-struct tagQX_IN_MONITORWALL_SET_BACK_LIGHT {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-    int nMode;
-};
 struct tagNET_CTRL_MONITORWALL_TVINFO {
     uint32_t dwSize;
     int nMonitorWallID;
     int bDecodeChannel;
     int bControlID;
     int bCameraID;
-};
-struct tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszBlockID;
-    int nTVID;
-    int emSignalType; // 1 video ... 7 CVBS
-    int nIndex;
 };
 
 class CReqMonitorWallGetDispMode : public COwnEnvelopeRequest {

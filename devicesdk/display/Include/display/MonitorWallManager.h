@@ -11,44 +11,15 @@
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/CompositeCaps.h"
 #include "devicesdk/MonitorWallManagerSdk.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
 
 const int kManagerNames = 32;
 
-struct tagNET_IN_MONITORWALL_ADD {
-    uint32_t dwSize;
-    tagQX_MONITORWALL stuMonitorWall;
-};
-struct tagNET_OUT_MONITORWALL_ADD {
-    uint32_t dwSize;
-    int nMonitorWallID;
-};
-struct tagNET_IN_MONITORWALL_REMOVE {
-    uint32_t dwSize;
-    int nMonitorWallNum;
-    char szNames[kManagerNames][128];
-};
+static_assert(sizeof(tagNET_IN_MONITORWALL_REMOVE::szNames) ==
+                  sizeof(tagNET_IN_MONITORWALL_REMOVE::szNames[0][0]) * kManagerNames * 128,
+              "tagNET_IN_MONITORWALL_REMOVE::szNames holds kManagerNames x 128");
 static_assert(sizeof(tagNET_IN_MONITORWALL_REMOVE) == 4104, "the caller's remove record");
-struct tagNET_MONITORWALL_ENABLE_INFO {
-    uint32_t dwSize;
-    int bEnable;
-    char szName[128];
-};
 static_assert(sizeof(tagNET_MONITORWALL_ENABLE_INFO) == 136, "the caller's enable record");
-struct tagNET_IN_MONITORWALL_SET_ENABLE {
-    uint32_t dwSize;
-    int nMonitorWallNum;
-    tagNET_MONITORWALL_ENABLE_INFO stuEnable[kManagerNames];
-};
-struct tagNET_IN_MONITORWALL_GET_ENABLE {
-    uint32_t dwSize;
-    int nMonitorWallNum; // negative: no names
-    char szNames[kManagerNames][128];
-};
-struct tagNET_OUT_MONITORWALL_GET_ENABLE {
-    uint32_t dwSize;
-    int nMonitorWallNum;
-    tagNET_MONITORWALL_ENABLE_INFO stuEnable[kManagerNames];
-};
 
 class CReqMonitorWallManagerInstance : public CReqFactoryInstance {
 public:

@@ -11,114 +11,19 @@
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-
-struct tagQX_IN_MONITORWALL_AUTO_ADJUST {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszCompositeID;
-    int* pnOutputs;
-    int nOutputCount;
-};
-struct tagQX_OUT_MONITORWALL_AUTO_ADJUST {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_MW_GET_BACKGROUDND_COLOR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-};
-struct tagNET_OUT_MW_GET_BACKGROUDND_COLOR {
-    uint32_t dwSize;
-    tagQX_COLOR_RGBA stuScreenColor;
-    tagQX_COLOR_RGBA stuWindowColor;
-};
-struct tagNET_IN_MW_SET_BACKGROUD_COLOR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    tagQX_COLOR_RGBA stuScreenColor;
-    tagQX_COLOR_RGBA stuWindowColor;
-};
-struct tagNET_OUT_MW_SET_BACKGROUD_COLOR {
-    uint32_t dwSize;
-};
-
-struct tagQX_OUTPUT_ATTRIBUTE_CAPS {
-    uint32_t dwSize;
-    int bSupportVideo;
-    uint32_t dwVideoMask;
-    int bSupportYPbPr;
-    uint32_t dwYPbPrMask;
-    int bSupportVGA;
-    uint32_t dwVGAMask;
-    int bSupportDVI;
-    uint32_t dwDVIMask;
-    int bSupportMenu;
-    uint32_t dwMenuMask;
-};
-struct tagQX_IN_MONITORWALL_GET_ARRT_CAPS {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    const char* pszCompositeID;
-    int nOutput;
-};
-struct tagQX_OUT_MONITORWALL_GET_ARRT_CAPS {
-    uint32_t dwSize;
-    tagQX_OUTPUT_ATTRIBUTE_CAPS stuCaps;
-};
-
-struct tagNET_IN_CTRL_COLLECTIONTOUR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    int emAction; // 0 stop, 1 start
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kStatusGroups = 64;
-struct tagNET_MONITORWALL_STATUS_INFO {
-    uint32_t dwSize;
-    int nInterval;
-    int nGroupCount;
-    char szGroups[kStatusGroups][64];
-    char szName[64];
-};
-struct tagNET_IN_MONITORWALL_GET_STATUS {
-    uint32_t dwSize;
-    int nMonitorWallID;
-};
-struct tagNET_OUT_MONITORWALL_GET_STATUS {
-    uint32_t dwSize;
-    int emStatus; // 0 other or none, 1 touring, 2 normal
-    tagNET_MONITORWALL_STATUS_INFO stuStatusInfo;
-};
+static_assert(sizeof(tagNET_MONITORWALL_STATUS_INFO::szGroups) ==
+                  sizeof(tagNET_MONITORWALL_STATUS_INFO::szGroups[0][0]) * kStatusGroups * 64,
+              "tagNET_MONITORWALL_STATUS_INFO::szGroups holds kStatusGroups x 64");
 
 struct tagNET_WM_TOUR_STATUS_INFO {
     uint32_t dwSize;
     int emStatus; // 0 other or none, 1 started, 2 stopped
     tagQX_MONITORWALL_SCENE stuScene;
-};
-using fMonitorWallTourStatusCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WM_TOUR_STATUS_INFO* pInfo,
-                                                void* pReserved, long dwUser);
-struct tagNET_IN_WM_ATTACH_TOUR {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    fMonitorWallTourStatusCallBack cbNotify;
-    int64_t dwUser;
-};
-struct tagNET_OUT_WM_ATTACH_TOUR {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_MONITORWALL_NAME_EXIST {
-    uint32_t dwSize;
-    const char* pszName;
-};
-struct tagNET_OUT_MONITORWALL_NAME_EXIST {
-    uint32_t dwSize;
-    int bExist;
-};
-struct tagNET_IN_MONITORWALL_RENAME {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    char szNewName[64];
 };
 
 class CReqMonitorWallIntance : public CReqFactoryInstance {

@@ -8,50 +8,13 @@
 
 #include "display/MonitorWallCollection.h"
 #include "display/OwnEnvelopeRequest.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagQX_IN_SPLIT_GET_COLLECTIONS {
-    uint32_t dwSize;
-    int nChannel;
-};
 struct tagQX_OUT_SPLIT_GET_COLLECTIONS {
     uint32_t dwSize;
     tagQX_BLOCK_COLLECTION* pstuCollections;
     int nCollectionCapacity;
     int nCollectionCount;
-};
-struct tagQX_IN_SPLIT_LOAD_COLLECTION {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszName;
-};
-struct tagQX_IN_SPLIT_SAVE_COLLECTION {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszName;
-};
-struct tagQX_IN_SPLIT_RENAME_COLLECTION {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszOldName;
-    const char* pszNewName;
-};
-struct tagQX_IN_SPLIT_DELETE_COLLECTION {
-    uint32_t dwSize;
-    int nChannel;
-    const char* const* ppszNames;
-    int nNameCount;
-};
-struct tagQX_OUT_SPLIT_LOAD_COLLECTION {
-    uint32_t dwSize;
-};
-struct tagQX_OUT_SPLIT_SAVE_COLLECTION {
-    uint32_t dwSize;
-};
-struct tagQX_OUT_SPLIT_RENAME_COLLECTION {
-    uint32_t dwSize;
-};
-struct tagQX_OUT_SPLIT_DELETE_COLLECTION {
-    uint32_t dwSize;
 };
 
 class CReqSplitGetCollectionNames : public COwnEnvelopeRequest {

@@ -7,9 +7,7 @@
 
 #include "display/OwnEnvelopeRequest.h"
 #include "rpc/CompositeCaps.h"
-
-// The configuration structures' name for the same numbers.
-enum tagCFG_SPLITMODE : int {};
+#include "rpc/SplitModeNumber.h"
 
 struct SplitModeNames;
 

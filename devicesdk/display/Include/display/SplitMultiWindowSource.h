@@ -5,6 +5,7 @@
 #include "configreq/SplitSourceConverters.h"
 #include "display/SplitModeNames.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/SplitWallOperationRecordsSdk.h"
 
 struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
     uint32_t dwSize;
@@ -17,11 +18,6 @@ struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
     int* pnWindows;
     int nWindowCount;
     tagQX_SPLIT_SOURCE* pstuSources;
-};
-
-// Carries nothing back.
-struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE {
-    uint32_t dwSize;
 };
 
 // What the module prepared: the selectors, the mode, and the full-size sources.

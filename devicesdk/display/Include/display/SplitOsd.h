@@ -8,75 +8,18 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
-
-struct tagNET_SPLIT_OSD {
-    uint32_t dwSize;
-    int bEnable;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    QX_RECT stuFrontRect;
-    QX_RECT stuBackRect;
-    int bRoll;
-    uint8_t byRollMode;
-    uint8_t byRollSpeed;
-    uint8_t byFontSize;
-    uint8_t byTextAlign;
-    uint8_t byType;
-    uint8_t byReserved[3];
-    char szContent[260];
-    float fPitch;
-    char szFontType[64];
-};
+#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kSplitOsdItems = 256;
 const int kSplitOsdLegacyItems = 8;
 
-struct tagNET_IN_SPLIT_GET_OSD_EX {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-};
-struct tagNET_OUT_SPLIT_GET_OSD_EX {
-    uint32_t dwSize;
-    int nOSDNum;
-    tagNET_SPLIT_OSD stuOSD[kSplitOsdItems];
-};
-struct tagNET_IN_SPLIT_SET_OSD_EX {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-    int nOSDNum;
-    tagNET_SPLIT_OSD stuOSD[kSplitOsdItems];
-};
-struct tagQX_IN_SPLIT_GET_OSD {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-};
-struct tagQX_OUT_SPLIT_GET_OSD {
-    uint32_t dwSize;
-    int nOSDNum;
-    tagNET_SPLIT_OSD stuOSD[kSplitOsdLegacyItems];
-};
-struct tagQX_IN_SPLIT_SET_OSD {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-    int nOSDNum;
-    tagNET_SPLIT_OSD stuOSD[kSplitOsdLegacyItems];
-};
-struct tagQX_OUT_SPLIT_SET_OSD {
-    uint32_t dwSize;
-};
-struct tagNET_IN_SPLIT_SET_HIGHLIGHT {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-    int bHighLightEn; // only 1 means on
-    tagQX_COLOR_RGBA stuColor;
-    int nBlinkTimes;
-    int nBlinkInterval;
-};
+static_assert(sizeof(tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD) ==
+                  sizeof(tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD[0]) * kSplitOsdItems,
+              "tagNET_OUT_SPLIT_GET_OSD_EX::stuOSD holds kSplitOsdItems");
+static_assert(sizeof(tagQX_OUT_SPLIT_GET_OSD::stuOSD) ==
+                  sizeof(tagQX_OUT_SPLIT_GET_OSD::stuOSD[0]) * kSplitOsdLegacyItems,
+              "tagQX_OUT_SPLIT_GET_OSD::stuOSD holds kSplitOsdLegacyItems");
 
 class CReqSplitGetOSD : public IREQ {
 public:

@@ -7,6 +7,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/QxTimeSection.h"
 #include "devicesdk/SplitPlayersSdk.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
 
 // 1 file-list player, 2 file player.
 enum tagNET_SPLIT_PLAYER_TYPE : int {};
@@ -17,11 +18,6 @@ struct tagNET_IN_SPLIT_GET_PLAYER {
     const char* pszCompositeID;
     tagNET_SPLIT_PLAYER_TYPE emType;
     int nWindow;
-};
-
-struct tagNET_OUT_SPLIT_GET_PLAYER {
-    uint32_t dwSize;
-    long lPlayer;
 };
 
 using tagNET_IN_PLAYER_START = tagNET_IN_PLAYER_CLOSE;

@@ -7,24 +7,7 @@
 
 #include "configreq/SplitSourceRecords.h"
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_SPLIT_SET_PREPULLSRC {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-    int nSourceCount;
-    const tagQX_SPLIT_SOURCE* pstuSources; // at the current record size
-};
-struct tagNET_SPLIT_SET_PREPULLSRC_RESULT {
-    uint32_t dwSize;
-    int bSuccess;
-    uint32_t nErrorCode; // 0xFFFFFFFF when the device's code has no SDK one
-};
-struct tagNET_OUT_SPLIT_SET_PREPULLSRC {
-    uint32_t dwSize;
-    int nResultNum; // capacity on entry, filled on return
-    tagNET_SPLIT_SET_PREPULLSRC_RESULT* pstuResults;
-};
+#include "devicesdk/SplitOperateRecordsSdk.h"
 
 class CReqSplitSetPrepullSrc : public IREQ {
 public:

@@ -10,6 +10,7 @@
 #include "display/SplitModeNames.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kSplitCapsModes = 64;
 const int kSplitCapsInputs = 256;
@@ -48,40 +49,14 @@ struct tagNET_IN_SPLIT_SET_WORK_MODE {
     tagNET_SPLIT_WORK_MODE emMode;
 };
 
-struct tagQX_IN_GET_DEC_POLICY {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-};
-struct tagQX_OUT_GET_DEC_POLICY {
-    uint32_t dwSize;
-    int nPolicy;
-};
-struct tagQX_IN_SET_DEC_POLICY {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindow;
-    int nPolicy;
-};
-struct tagQX_OUT_SET_DEC_POLICY {
-    uint32_t dwSize;
-};
-
 // 0 "Auto", 1 "DisableAll", 2 "ForceOne", 3 "EnableOne", 4 "DisableOne",
 // 5 "Multi".
 enum QX_AUDIO_OUTPUT_MODE : int {};
-struct tagQX_IN_GET_AUDIO_OUTPUT {
-    uint32_t dwSize;
-    int nChannel;
-};
 struct tagQX_IN_SET_AUDIO_OUTPUT {
     uint32_t dwSize;
     int nChannel;
     QX_AUDIO_OUTPUT_MODE emMode;
     int nWindow;
-};
-struct tagQX_OUT_SET_AUDIO_OUTPUT {
-    uint32_t dwSize;
 };
 struct tagQX_OUT_GET_AUDIO_OUTPUT {
     uint32_t dwSize;

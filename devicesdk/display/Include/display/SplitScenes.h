@@ -8,27 +8,8 @@
 #include "display/MonitorWallCollection.h"
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
 
-struct tagNET_IN_SPLIT_GET_BACKGROUND {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_SPLIT_GET_BACKGROUND {
-    uint32_t dwSize;
-    int bEnable;
-    char szFileName[256];
-};
-struct tagNET_IN_SPLIT_SET_BACKGROUND {
-    uint32_t dwSize;
-    int nChannel;
-    int bEnable;
-    const char* pszFileName;
-};
-struct tagNET_IN_SPLIT_GET_SCENE {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-};
 struct tagNET_OUT_SPLIT_GET_SCENE {
     uint32_t dwSize;
     tagQX_SPLIT_SCENE stuScene;

@@ -8,55 +8,9 @@
 #include "manager/AsynCallInfo.h"
 #include "rpc/JsonTime.h"
 #include "rpc/MatrixFunMdl.h"
+#include "devicesdk/SplitWallOperationRecordsSdk.h"
 
 class CManager;
-
-using fSplitTourStatusCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SPLIT_TOUR_STATUS_INFO* pInfo,
-                                          void* reserved, long dwUser);
-
-struct tagNET_IN_ATTACH_SPLIT_TOUR {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    fSplitTourStatusCallBack cbNotify;
-    long long dwUser;
-};
-
-struct tagNET_OUT_ATTACH_SPLIT_TOUR {
-    uint32_t dwSize;
-};
-
-// One window's state: its camera channel, since when, and 0 "Display",
-// 1 "Replay", 2 anything else.
-struct tagNET_WINDOW_SOURCE_ITEM {
-    int nWindowID;
-    int nCameraChannel;
-    NET_TIME stuStartTime;
-    int emMode;
-    uint8_t byReserved[128];
-};
-
-struct tagNET_WINDOW_SOURCE_INFO {
-    uint32_t dwSize;
-    int nSourceCount;
-    tagNET_WINDOW_SOURCE_ITEM* pstuSources;
-};
-
-using fWindowSourceCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_WINDOW_SOURCE_INFO* pInfo,
-                                       void* reserved, long dwUser);
-
-struct tagNET_IN_ATTACH_WINDOW_SOURCE {
-    uint32_t dwSize;
-    int nWindowID;
-    int nChannel;
-    const char* pszCompositeID;
-    fWindowSourceCallBack cbNotify;
-    long long dwUser;
-};
-
-struct tagNET_OUT_ATTACH_WINDOW_SOURCE {
-    uint32_t dwSize;
-};
 
 // The attach and detach carry the request's own session as "proc".
 class CReqSplitAttachTour : public IREQ {

@@ -6,40 +6,7 @@
 
 #include "configreq/SplitSourceConverters.h"
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_SET_TOUR_SOURCE {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindowID;
-    tagQX_SPLIT_SOURCE* pstuSrcs;
-    int nSrcCount;
-};
-
-// Carries nothing back.
-struct tagNET_OUT_SET_TOUR_SOURCE {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_GET_TOUR_SOURCE {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    int nWindowID;
-};
-
-struct tagNET_SPLIT_TOUR_SOURCE {
-    uint32_t dwSize;
-    tagQX_SPLIT_SOURCE* pstuSrcs;
-    int nMaxSrcCount;
-    int nRetSrcCount;
-};
-
-struct tagNET_OUT_GET_TOUR_SOURCE {
-    uint32_t dwSize;
-    tagNET_SPLIT_TOUR_SOURCE* pstuTourSrcs;
-    int nMaxCount;
-    int nRetCount;
-};
+#include "devicesdk/SplitWallOperationRecordsSdk.h"
 
 class CReqSplitSetWinSource : public IREQ {
 public:

@@ -7,24 +7,11 @@
 
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
-
-struct tagQX_WND_ZORDER {
-    uint32_t dwSize;
-    int nWindowID;
-    int nZorder;
-};
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/SplitWallOperationRecordsSdk.h"
 
 // Each member while both sizes reach past it.
 void InterfaceParamConvert(const tagQX_WND_ZORDER* from, tagQX_WND_ZORDER* to);
-
-// What a window's tour callback gets: 0 none, 1 started, 2 stopped, and
-// the source the window shows.
-struct tagNET_SPLIT_TOUR_STATUS_INFO {
-    uint32_t dwSize;
-    int nWindowID;
-    int emStatus;
-    tagQX_SPLIT_WND_SOURCE stuSource;
-};
 
 // The parser of one "client.notifySplitTourStatus" push.
 class CReqSplitNotifySplitTour : public IREQ {

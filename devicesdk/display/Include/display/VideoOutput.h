@@ -9,61 +9,7 @@
 
 #include "display/OwnEnvelopeRequest.h"
 #include "rpc/JsonShapes.h"
-
-struct tagQX_VIDEO_OUT_CAPS {
-    uint32_t dwSize;
-    int bSupportColor;
-    int bSupportMargin;
-    int nLayers;
-    int bSupportPowerMode;
-    int bSupportSplitMode;
-    uint32_t dwSupportBackground; // 1 colour, 2 picture
-    int nBindOutput;
-    int bSupportAudio;
-    uint32_t dwAudioMode; // 1 main card, 2 sub card
-};
-struct tagQX_COLOR_BCSH {
-    int nBrightness;
-    int nContrast;
-    int nSaturation;
-    int nHue;
-};
-struct tagQX_SIZE {
-    int nWidth;
-    int nHeight;
-};
-struct tagQX_HOT_PLUG_MODE {
-    uint32_t dwSize;
-    unsigned int emHotPlugMode; // 0 hot plug, 1 forced
-};
-struct tagQX_VIDEO_OUT_OPT {
-    uint32_t dwSize;
-    QX_RECT* pstuMargin;
-    tagQX_COLOR_BCSH* pstuColor;
-    tagQX_COLOR_RGBA* pstuBackColor;
-    tagQX_SIZE* pstuSize;
-    tagQX_HOT_PLUG_MODE* pstuHotPlugMode;
-};
-struct tagQX_VIDEO_OUT_MODE {
-    uint32_t dwSize;
-    int nWidth;
-    int nHeight;
-    int nBPP;
-    int emFormat; // 0 auto, 1 TV, 2 VGA, 3 DVI
-    int nRefreshRate;
-    int nPhysicalPort;
-    int nScanFormat; // 1 interlaced
-};
-struct tagQX_IN_ENUM_VIDEO_OUT_MODES {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagQX_OUT_ENUM_VIDEO_OUT_MODES {
-    uint32_t dwSize;
-    tagQX_VIDEO_OUT_MODE* pstuModes;
-    int nModeCapacity;
-    int nModeCount;
-};
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // Without "object"; the id is "result" (unsigned when not 0, else signed).
 class CReqVideoOutputInstance : public COwnEnvelopeRequest {

@@ -8,45 +8,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_STARTFIND_EXTERNALSENSOR {
-    uint32_t dwSize;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int emGranularity; // 1 hour, 2 day, 3 month
-    uint32_t nVideoChannel;
-    uint32_t nIndex;
-    uint32_t nRecordHour;
-};
-
-struct tagNET_OUT_STARTFIND_EXTERNALSENSOR {
-    uint32_t dwSize;
-    uint32_t nToken;
-    int nTotalCount;
-};
-
-struct tagNET_IN_DOFIND_EXTERNALSENSOR {
-    uint32_t dwSize;
-    uint32_t nToken;
-    uint32_t nBeginNumber;
-    uint32_t nCount;
-};
-
-// One match; consecutive in the caller's array.
-struct tagNET_EXTERNALSENSOR_INFO {
-    int nVideoChannel;
-    int nIndex;
-    NET_TIME stuRecordTime;
-    double dbData;
-    uint8_t byReserved[1024];
-};
-
-struct tagNET_OUT_DOFIND_EXTERNALSENSOR {
-    uint32_t dwSize;
-    int nFound;
-    int nMaxNum; // entries the caller's array holds
-    tagNET_EXTERNALSENSOR_INFO* pstuInfo;
-};
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
 
 class CReqStartFindExternalSensor : public IREQ {
 public:

@@ -8,12 +8,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
 #include "devicesdk/LowRateWPANControlRequestsSdk.h"
-
-struct tagNET_IN_SET_LOWRATEWPAN_POWER {
-    uint32_t dwSize;
-    int nPower;
-    char szSN[32];
-};
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
 
 // The texts of a record's type, mode and sensing method: 1 to the table's
 // end, the empty text for anything else.

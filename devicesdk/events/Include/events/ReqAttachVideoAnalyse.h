@@ -7,27 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    int nProgress;
-    char szState[64];
-    char szFailedCode[64];
-};
-
-typedef int (*fVideoAnalyseState)(long lAttachHandle, tagNET_VIDEOANALYSE_STATE* pAnalyseStateInfos, long dwUser);
-
-struct __NET_IN_ATTACH_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    int nChannelID;
-    fVideoAnalyseState cbVideoAnalyseState;
-    long dwUser;
-};
-
-struct __NET_OUT_ATTACH_VIDEOANALYSE_STATE {
-    uint32_t dwSize;
-    long lAttachHandle;
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 // Respond type 0 after the attach reply, 1 after a notice; a notice of
 // another method fails and leaves both.

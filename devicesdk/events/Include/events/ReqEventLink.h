@@ -7,17 +7,7 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_EVENT_LINK {
-    uint32_t dwSize;
-    int nEventCount;
-    int emEventType[8]; // positions in EventLink::s_code
-};
-
-struct tagNET_OUT_EVENT_LINK {
-    uint32_t dwSize;
-    int emEventLinkType[8][16]; // row: event kind; column: positions in EventLink::s_name
-};
+#include "devicesdk/AlarmEventRecordsSdk.h"
 
 namespace EventLink {
 extern const std::string s_code[30];

@@ -8,36 +8,7 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_INTELLITRACKER_SCENE_PARAM { // operations 0, 1, 4
-    uint32_t dwSize;
-    int nScene;
-};
-
-struct tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM { // operations 2, 3
-    uint32_t dwSize;
-    int nScene;
-    int emLimitType; // 1 bottom, 2 left, 3 right, any other top
-};
-
-struct tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM { // operation 5
-    uint32_t dwSize;
-    int nObjectID;
-    int nBoundingBox[4]; // passed through as the device gave them
-};
-
-struct tagNET_IN_CONTROL_INTELLITRACKER {
-    uint32_t dwSize;
-    int nChannel;
-    int emOperateType; // 0 mark scene .. 7 stop
-    void* pParam; // the operation's parameter record
-    uint32_t nParamLen; // the size the caller declares for it
-    int nWaitTime;
-};
-
-struct tagNET_OUT_CONTROL_INTELLITRACKER {
-    uint32_t dwSize;
-};
+#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
 
 class CReqIntelliTracker : public IPDU {
 public:

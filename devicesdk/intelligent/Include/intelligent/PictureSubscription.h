@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Platform/osIndependent.h"
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 class CManager;
 class afk_device_s;
@@ -16,28 +17,6 @@ class afk_channel_s;
 // value, sequence (0 first of several, 1 middle, 2 last), transfer state.
 using fRealLoadPicCallBack = int (*)(long handle, unsigned int eventType, void* eventInfo, unsigned char* buffer,
                                      unsigned int bufferSize, long user, int sequence, void* reserved);
-
-struct LOADPIC_EXTRA {
-    int nKind; // 1 event list, 16 flag filter, 256 path kinds
-    void* pBody;
-};
-
-struct LOADPIC_EVENT_LIST {
-    uint32_t nCount;
-    uint32_t* pEventCodes;
-    int nInternal;
-};
-
-struct LOADPIC_FLAG_FILTER {
-    uint32_t nSize;
-    LOADPIC_EVENT_LIST* pEvents;
-    uint32_t nFlagMask; // bits 0-6: "*", "Timing", "Manual", "Marked", "Event", "Mosaic", "Cutout"
-};
-
-struct LOADPIC_PATH_KINDS {
-    int nCount; // cut to 16, also in the caller's record
-    int nKinds[16]; // 0 "LocalPath", 1 "FTPPath", 2 "VideoPath"
-};
 
 // "NeedData" left out of the request.
 const unsigned int kNeedDataUnset = 0xFFFFFFFF;

@@ -7,48 +7,7 @@
 
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficSnap.h"
-
-// One pushed parking space; states 1 "Park", 2 "NoPark", 0 anything else.
-struct tagNET_PARK_INFO_ITEM {
-    uint32_t dwSize;
-    char szParkNo[32];
-    int emState;
-    uint32_t nScreenIndex;
-    uint32_t nFreeParkNum;
-};
-
-using fParkingControlRecordCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CAR_PASS_ITEM* pInfo,
-                                               int nBufLen, long long dwUser);
-using fParkInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_PARK_INFO_ITEM* pInfo, int nBufLen,
-                                   long long dwUser);
-
-struct tagNET_IN_PARKING_CONTROL_PARAM {
-    uint32_t dwSize;
-    fParkingControlRecordCallBack cbCallBack;
-    long long dwUser;
-};
-
-struct tagNET_OUT_PARKING_CONTROL_PARAM {
-    uint32_t dwSize;
-};
-
-// Detector types 0 "Sonic", 1 "Camera", any other "All".
-struct tagNET_PARK_INFO_FILTER {
-    uint32_t dwSize;
-    int nNum;
-    int emType[2];
-};
-
-struct tagNET_IN_PARK_INFO_PARAM {
-    uint32_t dwSize;
-    tagNET_PARK_INFO_FILTER stuFilter;
-    fParkInfoCallBack cbCallBack;
-    long long dwUser;
-};
-
-struct tagNET_OUT_PARK_INFO_PARAM {
-    uint32_t dwSize;
-};
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 // What both subscriptions share: the login and attach handles handed back
 // with every push, the "proc" number the channel's own detach repeats, and

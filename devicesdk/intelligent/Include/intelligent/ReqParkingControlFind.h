@@ -9,47 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ReqParkingControl.h"
 #include "rpc/JsonTime.h"
-
-// User types: 1 all, 2 temporary, 3 long-term, 4 administrator, 5 block list.
-// Pass flags: 0 normal, 1 abnormal, 2 all.
-struct tagNET_CAR_PASS_ITEM {
-    uint32_t dwSize;
-    NET_TIME stuTime;
-    uint32_t dwCardNo;
-    int emCardType;
-    int emFlag;
-};
-
-struct tagNET_IN_PARKING_CONTROL_START_FIND_PARAM {
-    uint32_t dwSize;
-    int bSearchCount;
-    int nSearchCount; // 1 to 100
-    int bBeginTime;
-    NET_TIME stuBegin;
-    int bEndTime;
-    NET_TIME stuEnd;
-    int bCardType;
-    int emCardType;
-    int bFlag;
-    int emFlag;
-};
-
-struct tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM {
-    uint32_t dwSize;
-    int nTotalCount;
-};
-
-struct tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM {
-    uint32_t dwSize;
-    int nCount;
-};
-
-struct tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM {
-    uint32_t dwSize;
-    tagNET_CAR_PASS_ITEM* pstuResult;
-    int nMaxCount;
-    int nRetCount;
-};
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 // "Temp", "Long", "Admin", "BlackList" into 2-5; any other text 0.
 int CardTypeOf(const char* text);

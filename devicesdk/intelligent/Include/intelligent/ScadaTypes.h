@@ -7,7 +7,5 @@
 #include "peripheral/ScadaFindRequests.h"
 #include "peripheral/ScadaPointSubscription.h"
 #include "peripheral/ScadaRequests.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
-struct tagNET_OUT_SCADA_ATTACH_INFO {
-    uint32_t dwSize;
-};

@@ -8,18 +8,8 @@
 #include "rpc/DeviceIdentitySerializers.h"
 #include "rpc/NetworkServiceSerializers.h"
 #include "rpc/ReqRes.h"
-
-struct tagNET_IN_SNAP_BY_EVENT {
-    uint32_t dwSize;
-    int nChannel;
-    int nEventCode;
-};
-struct tagNET_OUT_SNAP_BY_EVENT {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO {
-    uint32_t dwSize;
-};
+#include "devicesdk/AccessControlRecordsSdk.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
 template <>
 struct reqres_reply<tagNET_OUT_SNAP_BY_EVENT> {

@@ -7,36 +7,13 @@
 #include <cstdint>
 
 #include "manager/ManagerModule.h"
+#include "devicesdk/RegistrationRecordsSdk.h"
 
 class CManager;
 
-// One registration server of a device.
-struct DEV_SERVER_AUTOREGISTER_ENTRY {
-    int nConnectionID;
-    char szServerIp[16];
-    int nServerPort;
-    int nState; // 1 registered, 0 not registered, 2 connection state not "Success"
-    char reserved[16];
-};
 static_assert(sizeof(DEV_SERVER_AUTOREGISTER_ENTRY) == 44, "one registration server");
 
-struct __DEV_SERVER_AUTOREGISTER {
-    int dwReserved;
-    int nRegisterServerCount;
-    DEV_SERVER_AUTOREGISTER_ENTRY stuServerInfo[100];
-    char reserved[256];
-};
-
-struct tagNET_IN_REGISTER_INFO {
-    uint32_t dwSize;
-    char szAddress[40];
-    int nPort;
-};
 static_assert(sizeof(tagNET_IN_REGISTER_INFO) == 48, "the current version of the input");
-
-struct tagNET_OUT_REGISTER_INFO {
-    uint32_t dwSize;
-};
 
 class CAutoRegister : public IManagerModule {
 public:

@@ -8,29 +8,12 @@
 
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 class CManager;
 class CMulticastSocket;
 
-struct CUSTOM_DEVICE_RECORD {
-    char szMac[40];
-    char szIPAddress[128];
-    char szDescription[1088];
-};
 static_assert(sizeof(CUSTOM_DEVICE_RECORD) == 1256, "the record callers receive");
-
-using fSearchCustomDevicesCB = void (*)(const CUSTOM_DEVICE_RECORD* device, void* user);
-
-struct tagNET_IN_SEARCH_PARAM {
-    uint32_t dwSize;
-    fSearchCustomDevicesCB cbFunc;
-    void* pUserData;
-    const char* szLocalIp;
-    int32_t emSearchType;
-};
-struct tagNET_OUT_SEARCH_PARAM {
-    uint32_t dwSize;
-};
 
 class CCustomMulticast : public IManagerModule {
 public:

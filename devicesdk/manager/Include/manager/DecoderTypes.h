@@ -7,33 +7,8 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/DecoderTvRecordsSdk.h"
 
-struct __DEV_ENCODER_INFO {
-    char szDevIp[16];
-    uint16_t wDevPort;
-    uint8_t bDevChnEnable;
-    uint8_t byEncoderID; // display channel
-    char szDevUser[16];
-    char szDevPwd[16];
-    int nDevChannel;
-    int nStreamType; // 0 main, 1 second, 2 snap, 3 second2
-    uint8_t byConnType; // 0 TCP, 1 UDP, 2 multicast, 255 auto
-    uint8_t byWorkMode; // 0 direct, 1 through a transmitter
-    uint16_t wListenPort;
-    int dwProtoType; // 1-5, 0 other
-    char szDevName[64];
-    uint8_t byVideoInType; // 1 HD
-    char szDevIpEx[64];
-    uint8_t bySnapMode;
-    uint8_t byManuFactory;
-    uint8_t byDeviceType; // 0 IPC
-    uint8_t byDecodePolicy; // 1-7, latency to fluency
-    uint8_t bReserved[3];
-    int dwHttpPort;
-    int dwRtspPort;
-    char szChnName[32];
-    int nDisChn;
-};
 static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
 
 // The matrix module's wider source record: a shorter device name, the
@@ -67,17 +42,6 @@ struct __DEV_ENCODER_INFO_INNER {
 };
 static_assert(sizeof(__DEV_ENCODER_INFO_INNER) == 484, "__DEV_ENCODER_INFO_INNER's layout");
 
-// One TV output of a decoder with the sources of its first 16 windows.
-struct __DEV_DECODER_TV {
-    int nID;
-    int bEnable;
-    int nSplitType;
-    __DEV_ENCODER_INFO stuDevInfo[16];
-    uint8_t bySupportSplit[10];
-    uint8_t byGroupNo;
-    uint8_t byReserved;
-    int emDisplayType; // 1 general, 2 picture-in-picture
-};
 static_assert(sizeof(__DEV_DECODER_TV) == 3996, "__DEV_DECODER_TV crosses the interface");
 
 // The same output with the sources of all its windows, as the matrix module
@@ -94,31 +58,10 @@ struct __DEV_DECODER_TV_INNER {
 };
 static_assert(sizeof(__DEV_DECODER_TV_INNER) == 3996 + 240 * sizeof(__DEV_ENCODER_INFO), "__DEV_DECODER_TV_INNER's layout");
 
-struct __DEC_COMBIN_INFO {
-    int nCombinID;
-    int nSplitType;
-    uint8_t bDisChn[32];
-};
 static_assert(sizeof(__DEC_COMBIN_INFO) == 40, "__DEC_COMBIN_INFO crosses the interface");
 
-struct __DEC_TOUR_COMBIN {
-    int nTourTime;
-    int nCombinNum;
-    uint8_t bCombinID[64];
-    uint8_t bCombinState[64];
-};
 static_assert(sizeof(__DEC_TOUR_COMBIN) == 136, "__DEC_TOUR_COMBIN crosses the interface");
 
-struct __DEV_DECCHANNEL_STATE {
-    uint8_t byEncoderID;
-    uint8_t byChnState; // 1 monitor, 2 playback, 3 decode tour
-    uint8_t byFrame;
-    uint8_t byReserved;
-    int nChannelFLux;
-    int nDecodeFlux;
-    char szResolution[16]; // all 16 may be used, then unterminated
-    uint8_t reserved[256];
-};
 static_assert(sizeof(__DEV_DECCHANNEL_STATE) == 284, "__DEV_DECCHANNEL_STATE crosses the interface");
 
 // A recording of the remote device, as its file search returned it.

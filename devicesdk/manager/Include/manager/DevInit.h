@@ -12,6 +12,7 @@
 #include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 class CManager;
 class CBroadcast;
@@ -22,12 +23,6 @@ struct MulticastInfo;
 struct ExchangeWait;
 struct ModifyState;
 }
-
-struct DEVICE_IP_SEARCH_INFO {
-    uint32_t dwSize;
-    int32_t nIpCount;
-    char szIPList[256][64];
-};
 
 class CDevInit : public IManagerModule {
 public:

@@ -4,40 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/ClientRecordsSdk.h"
 
-struct DEVICE_NET_INFO_EX {
-    int32_t nIpVersion;
-    char szIPAddress[64];
-    int32_t nPort;
-    char szSubnetMask[64];
-    char szDefaultGateway[64];
-    char szMac[40];
-    char szDeviceClass[32];
-    uint8_t byVendorCode;
-    uint8_t byDefinition;
-    uint8_t bDhcpEnable;
-    uint8_t byReserved1;
-    char byReplyBody[88];
-    char szSerialNo[48];
-    char szVersion[128];
-    char szDeviceType[32];
-    char szVendor[128];
-    char szMachineName[64];
-    char szUserName[16];
-    char szPwd[16];
-    uint16_t nHttpPort;
-    uint16_t wVideoInputChannels;
-    uint16_t wRemoteVideoInputChannels;
-    uint16_t wVideoOutputChannels;
-    uint16_t wAlarmInputChannels;
-    uint16_t wAlarmOutputChannels;
-    int32_t bLongPwd;
-    char szLongPwd[64];
-    uint8_t byInitState;
-    uint8_t byFindWays;
-    uint8_t byInitHigh;
-    char reserved[173];
-};
 static_assert(sizeof(DEVICE_NET_INFO_EX) == 1052, "the layout callers and the network change share");
 
 struct DEVICE_NET_INFO_SHORT {

@@ -19,6 +19,8 @@
 #include "manager/MemPool.h"
 #include "manager/ModuleHooks.h"
 #include "manager/NetParam.h"
+#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/TypedControlRecordsSdk.h"
 
 class afk_device_s;
 class afk_channel_s;
@@ -39,18 +41,6 @@ struct tagNET_JSON_PRC_BIN_OUT {
     unsigned int nBinOffset;
 };
 
-// Log settings handed to LogOpen.
-struct tagLogSetPrintInfo {
-    uint32_t dwSize;
-    int bSetFilePath;
-    char szLogFilePath[260];
-    int bSetFileSize;
-    unsigned int nFileSize; // KB
-    int bSetFileNum;
-    unsigned int nFileNum;
-    int bSetPrintStrategy;
-    unsigned int nPrintStrategy; // 0 or 1
-};
 static_assert(sizeof(tagLogSetPrintInfo) == 292, "the log settings callers hand in");
 
 // A device's alarm or event, queued for the alarm worker.
@@ -76,11 +66,6 @@ struct _tagNET_EVENTRESTORE_ACK {
     int nACK;
 };
 
-// The client UUID an event-restore subscription names itself by.
-struct tagNET_IN_ATTACH_EVENT_RESTORE {
-    uint32_t dwSize;
-    char szUUID[36];
-};
 static_assert(sizeof(tagNET_IN_ATTACH_EVENT_RESTORE) == 40, "the current version of the attach input");
 
 class CManager {

@@ -4,31 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include "devicesdk/ClientRecordsSdk.h"
 
-struct NET_PARAM {
-    int nWaittime;
-    int nConnectTime;
-    int nConnectTryNum;
-    int nSubConnectSpaceTime;
-    int nGetDevInfoTime;
-    int nConnectBufSize;
-    int nGetConnInfoTime;
-    int nSearchRecordTime;
-    int nsubDisconnetTime;
-    uint8_t byNetType;
-    uint8_t byPlaybackBufSize; // MiB
-    uint8_t bDetectDisconnTime;
-    uint8_t bKeepLifeInterval;
-    int nPicBufSize;
-};
-
-struct tagNET_DEVICE_SEARCH_PARAM {
-    uint32_t dwSize;
-    int bUseDefault;
-    uint16_t wBroadcastLocalPort;
-    uint16_t wBroadcastRemotePort;
-    uint16_t wMulticastPort;
-};
 static_assert(sizeof(tagNET_DEVICE_SEARCH_PARAM) == 16, "the search parameters callers hand in");
 
 enum tagEmOptimizeType { EM_OPT_TYPE_MOBILE_V1 = 1, EM_OPT_TYPE_P2P_NETPARAM_V1 = 2 };

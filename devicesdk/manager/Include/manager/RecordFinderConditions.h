@@ -7,36 +7,12 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordFinderRecordsSdk.h"
 
 struct _NET_IN_FIND_RECORD_PARAM {
     uint32_t dwSize;
     _EM_NET_RECORD_TYPE emType;
     void* pQueryCondition; // the condition of emType, or null for none
-};
-struct _NET_OUT_FIND_RECORD_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-};
-
-// The count and next-page calls' records.
-struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-};
-struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    int nRecordCount;
-};
-struct _NET_IN_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-    int nFileCount; // sent as "count"
-};
-struct _NET_OUT_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    void* pRecordList; // entries of the searched type, stepped by the first entry's dwSize
-    int nMaxRecordNum;
-    int nRetRecordNum;
 };
 
 // Types 1 and 2.

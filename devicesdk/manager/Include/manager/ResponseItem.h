@@ -4,18 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/DecoderTvRecordsSdk.h"
 
 class CCommunicateInfo;
 
-// The result of an asynchronous decoder or device operation.
-struct __NET_CALLBACK_DATA {
-    int nResultCode; // 0 "OK", 1 "OK_Restart", -1 failure or time-out
-    char* pBuf;      // owned by the response item
-    int nRetLen;
-    long lOperateHandle;
-    void* userdata; // kind 4: a CCommunicateInfo owned by the item
-    char reserved[16];
-};
 static_assert(sizeof(__NET_CALLBACK_DATA) == 56, "__NET_CALLBACK_DATA crosses the interface");
 
 using fOperateCallBack = void (*)(long kind, __NET_CALLBACK_DATA* data, long user);

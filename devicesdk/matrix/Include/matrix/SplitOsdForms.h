@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "display/SplitOsd.h"
-
-struct tagNET_OUT_SPLIT_SET_OSD_EX {
-    uint32_t dwSize;
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 void GetOsdStructConvert(const tagQX_IN_SPLIT_GET_OSD* from, tagNET_IN_SPLIT_GET_OSD_EX* to);
 // At most 8 overlays, only when both records hold all their overlays.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/UavRecordsSdk.h"
 
 enum tagENUM_UAVCMD_TYPE : int {
     ENUM_UAVCMD_NAV_TAKEOFF = 0,
@@ -43,23 +44,6 @@ enum tagENUM_UAVCMD_TYPE : int {
     ENUM_UAVCMD_NAV_GUIDED,
 };
 
-// One parameter slot: a float, a signed or an unsigned integer, as the
-// command reads it.
-union tagUAVCMD_PARAM_SLOT {
-    float fValue;
-    int32_t nValue;
-    uint32_t uValue;
-};
-
-// The parameters of every command type; the low bytes of the three head
-// fields travel.
-struct tagNET_UAVCMD_PARAM_BUFFER {
-    int nTargetSystem;
-    int nTargetComponent;
-    int nConfirmation;
-    int nReserved;
-    tagUAVCMD_PARAM_SLOT stuParam[7];
-};
 static_assert(sizeof(tagNET_UAVCMD_PARAM_BUFFER) == 44, "11 consecutive 32-bit fields");
 
 // A COMMAND_LONG payload decoded: 16 bits of the command id and one byte of

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "mavlink/UAVCommandTypes.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
 // One mission item: the command it runs with its parameters.
 struct tagNET_UAVMISSION_ITEM {
@@ -40,15 +41,6 @@ struct tagUAVMissionItem {
     int nFrame;
     int nCurrent;
     int nAutoContinue;
-};
-
-// A waypoint event: type 1 upload, 2 download; state 1 begin, 2 underway,
-// 3 success, 4 fail; 0 for a text not known.
-struct tagNET_UAVMISSION_STATE {
-    int emType;
-    int emState;
-    int nCount;
-    int nIndex;
 };
 
 // The index of a parameter name ("RTL_ALT" is 17); -1 for a name outside the table.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include "devicesdk/PtzTypesSdk.h"
+#include "devicesdk/CameraStateRecordsSdk.h"
 
 struct tagPTZ_Control_Absolutely {
     int nPositionX;
@@ -169,40 +170,3 @@ struct tagPTZ_VIEW_RANGE_INFO {
     int nAzimuthH;
 };
 
-// A view range as the device reports it: horizontal angle in tenths,
-// azimuth 0 to 3600, inclination -900 to 900.
-struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS {
-    uint32_t dwSize;
-    double dbDistance;
-    int nAngelH;
-    int nAzimuthH;
-    int nInclinationH;
-};
-
-// The subscription callbacks: login, attach handle, the record and its
-// size, the caller's value; called on the thread that reads the device.
-using fPTZStatusProcCallBack = void (*)(long lLoginID, long lAttachHandle, void* pBuf, int nBufLen, long long dwUser);
-using fViewRangeStateCallBack = void (*)(long lLoginID, long lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf,
-                                         int nBufLen, long long dwUser);
-
-struct tagNET_IN_PTZ_STATUS_PROC {
-    uint32_t dwSize;
-    int nChannel;
-    fPTZStatusProcCallBack cbPTZStatusProc;
-    long long dwUser;
-};
-
-struct tagNET_IN_VIEW_RANGE_STATE {
-    uint32_t dwSize;
-    int nChannel;
-    fViewRangeStateCallBack cbViewRange;
-    long long dwUser;
-};
-
-// The attaches' outputs carry nothing back; the caller still hands one in.
-struct tagNET_OUT_PTZ_STATUS_PROC {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_VIEW_RANGE_STATE {
-    uint32_t dwSize;
-};

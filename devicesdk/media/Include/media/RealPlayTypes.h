@@ -4,34 +4,15 @@
 #include <cstdint>
 
 #include "manager/Manager.h"
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/SnapshotGpsRecordsSdk.h"
 
-using fRealDataCallBack = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
-                                   unsigned int dwBufSize, long dwUser);
-using fRealDataCallBackEx = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
-                                     unsigned int dwBufSize, int param, long dwUser);
 // One slot for the whole SDK holds the latest (the manager's play-disconnect callback).
 using fRealPlayDisConnect = CManager::fPlayDisConnect;
-using fRealPlayHandle = void (*)(long lRealHandle, long lLoginID, int nChannelID, void* hWnd, long dwUser);
 
-struct QXDEV_IN_MULTIPLAY_PARAM {
-    int nChannel;
-    int nPlayType;
-    unsigned char reserved[32];
-};
 static_assert(sizeof(QXDEV_IN_MULTIPLAY_PARAM) == 40, "one batch request entry");
 
-struct QXDEV_OUT_MULTIPLAY_PARAM {
-    int nChannel;
-    long lRealHandle;
-    unsigned char reserved[32];
-};
 static_assert(sizeof(QXDEV_OUT_MULTIPLAY_PARAM) == 48, "one batch answer entry");
-
-struct tagNET_IN_BUFFER_POLICY {
-    uint32_t dwSize;
-    int nStreamType;
-    int nPolicy;
-};
 
 // Error codes of the media modules.
 namespace mediaerr {

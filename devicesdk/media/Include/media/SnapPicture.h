@@ -8,36 +8,15 @@
 
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
+#include "devicesdk/SnapshotGpsRecordsSdk.h"
 
 class CManager;
 class afk_device_s;
 
-// The request the capture channel sends to the device unchanged; `mode`
-// 0xFFFFFFFF stops a timed capture, and no picture is awaited.
-struct _snap_param {
-    uint32_t Channel;
-    uint32_t Quality;
-    uint32_t ImageSize;
-    uint32_t mode;
-    uint32_t InterSnap;
-    uint32_t CmdSerial;
-    uint32_t Reserved[4];
-};
 static_assert(sizeof(_snap_param) == 40, "the device's snapshot request");
 
-struct tagNET_IN_SNAP_PIC_TO_FILE_PARAM {
-    uint32_t dwSize;
-    _snap_param stuParam;
-    char szFilePath[260];
-};
 static_assert(sizeof(tagNET_IN_SNAP_PIC_TO_FILE_PARAM) == 304, "caller's structure");
 
-struct tagNET_OUT_SNAP_PIC_TO_FILE_PARAM {
-    uint32_t dwSize;
-    char* szPicBuf;
-    int32_t dwPicBufLen;
-    int32_t dwPicBufRetLen;
-};
 static_assert(sizeof(tagNET_OUT_SNAP_PIC_TO_FILE_PARAM) == 24, "caller's structure");
 
 // (login handle, picture, length, encode type, command serial, user value)

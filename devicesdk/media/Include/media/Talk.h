@@ -9,45 +9,15 @@
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 class CManager;
 class CQXVideoRender;
 class afk_channel_s;
 
-using pfAudioDataCallBack = void (*)(long lTalkHandle, char* pDataBuf, unsigned int dwBufSize, unsigned char byAudioFlag,
-                                     long dwUser);
-
-struct QX_AUDIO_FORMAT {
-    uint8_t byFormatTag;
-    uint8_t pad1;
-    uint16_t nChannels;
-    uint16_t wBitsPerSample;
-    uint16_t pad2;
-    uint32_t nSamplesPerSec;
-};
 static_assert(sizeof(QX_AUDIO_FORMAT) == 12, "the encoder's input format");
 
-struct tagNET_IN_START_CHANNEL_INFO {
-    uint32_t dwSize;
-    int nCount;
-    int nChannels[32];
-    unsigned char byReserved[16];
-};
 static_assert(sizeof(tagNET_IN_START_CHANNEL_INFO) == 152, "talk channel start input");
-
-struct tagNET_OUT_START_CHANNEL_INFO {
-    uint32_t dwSize;
-    int nToken;
-    int nFrequency;
-    int nDepth;
-    int emCompression;
-};
-
-struct tagNET_TALK_CHANNEL_SENDDATA_IN {
-    uint32_t dwSize;
-    unsigned char* pSendBuf;
-    int nSendBufLen;
-};
 
 struct st_Talk_Info {
     afk_device_s* device = nullptr;

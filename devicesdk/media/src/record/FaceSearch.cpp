@@ -24,7 +24,6 @@ const char* const kPicTypes[] = {nullptr, "GlobalSence", "Small"};
 const char* const kSexes[] = {"", "Man", "Woman"};
 const char* const kFeatures[] = {"",        "WearGlasses", "Smile",   "Anger", "Sadness",   "Disgust",
                                  "Fear",    "Surprise",    "Neutral", "Laugh", "NoGlasses"};
-const int kFeatureCount = static_cast<int>(sizeof kFeatures / sizeof kFeatures[0]);
 
 // The table's text for codes 1 up, the empty text for any other.
 template <size_t N>

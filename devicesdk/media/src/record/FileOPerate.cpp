@@ -11,6 +11,7 @@
 #include "../MediaLocked.h"
 #include "Platform/SdkLog.h"
 #include "Platform/osIndependent.h"
+#include "manager/DeviceInUse.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -129,28 +130,6 @@ int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
     if (result == 0 && context.pReturnedCount) *context.pReturnedCount = found;
     return result;
 }
-
-// A search's device held for one exchange made without the search lock, so
-// that other searches go on meanwhile: a logout may end the search, but the
-// device stays until the exchange is over.
-class DeviceInUse {
-public:
-    DeviceInUse(CManager& manager, afk_device_s* device)
-        : m_manager(manager), m_device(manager.IsDeviceValid(device, 1) == 0 ? device : nullptr)
-    {
-    }
-    ~DeviceInUse()
-    {
-        if (m_device) m_manager.EndDeviceUse(m_device);
-    }
-    DeviceInUse(const DeviceInUse&) = delete;
-    DeviceInUse& operator=(const DeviceInUse&) = delete;
-    explicit operator bool() const { return m_device != nullptr; }
-
-private:
-    CManager& m_manager;
-    afk_device_s* m_device;
-};
 
 // The search kind and the caller's condition copied into a whole local one.
 struct SearchCondition {

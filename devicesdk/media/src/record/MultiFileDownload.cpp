@@ -49,7 +49,6 @@ const int kSessionKind = 4;
 using multidownload::kReplyUsable;
 using multidownload::kSetStart;
 const int kSetDataLink = 46;
-const int kInfoSession = 5;
 const int kTypeFileStart = 1;
 const int kTypeFileEnd = 4;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/ClientRecordsSdk.h"
 
 struct tagQXCTRL_CONNECT_WIFI_BYWPS_IN {
     uint32_t dwSize; // 76
@@ -21,31 +22,6 @@ struct tagQXCTRL_CONNECT_WIFI_BYWPS {
     uint32_t dwSize; // 100
     tagQXCTRL_CONNECT_WIFI_BYWPS_IN stuIn;
     tagQXCTRL_CONNECT_WIFI_BYWPS_OUT stuOut;
-};
-
-struct tagQX_IN_GET_ENCODE_PLAN {
-    uint32_t dwSize; // 16
-    uint32_t nChannel;
-    uint32_t nExpectTime;
-    uint32_t nCapacity;
-};
-struct tagQX_OUT_GET_ENCODE_PLAN {
-    uint32_t dwSize; // 272
-    int nResolutionTypeNum; // at most 64
-    int emResolutionTypes[64]; // capture-size codes
-    int emResolution;
-    uint32_t nBitRate;
-};
-struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION {
-    uint32_t dwSize; // 20
-    uint32_t nChannel;
-    int emResolution;
-    uint32_t nBitRate;
-    uint32_t nCapacity;
-};
-struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION {
-    uint32_t dwSize; // 8
-    uint32_t nExpectTime;
 };
 
 static_assert(sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_IN) == 76 && sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_OUT) == 20 &&

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/ClientRecordsSdk.h"
 
 enum tagNET_EM_AIO_FILE_STATUS {
     NET_EM_AIO_FILE_STATUS_UNKNOWN = 0,
@@ -12,68 +13,7 @@ enum tagNET_EM_AIO_FILE_STATUS {
     NET_EM_AIO_FILE_STATUS_END = 3,
 };
 
-// One file-processing notification.
-struct tagNET_CB_AIOFILEPROC {
-    unsigned int dwSize; // left 0
-    int emStatus;        // tagNET_EM_AIO_FILE_STATUS
-    int emType;          // 1 "upSystem", 2 "upApp", 0 neither
-    int nLength;
-    char* pData; // the notification's binary part
-    int nDataLen;
-};
 static_assert(sizeof(tagNET_CB_AIOFILEPROC) == 32, "tagNET_CB_AIOFILEPROC crosses the interface");
-
-// (upload handle, file size, bytes done, user value, result of the step's request)
-using fUploadAIOFileCB = void (*)(long, int, int, long, int);
-// (attach handle, notification, its size, user value)
-using fAIOFileprocCB = void (*)(long, tagNET_CB_AIOFILEPROC*, int, long);
-
-struct tagNET_IN_UPLOAD_AIO_FILE {
-    unsigned int dwSize;
-    const char* pszFilePath;
-    const char* pszFileName;
-    const char* pszExtraInfo; // optional
-    unsigned int nPacketLen;  // 0: the whole file at once
-    int emType;               // 1 "upSystem", 2 "upApp"
-};
-struct tagNET_OUT_UPLOAD_AIO_FILE {
-    unsigned int dwSize;
-};
-
-struct tagNET_IN_ATTACH_AIO {
-    unsigned int dwSize;
-    fAIOFileprocCB cbNotify;
-    long dwUser;
-};
-struct tagNET_OUT_ATTACH_AIO {
-    unsigned int dwSize;
-};
-
-struct tagNET_IN_SET_ADVERT {
-    unsigned int dwSize;
-    int emAction; // 1 start, 2 stop
-    unsigned int nSpeed;
-    int emPosition; // 1 top, 2 middle, 3 bottom
-};
-struct tagNET_OUT_SET_ADVERT {
-    unsigned int dwSize;
-};
-
-struct tagNET_IN_AIO_SCREEN {
-    unsigned int dwSize;
-};
-struct tagNET_OUT_AIO_SCREEN {
-    unsigned int dwSize;
-    char szName[256];
-};
-
-struct tagNET_IN_CONTROL_ANDROID_ADB {
-    unsigned int dwSize;
-    int bEnable;
-};
-struct tagNET_OUT_CONTROL_ANDROID_ADB {
-    unsigned int dwSize;
-};
 
 static_assert(sizeof(tagNET_IN_UPLOAD_AIO_FILE) == 40, "tagNET_IN_UPLOAD_AIO_FILE crosses the interface");
 static_assert(sizeof(tagNET_IN_ATTACH_AIO) == 24, "tagNET_IN_ATTACH_AIO crosses the interface");

@@ -7,40 +7,12 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/AccessControlRecordsSdk.h"
 
-struct tagNET_ATTENDANCE_USERINFO {
-    char szUserID[32];
-    char szUserName[36];
-    char szCardNo[32];
-    int emAuthority;
-    char szPassword[32];
-    int nPhotoLength;
-    uint8_t byReserved[256];
-};
-
-struct tagNET_IN_ATTENDANCE_ADDUSER {
-    uint32_t dwSize;
-    tagNET_ATTENDANCE_USERINFO stuUserInfo;
-    char* pbyPhotoData;
-};
 using tagNET_IN_ATTENDANCE_ModifyUSER = tagNET_IN_ATTENDANCE_ADDUSER;
 
-struct tagNET_IN_ATTENDANCE_DELUSER {
-    uint32_t dwSize;
-    char szUserID[32];
-};
 using tagNET_IN_ATTENDANCE_GetUSER = tagNET_IN_ATTENDANCE_DELUSER;
 
-struct tagNET_OUT_ATTENDANCE_GetUSER {
-    uint32_t dwSize;
-    tagNET_ATTENDANCE_USERINFO stuUserInfo;
-    int nMaxLength;     // capacity of the photo buffer
-    char* pbyPhotoData; // the caller's buffer
-};
-
-struct tagNET_OUT_ATTENDANCE_ADDUSER {
-    uint32_t dwSize;
-};
 using tagNET_OUT_ATTENDANCE_ModifyUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
 using tagNET_OUT_ATTENDANCE_DELUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
 

@@ -8,20 +8,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/VehicleStandingRecord.h"
-
-// (attach handle, event type, the event's record, its size, user value);
-// the record lives only during the call.
-using fBusStateCallBack = void (*)(long lAttachHandle, int nEventType, char* pEventData, uint32_t nDataLen, long dwUser);
-
-struct tagNET_IN_BUS_ATTACH {
-    uint32_t dwSize;
-    fBusStateCallBack cbBusState;
-    long dwUser;
-};
-// Nothing comes back in it but its size.
-struct tagNET_OUT_BUS_ATTACH {
-    uint32_t dwSize;
-};
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 enum tagNET_LINE_DIRECTION { EM_LINE_DIRECTION_UNKNOWN = 0, EM_LINE_DIRECTION_POSITIVE, EM_LINE_DIRECTION_NEGATIVE,
                              EM_LINE_DIRECTION_AROUND, EM_LINE_DIRECTION_DISPERSE };

@@ -8,93 +8,13 @@
 #include "config/LegacyTimeSection.h"
 #include "manager/Ipdu.h"
 #include "peripheral/BusEvents.h"
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
-struct tagNET_IN_CHECK_BUS_LINE {
-    uint32_t dwSize;
-    char szLineID[32];
-    char szDesignation[32];
-    int emDirection; // tagNET_LINE_DIRECTION
-    int nSiteCount;
-    char szDirectionName[32];
-    char szVersion[32];
-};
 enum tagNET_RECV_STATUS { EM_RECV_STATUS_UNKNOWN = 0, EM_RECV_STATUS_UPDATED, EM_RECV_STATUS_NOTUPDATED };
-struct tagNET_OUT_CHECK_BUS_LINE {
-    uint32_t dwSize;
-    char szDeviceID[32];
-    char szLineID[32];
-    int emRecvStatus;
-};
 
-struct tagNET_BUS_GPS_POINT {
-    int nLongitude;
-    int nLatitude;
-};
 enum tagNET_SITE_AREA_TYPE { EM_SITE_AREA_ENCLOSURE = 0, EM_SITE_AREA_CIRCLE = 1 };
-struct tagNET_BUS_SITE_INFO {
-    uint32_t dwSize;
-    char szLineID[32];
-    int nSiteCount;
-    int emDirection;
-    int nSiteNum;
-    char szSiteID[32];
-    char szSiteName[32];
-    int emAreaType; // tagNET_SITE_AREA_TYPE
-    int nGPSPointNum;
-    tagNET_BUS_GPS_POINT stuGPSPoints[64];
-    int nRadius;
-    int nSpeed;
-    int nDriverTime;
-    int nTicketPrice;
-    tagQX_TSECT stuTimeSchedule[8][6];
-    char szDesignation[64];
-    char szDirectionName[64];
-    char szVersion[32];
-    int emSiteNameType; // 1: szSiteNameEx is the name
-    char szSiteNameEx[128];
-};
-struct tagNET_IN_DISPATCH_BUS_LINE_INFO {
-    uint32_t dwSize;
-    int nSiteNum;
-    tagNET_BUS_SITE_INFO stuSiteInfos[32];
-};
 
-struct tagNET_IN_BUS_SCHEDULE_INFO {
-    uint32_t dwSize;
-    char szLineID[64];
-    int emDirection;
-    NET_TIME_EX stuStartTime;
-};
-
-struct tagNET_EVENT_INFO_TO_CONFIRM {
-    uint32_t dwSize;
-    int emEventType; // a bus event type, 1 to 14
-    NET_TIME stuTime;
-    int nUTC;
-};
-struct tagNET_IN_BUS_CONFIRM_EVENT {
-    uint32_t dwSize;
-    int nEventNum;
-    tagNET_EVENT_INFO_TO_CONFIRM stuEvents[8];
-};
-
-struct tagNET_BUS_WORK_PLAN {
-    uint32_t dwSize;
-    char szID[32];
-    NET_TIME_EX stuStartTime;
-    char szDriverName[64];
-    char szStartSite[64];
-    char szEndSite[64];
-    int emState; // 1 running, else closed
-};
-struct tagNET_IN_BUS_DISPATCH_WORK_PLAN {
-    uint32_t dwSize;
-    tagNET_BUS_WORK_PLAN stuPlan;
-};
-
-struct tagNET_OUT_DISPATCH_BUS_LINE_INFO {
-    uint32_t dwSize;
-};
 using tagNET_OUT_BUS_SCHEDULE_INFO = tagNET_OUT_DISPATCH_BUS_LINE_INFO;
 using tagNET_OUT_BUS_CONFIRM_EVENT = tagNET_OUT_DISPATCH_BUS_LINE_INFO;
 

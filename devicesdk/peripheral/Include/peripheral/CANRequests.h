@@ -6,35 +6,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_CB_CANDATA {
-    uint32_t dwSize;
-    int nDataLen;
-    unsigned char* pData; // lives only during the callback
-};
-
-// (login handle, attach handle, received data, user value)
-using fNotifyCANData = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_CANDATA* pData, long dwUser);
-
-struct tagNET_IN_ATTACH_CAN {
-    uint32_t dwSize;
-    int nChannelID;
-    fNotifyCANData cbNotify;
-    long dwUser;
-};
-struct tagNET_IN_SEND_CAN {
-    uint32_t dwSize;
-    int nChannelID;
-    int nDataLen;
-    const unsigned char* pData;
-};
-// The attach and send outputs carry nothing back but their size.
-struct tagNET_OUT_ATTACH_CAN {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_SEND_CAN {
-    uint32_t dwSize;
-};
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 // "len": the bytes that follow the JSON text as the packet's binary part.
 class CReqCANSendData : public IREQ {

@@ -9,6 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
 #include "rpc/SelfCheckInfo.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 namespace DuzADE {
 namespace Json {
@@ -17,37 +18,6 @@ class Value;
 } // namespace DuzADE
 
 const int kSelfCheckMission = 1;
-
-using fMissionInfoCallBack = void (*)(long lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, long dwUser);
-
-struct __NET_IN_ATTACH_MISSION_PARAM {
-    uint32_t dwSize;
-    int emMissionType;
-    fMissionInfoCallBack cbNotify;
-    long dwUser;
-};
-struct NET_OUT_ATTACH_MISSION_PARAM {
-    uint32_t dwSize;
-    long lAttachHandle;
-};
-
-struct tagNET_IN_ADD_MISSION {
-    uint32_t dwSize;
-    char szTitle[256];
-    char szID[256];
-    char szComment[256];
-    int emFeedBack; // 1 "Yes"
-    int nType;
-    int bCommentEx; // "Comment" from szCommentEx
-    char szCommentEx[2048];
-    int nChannels[16];
-    int nDuration;
-    int nChannelNum;
-};
-// Nothing comes back in it but its size.
-struct tagNET_OUT_ADD_MISSION {
-    uint32_t dwSize;
-};
 
 // "MissionCenter.attach" and every later message of its subscription: the
 // respond type is 0 after the reply, 1 after a push.

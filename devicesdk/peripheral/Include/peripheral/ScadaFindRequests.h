@@ -7,30 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "peripheral/ScadaStructs.h"
-
-struct tagNET_IN_SCADA_START_FIND {
-    uint32_t dwSize;
-    NET_TIME stuStartTime;
-    int bEndTimeValid;
-    NET_TIME stuEndTime;
-    char szDeviceID[64];
-    char szID[32];
-};
-struct tagNET_OUT_SCADA_START_FIND {
-    uint32_t dwSize;
-    int nTotalCount;
-};
-struct tagNET_IN_SCADA_DO_FIND {
-    uint32_t dwSize;
-    int nStartNo; // "beginNumber"
-    int nCount;
-};
-struct tagNET_OUT_SCADA_DO_FIND {
-    uint32_t dwSize;
-    int nRetNum;
-    tagNET_SCADA_POINT_BY_ID_INFO* pstuInfo; // the caller's array
-    int nMaxNum;
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 class CReqStartFindSCADA : public IREQ {
 public:

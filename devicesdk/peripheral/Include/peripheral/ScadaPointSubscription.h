@@ -9,36 +9,7 @@
 
 #include "manager/Ipdu.h"
 #include "peripheral/ScadaStructs.h"
-
-struct tagNET_SCADA_NOTIFY_POINT_INFO {
-    uint32_t dwSize;
-    char szDevName[64];
-    int emPointType;
-    char szPointName[64];
-    float fPointValue; // type 2
-    int nPointValue;   // other types
-    char szFSUID[64];
-    char szID[64];
-    char szDeviceID[64];
-    NET_TIME_EX stuRecordTime;
-};
-struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST {
-    uint32_t dwSize;
-    int nPointInfoNum;
-    tagNET_SCADA_NOTIFY_POINT_INFO stuPointInfo[256];
-};
-
-// (login handle, attach handle, the list, its size, user value); the list
-// lives only during the call.
-using fSCADAAttachInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SCADA_NOTIFY_POINT_INFO_LIST* pInfo,
-                                          uint32_t nBufLen, long dwUser);
-
-struct tagNET_IN_SCADA_ATTACH_INFO {
-    uint32_t dwSize;
-    fSCADAAttachInfoCallBack cbPointInfo;
-    int emPointType; // 1 all, 2 "YC", 3 "YX"
-    long dwUser;
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 class CReqSCADAPointInfoAttach : public IPDU {
 public:

@@ -9,6 +9,7 @@
 
 #include "rpc/ScadaTypes.h"
 #include "devicesdk/ScadaStructsSdk.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
 enum tagEM_NET_SCADA_POINT_TYPE { EM_NET_SCADA_POINT_TYPE_UNKNOWN = 0, EM_NET_SCADA_POINT_TYPE_ALL, EM_NET_SCADA_POINT_TYPE_YC,
                                   EM_NET_SCADA_POINT_TYPE_YX, EM_NET_SCADA_POINT_TYPE_YT, EM_NET_SCADA_POINT_TYPE_YK };
@@ -31,59 +32,3 @@ struct tagNET_SCADA_CAPS {
     tagNET_OUT_SCADA_CAPS stuOut;
 };
 
-struct tagNET_IN_SCADA_GET_THRESHOLD {
-    uint32_t dwSize;
-    char szDeviceID[64];
-    int nIDNum;
-    char szIDs[1024][32];
-};
-struct tagNET_SCADA_ID_THRESHOLD_INFO {
-    uint32_t dwSize;
-    int emPointType;
-    char szID[32];
-    float fThreshold;
-    float fAbsoluteVal;
-    float fRelativeVal;
-    int nStatus;
-};
-struct tagNET_OUT_SCADA_GET_THRESHOLD {
-    uint32_t dwSize;
-    int nMaxCount;
-    int nRetCount;
-    tagNET_SCADA_ID_THRESHOLD_INFO* pstuThresholds;
-};
-
-struct tagNET_IN_SCADA_SET_THRESHOLD {
-    uint32_t dwSize;
-    char szDeviceID[64];
-    int nThresholdNum;
-    tagNET_SCADA_ID_THRESHOLD_INFO* pstuThresholds;
-};
-struct tagNET_OUT_SCADA_SET_THRESHOLD {
-    uint32_t dwSize;
-    int nSuccessNum;
-    char szSuccessIDs[1024][32];
-    int nFailNum;
-    char szFailIDs[1024][32];
-};
-
-struct tagNET_SCADA_POINT_SET_INFO {
-    uint32_t dwSize;
-    int emPointType;
-    char szID[64];
-    int nSetupVal;
-    float fSetupVal;
-};
-struct tagNET_IN_SCADA_POINT_SET_INFO_LIST {
-    uint32_t dwSize;
-    char szDeviceID[32];
-    int nPointNum;
-    tagNET_SCADA_POINT_SET_INFO stuPointInfo[128];
-};
-struct tagNET_OUT_SCADA_POINT_SET_INFO_LIST {
-    uint32_t dwSize;
-    int nSuccessNum;
-    char szSuccessIDs[128][32];
-    int nFailNum;
-    char szFailIDs[128][32];
-};

@@ -28,21 +28,6 @@ struct QX_3G_TIMESECT {
     uint8_t reserved;
 };
 
-struct NET_RECORDFILE_INFO {
-    uint32_t ch;
-    char filename[124];
-    uint32_t framenum;
-    uint32_t size;
-    NET_TIME starttime;
-    NET_TIME endtime;
-    uint32_t driveno;
-    uint32_t startcluster;
-    uint8_t nRecordFileType;
-    uint8_t bImportantRecID;
-    uint8_t bHint;
-    uint8_t bRecType;
-};
-
 static_assert(sizeof(NET_OUT_MEDIA_QUERY_FILE) == 29024, "the record callers size their arrays by");
 
 struct NET_RECORD {

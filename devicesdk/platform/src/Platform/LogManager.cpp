@@ -16,6 +16,9 @@ LogManager::LogManager()
 
 LogManager::~LogManager()
 {
+    // Both locks, in their order: a record being written ends first, and
+    // the ones after see the manager gone.
+    Locker current(g_mutexhdl);
     Locker lock(g_log_mutex);
     g_bLogManagerInit = false;
     while (m_head) {

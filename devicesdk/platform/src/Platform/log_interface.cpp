@@ -42,7 +42,7 @@ void closeCurrent()
 LogOne* LogOne_Current()
 {
     Locker lock(g_mutexhdl);
-    return g_hHandle;
+    return g_bLogManagerInit ? g_hHandle : nullptr;
 }
 
 LogOne* LogOne_Open(tagLogSetInfo* info)
@@ -96,22 +96,24 @@ void LogOne_Close(const char* path)
     LogOne_CloseW(widen(path).c_str());
 }
 
-#define WITH_CURRENT(call)                 \
-    do {                                   \
-        Locker lock(g_mutexhdl);           \
-        if (g_hHandle) g_hHandle->call;    \
+// Once the log manager has gone at exit, its writers have gone with it:
+// records of objects ending after it are dropped.
+#define WITH_CURRENT(call)                                   \
+    do {                                                     \
+        Locker lock(g_mutexhdl);                             \
+        if (g_bLogManagerInit && g_hHandle) g_hHandle->call; \
     } while (0)
 
 // A va_list parameter cannot bind to the writer's va_list reference; a local copy can.
-#define WITH_CURRENT_ARGS(call)             \
-    do {                                    \
-        va_list copy;                       \
-        va_copy(copy, arguments);           \
-        {                                   \
-            Locker lock(g_mutexhdl);        \
-            if (g_hHandle) g_hHandle->call; \
-        }                                   \
-        va_end(copy);                       \
+#define WITH_CURRENT_ARGS(call)                                  \
+    do {                                                         \
+        va_list copy;                                            \
+        va_copy(copy, arguments);                                \
+        {                                                        \
+            Locker lock(g_mutexhdl);                             \
+            if (g_bLogManagerInit && g_hHandle) g_hHandle->call; \
+        }                                                        \
+        va_end(copy);                                            \
     } while (0)
 
 void LogOne_SetMaxSizeKB(int kilobytes)

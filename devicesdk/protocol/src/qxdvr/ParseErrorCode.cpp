@@ -39,9 +39,9 @@ bool ParseErrorCode(unsigned int deviceCode, unsigned int& sdkCode)
 unsigned int ParseErrorCode(const DuzADE::Json::Value& reply)
 {
     if (!reply.isObject()) return kUnusableReply;
-    const ::Json::Value* error = reply.find("error", "error" + 5);
+    const ::Json::Value* error = reply.find("error", &"error"[5]);
     if (!error || !error->isObject()) return kUnusableReply;
-    const ::Json::Value* code = error->find("code", "code" + 4);
+    const ::Json::Value* code = error->find("code", &"code"[4]);
     // Read as a 32-bit code; anything but an integer (a fraction, a text, a
     // number beyond 64 bits) is no code of the table.
     if (!code || !code->isIntegral()) return kUnusableReply;

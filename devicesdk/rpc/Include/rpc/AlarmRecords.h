@@ -12,6 +12,7 @@
 #include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
 #include "devicesdk/AlarmRecordsSdk.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 // Alarm input and output counts, local and remote.
 struct AFK_ALARM_CHANNEL {
@@ -178,19 +179,6 @@ struct tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE {
 };
 static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-system activation");
 
-// One paired low-rate wireless peripheral.
-struct tagNET_CODEID_INFO {
-    uint32_t dwSize;
-    uint64_t nWirelessId;
-    int emType;
-    char szUser[8];
-    int bEnable;
-    char szName[64];
-    int nChannelID;
-    int emMode;
-    int emSenseMethod;
-    char szSN[32];
-};
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
 // Pairing-table edits of one peripheral.
@@ -207,17 +195,7 @@ struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
 struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
     uint32_t dwSize;
 };
-using fAttachLowRateWPANCB = void (*)(long loginHandle, long attachHandle, tagNET_CODEID_INFO* info, int errorType,
-                                      long user);
-struct tagNET_IN_ATTACH_LOWRATEWPAN {
-    uint32_t dwSize;
-    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
-    long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
-struct tagNET_OUT_ATTACH_LOWRATEWPAN {
-    uint32_t dwSize;
-};
 
 struct tagNET_GET_CODEID_COUNT {
     uint32_t dwSize;
@@ -254,19 +232,6 @@ struct tagNET_ANALOGALARM_CHANNELS {
 };
 static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS) == 32, "the analog channel list");
 
-// One reading of an analog alarm channel (status -1 when unknown).
-struct tagNET_ANALOGALARM_SENSE_INFO {
-    uint32_t dwSize;
-    int nChannelID;
-    int emSensorType;
-    float fValue;
-    NET_TIME stuCollectTime;
-    int emStatus;
-    _NET_GPS_STATUS_INFO stuGPS;
-    int emUnit;
-    int nChannel;
-    uint8_t byReserved[120];
-};
 static_assert(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "the analog reading");
 
 struct tagNET_GET_ANALOGALARM_DATA {
@@ -276,18 +241,7 @@ struct tagNET_GET_ANALOGALARM_DATA {
 };
 static_assert(sizeof(tagNET_GET_ANALOGALARM_DATA) == 848, "the analog reading query");
 
-using fAnalogAlarmDataCB = void (*)(long loginHandle, long attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
-                                    int length, long user);
-struct tagNET_IN_ANALOGALARM_DATA {
-    uint32_t dwSize;
-    int nChannel;
-    fAnalogAlarmDataCB cbNotify;
-    long dwUser;
-};
 static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");
-struct tagNET_OUT_ANALOGALARM_DATA {
-    uint32_t dwSize;
-};
 
 // Arming and disarming: state 0 disarm, 1 arm, 2 force arm; the scene
 // ("profile") 1 to 6. The older record has no size member.

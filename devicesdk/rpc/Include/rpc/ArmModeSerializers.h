@@ -6,34 +6,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-
-struct tagNET_IN_SET_DEFENCEMODE {
-    uint32_t dwSize;
-    char szDevPwd[64];
-    int nChannel;
-    int emMode; // 1 arming, 2 disarming
-};
-struct tagNET_OUT_SET_DEFENCEMODE {
-    uint32_t dwSize;
-};
-struct tagNET_IN_GET_DEFENCEMODE {
-    uint32_t dwSize;
-    int nChannelNum;
-    int nChannel[128];
-};
-struct tagNET_OUT_GET_DEFENCEMODE {
-    uint32_t dwSize;
-    int nModeNum;
-    int emMode[128]; // 1 arming, 2 disarming, 0 any other word
-};
-struct tagNET_IN_GET_SUBSYSTEMMODE {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GET_SUBSYSTEMMODE {
-    uint32_t dwSize;
-    int nStateNum;
-    int emState[128]; // 1 "active" .. 6 "PartArming", 0 any other word
-};
+#include "devicesdk/TypedControlRecordsSdk.h"
 
 template <>
 struct reqres_reply<tagNET_OUT_SET_DEFENCEMODE> {

@@ -7,21 +7,8 @@
 #include <string>
 
 #include "rpc/ReqRes.h"
+#include "devicesdk/AccessControlRecordsSdk.h"
 
-struct tagNET_IN_GET_AUTHORITY_INFO_LIST {
-    uint32_t dwSize;
-};
-struct tagNET_AUTHORITY_INFO {
-    int emMainAuthority; // 0 not in the table
-    int emSubAuthority;  // 0 not in the table
-    int nChannel;        // -1 none
-    char byReserved[128];
-};
-struct tagNET_OUT_GET_AUTHORITY_INFO_LIST {
-    uint32_t dwSize;
-    int nRetAuthInfoCount;
-    tagNET_AUTHORITY_INFO stuAuthInfo[256];
-};
 static_assert(sizeof(tagNET_OUT_GET_AUTHORITY_INFO_LIST) == 35848, "the authority list's layout");
 
 template <>

@@ -5,23 +5,10 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
-struct tagNET_CHN_COUNT_INFO {
-    uint32_t dwSize;
-    int nMaxTotal;
-    int nCurTotal;
-    int nMaxLocal;
-    int nCurLocal;
-    int nMaxRemote;
-    int nCurRemote;
-};
 static_assert(sizeof(tagNET_CHN_COUNT_INFO) == 28, "seven 32-bit fields");
 
-struct tagNET_DEV_CHN_COUNT_INFO {
-    uint32_t dwSize;
-    tagNET_CHN_COUNT_INFO stuVideoIn;
-    tagNET_CHN_COUNT_INFO stuVideoOut;
-};
 static_assert(sizeof(tagNET_DEV_CHN_COUNT_INFO) == 60, "the current layout of state type 82");
 
 // Fills `out` from a "channelCountInfo" object; totals missing from it are

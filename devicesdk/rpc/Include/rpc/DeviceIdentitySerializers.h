@@ -8,16 +8,11 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "devicesdk/DeviceIdentitySdk.h"
+#include "devicesdk/AccessControlRecordsSdk.h"
 
 static_assert(sizeof(tagCFG_DEVICE_CLASS_INFO) == 8, "the device class reply's layout");
 
 static_assert(sizeof(tagCFG_DEVICE_INFO) == 160, "the device information's layout");
-
-struct tagNET_IN_SELECT_UPDATE_LOCK_INFO {
-    uint32_t dwSize;
-    int nLockNum;
-    int nChannel[32];
-};
 
 // "type": the class text's position in the class table.
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_CLASS_INFO& out);

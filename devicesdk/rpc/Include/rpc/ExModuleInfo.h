@@ -5,24 +5,9 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
+#include "devicesdk/AlarmEventRecordsSdk.h"
 
-struct tagNET_IN_EXMODULE_INFO {
-    uint32_t dwSize;
-};
-// Bus type 0 not given, 1 "M-BUS", 2 "RS-485".
-struct tagNET_EXMODULE_INFO {
-    int emBusType;
-    int nChannel;
-    int nAddrCount;
-    int anAddr[256];
-    uint8_t byReserved[1024];
-};
 static_assert(sizeof(tagNET_EXMODULE_INFO) == 2060, "one extension module");
-struct tagNET_OUT_EXMODULE_INFO_ALL {
-    uint32_t dwSize;
-    int nModuleCount;
-    tagNET_EXMODULE_INFO stuModule[16];
-};
 static_assert(sizeof(tagNET_OUT_EXMODULE_INFO_ALL) == 32968, "the extension modules");
 
 // The request carries no parameters; its reply is read.

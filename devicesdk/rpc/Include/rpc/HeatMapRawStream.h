@@ -7,16 +7,8 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
-struct tagNET_RAWSTREAM_NOTIFY_INFO {
-    int nWidth;
-    int nHeight;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    unsigned char* pRawData; // the bytes behind the push's text, valid during the callback
-    uint32_t nRawDataLen;
-    char reserved[516];
-};
 static_assert(sizeof(tagNET_RAWSTREAM_NOTIFY_INFO) == 584, "the raw heat-map push record crosses the interface");
 
 class CReqHeatMapRawStreamAttach : public IREQ {

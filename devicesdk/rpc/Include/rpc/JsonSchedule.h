@@ -5,12 +5,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/QxTimeSection.h"
-
-// Seven day rows and a holiday row of six sections each.
-struct tagCFG_TIME_SCHEDULE {
-    int bEnableHoliday;
-    tagCFG_TIME_SECTION stuTimeSection[8][6];
-};
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
 
 // Rows of up to `cols` sections, at most `rows` of them (the count read in
 // `rowsRead` when given); row i fills the sections from i * cols. A row that

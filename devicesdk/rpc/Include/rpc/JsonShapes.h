@@ -10,27 +10,9 @@
 // interface's own.
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/CfgShapesSdk.h"
-
-struct tagCFG_POLYLINE {
-    int nX;
-    int nY;
-};
-struct tagQX_COLOR_RGBA {
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
-};
-struct tagNET_RECT {
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
-struct QX_POINT {
-    int16_t nx;
-    int16_t ny;
-};
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // [[x, y], ...]: element i fills point i when it holds two values (a skipped
 // element leaves its slot as it was); 0 without an output or count.

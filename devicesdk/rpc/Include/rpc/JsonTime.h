@@ -7,19 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/CfgShapesSdk.h"
-
-// NET_TIME, then the millisecond and two members only ever cleared here.
-struct NET_TIME_EX {
-    uint32_t dwYear;
-    uint32_t dwMonth;
-    uint32_t dwDay;
-    uint32_t dwHour;
-    uint32_t dwMinute;
-    uint32_t dwSecond;
-    uint32_t dwMillisecond;
-    uint32_t dwUTC;
-    uint32_t dwReserved;
-};
+#include "devicesdk/SdkBase.h"
 
 // "YYYY-MM-DD hh:mm:ss"
 struct JsonTime {

@@ -8,14 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "devicesdk/JsonValueTablesSdk.h"
-
-// Data bits, stop bits, parity and baud rate as indexes into their tables.
-struct QX_COMM_PROP {
-    unsigned char byDataBit;
-    unsigned char byStopBit;
-    unsigned char byParity;
-    unsigned char byBaudRate;
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 struct tagNET_MISSION_CONFIRM_TYPE {
     unsigned char emConfirm; // 0 none, 1 "Yes", 2 "No"

@@ -11,6 +11,7 @@
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
 #include "devicesdk/MasterSlaveGroupRequestsSdk.h"
+#include "devicesdk/MasterSlaveGroupRecordsSdk.h"
 
 class CReqMasterSlaveGroupAttach : public IREQ {
 public:
@@ -36,31 +37,7 @@ private:
     unsigned int m_nSID = 0;
 };
 
-// One object the group's master camera reports, as an attached caller
-// receives it; the leading word is never filled by the push.
-struct tagNET_MSGROUP_NOTIFY_INFO {
-    int nLeading;
-    int nSlave;
-    char szClass[16];
-    uint32_t nObjectID;
-    tagNET_RECT stuBoundingBox;
-    char byReserved[512];
-};
 static_assert(sizeof(tagNET_MSGROUP_NOTIFY_INFO) == 556, "the exported notification record");
-
-// The attach handle, the pushed object, the record's size, the caller's value.
-using fMSGroupNotifyCallBack = void (*)(long lAttachHandle, tagNET_MSGROUP_NOTIFY_INFO* pstuNotifyInfo,
-                                        unsigned int nBufLen, long long dwUser);
-
-struct tagNET_IN_MSGROUP_ATTACH_INFO {
-    uint32_t dwSize;
-    int nGroupID;
-    fMSGroupNotifyCallBack cbNotify;
-    long long dwUser;
-};
-struct tagNET_OUT_MSGROUP_ATTACH_INFO {
-    uint32_t dwSize;
-};
 
 // "client.notifyMasterSlaveObject" into its record. A push of another
 // method is taken as it stands and leaves the record zero.

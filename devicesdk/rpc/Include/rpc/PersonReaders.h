@@ -8,80 +8,11 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/SdkBase.h"
 
-struct QX_PIC_INFO {
-    uint32_t dwOffSet;
-    uint32_t dwFileLenth;
-    uint16_t wWidth;
-    uint16_t wHeight;
-    uint8_t byReserved0[4];
-    char* pszFilePath; // owned by the consumer (delete[])
-    uint8_t bIsDetected;
-    uint8_t byReserved[15];
-};
 static_assert(sizeof(QX_PIC_INFO) == 40, "the picture record's layout");
-
-struct QX_PIC_INFO_EX3 {
-    uint32_t dwOffSet;
-    uint32_t dwFileLenth;
-    uint16_t wWidth;
-    uint16_t wHeight;
-    char szFilePath[64];
-    uint8_t bIsDetected;
-};
-
-struct tagFACERECOGNITION_PERSON_INFO {
-    char szPersonName[16]; // the short name, or the custom type's text
-    uint16_t wYear;
-    uint8_t byMonth;
-    uint8_t byDay;
-    char szID[32];
-    uint8_t bImportantRank;
-    uint8_t bySex; // 1 male, 2 female
-    uint16_t wFacePicNum;
-    QX_PIC_INFO szFacePicInfo[48];
-    uint8_t byType; // 1 "Normal" .. 6 "Staff"
-    uint8_t byIDType; // 1 "IC", 2 "Passport"
-    uint8_t byReserved[2];
-    char szProvince[64];
-    char szCity[64];
-    char szPersonNameEx[64];
-    char szUID[32];
-    char szCountry[3];
-    uint8_t byIsCustomType;
-    char* pszComment; // owned by the consumer (delete[])
-    uint8_t byReserved1[64];
-};
-
-struct tagCANDIDATE_INFO {
-    tagFACERECOGNITION_PERSON_INFO stPersonInfo;
-    uint8_t bySimilarity;
-    uint8_t byRange;
-    uint8_t byReserved[2];
-    NET_TIME stTime;
-    char szAddress[260];
-    int bIsHit;
-    QX_PIC_INFO_EX3 stuSceneImage;
-};
-
-struct _NET_GPS_STATUS_INFO {
-    NET_TIME revTime;
-    char DvrSerial[52];
-    double longitude;
-    double latidude;
-    double height;
-    double angle;
-    double speed;
-    uint16_t starCount;
-    int antennaState; // 0, 1, or 2 when not reported
-    int orientationState; // 0, 1, or 2 when not reported
-    int workStae;
-    int nAlarmCount;
-    int nAlarmState[128];
-    uint8_t bOffline;
-    uint8_t bSNR;
-    int emSource; // 0 satellite, 1 inertial navigation
-};
 
 struct tagDEV_SRC_INFO {
     char szSrcEvent[32];

@@ -7,15 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/PositionSdk.h"
-
-struct tagNET_IN_SET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-};
-struct tagNET_OUT_GET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-};
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
 
 const int kGpsAlarmPointsMax = 128;
 

@@ -5,39 +5,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_PYRN_LIST_INFO {
-    uint32_t dwSize;
-    uint32_t nIndexNum;
-    uint32_t nIndex[64];
-};
-struct tagNET_PYRN_INFO {
-    uint32_t nIndex;
-    uint32_t nAIMode;
-    uint32_t nAIO;
-    uint32_t nAINum;
-    uint32_t nAI[8];
-    uint32_t nDINum;
-    uint32_t nDI[4];
-    uint32_t nDONum;
-    uint32_t nDO[4];
-};
-struct tagNET_OUT_PYRN_LIST_INFO {
-    uint32_t dwSize;
-    uint32_t nRetNum;
-    tagNET_PYRN_INFO stuInfo[64];
-};
-struct tagNET_IN_PYRN_CAPS {
-    uint32_t dwSize;
-};
-struct tagCFG_PYRN_CAPS {
-    uint32_t dwSize;
-    char szMod[32];
-    uint32_t nVer;
-    uint32_t nAnalogs;
-    uint32_t nDI;
-    uint32_t nDO;
-};
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
 
 class CReqGetPYRNData : public IREQ {
 public:

@@ -3,13 +3,6 @@
 // collection schedules share it.
 #pragma once
 
-struct tagQX_TSECT {
-    int iEnable;
-    int iBeginHour;
-    int iBeginMin;
-    int iBeginSec;
-    int iEndHour;
-    int iEndMin;
-    int iEndSec;
-};
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
+
 static_assert(sizeof(tagQX_TSECT) == 28, "time section");

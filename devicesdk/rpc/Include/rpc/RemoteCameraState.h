@@ -7,65 +7,11 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/TrafficWorkState.h"
+#include "devicesdk/PointStateRecordsSdk.h"
 
-struct tagNET_DEVICE_COMMON_INFO {
-    char szVendor[32];
-    char szType[32];
-    char szVersion[128];
-    char szSerialNo[128];
-};
-
-struct tagNET_VEHICLE_DETECTOR_INFO {
-    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
-    int nWokingState;
-    int nMatchState;
-    int nUsageNum;
-    int nUsage[16];
-};
-
-struct tagNET_STROBOSCOPIC_LAMP_INFO {
-    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
-    int nWokingState;
-    int nMatchState;
-};
-
-struct tagNET_FLASH_LAMP_INFO {
-    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
-    int nWokingState;
-    int nMatchState;
-};
-
-// The lamps on the RS-485 bus share one record.
-struct tagNET_RS485_LAMP_INFO {
-    tagNET_DEVICE_COMMON_INFO stuCommonInfo;
-    int nWokingState;
-    int nMatchState;
-    int nAddress;
-    int nWokingStateCode;
-    int nLuminance;
-    int nSensibility;
-    float fPower;
-};
 using tagNET_RS485_STROBOSCOPIC_LAMP_INFO = tagNET_RS485_LAMP_INFO;
 using tagNET_RS485_FLASH_LAMP_INFO = tagNET_RS485_LAMP_INFO;
 using tagNET_RS485_STEADY_LAMP_INFO = tagNET_RS485_LAMP_INFO;
-
-struct tagNET_REMOTECAMERA_NOTIFY_INFO {
-    int nChannel;
-    tagNET_WORKSTATE stuWorkState;
-    int nDetectorNum;
-    tagNET_VEHICLE_DETECTOR_INFO stuDetector[8];
-    int nStroboscopicLampNum;
-    tagNET_STROBOSCOPIC_LAMP_INFO stuStroboscopicLamp[8];
-    int nFlashLampNum;
-    tagNET_FLASH_LAMP_INFO stuFlashLamp[8];
-    int nRS485StroboscopicLampNum;
-    tagNET_RS485_STROBOSCOPIC_LAMP_INFO stuRS485StroboscopicLamp[8];
-    int nRS485FlashLampNum;
-    tagNET_RS485_FLASH_LAMP_INFO stuRS485FlashLamp[8];
-    int nRS485SteadyLampNum;
-    tagNET_RS485_STEADY_LAMP_INFO stuRS485SteadyLamp[8];
-};
 
 // Each false for a null node (nothing filled), true otherwise.
 bool ParseDeviecCommonInfo(const DuzADE::Json::Value& node, tagNET_DEVICE_COMMON_INFO& info);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 // The controller's object, made and destroyed around its requests.
 class CReqParkingControlInstance : public IREQ {
@@ -19,38 +20,6 @@ protected:
 class CReqParkingControlDestroy : public IREQ {
 public:
     CReqParkingControlDestroy() : IREQ("ParkingControl.destroy") {}
-};
-
-// LED speeds 0 "Unknown", 1 "Slow", 2 "Normal", 3 "High".
-struct tagNET_CTRL_ECK_LED_SET_PARAM {
-    uint32_t dwSize;
-    uint32_t emLEDSpeed;
-    int nCount;
-    char szCustomData[512];
-};
-
-struct tagNET_ECK_IC_CARD {
-    uint32_t dwSize;
-    uint32_t dwCardNo;
-    int emCardType; // 1 all, 2 temporary, 3 long-term, 4 administrator, 5 block list
-};
-
-struct tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM {
-    uint32_t dwSize;
-    int nCardNum;
-    tagNET_ECK_IC_CARD stuCards[50];
-};
-
-struct tagNET_CTRL_ECK_SYNC_IC_CARD_PARAM {
-    uint32_t dwSize;
-    int nCount;
-};
-
-struct tagNET_CTRL_ECK_SET_PARK_INFO_PARAM {
-    uint32_t dwSize;
-    int nScreenNum;
-    int nScreenIndex[8];
-    int nFreeParkNum[8];
 };
 
 // A control request over a copy of its caller's record; a reply counts only

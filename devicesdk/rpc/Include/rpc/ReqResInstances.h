@@ -11,15 +11,7 @@
 #include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
 #include "devicesdk/ReqResInstancesSdk.h"
-
-struct tagNET_IN_RADIOMETRY_FETCH {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_RADIOMETRY_FETCH {
-    uint32_t dwSize;
-    int emStatus; // 0 unknown, 1 "Ready", 2 "Busy"
-};
+#include "devicesdk/RadiometryRecordsSdk.h"
 
 struct tagNET_IN_WIDE_VIEW_GENERATE_START : tagNET_IN_WIDE_VIEW_CHANNEL {};
 struct tagNET_IN_WIDE_VIEW_GENERATE_STOP : tagNET_IN_WIDE_VIEW_CHANNEL {};

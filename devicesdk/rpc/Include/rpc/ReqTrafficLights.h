@@ -9,50 +9,7 @@
 
 #include "rpc/StrobeRecords.h"
 #include "rpc/TrafficSnapPdu.h"
-
-// Direction bits: 0 straight, 1 left turn, 2 right turn, 3 U-turn.
-struct __NET_IN_FORCELIGHTSTATE {
-    uint32_t dwSize;
-    uint32_t unDirection;
-};
-
-struct __NET_OUT_FORCELIGHTSTATE {
-    uint32_t dwSize;
-};
-
-struct tagNET_CARPORTLIGHT_INFO {
-    uint32_t dwSize;
-    int emColor; // 0 red, 1 green
-    int emState; // 0, 1 or 2 as the device reports it
-};
-
-struct tagNET_CARPORTLIGHT_STATUS {
-    uint32_t dwSize;
-    int nLightNum; // 0 to 4
-    tagNET_CARPORTLIGHT_INFO stuLights[4];
-    int nDelayTime;
-    int nKeepTime;
-};
-
-struct tagNET_IN_GET_CARPORTLIGHT_STATUS {
-    uint32_t dwSize;
-    int nChannel;
-};
-
-struct tagNET_OUT_GET_CARPORTLIGHT_STATUS {
-    uint32_t dwSize;
-    tagNET_CARPORTLIGHT_STATUS stuLightStatus;
-};
-
-struct tagNET_IN_SET_CARPORTLIGHT_STATUS {
-    uint32_t dwSize;
-    int nChannel;
-    tagNET_CARPORTLIGHT_STATUS stuLightStatus;
-};
-
-struct tagNET_OUT_SET_CARPORTLIGHT_STATUS {
-    uint32_t dwSize;
-};
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
 // The strobe requests: "params" holds their "info".
 class CReqStrobe : public IREQ {

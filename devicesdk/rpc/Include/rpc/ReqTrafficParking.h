@@ -7,6 +7,7 @@
 
 #include "rpc/TrafficSnapPdu.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/ClientRecordsSdk.h"
 
 enum tagEM_NET_ORDER_STATE { EM_NET_ORDER_STATE_UNKNOWN, EM_NET_ORDER_STATE_FREE, EM_NET_ORDER_STATE_ORDERED };
 
@@ -20,20 +21,6 @@ struct tagNET_CTRL_SET_ORDER_STATE {
     uint32_t dwSize;
     tagNET_ORDER_STATE_INFO* pstuOrderStateInfo; // SDK-sized elements
     uint32_t nOrderStateInfoNum;
-};
-
-struct tagNET_CTRL_SET_PARK_INFO {
-    uint32_t dwSize;
-    char szPlateNumber[64];
-    uint32_t nParkTime;
-    char szMasterofCar[32];
-    char szUserType[32];
-    uint32_t nRemainDay;
-    char szParkCharge[32];
-    uint32_t nRemainSpace;
-    uint32_t nPassEnable;
-    NET_TIME stuInTime;
-    NET_TIME stuOutTime;
 };
 
 class CReqSetOrderState : public IREQ {

@@ -11,6 +11,7 @@
 #include "Platform/qxmutex.h"
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
 
 namespace DuzADE {
 namespace Json {
@@ -33,44 +34,8 @@ struct __EVENT_DATA {
 };
 static_assert(sizeof(__EVENT_DATA) == 72, "one decoded event");
 
-// A caller-visible buffer: its bytes and their length.
-struct tagNET_ARRAY {
-    uint32_t dwSize;
-    char* pArray;
-    uint32_t dwArrayLen;
-    uint32_t dwReserved;
-};
-
-// A video-diagnosis result's shared part and the pushed result around it.
-struct tagNET_VIDEODIAGNOSIS_COMMON_INFO {
-    uint32_t dwSize;
-    int nDiagnosisChannel;
-    tagNET_ARRAY stProject;
-    tagNET_ARRAY stTask;
-    tagNET_ARRAY stProfile;
-    tagNET_ARRAY stDeviceID;
-    NET_TIME stStartTime;
-    NET_TIME stEndTime;
-    int nVideoChannelID;
-    int emVideoStream;
-    int emResultType;
-    int bCollectivityState;
-    int emFailedCause;
-    char szFailedCode[64];
-    char szResultAddress[128];
-    int nFrameRate;
-    int nFrameWidth;
-    int nFrameHeight;
-};
 static_assert(sizeof(tagNET_VIDEODIAGNOSIS_COMMON_INFO) == 376, "the common record's layout");
 
-struct tagNET_REALTIME_DIAGNOSIS_RESULT {
-    uint32_t dwSize;
-    tagNET_VIDEODIAGNOSIS_COMMON_INFO* pstDiagnosisCommonInfo;
-    int nTypeCount;
-    void* pDiagnosisResult;
-    int nDiagnosisResultLen;
-};
 static_assert(sizeof(tagNET_REALTIME_DIAGNOSIS_RESULT) == 40, "the pushed result's layout");
 
 // Event codes whose payloads the base knows how to free.

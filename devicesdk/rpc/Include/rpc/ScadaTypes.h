@@ -4,18 +4,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
-
-struct tagNET_SCADA_POINT_BY_ID_INFO {
-    uint32_t dwSize;
-    int emPointType;
-    char szID[64];
-    int nMeasuredVal;
-    float fMeasuredVal;
-    int nSetupVal;
-    float fSetupVal;
-    int emStatus;
-    NET_TIME stuRecordTime;
-};
+#include "devicesdk/PointStateRecordsSdk.h"
 
 // Input and result holder of "SCADA.get".
 struct tagNET_SCADA_INFO_BY_ID {

@@ -10,23 +10,8 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
-
-struct tagQX_STORAGE_PARTITION {
-    uint32_t dwSize;
-    char szName[128];
-    int64_t nTotalSpace;
-    int64_t nFreeSpace;
-    char szMountOn[64];
-    char szFileSystem[16];
-    // 1 when the device calls it "LvAvailable".
-    int nStatus;
-};
-
-struct tagNET_RAID_MEMBER_INFO {
-    uint32_t dwSize;
-    uint32_t nID;
-    int bSpare;
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // Bits of tagQX_STORAGE_RAID::nState, one per state text of the device.
 enum : uint32_t {
@@ -40,68 +25,6 @@ enum : uint32_t {
     QX_RAID_STATE_RESHAPING = 0x80,
     QX_RAID_STATE_CHECKING = 0x100,
     QX_RAID_STATE_NOTSTARTED = 0x200,
-};
-
-struct tagQX_STORAGE_RAID {
-    uint32_t dwSize;
-    int nLevel;
-    uint32_t nState;
-    int nMemberNum;
-    char szMembers[32][128];
-    float fRecoverPercent;
-    float fRecoverMBps;
-    float fRecoverTimeRemain;
-    // No count of its own: entries not read stay zero.
-    tagNET_RAID_MEMBER_INFO stuMemberInfos[32];
-};
-
-struct tagQX_ISCSI_TARGET {
-    uint32_t dwSize;
-    char szName[128];
-    char szAddress[64];
-    char szUser[128];
-    int nPort;
-    int nStatus;
-};
-
-struct tagQX_STORAGE_TANK {
-    uint32_t dwSize;
-    int nLevel;
-    int nTankNo;
-    int nSlot;
-};
-
-struct tagQX_STORAGE_DEVICE {
-    uint32_t dwSize;
-    char szName[128];
-    int64_t nTotalSpace;
-    // The sum of the partitions' free space.
-    int64_t nFreeSpace;
-    // 0 "DISK", 1 "CDROM", 2 "FLASH".
-    uint8_t byMedia;
-    // 0 "ATA", 1 "SATA", 2 "USB", 3 "SDIO", 4 "SCSI".
-    uint8_t byBUS;
-    // 0 "PhysicalVolume", 1 "RaidVolume", 2 "VolumeGroup", 3 "iSCSI".
-    uint8_t byVolume;
-    // The index of the state in the device-state table.
-    uint8_t byState;
-    int nPhysicNo;
-    int nLogicNo;
-    char szParent[128];
-    char szModule[128];
-    char szSerial[48];
-    char szFirmware[64];
-    int nPartitionNum;
-    tagQX_STORAGE_PARTITION stuPartitions[32];
-    tagQX_STORAGE_RAID stuRaid;
-    tagQX_ISCSI_TARGET stuISCSI;
-    int bTank;
-    tagQX_STORAGE_TANK stuTank;
-};
-
-struct tagQX_STORAGE_DEVICE_NAME {
-    uint32_t dwSize;
-    char szName[128];
 };
 
 // The device-state texts, indexed by tagQX_STORAGE_DEVICE::byState.

@@ -5,27 +5,5 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/ClientTrafficRecordsSdk.h"
 
-struct tagNET_CTRL_FORBID_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-    int nTime;
-};
-
-struct tagNET_CTRL_FORCE_BREAKING {
-    uint32_t dwSize;
-    int nChannelID;
-    int nLaneMask;
-    uint32_t dwBreakingEvent;
-};
-
-struct tagNET_CTRL_OPEN_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-    char szPlateNumber[64];
-};
-
-struct tagNET_CTRL_CLOSE_STROBE {
-    uint32_t dwSize;
-    int nChannelID;
-};

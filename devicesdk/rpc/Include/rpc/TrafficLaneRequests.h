@@ -8,49 +8,11 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/DetectedObjects.h"
-
-struct tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emRecency; // 1 newest, 2 oldest
-    int nIndex;
-};
+#include "devicesdk/ClientRecordsSdk.h"
 
 struct tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO {
     uint32_t dwSize;
     tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stuTrafficCar;
-};
-
-struct tagNET_IN_GET_LANES_STATE {
-    uint32_t dwSize;
-    int nLaneNumber;
-};
-
-struct tagNET_TRAFFIC_LANE_INFO {
-    uint32_t dwSize;
-    uint32_t nLaneNumber;
-    int nDirectionNum;
-    int emDirection[8]; // 1 straight, 2 left, 3 right, 4 U-turn, 0 unknown
-    int emJamState;     // 1 clear, 2 jammed, 0 unknown
-    uint32_t nLargeVehicleFlow;
-    uint32_t nMediumVehicleFlow;
-    uint32_t nSmallVehicleFlow;
-    uint32_t nMotoFlow;
-};
-
-struct tatNET_TRAFFIC_LIGHT_INFO {
-    uint32_t dwSize;
-    int emStraightLight; // 1 red, 2 green, 3 yellow, 0 unknown
-    int emLeftLight;
-    int emRightLight;
-    int emUTurnLight;
-};
-
-struct tagNET_OUT_GET_LANES_STATE {
-    uint32_t dwSize;
-    int nLaneNum;
-    tagNET_TRAFFIC_LANE_INFO stuLaneInfo[32];
-    tatNET_TRAFFIC_LIGHT_INFO stuLightInfo;
 };
 
 // "Newest", "Oldest", else "".

@@ -3,26 +3,5 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
-// 0 unknown, 1 "Idle", 2 "Calling", 3 "Called", 4 "Ringing", 5 "Connecting",
-// 6 "Connecting2", 7 "Disconnect".
-struct tagNET_VTP_CALL_STATE_INFO {
-    uint32_t dwSize;
-    char szNumber[128];
-    char szCallID[128];
-    int emCallState;
-};
-
-// Called on the network thread with the attach handle and one call state.
-using fVTPCallStateCallBack = void (*)(long lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,
-                                       long long dwUser);
-
-// `emSubClassID`: 0 "SIP", 1 "GSM", 2 "Velkor2"; `pszTarget` names a
-// cascaded device, or is null.
-struct tagNET_IN_VTP_CALL_STATE_ATTACH {
-    uint32_t dwSize;
-    int emSubClassID;
-    fVTPCallStateCallBack cbCallState;
-    long long dwUser;
-    const char* pszTarget;
-};

@@ -9,52 +9,12 @@
 #ifndef STROVIN_DEVICESDK_COMMDEVICESDK_H
 #define STROVIN_DEVICESDK_COMMDEVICESDK_H
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* One push: pData is null when it carried no bytes and valid only during
- * the callback. */
-typedef struct tagNET_CB_DEVCOMM_DATA {
-    uint32_t dwSize;
-    int nDataLen;
-    unsigned char* pData;
-} tagNET_CB_DEVCOMM_DATA;
-
-/* (login handle, attach handle, the pushed bytes, the caller's value), on
- * the SDK thread that receives the device's data. */
-typedef void (*fDevCommDataCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_DEVCOMM_DATA* pstuData,
-                                     LLONG dwUser);
-
-typedef struct tagNET_IN_ATTACH_DEVCOMM {
-    uint32_t dwSize;
-    int nChannel; /* the serial device */
-    fDevCommDataCallBack cbNotify;
-    LLONG dwUser;
-} tagNET_IN_ATTACH_DEVCOMM;
-
-typedef struct tagNET_OUT_ATTACH_DEVCOMM {
-    uint32_t dwSize;
-} tagNET_OUT_ATTACH_DEVCOMM;
-
-/* The device must give up (nTimeout, ms) before the call's wait ends. */
-typedef struct tagNET_IN_EXCHANGEDATA {
-    uint32_t dwSize;
-    int nChannel;
-    int emExchangeType; /* 1: pData is sent; otherwise only read */
-    int nTimeout;
-    int nDataLen;
-    unsigned char* pData;
-} tagNET_IN_EXCHANGEDATA;
-
-typedef struct tagNET_OUT_EXCHANGEDATA {
-    uint32_t dwSize;
-} tagNET_OUT_EXCHANGEDATA;
+#include "devicesdk/CommDeviceRecordsSdk.h"
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_CB_DEVCOMM_DATA) == 16, "tagNET_CB_DEVCOMM_DATA");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_DEVCOMM) == 24, "tagNET_IN_ATTACH_DEVCOMM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_DEVCOMM) == 4, "tagNET_OUT_ATTACH_DEVCOMM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_EXCHANGEDATA) == 32, "tagNET_IN_EXCHANGEDATA");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_EXCHANGEDATA) == 4, "tagNET_OUT_EXCHANGEDATA");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 #endif /* STROVIN_DEVICESDK_COMMDEVICESDK_H */

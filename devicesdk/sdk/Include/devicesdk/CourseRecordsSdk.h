@@ -294,4 +294,67 @@ typedef struct tagNET_OUT_COURSERECORD_GET_TIME {
     uint32_t nTime;
 } tagNET_OUT_COURSERECORD_GET_TIME;
 
+typedef struct tagNET_IN_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_GET_RECORD_STATE;
+typedef struct tagNET_OUT_GET_RECORD_STATE {
+    uint32_t dwSize;
+    int bState;
+} tagNET_OUT_GET_RECORD_STATE;
+typedef struct tagNET_IN_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    uint32_t nRecordLen;
+    int emEventType;
+} tagNET_IN_LINK_RECORD_CTRL;
+typedef struct tagNET_OUT_LINK_RECORD_CTRL {
+    uint32_t dwSize;
+} tagNET_OUT_LINK_RECORD_CTRL;
+typedef struct tagNET_TEMP_SOURCE_WINDOW {
+    int nWindowId;
+    int nUniqueChannel;
+    char byReserved[128];
+} tagNET_TEMP_SOURCE_WINDOW;
+typedef struct tagNET_IN_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+    int nComposeChannel;
+    int nWindowNum;
+    tagNET_TEMP_SOURCE_WINDOW stuWindows[36];
+} tagNET_IN_SET_TEMP_SOURCE;
+typedef struct tagNET_OUT_SET_TEMP_SOURCE {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SOURCE;
+/* One window of a composed channel's temporary split: its channel, whether
+ * its sound is heard, and where it sits (QX_RECT_REGION, DetectedObjectSdk.h). */
+typedef struct tagNET_TEMP_SPLIT_WINDOW {
+    int nChannel;
+    int bAudio;
+    QX_RECT_REGION stuPosition;
+    char byReserved[128];
+} tagNET_TEMP_SPLIT_WINDOW;
+/* emSplitMode is a split mode number; the first nWindowNum windows (at
+ * most 36) are sent. */
+typedef struct tagNET_IN_SET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int nComposeChannel;
+    int emSplitMode;
+    int nWindowNum;
+    tagNET_TEMP_SPLIT_WINDOW stuWindows[36];
+} tagNET_IN_SET_TEMP_SPLIT;
+typedef struct tagNET_OUT_SET_TEMP_SPLIT {
+    uint32_t dwSize;
+} tagNET_OUT_SET_TEMP_SPLIT;
+typedef struct tagNET_IN_GET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int nComposeChannel;
+} tagNET_IN_GET_TEMP_SPLIT;
+/* The device's windows, at most 36. */
+typedef struct tagNET_OUT_GET_TEMP_SPLIT {
+    uint32_t dwSize;
+    int emSplitMode;
+    int nWindowNum;
+    tagNET_TEMP_SPLIT_WINDOW stuWindows[36];
+} tagNET_OUT_GET_TEMP_SPLIT;
+
 #endif /* STROVIN_DEVICESDK_COURSERECORDSSDK_H */

@@ -8,40 +8,10 @@
 #ifndef STROVIN_DEVICESDK_MASTERSLAVEGROUPSDK_H
 #define STROVIN_DEVICESDK_MASTERSLAVEGROUPSDK_H
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* The leading word is never filled; a push of another kind arrives as a
- * record of zeros. */
-typedef struct tagNET_MSGROUP_NOTIFY_INFO {
-    int nLeading;
-    int nSlave;
-    char szClass[16];
-    uint32_t nObjectID;
-    tagNET_RECT stuBoundingBox;
-    char byReserved[512];
-} tagNET_MSGROUP_NOTIFY_INFO;
-
-/* (attach handle, the pushed object, the record's size, the caller's
- * value), on the SDK thread that receives the push; the record lives only
- * during the call. */
-typedef void (*fMSGroupNotifyCallBack)(LLONG lAttachHandle, tagNET_MSGROUP_NOTIFY_INFO* pstuNotifyInfo,
-                                       unsigned int nBufLen, LDWORD dwUser);
-
-typedef struct tagNET_IN_MSGROUP_ATTACH_INFO {
-    uint32_t dwSize;
-    int nGroupID;
-    fMSGroupNotifyCallBack cbNotify;
-    LDWORD dwUser;
-} tagNET_IN_MSGROUP_ATTACH_INFO;
-
-typedef struct tagNET_OUT_MSGROUP_ATTACH_INFO {
-    uint32_t dwSize;
-} tagNET_OUT_MSGROUP_ATTACH_INFO;
+#include "devicesdk/MasterSlaveGroupRecordsSdk.h"
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_MSGROUP_NOTIFY_INFO) == 556, "tagNET_MSGROUP_NOTIFY_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_MSGROUP_ATTACH_INFO) == 24, "tagNET_IN_MSGROUP_ATTACH_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_MSGROUP_ATTACH_INFO) == 4, "tagNET_OUT_MSGROUP_ATTACH_INFO");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 #endif /* STROVIN_DEVICESDK_MASTERSLAVEGROUPSDK_H */

@@ -8,52 +8,7 @@
 #ifndef STROVIN_DEVICESDK_MEASUREMENTSDK_H
 #define STROVIN_DEVICESDK_MEASUREMENTSDK_H
 
-
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef struct tagNET_IN_GET_ATOMSPHDATA {
-    uint32_t dwSize;
-} tagNET_IN_GET_ATOMSPHDATA;
-
-typedef struct tagNET_OUT_GET_ATOMSPHDATA {
-    uint32_t dwSize;
-    float fWindSpeed;
-    float fWindDirection;
-    float fHumidity;
-    float fTemperature;
-    float fAirPressure;
-    float fSunshine;
-} tagNET_OUT_GET_ATOMSPHDATA;
-
-typedef struct tagNET_IN_GET_LASER_DISTANCE {
-    uint32_t dwSize;
-    uint32_t nChannel;
-} tagNET_IN_GET_LASER_DISTANCE;
-
-typedef struct tagNET_OUT_GET_LASER_DISTANCE {
-    uint32_t dwSize;
-    uint32_t nDistance;
-} tagNET_OUT_GET_LASER_DISTANCE;
-
-typedef struct tagLASER_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-} tagLASER_IN_INFO;
-
-typedef struct tagLaser_OUT_INFO {
-    uint32_t dwSize;
-} tagLaser_OUT_INFO;
-
-typedef struct tagEIS_IN_INFO {
-    uint32_t dwSize;
-    uint32_t nChannel;
-} tagEIS_IN_INFO;
-
-typedef struct tagEIS_OUT_INFO {
-    uint32_t dwSize;
-} tagEIS_OUT_INFO;
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+#include "devicesdk/MeasurementRecordsSdk.h"
 
 CLIENT_SDK_API BOOL CLIENT_GetAtomsphData(LLONG lLoginID, const struct tagNET_IN_GET_ATOMSPHDATA* pInBuf,
                                           struct tagNET_OUT_GET_ATOMSPHDATA* pOutBuf, int nWaitTime);

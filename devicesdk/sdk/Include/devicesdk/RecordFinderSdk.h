@@ -7,83 +7,9 @@
 #ifndef STROVIN_DEVICESDK_RECORDFINDERSDK_H
 #define STROVIN_DEVICESDK_RECORDFINDERSDK_H
 
+#include "devicesdk/RecordFinderRecordsSdk.h"
+
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* One record file the device created or deleted. */
-typedef struct tagNET_CB_RECORD_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    char szFileName[260];
-    uint32_t nType;
-    BOOL bDeleted;
-} tagNET_CB_RECORD_INFO;
-
-/* On the SDK's record-update thread; nBufLen is the entries' bytes. */
-typedef void (*fRecordInfoCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_CB_RECORD_INFO* pInfo, int nBufLen,
-                                    LLONG dwUser);
-
-typedef struct tagNET_IN_ATTACH_RECORD_INFO {
-    uint32_t dwSize;
-    int nInterval; /* s; taken when 0 < nDelay < nInterval */
-    int nDelay;
-    fRecordInfoCallBack cbRecordInfo;
-    LLONG dwUser;
-} tagNET_IN_ATTACH_RECORD_INFO;
-
-typedef struct tagNET_OUT_ATTACH_RECORD_INFO {
-    uint32_t dwSize;
-} tagNET_OUT_ATTACH_RECORD_INFO;
-
-/* Once, on the response thread, with every record found. */
-typedef void (*fQueryRecordFileCallBack)(LLONG lQueryHandle, NET_RECORDFILE_INFO* pInfo, int nCount, int nResult,
-                                         void* reserved, LLONG dwUser);
-
-typedef struct tagNET_IN_START_QUERY_RECORDFILE {
-    uint32_t dwSize;
-    int nChannelID;
-    int nRecordFileType;
-    int nSearchOption;
-    NET_TIME stStartTime;
-    NET_TIME stEndTime;
-    char* pchCardid;
-    int nWaitTime; /* ms, 0 for 10000 */
-    fQueryRecordFileCallBack cbFunc;
-    LLONG dwUser;
-    BOOL bTime;
-} tagNET_IN_START_QUERY_RECORDFILE;
-
-typedef struct tagNET_OUT_START_QUERY_RECORDFILE {
-    uint32_t dwSize;
-    LLONG lQueryHandle;
-} tagNET_OUT_START_QUERY_RECORDFILE;
-
-/* Several channels of a window played as one picture. */
-typedef struct __NET_MULTI_PLAYBACK_PARAM {
-    uint32_t dwSize;
-    int nChannels[64];
-    int nChannelNum;
-    int nType;
-    NET_TIME stStartTime;
-    NET_TIME stEndTime;
-    int nFPS;
-    int nBitRate;
-    char szResolution[64];
-    void* hWnd;
-    fDataCallBack fDownLoadDataCallBack;
-    LLONG dwDataUser;
-} __NET_MULTI_PLAYBACK_PARAM;
-
-/* An audio file stored on the device, played on the outputs dwOutput names:
- * bit 0 the microphone output, bit 1 the speaker. */
-typedef struct tagNET_IN_PLAY_AUDIO_FILE {
-    uint32_t dwSize;
-    const char* pszFilePath;
-    uint32_t dwOutput;
-} tagNET_IN_PLAY_AUDIO_FILE;
-
-typedef struct tagNET_OUT_PLAY_FILE_STREAM {
-    uint32_t dwSize;
-} tagNET_OUT_PLAY_FILE_STREAM;
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_CB_RECORD_INFO) == 276, "tagNET_CB_RECORD_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_RECORD_INFO) == 32, "tagNET_IN_ATTACH_RECORD_INFO");
@@ -100,63 +26,12 @@ typedef struct _NET_IN_FIND_RECORD_PARAM {
     void* pQueryCondition;
 } _NET_IN_FIND_RECORD_PARAM;
 
-typedef struct _NET_OUT_FIND_RECORD_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-} _NET_OUT_FIND_RECORD_PARAM;
-
-typedef struct _NET_IN_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-    int nFileCount; /* how many records to fetch */
-} _NET_IN_FIND_NEXT_RECORD_PARAM;
-
-/* pRecordList holds nMaxRecordNum entries of the searched set, stepped by
- * the first entry's dwSize. */
-typedef struct _NET_OUT_FIND_NEXT_RECORD_PARAM {
-    uint32_t dwSize;
-    void* pRecordList;
-    int nMaxRecordNum;
-    int nRetRecordNum;
-} _NET_OUT_FIND_NEXT_RECORD_PARAM;
-
-typedef struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    intptr_t lFindHandle;
-} _NET_IN_QUEYT_RECORD_COUNT_PARAM;
-
-typedef struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM {
-    uint32_t dwSize;
-    int nRecordCount;
-} _NET_OUT_QUEYT_RECORD_COUNT_PARAM;
-
-/* One change of a record set: the numbers of the records inserted, deleted
- * and updated. */
-typedef struct tagNET_RECORDUPDATER_INFO {
-    uint32_t dwSize;
-    int nInsertNum;
-    int anInsertRecNo[128];
-    int nDeleteNum;
-    int anDeleteRecNo[128];
-    int nUpdateNum;
-    int anUpdateRecNo[128];
-} tagNET_RECORDUPDATER_INFO;
-
-/* On the thread that receives the device's push; pInfo is valid during the
- * call only. */
-typedef void (*fRecordUpdaterCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
-                                       int nBufLen, LLONG dwUser);
-
 typedef struct tagNET_IN_RECORDUPDATER_DATA {
     uint32_t dwSize;
     int emType;
     fRecordUpdaterCallBack cbRecordUpdater;
     LLONG dwUser;
 } tagNET_IN_RECORDUPDATER_DATA;
-
-typedef struct tagNET_OUT_RECORDUPDATER_DATA {
-    uint32_t dwSize;
-} tagNET_OUT_RECORDUPDATER_DATA;
 
 CLIENT_SDK_ASSERT(sizeof(_NET_IN_FIND_RECORD_PARAM) == 16, "_NET_IN_FIND_RECORD_PARAM");
 CLIENT_SDK_ASSERT(sizeof(_NET_OUT_FIND_RECORD_PARAM) == 16, "_NET_OUT_FIND_RECORD_PARAM");

@@ -7,65 +7,14 @@
 #ifndef STROVIN_DEVICESDK_REGISTRATIONSDK_H
 #define STROVIN_DEVICESDK_REGISTRATIONSDK_H
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* One registration server of a device; nState 1 registered, 0 not, 2 its
- * connection failed. */
-typedef struct DEV_SERVER_AUTOREGISTER_ENTRY {
-    int nConnectionID;
-    char szServerIp[16];
-    int nServerPort;
-    int nState;
-    char reserved[16];
-} DEV_SERVER_AUTOREGISTER_ENTRY;
-
-typedef struct __DEV_SERVER_AUTOREGISTER {
-    int dwReserved;
-    int nRegisterServerCount;
-    DEV_SERVER_AUTOREGISTER_ENTRY stuServerInfo[100];
-    char reserved[256];
-} __DEV_SERVER_AUTOREGISTER;
-
-typedef struct tagNET_IN_REGISTER_INFO {
-    uint32_t dwSize;
-    char szAddress[40];
-    int nPort;
-} tagNET_IN_REGISTER_INFO;
-
-typedef struct tagNET_OUT_REGISTER_INFO {
-    uint32_t dwSize;
-} tagNET_OUT_REGISTER_INFO;
+#include "devicesdk/RegistrationRecordsSdk.h"
 
 CLIENT_SDK_ASSERT(sizeof(DEV_SERVER_AUTOREGISTER_ENTRY) == 44, "DEV_SERVER_AUTOREGISTER_ENTRY");
 CLIENT_SDK_ASSERT(sizeof(__DEV_SERVER_AUTOREGISTER) == 4664, "__DEV_SERVER_AUTOREGISTER");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_REGISTER_INFO) == 48, "tagNET_IN_REGISTER_INFO");
 
-/* What the device is asked to send its cloud service; the members after
- * the size go to the device as they lie. */
-typedef struct tagCLOUDSERVICE_CONNECT_PARAM {
-    uint32_t dwSize;
-    char szText[128];
-    int nValue1;
-    int nValue2;
-    unsigned char byBlock[260];
-} tagCLOUDSERVICE_CONNECT_PARAM;
-
-/* The device's answer: nResult 1 when it connected, and its message. */
-typedef struct tagCLOUDSERVICE_CONNECT_RESULT {
-    uint32_t dwSize;
-    int nResult;
-    char szMessage[128];
-} tagCLOUDSERVICE_CONNECT_RESULT;
-
-/* On the response thread: request handle, the answer (valid during the
- * call only), null, user value. */
-typedef void (*fCloudServiceConnectCallBack)(LLONG lHandle, tagCLOUDSERVICE_CONNECT_RESULT* pResult, void* pReserved,
-                                             LLONG dwUser);
-
 CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "tagCLOUDSERVICE_CONNECT_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "tagCLOUDSERVICE_CONNECT_RESULT");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 typedef struct __DEV_SERVER_AUTOREGISTER __DEV_SERVER_AUTOREGISTER;
 typedef struct tagNET_IN_REGISTER_INFO tagNET_IN_REGISTER_INFO;

@@ -11,9 +11,12 @@
 #ifdef __cplusplus
 #define CLIENT_SDK_API extern "C" __attribute__((visibility("default")))
 #define CLIENT_SDK_ASSERT(condition, why) static_assert(condition, why)
+/* A one-byte truth value, 0 or 1. */
+#define CLIENT_SDK_BYTE_BOOL bool
 #else
 #define CLIENT_SDK_API extern __attribute__((visibility("default")))
 #define CLIENT_SDK_ASSERT(condition, why) _Static_assert(condition, why)
+#define CLIENT_SDK_BYTE_BOOL _Bool
 #endif
 
 typedef int BOOL;
@@ -55,5 +58,46 @@ typedef struct tagCFG_TIME_SECTION {
     int nEndMin;
     int nEndSec;
 } tagCFG_TIME_SECTION;
+
+typedef struct NET_TIME_EX {
+    uint32_t dwYear;
+    uint32_t dwMonth;
+    uint32_t dwDay;
+    uint32_t dwHour;
+    uint32_t dwMinute;
+    uint32_t dwSecond;
+    uint32_t dwMillisecond;
+    uint32_t dwUTC;
+    uint32_t dwReserved;
+} NET_TIME_EX;
+/* One recording on the device. */
+typedef struct NET_RECORDFILE_INFO {
+    uint32_t ch;
+    char filename[124];
+    uint32_t framenum;
+    uint32_t size; /* KB */
+    NET_TIME starttime;
+    NET_TIME endtime;
+    uint32_t driveno;
+    uint32_t startcluster;
+    uint8_t nRecordFileType;
+    uint8_t bImportantRecID;
+    uint8_t bHint;
+    uint8_t bRecType;
+} NET_RECORDFILE_INFO;
+typedef struct QX_PIC_INFO {
+    uint32_t dwOffSet;
+    uint32_t dwFileLenth;
+    uint16_t wWidth;
+    uint16_t wHeight;
+    uint8_t byReserved0[4];
+    char* pszFilePath; /* the consumer frees it (delete[]) */
+    uint8_t bIsDetected;
+    uint8_t byReserved[15];
+} QX_PIC_INFO;
+typedef struct QX_POINT {
+    int16_t nx;
+    int16_t ny;
+} QX_POINT;
 
 #endif /* STROVIN_DEVICESDK_SDKBASE_H */

@@ -8,22 +8,10 @@
 #ifndef STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 #define STROVIN_DEVICESDK_TRAFFICPARKINGSDK_H
 
+#include "devicesdk/TrafficParkingRecordsSdk.h"
+
 /* The parking-controller records and callbacks stand in ClientSdkTraffic.h. */
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-/* One element of the caller's status array: the library writes element i
- * at i times this record's full size, as much of it as the element's own
- * dwSize covers. */
-typedef struct tagNET_LANE_PARKINGSPACE_STATUS {
-    uint32_t dwSize;
-    int nLane;
-    uint32_t nPictureId;
-    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stuTrafficCar;
-} tagNET_LANE_PARKINGSPACE_STATUS;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_LANE_PARKINGSPACE_STATUS) == 2352, "tagNET_LANE_PARKINGSPACE_STATUS");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* Plain structures, declared here on both sides. */
 typedef struct tagNET_IN_GET_CARPORTLIGHT_STATUS tagNET_IN_GET_CARPORTLIGHT_STATUS;

@@ -8,23 +8,9 @@
 #ifndef STROVIN_DEVICESDK_UAVSDK_H
 #define STROVIN_DEVICESDK_UAVSDK_H
 
+#include "devicesdk/UavRecordsSdk.h"
+
 #ifndef STROVIN_CLIENT_SDK_INTERNAL
-/* One parameter slot of a drone command: a float, a signed or an unsigned
- * integer, as the command reads it. */
-typedef union tagUAVCMD_PARAM_SLOT {
-    float fValue;
-    int32_t nValue;
-    uint32_t uValue;
-} tagUAVCMD_PARAM_SLOT;
-/* The parameters of every command type; the low bytes of the three head
- * fields travel. */
-typedef struct tagNET_UAVCMD_PARAM_BUFFER {
-    int nTargetSystem;
-    int nTargetComponent;
-    int nConfirmation;
-    int nReserved;
-    tagUAVCMD_PARAM_SLOT stuParam[7];
-} tagNET_UAVCMD_PARAM_BUFFER;
 /* One mission waypoint: the command it runs (emCommand, as for
  * CLIENT_SendCommandToUAV) with its parameters. */
 typedef struct tagNET_UAVMISSION_ITEM {
@@ -60,13 +46,6 @@ typedef struct tagNET_IN_SET_UAVPARAM {
     tagNET_UAVPARAM_VALUE* pstValueList;
     int nValueCount;
 } tagNET_IN_SET_UAVPARAM;
-typedef struct tagNET_IN_UAVMISSION_COUNT {
-    uint32_t dwSize;
-} tagNET_IN_UAVMISSION_COUNT;
-typedef struct tagNET_OUT_UAVMISSION_COUNT {
-    uint32_t dwSize;
-    int nCount;
-} tagNET_OUT_UAVMISSION_COUNT;
 typedef struct tagNET_OUT_READ_UAVMISSION {
     uint32_t dwSize;
     int nMaxItem;

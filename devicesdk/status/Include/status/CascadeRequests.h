@@ -10,39 +10,12 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
-struct tagQX_IN_GET_MATRIX_TREE {
-    uint32_t dwSize;
-    const char* szDevSerialNo;
-    int nLevel;
-};
 static_assert(sizeof(tagQX_IN_GET_MATRIX_TREE) == 24, "the tree query");
 
-struct tagQX_CASCADE_DEVICE_INFO {
-    uint32_t dwSize;
-    int nLevel;
-    char szPath[260];
-    tagQX_REMOTE_DEVICE stuDevice;
-};
-
-struct tagQX_OUT_GET_MATRIX_TREE {
-    uint32_t dwSize;
-    tagQX_CASCADE_DEVICE_INFO* pstuDeviceInfo;
-    int nMaxCount;
-    int nRetCount;
-};
 static_assert(sizeof(tagQX_OUT_GET_MATRIX_TREE) == 24, "the tree result");
 
-struct tagQX_IN_GET_SUPERIOR_MATRIX_LIST {
-    uint32_t dwSize;
-};
-
-struct tagQX_OUT_GET_SUPERIOR_MATRIX_LIST {
-    uint32_t dwSize;
-    tagQX_REMOTE_DEVICE* pstuSuperior;
-    int nMaxCount;
-    int nRetCount;
-};
 static_assert(sizeof(tagQX_OUT_GET_SUPERIOR_MATRIX_LIST) == 24, "the superior list");
 
 // One entry of the tree: its depth (0 at the top) and the serial numbers

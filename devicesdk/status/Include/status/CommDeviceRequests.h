@@ -10,42 +10,7 @@
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/CommDeviceRequestsSdk.h"
-
-struct tagNET_CB_DEVCOMM_DATA {
-    uint32_t dwSize;
-    int nDataLen;
-    // Null when the push carried no bytes; valid only during the callback.
-    unsigned char* pData;
-};
-
-using fDevCommDataCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_DEVCOMM_DATA* pstuData,
-                                      intptr_t dwUser);
-
-struct tagNET_IN_ATTACH_DEVCOMM {
-    uint32_t dwSize;
-    int nChannel;
-    fDevCommDataCallBack cbNotify;
-    intptr_t dwUser;
-};
-
-// The attach and exchange outputs carry nothing yet but their size.
-struct tagNET_OUT_ATTACH_DEVCOMM {
-    uint32_t dwSize;
-};
-
-struct tagNET_OUT_EXCHANGEDATA {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_EXCHANGEDATA {
-    uint32_t dwSize;
-    int nChannel;
-    // 1: pData is sent; otherwise only read.
-    int emExchangeType;
-    int nTimeout;
-    int nDataLen;
-    unsigned char* pData;
-};
+#include "devicesdk/CommDeviceRecordsSdk.h"
 
 // Parses the attach reply and then every push routed to it by its SID.
 class CReqDevCommAttach : public CUnsignedEnvelopeRequest {

@@ -11,14 +11,7 @@ const int kCourseChannelsMax = 64;
 
 // The records are the exported interface's own.
 #include "devicesdk/CourseRecordsSdk.h"
-
-struct tagNET_IN_SET_TORVANE360_MEDIAMODE {
-    uint32_t dwSize;
-    int emMediaMode; // 0 "Snap", 1 "Record", 2 "Live"
-};
-struct tagNET_OUT_SET_TORVANE360_MEDIAMODE {
-    uint32_t dwSize;
-};
+#include "devicesdk/ConfigTransmitRecordsSdk.h"
 
 class ReqSetCourseRecordMode : public IREQ {
 public:

@@ -12,58 +12,7 @@
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/DeviceStatusRequestsSdk.h"
-
-struct tagQX_CPU_INFO {
-    uint32_t dwSize;
-    int nUsage;
-};
-struct tagQX_CPU_STATUS {
-    uint32_t dwSize;
-    int bEnable;
-    int nCount;
-    tagQX_CPU_INFO stuCPUs[16];
-};
-struct tagQX_MEMORY_INFO {
-    uint32_t dwSize;
-    int nTotal; // MB
-    int nFree;  // MB
-};
-struct tagQX_MEMORY_STATUS {
-    uint32_t dwSize;
-    int bEnable;
-    tagQX_MEMORY_INFO stuMemory;
-};
-struct tagQX_FAN_INFO {
-    uint32_t dwSize;
-    char szName[64];
-    int nSpeed;
-};
-struct tagQX_FAN_STATUS {
-    uint32_t dwSize;
-    int bEnable;
-    int nCount;
-    tagQX_FAN_INFO stuFans[16];
-};
-struct tagQX_TEMPERATURE_INFO {
-    uint32_t dwSize;
-    char szName[64];
-    float fTemperature;
-};
-struct tagQX_TEMPERATURE_STATUS {
-    uint32_t dwSize;
-    int bEnable;
-    int nCount;
-    tagQX_TEMPERATURE_INFO stuTemps[256];
-};
-// A null part is not wanted.
-struct tagQX_SYSTEM_STATUS {
-    uint32_t dwSize;
-    tagQX_CPU_STATUS* pstuCPU;
-    tagQX_MEMORY_STATUS* pstuMemory;
-    tagQX_FAN_STATUS* pstuFan;
-    tagQX_POWER_STATUS* pstuPower;
-    tagQX_TEMPERATURE_STATUS* pstuTemperature;
-};
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 // "Off" 0, "On" 1, "OnFault" 2, any other text 0.
 int ConvertPowerState(const std::string& state);

@@ -12,80 +12,8 @@
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/LogicDeviceRequestsSdk.h"
-
-// One pushed state change: 0 "Unconnect", 1 "Connecting", 2 "Connected",
-// 255 when the state is missing or another text.
-struct tagNET_CAMERA_STATE_NOTIFY {
-    uint32_t dwSize;
-    uint32_t nChannel;
-    int emConnectState;
-};
-
-using fCameraStateCallBack = void (*)(long lLoginID, long lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
-                                      int nBufLen, long dwUser);
-
-struct tagNET_IN_CAMERASTATE {
-    uint32_t dwSize;
-    int* pnChannels;
-    int nChannels;
-    fCameraStateCallBack cbNotify;
-    long dwUser;
-};
-
-struct tagNET_OUT_CAMERASTATE {
-    uint32_t dwSize;
-    // The manager instance the subscription runs on.
-    uint32_t nObjectID;
-};
-
-struct tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM {
-    uint32_t dwSize;
-    const char* pszDeviceID;
-    int nChannel;
-};
-struct tagQX_IN_ADD_LOGIC_DEVICE_CAMERA {
-    uint32_t dwSize;
-    tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM* pCameras;
-    int nCameraCount;
-};
-struct tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT {
-    uint32_t dwSize;
-    char szDeviceID[128];
-    int nChannel;
-    int nUniqueChannel;
-    int nFailedCode;
-};
-struct tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA {
-    uint32_t dwSize;
-    tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT* pResults;
-    int nMaxResult;
-    int nRetResult;
-};
-
-struct tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM {
-    uint32_t dwSize;
-    int nUniqueChannel;
-    int nChannel;
-};
-struct tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA {
-    uint32_t dwSize;
-    char szDeviceID[128];
-    tagQX_REMOTE_DEVICE stuDevice;
-    int nCameraCount;
-    tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM* pCameras;
-};
-struct tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT {
-    uint32_t dwSize;
-    int nUniqueChannel;
-    int nFailedCode;
-};
-struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA {
-    uint32_t dwSize;
-    char szDeviceID[128];
-    int nMaxResult;
-    int nRetResult;
-    tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT* pResults;
-};
+#include "devicesdk/CameraStateRecordsSdk.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 // The older requests: "session", "id", "object" (not on the instance),
 // "method" and "params"; replies read whole.

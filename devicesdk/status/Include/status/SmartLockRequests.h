@@ -5,39 +5,13 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-// User types 1, 2 and 3; any other value sends no type.
-struct tagNET_IN_SET_SMART_LOCK_USERNAME {
-    uint32_t dwSize;
-    int emType;
-    char szSN[32];
-    char szUserID[16];
-    char szName[32];
-};
-struct tagNET_OUT_SET_SMART_LOCK_USERNAME {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_GET_SMART_LOCK_REGISTER_INFO {
-    uint32_t dwSize;
-    char szSN[32];
-    int nOffset; // the first record wanted
-};
+#include "devicesdk/SmartLockRecordsSdk.h"
 
 const int kSmartLockRecordsMax = 32;
 
-struct tagNET_SMART_LOCK_REGISTER_INFO {
-    int emType; // 1, 2, 3, or 0 for anything else
-    char szUserID[16];
-    char szName[32];
-    char byReserved[512];
-};
-struct tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO {
-    uint32_t dwSize;
-    int nTotal;
-    int nReturnNum;
-    tagNET_SMART_LOCK_REGISTER_INFO stuRegisterInfo[kSmartLockRecordsMax];
-};
+static_assert(sizeof(tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO::stuRegisterInfo) ==
+                  sizeof(tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO::stuRegisterInfo[0]) * kSmartLockRecordsMax,
+              "tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO::stuRegisterInfo holds kSmartLockRecordsMax");
 
 class CReqSetSmartLockUserName : public IREQ {
 public:

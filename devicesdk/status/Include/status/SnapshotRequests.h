@@ -7,17 +7,7 @@
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
 #include "devicesdk/SnapshotRequestsSdk.h"
-
-struct tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD {
-    uint32_t dwSize;
-    char szFilePath[256];
-    // Non-zero: the client stored the picture.
-    int bResult;
-};
-
-struct tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD {
-    uint32_t dwSize;
-};
+#include "devicesdk/IntelligentRecordsSdk.h"
 
 class CReqSnapManagerInstance : public CReqServiceInstance {
 public:

@@ -9,33 +9,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "devicesdk/SnifferRequestsSdk.h"
-
-struct tagQX_IN_START_SNIFFER {
-    uint32_t dwSize;
-    const char* pszNetCard;
-    // May be null.
-    const char* pszPath;
-    int emSaveType;
-    // May be null.
-    const char* pszFilter;
-};
-struct tagQX_OUT_START_SNIFFER {
-    uint32_t dwSize;
-};
-struct tagQX_IN_GET_SNIFFER_INFO {
-    uint32_t dwSize;
-    const char* pszNetCard;
-};
-struct tagQX_SNIFFER_INFO {
-    uint32_t dwSize;
-    uint32_t nSnifferID;
-};
-struct tagQX_OUT_GET_SNIFFER_INFO {
-    uint32_t dwSize;
-    tagQX_SNIFFER_INFO* pstuSnifferInfo;
-    int nMaxSnifferInfoNum;
-    int nRetSnifferInfoNum;
-};
+#include "devicesdk/CameraStateRecordsSdk.h"
 
 class CReqStartSniffer : public IREQ {
 public:

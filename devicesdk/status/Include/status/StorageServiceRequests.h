@@ -9,43 +9,8 @@
 
 #include "rpc/StorageDeviceRecords.h"
 #include "status/UnsignedEnvelopeRequest.h"
-
-// One file's state, handed to the callback; the texts live only during it.
-struct tagNET_CB_ADDFILE_STATE {
-    uint32_t dwSize;
-    const char* pszFileName;
-    const char* pszState;
-};
-
-using fAddFileStateCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_CB_ADDFILE_STATE* pBuf, int nBufLen,
-                                       long dwUser);
-
-struct tagNET_IN_ADDFILE_STATE {
-    uint32_t dwSize;
-    fAddFileStateCallBack cbAddFileState;
-    long dwUser;
-};
-
-struct tagNET_OUT_ADDFILE_STATE {
-    uint32_t dwSize;
-};
-
-struct tagQX_IN_ISCSI_TARGETS {
-    uint32_t dwSize;
-    // Required.
-    const char* pszAddress;
-    int nPort;
-    const char* pszUserName;
-    const char* pszPassword;
-};
-
-struct tagQX_OUT_ISCSI_TARGETS {
-    uint32_t dwSize;
-    // The caller's array; its stride is the size of its first element.
-    tagQX_ISCSI_TARGET* pstuTargets;
-    int nMaxCount;
-    int nRetCount;
-};
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 // "storage.factory.instance": "method", "session" and "id" only.
 class CReqStorageMgrInstance : public CUnsignedEnvelopeRequest {

@@ -7,23 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-
-struct tagNET_IN_SET_SUBSYSTEMMODE {
-    uint32_t dwSize;
-    int nChannel;
-    char szPwd[64];
-    // 1 arm, 2 disarm; any other value sends no mode.
-    int emMode;
-};
-
-// The alarm inputs and links that kept the sub-region from arming.
-struct tagNET_OUT_SET_SUBSYSTEMMODE {
-    uint32_t dwSize;
-    int nSourceCount;
-    int anSource[256];
-    int nLinkCount;
-    int anLink[256];
-};
+#include "devicesdk/TypedControlRecordsSdk.h"
 
 class CReqSetSubsystemArmMode : public IREQ {
 public:

@@ -10,7 +10,7 @@
 
 class CUnsignedEnvelopeRequest : public IPDU {
 public:
-    virtual void SetRequestInfo(const tagReqPublicParam& param)
+    void SetRequestInfo(const tagReqPublicParam& param)
     {
         m_nSession = static_cast<unsigned int>(param.nSessionId);
         m_nId = static_cast<unsigned int>(param.nRequestId);

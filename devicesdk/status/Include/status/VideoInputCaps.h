@@ -5,28 +5,7 @@
 
 #include <cstdint>
 #include "devicesdk/VideoInputCapsSdk.h"
-
-struct tagQX_IN_GET_VIDEO_IN_CAPS {
-    uint32_t dwSize;
-    int nChannel;
-};
-
-struct tagQX_VIDEO_IN_CAPS {
-    uint32_t dwSize;
-    // Bit set of the supported input signals: CVBS 0x1 ... Dual-Link 0x100.
-    uint32_t dwAdapterType;
-    int nAutofocusPeak;
-    int nElectricFocus;
-    int nSyncFocus;
-    int nSetColor;
-    int nGain;
-    int nPhase;
-};
-
-struct tagQX_OUT_GET_VIDEO_IN_CAPS {
-    uint32_t dwSize;
-    tagQX_VIDEO_IN_CAPS stuCaps;
-};
+#include "devicesdk/VideoInCapsRecordsSdk.h"
 
 // The input of every extended capability type: the video input channel.
 #define QX_VIDEOIN_CAPS_INPUT(name) \

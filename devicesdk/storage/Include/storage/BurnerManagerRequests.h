@@ -7,24 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/BurnerRecords.h"
-
-// One disc-check push; the type text lives only during the callback.
-struct tagNET_CB_BURN_CHECK_STATE {
-    uint32_t dwSize;
-    const char* szType;
-    int nResult;
-    bool bProcessing;
-};
-typedef void (*fAttachBurnCheckCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURN_CHECK_STATE* pBuf, int nBufLen,
-                                   long dwUser);
-struct tagNET_IN_ATTACH_BURN_CHECK {
-    uint32_t dwSize;
-    fAttachBurnCheckCB cbBurnCheck;
-    long dwUser;
-};
-struct tagNET_OUT_ATTACH_BURN_CHECK {
-    uint32_t dwSize;
-};
+#include "devicesdk/ClientRecordsSdk.h"
 
 // Created by "BurnerManager.factory.instance": only a nonzero object id is one.
 class CReqBurnerManagerInstance : public IREQ {

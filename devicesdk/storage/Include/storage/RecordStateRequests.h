@@ -9,16 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/RecordStateRecords.h"
-
-struct tagNET_IN_GET_RECORD_STATE {
-    uint32_t dwSize;
-    int nChannel;
-};
-
-struct tagNET_OUT_GET_RECORD_STATE {
-    uint32_t dwSize;
-    int bState;
-};
+#include "devicesdk/CourseRecordsSdk.h"
 
 struct CReqRecordManagerInstance : CReqFactoryInstance {
     CReqRecordManagerInstance() : CReqFactoryInstance("recordManager.factory.instance") {}

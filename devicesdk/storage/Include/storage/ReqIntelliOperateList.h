@@ -14,29 +14,7 @@
 #include "storage/ReqRecordUpdater.h"
 #include "storage/TrafficRecords.h"
 #include "storage/VideoTalkRecords.h"
-
-struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
-    uint32_t dwSize;
-    int emOperateType; // 0 insert, 1 update, 2 remove
-    _EM_NET_RECORD_TYPE emRecordType; // 1 red list, 2 black list
-    void* pstOperateInfo; // one of the three blocks below
-};
-struct NET_INSERT_RECORD_INFO {
-    uint32_t dwSize;
-    tagNET_TRAFFIC_LIST_RECORD* pRecordInfo;
-};
-struct NET_UPDATE_RECORD_INFO {
-    uint32_t dwSize;
-    tagNET_TRAFFIC_LIST_RECORD* pRecordInfo;
-};
-struct NET_REMOVE_RECORD_INFO {
-    uint32_t dwSize;
-    int nRecordNo;
-};
-struct tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD {
-    uint32_t dwSize;
-    int nRecordNo; // of an inserted record
-};
+#include "devicesdk/IntelligentRecordsSdk.h"
 
 class CReqIntelliOperateList : public CRequest {
 public:

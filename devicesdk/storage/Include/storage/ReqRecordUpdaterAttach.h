@@ -10,34 +10,20 @@
 
 #include "manager/Ipdu.h"
 #include "storage/RecordSetTypes.h"
+#include "devicesdk/RecordFinderRecordsSdk.h"
 
 const int kMaxRecordChanges = 128;
 
-// One change notification: the numbers of the records inserted, deleted
-// and updated.
-struct tagNET_RECORDUPDATER_INFO {
-    uint32_t dwSize;
-    int nInsertNum;
-    int anInsertRecNo[kMaxRecordChanges];
-    int nDeleteNum;
-    int anDeleteRecNo[kMaxRecordChanges];
-    int nUpdateNum;
-    int anUpdateRecNo[kMaxRecordChanges];
-};
+static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo) ==
+                  sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo[0]) * kMaxRecordChanges,
+              "tagNET_RECORDUPDATER_INFO::anInsertRecNo holds kMaxRecordChanges");
 static_assert(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "a change notification's layout");
-
-// The record is valid only during the call.
-typedef void (*fRecordUpdaterCallBack)(long lLoginID, long lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
-                                       int nBufLen, long dwUser);
 
 struct tagNET_IN_RECORDUPDATER_DATA {
     uint32_t dwSize;
     _EM_NET_RECORD_TYPE emType;
     fRecordUpdaterCallBack cbRecordUpdater;
     long dwUser;
-};
-struct tagNET_OUT_RECORDUPDATER_DATA {
-    uint32_t dwSize;
 };
 
 bool InterfaceParamConvert(const tagNET_IN_RECORDUPDATER_DATA* source, tagNET_IN_RECORDUPDATER_DATA* destination);

@@ -77,7 +77,6 @@ private:
 
     Address m_local, m_remote;
     uint8_t m_transactionId[12] = {0};
-    unsigned m_index;
     ICEAgentState m_state = iceIdle;
     Memory::TSharedPtr<Socket> m_socket;
     Memory::TSharedPtr<CSCLink> m_link;

@@ -55,7 +55,8 @@ private:
     Memory::TSharedPtr<CP2PLinkThroughLocal> m_localLink;
     Infra::CMutex m_mutex;
     LinkThroughState m_state;
-    bool m_relay, m_local, m_portGuess, m_multiHolePunch, m_linkSwitch;
+    // The link switch option steers nothing here: the client proxy channel runs the switch.
+    bool m_relay, m_local, m_portGuess, m_multiHolePunch;
     bool m_p2pRunning = false, m_relayRunning = false, m_localRunning = false;
 };
 

@@ -116,7 +116,6 @@ private:
     void handleTimeout(unsigned long long now);
 
     IPtcpNotify* m_notify;
-    int m_tag;
     int m_fd = -1;
     Memory::TSharedPtr<NATTraver::Socket> m_socket;
     CPhonyTcp m_tcp;

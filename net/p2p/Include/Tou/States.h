@@ -1,15 +1,17 @@
 #pragma once
-// The state machines of the tunnel; their texts live in CStateHelp.
+// The state machines of the tunnel; their texts live in CStateHelp. Each has
+// int beneath it, so a number out of its range (from a peer or a caller) is
+// still a value the text look-ups can refuse.
 
 namespace Velkor {
 namespace Tou {
 
-enum ProxyState { proxyStateUnauthorized = 0, proxyStateForbidden = 1, proxyStateOffline = 2, proxyStateOnline = 3 };
+enum ProxyState : int { proxyStateUnauthorized = 0, proxyStateForbidden = 1, proxyStateOffline = 2, proxyStateOnline = 3 };
 
-enum P2PChannelState { p2pChannelInit = 0, p2pChannelActive = 1, p2pChannelNonExist = 2 };
+enum P2PChannelState : int { p2pChannelInit = 0, p2pChannelActive = 1, p2pChannelNonExist = 2 };
 
 // The direct P2P link.
-enum ChannelState {
+enum ChannelState : int {
     channelInit = 0,
     channelWaitStun = 1,
     channelStunStart = 2,
@@ -23,9 +25,9 @@ enum ChannelState {
     channelFinish = 10,
 };
 
-enum ProxyChannelState { proxyChannelInit = 0, proxyChannelDisconnect = 1, proxyChannelConnSucess = 2 };
+enum ProxyChannelState : int { proxyChannelInit = 0, proxyChannelDisconnect = 1, proxyChannelConnSucess = 2 };
 
-enum P2PState {
+enum P2PState : int {
     p2pStateInit = 0,
     p2pStateConfig = 1,
     p2pStateOffLine = 2,
@@ -35,7 +37,7 @@ enum P2PState {
     p2pStateOnline = 6,
 };
 
-enum SessionState {
+enum SessionState : int {
     sessionInit = 0,
     sessionConn = 1,
     sessionConnRepeatId = 2,
@@ -45,7 +47,7 @@ enum SessionState {
     sessionDisConnect = 7,
 };
 
-enum RelayChannelState {
+enum RelayChannelState : int {
     relayChannelInit = 0,
     relayChannelGetRelayStart = 1,
     relayChannelGetRelaySuccess = 2,
@@ -67,9 +69,9 @@ enum RelayChannelState {
     relayChannelIceFail = 19,
 };
 
-enum LocalChannelState { localChannelInit = 0, localChannelWait = 1, localChannelSuccess = 2, localChannelFail = 3 };
+enum LocalChannelState : int { localChannelInit = 0, localChannelWait = 1, localChannelSuccess = 2, localChannelFail = 3 };
 
-enum PtcpChannelState {
+enum PtcpChannelState : int {
     ptcpChannelInit = 0,
     ptcpChannelConnStart = 1,
     ptcpChannelConnFail = 2,

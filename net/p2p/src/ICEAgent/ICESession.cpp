@@ -20,7 +20,6 @@ CICESession::CICESession(const char* remoteIp, unsigned remotePort, unsigned ind
                          Memory::TSharedPtr<CSCLink>& link, unsigned long long timeoutMs, unsigned char*,
                          unsigned char*, bool invert)
     : m_remote(remoteIp, static_cast<unsigned short>(remotePort)),
-      m_index(index),
       m_socket(socket),
       m_link(link),
       m_start(Infra::CTime::getCurrentMilliSecond()),

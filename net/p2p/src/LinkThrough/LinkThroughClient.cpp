@@ -37,7 +37,7 @@ CLinkThroughClientImpl::CLinkThroughClientImpl(Memory::TSharedPtr<CProxyP2PClien
 
 CLinkThroughClientImpl::CLinkThroughClientImpl(Memory::TSharedPtr<CProxyP2PClient>& p2pClient,
                                                const ServerInfo& server, bool relay, bool portGuess, bool local,
-                                               bool linkSwitch, bool multiHolePunch, const char* devId,
+                                               bool /*linkSwitch*/, bool multiHolePunch, const char* devId,
                                                unsigned short localPort, unsigned int mediaType,
                                                bool useMultiStunValueT)
     : m_p2pClient(p2pClient),
@@ -45,8 +45,7 @@ CLinkThroughClientImpl::CLinkThroughClientImpl(Memory::TSharedPtr<CProxyP2PClien
       m_relay(relay),
       m_local(local),
       m_portGuess(portGuess),
-      m_multiHolePunch(multiHolePunch),
-      m_linkSwitch(linkSwitch) {
+      m_multiHolePunch(multiHolePunch) {
     creatLink(devId, localPort, mediaType, useMultiStunValueT);
 }
 

@@ -46,7 +46,10 @@ void ProxyLogPrintFull(const char* file, int line, const char*, ProxyLogLevel le
     char text[10240];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format == nullptr ? "" : format, args);
+    if (format)
+        std::vsnprintf(text, sizeof text, format, args);
+    else
+        text[0] = '\0';
     va_end(args);
     Infra::logLibName(runtimeLevel(level), "libNATTraver.a", "<%s:%d>%s", baseName(file), line, text);
     std::fflush(stdout);

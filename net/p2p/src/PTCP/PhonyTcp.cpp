@@ -18,7 +18,7 @@ const uint8_t FLAG_RST = 0x04;
 const uint8_t CTL_CONNECT = 0;
 const uint8_t TCP_OPT_EOL = 0, TCP_OPT_NOOP = 1, TCP_OPT_MSS = 2, TCP_OPT_WND_SCALE = 3;
 const uint32_t kIpUdpHeader = 52;
-const uint32_t kDefaultRto = 3000, kMinRto = 250, kMaxRto = 60000, kConnectingMaxRto = 100;
+const uint32_t kMinRto = 250, kMaxRto = 60000, kConnectingMaxRto = 100;
 const uint32_t kDefaultTimeout = 4000, kClosedTimeout = 60000;
 const uint32_t kZeroWindowGiveUp = 15000;
 const uint32_t kMaxSackEntries = 62;

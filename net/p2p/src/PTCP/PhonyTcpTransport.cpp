@@ -136,8 +136,8 @@ void CPhonyTcpTimer::threadProc() {
 
 // ---- transport ----
 
-CPhonyTcpTransport::CPhonyTcpTransport(IPtcpNotify* notify, int tag)
-    : m_notify(notify), m_tag(tag), m_tcp(this), m_datagram(kDatagramBuffer) {}
+CPhonyTcpTransport::CPhonyTcpTransport(IPtcpNotify* notify, int /*tag*/)
+    : m_notify(notify), m_tcp(this), m_datagram(kDatagramBuffer) {}
 
 CPhonyTcpTransport::~CPhonyTcpTransport() {
     clearup();

@@ -37,8 +37,21 @@ public:
     bool MakeCurrent();
     void ClearCurrent();
     void SwapBuffers();
-    // Size of the view (or of the off-screen surface) in pixels; false when unknown.
+    // Size of the view (or of the off-screen surface) in pixels; false when
+    // unknown or when the view's window has been destroyed.
     bool Bounds(int* width, int* height) const;
+
+    // Where OpenGL is not accelerated, the driver would copy a picture into a
+    // texture, from there into its back buffer and then to the window. A
+    // window's context offers instead rows in memory it shares with the X
+    // server, which PutImage shows as they are: `width` x `height` pixels of
+    // blue, green, red and a pad byte, rows `*pitch` bytes apart, top row
+    // first. Null where it cannot (a pixel buffer, accelerated OpenGL, no
+    // shared memory, a window of another pixel layout); OpenGL then draws.
+    unsigned char* ImageRows(int width, int height, int* pitch);
+    // Shows the top left `width` x `height` of the rows ImageRows gave at the
+    // window's top left; once it returns the rows may be written again.
+    bool PutImage(int width, int height);
 
     struct Impl;
 

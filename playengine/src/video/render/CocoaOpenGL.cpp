@@ -32,6 +32,7 @@ int CCocoaOpenGL::Open()
 int CCocoaOpenGL::AddWindow(void* hWnd)
 {
     if (m_macOpenGL.Open(hWnd, &CCocoaOpenGL::DrawFunction, this, nullptr) > 0) {
+        m_macOpenGL.SetDrawQuery(&CCocoaOpenGL::DrawQuery);
         m_hWnd = hWnd;
         return 0;
     }
@@ -59,6 +60,13 @@ int CCocoaOpenGL::SetVideoRenderCallback(ISFVideoRenderCallback* pCallback, void
 void CCocoaOpenGL::DrawFunction(void* view, void* self, void*)
 {
     if (self) static_cast<CCocoaOpenGL*>(self)->AfterDraw(view);
+}
+
+bool CCocoaOpenGL::DrawQuery(void* self, void*)
+{
+    CCocoaOpenGL* render = static_cast<CCocoaOpenGL*>(self);
+    CSFAutoMutexLock lock(render->m_mutex);
+    return CallbackWillDraw(render->m_pCallback, render->m_pUser);
 }
 
 void CCocoaOpenGL::AfterDraw(void* view)

@@ -19,6 +19,7 @@ public:
 
 private:
     static void DrawFunction(void* view, void* self, void* unused);
+    static bool DrawQuery(void* self, void* unused);
     void AfterDraw(void* view);
 
     void* m_hWnd = nullptr;

@@ -112,6 +112,12 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     const int textureWidth = Even(boundWidth);
     const int textureHeight = Even(boundHeight);
     const PictureCrop crop{int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)};
+    int pitch = 0;
+    if (unsigned char* rows = CallbackWillDraw() ? nullptr : m_pContext->ImageRows(textureWidth, textureHeight, &pitch)) {
+        if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight, rows, pitch)) return false;
+        m_renderRect = rect;
+        return m_pContext->PutImage(boundWidth, boundHeight);
+    }
     if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight)) return false;
 
     m_renderRect = rect;
@@ -134,8 +140,11 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
                     m_picture.Pixels());
 
     if (m_glFramebuffer != 0) {
+        // The texture holds the picture's top row first, as the window's
+        // memory does; read bottom up it lands upright, and a software
+        // driver copies the rows as they are.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_glFramebuffer);
-        glBlitFramebuffer(0, 0, boundWidth, boundHeight, 0, 0, boundWidth, boundHeight, GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(0, boundHeight, boundWidth, 0, 0, 0, boundWidth, boundHeight, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the callback reads and draws the view
     } else {
@@ -147,15 +156,21 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     return true;
 }
 
-// The texture over the whole view, texel for pixel.
+bool COpenGLContextRender::CallbackWillDraw() const
+{
+    return m_cb && (m_drawQuery == nullptr || m_drawQuery(m_pUserData1, m_pUserData2));
+}
+
+// The texture over the whole view, texel for pixel, its row 0 (the
+// picture's top) at the view's top.
 void COpenGLContextRender::DrawQuad(int boundWidth, int boundHeight)
 {
     const float sRight = float(boundWidth) / float(m_nTexWidth);
-    const float tTop = float(boundHeight) / float(m_nTexHeight);
+    const float tBottom = float(boundHeight) / float(m_nTexHeight);
     const float bw = float(boundWidth);
     const float bh = float(boundHeight);
     const GLfloat vertices[] = {0, 0, 0, bw, 0, 0, 0, bh, 0, bw, bh, 0};
-    const GLfloat texCoords[] = {0, 0, sRight, 0, 0, tTop, sRight, tTop};
+    const GLfloat texCoords[] = {0, tBottom, sRight, tBottom, 0, 0, sRight, 0};
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -202,6 +217,11 @@ int CMacOpenGL::Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2
     m_render.reset(new (std::nothrow) COpenGLContextRender);
     if (!m_render) return -1;
     return m_render->Open(view, cb, user1, user2) ? 1 : 0;
+}
+
+void CMacOpenGL::SetDrawQuery(OpenGLDrawQuery query)
+{
+    if (m_render) m_render->SetDrawQuery(query);
 }
 
 int CMacOpenGL::Render(DecOutputParam* pOut, RenderRect* pRect)

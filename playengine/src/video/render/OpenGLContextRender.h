@@ -3,7 +3,9 @@
 // view's size and to packed RGB there, uploads that into one texture of the
 // view's size and copies it texel for pixel into the view (a framebuffer
 // blit, or one textured quad where the driver has no framebuffer objects),
-// then calls the draw callback before showing the frame.
+// then calls the draw callback before showing the frame. Where OpenGL is not
+// accelerated and the callback would not draw, the picture is made straight
+// in the memory the view's context shares with the window and put there.
 #include <memory>
 
 #include "DecoderRecords.h"
@@ -21,6 +23,8 @@ struct RenderRectF {
 };
 
 typedef void (*OpenGLDrawCallback)(void* view, void* user1, void* user2);
+// Whether the draw callback would draw over the next picture.
+typedef bool (*OpenGLDrawQuery)(void* user1, void* user2);
 
 class COpenGLContextRender {
 public:
@@ -30,10 +34,13 @@ public:
     COpenGLContextRender& operator=(const COpenGLContextRender&) = delete;
 
     bool Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2);
+    // Without a query the callback is taken to draw over every picture.
+    void SetDrawQuery(OpenGLDrawQuery query) { m_drawQuery = query; }
     bool Render(DecOutputParam* pOut, const RenderRectF& rect);
     bool Close();
 
 private:
+    bool CallbackWillDraw() const;
     bool CreateOpenGL(int textureWidth, int textureHeight);
     void DrawQuad(int boundWidth, int boundHeight);
     bool ReadBounds(int* width, int* height) const;
@@ -50,6 +57,7 @@ private:
     int m_rectBoundHeight = 0;
     RenderRectF m_renderRect{};
     OpenGLDrawCallback m_cb = nullptr;
+    OpenGLDrawQuery m_drawQuery = nullptr;
     void* m_pUserData1 = nullptr;
     void* m_pUserData2 = nullptr;
 };
@@ -59,6 +67,7 @@ class CMacOpenGL {
 public:
     virtual ~CMacOpenGL();
     int Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2);
+    void SetDrawQuery(OpenGLDrawQuery query);
     int Render(DecOutputParam* pOut, RenderRect* pRect);
     int Close();
 

@@ -173,6 +173,15 @@ int CVideoRender::onVideoDraw(void* hWnd, void* hDC, void* pUser)
     return 0;
 }
 
+bool CVideoRender::WillDraw(void* pUser)
+{
+    const int region = int(reinterpret_cast<intptr_t>(pUser));
+    if (!ValidRegion(region)) return false;
+    CSFAutoMutexLock lock(m_mutex);
+    const MULTI_RENDER_INFO& info = m_renderInfo[region];
+    return info.pRender && CallbackWillDraw(info.pCallback, pUser);
+}
+
 int CVideoRender::VerticalSyncEnable(int bEnable)
 {
     m_bVerticalSync = bEnable;

@@ -45,9 +45,10 @@ void CViewSizedPicture::Release()
     std::vector<uint8_t>().swap(m_packed);
 }
 
-bool CViewSizedPicture::Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, int width, int height)
+bool CViewSizedPicture::Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, int width, int height, uint8_t* rows,
+                            int pitch)
 {
-    if (!Usable(picture) || width <= 0 || height <= 0) return false;
+    if (!Usable(picture) || width <= 0 || height <= 0 || (rows && pitch < width * 4)) return false;
     crop = Clamp(crop, picture);
     const int cropWidth = crop.right - crop.left;
     const int cropHeight = crop.bottom - crop.top;
@@ -57,13 +58,13 @@ bool CViewSizedPicture::Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, 
                                     picture.pU + size_t(crop.top / 2) * picture.nStrideU + crop.left / 2,
                                     picture.pV + size_t(crop.top / 2) * picture.nStrideV + crop.left / 2};
         const int pitches[3] = {picture.nStrideY, picture.nStrideU, picture.nStrideV};
-        return Convert(planes, pitches, width, height);
+        return Convert(planes, pitches, width, height, rows, pitch);
     }
     if (!Scale(picture, crop, width, height)) return false;
     const size_t luma = size_t(width) * height;
     uint8_t* const planes[3] = {m_planar.data(), m_planar.data() + luma, m_planar.data() + luma + luma / 4};
     const int pitches[3] = {width, width / 2, width / 2};
-    return Convert(planes, pitches, width, height);
+    return Convert(planes, pitches, width, height, rows, pitch);
 }
 
 bool CViewSizedPicture::Scale(const DEC_OUTPUT_PARAM& picture, const PictureCrop& crop, int width, int height)
@@ -84,7 +85,8 @@ bool CViewSizedPicture::Scale(const DEC_OUTPUT_PARAM& picture, const PictureCrop
     return sws_scale(m_scaler, from, fromPitches, 0, cropHeight, to, toPitches) == height;
 }
 
-bool CViewSizedPicture::Convert(uint8_t* const planes[3], const int pitches[3], int width, int height)
+bool CViewSizedPicture::Convert(uint8_t* const planes[3], const int pitches[3], int width, int height, uint8_t* rows,
+                                int pitch)
 {
     if (m_hConvert == nullptr || width != m_convertWidth || height != m_convertHeight) {
         if (m_hConvert) CS_Convert_Close(m_hConvert);
@@ -94,7 +96,11 @@ bool CViewSizedPicture::Convert(uint8_t* const planes[3], const int pitches[3], 
         if (m_hConvert == nullptr) return false;
         m_convertWidth = width;
         m_convertHeight = height;
+    }
+    if (rows == nullptr) {
         m_packed.resize(size_t(width) * height * 4);
+        rows = m_packed.data();
+        pitch = width * 4;
     }
     CS_FRAME src{};
     CS_FRAME dst{};
@@ -104,11 +110,10 @@ bool CViewSizedPicture::Convert(uint8_t* const planes[3], const int pitches[3], 
         src.nHeight[i] = i == 0 ? height : height / 2;
         src.nPitch[i] = pitches[i];
     }
-    dst.pPlane[0] = m_packed.data();
+    dst.pPlane[0] = rows;
     dst.nWidth[0] = width;
     dst.nHeight[0] = height;
-    dst.nPitch[0] = width;
-    src.bFlip = 1;
+    dst.nPitch[0] = pitch / 4;  // in pixels
     CS_Convert_Start(m_hConvert, &src, &dst);
     return true;
 }

@@ -26,16 +26,18 @@ public:
     CViewSizedPicture& operator=(const CViewSizedPicture&) = delete;
 
     // Makes the packed picture of `crop` of `picture` at `width` x `height`
-    // (both even); false when the picture's planes are unusable.
-    bool Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, int width, int height);
-    // Rows of width x 4 bytes without padding, the picture's bottom row
-    // first, as OpenGL takes them.
+    // (both even), into `rows` (`pitch` bytes apart, room for the whole
+    // picture) or, without them, into Pixels; false when the picture's
+    // planes are unusable.
+    bool Make(const DEC_OUTPUT_PARAM& picture, PictureCrop crop, int width, int height, uint8_t* rows = nullptr,
+              int pitch = 0);
+    // Rows of width x 4 bytes without padding, the picture's top row first.
     const uint8_t* Pixels() const { return m_packed.data(); }
     void Release();
 
 private:
     bool Scale(const DEC_OUTPUT_PARAM& picture, const PictureCrop& crop, int width, int height);
-    bool Convert(uint8_t* const planes[3], const int pitches[3], int width, int height);
+    bool Convert(uint8_t* const planes[3], const int pitches[3], int width, int height, uint8_t* rows, int pitch);
 
     SwsContext* m_scaler = nullptr;
     std::vector<uint8_t> m_planar;  // the scaled planes, Y then Cb then Cr

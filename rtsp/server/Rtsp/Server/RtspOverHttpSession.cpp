@@ -20,9 +20,11 @@ const char* const kLogPath = "Rtsp/Server/RtspOverHttpSession";
 const int kPostRead = 2047;
 } // namespace
 
-// Reads one POST connection for its session. The session closes it when it
-// ends or takes another POST connection; the reactor deletes it after its
-// last call.
+// Reads one POST connection for its session. It never ends itself: whoever
+// takes it out of the session (a POST connection replacing it, the session's
+// end) stops it, once, and the reactor deletes it after its last call. A
+// reader that ended itself could be freed while a replacing POST still
+// meant to stop it.
 class CTunnelPostReader : public DudEzevorovu::CNetHandler {
 public:
     CTunnelPostReader(CRtspOverHttpSession* session, const CRtspOverHttpSession::SockPtr& sock)
@@ -50,11 +52,10 @@ public:
             RUVLOG(kLogPath, SRLOG_ERR, "m_post_stream Recv -1,errno=%d\n", errno);
             RemoveSock(*m_sock);
             m_session->onPostClosed();
-            return -1;
+            return 0;
         }
         if (!m_session->onPostData(data, n)) {
             RemoveSock(*m_sock);
-            return -1;
         }
         return 0;
     }
@@ -119,23 +120,44 @@ bool CRtspOverHttpSession::readPostStream(SockPtr& postSock, const char* body, i
     if (len > 0 && !onPostData(body, len)) {
         return false;
     }
-    CTunnelPostReader* reader;
+    // The reader being replaced is taken out and stopped before the new one
+    // reads, so the two streams never mix. The new one is started before the
+    // session knows it: a session ending meanwhile stops only what it holds,
+    // and this reader is then stopped here.
     CTunnelPostReader* previous;
     {
         Infra::CGuard guard(m_post_mutex);
         if (m_post_closed) {
             return false;
         }
-        reader = new CTunnelPostReader(this, postSock);
         previous = m_post_reader;
-        m_post_reader = reader;
+        m_post_reader = nullptr;
     }
     if (previous != nullptr) {
         previous->stop();
     }
+    auto* reader = new CTunnelPostReader(this, postSock);
     if (!reader->start()) {
         RUVLOG(kLogPath, SRLOG_ERR, "register post stream failed\n");
+        reader->stop();
         return false;
+    }
+    CTunnelPostReader* other = nullptr;
+    bool closed;
+    {
+        Infra::CGuard guard(m_post_mutex);
+        closed = m_post_closed;
+        if (!closed) {
+            other = m_post_reader;
+            m_post_reader = reader;
+        }
+    }
+    if (closed) {
+        reader->stop();
+        return false;
+    }
+    if (other != nullptr) {  // POST connections are paired one at a time: none
+        other->stop();
     }
     return true;
 }

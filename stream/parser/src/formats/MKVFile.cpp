@@ -17,8 +17,14 @@ namespace {
 const long long kReadBuffer = 2097152;
 const long long kWindow = 1048576;
 const size_t kCodecHeader = 10240;
-// A cluster read (at most the read buffer) and the headers after it.
-const long long kScanWindow = 2 * kReadBuffer;
+// The scan's window holds a usual cluster (a few hundred KiB) and the headers
+// after it, and is small enough to stay in a core's cache, where the copies out
+// of the file cost less; a larger cluster is read straight into the read
+// buffer instead.
+const long long kScanWindow = 512 * 1024;
+// The longest block read whole during the scan (a frame is read whole when
+// fetched); a longer one is no frame and is stepped over.
+const long long kLargestBlock = 64 * 1024 * 1024;
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
 // The bytes of an H.264 frame's head that the scan types it from.
 const uint32_t kMeasuredHead = 256;
@@ -416,18 +422,49 @@ int CMKVFile::ParseCluster(long long position, long long length)
 {
     if (m_fileSize > 0)
         m_progress = static_cast<int>(position * 100 / m_fileSize);
-    const long long want = length < kReadBuffer ? length : kReadBuffer;
+    long long want = length < kReadBuffer ? length : kReadBuffer;
     // Frames are cut from the window itself; a cluster cut by the end of the
     // file is read as far as it goes.
     long long got = 0;
-    const unsigned char* cluster = ScanBytes(position, want, got);
+    const unsigned char* window = ScanBytes(position, want, got);
     uint64_t size = 0;
-    const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(cluster + 4, static_cast<int>(got - 4), &size) : 0;
+    const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(window + 4, static_cast<int>(got - 4), &size) : 0;
     if (sizeLen == 0)
         return SP_ERR_FILE_FORMAT;
-    const long long dataStart = 4 + sizeLen;
-    // Frames come only from the bytes actually read.
-    m_cluster.Parse(cluster + dataStart, static_cast<int>(got - dataStart));
+    // A cluster longer than the read buffer is walked in windows of its
+    // size, each starting at an element, so that it is never held whole; a
+    // block longer than that gets a window of its own, up to a bound past
+    // which it is stepped over.
+    long long start = 0; // where the window starts, from the cluster's
+    long long at = 4 + sizeLen; // where the walk goes on, from the cluster's
+    for (;;) {
+        const bool more = got == want && start + got < length;
+        const unsigned char* data = window + (at - start);
+        const int held = static_cast<int>(got - (at - start));
+        const long long walked = m_cluster.Parse(data, held, more);
+        const int rc = IndexBlocks(position + at, data);
+        const long long cut = static_cast<long long>(m_cluster.Cut());
+        // The walk goes on past a cut element or a window that ends where an
+        // element does; an invalid element ends it.
+        if (rc != SP_OK || !more || (cut == 0 && walked < held))
+            return rc;
+        at += walked;
+        if (cut > kLargestBlock)
+            at += cut;
+        if (at >= length)
+            return SP_OK;
+        start = at;
+        want = std::min(length - at, cut > kReadBuffer && cut <= kLargestBlock ? cut : kReadBuffer);
+        window = ScanBytes(position + at, want, got);
+        if (got <= 0)
+            return SP_OK;
+        if (m_fileSize > 0)
+            m_progress = static_cast<int>((position + at) * 100 / m_fileSize);
+    }
+}
+
+int CMKVFile::IndexBlocks(long long base, const unsigned char* data)
+{
     for (const Rawdata& raw : m_cluster.Frames()) {
         FILE_INDEX_INFO entry;
         std::memset(&entry, 0, sizeof(entry));
@@ -436,8 +473,8 @@ int CMKVFile::ParseCluster(long long position, long long length)
         frame.streamType = 19;
         frame.frameType = track.trackType;
         frame.encodeType = track.encodeType;
-        entry.index.bodyOffset = entry.index.frameOffset = position + dataStart + raw.offset;
-        const unsigned char* bytes = cluster + dataStart + raw.offset;
+        entry.index.bodyOffset = entry.index.frameOffset = base + raw.offset;
+        const unsigned char* bytes = data + raw.offset;
         if (track.trackType == 2) {
             frame.frameSeq = static_cast<int32_t>(++m_audioCount);
             frame.channels = static_cast<int32_t>(track.channels);

@@ -47,6 +47,9 @@ private:
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
     int ParseCluster(long long position, long long length);
+    // Indexes the frames the cluster walk listed last, from their bytes at
+    // data, the file's bytes at base.
+    int IndexBlocks(long long base, const unsigned char* data);
     // A track's CodecPrivate bytes (bounded), read during the scan.
     std::vector<unsigned char> CodecPrivate(uint8_t trackNumber);
     // The codec configuration as it goes in front of key frames.
@@ -68,7 +71,7 @@ private:
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
     // The scan walks the file forward through its own window, large enough
-    // for a whole cluster and the element headers after it; fetches, which
+    // for a usual cluster and the element headers after it; fetches, which
     // may run beside the scan, read through theirs under the lock.
     CFileReadWindow m_scanReads;
     CFileReadWindow m_fetchReads;

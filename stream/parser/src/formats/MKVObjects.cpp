@@ -38,6 +38,23 @@ bool ReadElement(const unsigned char* data, int available, Element& e)
     return true;
 }
 
+const int kLongestHeader = 12;
+
+// The length of the element at data, its header included, and its ID: 0
+// when the header is invalid, -1 when the bytes may cut it, and what is
+// there for an unknown size.
+long long WholeLength(const unsigned char* data, int available, uint32_t& id)
+{
+    uint64_t size = 0;
+    const int idLen = CEBMLAnaly::GetID(data, available, &id);
+    const int sizeLen = idLen ? CEBMLAnaly::Getvint(data + idLen, available - idLen, &size) : 0;
+    if (sizeLen == 0)
+        return available < kLongestHeader ? -1 : 0;
+    if (CEBMLAnaly::IsUnknownSize(size, sizeLen) || size > static_cast<uint64_t>(INT64_MAX / 2))
+        return available;
+    return idLen + sizeLen + static_cast<long long>(size);
+}
+
 double ReadFloat(const unsigned char* p, uint64_t length)
 {
     if (length == 4) {
@@ -214,11 +231,28 @@ Track_INFO CMKVTrackObject::GetTrackInfo(uint8_t number) const
     return none;
 }
 
-void CMKVClustersObject::Parse(const unsigned char* data, int length)
+long long CMKVClustersObject::Parse(const unsigned char* data, int length, bool more)
 {
     m_frames.clear();
+    m_cut = 0;
     int pos = 0;
     while (pos < length) {
+        if (more) {
+            // A cut block waits for a window that holds it; any other cut
+            // element is stepped over unread.
+            uint32_t id = 0;
+            const long long whole = WholeLength(data + pos, length - pos, id);
+            if (whole < 0) {
+                m_cut = kLongestHeader;
+                return pos;
+            }
+            if (whole > length - pos) {
+                if (id != MKV_ID_SIMPLEBLOCK && id != MKV_ID_BLOCKGROUP)
+                    return pos + whole;
+                m_cut = static_cast<uint64_t>(whole);
+                return pos;
+            }
+        }
         Element e;
         if (!ReadElement(data + pos, length - pos, e))
             break;
@@ -240,6 +274,7 @@ void CMKVClustersObject::Parse(const unsigned char* data, int length)
         }
         pos = body + static_cast<int>(e.size);
     }
+    return pos;
 }
 
 void CMKVClustersObject::ParseBlock(const unsigned char* data, int length, uint32_t offset)

@@ -83,13 +83,20 @@ struct Rawdata {
 
 class CMKVClustersObject {
 public:
-    // Lists the frames of a cluster's data (without its ID and size).
-    void Parse(const unsigned char* data, int length);
+    // Lists the frames of a cluster's data (without its ID and size). When
+    // more of the cluster follows the bytes given, a block they cut is left
+    // for the next call and Cut() tells its whole length (header included),
+    // and any other cut element is stepped over; else a cut element keeps
+    // the bytes there are. Gives the bytes walked (past the end of those
+    // given for an element stepped over).
+    long long Parse(const unsigned char* data, int length, bool more = false);
     const std::vector<Rawdata>& Frames() const { return m_frames; }
+    uint64_t Cut() const { return m_cut; }
 
 private:
     void ParseBlock(const unsigned char* data, int length, uint32_t offset);
     std::vector<Rawdata> m_frames;
+    uint64_t m_cut = 0;
 };
 
 class CMKVMetaSeekObject {

@@ -12,13 +12,9 @@
 #include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
 #include "devicesdk/MediaFileFindSdk.h"
+#include "devicesdk/IntelligentRecordsSdk.h"
 
 static_assert(sizeof(NET_RECORD_CARD_INFO) == 4468, "caller layout");
-
-struct __NET_FINDING_JUMP_OPTION_INFO {
-    uint32_t dwSize;
-    int nOffset;
-};
 
 // Search kinds of `CReqSearch`, set as the request type before use.
 enum : int {

@@ -6,12 +6,8 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-
-// Progress of a multi-file download. For a download by file `value1` and
-// `value2` are the current file's two values; by condition, the condition's
-// first value and the length the device last reported. States below.
-using fMultiFileDownLoadPosCB = void (*)(long lDownLoadHandle, uint32_t value1, uint32_t value2, int position,
-                                         int state, long dwUser, long reserved);
+#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/FileStreamRecordsSdk.h"
 
 enum EM_MULTI_FILE_DOWNLOAD_STATE {
     EM_MULTI_FILE_DOWNLOAD_PROGRESS = 0,   // position; -1 once the current file is complete
@@ -21,25 +17,8 @@ enum EM_MULTI_FILE_DOWNLOAD_STATE {
     EM_MULTI_FILE_DOWNLOAD_LOCAL_FILE = 4, // a local file cannot be opened
 };
 
-struct tagNET_DOWNLOADFILE_INFO {
-    uint32_t dwSize;
-    uint32_t nFileID;    // reported back with the file's progress
-    uint32_t nChannelID; // reported back with the file's progress
-    char szRemoteFile[260];
-    char szLocalFile[260];
-};
 static_assert(sizeof(tagNET_DOWNLOADFILE_INFO) == 532, "the file entry callers size their arrays by");
 
-struct tagNET_DOWNLOAD_CONDITION_INFO {
-    uint32_t dwSize;
-    uint32_t nID; // reported back with the condition's progress
-    int nChannel;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nTimeType; // 0 snapshot time, 1 storage time
-    int nDataType; // 0 recordings, 1 pictures
-    char szLocalFile[260];
-};
 static_assert(sizeof(tagNET_DOWNLOAD_CONDITION_INFO) == 328, "the condition entry callers size their arrays by");
 
 enum EM_MULTI_FILE_DOWNLOAD_TYPE {
@@ -47,20 +26,6 @@ enum EM_MULTI_FILE_DOWNLOAD_TYPE {
     EM_MULTI_FILE_DOWNLOAD_BY_CONDITION = 1,
 };
 
-struct tagNET_IN_DOWNLOAD_MULTI_FILE {
-    uint32_t dwSize;
-    int nFileCount;
-    tagNET_DOWNLOADFILE_INFO* pFileInfos;
-    fMultiFileDownLoadPosCB cbDownLoadPos;
-    long dwUserData;
-    int emDownloadType;
-    int nConditionCount;
-    tagNET_DOWNLOAD_CONDITION_INFO* pConditionInfos;
-};
 static_assert(sizeof(tagNET_IN_DOWNLOAD_MULTI_FILE) == 48, "the versioned input");
 
-struct tagNET_OUT_DOWNLOAD_MULTI_FILE {
-    uint32_t dwSize;
-    long lDownLoadHandle;
-};
 static_assert(sizeof(tagNET_OUT_DOWNLOAD_MULTI_FILE) == 16, "the versioned output");

@@ -10,50 +10,17 @@
 #include "Platform/qxmutex.h"
 #include "Utils/TimeFunctions.h"
 #include "manager/ManagerModule.h"
+#include "devicesdk/FileStreamRecordsSdk.h"
 
 class CManager;
 class afk_device_s;
 
-struct tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK {
-    uint32_t dwSize;
-    const char* pszDeviceID;
-    int* pnChannels;
-    int nChannelCount;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-};
 static_assert(sizeof(tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK) == 80, "caller's structure");
 
-struct tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK {
-    uint32_t dwSize;
-    uint32_t* pnTaskIDs;
-    int nTaskCount;
-};
 static_assert(sizeof(tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK) == 24, "caller's structure");
 
-struct tagQX_IN_QUERY_RECORD_BACKUP_RESTORE_TASK {
-    uint32_t dwSize;
-};
-
-// One task as the device reports it; nState 0 "Normal", 1 "Running",
-// 2 "Finished", 3 "Failed".
-struct tagQX_RECORD_BACKUP_RESTORE_TASK {
-    uint32_t dwSize;
-    uint32_t nTaskID;
-    char szDeviceID[128];
-    int nChannelID;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nState;
-};
 static_assert(sizeof(tagQX_RECORD_BACKUP_RESTORE_TASK) == 192, "caller's structure");
 
-struct tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK {
-    uint32_t dwSize;
-    tagQX_RECORD_BACKUP_RESTORE_TASK* pTasks; // stride: the first element's dwSize
-    int nMaxCount;
-    int nReturnCount;
-};
 static_assert(sizeof(tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK) == 24, "caller's structure");
 
 class CRecBakRestoreMdl : public IManagerModule {

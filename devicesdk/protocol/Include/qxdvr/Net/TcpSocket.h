@@ -44,6 +44,7 @@ public:
     int CreateRecvBuf(unsigned int size);
     int ConnectHost(const char* ip, int port, int timeoutMs);
     int SetProxyInfo(const __afk_proxy_info* proxy);
+    using NET_TOOL::TPTCPClient::SetSocket;
     int SetSocket(int sock, const char* ip, int port, ListenCallback listen, void* listenUser, void* owner,
                   unsigned int placeFlag, int placeHint);
     void SetCallBack(DisconnectCallback disconnect, DisconnectCallback reconnect, PacketCallback packet,
@@ -61,6 +62,7 @@ public:
     // handler that drops it then leaves the freeing to the accepting code.
     bool DeferDropWhileHandedOver();
     int CreateConn();
+    using NET_TOOL::TPTCPClient::ConnectSubConn;
     int ConnectSubConn(char* ip, int port);
     int CloseSubConn();
     void ClearRecvBuffer();

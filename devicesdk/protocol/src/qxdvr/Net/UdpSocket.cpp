@@ -13,8 +13,6 @@ namespace dvrnet {
 
 namespace {
 
-const int kLeadLength = 8;
-
 int extensionUnit(uint32_t extension, int fixed)
 {
     // A header and extension of 51200 bytes or more is refused by every reader.

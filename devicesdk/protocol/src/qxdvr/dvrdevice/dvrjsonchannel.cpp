@@ -47,8 +47,8 @@ bool parseJson(const unsigned char* text, unsigned int length, ::Json::Value& ro
 
 bool hasErrorCode(const ::Json::Value& root)
 {
-    const ::Json::Value* error = root.isObject() ? root.find("error", "error" + 5) : nullptr;
-    const ::Json::Value* code = error && error->isObject() ? error->find("code", "code" + 4) : nullptr;
+    const ::Json::Value* error = root.isObject() ? root.find("error", &"error"[5]) : nullptr;
+    const ::Json::Value* code = error && error->isObject() ? error->find("code", &"code"[4]) : nullptr;
     return code && !code->isNull();
 }
 
@@ -245,7 +245,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         if (bodyLen > 0 && !da && parseJson(body, bodyLen, root)) {
             if (hasErrorCode(root)) *p.pError = static_cast<int>(ParseErrorCode(static_cast<const Value&>(root)));
             // Any JSON may come back: only an object's members are read.
-            const ::Json::Value* params = root.isObject() ? root.find("params", "params" + 6) : nullptr;
+            const ::Json::Value* params = root.isObject() ? root.find("params", &"params"[6]) : nullptr;
             collect = params && params->isObject() && params->isMember("detail");
         }
         if (!collect && p.pWait) SetEventEx(*p.pWait);
