@@ -7,3 +7,4 @@
 #include "layout_types_codec.inc"
 #include "layout_types_state.inc"
 #include "layout_types_requests.inc"
+#include "layout_types_composite.inc"

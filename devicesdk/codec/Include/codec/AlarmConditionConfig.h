@@ -9,30 +9,7 @@
 #include "codec/CodecExport.h"
 #include "codec/ExtensionAlarmConfig.h"
 #include "devicesdk/AlarmConditionConfigSdk.h"
-
-struct CFG_BURNFULL_ITEM {
-    char szBurnDisk[128];
-    int bEnable;
-    uint32_t dwLowerLimit;
-    int bBurnStop;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    int bChangeDisk;
-};
-
-struct CFG_BURNFULL_INFO {
-    int nBurnDev;
-    CFG_BURNFULL_ITEM stuBurns[32];
-};
-
-struct CFG_FLUXALARM_INFO {
-    int bEnable;
-    uint32_t nDataFlowMin;
-    uint32_t nDataFlowMax;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    uint8_t byReserved[784];
-};
+#include "devicesdk/AlarmConditionConfigRecordsSdk.h"
 
 #define CONDITION_ALARM_CODEC(parse, packet)                                                                    \
     CFGCODEC_API int parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);            \

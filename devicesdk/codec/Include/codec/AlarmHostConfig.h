@@ -10,58 +10,11 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/AlarmHostConfigSdk.h"
+#include "devicesdk/AlarmHostConfigRecordsSdk.h"
 
 // 0 "" (no mode), 1 "Outdoor", 2 "AtHome", 3 "Whole", 4 "RightNow",
 // 5 "Auto", 6 "Force", 7 "Sleeping", 8 "Custom".
 enum tagemCFG_SCENE_MODE : int {};
-
-struct tagCFG_ANALOGALARM_INFO {
-    int bEnable;
-    char szChnName[64];
-    float fUpperLimit;
-    float fLowerLimit;
-    int nSensitivity;
-    float fCompensation;
-    float fLimit1;
-    float fLimit2;
-    float fLimit3;
-    float fLimit4;
-    uint8_t byMode; // bit i: the mode of alarm limit i
-    __CFG_UNION_EVENT_HANDLE stuEventHandler;
-    int emSense;
-    char szSensorType[64];
-    int nSlot;
-    int nLevel1;
-    bool abLevel2;
-    int nLevel2;
-    int nAlarmLimitNum;
-    float fAlarmLimits[8];
-    int nNotifyInterval;
-    int nAlarmInterval;
-};
-
-struct CFG_POWERFAULT_ITEM {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    int nDelay;
-    int bEncodeBlend;
-    tagCFG_RECT stuPosition;
-};
-
-struct CFG_POWERFAULT_INFO {
-    int nPowerCount;
-    CFG_POWERFAULT_ITEM stuPowerFault[8];
-};
-
-struct CFG_CHASSISINTRUSION_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_EMERGENCY_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
 
 // Any case; 0 for no match and for the empty text.
 CFGCODEC_API tagemCFG_SCENE_MODE StringToSceneMode(const char* text);

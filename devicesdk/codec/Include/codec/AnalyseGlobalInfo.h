@@ -8,11 +8,7 @@
 #include "codec/CalibrateArea.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/AnalyseGlobalInfoSdk.h"
-
-struct tagCFG_CALIBRATEAREA_GROUP_INFO {
-    unsigned int nCalibrateAreaNum;
-    tagCFG_CALIBRATEAREA_INFO stuCalibrateArea[10];
-};
+#include "devicesdk/AnalyseGlobalInfoRecordsSdk.h"
 
 struct tagCFG_ANALYSEGLOBAL_INFO {
     char szSceneType[128];

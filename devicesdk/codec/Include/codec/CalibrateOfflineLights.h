@@ -8,24 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CalibrateArea.h"
 #include "devicesdk/CalibrateOfflineLightsSdk.h"
-
-struct CFG_ANALYSECALIBRATE_SCENE_INFO {
-    int nSceneID;
-    int nPtzPresetID;
-    int bCalibrateAreaEnable;
-    int nCalibrateAreaNum;
-    tagCFG_CALIBRATEAREA_INFO stuCalibrateArea[10];
-    int nPan;   // 0..3600
-    int nTilt;
-    int nZoom;  // 0..128
-};
-
-// The caller's scene array with its capacity; the count read or to write.
-struct CFG_ANALYSECALIBRATE_INFO {
-    int nMaxSceneNum;
-    int nRetSceneNum;
-    CFG_ANALYSECALIBRATE_SCENE_INFO* pstuScene;
-};
+#include "devicesdk/CalibrateOfflineLightsRecordsSdk.h"
 
 enum EM_TRANSFER_OFFLINE_TYPE { EM_TRANSFER_OFFLINE_TYPE_IPADDR, EM_TRANSFER_OFFLINE_TYPE_MAC };
 

@@ -9,51 +9,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/CameraExposureSdk.h"
-
-struct tagCFG_VIDEOIN_EXPOSURE_INFO {
-    int bSlowShutter;
-    unsigned char byMode;
-    unsigned char byAntiFlicker;
-    unsigned char byCompensation;
-    unsigned char byAutoGainMax;
-    unsigned char byGain;
-    unsigned char bySlowAutoExposure;
-    int nSpeed;
-    unsigned char bySlowSpeed;
-    unsigned char byIris;
-    unsigned char byBacklight;
-    unsigned char byWideDynamicRange;
-    unsigned char byWideDynamicRangeMode;
-    unsigned char byGlareInhibition;
-    unsigned char byDoubleExposure;
-    int nRecoveryTime;
-    float fValue1;
-    float fValue2;
-    tagCFG_RECT stuBacklightRegion;
-    unsigned char byIrisMin;
-    unsigned char byIrisMax;
-    unsigned char byGainMin;
-    unsigned char byGainMax;
-};
-
-// The caller's array of nMaxExposureNum entries; the parser sets
-// nRetExposureNum, the caller sets it before packing.
-struct tagCFG_VIDEOIN_EXPOSURE_LIST {
-    unsigned int nMaxExposureNum;
-    unsigned int nRetExposureNum;
-    tagCFG_VIDEOIN_EXPOSURE_INFO* pstuExposure;
-};
-
-// A channel's unit is three of these.
-struct tagCFG_VIDEOIN_BACKLIGHT_INFO {
-    int emMode;          // "", "Off", "Backlight", "GlareInhibition", "WideDynamic", "SSA"
-    int emBacklightMode; // "", "Default", "Region"
-    tagCFG_RECT stuBacklightRegion;
-    int nWideDynamicRange;
-    int nGlareInhibition;
-    int emIntensityMode; // "", "Disable", "AutoIntensity", "ManualIntensity"
-    int nIntensity;
-};
+#include "devicesdk/CameraExposureRecordsSdk.h"
 
 // Values outside the tables give the empty text.
 std::string ConvertDefogModeIntToStr(int value);

@@ -7,17 +7,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/EncodeExtrasSdk.h"
-
-struct tagCFG_VIDEO_ENCODE_ROI_INFO {
-    int nRegionNum;
-    tagCFG_RECT stuRegions[8];
-    unsigned char byQuality;
-    bool bMain;
-    bool bExtra1;
-    bool bExtra2;
-    bool bExtra3;
-    bool bSnapshot;
-};
+#include "devicesdk/EncodeExtrasRecordsSdk.h"
 
 enum tagEM_CFG_ENCODE_ADAPT_POLICY { EM_CFG_ENCODE_ADAPT_UNKNOWN, EM_CFG_ENCODE_ADAPT_NONE, EM_CFG_ENCODE_ADAPT_QUALITY,
                                      EM_CFG_ENCODE_ADAPT_FLUENCY };

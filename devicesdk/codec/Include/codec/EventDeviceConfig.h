@@ -8,6 +8,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/EventDeviceConfigSdk.h"
+#include "devicesdk/EventDeviceConfigRecordsSdk.h"
 
 struct AV_CFG_RemoteEvent {
     int nStructSize;
@@ -18,17 +19,6 @@ struct AV_CFG_RemoteEvent {
     int bSensorType;
     int nSensorType; // 1 normally open ("NO"), 0 normally closed ("NC")
     tagAV_CFG_EventHandler stuEventHandler;
-};
-
-struct tagCFG_AUDIO_DETECT_INFO {
-    int bEnable;
-    int nMinVolume;
-    int nMaxVolume;
-    int bAnomalyDetect;
-    int nAnomalySensitive;
-    int bMutationDetect;
-    int nMutationThreshold;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
 };
 
 // Clears the record and sets every size field in it.

@@ -10,11 +10,7 @@
 #include "codec/CodecExport.h"
 #include "codec/LocalAlarmConfig.h"
 #include "devicesdk/ExtensionAlarmConfigSdk.h"
-
-struct CFG_BATTERYLOWPOWER_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
+#include "devicesdk/ExtensionAlarmConfigRecordsSdk.h"
 
 // One "SupportSenseMethod" element; a null or non-array one gives none.
 void ParseSenseMethodList(const DuzADE::Json::Value& element, CFG_SENSE_METHOD_LIST& list);

@@ -7,10 +7,7 @@
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/OwnSdk.h"
-
-struct tagCFG_LIGHTINGSCHEDULE_INFO {
-    tagCFG_TIME_SCHEDULE stuTimeSchedule;
-};
+#include "devicesdk/OwnRecordsSdk.h"
 
 bool deserialize(const DuzADE::Json::Value& table, tagCFG_GPS_INFO_ALL& out);
 bool serialize(const tagCFG_GPS_INFO_ALL& in, DuzADE::Json::Value& target);

@@ -8,35 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/PicInPicEncryptSdk.h"
-
-struct tagCFG_PICINPIC_SMALLPIC_INFO {
-    char szDeviceID[64];
-    int nChannel;
-    int bAudio;
-    tagCFG_RECT stuPosition;
-};
-
-struct tagCFG_PICINPIC_CHANNEL_INFO {
-    int bEnable;
-    char szDeviceID[64];
-    int nChannel;
-    int nMaxSmallPics;
-    int nReturnSmallPics;
-    tagCFG_PICINPIC_SMALLPIC_INFO* pSmallPics;
-};
-
-struct tagCFG_PICINPIC_SPLIT_INFO {
-    int emSplitMode; // tagCFG_SPLITMODE
-    int nMaxChannels;
-    int nReturnChannels;
-    tagCFG_PICINPIC_CHANNEL_INFO* pChannels;
-};
-
-struct tagCFG_PICINPIC_INFO {
-    unsigned int nMaxSplit;
-    unsigned int nReturnSplit;
-    tagCFG_PICINPIC_SPLIT_INFO* pSplits;
-};
+#include "devicesdk/PicInPicEncryptRecordsSdk.h"
 
 enum tagEM_CFG_ENCRYPT_TYPE { EM_ENCRYPT_TYPE_AES, EM_ENCRYPT_TYPE_UNKNOWN };
 enum tagEM_CFG_ENCRYPT_MODE { EM_ENCRYPT_MODE_ECB, EM_ENCRYPT_MODE_CBC, EM_ENCRYPT_MODE_CFB, EM_ENCRYPT_MODE_OFB,

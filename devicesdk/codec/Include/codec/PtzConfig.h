@@ -7,6 +7,7 @@
 #include "codec/CommAttr.h"
 #include "rpc/JsonSchedule.h"
 #include "devicesdk/PtzConfigSdk.h"
+#include "devicesdk/PtzConfigRecordsSdk.h"
 
 enum tagEM_CFG_AUTOMOVE_FUNCTION {
     EM_CFG_AUTOMOVE_TOUR,
@@ -14,31 +15,6 @@ enum tagEM_CFG_AUTOMOVE_FUNCTION {
     EM_CFG_AUTOMOVE_PRESET,
     EM_CFG_AUTOMOVE_SCAN,
     EM_CFG_AUTOMOVE_NONE,
-};
-
-struct tagCFG_PTZ_PER_AUTOMOVE_INFO {
-    int bEnable;
-    tagCFG_TIME_SCHEDULE stuTimeSchedule;
-    int emFunction; // tagEM_CFG_AUTOMOVE_FUNCTION
-    int nTourId;
-    int nPatternId;
-    int nPresetId;
-    int nScanId;
-    int bAutoHoming;
-    int nAutoHomingTime;
-    int bSnapshotEnable;
-    int nSnapshotDelayTime;
-};
-
-struct tagCFG_PTZ_AUTOMOVE_INFO {
-    tagCFG_PTZ_PER_AUTOMOVE_INFO stuPerInfo[32];
-    int nConfigNum;
-};
-
-struct tagCFG_PTZ_AUTOMOVE_LIST {
-    tagCFG_PTZ_AUTOMOVE_INFO* pstuPtzAutoMove;
-    int nMaxPtzNum;
-    int nRetPtzNum; // channels in the device's table, beyond the capacity too
 };
 
 enum tagEM_CFG_IDLEMOTION_FUNCTION {

@@ -6,12 +6,7 @@
 #include "codec/CodecExport.h"
 #include "rpc/JsonSchedule.h"
 #include "devicesdk/SnapIntercomLightsSdk.h"
-
-struct tagCFG_SCENE_MOVE_DETECT {
-    int bEnable;
-    int nSensitivity;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
+#include "devicesdk/SnapIntercomLightsRecordsSdk.h"
 
 // The station type's word ("" outside 1-2) and the number of a word (exact
 // case; 0 for any other).

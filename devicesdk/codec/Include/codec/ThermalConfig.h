@@ -9,27 +9,7 @@
 #include "rpc/JsonShapes.h"
 #include "rpc/ThermographyRequests.h"
 #include "devicesdk/ThermalConfigSdk.h"
-
-// "HeatImagingThermometry".
-struct tagCFG_THERMOMETRY_INFO {
-    int nRelativeHumidity;
-    float fAtmosphericTemperature;
-    float fObjectEmissivity;
-    int nObjectDistance;
-    float fReflectedTemperature;
-    int nTemperatureUnit;
-    int bIsothermEnable;
-    int nMinLimitTemp;
-    int nMediumTemp;
-    int nMaxLimitTemp;
-    int nSaturationTemp;
-    tagCFG_RECT stIsothermRect;
-    int bColorBarDisplay;
-    int bHotSpotFollow;
-    int bTemperEnable;
-    tagCFG_RGBA stHighCTMakerColor;
-    tagCFG_RGBA stLowCTMakerColor;
-};
+#include "devicesdk/ThermalConfigRecordsSdk.h"
 
 // The rule and statistics tables must be arrays (false otherwise); counts
 // are cut to what the structures hold.

@@ -13,6 +13,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
 #include "devicesdk/TrafficSnapshotSdk.h"
+#include "devicesdk/TrafficSnapshotRecordsSdk.h"
 
 // "TOP", "BOTTOM" (any case; 0 none).
 enum EM_OSD_POSITION { EM_OSD_POSITION_UNKNOWN, EM_OSD_POSITION_TOP, EM_OSD_POSITION_BOTTOM };
@@ -25,77 +26,6 @@ enum EM_OSD_CONTENT_SCHEME { EM_OSD_CONTENT_SCHEME_UNKNOWN, EM_OSD_CONTENT_SCHEM
 enum EM_REDLIGHT_TIME_DISPLAY { EM_REDLIGHT_TIME_DISPLAY_UNKNOWN, EM_REDLIGHT_TIME_DISPLAY_LAST,
                                 EM_REDLIGHT_TIME_DISPLAY_ALL };
 
-// The overlay of a snapshot picture ("OSD") or of the merged picture ("MergeOSD").
-struct tagOSD_INFO {
-    int nOSDBlackRegionHeight;
-    int emOSDBlackRegionPosition; // EM_OSD_POSITION
-    int emOSDAttrScheme;          // EM_OSD_ATTR_SCHEME
-    int bPositionAsBlackRegion;
-    tagCFG_RECT stuPosition;
-    int bNewLine;
-    int bLoneVehicle;
-    OSD_CUSTOMSORT_INFO stuOSDCustomSorts[8];
-    int nOSDCustomSortNum;       // 0..8
-    int emRedLightTimeDisplay;   // EM_REDLIGHT_TIME_DISPLAY
-    char cSeperater;             // the separator character; 0 none
-    char szOSDOrder[256];
-    int emOSDContentScheme;      // EM_OSD_CONTENT_SCHEME
-    int bOSDCustomGeneral[8];
-    int nOSDCustomGeneralNum;    // 0..8
-};
-
-struct tagCFG_TRAFFICSNAPSHOT_INFO {
-    char szDeviceAddress[256];
-    uint32_t nVideoTitleMask;
-    int nRedLightMargin;
-    float fLongVehicleLengthLevel;
-    float arfLargeVehicleLengthLevel[2];
-    float arfMediumVehicleLengthLevel[2];
-    float arfSmallVehicleLengthLevel[2];
-    float fMotoVehicleLengthLevel;
-    tagBREAKINGSNAPTIMES_INFO stBreakingSnapTimes;
-    tagDETECTOR_INFO arstDetector[6];
-    int nCarType;
-    int nMaxSpeed;
-    int nFrameMode;
-    int arnAdaptiveSpeed[2];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    // Set by the reader while no detector carries its own schemes: the
-    // writer then gives every detector the first detector's schemes.
-    int abSchemeRange;
-    uint32_t nVideoTitleMask1;
-    uint32_t nMergeVideoTitleMask;
-    uint32_t nMergeVideoTitleMask1;
-    int nTriggerSource;
-    int nSnapMode;
-    int nWorkMode;
-    int nCarThreShold;
-    int nSnapType;
-    int nCustomFrameInterval[3];
-    int nKeepAlive;
-    tagOSD_INFO stOSD;
-    tagOSD_INFO stMergeOSD;
-    // Read and written only while its nStructSize holds its size (28).
-    tagCFG_NET_TIME stValidUntilTime;
-    tagRADAR_INFO stRadar;
-    char szRoadwayCode[128];
-    uint32_t nVideoTitleMask2;
-    uint32_t nMergeVideoTitleMask2;
-    int nParkType;
-};
-
-// "TrafficSnapshotNew" with a buffer of the group's size: up to eight records.
-struct CFG_TRAFFICSNAPSHOT_GROUP_INFO {
-    int nInfoCount; // 0..8
-    tagCFG_TRAFFICSNAPSHOT_INFO stInfo[8];
-};
-
-// "TrafficSnapshotNew" with a buffer of exactly 16 bytes: the caller's array.
-struct CFG_TRAFFICSNAPSHOT_GROUP_EX_INFO {
-    tagCFG_TRAFFICSNAPSHOT_INFO* pstInfo;
-    int nMaxInfoNum; // records in the array: the capacity, or the number to write
-    int nRetInfoNum; // records the parser filled
-};
 static_assert(sizeof(CFG_TRAFFICSNAPSHOT_GROUP_EX_INFO) == 16, "a size of 16 selects the caller's array");
 
 // One record from one table object, and back. The reader leaves fields whose

@@ -8,31 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "devicesdk/TypedConfigSdk.h"
-
-struct tagCFG_MASTERSLAVE_LINKAGE_INFO {
-    int bEnable;
-    int bAutoTrack;
-    int nAutoTrackTime[2];
-    int nLocateUnlockTime;
-    int nPriorityAreaNum;
-    tagCFG_RECT stuPriorityArea[8];
-};
-
-struct tagCFG_SLAVER_DEV_INFO {
-    int nChannel;
-    char szSerial[48];
-    int nPointNum;
-    tagCFG_POLYGON stuRegion[20];
-};
-struct tagCFG_MASTERSLAVE_GROUP_INFO {
-    char szName[64];
-    int nGroup;
-    int emMasterType; // 0 none, 1 fish-eye, 2 camera
-    int nMasterNum;
-    tagCFG_MASTER_DEV_INFO stuMaster[5];
-    int nSlaverNum;
-    tagCFG_SLAVER_DEV_INFO stuSlaver[5];
-};
+#include "devicesdk/TypedConfigRecordsSdk.h"
 
 // 1 "HIKVISION", 2 "Velkor3"; 0 anything else.
 enum tagEM_CFG_REMOTE_IPC_DEVICE_PROTOCOL { EM_CFG_REMOTE_IPC_DEVICE_PROTOCOL_UNKNOWN = 0 };

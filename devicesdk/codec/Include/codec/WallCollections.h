@@ -10,40 +10,7 @@
 #include "codec/RemoteDevice.h"
 #include "codec/WallBackupVideoIn.h"
 #include "devicesdk/WallCollectionsSdk.h"
-
-struct tagCFG_SPLIT_WINDOW {
-    int bEnable;
-    int nWindowID;
-    char szControlID[128];
-    tagCFG_RECT stuRect;
-    int bDirectable;
-    int nZOrder;
-    tagCFG_DISPLAY_SOURCE stuSource;
-};
-
-struct tagCFG_BLOCK_COLLECTION {
-    char szName[128];
-    char szControlID[128];
-    int emSplitMode; // tagCFG_SPLITMODE
-    tagCFG_SPLIT_WINDOW* pstuWindows;
-    int nMaxWindows;
-    int nRetWindows;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION {
-    char szName[128];
-    char szControlID[128];
-    AV_CFG_MonitorWall stuMonitorWall;
-    tagCFG_BLOCK_COLLECTION* pstuBlockCollections;
-    int nMaxBlockCollections;
-    int nRetBlockCollections;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION_LIST {
-    tagCFG_MONITORWALL_COLLECTION* pstuCollections;
-    int nMaxCollections; // at least 1
-    int nRetCollections;
-};
+#include "devicesdk/WallCollectionsRecordsSdk.h"
 
 // False, touching nothing, for a list without an array or capacity.
 CFGCODEC_API int ParseMonitorWallCollection(const DuzADE::Json::Value& list, tagCFG_MONITORWALL_COLLECTION_LIST& out);

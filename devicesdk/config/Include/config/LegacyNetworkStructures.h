@@ -10,39 +10,13 @@
 #include "Utils/LegacyConfigStrings.h"
 #include "config/LegacyTimeSection.h"
 #include "devicesdk/LegacyNetworkStructuresSdk.h"
+#include "devicesdk/LegacyNetworkStructuresRecordsSdk.h"
 
-// One of the two daily entries of a channel's network-storage schedule: the
-// times and the record types (bits 0 to 2 of the legacy mask, 1 when set).
-struct QXDEV_FTP_CHANNEL_TIME {
-    tagQX_TSECT stTime;
-    int32_t iTypeFlag0;
-    int32_t iTypeFlag1;
-    int32_t iTypeFlag2;
-    uint8_t reserved[16];
-};
 static_assert(sizeof(QXDEV_FTP_CHANNEL_TIME) == 56, "network-storage schedule entry");
 
 const int QX_FTP_CHANNELS = 16;
 const int QX_FTP_DAY_ENTRIES = 2;
 
-// Network storage (FTP and friends).
-struct QXDEV_FTP_PROTO_CFG_EX {
-    uint32_t dwSize;
-    int32_t bEnable;
-    char szHostIp[16];
-    uint16_t wHostPort;
-    char szDirName[240];
-    char szUserName[64];
-    char szPassword[64];
-    uint8_t reserved0[2];
-    int32_t iFileLen;
-    int32_t iInterval;
-    QXDEV_FTP_CHANNEL_TIME stChannelTime[QX_FTP_CHANNELS][QX_WEEK_DAYS][QX_FTP_DAY_ENTRIES];
-    uint8_t protocol; // 0 FTP, 1 SMB, 2 NFS, 3 ISCSI
-    uint8_t reserved2[263];
-    char szSubDirName[128];
-    uint8_t reserved3[6076];
-};
 static_assert(sizeof(QXDEV_FTP_PROTO_CFG_EX) == 19416, "NAS record");
 static_assert(offsetof(QXDEV_FTP_PROTO_CFG_EX, iFileLen) == 396 &&
                   offsetof(QXDEV_FTP_PROTO_CFG_EX, stChannelTime) == 404 && offsetof(QXDEV_FTP_PROTO_CFG_EX, protocol) == 12948 &&

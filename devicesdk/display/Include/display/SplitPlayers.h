@@ -8,6 +8,7 @@
 #include "rpc/QxTimeSection.h"
 #include "devicesdk/SplitPlayersSdk.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitPlayersRecordsSdk.h"
 
 // 1 file-list player, 2 file player.
 enum tagNET_SPLIT_PLAYER_TYPE : int {};
@@ -28,30 +29,7 @@ using tagNET_IN_PLAYER_GET_SPEED = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_VOLUME = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_PLAYLIST_TS = tagNET_IN_PLAYER_CLOSE;
 
-struct tagNET_IN_PLAYER_OPEN {
-    uint32_t dwSize;
-    long lPlayer;
-    const char* pszDevice;
-    tagNET_PLAYER_OPEN_CONDITION stuCondition;
-    int bRemoteDevice;
-    tagQX_REMOTE_DEVICE stuRemoteDevice;
-};
-
-struct tagNET_PLAYLIST_TIMESECTION {
-    uint32_t dwSize;
-    int nEvent;
-    tagQX_TSECT* pstuTimeSections;
-    int nMaxCount;
-    int nRetCount;
-};
-
 const int kMaxPlaylistGroups = 256;
-
-struct tagNET_OUT_PLAYER_GET_PLAYLIST_TS {
-    uint32_t dwSize;
-    int nCount;
-    tagNET_PLAYLIST_TIMESECTION stuTimeSections[kMaxPlaylistGroups];
-};
 
 class CReqSplitGetPlayer : public IREQ {
 public:

@@ -12,6 +12,7 @@
 #include "storage/AccessControlRecords.h"
 #include "storage/ReqRecordUpdater.h"
 #include "devicesdk/AccessControlRequestsSdk.h"
+#include "devicesdk/AccessControlRequestsRecordsSdk.h"
 
 struct tagNET_CTRL_ACCESS_OPEN {
     uint32_t dwSize;
@@ -35,11 +36,6 @@ struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
     uint32_t dwSize;
     int nChannelID;
     char szReaderID[32];
-};
-struct tagNET_IN_INSERTCARDS {
-    int nInsertCount;
-    unsigned int nDataLength; // fingerprint bytes sent along
-    tagNET_RECORDSET_ACCESS_CTL_CARD* pstuCards;
 };
 
 // Door requests fail on a reply without "result"; a false one fails through

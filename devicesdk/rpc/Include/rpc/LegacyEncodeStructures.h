@@ -8,6 +8,7 @@
 
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/LegacyEncodeStructuresSdk.h"
+#include "devicesdk/LegacyEncodeStructuresRecordsSdk.h"
 
 static_assert(sizeof(QX_VIDEOENC_OPT) == 24 && offsetof(QX_VIDEOENC_OPT, wLimitStream) == 6 &&
                   offsetof(QX_VIDEOENC_OPT, wBitsPerSample) == 12 && offsetof(QX_VIDEOENC_OPT, byH264Profile) == 15 &&
@@ -17,15 +18,6 @@ static_assert(sizeof(QX_VIDEOENC_OPT) == 24 && offsetof(QX_VIDEOENC_OPT, wLimitS
 const int QX_STREAMS = 3;
 const int QX_SNAP_FORMATS = 2;
 
-// The picture colour of one time section (its enable is a record-type mask).
-struct QX_COLOR_CFG {
-    tagQX_TSECT stSect;
-    uint8_t byBrightness;
-    uint8_t byContrast;
-    uint8_t bySaturation;
-    uint8_t byHue;
-    uint8_t reserved[4];
-};
 static_assert(sizeof(QX_COLOR_CFG) == 36, "colour section");
 
 // A title drawn on the picture: colours red, green, blue, alpha by byte. The

@@ -12,6 +12,7 @@
 #include "rpc/ReqRes.h"
 #include "devicesdk/MasterSlaveGroupRequestsSdk.h"
 #include "devicesdk/MasterSlaveGroupRecordsSdk.h"
+#include "devicesdk/MasterSlaveGroupRequestsRecordsSdk.h"
 
 class CReqMasterSlaveGroupAttach : public IREQ {
 public:
@@ -58,12 +59,6 @@ struct tagNET_IN_MSGROUP_LOCATE_INFO {
     uint32_t nToken;
     QX_POINT stuPoint;
     int anMasterInfo[3];
-};
-struct tagNET_IN_MSGROUP_RECTLOCATE_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-    tagNET_RECT stuRect;
-    int nDirection;
 };
 
 // Track and close answer nothing but their result; getCaps sends nothing.

@@ -11,13 +11,8 @@
 #include "manager/Ipdu.h"
 #include "rpc/StorageDeviceRecords.h"
 #include "devicesdk/RaidRequestsSdk.h"
+#include "devicesdk/RaidRequestsRecordsSdk.h"
 
-// At most 32 member disks, each a storage-device record.
-struct tagNET_OUT_RAID_GET_SUBDEVICE {
-    uint32_t dwSize;
-    int nSubDeviceNum;
-    tagQX_STORAGE_DEVICE stuSubDevices[32];
-};
 static_assert(sizeof(tagNET_RAID_INFO) == 2136 && sizeof(tagNET_IN_RAID_ADD) == 34184 &&
                   sizeof(tagNET_IN_RAID_REMOVE) == 1032 && sizeof(tagNET_OUT_RAID_ADD) == 1224 &&
                   sizeof(tagNET_OUT_RAID_REMOVE) == 200,

@@ -9,6 +9,7 @@
 #include "config/DevStateTypes.h"
 #include "manager/Ipdu.h"
 #include "devicesdk/EncodeStateRequestsSdk.h"
+#include "devicesdk/EncodeStateRequestsRecordsSdk.h"
 
 class CReqEncodeGetWholeState : public IREQ {
 public:
@@ -30,12 +31,6 @@ struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
 };
 
 const int kMaxAudioEncodeFormats = 64;
-
-struct tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
-    uint32_t dwSize;
-    int nFormatNum;
-    QXDEV_TALKDECODE_INFO stuFormats[kMaxAudioEncodeFormats];
-};
 
 bool serialize(const tagDEV_AUDIO_ENCODE_INSTANCE_INFO& in, DuzADE::Json::Value& params);
 bool serialize(const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO& in, DuzADE::Json::Value& params);

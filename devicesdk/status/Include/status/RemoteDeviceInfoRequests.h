@@ -10,11 +10,7 @@
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/RemoteDeviceInfoRequestsSdk.h"
-
-struct tagNET_OUT_GET_DEVICE_INFO {
-    uint32_t dwSize;
-    tagQX_REMOTE_DEVICE stuInfo;
-};
+#include "devicesdk/RemoteDeviceInfoRequestsRecordsSdk.h"
 
 class CReqRemoteDeviceManagerInstance : public CReqServiceInstance {
 public:

@@ -13,6 +13,7 @@
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
 #include "devicesdk/StorageDeviceRequestsSdk.h"
+#include "devicesdk/StorageDeviceRequestsRecordsSdk.h"
 
 // One hot-spare assignment.
 struct _CTRL_SPARE_DISK_INFO {
@@ -35,12 +36,6 @@ enum tagNET_VOLUME_TYPE {
     VOLUME_TYPE_ISCSI = 4,
     VOLUME_TYPE_INDEPENDENT = 5,
     VOLUME_TYPE_GLOBAL_SPARE = 6,
-};
-
-struct tagNET_OUT_STORAGE_DEV_INFOS {
-    uint32_t dwSize;
-    int nDevInfosNum;
-    tagQX_STORAGE_DEVICE stuDevInfos[128];
 };
 
 // The text of a volume type; null above 6.
