@@ -1,7 +1,8 @@
 /* A C caller of the configuration codec and of the split, monitor-wall and
  * course exports, built from the exported headers alone (in the tree and
- * from an installed prefix). It packs an "Encode" and a "Record" record and a
- * line-crossing rule of "VideoAnalyseRule" to the device's JSON and parses
+ * from an installed prefix). It packs an "Encode" and a "Record" record, a
+ * line-crossing rule of "VideoAnalyseRule", and the "NTP", "VideoColor" and
+ * "Https" records to the device's JSON and parses
  * the device's answer holding that text back into fresh records, which must
  * hold what was packed; it fills split, monitor-wall and course records and
  * hands them to their exports without a login, which must refuse them with
@@ -113,6 +114,77 @@ static int ruleRoundTrip(void)
     return 0;
 }
 
+/* "NTP": a settings record holding a list of standby servers. */
+static int ntpRoundTrip(void)
+{
+    static tagCFG_NTP_SETTING in, out;
+    unsigned int length = 0;
+    in.bEnable = TRUE;
+    strcpy(in.szAddress, "ntp.example.net");
+    in.nPort = 123;
+    in.nUpdatePeriod = 10;
+    in.emTimeZone = 13;
+    in.nStandbyServerNum = 1;
+    in.stuStandbyServers[0].bEnable = TRUE;
+    strcpy(in.stuStandbyServers[0].szAddress, "10.0.0.9");
+    in.stuStandbyServers[0].nPort = 1123;
+    if (!CLIENT_PacketData("NTP", &in, sizeof in, g_json, sizeof g_json)) return fail("pack NTP");
+    if (!strstr(g_json, "\"ntp.example.net\"") || !strstr(g_json, "\"ServerList\"")) return fail(g_json);
+    if (!CLIENT_ParseData("NTP", asReply(), &out, sizeof out, &length)) return fail("parse NTP");
+    if (!out.bEnable || strcmp(out.szAddress, "ntp.example.net") || out.nPort != 123 || out.nUpdatePeriod != 10 ||
+        out.emTimeZone != 13 || out.nStandbyServerNum != 1 || strcmp(out.stuStandbyServers[0].szAddress, "10.0.0.9") ||
+        out.stuStandbyServers[0].nPort != 1123)
+        return fail("NTP read back");
+    return 0;
+}
+
+/* "VideoColor": a versioned record, each nested record carrying its own size
+ * as the caller's program knows it. */
+static int videoColorRoundTrip(void)
+{
+    static AV_CFG_ChannelVideoColor in, out;
+    unsigned int length = 0;
+    in.nStructSize = out.nStructSize = sizeof in;
+    in.nColorNum = 2;
+    for (int i = 0; i < 24; ++i) {
+        in.stuColor[i].nStructSize = out.stuColor[i].nStructSize = sizeof in.stuColor[i];
+        in.stuColor[i].stuTimeSection.nStructSize = out.stuColor[i].stuTimeSection.nStructSize =
+            sizeof in.stuColor[i].stuTimeSection;
+    }
+    in.stuColor[1].nBrightness = 61;
+    in.stuColor[1].nContrast = 45;
+    in.stuColor[1].stuTimeSection.nMask = 1;
+    in.stuColor[1].stuTimeSection.nBeginHour = 18;
+    in.stuColor[1].stuTimeSection.nEndHour = 23;
+    if (!CLIENT_PacketData("VideoColor", &in, sizeof in, g_json, sizeof g_json)) return fail("pack VideoColor");
+    if (!strstr(g_json, "\"Brightness\" : 61") || !strstr(g_json, "\"1 18:00:00-23:00:00\"")) return fail(g_json);
+    if (!CLIENT_ParseData("VideoColor", asReply(), &out, sizeof out, &length)) return fail("parse VideoColor");
+    if (length != sizeof out || out.nColorNum != 2 || out.stuColor[1].nBrightness != 61 ||
+        out.stuColor[1].nContrast != 45 || out.stuColor[1].stuTimeSection.nBeginHour != 18 ||
+        out.stuColor[1].stuTimeSection.nEndHour != 23)
+        return fail("VideoColor read back");
+    return 0;
+}
+
+/* "Https": a row of the generic codec. */
+static int httpsRoundTrip(void)
+{
+    static tagCFG_HTTPS_INFO in, out;
+    unsigned int length = 0;
+    in.bEnable = TRUE;
+    in.nPort = 8443;
+    strcpy(in.szCountry, "NL");
+    strcpy(in.szCommonName, "camera.local");
+    in.nUsefulLife = 365;
+    if (!CLIENT_PacketData("Https", &in, sizeof in, g_json, sizeof g_json)) return fail("pack Https");
+    if (!strstr(g_json, "\"camera.local\"")) return fail(g_json);
+    if (!CLIENT_ParseData("Https", asReply(), &out, sizeof out, &length)) return fail("parse Https");
+    if (!out.bEnable || out.nPort != 8443 || strcmp(out.szCountry, "NL") || strcmp(out.szCommonName, "camera.local") ||
+        out.nUsefulLife != 365)
+        return fail("Https read back");
+    return 0;
+}
+
 /* Without a login every operation is refused before anything is sent. */
 static int refusedWithoutLogin(BOOL answer, const char* step)
 {
@@ -162,7 +234,8 @@ int main(int argc, char** argv)
 {
     if (argc != 1 && argc != 3) return 2;
     if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int failed = encodeRoundTrip() || recordRoundTrip() || ruleRoundTrip() || operationsWithoutLogin();
+    int failed = encodeRoundTrip() || recordRoundTrip() || ruleRoundTrip() || ntpRoundTrip() || videoColorRoundTrip() ||
+                 httpsRoundTrip() || operationsWithoutLogin();
     if (!failed && argc == 3) {
         int error = 0;
         const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);

@@ -7,24 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/ParamConvert.h"
-
-struct tagAV_CFG_PtzLink {
-    int nStructSize;
-    int emType; // 0 none, 1 preset, 2 tour, 3 pattern
-    int nParam1;
-    int nParam2;
-    int nParam3;
-    int nParam4;
-};
-
-struct tagAV_CFG_EventTitle {
-    int nStructSize;
-    char szText[64];
-    tagAV_CFG_Point stuPoint;
-    tagAV_CFG_Size stuSize;
-    AV_CFG_Color stuFrontColor;
-    AV_CFG_Color stuBackColor;
-};
+#include "devicesdk/AVEventHandlerSdk.h"
 
 struct tagAV_CFG_TourLink {
     int nStructSize;

@@ -9,39 +9,7 @@
 
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-
-struct CFG_ABLOCK_GROUP_INFO {
-    int nDoor;
-    int anDoor[4];
-};
-
-struct CFG_ABLOCK_INFO {
-    int bEnable;
-    int nDoors;
-    CFG_ABLOCK_GROUP_INFO stuDoors[8];
-};
-
-// emAccessProperty: 0 not given, 1 "bidirect", 2 "unidirect". The project
-// and duress passwords are table text; the codec never logs them.
-struct CFG_ACCESS_GENERAL_INFO {
-    char szOpenDoorAudioPath[256];
-    char szCloseDoorAudioPath[256];
-    char szInUsedAuidoPath[256];
-    char szPauseUsedAudioPath[256];
-    char szNotClosedAudioPath[256];
-    char szWaitingAudioPath[256];
-    int nUnlockReloadTime;
-    int nUnlockHoldTime;
-    bool abProjectPassword;
-    bool abAccessProperty;
-    bool abABLockInfo;
-    bool abReserved;
-    char szProjectPassword[64];
-    int emAccessProperty;
-    CFG_ABLOCK_INFO stuABLockInfo;
-    char szDuressPassword[64];
-    int bDuressEnable;
-};
+#include "devicesdk/AccessControlConfigSdk.h"
 
 // Open methods are the device's method number plus one; 0 is not given.
 struct CFG_DOOR_TIME_SECTION_INFO {
@@ -113,55 +81,9 @@ struct tagCFG_ACCESS_EVENT_INFO {
     int nABLockRoute;
 };
 
-struct CFG_CAP_ACCESSCONTROL_INFO {
-    int nAccessControlGroups;
-    int bSupAccessControlAlarmRecord;
-};
-
-struct CFG_CAP_RECORDFINDER_INFO {
-    int nMaxPageSize;
-};
-
-struct CFG_ACCESS_TIMESCHEDULE_INFO {
-    tagCFG_TIME_SECTION stuTime[7][4];
-    int bEnable;
-};
-
 // One per door in "AccessWorkMode": 0 not given, 1 "Normal", 2 "Clean",
 // 3 "Decoration", 4 "Unused", 5 "Outstanding".
 typedef int EM_ACCESS_WORK_MODE;
-
-// emMethod: 0 "", 1 "Card", 2 "Password", 3 "Fingerprint", 4 "C|P|F".
-struct CFG_OPEN_DOOR_GROUP_USER {
-    char szUserID[32];
-    int emMethod;
-};
-
-struct CFG_OPEN_DOOR_GROUP_ITEM {
-    int nGroupNum;
-    int nUserCount;
-    CFG_OPEN_DOOR_GROUP_USER stuGroupDetail[64];
-};
-
-struct tagCFG_OPEN_DOOR_GROUP_INFO {
-    int nGroup;
-    CFG_OPEN_DOOR_GROUP_ITEM stuGroupInfo[4];
-};
-
-struct CFG_OPEN_DOOR_ROUTE_ITEM {
-    int nDoors;
-    char szReaderID[8][32];
-};
-
-struct tagCFG_OPEN_DOOR_ROUTE_INFO {
-    int nDoorList;
-    CFG_OPEN_DOOR_ROUTE_ITEM stuDoorList[16];
-};
-
-struct CFG_ACCESS_TEXT_DISPLAY_INFO {
-    char szOpenSucceedText[32];
-    char szOpenFailedText[32];
-};
 
 // A device method number 0..11 gives the number plus one, any other 0.
 CFGCODEC_API int ConvertStringToDoorOpenMethod(int method);

@@ -8,86 +8,8 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "codec/ExtensionAlarmConfig.h"
-
-struct CFG_CAP_ALARM_INFO {
-    int bAlarmPir;
-    int bFlashLight;
-    int nDefenceAreaTypeNum;
-    int emDefenceAreaType[8];
-    int nMaxDelay;
-    int nAlarmChannelNum;
-    CFG_SENSE_METHOD_LIST stuAlarmChannel[32];
-    int nAlarmBellCount;
-    int nMaxBackupAlarmServer;
-    int nMaxPSTNAlarmServer;
-};
-
-struct CFG_FLASHLIGHT_INFO {
-    int bEnable;
-    int nBrightness;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-};
-
-struct CFG_GOODS_WEIGHT_INFO {
-    uint32_t dwMaxGoodsWeight;
-    uint32_t dwMinGoodsWeight;
-    uint32_t dwSelfWeight;
-    uint32_t dwStandardWeight;
-    uint32_t dwAlarmWeight;
-    int nCheckTime;
-};
-
-struct CFG_BURNFULL_ITEM {
-    char szBurnDisk[128];
-    int bEnable;
-    uint32_t dwLowerLimit;
-    int bBurnStop;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    int bChangeDisk;
-};
-
-struct CFG_BURNFULL_INFO {
-    int nBurnDev;
-    CFG_BURNFULL_ITEM stuBurns[32];
-};
-
-struct CFG_FLUXALARM_INFO {
-    int bEnable;
-    uint32_t nDataFlowMin;
-    uint32_t nDataFlowMax;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    uint8_t byReserved[784];
-};
-
-struct CFG_TIMESPEEDLIMIT_ITEM {
-    int bEnable;
-    int nBeginMonth;
-    int nBeginDay;
-    int nEndMonth;
-    int nEndDay;
-    int nDaySpeedLimit;
-    int nNightSpeedLimit;
-    tagCFG_TIME_SECTION stuDayTime;
-};
-
-struct CFG_TIMESPEEDLIMIT_INFO {
-    int nTimeSpeedLimitCount;
-    CFG_TIMESPEEDLIMIT_ITEM stuTimeSpeedLimit[16];
-};
-
-struct CFG_VOICEALERT_ITEM {
-    int nHour;
-    int nMinute;
-    int nInterval;
-    char szText[256];
-};
-
-struct CFG_VOICEALERT_INFO {
-    int nVoiceAlertCount;
-    CFG_VOICEALERT_ITEM stuVoiceAlert[64];
-};
+#include "devicesdk/AlarmConditionConfigSdk.h"
+#include "devicesdk/AlarmConditionConfigRecordsSdk.h"
 
 #define CONDITION_ALARM_CODEC(parse, packet)                                                                    \
     CFGCODEC_API int parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);            \

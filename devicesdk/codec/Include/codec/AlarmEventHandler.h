@@ -12,13 +12,7 @@
 #include "codec/CodecExport.h"
 #include "devicesdk/AnalyseRuleRecordsSdk.h"
 #include "rpc/SplitModeNumber.h"
-
-// The handler with a week table of its own, as the alarm records and the
-// analysis rules carry it.
-struct __CFG_UNION_EVENT_HANDLE {
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-};
+#include "devicesdk/AlarmEventHandlerSdk.h"
 
 // Reads into a handle the caller cleared (nothing is cleared here); 0 only
 // for a null handle.

@@ -7,23 +7,8 @@
 #include "codec/AnalyseScenes.h"
 #include "codec/CalibrateArea.h"
 #include "rpc/JsonTime.h"
-
-// Day and night of one time period, with the switch mode (1 "ByColor",
-// 2 "ByBrightness", 3 "ByPos") and the camera's position.
-struct tagCFG_TIME_PERIOD_INFO {
-    tagCFG_TIME stuDayTimeBegin;
-    tagCFG_TIME stuDayTimeEnd;
-    tagCFG_TIME stuNightTimeBegin;
-    tagCFG_TIME stuNightTimeEnd;
-    int emSwitchMode;
-    int nLongitude;
-    int nLatitude;
-};
-
-struct tagCFG_CALIBRATEAREA_GROUP_INFO {
-    unsigned int nCalibrateAreaNum;
-    tagCFG_CALIBRATEAREA_INFO stuCalibrateArea[10];
-};
+#include "devicesdk/AnalyseGlobalInfoSdk.h"
+#include "devicesdk/AnalyseGlobalInfoRecordsSdk.h"
 
 struct tagCFG_ANALYSEGLOBAL_INFO {
     char szSceneType[128];

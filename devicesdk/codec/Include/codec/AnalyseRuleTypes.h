@@ -10,14 +10,8 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
 #include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/AnalyseRuleTypesSdk.h"
 
-// The fixed head of every record of the rule buffer; the rule structure of
-// `nRuleStructSize` bytes follows it directly.
-struct tagCFG_RULE_INFO {
-    uint32_t dwRuleType;
-    int nRuleStructSize;
-    tagCFG_RULE_COMM_INFO stuRuleCommInfo;
-};
 static_assert(sizeof(tagCFG_RULE_INFO) == 528, "callers walk records by this header");
 
 constexpr int kMaxObjectTypes = 16;
@@ -25,18 +19,6 @@ constexpr int kMaxRuleNameLen = 128;
 constexpr int kRulePoints = 20;
 constexpr int kRuleDays = 7;
 constexpr int kRuleSectionsPerDay = 10;
-
-// The members every rule carries, as parsed from one rule object.
-struct tagCFG_RULE_GENERAL_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nPtzPresetId;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    bool bTrackEnable;
-};
 
 constexpr int kMaxCalibrateBoxes = 10;
 
@@ -62,52 +44,7 @@ static_assert(sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition) ==
                   sizeof(tagCFG_CROSSLINE_INFO::bTriggerPosition[0]) * kMaxTriggerPositions,
               "tagCFG_CROSSLINE_INFO::bTriggerPosition holds kMaxTriggerPositions");
 
-struct tagCFG_CROSSFENCEDETECTION_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    bool bTrackEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nPtzPresetId;
-    int nDirection; // 0 "LeftToRight", 1 "RightToLeft", 2 "Both"
-    int nUpstairsLinePointNumber;
-    tagCFG_POLYLINE stuUpstairsLine[kRulePoints];
-    int nDownstairsLinePointNumber;
-    tagCFG_POLYLINE stuDownstairsLine[kRulePoints];
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
-    int nTriggerPosition;
-    unsigned char bTriggerPosition[kMaxTriggerPositions];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int nTrackDuration;
-};
-
 constexpr int kMaxRegionActions = 4;
-
-struct tagCFG_CROSSREGION_INFO {
-    char szRuleName[kMaxRuleNameLen];
-    bool bRuleEnable;
-    bool bTrackEnable;
-    int nObjectTypeNum;
-    char szObjectTypes[kMaxObjectTypes][128];
-    int nDirection; // 0 "Enter", 1 "Leave", 2 "Both"
-    int nDetectRegionPoint;
-    tagCFG_POLYGON stuDetectRegion[kRulePoints];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[kRuleDays][kRuleSectionsPerDay];
-    int bDisableTimeSection;
-    int nPtzPresetId;
-    int bSizeFileter;
-    tagCFG_SIZEFILTER_INFO stuSizeFileter;
-    int nActionType;
-    unsigned char bActionType[kMaxRegionActions]; // 0 "Appear", 1 "Disappear", 2 "Inside", 3 "Cross"
-    int nMinTargets;
-    int nMaxTargets;
-    int nMinDuration;
-    int nReportInterval;
-    int nTrackDuration;
-};
 
 // The device's own structure-size table holds these sizes for the codes.
 static_assert(sizeof(tagCFG_CROSSLINE_INFO) == 341944, "rule record size");

@@ -4,34 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/AnalyseServiceCapsSdk.h"
 
 // "Digital", "Anolog", "Both" (any case).
 enum EM_VIDEO_CHANNEL_TYPE { EM_VIDEO_CHANNEL_TYPE_DIGITAL, EM_VIDEO_CHANNEL_TYPE_ANALOG, EM_VIDEO_CHANNEL_TYPE_BOTH };
 // "RealStream", "RecordFileStream", "PicFileStream" (any case).
 enum EM_ANALYSE_MODE { EM_ANALYSE_MODE_REAL_STREAM, EM_ANALYSE_MODE_RECORD_FILE_STREAM, EM_ANALYSE_MODE_PIC_FILE_STREAM };
-
-struct CFG_DEV_SERVICE_LIST_INFO {
-    int nServiceNum;
-    char szService[128][128];
-};
-
-struct CFG_EVENTHANDLER_CAPS_INFO {
-    int bTimeSectionEnable;
-    int bRecordEnable;
-    int bAlarmOutEnable;
-    int bPtzLinkEnable;
-    int bSnapshotEnable;
-    int bMailEnable;
-    int bBeepEnable;
-    int bDejitterEnable;
-    int bTipEnable;
-    int bMonitorTourEnable;
-};
-
-struct CFG_AUDIOANALYSE_CAPS_INFO {
-    int nSupportedRulesNum;
-    uint32_t dwSupportedRules[128];
-};
 
 // Positions without a name do not count, so the count can be below the
 // highest filled slot.

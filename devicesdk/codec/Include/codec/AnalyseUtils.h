@@ -6,13 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonTime.h"
-
-// One over-speed band; a traffic configuration holds five.
-struct tagOVERSPEED_INFO {
-    int nSpeedingPercentage[2];
-    char szCode[16];
-    char szDescription[64];
-};
+#include "devicesdk/AnalyseUtilsSdk.h"
 
 // TRUE when all three numbers were read; those read before a mismatch stay.
 CFGCODEC_API int GetCfgTimeFromStr(tagCFG_TIME& time, const char* text);

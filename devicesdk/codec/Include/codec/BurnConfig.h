@@ -5,42 +5,12 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/BurnConfigSdk.h"
 
 enum tagEM_CFG_BURN_RECORD_PACK { EM_CFG_BURN_PACK_UNKNOWN, EM_CFG_BURN_PACK_QXAV, EM_CFG_BURN_PACK_PS,
                                   EM_CFG_BURN_PACK_ASF, EM_CFG_BURN_PACK_MP4, EM_CFG_BURN_PACK_TS };
 enum tagEM_CFG_BURN_MODE { EM_CFG_BURN_MODE_UNKNOWN, EM_CFG_BURN_MODE_SYNC, EM_CFG_BURN_MODE_TURN,
                            EM_CFG_BURN_MODE_CYCLE };
-
-struct tagCFG_BURN_RECORD_FORMAT {
-    char szRecordPack[260];
-};
-
-struct tagCFG_MULTIBURN_INFO {
-    int bEnable;
-    int bDataCheck;
-    char szDataCheckSpeed[260];
-};
-
-struct tagCFG_CAP_BURN_MANAGER {
-    int bSupportMultiBurn;
-    int nMultiBurnGroups;
-};
-
-struct tagCFG_BURN_SESSION {
-    int nSessionId;
-    int nDevicesNum;
-    int nDevices[32];
-    int nChannelsNum;
-    int nChannels[32];
-    int emRecordPack; // tagEM_CFG_BURN_RECORD_PACK
-    int emMode;       // tagEM_CFG_BURN_MODE
-    tagCFG_NET_TIME stuStartTime; // converted only when its size field is set
-};
-
-struct tagCFG_BURNPLAN_INFO {
-    int nSessionNum;
-    tagCFG_BURN_SESSION stuSessions[32];
-};
 
 extern "C" {
 CFGCODEC_API int Burn_RecordFormat_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

@@ -8,27 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-
-// One measuring staff: a segment, its length and its orientation
-// (1 "Horizontal", 2 "Vertical", 3 "Any", 4 "Cross").
-struct tagCFG_STAFF {
-    tagCFG_POLYLINE stuStartLocation;
-    tagCFG_POLYLINE stuEndLocation;
-    float nLenth;
-    int emType;
-};
-
-struct tagCFG_CALIBRATEAREA_INFO {
-    int nLinePoint;
-    tagCFG_POLYLINE stuLine[20];
-    float fLenth;
-    int nAreaPoint;
-    tagCFG_POLYGON stuArea[20];
-    int nStaffNum;
-    tagCFG_STAFF stuStaffs[20];
-    int emType;    // "Groud", "Horizontal", "Vertical", "Any"
-    int emMethod;  // "Scene", "Lane", "Plate"
-};
+#include "devicesdk/CalibrateAreaSdk.h"
 
 // Reads at most `capacity` areas into the first records; `count` is the
 // number of elements that are not null. Records are never cleared: a member

@@ -7,50 +7,14 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CalibrateArea.h"
-
-struct CFG_ANALYSECALIBRATE_SCENE_INFO {
-    int nSceneID;
-    int nPtzPresetID;
-    int bCalibrateAreaEnable;
-    int nCalibrateAreaNum;
-    tagCFG_CALIBRATEAREA_INFO stuCalibrateArea[10];
-    int nPan;   // 0..3600
-    int nTilt;
-    int nZoom;  // 0..128
-};
-
-// The caller's scene array with its capacity; the count read or to write.
-struct CFG_ANALYSECALIBRATE_INFO {
-    int nMaxSceneNum;
-    int nRetSceneNum;
-    CFG_ANALYSECALIBRATE_SCENE_INFO* pstuScene;
-};
+#include "devicesdk/CalibrateOfflineLightsSdk.h"
+#include "devicesdk/CalibrateOfflineLightsRecordsSdk.h"
 
 enum EM_TRANSFER_OFFLINE_TYPE { EM_TRANSFER_OFFLINE_TYPE_IPADDR, EM_TRANSFER_OFFLINE_TYPE_MAC };
-
-struct CFG_TRAFFIC_TRANSFER_OFFLINE_INFO {
-    int bEnable;
-    int emType;  // EM_TRANSFER_OFFLINE_TYPE
-    int nAddressNum;
-    char szAddress[10][256];
-    int nClientIDNum;
-    char szClientID[10][256];
-};
 
 // "Red", "Yellow", "Blue", "Green", "Purple", "White", "Pink" (any case).
 enum EM_PARKINGSPACE_LIGHT_COLOR { EM_LIGHT_RED, EM_LIGHT_YELLOW, EM_LIGHT_BLUE, EM_LIGHT_GREEN, EM_LIGHT_PURPLE,
                                    EM_LIGHT_WHITE, EM_LIGHT_PINK };
-
-// A light group: one state byte per colour; byte 7 belongs to no colour.
-struct CFG_PARKINGSPACE_LIGHT_STATE_INFO {
-    unsigned char stuSpaceFreeInfo[8];
-    unsigned char stuSpaceFullInfo[8];
-    unsigned char stuSpaceOverLineInfo[8];
-    unsigned char stuSpaceOrderInfo[8];
-    int nNetPortAbortNum;
-    unsigned char stuNetPortAbortInfo[4][8];
-    unsigned char stuSpaceSpecialInfo[8];
-};
 
 int VideoAnalyseCalibrate_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
 int VideoAnalyseCalibrate_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);

@@ -4,13 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
-
-struct tagCFG_COMM_PROP {
-    unsigned char byDataBit;  // 5, 6, 7, 8
-    unsigned char byStopBit;  // "1", "1.5", "2"
-    unsigned char byParity;   // "None", "Odd", "Even", "Mark", "Space"
-    unsigned char byBaudRate; // 300 .. 115200
-};
+#include "devicesdk/CommAttrSdk.h"
 
 // Clears the indexes; false unless an array of at least four. A value found
 // in no table entry reads as index 0.

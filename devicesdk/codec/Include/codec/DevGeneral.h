@@ -2,18 +2,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-
-struct CFG_DEV_GENERAL_INFO {
-    int nLocalNo;
-    char szMachineName[256];
-    char szMachineAddress[256];
-    char szMachineGroup[256];
-    char szMachineID[64];
-    int nLockLoginTimes;
-    int nLoginFailLockTime;
-    int bLockLoginEnable;
-    char byReserved[948];
-};
+#include "devicesdk/DevGeneralSdk.h"
 
 extern "C" {
 CFGCODEC_API int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsigned int outSize,

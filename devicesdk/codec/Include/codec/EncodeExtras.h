@@ -6,75 +6,13 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-
-struct tagCFG_WATERMARK_INFO {
-    int nChannelID;
-    int nEnable;
-    int nStream;
-    int nKey;
-    char szString[4096];
-};
-
-struct tagCFG_VIDEO_ENCODE_ROI_INFO {
-    int nRegionNum;
-    tagCFG_RECT stuRegions[8];
-    unsigned char byQuality;
-    bool bMain;
-    bool bExtra1;
-    bool bExtra2;
-    bool bExtra3;
-    bool bSnapshot;
-};
-
-struct tagCFG_ENCODE_PLAN_INFO {
-    int bEnable;
-    unsigned int dwExpectTime;
-    int emResolution; // tagCFG_CAPTURE_SIZE
-    unsigned int dwBitRate;
-};
+#include "devicesdk/EncodeExtrasSdk.h"
+#include "devicesdk/EncodeExtrasRecordsSdk.h"
 
 enum tagEM_CFG_ENCODE_ADAPT_POLICY { EM_CFG_ENCODE_ADAPT_UNKNOWN, EM_CFG_ENCODE_ADAPT_NONE, EM_CFG_ENCODE_ADAPT_QUALITY,
                                      EM_CFG_ENCODE_ADAPT_FLUENCY };
 enum tagEM_CFG_FLUENCY_MODE { EM_CFG_FLUENCY_UNKNOWN, EM_CFG_FLUENCY_FAST, EM_CFG_FLUENCY_SLOW, EM_CFG_FLUENCY_SYNC,
                               EM_CFG_FLUENCY_SLOWSYNC };
-
-struct tagCFG_ENCODE_ADAPT_INFO {
-    int emPolicy;      // tagEM_CFG_ENCODE_ADAPT_POLICY
-    int emFluencyMode; // tagEM_CFG_FLUENCY_MODE
-};
-
-struct tagCFG_COMPRESS_PLAY_INFO {
-    int bEnable;
-    int emResolution; // tagCFG_CAPTURE_SIZE
-    unsigned int dwBitRate;
-};
-
-struct tagCFG_SMART_ENCODE_INFO {
-    int bEnable;
-    unsigned char byReserved[256];
-};
-
-struct tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO {
-    unsigned char byMode;
-    unsigned char byValue;
-    unsigned char byPole;
-    unsigned char byPreValue;
-    unsigned char byDutyCycle;
-    unsigned char byFrequencyMultiple;
-    unsigned char byReserved[122];
-    int emStroboscopicMode;
-    int nPreTime;
-    int nPulseWidth;
-    int nDelayTime;
-    int nFrequency;
-    int nPortNum;
-    unsigned char byPort[8];
-};
-
-struct tagCFG_STROBOSCOPIC_LAMP_INFO {
-    int nCount;
-    tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO stuLamp[8];
-};
 
 // One record each; the adaptive-encoding and compressed-playback ones do
 // nothing for a null record.

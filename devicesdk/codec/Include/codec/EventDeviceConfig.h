@@ -7,6 +7,8 @@
 #include "codec/AVEventHandler.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/EventDeviceConfigSdk.h"
+#include "devicesdk/EventDeviceConfigRecordsSdk.h"
 
 struct AV_CFG_RemoteEvent {
     int nStructSize;
@@ -17,76 +19,6 @@ struct AV_CFG_RemoteEvent {
     int bSensorType;
     int nSensorType; // 1 normally open ("NO"), 0 normally closed ("NC")
     tagAV_CFG_EventHandler stuEventHandler;
-};
-
-struct tagCFG_ALARMBELL_SETTING {
-    int nDelay;
-};
-
-struct tagCFG_PHONE_EVENT_NOTIFY_SETTING {
-    int bEnable;
-    int nContactsNum;
-    char szContacts[100][32];
-};
-
-struct tagCFG_AUDIO_DETECT_INFO {
-    int bEnable;
-    int nMinVolume;
-    int nMaxVolume;
-    int bAnomalyDetect;
-    int nAnomalySensitive;
-    int bMutationDetect;
-    int nMutationThreshold;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct tagCFG_CAPS_RANGE {
-    int bSupport;
-    int nMin;
-    int nMax;
-};
-
-struct tagCFG_EVENTMANAGER_CAPS {
-    int bTimeSectionEnable;
-    int bRecordEnable;
-    int bAlarmOutEnable;
-    int bPtzLinkEnable;
-    int bSnapshotEnable;
-    int bMailEnable;
-    int bBeepEnable;
-    int bDejitterEnable;
-    int bTipEnable;
-    int bMonitorTourEnable;
-    int bMMSEnable;
-    int bSupportAlarmBell;
-    int bSupportAccessControl;
-    int bSupportAlarmServer;
-    int bSupportPtzLinkDelay;
-    int bSupportPSTNAlarmServer;
-    int bVoiceEnable;
-    int bLogEnable;
-    tagCFG_CAPS_RANGE stuRecordLatch;
-    tagCFG_CAPS_RANGE stuAlarmOutLatch;
-    tagCFG_CAPS_RANGE stuDejitterRange;
-};
-
-struct tagCFG_TRAFFICSNAP_DEVSTATUS {
-    char szType[260];
-    char szSerialNo[260];
-    char szVendor[260];
-    int nWorkingState;
-    unsigned char byLightState;
-};
-
-struct tagCFG_TRAFFICSNAP_DEVSTATUS_LIST {
-    int nDevNum;
-    tagCFG_TRAFFICSNAP_DEVSTATUS stuDevStatus[16];
-};
-
-struct tagCFG_NETAPP_ACCESS_CAPS {
-    int nNetCardCount;
-    int nNetTypeNum;
-    char szNetTypes[8][64];
 };
 
 // Clears the record and sets every size field in it.

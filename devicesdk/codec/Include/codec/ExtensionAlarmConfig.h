@@ -9,81 +9,8 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "codec/LocalAlarmConfig.h"
-
-struct CFG_EXALARMOUTPUT_INFO {
-    char szChnName[64];
-    int nOutputMode;
-};
-
-// The keypad's fields, for an alarm box on a serial bus.
-struct tagCFG_EXALARMBOX_INFO {
-    int bEnable;
-    char szProtocolName[32];
-    int nPort;
-    int nAddress;
-    uint8_t byDataBit;
-    uint8_t byStopBit;
-    uint8_t byParity;
-    uint8_t byBaudRate;
-};
-
-// Sensing methods of one input: -1 for a text outside the table.
-struct CFG_SENSE_METHOD_LIST {
-    int nSupportSenseMethodNum;
-    int emSupportSenseMethod[16];
-};
-
-struct CFG_CAP_EXALARM_INFO {
-    int nAlarmInCount;
-    int nAlarmOutCount;
-    int nMaxDelay;
-    int nDefenceAreaTypeNum;
-    int emDefenceAreaType[8];
-    int nExAlarmChannelNum;
-    CFG_SENSE_METHOD_LIST stuExAlarmChannel[256];
-    int nProtocolNum;
-    int nAlarmBoxProtocol[8]; // 1 for "QX_AlarmBox"
-};
-
-struct CFG_CAP_EXALARMBOX_INFO {
-    int nAlarmInCount;
-    int nAlarmOutCount;
-};
-
-struct CFG_CAP_ANALOGALARM_INFO {
-    int nLocalNum;
-    int nExLocalNum;
-    int nAnalogAlarmChannelNum;
-    CFG_SENSE_METHOD_LIST stuAnalogAlarmChannel[256];
-};
-
-struct CFG_SENSORSAMPLING_INFO {
-    int nDetectionPeriod;
-    int nStorageItem;
-};
-
-struct tagCFG_ALARM_SUBSYSTEM_INFO {
-    char szName[128];
-    int nZoneNum;
-    int anZone[256];
-    int nExZoneNum;
-    int anExZone[256];
-    int nDisableDelay;
-    int nEnableDelay;
-    int bIsPublic;
-    int nPublicSubSystem;
-    int anPublicSubSystem[256];
-};
-
-struct CFG_BATTERYLOWPOWER_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_SNAPLINKAGE_INFO {
-    int nAnalogAlarm;
-    int anAnalogAlarm[256];
-};
+#include "devicesdk/ExtensionAlarmConfigSdk.h"
+#include "devicesdk/ExtensionAlarmConfigRecordsSdk.h"
 
 // One "SupportSenseMethod" element; a null or non-array one gives none.
 void ParseSenseMethodList(const DuzADE::Json::Value& element, CFG_SENSE_METHOD_LIST& list);

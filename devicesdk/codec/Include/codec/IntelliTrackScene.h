@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
+#include "devicesdk/IntelliTrackSceneSdk.h"
 
 // 1 "InDoor", 2 "OutDoor", 3 "Classroom".
 enum EM_TRACK_MODE : int { EM_TRACK_MODE_UNKNOWN = 0, EM_TRACK_MODE_INDOOR, EM_TRACK_MODE_OUTDOOR, EM_TRACK_MODE_CLASSROOM };
@@ -22,41 +23,12 @@ enum EM_TRACKSCENE_DIRECTION : int {
     EM_TRACKSCENE_DIRECTION_OTHER,
 };
 
-struct tagCFG_SINGLESCENE {
-    unsigned int dwSize;
-    int nSingleAlarmDelay;
-    int nSinglePresetID;
-};
-
-struct tagCFG_TOURPATH {
-    unsigned int dwSize;
-    int nMultiPresetID;
-    int nMultiDuration;
-};
-
 struct tagCFG_MULTISCENE {
     unsigned int dwSize;
     int nMultiAlarmDelay;
     int nTourPathNum;
     tagCFG_TOURPATH stuMultiTourPath[10];
     EM_TRACK_PRIOR_MODE emPriorMode;
-};
-
-struct tagCFG_FULLSCENE {
-    unsigned int dwSize;
-    int nFullAlarmDelay;
-    int nFullPresetID;
-    int nFullDuration;
-};
-
-struct tag_CFG_POSITION_LIMIT {
-    unsigned int dwSize;
-    int bEnable;
-    int nType;
-    int nTop;
-    int nBottom;
-    int nLeft;
-    int nRight;
 };
 
 struct tagCFG_SCENE {

@@ -9,6 +9,8 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
+#include "devicesdk/LocalAlarmConfigSdk.h"
+#include "devicesdk/LocalAlarmConfigRecordsSdk.h"
 
 // Sensing method of an alarm input: 0 "DoorMagnetism" .. 26 "AmbientLight",
 // -1 for a text outside the table.
@@ -17,108 +19,6 @@ enum tagEM_SENSE_METHOD { EM_SENSE_UNKNOWN = -1, EM_SENSE_DOOR = 0, EM_SENSE_AMB
 enum tagEM_CTRL_ENABLE { EM_CTRL_NORMAL = 0, EM_CTRL_ALWAYS_EN, EM_CTRL_ONCE_DIS, EM_CTRL_ALWAYS_DIS };
 // 0 none, 1 "Intime" .. 14 "PeopleDetect".
 enum EM_DEFENCE_AREA_TYPE { EM_DEFENCE_AREA_TYPE_UNKNOWN = 0, EM_DEFENCE_AREA_TYPE_PEOPLEDETECT = 14 };
-
-// Enumeration fields are held as plain int: a device may send any number.
-struct CFG_ALARMINPUT_INFO {
-    int nChannelID;
-    int bEnable;
-    char szChnName[64];
-    int nAlarmType; // 0 "NC", 1 "NO"
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    int abDevID;
-    char szDevID[128];
-    int nPole;
-    int emSense;
-    int emCtrl;
-    int nDisDelay;
-    int emDefenceAreaType;
-    int nEnableDelay;
-    int nSlot;   // -1 when absent
-    int nLevel1; // -1 when absent
-    bool abLevel2;
-    int nLevel2; // -1 when absent
-};
-
-struct CFG_NETALARM_INFO {
-    int nChannelID;
-    int bEnable;
-    char szChnName[64];
-    int nAlarmType;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-};
-
-struct CFG_LOSSDETECT_INFO {
-    int nChannelID;
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-};
-
-struct CFG_BLINDDETECT_INFO {
-    int nChannelID;
-    int bEnable;
-    int nLevel;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-};
-
-struct CFG_ABNORMAL_EVENT_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_STORAGELOWSPACE_INFO {
-    int bEnable;
-    int nLowerLimit;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_FETCHMONEYOVERTIME_INFO {
-    int nTimeLimit;
-};
-
-struct CFG_MOTIONDETECT_WINDOW {
-    int nThreshold;
-    int nSensitive;
-    int nWindow[4];
-};
-
-struct CFG_MOTIONDETECT_REGION {
-    int nRegionID;
-    char szRegionName[64];
-    int nThreshold;
-    int nSenseLevel;
-    int nMotionRow;
-    int nMotionCol;
-    uint8_t byRegion[32][32];
-};
-
-// "MotionDetectWindow" fills both window arrays: element i is window i in
-// its older form and region window i in the region form.
-struct CFG_MOTIONDETECT_INFO {
-    int nChannelID;
-    int bEnable;
-    int nLevel;
-    int nRow;
-    int nCol;
-    uint8_t byRegion[32][32];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_TIME_SECTION stuTimeSection[7][6];
-    int bTextRead; // set once the text is JSON
-    int bLevelEn;
-    int bVRatioEn;
-    int nVolumeRatio;
-    int bSRatioEn;
-    int nSubRatio;
-    int abWindow;
-    int nWindowCount;
-    CFG_MOTIONDETECT_WINDOW stuWindows[10];
-    int abDetectRegion;
-    int nRegionCount;
-    CFG_MOTIONDETECT_REGION stuRegion[10];
-};
 
 // Any case; -1 for a null text or one outside the table.
 CFGCODEC_API int SenseMethodStrToEm(const char* text);

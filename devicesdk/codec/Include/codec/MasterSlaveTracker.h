@@ -9,16 +9,7 @@
 
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-
-struct tagCFG_CAMERA_TYPE_ENTRY {
-    char szType[64];
-    char szSceneType[64];
-};
-
-struct tagCFG_CAMERA_TYPE_INFO {
-    int nCameraTypeNum; // at most 64
-    tagCFG_CAMERA_TYPE_ENTRY stuCameraType[64];
-};
+#include "devicesdk/MasterSlaveTrackerSdk.h"
 
 enum tagCFG_ZOOM_TYPE : int {
     ZOOM_TYPE_UNKNOWN = -1,
@@ -34,11 +25,6 @@ enum tagCFG_TRACKING_MODE : int {
     TRACKING_MODE_SELECT_POINT = 3,
     TRACKING_MODE_MIX = 4,
     TRACKING_MODE_SLAVE_SELF_CONTROL = 5,
-};
-
-struct tagCFG_MASTERSLAVETRACKER_INFO {
-    int nStructSize;
-    int nNum;
 };
 
 struct tagCFG_MASTERSLAVE_GLOBAL_INFO {
@@ -62,42 +48,6 @@ struct tagCFG_MASTERSLAVE_GLOBAL_INFO {
     int bReturnPtzPreset;
 };
 
-struct tagCFG_CAP_MASTERSLAVE_INFO {
-    int nStructSize;
-    unsigned char bySupportedTrackingMode[6]; // entry m: tracking mode m supported
-    tagCFG_CAMERA_TYPE_INFO stuCameraInfo;
-    tagCFG_CAMERA_TYPE_INFO stuDomeInfo;
-};
-
-struct tagCFG_CALIBRATE_MATRIX_INFO {
-    char szSlaveSN[128];
-    int nMatrixNum; // at most 8
-    uint32_t dwMatrix[8];
-};
-
-struct tagCFG_CALIBRATE_POINT_PAIR {
-    int nMasterPoint[2];
-    float fSlavePoint[3];
-};
-
-struct tagCFG_CALIBRATE_MATRIX_ELEMENT {
-    char szMasterSN[128];
-    char szSlaveSN[128];
-    int nMatrixNum; // at most 32
-    uint32_t dwMatrix[32];
-    int nPointPairNum; // at most 10
-    tagCFG_CALIBRATE_POINT_PAIR stuPointPair[10];
-    int bExpectRatio;
-    float fExpectRatio[2];
-};
-
-// The list form: a buffer of exactly this size selects it, so its size is
-// part of the interface.
-struct tagCFG_CALIBRATE_MATRIX_EX_INFO {
-    int nMaxNum;
-    int nRetNum;
-    tagCFG_CALIBRATE_MATRIX_ELEMENT* pstuElements;
-};
 static_assert(sizeof(tagCFG_CALIBRATE_MATRIX_EX_INFO) == 16, "the calibration layout is chosen by this size");
 
 bool ZoomTypeInt2Str(tagCFG_ZOOM_TYPE type, char* text);

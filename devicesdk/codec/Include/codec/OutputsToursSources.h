@@ -8,100 +8,11 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
+#include "devicesdk/OutputsToursSourcesSdk.h"
 
-struct AV_CFG_RecordMode {
-    int nStructSize;
-    int nMode;
-    int nModeExtra1;
-    int nModeExtra2;
-};
 static_assert(sizeof(AV_CFG_RecordMode) == 16, "exported layout");
 
-// nFormat: 0 "Auto", 1 "TV", 2 "VGA", 3 "DVI", 4 "HDMI", 5 "SPOT", -1 unknown;
-// nScanFormat: 0 progressive, 1 interlaced.
-struct AV_CFG_VideoOutAttr {
-    int nStructSize;
-    int nMargin[4];
-    int nBrightness;
-    int nContrast;
-    int nSaturation;
-    int nHue;
-    int nWidth;
-    int nHeight;
-    int nBPP;
-    int nFormat;
-    int nRefreshRate;
-    int bIQIMode;
-    int nScanFormat;
-};
 static_assert(sizeof(AV_CFG_VideoOutAttr) == 64, "exported layout");
-
-struct AV_CFG_MonitorTourMask {
-    int nStructSize;
-    int emSplitMode; // tagCFG_SPLITMODE
-    int nValueNum;
-    int nValues[64];
-};
-
-struct AV_CFG_MonitorTour {
-    int nStructSize;
-    int bEnable;
-    int nInterval;
-    int nMaskNum;
-    AV_CFG_MonitorTourMask stuMask[32];
-    int nCollectionNum;
-    char szCollection[64][64];
-};
-
-// One window and its source; a negative nWindowID names no window.
-struct AV_CFG_DisplaySource {
-    int nStructSize;
-    int nWindowID;
-    int bEnable;
-    char szDevice[64];
-    int nVideoChannel;
-    int nVideoStream; // -1 "Auto", 0 "Main", 1 "Extra1", ...
-    int nAudioChannel;
-    int nAudioStream;
-    int bWindowEnable;
-};
-
-// One node of the collection tree: a directory or a window layout; szPath
-// names the parent directories joined by ".".
-struct AV_CFG_MonitorFavorite {
-    int nStructSize;
-    int bDir;
-    char szName[64];
-    char szPath[260];
-    int emSplitMode; // tagCFG_SPLITMODE
-    int nWindowNum;
-    AV_CFG_DisplaySource stuWindow[64];
-};
-
-// Parse: nMaxCount is the capacity of pstuFavorite, nRetCount the nodes
-// returned. Pack: nMaxCount nodes are written.
-struct AV_CFG_MonitorCollection {
-    int nStructSize;
-    AV_CFG_MonitorFavorite* pstuFavorite;
-    int nMaxCount;
-    int nRetCount;
-};
-
-struct AV_CFG_ChannelDisplaySource {
-    int nStructSize;
-    int nWindowNum;
-    AV_CFG_DisplaySource stuSource[128];
-};
-
-struct AV_CFG_RecordSource {
-    int nStructSize;
-    int bEnable;
-    char szDevice[64];
-    int nVideoChannel;
-    int nVideoStream;
-    int nAudioChannel;
-    int nAudioStream;
-};
 
 extern const paramconvert::MemberTable kRecordModeMembers;
 extern const paramconvert::MemberTable kVideoOutAttrMembers;

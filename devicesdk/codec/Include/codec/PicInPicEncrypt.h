@@ -7,70 +7,12 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-
-struct tagCFG_PICINPIC_SMALLPIC_INFO {
-    char szDeviceID[64];
-    int nChannel;
-    int bAudio;
-    tagCFG_RECT stuPosition;
-};
-
-struct tagCFG_PICINPIC_CHANNEL_INFO {
-    int bEnable;
-    char szDeviceID[64];
-    int nChannel;
-    int nMaxSmallPics;
-    int nReturnSmallPics;
-    tagCFG_PICINPIC_SMALLPIC_INFO* pSmallPics;
-};
-
-struct tagCFG_PICINPIC_SPLIT_INFO {
-    int emSplitMode; // tagCFG_SPLITMODE
-    int nMaxChannels;
-    int nReturnChannels;
-    tagCFG_PICINPIC_CHANNEL_INFO* pChannels;
-};
-
-struct tagCFG_PICINPIC_INFO {
-    unsigned int nMaxSplit;
-    unsigned int nReturnSplit;
-    tagCFG_PICINPIC_SPLIT_INFO* pSplits;
-};
+#include "devicesdk/PicInPicEncryptSdk.h"
+#include "devicesdk/PicInPicEncryptRecordsSdk.h"
 
 enum tagEM_CFG_ENCRYPT_TYPE { EM_ENCRYPT_TYPE_AES, EM_ENCRYPT_TYPE_UNKNOWN };
 enum tagEM_CFG_ENCRYPT_MODE { EM_ENCRYPT_MODE_ECB, EM_ENCRYPT_MODE_CBC, EM_ENCRYPT_MODE_CFB, EM_ENCRYPT_MODE_OFB,
                               EM_ENCRYPT_MODE_UNKNOWN };
-
-struct tagCFG_ENCODE_ENCRYPT_INFO {
-    int bEncryptEnable;
-    int emType; // tagEM_CFG_ENCRYPT_TYPE
-    int emMode; // tagEM_CFG_ENCRYPT_MODE
-    unsigned short nLength;
-    char szKey[32];
-    tagCFG_NET_TIME stuTime; // read only when its size field is set
-};
-
-struct tagCFG_ENCODE_ENCRYPT_CHN_INFO {
-    int nChannelID;
-    tagCFG_ENCODE_ENCRYPT_INFO* pEncryptInfo;
-    unsigned char nEncryptNum;
-    unsigned char nRetEncryptNum;
-};
-
-struct tagCFG_NETNVR_ENCRYPT_ENTRY {
-    int bEnable;
-    int bMatchNvrEnable;
-    char szNvrAddress[16];
-    int nMatchPort;
-    int nTalkPort;
-    char szDevID[32];
-};
-
-struct tagCFG_NETNVR_ENCRYPT_INFO {
-    int nChannelID; // -1: all channels
-    int nNvrNum;
-    tagCFG_NETNVR_ENCRYPT_ENTRY stuNvr[4];
-};
 
 // One layout. Packing stops at a split mode without a name or a missing
 // caller array (false), keeping what it wrote.

@@ -6,19 +6,7 @@
 #include <cstdint>
 
 #include "codec/CodecExport.h"
-
-struct tagCFG_PTZ_PRIVACY_MASKING_CAPS {
-    int bSupport;
-    int bSetColorSupport;
-    int abMaskType;
-    int nMaskTypeNum;
-    int emMaskType[8]; // 0 unknown, 1 "Rect", 2 "Polygon"
-    int bSetMosaicSupport;
-    int bSetColorIndependent;
-    int abMosaicType;
-    int nMosaicTypeNum;
-    int nMosaicType[8];
-};
+#include "devicesdk/PtzCapsRepliesSdk.h"
 
 struct tagCFG_PTZ_PROTOCOL_CAPS_INFO {
     int nReserved;
@@ -93,18 +81,6 @@ struct tagCFG_PTZ_PROTOCOL_CAPS_INFO {
     int bSupportPTZCoordinates;
     int bSupportPTZZoom;
     int bDirectionDisplay;
-};
-
-struct tagCFG_PTZ_PROTOCOL_INFO {
-    int nReserved;
-    int nRSCount; // the device's count, beyond 32 too
-    char szRSProtocols[32][32];
-    int nCoaxialCount;
-    char szCoaxialProtocols[32][32];
-};
-
-struct tagCFG_PTZ_ENABLE_INFO {
-    int bEnable;
 };
 
 extern "C" {

@@ -6,23 +6,8 @@
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
 #include "rpc/JsonSchedule.h"
-
-struct tagCFG_PTZ_INFO {
-    unsigned char abNumberInMatrix;
-    unsigned char abReserved;
-    unsigned char abPtzType;
-    int nReserved;
-    int bEnable;
-    char szProtocolName[128];
-    int nAddress;
-    tagCFG_COMM_PROP stuCommAttr;
-    int nNumberInMatrix;
-    int nPtzType;
-    int nReserved2;
-    int nPort;
-    int nHoming[2]; // the first -1 when the device sends none
-    int emControlMode; // 0 "RS485", 1 "Coaxial"
-};
+#include "devicesdk/PtzConfigSdk.h"
+#include "devicesdk/PtzConfigRecordsSdk.h"
 
 enum tagEM_CFG_AUTOMOVE_FUNCTION {
     EM_CFG_AUTOMOVE_TOUR,
@@ -32,79 +17,12 @@ enum tagEM_CFG_AUTOMOVE_FUNCTION {
     EM_CFG_AUTOMOVE_NONE,
 };
 
-struct tagCFG_PTZ_PER_AUTOMOVE_INFO {
-    int bEnable;
-    tagCFG_TIME_SCHEDULE stuTimeSchedule;
-    int emFunction; // tagEM_CFG_AUTOMOVE_FUNCTION
-    int nTourId;
-    int nPatternId;
-    int nPresetId;
-    int nScanId;
-    int bAutoHoming;
-    int nAutoHomingTime;
-    int bSnapshotEnable;
-    int nSnapshotDelayTime;
-};
-
-struct tagCFG_PTZ_AUTOMOVE_INFO {
-    tagCFG_PTZ_PER_AUTOMOVE_INFO stuPerInfo[32];
-    int nConfigNum;
-};
-
-struct tagCFG_PTZ_AUTOMOVE_LIST {
-    tagCFG_PTZ_AUTOMOVE_INFO* pstuPtzAutoMove;
-    int nMaxPtzNum;
-    int nRetPtzNum; // channels in the device's table, beyond the capacity too
-};
-
-struct tagCFG_PTZ_PRESET_INFO {
-    int bEnable;
-    char szName[64];
-    int nPan;  // tenths of a degree, 0..3600
-    int nTilt; // tenths of a degree, -1800..1800
-    int nZoom; // 0..128
-};
-
-struct tagCFG_PTZ_PRESET_LIST {
-    int nMaxCount;
-    int nRetCount;
-    tagCFG_PTZ_PRESET_INFO* pstuPresets;
-};
-
-struct tagCFG_PTZ_TOUR_SINGLE {
-    int bEnable;
-    char szName[64];
-    int nPresetCount;
-    int nPresets[64][3];
-};
-
-struct tagCFG_PTZ_TOUR_INFO {
-    int nTourCount;
-    tagCFG_PTZ_TOUR_SINGLE stuTours[64];
-};
-
 enum tagEM_CFG_IDLEMOTION_FUNCTION {
     EM_CFG_IDLEMOTION_FUNCTION_NONE,
     EM_CFG_IDLEMOTION_FUNCTION_PRESET,
     EM_CFG_IDLEMOTION_FUNCTION_SCAN,
     EM_CFG_IDLEMOTION_FUNCTION_TOUR,
     EM_CFG_IDLEMOTION_FUNCTION_PATTERN,
-};
-
-struct tagCFG_IDLE_MOTION_INFO {
-    int bEnable;
-    int nTimer;
-    int emFunction; // tagEM_CFG_IDLEMOTION_FUNCTION
-    int nPresetId;
-    int nScanId;
-    int nTourId;
-    int nPatternId;
-};
-
-struct tagCFG_STANDING_TIME_INFO {
-    int bEnable;
-    int nUpperLimit;
-    int nInterval;
 };
 
 CFGCODEC_API void ParseAutoMoveInfo(const DuzADE::Json::Value& value, tagCFG_PTZ_PER_AUTOMOVE_INFO* info);

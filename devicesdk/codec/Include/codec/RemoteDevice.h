@@ -7,52 +7,10 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
+#include "devicesdk/RemoteDeviceSdk.h"
 
-struct AV_CFG_RemoteDeviceVideoIn {
-    int bEnable;
-    char szName[64];
-    char szControlID[128];
-    char szMainStreamUrl[260];
-    char szExtraStreamUrl[260];
-    int nServiceType; // -1 "AUTO", 0 "TCP", 1 "UDP", 2 "MCAST"
-};
-
-struct AV_CFG_RemoteDevice {
-    int nStructSize;
-    int bEnable;
-    char szID[64];
-    char szIP[32];
-    int nPort;
-    char szProtocol[32];
-    char szUser[64];
-    char szPassword[64];
-    char szSerial[32];
-    char szDevClass[16];
-    char szDevType[32];
-    char szName[128];
-    char szAddress[128];
-    char szGroup[64];
-    int nDefinition; // 0 standard, 1 high
-    int nVideoChannel;
-    int nAudioChannel;
-    int nRtspPort;
-    char szVendor[260];
-    AV_CFG_RemoteDeviceVideoIn* pVideoInputs;
-    int nMaxVideoInputs;
-    int nRetVideoInputs;
-    int nHttpPort;
-    int bGB28181;
-    int nGB28181Port;
-    char szDeviceNo[32];
-};
 static_assert(sizeof(AV_CFG_RemoteDevice) == 1008, "exported layout");
 
-struct AV_CFG_RemoteChannel {
-    int nStructSize;
-    int bEnable;
-    char szDeviceID[64];
-    int nChannel;
-};
 static_assert(sizeof(AV_CFG_RemoteChannel) == 76, "exported layout");
 
 // One device object into a complete record (its size set here; the list and

@@ -6,66 +6,11 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
+#include "devicesdk/SmartHomeConfigSdk.h"
+#include "devicesdk/SmartHomeConfigRecordsSdk.h"
 
 const int kCommAddressMax = 16;
 const int kSceneProfilesMax = 54;
-
-struct tagCFG_COMMADDR_INFO {
-    int nAddressNum;
-    int anAddress[kCommAddressMax];
-};
-
-// Each device table starts with its identifier, name, brand and addresses.
-struct tagCFG_LIGHT_INFO {
-    char szDeviceID[48];
-    char szName[64];
-    char szBrand[64];
-    tagCFG_COMMADDR_INFO stuCommAddr;
-    int nPositionID;
-    tagCFG_POLYGON stuPosition;
-    int emState; // 0 "Close", 1 "Open"
-    int nRange;
-    int emType; // 1 "CommLight", 2 "LevelLight"
-};
-
-struct tagCFG_CURTAIN_INFO {
-    char szDeviceID[48];
-    char szName[64];
-    char szBrand[64];
-    tagCFG_COMMADDR_INFO stuCommAddr;
-    int nPositionID;
-    tagCFG_POLYGON stuPosition;
-    int emState;
-};
-
-struct tagCFG_FRESH_AIR_INFO {
-    char szDeviceID[48];
-    char szName[64];
-    char szBrand[64];
-    tagCFG_COMMADDR_INFO stuCommAddr;
-};
-
-struct tagCFG_GROUND_HEAT_INFO {
-    char szDeviceID[48];
-    char szName[64];
-    char szBrand[64];
-    tagCFG_COMMADDR_INFO stuCommAddr;
-    int emState;
-    int nRange;
-};
-
-struct tagCFG_SCENE_PROFILE {
-    int nSceneID;
-    char szBrand[64];
-    int emName; // 1 "AtHome", 2 "LeaveHome", 3 "InSleeping"
-    tagCFG_COMMADDR_INFO stuCommAddr;
-};
-
-struct tagCFG_SCENE_MODE_INFO {
-    int nCurrentProfileID;
-    int nProfileNum;
-    tagCFG_SCENE_PROFILE stuProfiles[kSceneProfilesMax];
-};
 
 bool serialize(const tagCFG_LIGHT_INFO& in, DuzADE::Json::Value& target);
 bool deserialize(const DuzADE::Json::Value& element, tagCFG_LIGHT_INFO& out);

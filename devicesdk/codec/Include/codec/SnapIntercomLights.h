@@ -5,38 +5,8 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonSchedule.h"
-
-// emType: 0 none, 1 "Vto", 2 "Wall".
-struct tagCFG_VTO_INFO {
-    int bEnable;
-    char szName[64];
-    char szAddress[64];
-    int nPort;
-    int emType;
-    char szMiddleNumber[32];
-    char szMachineAddress[128];
-};
-
-struct tagCFG_VTO_INFO_ALL {
-    int nVTOCount;
-    tagCFG_VTO_INFO stuVTOInfo[128];
-};
-
-struct tagCFG_SCENE_MOVE_DETECT {
-    int bEnable;
-    int nSensitivity;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-// emMode: 0 none, 1 "Close", 2 "Open", 3 "Linkage".
-struct tagCFG_ATM_CONTROLLER_INFO {
-    int emMode;
-};
-
-struct tagCFG_LIGHT_GLOBAL {
-    int nCount;
-    int bEnable[16];
-};
+#include "devicesdk/SnapIntercomLightsSdk.h"
+#include "devicesdk/SnapIntercomLightsRecordsSdk.h"
 
 // The station type's word ("" outside 1-2) and the number of a word (exact
 // case; 0 for any other).

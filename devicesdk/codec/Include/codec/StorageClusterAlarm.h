@@ -5,11 +5,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-
-struct CFG_MCS_ALARM_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
+#include "devicesdk/StorageClusterAlarmSdk.h"
 
 #define MCS_ALARM_CODEC(stem)                                                                                   \
     CFGCODEC_API int stem##_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);    \

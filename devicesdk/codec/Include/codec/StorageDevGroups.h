@@ -3,21 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-
-struct tagCFG_STORAGE_DEV_GROUP_ENTRY {
-    char szGroupName[32];
-    unsigned char* pMembers; // the caller's buffer of nMaxMembers bytes
-    int nMaxMembers;
-    int nMemberNum; // may exceed nMaxMembers; only that many are stored
-    int nIndex;
-};
-
-struct tagCFG_RECORD_TO_GROUP_ENTRY {
-    int nChannel; // from 0; the table counts from 1
-    int bEnable;
-    char szGroupName[32];
-    int nIndex;
-};
+#include "devicesdk/StorageDevGroupsSdk.h"
 
 extern "C" {
 CFGCODEC_API int StorageDevGroup_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

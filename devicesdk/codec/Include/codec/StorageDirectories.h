@@ -3,24 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-
-struct tagCFG_SPECIAL_DIR_INFO {
-    char szBackgroudImageDirectory[260];
-    char szWindowIconDirectory[260];
-    char szEventVoiceDirectory[260];
-};
-
-struct tagCFG_CAP_FILEMANAGER {
-    int nMaxUploadFileSize;
-};
-
-struct tagCFG_CAP_LOG {
-    int nMaxSize;
-    int nMaxPageSize;
-    int bSupportStartNo;
-    int bSupportTypeFilter;
-    int bSupportTimeFilter;
-};
+#include "devicesdk/StorageDirectoriesSdk.h"
 
 extern "C" {
 CFGCODEC_API int SpecialDirectoryDefineParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

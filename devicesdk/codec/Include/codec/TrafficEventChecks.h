@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/TrafficEventChecksSdk.h"
 
 // The event types of the check masks and schedules, in structure order.
 #define CFG_TRAFFIC_EVENT_TYPES(X)                                                                                 \
@@ -44,11 +45,6 @@ struct tagTrafficEventCheckInfo {
 #define CFG_TRAFFIC_CHECK_PAIR(name) int bHas##name; int em##name;
     CFG_TRAFFIC_CHECK_TYPES(CFG_TRAFFIC_CHECK_PAIR)
 #undef CFG_TRAFFIC_CHECK_PAIR
-};
-
-struct tagTimeScheduleInfo {
-    int bEnable;
-    tagCFG_TIME_SECTION stTimeSection[7][6];
 };
 
 struct tagViolationTimeSchedule {

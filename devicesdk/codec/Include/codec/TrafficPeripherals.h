@@ -5,25 +5,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-
-struct CFG_WORKSTATE_INFO {
-    int nReserved; // neither read nor written
-    int nState;
-    int nMatchMode;
-};
-
-struct tagCFG_PARKINGSPACE_SCREEN_INFO {
-    char szAddress[260];
-    int nPort;
-    char szAuthorization[260];
-    char szDeviceNo[260];
-    int bEnable;
-};
-
-struct tagCFG_PARKINGSPACE_STATUS_INFO {
-    int nCellNumber;
-    int nCellType;
-};
+#include "devicesdk/TrafficPeripheralsSdk.h"
 
 // 1 "TrafficTrustList", 2 "AllSnapCar", 3 "Order"; 0 anything else.
 enum tagEM_CFG_TRAFFICSTROBE_CTRTYPE : int {
@@ -59,11 +41,6 @@ struct CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO {
 struct CFG_TRAFFICVOICEBROADCAST_INFO {
     int nElementCount;
     CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO stuElement[8];
-};
-
-struct CFG_LANESSTATEREPORT_INFO {
-    int bEnable;
-    int nPeriod;
 };
 
 // Mode: 1 "Manual", 2 "Timing". Enable mode: 1 the device's 0, 2 its 1.

@@ -6,85 +6,8 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-
-struct CFG_PARKING_CARD_INFO {
-    int bEnable;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-// emMode: 0 none, 1 "Keyboard", 2 "WirelessControl". emAlarmType: 0 none,
-// 1 "Fire", 2 "Duress", 3 "Robber", 4 "Medical".
-struct CFG_RCEMERGENCY_CALL_INFO {
-    int bEnable;
-    int emMode;
-    int emAlarmType;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct tagCFG_SCADA_DEV_INFO {
-    int bEnable;
-    char szDevType[64];
-    char szDevName[64];
-    int nSlot;
-    int nLevel;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_DEFENCE_AREA_DELAY_INFO {
-    int nEnterDelay1;
-    int nEnterDelay2;
-    int nExitDelay;
-};
-
-struct CFG_ALARM_SHIELD_RULE_INFO {
-    int nPeriod;
-    int nMaxCount;
-};
-
-struct CFG_UNFOCUS_DETECT_INFO {
-    int bEnable;
-    int nSensitivity;
-    __CFG_UNION_EVENT_HANDLE stuEventHandler;
-};
-
-struct CFG_VEHICLE_HIGHSPEED_INFO {
-    int bEnable;
-    int nSpeedHighLine;
-    int nTime;
-    int nAlertSpeed;
-    int nInstantSpeed;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_VEHICLE_LOWSPEED_INFO {
-    int bEnable;
-    int nSpeedLowLine;
-    int nTime;
-    int nSpeedMotion;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_OIL_4G_FLOW_INFO {
-    int nFlowRateMode;
-    int nFlowRateMax;
-};
-
-struct CFG_VIDEOWIDGET_4G_FLOW_INFO {
-    int bEncodeBlend;
-    int stuRect[4];
-};
-
-struct CFG_GPS_NOT_ALIGNED_INFO {
-    int bEnable;
-    unsigned int dwNotifyTimes;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
-
-struct CFG_WIRELESS_NOT_CONNECTED_INFO {
-    int bEnable;
-    unsigned int dwNotifyTimes;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-};
+#include "devicesdk/VehiclePeripheralAlarmSdk.h"
+#include "devicesdk/VehiclePeripheralAlarmRecordsSdk.h"
 
 // One SCADA device each; the record is read over the caller's contents.
 CFGCODEC_API int SCADADevParse_Single(const DuzADE::Json::Value& value, tagCFG_SCADA_DEV_INFO& info);

@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/SpecialDetectProperty.h"
+#include "devicesdk/VideoAnalyseCapsSdk.h"
 
 enum EM_CAMERA_ANGLE_DISPLAY { EM_CAMERA_ANGLE_DISPLAY_UNKNOWN, EM_CAMERA_ANGLE_DISPLAY_NUM, EM_CAMERA_ANGLE_DISPLAY_MODE };
 enum EM_CALIBRATE_TYPE { EM_CALIBRATE_UNKNOWN, EM_CALIBRATE_GROUD, EM_CALIBRATE_HORIZONTAL, EM_CALIBRATE_VERTICAL, EM_CALIBRATE_ANY };
@@ -55,11 +56,6 @@ struct CFG_SUPPORT_CALIBRATE_INFO {
     uint8_t byHorizontalStaffFirst;
     uint8_t byVerticalStaffSecond;
     uint8_t byVerticalStaffFirst;
-};
-
-struct CFG_SUPPORT_COMP_INFO {
-    int nSupportCompositeNum;
-    char szSupportComposites[8][16];
 };
 
 // The plain and the Ex records differ only in their rule type.

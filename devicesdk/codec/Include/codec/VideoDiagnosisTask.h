@@ -9,26 +9,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-
-struct CFG_TASK_VIDEO_INPUT {
-    int bEnable;
-    char szName[64];
-    char szControlID[128];
-    char szMainStreamUrl[260];
-    char szExtraStreamUrl[260];
-    int nServiceType; // -1 "AUTO", 0 "TCP", 1 "UDP", 2 "MCAST"
-};
-
-struct tagCFG_TASK_REMOTEDEVICE {
-    char szAddress[260];
-    int nPort;
-    char szUserName[260];
-    char szPassword[260];
-    char szProtocolType[260];
-    CFG_TASK_VIDEO_INPUT* pstVideoInputs;
-    int nMaxVideoInputs;
-    int nRetVideoInputs;
-};
+#include "devicesdk/VideoDiagnosisTaskSdk.h"
 
 enum CFG_EM_STREAM_TYPE : int {
     CFG_EM_STREAMTYPE_ERROR = 0,

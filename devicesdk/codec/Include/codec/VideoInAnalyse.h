@@ -12,18 +12,7 @@
 #include "codec/CodecExport.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/JsonSchedule.h"
-
-struct CFG_VIDEO_IN_RULE_TYPE_INFO {
-    unsigned int dwRuleType;
-    int nRuleSize; // bytes of one rule record of this type
-    int bEnable;
-    int bEventHandler;
-    tagCFG_ALARM_MSG_HANDLE stEventHandler;
-    tagCFG_TIME_SCHEDULE stTimeSection;
-    int nRuleNum;
-    char* pRuleBuf; // the caller's, nRuleBufLen bytes
-    int nRuleBufLen;
-};
+#include "devicesdk/VideoInAnalyseSdk.h"
 
 struct tagCFG_VIDEO_IN_ANALYSER_INFO {
     tagCFG_ANALYSEGLOBAL_INFO stGlobal;
@@ -35,26 +24,6 @@ struct tagCFG_VIDEO_IN_ANALYSER_INFO {
 struct tagCFG_VIDEO_IN_ANALYSE_RULE_INFO {
     int nAnalyserNum;
     tagCFG_VIDEO_IN_ANALYSER_INFO stAnalysers[3];
-};
-
-// The details of the template's scene, by its class.
-union CFG_VIDEOINANALYSE_SCENE_DETAIL {
-    CFG_NORMAL_SCENE_INFO stNormalScene;
-    tagCFG_TRAFFIC_SCENE_INFO stTrafficScene;
-    CFG_TRAFFIC_PATROL_INFO stTrafficPatrolScene;
-    CFG_FACE_SCENE_INFO stFaceScene;
-};
-
-struct tagCFG_VIDEOINANALYSE_GLOBAL_INFO {
-    unsigned int nCalibrateAreaNum;
-    tagCFG_CALIBRATEAREA_INFO stCalibrateArea[10];
-    int nClassType; // index in the class table, 0 for a type outside it
-    int nPtzPresetId;
-    CFG_VIDEOINANALYSE_SCENE_DETAIL stSceneDetail;
-};
-
-struct tagCFG_VIDEOINANALYSE_MODULE_INFO {
-    tagCFG_MODULE_INFO stModuleInfo;
 };
 
 // Reads one template reply for the scene type it was made for.

@@ -9,69 +9,8 @@
 #include "codec/CodecExport.h"
 #include "codec/RemoteDevice.h"
 #include "codec/WallBackupVideoIn.h"
-
-struct tagCFG_DISPLAY_SOURCE {
-    int bEnable;
-    char szDevice[128];
-    char szControlID[128];
-    int nVideoChannel;
-    int nVideoStream; // -1 "Auto", 0 "Main", 1 "Extra1", ...
-    int nAudioChannel;
-    int nAudioStream;
-    int bDeviceInfoValid;
-    AV_CFG_RemoteDevice stuDeviceInfo;
-};
-
-struct tagCFG_SPLIT_WINDOW {
-    int bEnable;
-    int nWindowID;
-    char szControlID[128];
-    tagCFG_RECT stuRect;
-    int bDirectable;
-    int nZOrder;
-    tagCFG_DISPLAY_SOURCE stuSource;
-};
-
-struct tagCFG_BLOCK_COLLECTION {
-    char szName[128];
-    char szControlID[128];
-    int emSplitMode; // tagCFG_SPLITMODE
-    tagCFG_SPLIT_WINDOW* pstuWindows;
-    int nMaxWindows;
-    int nRetWindows;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION {
-    char szName[128];
-    char szControlID[128];
-    AV_CFG_MonitorWall stuMonitorWall;
-    tagCFG_BLOCK_COLLECTION* pstuBlockCollections;
-    int nMaxBlockCollections;
-    int nRetBlockCollections;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION_LIST {
-    tagCFG_MONITORWALL_COLLECTION* pstuCollections;
-    int nMaxCollections; // at least 1
-    int nRetCollections;
-};
-
-struct tagCFG_MONITORWALL_COLLECTION_TOUR_INFO {
-    int nInterval;
-    int nCollectionCount;
-    char szCollectionGroup[64][128];
-};
-
-struct tagCFG_VIDEO_IN_BOUNDARY {
-    int nLeft;
-    int nUp;
-    int nRight;
-    int nBottom;
-};
-
-struct tagCFG_VIDEO_OUT_TITLE {
-    char szName[128];
-};
+#include "devicesdk/WallCollectionsSdk.h"
+#include "devicesdk/WallCollectionsRecordsSdk.h"
 
 // False, touching nothing, for a list without an array or capacity.
 CFGCODEC_API int ParseMonitorWallCollection(const DuzADE::Json::Value& list, tagCFG_MONITORWALL_COLLECTION_LIST& out);

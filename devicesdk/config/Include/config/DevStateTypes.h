@@ -5,12 +5,7 @@
 
 #include "manager/DeviceStateRecords.h"
 #include "rpc/ChannelCounts.h"
-
-struct tagNET_MULTIPLAYBACK_SPLIT_CAP {
-    uint32_t dwSize;
-    int nSliptMode[32];
-    int nModeNumber;
-};
+#include "devicesdk/DevStateTypesSdk.h"
 
 // State types answered here (type 9, the talk formats, stands with its
 // records).

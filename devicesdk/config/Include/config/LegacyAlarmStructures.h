@@ -8,43 +8,20 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/LegacyAlarmStructuresSdk.h"
+#include "devicesdk/LegacyAlarmStructuresRecordsSdk.h"
 
-struct QX_ALARMIN_CFG_EX {
-    uint8_t bySensorType; // 0 normally closed, 1 normally open
-    uint8_t byEnable;
-    uint8_t reserved[2];
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_ALARMIN_CFG_EX) == 2136 && offsetof(QX_ALARMIN_CFG_EX, stSect) == 4 &&
                   offsetof(QX_ALARMIN_CFG_EX, stHandle) == 1180,
               "alarm input record");
 
-// One disk alarm; the lower limit belongs to the low-space alarm only.
-struct QX_DISK_ALARM_PART_EX {
-    uint8_t byEnable;
-    uint8_t byLowerLimit;
-    uint8_t reserved[2];
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_DISK_ALARM_PART_EX) == 2136 && offsetof(QX_DISK_ALARM_PART_EX, stHandle) == 1180,
               "disk alarm record");
 
-struct QX_DISK_ALARM_CFG_EX {
-    QX_DISK_ALARM_PART_EX stNoDisk;
-    QX_DISK_ALARM_PART_EX stLowSpace;
-    QX_DISK_ALARM_PART_EX stDiskError;
-};
 static_assert(sizeof(QX_DISK_ALARM_CFG_EX) == 6408 && offsetof(QX_DISK_ALARM_CFG_EX, stLowSpace) == 2136 &&
                   offsetof(QX_DISK_ALARM_CFG_EX, stDiskError) == 4272,
               "disk alarms");
 
-struct QX_NETBROKEN_ALARM_CFG_EX {
-    uint8_t byEnable;
-    uint8_t reserved[3];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_NETBROKEN_ALARM_CFG_EX) == 960 && offsetof(QX_NETBROKEN_ALARM_CFG_EX, stHandle) == 4,
               "network loss alarm");
 
@@ -66,36 +43,13 @@ struct __ALARM_MAC_COLLISION_CFG {
 static_assert(sizeof(__ALARM_MAC_COLLISION_CFG) == 1544 && offsetof(__ALARM_MAC_COLLISION_CFG, stHandle) == 4,
               "hardware address collision alarm");
 
-struct QX_VIDEO_LOST_CFG_EX {
-    uint8_t byEnable;
-    uint8_t reserved[3];
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_VIDEO_LOST_CFG_EX) == 2136 && offsetof(QX_VIDEO_LOST_CFG_EX, stHandle) == 1180,
               "video loss alarm");
 
-struct QX_BLIND_CFG_EX {
-    uint8_t byEnable;
-    uint8_t byLevel;
-    uint8_t reserved[2];
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_BLIND_CFG_EX) == 2136 && offsetof(QX_BLIND_CFG_EX, stHandle) == 1180, "blinding alarm");
 
 const int QX_MOTION_GRID = 32;
 
-struct QX_MOTION_DETECT_CFG_EX {
-    uint8_t byEnable;
-    uint8_t reserved;
-    uint16_t wLevel;
-    uint16_t wRows;
-    uint16_t wCols;
-    uint8_t byRegion[QX_MOTION_GRID][QX_MOTION_GRID]; // [row][column], 1 = detect
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE_EX stHandle;
-};
 static_assert(sizeof(QX_MOTION_DETECT_CFG_EX) == 3164 && offsetof(QX_MOTION_DETECT_CFG_EX, byRegion) == 8 &&
                   offsetof(QX_MOTION_DETECT_CFG_EX, stSect) == 1032 &&
                   offsetof(QX_MOTION_DETECT_CFG_EX, stHandle) == 2208,

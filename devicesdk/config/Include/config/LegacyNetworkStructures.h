@@ -9,90 +9,26 @@
 
 #include "Utils/LegacyConfigStrings.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/LegacyNetworkStructuresSdk.h"
+#include "devicesdk/LegacyNetworkStructuresRecordsSdk.h"
 
-// One of the two daily entries of a channel's network-storage schedule: the
-// times and the record types (bits 0 to 2 of the legacy mask, 1 when set).
-struct QXDEV_FTP_CHANNEL_TIME {
-    tagQX_TSECT stTime;
-    int32_t iTypeFlag0;
-    int32_t iTypeFlag1;
-    int32_t iTypeFlag2;
-    uint8_t reserved[16];
-};
 static_assert(sizeof(QXDEV_FTP_CHANNEL_TIME) == 56, "network-storage schedule entry");
 
 const int QX_FTP_CHANNELS = 16;
 const int QX_FTP_DAY_ENTRIES = 2;
 
-// Network storage (FTP and friends).
-struct QXDEV_FTP_PROTO_CFG_EX {
-    uint32_t dwSize;
-    int32_t bEnable;
-    char szHostIp[16];
-    uint16_t wHostPort;
-    char szDirName[240];
-    char szUserName[64];
-    char szPassword[64];
-    uint8_t reserved0[2];
-    int32_t iFileLen;
-    int32_t iInterval;
-    QXDEV_FTP_CHANNEL_TIME stChannelTime[QX_FTP_CHANNELS][QX_WEEK_DAYS][QX_FTP_DAY_ENTRIES];
-    uint8_t protocol; // 0 FTP, 1 SMB, 2 NFS, 3 ISCSI
-    uint8_t reserved2[263];
-    char szSubDirName[128];
-    uint8_t reserved3[6076];
-};
 static_assert(sizeof(QXDEV_FTP_PROTO_CFG_EX) == 19416, "NAS record");
 static_assert(offsetof(QXDEV_FTP_PROTO_CFG_EX, iFileLen) == 396 &&
                   offsetof(QXDEV_FTP_PROTO_CFG_EX, stChannelTime) == 404 && offsetof(QXDEV_FTP_PROTO_CFG_EX, protocol) == 12948 &&
                   offsetof(QXDEV_FTP_PROTO_CFG_EX, szSubDirName) == 13212,
               "NAS offsets");
 
-struct QXDEV_MAIL_CFG {
-    char szMailIPAddr[256];
-    uint8_t reserved0[256];
-    uint16_t wMailPort;
-    uint8_t reserved1[4];
-    char szSenderAddr[128];
-    char szUserName[64];
-    char szUserPsw[64];
-    char szDestAddr[3][128];
-    char szSubject[64];
-    uint8_t bEnable;
-    uint8_t bSSLEnable; // 0 none, 1 SSL, 2 TLS
-    uint16_t wSendInterval;
-    uint8_t bAnonymous;
-    uint8_t bAttachEnable;
-    uint8_t reserved2[154];
-};
 static_assert(sizeof(QXDEV_MAIL_CFG) == 1382, "mail record");
 static_assert(offsetof(QXDEV_MAIL_CFG, wMailPort) == 512 && offsetof(QXDEV_MAIL_CFG, szSenderAddr) == 518 &&
                   offsetof(QXDEV_MAIL_CFG, szDestAddr) == 774 && offsetof(QXDEV_MAIL_CFG, bEnable) == 1222 &&
                   offsetof(QXDEV_MAIL_CFG, wSendInterval) == 1224 && offsetof(QXDEV_MAIL_CFG, bAttachEnable) == 1227,
               "mail offsets");
 
-// The network parameters of legacy configuration command 91.
-struct QXDEV_NETWORK_CFG {
-    uint32_t dwSize;
-    uint8_t reserved0[16];
-    uint16_t wMaxConnections;
-    uint16_t wTcpPort;
-    uint16_t wUdpPort;
-    uint16_t wHttpPort;
-    uint8_t reserved1[2];
-    uint16_t wSslPort;
-    uint8_t reserved2[1592];
-    uint8_t bMcastEnable;
-    uint8_t reserved3;
-    uint16_t wMcastPort;
-    char szMcastIp[16];
-    uint8_t reserved4[212];
-    uint8_t bPPPoEEnable;
-    uint8_t reserved5[19];
-    char szPPPoEUserName[64];
-    char szPPPoEPassword[32];
-    uint8_t reserved6[1068];
-};
 static_assert(sizeof(QXDEV_NETWORK_CFG) == 3040, "network record");
 static_assert(offsetof(QXDEV_NETWORK_CFG, wHttpPort) == 26 && offsetof(QXDEV_NETWORK_CFG, wSslPort) == 30 &&
                   offsetof(QXDEV_NETWORK_CFG, bMcastEnable) == 1624 && offsetof(QXDEV_NETWORK_CFG, szMcastIp) == 1628 &&
@@ -106,59 +42,18 @@ static_assert(offsetof(QX_DDNS_SERVER_CFG, szUserPsw) == 620 && offsetof(QX_DDNS
                   offsetof(QX_DDNS_SERVER_CFG, szEmail) == 752 && sizeof(QX_DDNS_SERVER_CFG) == 944,
               "DDNS server offsets");
 
-// One network interface of NET_CFG_EX.
-struct NET_ETHERNET_EX {
-    char sDevIPAddr[16];
-    char sDevIPMask[16];
-    char sGatewayIP[16];
-    uint8_t reserved0[2];
-    uint8_t bValid; // bit 0 enabled, bit 1 DHCP
-    uint8_t bDefaultEth;
-    uint8_t reserved1[40];
-    uint8_t bMode; // 1 load balancing, 2 no bonding, 3 active backup
-    uint8_t reserved2[31];
-    char szEthernetName[64];
-};
 static_assert(sizeof(NET_ETHERNET_EX) == 188, "interface entry");
 
-struct NET_CFG_EX {
-    uint32_t dwSize;
-    char sDevName[16];
-    uint8_t reserved0[12];
-    uint32_t dwEthernetNum;
-    NET_ETHERNET_EX stEtherNet[10];
-    uint8_t reserved1[1636];
-};
 static_assert(sizeof(NET_CFG_EX) == 3552, "interface record");
 static_assert(offsetof(NET_CFG_EX, stEtherNet) + offsetof(NET_ETHERNET_EX, bValid) == 86 &&
                   offsetof(NET_CFG_EX, stEtherNet) + offsetof(NET_ETHERNET_EX, bMode) == 128 &&
                   offsetof(NET_CFG_EX, stEtherNet) + offsetof(NET_ETHERNET_EX, szEthernetName) == 160,
               "interface offsets");
 
-struct QXDEV_DNS_CFG {
-    char szPrimaryIp[16];
-    char szSecondaryIp[16];
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_DNS_CFG) == 288, "DNS record");
 
-struct QXDEV_RTSP_CFG {
-    uint16_t wPort;
-    uint8_t reserved[62];
-};
 static_assert(sizeof(QXDEV_RTSP_CFG) == 64, "RTSP record");
 
-struct QXDEV_IPIFILTER_CFG_EX {
-    uint32_t dwSize;
-    int32_t dwEnable;
-    int32_t dwType; // 0 trust list, 1 banned list
-    uint32_t dwBannedIPNum;
-    char szBannedIP[512][16];
-    uint8_t reserved0[32];
-    uint32_t dwTrustIPNum;
-    char szTrustIP[512][16];
-    uint8_t reserved1[288];
-};
 static_assert(sizeof(QXDEV_IPIFILTER_CFG_EX) == 16724, "access filter record");
 static_assert(offsetof(QXDEV_IPIFILTER_CFG_EX, dwTrustIPNum) == 8240 &&
                   offsetof(QXDEV_IPIFILTER_CFG_EX, szTrustIP) == 8244,
@@ -177,68 +72,21 @@ struct ALARMCENTER_UP_CFG {
 static_assert(sizeof(ALARMCENTER_UP_CFG) == 1232 && offsetof(ALARMCENTER_UP_CFG, nUploadHour) == 28,
               "alarm server record");
 
-struct QXDEV_NTP_CFG {
-    int32_t bEnable;
-    int32_t nHostPort;
-    char szHostIp[32];
-    char szDomainName[128];
-    int32_t nType; // 0 IP address, 1 domain name
-    int32_t nUpdateInterval;
-    int32_t nTimeZone;
-    uint8_t reserved[128];
-};
 static_assert(sizeof(QXDEV_NTP_CFG) == 308 && offsetof(QXDEV_NTP_CFG, nType) == 168 &&
                   offsetof(QXDEV_NTP_CFG, nTimeZone) == 176,
               "NTP record");
 
-struct QXDEV_SERVER_INFO {
-    char szServerIp[32];
-    int32_t nServerPort;
-    uint8_t reserved[3];
-    uint8_t byAddrType; // 1 domain name
-    char szDomainName[60];
-};
 static_assert(sizeof(QXDEV_SERVER_INFO) == 100, "registration server entry");
 
-struct QXDEV_REGISTER_SERVER {
-    uint32_t dwSize;
-    uint8_t bServerNum;
-    uint8_t reserved0[3];
-    QXDEV_SERVER_INFO lstServer[10];
-    uint8_t bEnable;
-    char szDeviceID[32];
-    uint8_t reserved1[95];
-};
 static_assert(sizeof(QXDEV_REGISTER_SERVER) == 1136 && offsetof(QXDEV_REGISTER_SERVER, bEnable) == 1008,
               "registration record");
 
 static_assert(sizeof(QXDEV_TRANSFER_STRATEGY_CFG) == 12, "stream policy record");
 
-struct QXDEV_IPV6_CFG {
-    char szLinkAddr[44];
-    char szHostIP[40];
-    uint32_t dwPreFix;
-    char szGateWay[40];
-    int32_t bAutoGet;
-    char szPrimaryDns[40];
-    char szSecondDns[40];
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_IPV6_CFG) == 468 && offsetof(QXDEV_IPV6_CFG, bAutoGet) == 128 &&
                   offsetof(QXDEV_IPV6_CFG, szSecondDns) == 172,
               "IPv6 record");
 
-struct QXDEV_WLAN_INFO {
-    int32_t nEnable; // 0: enabled
-    char szSSID[36];
-    int32_t nLinkMode;
-    int32_t nEncryption;
-    int32_t nKeyType;
-    int32_t nKeyID;
-    char szKeys[4][32];
-    int32_t nKeyFlag;
-    uint8_t reserved[12];
-};
 static_assert(sizeof(QXDEV_WLAN_INFO) == 200 && offsetof(QXDEV_WLAN_INFO, nKeyFlag) == 184, "wireless record");
 
 // One remote device of __DEV_ENCODER_CFG.

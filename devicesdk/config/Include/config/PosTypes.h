@@ -7,12 +7,5 @@
 
 #include "config/LegacyTimeSection.h"
 #include "rpc/PosRecords.h"
+#include "devicesdk/PosTypesSdk.h"
 
-struct tagNET_POS_ALL_INFO {
-    uint32_t dwSize;
-    int nCapacity;  // in: the entries and event links wanted
-    int nRetPosNum; // out
-    tagNET_POS_INFO stuPosInfo[256];
-    // The caller's event links, one after another at the current record's size.
-    tagNET_POS_EVENT_LINK* pstuEventLinks;
-};

@@ -6,27 +6,5 @@
 #include <cstdint>
 
 #include "manager/DeviceStateRecords.h"
-
-struct tagNET_ROAD_LIST_INFO {
-    uint32_t dwSize;
-    char szCity[32];
-    char szRoadList[2048][256];
-    int nRoadNum;
-};
-
-// One low-rate wireless device; no size field of its own.
-struct tagNET_WIRELESS_DEVICE_STATE {
-    char szSN[32];
-    int emOnline;   // 1 or 2, anything else 0
-    int emLowPower; // 1 or 2, anything else 0
-    char reserved[128];
-};
-
-struct tagNET_GET_WIRELESS_DEVICE_STATE {
-    uint32_t dwSize;
-    int nStartIndex; // in
-    int nCount;      // in: the entries wanted and the room of the array
-    int nRetCount;   // out
-    tagNET_WIRELESS_DEVICE_STATE* pstuDeviceInfo;
-};
+#include "devicesdk/TypedStateTypesSdk.h"
 

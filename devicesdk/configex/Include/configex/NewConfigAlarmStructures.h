@@ -8,31 +8,12 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/NewConfigAlarmStructuresSdk.h"
 
-// Command 52: one alarm decoder with its eight inputs' handlers.
-struct QX_ALARMDEC_CFG {
-    uint32_t dwValue1; // the device's bytes 0-3
-    uint32_t dwValue2; // and 4-7
-    uint8_t byDevice[32]; // the device's bytes 8-39
-    uint8_t byFilled[32]; // 0xFF
-    int32_t nInputNum;   // 8
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE stuInputs[8];
-    uint8_t reserved0[2720];
-    int32_t nInputNum2; // 8
-    uint8_t reserved1[120];
-};
 static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252 &&
                   sizeof(QX_ALARMDEC_CFG) == 6816,
               "alarm decoder");
 
-// Commands 50 and 51: per channel, up to 16.
-struct QX_CHANNEL_EVENT_ITEM {
-    int32_t bEnable;
-    uint8_t reserved0[20];
-    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-    QX_MSG_HANDLE stuHandle;
-};
 static_assert(sizeof(QX_CHANNEL_EVENT_ITEM) == 1540, "channel event");
 
 struct __ALARM_PANORAMA_SWITCH_CFG {

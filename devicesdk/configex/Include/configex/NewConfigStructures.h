@@ -7,6 +7,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
+#include "devicesdk/NewConfigStructuresSdk.h"
 
 // Command 73: the decoder's buffering policy.
 struct QXDEV_DECODE_POLICY_CFG {
@@ -47,20 +48,6 @@ struct QXDEV_ATM_OVERLAY_CONFIG {
 };
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG) == 304, "older overlay");
 
-// Command 72: static detection of one channel. Older devices' callers know
-// the layout without its last 68 bytes.
-struct QX_STATIC_DETECT_CFG_EX {
-    uint8_t byEnable;
-    uint8_t byStaticSetting;
-    uint16_t wSenseLevel;
-    uint16_t wRegionRow;
-    uint16_t wRegionCol;
-    uint8_t byDetected[32][32];
-    tagQX_TSECT stSect[7][6];
-    QX_MSG_HANDLE_EX stHandle;
-    uint32_t dwStaticSetting;
-    uint8_t reserved[64];
-};
 const size_t kStaticDetectOlderSize = sizeof(QX_STATIC_DETECT_CFG_EX) - 68;
 static_assert(sizeof(QX_STATIC_DETECT_CFG_EX) == 3232 && kStaticDetectOlderSize == 3164, "static detection");
 

@@ -4,18 +4,6 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/SnapCapsTypesSdk.h"
 
-struct tagNET_IN_SNAP_CFG_CAPS {
-    int nChannelId;
-};
-struct tagNET_OUT_SNAP_CFG_CAPS {
-    int nResolutionTypeNum;
-    uint32_t stuResolutionTypes[64];
-    int nFramesPerSecNum;
-    int nFramesPerSecList[128];
-    int nQualityNum;
-    int nQualityList[32];
-    uint32_t dwModeMask;
-    uint32_t dwFormatMask;
-};
 static_assert(sizeof(tagNET_OUT_SNAP_CFG_CAPS) == 916, "the caller's record");

@@ -7,6 +7,7 @@
 #include "configex/ConfigExRecords.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/RadiometryNotice.h"
+#include "devicesdk/SubscriptionTypesSdk.h"
 #include "devicesdk/RadiometryRecordsSdk.h"
 
 // The pointers are valid only during the call.
@@ -29,9 +30,6 @@ struct tagNET_IN_ATTACH_UAV_FLY {
     uint32_t dwSize;
     fUavFlyAttachCB cbNotify;
     uint32_t dwUser;
-};
-struct tagNET_OUT_ATTACH_UAV_FLY {
-    uint32_t dwSize;
 };
 static_assert(sizeof(tagNET_IN_RADIOMETRY_ATTACH) == 24 && sizeof(tagNET_IN_ATTACH_UAV_FLY) == 24,
               "the caller's attach records");
@@ -62,20 +60,12 @@ public:
     int64_t m_dwUser;
 };
 
-// Accepted and not used.
-struct tagNET_OUT_ATTACH_CONFIGCHANNGE {
-    uint32_t dwSize;
-};
-
 // The video-statistics summary subscription of one channel.
 struct tagNET_IN_ATTACH_VIDEOSTAT_SUM {
     uint32_t dwSize;
     int nChannel;
     fVideoStatSumCallBack cbNotify;
     uint32_t dwUser;
-};
-struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM {
-    uint32_t dwSize;
 };
 
 // A message of a transmit-information subscription, as the callback gets
@@ -96,25 +86,6 @@ struct tagNET_IN_ATTACH_TRANSMIT_INFO {
     int64_t dwUser;
     char* szInJsonBuffer;
     uint32_t dwInJsonBufferSize;
-};
-// The first reply lands in szOutBuffer.
-struct tagNET_OUT_ATTACH_TRANSMIT_INFO {
-    uint32_t dwSize;
-    unsigned char* szOutBuffer;
-    uint32_t dwOutBufferSize;
-    uint32_t dwOutJsonLen;
-    uint32_t dwOutBinLen;
-};
-struct tagNET_IN_DETACH_TRANSMIT_INFO {
-    uint32_t dwSize;
-    char* szInJsonBuffer;
-    uint32_t dwInJsonBufferSize;
-};
-struct tagNET_OUT_DETACH_TRANSMIT_INFO {
-    uint32_t dwSize;
-    char* szOutBuffer;
-    uint32_t dwOutBufferSize;
-    uint32_t dwOutJsonLen;
 };
 
 // A message of a direct transmission after its first reply: the login, the

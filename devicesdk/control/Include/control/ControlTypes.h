@@ -7,6 +7,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/UpgraderRequests.h"
+#include "devicesdk/ControlTypesSdk.h"
 #include "devicesdk/AlarmEventRecordsSdk.h"
 
 // IP, mask, gateway, MAC and device type of a device to re-address; each
@@ -119,11 +120,3 @@ struct QXCTRL_STORAGE_DEVICE {
     const char* pszFileSystem;
 };
 
-// The channels a running multi-channel playback shows (control type 241).
-struct tagNET_CTRL_MULTIPLAYBACK_CHANNALES {
-    uint32_t dwSize;
-    long lPlayBackHandle;
-    int nChannels[64];
-    // At most 64 are read.
-    int nChannelNum;
-};

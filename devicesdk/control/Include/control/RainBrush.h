@@ -7,22 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_CTRL_RAINBRUSH_MOVEONCE {
-    uint32_t dwSize;
-    int nChannel;
-};
-
-struct tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY {
-    uint32_t dwSize;
-    int nChannel;
-    uint32_t nInterval;
-};
-
-struct tagNET_CTRL_RAINBRUSH_STOPMOVE {
-    uint32_t dwSize;
-    int nChannel;
-};
+#include "devicesdk/RainBrushSdk.h"
 
 class CReqRainBrushMoveOnce : public IREQ {
 public:

@@ -9,85 +9,15 @@
 
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/TypedControlTypesSdk.h"
 #include "devicesdk/AccessControlRecordsSdk.h"
 #include "devicesdk/AlarmEventRecordsSdk.h"
 #include "devicesdk/MeasurementRecordsSdk.h"
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 #include "devicesdk/UavRecordsSdk.h"
 
-// A display time section: in use when the leading number is above 0.
-struct tagNET_CABINLED_TIME_SECTION {
-    int nEnable;
-    int nBeginHour;
-    int nBeginMin;
-    int nBeginSec;
-    int nEndHour;
-    int nEndMin;
-    int nEndSec;
-};
 const int kCabinLedSections = 8;
 
-struct tagNET_IN_CTRL_SYNC_CABINLED_TIME {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_CTRL_SYNC_CABINLED_TIME {
-    uint32_t dwSize;
-};
-// Play modes 1 to 8 travel as 0 to 7, 9 as 255.
-struct tagNET_IN_CTRL_CABINLED_PLAYCONTROL {
-    uint32_t dwSize;
-    int emPlayControl;
-};
-struct tagNET_OUT_CTRL_CABINLED_PLAYCONTROL {
-    uint32_t dwSize;
-};
-struct tagNET_IN_CTRL_CABINLED_MODIFY_CONTENT {
-    uint32_t dwSize;
-    int nCmd;
-    int nMsgId;
-    int nEffect;
-    int nSpeed;
-    int nDuration;
-    char szText[512];
-};
-struct tagNET_OUT_CTRL_CABINLED_MODIFY_CONTENT {
-    uint32_t dwSize;
-};
-struct tagNET_IN_CTRL_CABINLED_SET_SCHEDULE {
-    uint32_t dwSize;
-    int nIndex;
-    tagNET_CABINLED_TIME_SECTION stuSection[kCabinLedSections];
-};
-struct tagNET_OUT_CTRL_CABINLED_SET_SCHEDULE {
-    uint32_t dwSize;
-};
-struct tagNET_IN_CTRL_CABINLED_GET_SCHEDULE {
-    uint32_t dwSize;
-    int nIndex;
-};
-struct tagNET_OUT_CTRL_CABINLED_GET_SCHEDULE {
-    uint32_t dwSize;
-    tagNET_CABINLED_TIME_SECTION stuSection[kCabinLedSections];
-};
-struct tagNET_IN_CTRL_CABINLED_GET_CONTENT {
-    uint32_t dwSize;
-    int nMsgId;
-};
-struct tagNET_OUT_CTRL_CABINLED_GET_CONTENT {
-    uint32_t dwSize;
-    int nMsgId;
-    int nEffect;
-    int nSpeed;
-    int nDuration;
-    char szText[512];
-};
-struct tagNET_IN_CTRL_CABINLED_GET_CHAR_ENCODING {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_CTRL_CABINLED_GET_CHAR_ENCODING {
-    uint32_t dwSize;
-    int nCharacterEncoding;
-};
 static_assert(sizeof(tagNET_IN_CTRL_CABINLED_SET_SCHEDULE) == 232, "schedule of eight sections");
 static_assert(sizeof(tagNET_OUT_CTRL_CABINLED_GET_CONTENT) == 532, "content and its text");
 

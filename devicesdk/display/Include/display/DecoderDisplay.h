@@ -11,6 +11,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/DecoderVideoInfo.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/DecoderDisplaySdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // "Channel:" asked; "VideoOutNum:" then, per output, "BackboardNum:",
@@ -53,31 +54,6 @@ private:
 
 // The request the extended configuration sends for the video information.
 std::unique_ptr<IREQ> MakeVideoInfoRequest(tagNET_OUT_GET_VIDEOINFO& out);
-
-struct tagNET_AUDIO_MATRIX_SILENCE_INFO {
-    int nMatrix;
-    int nOutputCount;
-    int nOutputChannel[8];
-    char byReserved[64];
-};
-struct tagNET_IN_AUDIO_MATRIX_SILENCE {
-    uint32_t dwSize;
-    int bSilenceEnable;
-    int nListCount;
-    tagNET_AUDIO_MATRIX_SILENCE_INFO* pstuList;
-};
-struct tagNET_OUT_AUDIO_MATRIX_SILENCE {
-    uint32_t dwSize;
-};
-
-struct tagNET_IN_REBOOT_NET_DECODING_DEV {
-    uint32_t dwSize;
-    char szDeviceID[64];
-    int nDelay;
-};
-struct tagNET_OUT_REBOOT_NET_DECODING_DEV {
-    uint32_t dwSize;
-};
 
 // "enable" and "list": the first four entries, each with its first eight
 // outputs.

@@ -11,6 +11,7 @@
 #include "display/OwnEnvelopeRequest.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
+#include "devicesdk/MonitorWallCollectionSdk.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
@@ -55,9 +56,6 @@ const int kCollectionSchedules = 64;
 static_assert(sizeof(tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules) ==
                   sizeof(tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules[0]) * kCollectionSchedules,
               "tagNET_IN_MONITORWALL_SET_COLL_SCHD::stuSchedules holds kCollectionSchedules");
-struct tagNET_OUT_MONITORWALL_SET_COLL_SCHD {
-    uint32_t dwSize;
-};
 
 class CReqMonitorWallGetCollectionNames : public COwnEnvelopeRequest {
 public:

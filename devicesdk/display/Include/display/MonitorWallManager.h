@@ -10,6 +10,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/CompositeCaps.h"
+#include "devicesdk/MonitorWallManagerSdk.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
 
 const int kManagerNames = 32;
@@ -18,13 +19,7 @@ static_assert(sizeof(tagNET_IN_MONITORWALL_REMOVE::szNames) ==
                   sizeof(tagNET_IN_MONITORWALL_REMOVE::szNames[0][0]) * kManagerNames * 128,
               "tagNET_IN_MONITORWALL_REMOVE::szNames holds kManagerNames x 128");
 static_assert(sizeof(tagNET_IN_MONITORWALL_REMOVE) == 4104, "the caller's remove record");
-struct tagNET_OUT_MONITORWALL_REMOVE {
-    uint32_t dwSize;
-};
 static_assert(sizeof(tagNET_MONITORWALL_ENABLE_INFO) == 136, "the caller's enable record");
-struct tagNET_OUT_MONITORWALL_SET_ENABLE {
-    uint32_t dwSize;
-};
 
 class CReqMonitorWallManagerInstance : public CReqFactoryInstance {
 public:

@@ -6,7 +6,9 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
 #include "rpc/QxTimeSection.h"
+#include "devicesdk/SplitPlayersSdk.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitPlayersRecordsSdk.h"
 
 // 1 file-list player, 2 file player.
 enum tagNET_SPLIT_PLAYER_TYPE : int {};
@@ -19,11 +21,6 @@ struct tagNET_IN_SPLIT_GET_PLAYER {
     int nWindow;
 };
 
-// The inputs that carry nothing but the player.
-struct tagNET_IN_PLAYER_CLOSE {
-    uint32_t dwSize;
-    long lPlayer;
-};
 using tagNET_IN_PLAYER_START = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_STOP = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_STATE = tagNET_IN_PLAYER_CLOSE;
@@ -32,117 +29,7 @@ using tagNET_IN_PLAYER_GET_SPEED = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_VOLUME = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_PLAYLIST_TS = tagNET_IN_PLAYER_CLOSE;
 
-struct tagNET_IN_PLAYER_PAUSE {
-    uint32_t dwSize;
-    long lPlayer;
-    int bPause;
-};
-
-struct tagNET_IN_PLAYER_SEEK_TIME {
-    uint32_t dwSize;
-    long lPlayer;
-    NET_TIME stuTime;
-};
-
-struct tagNET_IN_PLAYER_STEP_FRAME {
-    uint32_t dwSize;
-    long lPlayer;
-    int bForward;
-};
-
-struct tagNET_IN_PLAYER_SET_SPEED {
-    uint32_t dwSize;
-    long lPlayer;
-    float fSpeed;
-};
-
-struct tagNET_IN_PLAYER_SET_VOLUME {
-    uint32_t dwSize;
-    long lPlayer;
-    int nVolume;
-};
-
-struct tagNET_IN_PLAYER_GET_PLAYLIST {
-    uint32_t dwSize;
-    long lPlayer;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nLimit;
-};
-
-// The recording search: stream 1 main, 2-4 extra 1-3.
-struct tagNET_PLAYER_OPEN_CONDITION {
-    uint32_t dwSize;
-    char szDevice[128];
-    int nChannel;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int emStreamType;
-    int nEventCount;
-    int nEvents[256];
-};
-
-struct tagNET_IN_PLAYER_OPEN {
-    uint32_t dwSize;
-    long lPlayer;
-    const char* pszDevice;
-    tagNET_PLAYER_OPEN_CONDITION stuCondition;
-    int bRemoteDevice;
-    tagQX_REMOTE_DEVICE stuRemoteDevice;
-};
-
-struct tagNET_OUT_PLAYER_GET_STATE {
-    uint32_t dwSize;
-    int emState;
-};
-
-struct tagNET_OUT_PLAYER_GET_TIME {
-    uint32_t dwSize;
-    NET_TIME stuTime;
-};
-
-struct tagNET_OUT_PLAYER_GET_SPEED {
-    uint32_t dwSize;
-    float fSpeed;
-};
-
-struct tagNET_OUT_PLAYER_GET_VOLUME {
-    uint32_t dwSize;
-    int nVolume;
-};
-
-// Full-size items, not versioned one by one.
-struct tagNET_PLAYER_PLAYLIST_ITEM {
-    uint32_t dwSize;
-    char szFilePath[260];
-    char szUrl[260];
-    int emProtocol;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-};
-
-struct tagNET_OUT_PLAYER_GET_PLAYLIST {
-    uint32_t dwSize;
-    tagNET_PLAYER_PLAYLIST_ITEM* pstuItems;
-    int nMaxCount;
-    int nRetCount;
-};
-
-struct tagNET_PLAYLIST_TIMESECTION {
-    uint32_t dwSize;
-    int nEvent;
-    tagQX_TSECT* pstuTimeSections;
-    int nMaxCount;
-    int nRetCount;
-};
-
 const int kMaxPlaylistGroups = 256;
-
-struct tagNET_OUT_PLAYER_GET_PLAYLIST_TS {
-    uint32_t dwSize;
-    int nCount;
-    tagNET_PLAYLIST_TIMESECTION stuTimeSections[kMaxPlaylistGroups];
-};
 
 class CReqSplitGetPlayer : public IREQ {
 public:

@@ -8,81 +8,17 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-
-struct tagNET_TEXT_OSD {
-    char szText[256];
-    QX_POINT stuPoint;
-    tagQX_COLOR_RGBA stuColor;
-    int nFontSize;
-    char byReserved[256];
-};
-
-// 1 "headonFace", 2 "sideFace", 3 "map".
-struct tagNET_PICTURE_OSD_INFO {
-    int emPicType;
-    tagNET_RECT stuRect;
-    char byReserved[256];
-};
+#include "devicesdk/TestOsdSdk.h"
+#include "devicesdk/TestOsdRecordsSdk.h"
 
 const int kOsdFileNameLength = 260;
 using OsdFileName = char[kOsdFileNameLength];
 
-struct tagNET_IN_TESTOSD_ADD_TEXT {
-    uint32_t dwSize;
-    int nTextNum;
-    const tagNET_TEXT_OSD* pstuText;
-};
-struct tagNET_OUT_TESTOSD_ADD_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnID;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_GET_TEXT {
-    uint32_t dwSize;
-    int nIDNum;
-    const int* pnID;
-};
-struct tagNET_OUT_TESTOSD_GET_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    tagNET_TEXT_OSD* pstuText;
-};
-struct tagNET_IN_TESTOSD_MODIFY_TEXT {
-    uint32_t dwSize;
-    int nNum;
-    const int* pnID;
-    const tagNET_TEXT_OSD* pstuText;
-};
-struct tagNET_OUT_TESTOSD_MODIFY_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_DELETE_TEXT {
-    uint32_t dwSize;
-    int nIDNum;
-    const int* pnID;
-};
-struct tagNET_OUT_TESTOSD_DELETE_TEXT {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
 struct tagNET_IN_TESTOSD_ADD_PIC {
     uint32_t dwSize;
     int nPicNum;
     const OsdFileName* pszFileName;
     const tagNET_PICTURE_OSD_INFO* pstuPicInfo;
-};
-struct tagNET_OUT_TESTOSD_ADD_PIC {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
-};
-struct tagNET_IN_TESTOSD_GET_PIC {
-    uint32_t dwSize;
-    int nLen;
 };
 struct tagNET_OUT_TESTOSD_GET_PIC {
     uint32_t dwSize;
@@ -94,11 +30,6 @@ struct tagNET_IN_TESTOSD_DELETE_PIC {
     uint32_t dwSize;
     int nPicNum;
     const OsdFileName* pszFileName;
-};
-struct tagNET_OUT_TESTOSD_DELETE_PIC {
-    uint32_t dwSize;
-    int nRetNum;
-    int* pnReturnCode;
 };
 
 // Without the arrays or a positive count the writers give no text.

@@ -8,6 +8,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/VideoJoinSdk.h"
 
 const int kJoinGroups = 32;
 const int kJoinPairs = 128;
@@ -20,16 +21,6 @@ struct tagNET_VIDEOJOIN_POINT_GROUP {
     QX_POINT stuPointPairs[kJoinPairs][2];
     int nChannelIDs[2];
 };
-struct tagNET_IN_VIDEOJOIN_GET_STATUS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_VIDEOJOIN_GET_STATUS {
-    uint32_t dwSize;
-    int emJoinStatus; // 0 unknown, 1 not started, 2 doing, 3 finished
-};
-struct tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS {
-    uint32_t dwSize;
-};
 struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
     uint32_t dwSize;
     tagNET_VIDEOJOIN_MODE emMode;
@@ -41,9 +32,6 @@ struct tagNET_IN_VIDEOJOIN_CALIBRATE {
     tagNET_VIDEOJOIN_MODE emMode;
     int nGroupNum;
     tagNET_VIDEOJOIN_POINT_GROUP stuGroups[kJoinGroups];
-};
-struct tagNET_OUT_VIDEOJOIN_CALIBRATE {
-    uint32_t dwSize;
 };
 
 class CReqVideoJoinServerInstance : public CReqFactoryInstance {

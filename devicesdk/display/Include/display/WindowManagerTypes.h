@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "display/SplitWindowNames.h"
+#include "devicesdk/WindowManagerTypesSdk.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
 
 enum tagNET_WINDOW_ZORDER : int {};
@@ -27,9 +28,6 @@ struct tagNET_IN_SPLIT_SET_TOUR {
     int nWindow;
     tagEM_NET_WINDOW_TOUR_ACTION emAction;
 };
-struct tagNET_OUT_SPLIT_SET_TOUR {
-    uint32_t dwSize;
-};
 
 struct tagNET_IN_WM_SET_WORK_MODE {
     uint32_t dwSize;
@@ -37,9 +35,6 @@ struct tagNET_IN_WM_SET_WORK_MODE {
     const char* pszCompositeID;
     int nWindow;
     tagNET_WM_WORK_MODE emMode;
-};
-struct tagNET_OUT_WM_SET_WORK_MODE {
-    uint32_t dwSize;
 };
 struct tagNET_OUT_WM_GET_WORK_MODE {
     uint32_t dwSize;

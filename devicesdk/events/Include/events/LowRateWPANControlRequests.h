@@ -7,12 +7,8 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
+#include "devicesdk/LowRateWPANControlRequestsSdk.h"
 #include "devicesdk/ConfigTransmitRecordsSdk.h"
-
-struct tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE {
-    uint32_t dwSize;
-    int emWorkMode;
-};
 
 // The texts of a record's type, mode and sensing method: 1 to the table's
 // end, the empty text for anything else.

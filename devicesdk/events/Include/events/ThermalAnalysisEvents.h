@@ -9,6 +9,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/LegacyEventHandler.h"
+#include "devicesdk/ThermalAnalysisEventsSdk.h"
 
 struct tagALARM_AUDIO_DETECT_INFO { // 0x31BA
     int nAction;
@@ -68,20 +69,6 @@ struct tagALARM_SPOT_WARNING_INFO { // 0x31D8 "HotSpotWarning", 0x31D9 "ColdSpot
     QX_POINT stuPoint;
     float fValue;
     int emTemperatureUnit;
-};
-
-struct tagNET_FIREWARNING_ENTRY {
-    int nPresetId;
-    tagNET_RECT stuBoundingBox;
-    int emTemperatureUnit;
-    float fTemperature;
-    unsigned int nDistance;
-    unsigned int nLongitude;
-    unsigned int nLatitude;
-    int nPosition[3]; // "Postion"
-    uint8_t byReserved1[32];
-    float fAltitude;
-    uint8_t byReserved2[208];
 };
 
 struct tagALARM_FIREWARNING_INFO_DETAIL { // 0x31DA "FireWarningInfo"

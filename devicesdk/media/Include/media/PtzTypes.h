@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/PtzTypesSdk.h"
 #include "devicesdk/CameraStateRecordsSdk.h"
 
 struct tagPTZ_Control_Absolutely {
@@ -85,29 +86,6 @@ struct tagPTZ_CONTROL_SET_FOCUS_REGION {
     int rect[4];
 };
 
-// A PTZ head's position and states, as the status request reads them and the
-// device-state query hands them out. Pan 0 to 3600, tilt -1800 to 1800, zoom 0
-// to 128; the one-byte states are 0 unknown, then 1 and 2 as the comments say.
-struct QX_PTZ_LOCATION_INFO {
-    int nChannelID;
-    int nPTZPan;
-    int nPTZTilt;
-    int nPTZZoom;
-    unsigned char bState;        // 1 moving, 2 idle
-    unsigned char bAction;       // 1 scan, 2 tour, 3 pattern, 4 pan
-    unsigned char bFocusState;   // 1 focusing, 2 idle
-    unsigned char bEffectiveInTimeSection;
-    int nPtzActionID;
-    uint32_t dwPresetID;
-    float fFocusPosition;
-    unsigned char bZoomState;    // 1 zooming, 2 idle
-    unsigned char reserved1[3];
-    uint32_t dwSequence;
-    uint32_t dwUTC;
-    int emPresetStatus;          // 1 reached, 2 not reached
-    int nZoomValue;
-    unsigned char reserved[976];
-};
 static_assert(sizeof(QX_PTZ_LOCATION_INFO) == 1028, "the state query's record is 1028 bytes");
 
 // Area scans: the channel and scan index travel inside each structure.
@@ -157,11 +135,6 @@ struct tagPTZ_CONTROL_STOP_AREA_SCAN {
     uint32_t dwSize;
     uint32_t dwChannel;
     uint32_t dwIndex;
-};
-
-struct tagQX_OUT_PTZ_ZOOM_INFO {
-    uint32_t dwSize;
-    int nZoomValue;
 };
 
 struct tagPTZ_TRACKMOVE_POSITION {

@@ -11,6 +11,7 @@
 #include "config/LegacyTimeSection.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigRecordsSdk.h"
 
 struct tagNET_SNAP_MODE {
     uint32_t dwSize;
@@ -24,13 +25,6 @@ struct tagNET_DEV_CAR_COACH_INFO {
     char szCoachNo[12];
 };
 
-// Seven day rows and a holiday row of six sections each.
-struct tagNET_YUEQING_SUPPLYLIGHTING_INFO {
-    uint32_t dwSize;
-    int bTimeEnable;
-    int bManualEnable;
-    tagQX_TSECT stuTimeSection[8][6];
-};
 static_assert(sizeof(tagNET_YUEQING_SUPPLYLIGHTING_INFO) == 12 + 48 * 28, "supplementary lighting");
 
 // `emSnapFormatAs` 1 main, 2 extra, 3 extra 2, 4 extra 3 format.
@@ -84,27 +78,6 @@ struct tagNET_MULTI_SENSOR_INFO {
     int nMaxNum;
     int nRetNum;
     tagNET_CALIBRATE_MATRIX_ELEMENT_EX* pstuMatrixElement;
-};
-
-
-// `emTextAlign` 1..9 number the device's alignment codes 0, 1, 16, 17, 2, 32,
-// 64, 128, 256; 0 any other code.
-struct tagNET_OSD_NUMBER_PLAN {
-    int nPlanID;
-    int bEncodeBlend;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    int emTextAlign;
-    tagNET_RECT stuRect;
-    int bShowEnterNum;
-    int bShowExitNum;
-    unsigned char byReserved[128];
-};
-
-struct tagNET_OSD_NUMBER_STATPLAN {
-    uint32_t dwSize;
-    int nPlanNum;
-    tagNET_OSD_NUMBER_PLAN stuPlan[32];
 };
 
 // `nProtocol` 1: the protocol named "Velkor" (the only one whose "Config"

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "rpc/JsonShapes.h"
+#include "devicesdk/EncodeOsdRecordsSdk.h"
 
 struct tagNET_ENCODE_VIDEO_INFO {
     uint32_t dwSize;
@@ -84,46 +85,14 @@ struct tagNET_ENCODE_SNAP_TIME_INFO {
 };
 static_assert(sizeof(tagNET_ENCODE_SNAP_TIME_INFO) == 12, "snapshot timing");
 
-// `emOsdBlendType`: 1 encode, 2-4 the extra streams, 5 snapshot, 6 preview.
-struct tagNET_OSD_CHANNEL_TITLE {
-    uint32_t dwSize;
-    int emOsdBlendType;
-    int bEncodeBlend;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    tagNET_RECT stuRect;
-};
 static_assert(sizeof(tagNET_OSD_CHANNEL_TITLE) == 60, "channel title");
 
-struct tagNET_OSD_TIME_TITLE {
-    uint32_t dwSize;
-    int emOsdBlendType;
-    int bEncodeBlend;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    tagNET_RECT stuRect;
-    int bShowWeek;
-};
 static_assert(sizeof(tagNET_OSD_TIME_TITLE) == 64, "time title");
 
-struct tagNET_CUSTOM_TITLE_INFO {
-    int bEncodeBlend;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    tagNET_RECT stuRect;
-    char szText[1024];
-    uint8_t byReserved[512];
-};
 static_assert(sizeof(tagNET_CUSTOM_TITLE_INFO) == 1588, "custom title entry");
 
 const int kMaxCustomTitles = 8;
 
-struct tagNET_OSD_CUSTOM_TITLE {
-    uint32_t dwSize;
-    int emOsdBlendType;
-    int nCustomTitleNum;
-    tagNET_CUSTOM_TITLE_INFO stuCustomTitle[kMaxCustomTitles];
-};
 static_assert(sizeof(tagNET_OSD_CUSTOM_TITLE) == 12 + 8 * 1588, "custom titles");
 
 // `emTextAlign` 1-9; 0 unknown.
@@ -146,15 +115,6 @@ struct tagNET_OSD_COMM_INFO {
 static_assert(offsetof(tagNET_OSD_COMM_INFO, fFontSizeScale) == 8 && sizeof(tagNET_OSD_COMM_INFO) == 40,
               "font sizes");
 
-struct tagNET_OSD_PTZZOOM_INFO {
-    uint32_t dwSize;
-    int bEncodeBlend;
-    int bPreviewBlend;
-    tagQX_COLOR_RGBA stuFrontColor;
-    tagQX_COLOR_RGBA stuBackColor;
-    tagNET_RECT stuRect;
-    int nDisplayTime;
-};
 static_assert(sizeof(tagNET_OSD_PTZZOOM_INFO) == 64, "PTZ zoom");
 
 struct tagNET_OSD_GPS_TITLE {

@@ -4,13 +4,9 @@
 #include <cstdint>
 
 #include "rpc/NetAppRequests.h"
+#include "devicesdk/NetStatSdk.h"
 
 enum tagEM_NET_QUERY_TYPE { NET_APP_DATA_STAT = 0, NET_APP_LINK_STAT = 1 };
-
-struct tagNET_IN_NETAPP_NET_STAT {
-    uint32_t dwSize; // 68
-    char szNetName[64];
-};
 
 struct tagNET_NETAPP_RECEIVE_STAT {
     uint32_t dwSize;
@@ -27,12 +23,6 @@ struct tagNET_OUT_NETAPP_NET_DATA_STAT {
     int nSpeed;
 };
 static_assert(sizeof(tagNET_OUT_NETAPP_NET_DATA_STAT) == 72, "the caller's counter record");
-
-struct tagNET_OUT_NETAPP_LINK_STATUS {
-    uint32_t dwSize; // 12
-    int bWorking;
-    int bIPConflict;
-};
 
 // The network-application requests of `CLIENT_RPC_NetApp`: 0 the network
 // resource statistics (`tagNET_IN_` / `tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT`).

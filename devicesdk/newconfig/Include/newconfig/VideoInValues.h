@@ -12,6 +12,7 @@
 
 #include "newconfig/AudioTitleRecords.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/VideoInValuesSdk.h"
 
 struct tagQX_TSECT;
 
@@ -33,18 +34,6 @@ static_assert(offsetof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO, dbExposureValue1) ==
                   sizeof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO) == 56,
               "exposure");
 
-// `emBacklightMode` 1 off, 2 compensation (`emBacklightType` 1 whole
-// picture, 2 region), 3 wide dynamic range, 4 glare inhibition, 5 second
-// wide-dynamic mode.
-struct tagNET_VIDEOIN_BACKLIGHT_INFO {
-    uint32_t dwSize;
-    int emCfgType;
-    int emBacklightMode;
-    int emBacklightType;
-    tagNET_RECT stuBacklightRegion;
-    int nWideDynamicRange;
-    int nGlareInhibition;
-};
 static_assert(sizeof(tagNET_VIDEOIN_BACKLIGHT_INFO) == 40, "backlight");
 
 // `emWhiteBalance`: position in the mode table, 1 "Disable" .. 23 "StreetLamp".

@@ -11,6 +11,8 @@
 #include "manager/Ipdu.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/ReqRecordUpdater.h"
+#include "devicesdk/AccessControlRequestsSdk.h"
+#include "devicesdk/AccessControlRequestsRecordsSdk.h"
 
 struct tagNET_CTRL_ACCESS_OPEN {
     uint32_t dwSize;
@@ -34,29 +36,6 @@ struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
     uint32_t dwSize;
     int nChannelID;
     char szReaderID[32];
-};
-struct tagNET_IN_INSERTCARDS {
-    int nInsertCount;
-    unsigned int nDataLength; // fingerprint bytes sent along
-    tagNET_RECORDSET_ACCESS_CTL_CARD* pstuCards;
-};
-struct tagNET_OUT_INSERTCARDS {
-    int nRecNoCount;
-    int* pnRecNo;
-};
-
-struct tagNET_IN_FINGERPRINT_REMOVE_BYCARDNO {
-    char szCardNo[32];
-};
-struct tagNET_IN_FINGERPRINT_REMOVE_BYRECNO {
-    int nRecNo;
-};
-struct tagNET_IN_FINGERPRINT_INSERT {
-    char szFingerPrintName[32];
-    char szUserID[32];
-    char szCardNo[32];
-    int nLength; // of one fingerprint
-    int nCount;
 };
 
 // Door requests fail on a reply without "result"; a false one fails through

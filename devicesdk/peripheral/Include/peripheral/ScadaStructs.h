@@ -8,70 +8,24 @@
 #include <cstdint>
 
 #include "rpc/ScadaTypes.h"
+#include "devicesdk/ScadaStructsSdk.h"
 #include "devicesdk/PointStateRecordsSdk.h"
 
 enum tagEM_NET_SCADA_POINT_TYPE { EM_NET_SCADA_POINT_TYPE_UNKNOWN = 0, EM_NET_SCADA_POINT_TYPE_ALL, EM_NET_SCADA_POINT_TYPE_YC,
                                   EM_NET_SCADA_POINT_TYPE_YX, EM_NET_SCADA_POINT_TYPE_YT, EM_NET_SCADA_POINT_TYPE_YK };
 
-struct tagNET_IN_SCADA_POINT_LIST_INFO {
-    uint32_t dwSize;
-    char szDevType[64];
-};
-struct tagNET_SCADA_POINT_LIST {
-    uint32_t dwSize;
-    int nIndexNum;
-    int nIndex[8];
-    char szPath[256];
-};
-struct tagNET_OUT_SCADA_POINT_LIST_INFO {
-    uint32_t dwSize;
-    int nPointListNum;
-    tagNET_SCADA_POINT_LIST stuPointList[256];
-};
 struct tagNET_SCADA_POINT_LIST_INFO {
     uint32_t dwSize;
     tagNET_IN_SCADA_POINT_LIST_INFO stuIn;
     tagNET_OUT_SCADA_POINT_LIST_INFO stuOut;
 };
 
-struct tagNET_IN_SCADA_INFO {
-    uint32_t dwSize;
-    int emPointType;
-};
-struct tagNET_SCADA_POINT_INFO {
-    uint32_t dwSize;
-    char szDevName[64];
-    int nYXNum;
-    uint32_t nYX[128];
-    int nYCNum;
-    float fYC[128];
-};
-struct tagNET_OUT_SCADA_INFO {
-    uint32_t dwSize;
-    int nInfoNum;
-    tagNET_SCADA_POINT_INFO stuInfo[8];
-};
 struct tagNET_SCADA_INFO {
     uint32_t dwSize;
     tagNET_IN_SCADA_INFO stuIn;
     tagNET_OUT_SCADA_INFO stuOut;
 };
 
-struct tagNET_IN_SCADA_CAPS {
-    uint32_t dwSize;
-    int emCapsType; // 1 all, 2 device information
-};
-struct tagNET_OUT_SCADA_CAPS_ITEM {
-    uint32_t dwSize;
-    char szDevType[32];
-    int nDevNameNum;
-    char szDevNames[16][32];
-};
-struct tagNET_OUT_SCADA_CAPS {
-    uint32_t dwSize;
-    int nCapsNum;
-    tagNET_OUT_SCADA_CAPS_ITEM stuItems[16];
-};
 struct tagNET_SCADA_CAPS {
     uint32_t dwSize;
     tagNET_IN_SCADA_CAPS stuIn;

@@ -7,6 +7,7 @@
 
 // NET_TIME is the exported interface's own.
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/TimeFunctionsSdk.h"
 
 // The devices' packed date and time (year counted from 2000).
 struct _QXDEVTIME {
@@ -27,35 +28,6 @@ struct QX_3G_TIMESECT {
     uint8_t reserved;
 };
 
-// One media-file search result of the devices' "mediaFileFind" service.
-struct NET_FILE_SUMMARY_INFO {
-    char szKey[64];
-    char szValue[768];
-};
-
-struct NET_OUT_MEDIA_QUERY_FILE {
-    uint32_t dwSize;
-    int nChannelID;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    uint32_t nFileSize;
-    uint8_t byFileType;   // 1 "jpg", 2 "kav", 0 other
-    uint8_t byDriveNo;    // the disk number, cut to 8 bits
-    uint8_t byPartition;
-    uint8_t byVideoStream; // 0 unknown, 1 main, 2-4 the extra streams
-    uint32_t nCluster;
-    char szFilePath[260];
-    uint32_t nEventLists[256];
-    int nEventCount;
-    uint32_t nFlagLists[128];
-    int nFlagCount;
-    uint32_t nDriveNo;
-    char szSynopsisPicPath[512];
-    uint32_t nSynopsisMaxTime;
-    uint32_t nSynopsisMinTime;
-    int nFileSummaryNum;
-    NET_FILE_SUMMARY_INFO stFileSummaryInfo[32];
-};
 static_assert(sizeof(NET_OUT_MEDIA_QUERY_FILE) == 29024, "the record callers size their arrays by");
 
 struct NET_RECORD {

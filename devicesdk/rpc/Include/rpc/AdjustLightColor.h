@@ -3,20 +3,8 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/AdjustLightColorSdk.h"
 
-struct CFG_ADJUST_LIGHT_LEVEL {
-    int emType;  // VideoAnalyse::s_strAdjustLightType
-    int emTime;  // VideoAnalyse::s_strAdjustLightTime
-    int nLevel;
-};
-
-struct tagCFG_ADJUST_LIGHT_COLOR {
-    int nMode;
-    int bEnable;
-    int nLevel;
-    int bVideoEnable;
-    CFG_ADJUST_LIGHT_LEVEL stuLevelSeparate[4];
-};
 static_assert(sizeof(tagCFG_ADJUST_LIGHT_COLOR) == 64, "exported layout");
 
 namespace VideoAnalyse {

@@ -11,7 +11,9 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
+#include "devicesdk/AlarmRecordsSdk.h"
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/AlarmOwnRecordsSdk.h"
 
 // Alarm input and output counts, local and remote.
 struct AFK_ALARM_CHANNEL {
@@ -23,15 +25,6 @@ struct AFK_ALARM_CHANNEL {
 };
 static_assert(sizeof(AFK_ALARM_CHANNEL) == 20, "the slot-count record");
 
-// Confirming (clearing) an alarm; a password switches to the confirmation by password.
-struct tagNET_CTRL_CLEAR_ALARM {
-    uint32_t dwSize;
-    int nChannelID;
-    int emAlarmType;
-    const char* szDevPwd;
-    int bEventType;
-    uint32_t nEventType;
-};
 static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
 
 // An event the client raises on the device: its command and its record.
@@ -189,11 +182,6 @@ static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-syst
 
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
-// Pairing-table edits of one peripheral.
-struct tagNET_CTRL_LOWRATEWPAN_ADD {
-    uint32_t dwSize;
-    tagNET_CODEID_INFO stuCodeIDInfo;
-};
 using tagNET_CTRL_LOWRATEWPAN_MODIFY = tagNET_CTRL_LOWRATEWPAN_ADD;
 struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
     uint32_t dwSize;
@@ -211,13 +199,6 @@ struct tagNET_GET_CODEID_COUNT {
 };
 static_assert(sizeof(tagNET_GET_CODEID_COUNT) == 8, "the code-ID count");
 
-struct tagNET_GET_CODEID_LIST {
-    uint32_t dwSize;
-    int nStartIndex;
-    int nQueryNum;
-    int nRetCodeIDNum;
-    tagNET_CODEID_INFO* pstuCodeIDInfo;
-};
 static_assert(sizeof(tagNET_GET_CODEID_LIST) == 24, "the code-ID list");
 
 // One analog alarm channel of a video channel.
@@ -242,11 +223,6 @@ static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS) == 32, "the analog channel lis
 
 static_assert(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "the analog reading");
 
-struct tagNET_GET_ANALOGALARM_DATA {
-    uint32_t dwSize;
-    int nChannel;
-    tagNET_ANALOGALARM_SENSE_INFO stuInfo;
-};
 static_assert(sizeof(tagNET_GET_ANALOGALARM_DATA) == 848, "the analog reading query");
 
 static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-
-struct tagCFG_CABINLED_TIME_SCHEDULE {
-    int bEnable;
-};
+#include "devicesdk/CabinLedSdk.h"
 
 bool serialize(const tagCFG_CABINLED_TIME_SCHEDULE& in, DuzADE::Json::Value& value);
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CABINLED_TIME_SCHEDULE& out);

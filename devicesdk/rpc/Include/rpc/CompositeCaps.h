@@ -3,17 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/CompositeCapsSdk.h"
 
 // Window-layout numbers of split screens (named by the split family).
 enum tagQX_SPLIT_MODE : int {};
 
-struct tagNET_IN_COMPOSITE_CAPS {
-    uint32_t dwSize;
-    int nChannelNum;
-    int nChannels[256];
-    int nLayoutFirst;
-    int nLayoutSecond;
-};
 struct tagNET_OUT_COMPOSITE_CAPS {
     uint32_t dwSize;
     int nModeNum;

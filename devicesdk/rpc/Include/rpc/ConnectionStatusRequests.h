@@ -7,36 +7,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/ConnectionStatusRequestsSdk.h"
 
-struct tagNET_IN_GETCONNECTION_STATUS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GETCONNECTION_STATUS {
-    uint32_t dwSize;
-    int nCount;
-    int anState[256];
-};
-struct tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS {
-    uint32_t dwSize;
-    int nCount;
-    int anState[16];
-};
-struct tagNET_IN_RADIOMETRY_Y_IMAGE {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_RADIOMETRY_Y_IMAGE {
-    uint32_t dwSize;
-    uint32_t nWidth;
-    double dPTS;
-    uint32_t nHeight;
-    unsigned char* pbDataBuf;
-    int nBufLen;
-    int nDataLen;
-};
 static_assert(sizeof(tagNET_IN_RADIOMETRY_Y_IMAGE) == 8 && sizeof(tagNET_OUT_RADIOMETRY_Y_IMAGE) == 40 &&
                   sizeof(tagNET_OUT_GETCONNECTION_STATUS) == 1032,
               "the caller's records");

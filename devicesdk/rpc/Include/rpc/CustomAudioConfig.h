@@ -3,11 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-
-struct tagCFG_CUSTOM_AUDIO {
-    // The audio file played for a plate not in the database.
-    char szPlateNotInDB[260];
-};
+#include "devicesdk/CustomAudioConfigSdk.h"
 
 bool serialize(const tagCFG_CUSTOM_AUDIO& in, DuzADE::Json::Value& value);
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out);

@@ -12,6 +12,7 @@
 #include "rpc/PersonReaders.h"
 #include "devicesdk/AnalysisStatisticsRecordsSdk.h"
 #include "devicesdk/DetectedObjectRecordsSdk.h"
+#include "devicesdk/DetectedObjectsSdk.h"
 
 #pragma pack(push, 4)
 
@@ -34,14 +35,6 @@ struct tagNET_BULLET_HOLES_INFO {
     int nSequence;
     int nScore;
     char byReserved[64];
-};
-
-struct tagNET_TRAFFICFLOWSTATINFO {
-    tagQX_TRAFFICFLOWSTAT stuTrafficFlowStat;
-    double dBackOfQueue;
-    int nReserved;
-    int emRank; // 1 "Rapid" .. 4 "Branch"
-    int nState;
 };
 
 // -1 for a null structure, else 0.

@@ -7,20 +7,11 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/DeviceIdentitySdk.h"
 #include "devicesdk/AccessControlRecordsSdk.h"
 
-struct tagCFG_DEVICE_CLASS_INFO {
-    char byReserved[4];
-    int emDeviceClass; // position in the class table; 0 not given or not listed
-};
 static_assert(sizeof(tagCFG_DEVICE_CLASS_INFO) == 8, "the device class reply's layout");
 
-struct tagCFG_DEVICE_INFO {
-    char szSerial[64];
-    char szMode[64];
-    char szResolution[16];
-    char szCameraID[16];
-};
 static_assert(sizeof(tagCFG_DEVICE_INFO) == 160, "the device information's layout");
 
 // "type": the class text's position in the class table.

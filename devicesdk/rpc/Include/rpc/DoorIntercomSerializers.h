@@ -6,32 +6,12 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/DoorIntercomSdk.h"
+#include "devicesdk/DoorIntercomRecordsSdk.h"
 
-struct tagCFG_DOOR_BELLSOUND_INFO {
-    int bSilenceEnable;
-    uint32_t nRingVolume;
-    char szRingFile[64];
-};
 static_assert(sizeof(tagCFG_DOOR_BELLSOUND_INFO) == 72, "the bell configuration's layout");
 
-struct tagCFG_VTO_CALL_INFO_EXTEND {
-    char szMainVtoIP[256];
-    int bGroupCallEnable;
-    char szManagerNumber[32];
-    char szUrgentNumber[32];
-    tagCFG_TIME_SECTION stuTimeSection; // when calls go to the management station
-    int nMaxExtensionIndex;
-    int emRoomRule; // 1 "Serial", 2 "Noserial"
-};
 static_assert(sizeof(tagCFG_VTO_CALL_INFO_EXTEND) == 360, "the call configuration's layout");
-
-struct tagNET_IN_PATROL_STATUS_INFO {
-    uint32_t dwSize;
-    int emPatrolStatus; // 1 "Start", 2 "End", 3 "Fail"
-};
-struct tagNET_OUT_PATROL_STATUS_INFO {
-    uint32_t dwSize;
-};
 
 // A patrol notice the device takes as a pulse event.
 bool serialize(const tagNET_IN_PATROL_STATUS_INFO& in, DuzADE::Json::Value& params);

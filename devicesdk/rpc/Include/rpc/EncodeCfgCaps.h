@@ -7,45 +7,8 @@
 #include <cstdint>
 
 #include "rpc/ResolutionInfo.h"
+#include "devicesdk/EncodeCfgCapsSdk.h"
 
-struct tagNET_IN_ENCODE_CFG_CAPS {
-    uint32_t dwSize;
-    int nChannel;
-    // 0 main, 1-3 extra, 4 snapshot; any other value sends no stream.
-    int nStreamType;
-    // An encode configuration as JSON text, or null.
-    const char* pchEncodeJson;
-};
-
-struct tagNET_STREAM_CFG_CAPS {
-    uint32_t dwSize;
-    int nAudioCompressionTypes[64];
-    int nAudioCompressionTypeNum;
-    uint32_t dwEncodeModeMask;
-    QX_RESOLUTION_INFO stuResolutionTypes[64];
-    int nResolutionFPSMax[64];
-    int nResolutionTypeNum;
-    int nMaxBitRateOptions;
-    int nMinBitRateOptions;
-    uint8_t bH264ProfileRank[4];
-    int nH264ProfileRankNum;
-    int nCifPFrameMaxSize;
-    int nCifPFrameMinSize;
-    int nFPSMax;
-    QX_RESOLUTION_INFO stuIndividualResolutionTypes[16][64];
-    int bSupportIndividualResolution;
-    int nIndividualResolutionNums[16];
-};
-
-struct tagNET_OUT_ENCODE_CFG_CAPS {
-    uint32_t dwSize;
-    tagNET_STREAM_CFG_CAPS stuMainFormatCaps[3];
-    tagNET_STREAM_CFG_CAPS stuExtraFormatCaps[3];
-    tagNET_STREAM_CFG_CAPS stuSnapFormatCaps[2];
-    int nMainFormCaps;
-    int nExtraFormCaps;
-    int nSnapFormCaps;
-};
 static_assert(sizeof(tagNET_STREAM_CFG_CAPS) == 4976 && sizeof(tagNET_OUT_ENCODE_CFG_CAPS) == 39824,
               "encode capabilities");
 

@@ -9,31 +9,10 @@
 // QX_RECT_REGION (QX_RECT) and tagCFG_TIME_SECTION are the exported
 // interface's own.
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/CfgShapesSdk.h"
 #include "devicesdk/AnalyseRuleRecordsSdk.h"
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
-
-struct AV_CFG_Color {
-    int nStructSize;
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
-};
-// The configuration codecs' name for the same four components.
-struct tagCFG_RGBA {
-    int nRed;
-    int nGreen;
-    int nBlue;
-    int nAlpha;
-};
-struct AV_CFG_Rect {
-    int nStructSize;
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
 
 // [[x, y], ...]: element i fills point i when it holds two values (a skipped
 // element leaves its slot as it was); 0 without an output or count.

@@ -6,22 +6,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/CfgShapesSdk.h"
 #include "devicesdk/SdkBase.h"
-
-struct tagCFG_NET_TIME_EX {
-    int nYear;
-    int nMonth;
-    int nDay;
-    int nHour;
-    int nMinute;
-    int nSecond;
-    int nMillisecond;
-};
-struct tagCFG_TIME {
-    int dwHour;
-    int dwMinute;
-    int dwSecond;
-};
 
 // "YYYY-MM-DD hh:mm:ss"
 struct JsonTime {

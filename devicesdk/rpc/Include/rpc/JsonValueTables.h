@@ -7,17 +7,8 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/JsonValueTablesSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-
-struct tagRANGE {
-    float fMax;
-    float fMin;
-    int bHasStep;
-    float fStep;
-    int bHasDefault;
-    float fDefault;
-    char byReserved[32];
-};
 
 struct tagNET_MISSION_CONFIRM_TYPE {
     unsigned char emConfirm; // 0 none, 1 "Yes", 2 "No"

@@ -7,26 +7,9 @@
 #include <cstdint>
 
 #include "rpc/LegacyTimeSection.h"
+#include "devicesdk/LegacyEncodeStructuresSdk.h"
+#include "devicesdk/LegacyEncodeStructuresRecordsSdk.h"
 
-// The encode options of one stream or snapshot format.
-struct QX_VIDEOENC_OPT {
-    uint8_t byVideoEnable;
-    uint8_t byBitRateControl;
-    uint8_t byFramesPerSec; // snapshots: signed, -n is one frame every n seconds
-    uint8_t byEncodeMode;   // compression
-    uint8_t byImageSize;
-    uint8_t byImageQlty; // bit 7: a value of the 100-step range; bits 0-6 the value
-    uint16_t wLimitStream; // bit rate
-    uint8_t byAudioEnable;
-    uint8_t byAudioEncodeType;
-    uint8_t reserved0[2];
-    uint16_t wBitsPerSample;
-    uint8_t reserved1;
-    uint8_t byH264Profile; // 255 none
-    int32_t nSamplesPerSec;
-    uint8_t byIFrameInterval; // GOP
-    uint8_t reserved2[3];
-};
 static_assert(sizeof(QX_VIDEOENC_OPT) == 24 && offsetof(QX_VIDEOENC_OPT, wLimitStream) == 6 &&
                   offsetof(QX_VIDEOENC_OPT, wBitsPerSample) == 12 && offsetof(QX_VIDEOENC_OPT, byH264Profile) == 15 &&
                   offsetof(QX_VIDEOENC_OPT, nSamplesPerSec) == 16 && offsetof(QX_VIDEOENC_OPT, byIFrameInterval) == 20,
@@ -35,15 +18,6 @@ static_assert(sizeof(QX_VIDEOENC_OPT) == 24 && offsetof(QX_VIDEOENC_OPT, wLimitS
 const int QX_STREAMS = 3;
 const int QX_SNAP_FORMATS = 2;
 
-// The picture colour of one time section (its enable is a record-type mask).
-struct QX_COLOR_CFG {
-    tagQX_TSECT stSect;
-    uint8_t byBrightness;
-    uint8_t byContrast;
-    uint8_t bySaturation;
-    uint8_t byHue;
-    uint8_t reserved[4];
-};
 static_assert(sizeof(QX_COLOR_CFG) == 36, "colour section");
 
 // A title drawn on the picture: colours red, green, blue, alpha by byte. The

@@ -10,20 +10,13 @@
 
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/LegacyOperationTypesSdk.h"
 #include "devicesdk/ConfigTransmitRecordsSdk.h"
 #include "devicesdk/CourseRecordsSdk.h"
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 #include "devicesdk/RecordPoliceRecordsSdk.h"
 
-struct tagNET_IN_REST_WEB_PWD {
-    uint32_t dwSize;
-    char szUserName[128];
-    char szPwd[128];
-};
 static_assert(sizeof(tagNET_IN_REST_WEB_PWD) == 260, "the reset input's layout");
-struct tagNET_OUT_REST_WEB_PWD {
-    uint32_t dwSize;
-};
 
 static_assert(sizeof(tagNET_PARKING_SPACE_LIGHT_PLAN_INFO) == 140, "a light-plan entry's layout");
 

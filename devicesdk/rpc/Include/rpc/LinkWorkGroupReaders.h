@@ -6,57 +6,8 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
+#include "devicesdk/LinkWorkGroupReadersSdk.h"
 
-struct tagNET_IN_GET_LINKCHANNELS {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_GET_LINKCHANNELS {
-    uint32_t dwSize;
-    int nChannelCount; // at most 512
-    int nChannels[512];
-};
-struct tagNET_IN_GET_ALLLINKCHANNELS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GET_ALLLINKCHANNELS {
-    uint32_t dwSize;
-    int nListCount; // at most 64
-    int nChannelCounts[64]; // each at most 512
-    int nChannels[64][512];
-};
-struct tagNET_IN_GET_VIDEOOUTPUTCHANNELS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_GET_VIDEOOUTPUTCHANNELS {
-    uint32_t dwSize;
-    int nMaxLocal;
-};
-struct tagNET_IN_WORKGROUP_NAMES {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_WORKGROUP_NAMES {
-    uint32_t dwSize;
-    int nCount; // at most 64
-    char szNames[64][32];
-};
-// The group's name makes its object; the query itself sends nothing.
-struct tagNET_IN_WORKGROUP_INFO {
-    uint32_t dwSize;
-    char szWorkGroup[32];
-};
-struct tagNET_OUT_WORKGROUP_INFO {
-    uint32_t dwSize;
-    int emState; // 0 not given, 1 "Normal", 2 "Ruined", 3 "Error"
-    int nTotalSpace;
-    int nFreeSpace;
-};
-
-// Channel kind: 0 "All", 1 "Input", 2 "Output".
-struct tagNET_IN_GET_VIDEOCHANNELSINFO {
-    uint32_t dwSize;
-    int emType;
-};
 template <int N>
 struct NET_CHANNEL_LIST {
     int nCount;
@@ -80,23 +31,6 @@ struct tagNET_OUT_GET_VIDEOCHANNELSINFO {
 };
 static_assert(sizeof(tagNET_OUT_GET_VIDEOCHANNELSINFO) == 4 + 832 + 1032 + 512, "the documented blocks");
 
-// The network name to look for (empty: every network).
-struct tagNET_IN_WLAN_ACCESSPOINT {
-    uint32_t dwSize;
-    char szSSID[36];
-};
-struct tagNET_WLAN_ACCESSPOINT_INFO {
-    char szSSID[36];
-    int nStrength;
-    int nAuthMode;
-    int nEncrAlgr;
-    char reserved[1016];
-};
-struct tagNET_OUT_WLAN_ACCESSPOINT {
-    uint32_t dwSize;
-    int nCount; // at most 64
-    tagNET_WLAN_ACCESSPOINT_INFO stuInfo[64];
-};
 static_assert(sizeof(tagNET_WLAN_ACCESSPOINT_INFO) == 1064, "one access point");
 
 template <>

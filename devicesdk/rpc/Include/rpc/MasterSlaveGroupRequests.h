@@ -10,7 +10,9 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/MasterSlaveGroupRequestsSdk.h"
 #include "devicesdk/MasterSlaveGroupRecordsSdk.h"
+#include "devicesdk/MasterSlaveGroupRequestsRecordsSdk.h"
 
 class CReqMasterSlaveGroupAttach : public IREQ {
 public:
@@ -52,59 +54,11 @@ private:
     tagNET_MSGROUP_NOTIFY_INFO m_stuInfo{};
 };
 
-struct tagNET_IN_MSGROUP_OPEN_INFO {
-    uint32_t dwSize;
-    int nGroup;
-    int nSlave;
-};
-struct tagNET_OUT_MSGROUP_OPEN_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-};
 struct tagNET_IN_MSGROUP_LOCATE_INFO {
     uint32_t dwSize;
     uint32_t nToken;
     QX_POINT stuPoint;
     int anMasterInfo[3];
-};
-struct tagNET_OUT_MSGROUP_LOCATE_INTO {
-    uint32_t dwSize;
-    int anPtz[3];
-};
-struct tagNET_IN_MSGROUP_TRACK_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-    char szClass[16];
-    uint32_t nObjectID;
-};
-struct tagNET_OUT_MSGROUP_TRACK_INFO {
-    uint32_t dwSize;
-};
-struct tagNET_IN_MSGROUP_CLOSE_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-};
-struct tagNET_OUT_MSGROUP_CLOSE_INFO {
-    uint32_t dwSize;
-};
-struct tagNET_IN_MSGROUP_RECTLOCATE_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-    tagNET_RECT stuRect;
-    int nDirection;
-};
-struct tagNET_OUT_MSGROUP_RECTLOCATE_INFO {
-    uint32_t dwSize;
-    int anPtz[3];
-};
-struct tagNET_IN_GET_MASTERSLAVEGROUP_CAPS {
-    uint32_t dwSize;
-};
-// Roles: 0 not recognised, 1 "Commander", 2 "Proposer", 3 "Judge",
-// 4 "HawkEye", 5 "MultiSensor".
-struct tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS {
-    uint32_t dwSize;
-    int emRole;
 };
 
 // Track and close answer nothing but their result; getCaps sends nothing.

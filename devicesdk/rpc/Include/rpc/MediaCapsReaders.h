@@ -6,57 +6,10 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
+#include "devicesdk/MediaCapsReadersSdk.h"
 
-// Capability kind 0: sensor information.
-struct tagNET_IN_MEDIAMANAGER_GETCAPS {
-    uint32_t dwSize;
-    int emCapsType;
-};
-struct tagNET_MEDIA_SENSOR_INFO {
-    int emSensorType; // 0 "Normal", 1 "Lepton", 2 "Tau", 3 any other
-    int nChannelNum;  // at most 512
-    int nChannels[512];
-    char reserved[512];
-};
-struct tagNET_OUT_MEDIAMANAGER_GETCAPS {
-    uint32_t dwSize;
-    int bSupport;
-    int nSensorNum; // at most 16
-    tagNET_MEDIA_SENSOR_INFO stuSensors[16];
-    char reserved[1024];
-};
 static_assert(sizeof(tagNET_MEDIA_SENSOR_INFO) == 2568, "one sensor");
 
-struct tagNET_IN_MEDIA_VIDEOMOSAIC_GETCAPS {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS {
-    uint32_t dwSize;
-    int nSupportNum; // at most 256
-    int16_t nSupport[256];
-    int nMosaicNum; // at most 8
-    int8_t byMosaic[8];
-    int nRectMaxWidth;
-    int nRectMaxHeight;
-    int nRectMinWidth;
-    int nRectMinHeight;
-};
-
-struct tagNET_SMART_ENCODE_CONFIG {
-    int nReserved; // not sent
-    char szCompression[8];
-    int nPolicy;
-    int bEnable;
-    int nWidth;
-    int nHeight;
-    float fFPS;
-};
-struct tagNET_IN_SMART_ENCODE_CAPS {
-    uint32_t dwSize;
-    int nChannel;
-    int nConfigNum; // at most 4
-    tagNET_SMART_ENCODE_CONFIG stuConfig[4];
-};
 struct tagNET_OUT_SMART_ENCODE_CAPS {
     uint32_t dwSize;
     int nCapsNum; // at most 4
@@ -67,33 +20,10 @@ struct tagNET_OUT_SMART_ENCODE_CAPS {
 };
 static_assert(sizeof(tagNET_SMART_ENCODE_CONFIG) == 32, "one smart-encode entry");
 
-// The channel, group and stream make the encoder's object; "params" carries
-// the channel.
-struct tagNET_IN_VIDEO_ENCODE_CAPS {
-    uint32_t dwSize;
-    int nChannel;
-    int nGroup;
-    int emStream;
-};
-struct tagNET_OUT_VIDEO_ENCODE_CAPS {
-    uint32_t dwSize;
-    int nSvcTypeNum; // at most 32
-    char szSvcTypes[32][32];
-    int nGOPEncodeNum; // at most 32
-    char szGOPEncodes[32][32];
-    int nMaxSVCTLevel;
-};
-
 // The object of one channel's video input.
 struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
     uint32_t dwSize;
     int nChannel;
-};
-// The channel makes the object; kind 0 asks for the stream conflicts.
-struct tagNET_IN_VIDEOIN_CAPS {
-    uint32_t dwSize;
-    int nChannel; // not sent
-    int emCapsType;
 };
 struct tagNET_OUT_VIDEOIN_CAPS {
     uint32_t dwSize;

@@ -5,22 +5,8 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/NetAppRequestsSdk.h"
 
-struct tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT {
-    uint32_t dwSize;
-};
-
-// How much of the device's network capacity is in use.
-struct tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT {
-    uint32_t dwSize;
-    int nIPChanneIn;
-    int nNetRemain;
-    int nNetCapability;
-    int nRemotePreview;
-    int nRemotePlayAndDownload;
-    int nRemoteSendRemain;
-    int nRemoteSendCapability;
-};
 static_assert(sizeof(tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT) == 32, "network resource record");
 
 // "netApp.getNetResourceStat" on a "netApp" object: a true "result" fills

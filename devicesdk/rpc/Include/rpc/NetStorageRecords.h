@@ -5,34 +5,13 @@
 #pragma once
 
 #include <cstdint>
-
-struct tagNET_STORAGE_BLOCK {
-    uint32_t dwSize;
-    uint32_t nID;
-    uint32_t nStreamID;
-    uint32_t nRecycleTimestamp;
-    uint32_t nBeginTimestamp;
-    uint32_t nEndTimestamp;
-    uint32_t nLockCount;
-    char szDiskUUID[64];
-};
+#include "devicesdk/NetStorageRecordsSdk.h"
 
 const int kMaxStorageBlocks = 64;
 
 struct tagNET_STORAGE_WRITE_INFO {
     uint32_t dwSize;
     int emWriteState;
-    int nBlockCount;
-    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
-};
-
-struct tagNET_IN_STORAGE_GET_WRITE_INFO {
-    uint32_t dwSize;
-    const char* szName;
-};
-
-struct tagNET_OUT_STORAGE_GET_WRITE_INFO {
-    uint32_t dwSize;
     int nBlockCount;
     tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
 };
@@ -46,10 +25,6 @@ struct tagNET_IN_STORAGE_ATTACH_WRITE_INFO {
     const char* szName;
     fNetStorageAttachWriteInfoCB cbNotify;
     int64_t dwUser;
-};
-// Accepted and not used.
-struct tagNET_OUT_STORAGE_ATTACH_WRITE_INFO {
-    uint32_t dwSize;
 };
 static_assert(sizeof(tagNET_IN_STORAGE_ATTACH_WRITE_INFO) == 32 && sizeof(tagNET_IN_STORAGE_GET_WRITE_INFO) == 16,
               "the callers' records");

@@ -7,23 +7,9 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/NetworkServiceSdk.h"
 #include "devicesdk/PointStateRecordsSdk.h"
 
-struct tagCFG_HTTPS_INFO {
-    int bEnable;
-    int nPort;
-    char szRootCertificatePath[128];
-    char szCountry[8];
-    char szState[64];
-    char szLocatity[64];
-    char szOrganization[64];
-    char szOrganizationUnit[64];
-    char szCommonName[128];
-    char szEmail[128];
-    char szName[128];
-    char szPath[128];
-    int nUsefulLife;
-};
 static_assert(sizeof(tagCFG_HTTPS_INFO) == 916, "the HTTPS configuration's layout");
 
 static_assert(sizeof(tagNET_SIM_CARD_DAY_FLUX) == 544, "one day's traffic");

@@ -4,11 +4,8 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/PoliceTerminalSdk.h"
 
-struct tagCFG_POLICEID_MAP_INFO {
-    char szPoliceID[64][32];
-    int nIDCount;
-};
 static_assert(sizeof(tagCFG_POLICEID_MAP_INFO) == 2052, "the police map's layout");
 
 // The value is an array of officer-number texts.

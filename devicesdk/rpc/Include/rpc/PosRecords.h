@@ -7,85 +7,9 @@
 #include <cstdint>
 
 #include "rpc/QxTimeSection.h"
+#include "devicesdk/PosRecordsSdk.h"
+#include "devicesdk/PosOwnRecordsSdk.h"
 
-struct tagNET_POS_INFO {
-    int bEnable;
-    uint32_t nPosID;
-    char szName[64];
-    int emConnectType; // index in PosMng::s_connectType
-    char szSrcIP[40];  // the net attributes: connection type 1 only
-    int nSrcPort;
-    char szDstIP[40];
-    int nDstPort;
-    int nCommChannel;
-    int nAddress;
-    // Serial attributes, connection type 3 only: data bits, stop-bit code,
-    // parity code, the low byte of the baud rate.
-    unsigned char byDataBits;
-    unsigned char byStopBits;
-    unsigned char byParity;
-    unsigned char byBaudRate;
-    int emProtocol; // index in PosMng::s_connectProt
-    char szStartStr[32];
-    int bAnyCharater;
-    char szEndStr[32];
-    char szLineDelimiter[32];
-    int nMoreLine;
-    char szIgnoreStr[32];
-    int bCaseSensitive;
-    char reserved1[1024];
-    int nTimeOut;
-    int nLinkChannels[32];
-    int nLinkChannelNum;
-    int nPlayBackTime;
-    int bPreviewBlend;
-    char reserved2[1020];
-};
 static_assert(sizeof(tagNET_POS_INFO) == 2508, "one POS entry");
 
-struct tagNET_POS_PTZ_LINK {
-    int emAction; // 1 "Preset" .. 6 "QuickFocus", 0 anything else
-    int nParams[4];
-};
-
-struct tagNET_POS_MONITOR_TOUR {
-    int bEnable;
-    int nChannels[256];
-    int nChannelNum;
-    char reserved[32];
-};
-
-// Channel masks: bit c of word c / 32 for channel c (0..511).
-struct tagNET_POS_EVENT_LINK {
-    uint32_t dwSize;
-    tagQX_TSECT stuTimeSection[8][6];
-    int bRecordEnable;
-    int bRecordCloudEnable;
-    uint32_t dwRecordChannels[16];
-    int nRecordLatch;
-    int bAlarmOutEnable;
-    uint32_t dwAlarmOutChannels[16];
-    int nAlarmOutLatch;
-    int nPtzLinkNum;
-    tagNET_POS_PTZ_LINK stuPtzLinks[256];
-    int bPtzLinkEnable;
-    int nPtzLinkDelay;
-    int bSnapshotEnable;
-    int bSnapshotCloudEnable;
-    uint32_t dwSnapshotChannels[16];
-    int nSnapshotPeriod;
-    int nSnapshotTimes;
-    int bTipEnable;
-    int bMailEnable;
-    int bMessageEnable;
-    int bBeepEnable;
-    int bVoiceEnable;
-    uint32_t dwVoiceChannels[16];
-    char szAudioFileName[260];
-    int nPlayTimes;
-    int nDejitter;
-    int bLogEnable;
-    int nMonitorTourNum;
-    tagNET_POS_MONITOR_TOUR stuMonitorTours[32];
-};
 static_assert(sizeof(tagNET_POS_EVENT_LINK) == 41116, "one event link");

@@ -8,12 +8,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/PosRecords.h"
+#include "devicesdk/PosSdk.h"
 
-struct tagNET_IN_POS_ADD {
-    uint32_t dwSize;
-    tagNET_POS_INFO stuPosInfo;
-    tagNET_POS_EVENT_LINK stuEventLink;
-};
 static_assert(sizeof(tagNET_IN_POS_ADD) == 43628 && offsetof(tagNET_IN_POS_ADD, stuEventLink) == 2512,
               "the add request's layout");
 

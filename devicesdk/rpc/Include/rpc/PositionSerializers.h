@@ -6,31 +6,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/PositionSdk.h"
 #include "devicesdk/ConfigTransmitRecordsSdk.h"
 
-struct tagNET_IN_DEV_GPS_INFO {
-    uint32_t dwSize;
-    int nChannel;
-};
-
 const int kGpsAlarmPointsMax = 128;
-
-struct tagNET_OUT_DEV_GPS_INFO {
-    uint32_t dwSize;
-    NET_TIME stuTime;
-    double dLongitude; // millionths of a degree
-    double dLatitude;
-    double dAltitude;
-    double dSpeed;
-    double dBearing;
-    int emAntennasStatus;    // 0 false, 1 true, 2 not reported
-    int emPositioningResult; // 0 false, 1 true, 2 not reported
-    int nSatelliteCount;
-    int emWorkStatus; // device word 0-3 as 1-4, 6 as 5, anything else 0
-    int nAlarmCount;
-    int anAlarmType[kGpsAlarmPointsMax];
-    float fHDOP;
-};
 
 // position.Address; always true.
 bool serialize(const tagNET_IN_SET_DEVICE_POSITION& in, DuzADE::Json::Value& params);

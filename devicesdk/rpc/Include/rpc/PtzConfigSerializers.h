@@ -7,35 +7,13 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/PtzConfigSdk.h"
+#include "devicesdk/PtzConfigRecordsSdk.h"
 
-struct tagCFG_PTZ_POWERUP_INFO {
-    int bEnable;
-    int nFunction; // -1 automatic, 0 none, 1 scan, 2 preset, 3 pattern, 4 tour
-    int nScanId;
-    int nPresetId;
-    int nPatternId;
-    int nTourId;
-};
 static_assert(sizeof(tagCFG_PTZ_POWERUP_INFO) == 24, "the power-up configuration's layout");
 
-struct tagCFG_PRIVACY_MASKING {
-    int bEnable;
-    float fPosition[3];
-    char byReserved1[32];
-    int emShapeType; // 0 none, 1 rectangle, 2 polygon
-    QX_RECT_REGION stuRect;
-    int nPolygonPoint;
-    tagCFG_POLYLINE stuPolygon[20];
-    AV_CFG_Color stuColor; // read only when its size member is already 20
-    int emMosaicType;      // 1..5: mosaic grades 0, 8, 16, 24, 32
-    char byReserved2[4];
-};
 static_assert(sizeof(tagCFG_PRIVACY_MASKING) == 280, "one mask");
 
-struct tagCFG_PRIVACY_MASKING_INFO {
-    int nMaskingNum;
-    tagCFG_PRIVACY_MASKING stuMasking[64];
-};
 static_assert(sizeof(tagCFG_PRIVACY_MASKING_INFO) == 17928 && offsetof(tagCFG_PRIVACY_MASKING_INFO, stuMasking) == 8,
               "the mask configuration's layout");
 

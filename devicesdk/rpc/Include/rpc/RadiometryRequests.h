@@ -10,24 +10,8 @@
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/RadiometryRequestsSdk.h"
 
-// Meter type: 1 spot, 2 line, 3 area. Unit: 1 Centigrade, 2 Fahrenheit.
-struct tagNET_RADIOMETRYINFO {
-    int nMeterType;
-    int nTemperUnit;
-    float fTemperAver;
-    float fTemperMax;
-    float fTemperMin;
-    float fTemperMid;
-    float fTemperStd;
-};
-struct tagNET_RADIOMETRY_CONDITION {
-    int nPresetId;
-    int nRuleId;
-    int nMeterType;
-    char szName[64];
-    int nChannel;
-};
 struct tagNET_RADIOMETRY_QUERY {
     NET_TIME stTime;
     int nPresetId;
@@ -41,74 +25,12 @@ struct tagNET_RADIOMETRY_QUERY {
     float fTemperMin;
 };
 
-struct tagNET_IN_RADIOMETRY_GETCAPS {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_RADIOMETRY_GETCAPS {
-    uint32_t dwSize;
-    uint32_t nMaxNum;
-    uint32_t nSpots;
-    uint32_t nLines;
-    uint32_t nAreas;
-    uint32_t nMaxPresets;
-    uint32_t dwMeterTypeMask;
-    tagRANGE stObjectEmissivity;
-    tagRANGE stObjectDistance;
-    tagRANGE stReflectedTemperature;
-    tagRANGE stRelativeHumidity;
-    tagRANGE stAtmosphericTemperature;
-    int nStatisticsMinPeriod;
-    float fIsothermMaxTemp;
-    float fIsothermMinTemp;
-};
 struct tagNET_IN_RADIOMETRY_GETPOINTTEMPER {
     uint32_t dwSize;
     int nChannel;
     QX_POINT stCoordinate;
 };
-struct tagNET_OUT_RADIOMETRY_GETPOINTTEMPER {
-    uint32_t dwSize;
-    tagNET_RADIOMETRYINFO stPointTempInfo;
-};
-struct tagNET_IN_RADIOMETRY_GETTEMPER {
-    uint32_t dwSize;
-    tagNET_RADIOMETRY_CONDITION stCondition;
-};
-struct tagNET_OUT_RADIOMETRY_GETTEMPER {
-    uint32_t dwSize;
-    tagNET_RADIOMETRYINFO stTempInfo;
-};
-// The request's own versions carry reserved space after the named fields:
-// a caller's record of this size, or of the shorter field list, converts.
-struct tagNET_IN_RADIOMETRY_SETOSDMARK {
-    uint32_t dwSize;
-    tagNET_RADIOMETRY_CONDITION stCondition;
-    uint8_t byReserved[256];
-};
 static_assert(sizeof(tagNET_IN_RADIOMETRY_SETOSDMARK) == 340, "the OSD mark input");
-struct tagNET_OUT_RADIOMETRY_SETOSDMARK {
-    uint32_t dwSize;
-};
-struct tagNET_IN_RADIOMETRY_STARTFIND {
-    uint32_t dwSize;
-    NET_TIME stStartTime;
-    NET_TIME stEndTime;
-    int nMeterType;
-    int nChannel;
-    int emPeriod;
-};
-struct tagNET_OUT_RADIOMETRY_STARTFIND {
-    uint32_t dwSize;
-    int nToken;
-    int nTotalCount;
-};
-struct tagNET_IN_RADIOMETRY_DOFIND {
-    uint32_t dwSize;
-    int nToken;
-    int nBeginNumber;
-    int nCount;
-};
 struct tagNET_OUT_RADIOMETRY_DOFIND {
     uint32_t dwSize;
     int nFound;
@@ -117,13 +39,6 @@ struct tagNET_OUT_RADIOMETRY_DOFIND {
 };
 static_assert(sizeof(tagNET_RADIOMETRY_QUERY) == 120, "one found record");
 static_assert(sizeof(tagNET_OUT_RADIOMETRY_DOFIND) == 14472, "the search page");
-struct tagNET_IN_RADIOMETRY_STOPFIND {
-    uint32_t dwSize;
-    int nToken;
-};
-struct tagNET_OUT_RADIOMETRY_STOPFIND {
-    uint32_t dwSize;
-};
 
 #define STROVIN_RADIOMETRY_INSTANCES(X)                                                        \
     X(tagNET_IN_RADIOMETRY_GETCAPS, ChanSer, tagNET_OUT_RADIOMETRY_GETCAPS, Des)               \

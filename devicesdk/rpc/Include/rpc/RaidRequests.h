@@ -10,91 +10,9 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "rpc/StorageDeviceRecords.h"
+#include "devicesdk/RaidRequestsSdk.h"
+#include "devicesdk/RaidRequestsRecordsSdk.h"
 
-struct tagNET_RAID_INFO {
-    uint32_t dwSize;
-    char szName[64];
-    char szLevel[16];
-    int nMemberNum;
-    char szMembers[32][64];
-};
-struct tagNET_IN_RAID_ADD {
-    uint32_t dwSize;
-    int nRaidNum;
-    tagNET_RAID_INFO stuRaids[16];
-};
-struct tagNET_IN_RAID_MODIFY {
-    uint32_t dwSize;
-    int nRaidNum;
-    tagNET_RAID_INFO stuRaids[16];
-};
-struct tagNET_IN_RAID_REMOVE {
-    uint32_t dwSize;
-    int nRaidNum;
-    char szNames[16][64];
-};
-struct tagNET_RAID_ADD_RESULT {
-    uint32_t dwSize;
-    int bResult;
-    uint32_t dwErrorCode; // 0xFFFFFFFF for a device code without an SDK one
-    char szName[64];
-};
-struct tagNET_RAID_REMOVE_RESULT {
-    uint32_t dwSize;
-    int bResult;
-    uint32_t dwErrorCode;
-};
-struct tagNET_RAID_MODIFY_RESULT {
-    uint32_t dwSize;
-    int bResult;
-    uint32_t dwErrorCode;
-};
-struct tagNET_OUT_RAID_ADD {
-    uint32_t dwSize;
-    int nResultNum;
-    tagNET_RAID_ADD_RESULT stuResults[16];
-};
-struct tagNET_OUT_RAID_REMOVE {
-    uint32_t dwSize;
-    int nResultNum;
-    tagNET_RAID_REMOVE_RESULT stuResults[16];
-};
-struct tagNET_OUT_RAID_MODIFY {
-    uint32_t dwSize;
-    int nResultNum;
-    tagNET_RAID_MODIFY_RESULT stuResults[16];
-};
-// The member-disk and SMART queries name one array or disk.
-struct tagNET_IN_RAID_GET_SUBDEVICE {
-    uint32_t dwSize;
-    const char* szRaidName;
-};
-// At most 32 member disks, each a storage-device record.
-struct tagNET_OUT_RAID_GET_SUBDEVICE {
-    uint32_t dwSize;
-    int nSubDeviceNum;
-    tagQX_STORAGE_DEVICE stuSubDevices[32];
-};
-struct tagNET_IN_RAID_GET_SUBSMART {
-    uint32_t dwSize;
-    const char* szSubDeviceName;
-};
-// One SMART attribute of a disk.
-struct tagNET_RAID_SMART_INFO {
-    uint32_t dwSize;
-    uint32_t dwID;
-    char szName[64];
-    int nCurrent;
-    int nWorst;
-    int nThreshold;
-    int nPredict;
-    char szRaw[16];
-};
-struct tagNET_OUT_RAID_GET_SUBSMART {
-    uint32_t dwSize;
-    int nSmartNum; // at most 30
-    tagNET_RAID_SMART_INFO stuSmartInfos[30];
-};
 static_assert(sizeof(tagNET_RAID_INFO) == 2136 && sizeof(tagNET_IN_RAID_ADD) == 34184 &&
                   sizeof(tagNET_IN_RAID_REMOVE) == 1032 && sizeof(tagNET_OUT_RAID_ADD) == 1224 &&
                   sizeof(tagNET_OUT_RAID_REMOVE) == 200,

@@ -10,138 +10,13 @@
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/ReqResInstancesSdk.h"
 #include "devicesdk/RadiometryRecordsSdk.h"
 
-struct tagNET_IN_AUDIO_REC_MNG_NAME {
-    uint32_t dwSize;
-    int nChannel;
-    int emStream; // 1 "Main" .. 5 "Talkback"
-};
-struct tagNET_OUT_AUDIO_REC_MNG_NAME {
-    uint32_t dwSize;
-    char szName[260];
-};
-struct tagNET_IN_SNAP_MNG_SHOT {
-    uint32_t dwSize;
-    int nChannel;
-    int nTime;
-};
-struct tagNET_OUT_SNAP_MNG_SHOT {
-    uint32_t dwSize;
-};
-struct tagNET_IN_LOG_MNG_CTRL {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_LOG_MNG_CTRL {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_POS_ADD {
-    uint32_t dwSize;
-    uint32_t nPosID;
-    int nStatus;
-};
-struct tagNET_IN_POS_REMOVE {
-    uint32_t dwSize;
-    uint32_t nPosID;
-};
-struct tagNET_OUT_POS_REMOVE {
-    uint32_t dwSize;
-    int nStatus;
-};
-struct tagNET_IN_POS_REMOVE_MULTI {
-    uint32_t dwSize;
-    uint32_t nPosID[16];
-    int nCount;
-};
-struct tagNET_OUT_POS_REMOVE_MULTI {
-    uint32_t dwSize;
-    int nStatus;
-    uint32_t nFailedID[16];
-    int nFailedCount;
-};
-struct tagNET_IN_SOUND_ALARM {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_SOUND_ALARM {
-    uint32_t dwSize;
-};
-struct tagNET_IN_SET_IC_SENDER {
-    uint32_t dwSize;
-    int emMode; // 1 sends "enable" true
-};
-struct tagNET_OUT_SET_IC_SENDER {
-    uint32_t dwSize;
-};
-struct tagNET_IN_TEST_MAIL {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_TEST_MAIL {
-    uint32_t dwSize;
-};
-
-// Wide-view requests address the camera by channel (the instance's channel).
-struct tagNET_IN_WIDE_VIEW_CHANNEL {
-    uint32_t dwSize;
-    int nChannel;
-};
 struct tagNET_IN_WIDE_VIEW_GENERATE_START : tagNET_IN_WIDE_VIEW_CHANNEL {};
 struct tagNET_IN_WIDE_VIEW_GENERATE_STOP : tagNET_IN_WIDE_VIEW_CHANNEL {};
 struct tagNET_IN_WIDE_VIEW_PROGRESS : tagNET_IN_WIDE_VIEW_CHANNEL {};
 struct tagNET_IN_WIDE_VIEW_IMAGE : tagNET_IN_WIDE_VIEW_CHANNEL {};
-struct tagNET_OUT_WIDE_VIEW_GENERATE_START {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_WIDE_VIEW_GENERATE_STOP {
-    uint32_t dwSize;
-};
-struct tagNET_OUT_WIDE_VIEW_PROGRESS {
-    uint32_t dwSize;
-    int nProgress;
-};
-struct tagNET_OUT_WIDE_VIEW_IMAGE {
-    uint32_t dwSize;
-    char szImageUrl[260];
-};
-struct tagNET_WIDE_VIEW_COORDINATE {
-    float fX;
-    float fY;
-    float fZ;
-    char byReserved[32];
-};
-struct tagNET_WIDE_VIEW_RECT {
-    int nLeft;
-    int nTop;
-    int nRight;
-    int nBottom;
-};
-struct tagNET_IN_WIDE_VIEW_WV {
-    uint32_t dwSize;
-    int nChannel;
-    int nCoordinateNum;
-    tagNET_WIDE_VIEW_COORDINATE stuCoordinates[64];
-};
-struct tagNET_OUT_WIDE_VIEW_WV {
-    uint32_t dwSize;
-    tagNET_WIDE_VIEW_RECT stuRects[64];
-};
-struct tagNET_IN_WIDE_VIEW_PTZ {
-    uint32_t dwSize;
-    int nChannel;
-    int nRectNum;
-    tagNET_WIDE_VIEW_RECT stuRects[64];
-};
-struct tagNET_OUT_WIDE_VIEW_PTZ {
-    uint32_t dwSize;
-    tagNET_WIDE_VIEW_COORDINATE stuCoordinates[64];
-};
-struct tagNET_IN_NET_IN_RECORD_FLUSH_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emStreamType; // 1 "Main" .. 5 "Snapshot"
-};
-struct tagNET_OUT_RECORD_FLUSH_INFO {
-    uint32_t dwSize;
-};
 
 // The instances: input and output with their sizes, how "params" is written
 // and how the reply is read. ("own" writers and readers are the serialize and

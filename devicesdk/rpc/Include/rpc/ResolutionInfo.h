@@ -3,8 +3,5 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/ResolutionInfoSdk.h"
 
-struct QX_RESOLUTION_INFO {
-    uint16_t snWidth;
-    uint16_t snHight;
-};

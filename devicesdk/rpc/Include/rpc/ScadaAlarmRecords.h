@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/ScadaAlarmRecordsSdk.h"
 
 struct tagNET_SCADA_NOTIFY_POINT_ALARM_INFO {
     uint32_t dwSize;
@@ -32,8 +33,4 @@ struct tagNET_IN_SCADA_ALARM_ATTACH_INFO {
     uint32_t dwSize;
     fSCADAAlarmAttachInfoCallBack cbAlarm;
     int64_t dwUser;
-};
-// Accepted and not used.
-struct tagNET_OUT_SCADA_ALARM_ATTACH_INFO {
-    uint32_t dwSize;
 };

@@ -5,17 +5,7 @@
 
 #include "rpc/JsonTime.h"
 #include "devicesdk/PointStateRecordsSdk.h"
-
-// Input and result holder of "SCADA.get".
-struct tagNET_SCADA_INFO_BY_ID {
-    uint32_t dwSize;
-    char szDeviceID[64];
-    int nIDNum;
-    char szIDs[128][64];
-    int nMaxCount;
-    int nRetCount;
-    tagNET_SCADA_POINT_BY_ID_INFO* pstuInfo;
-};
+#include "devicesdk/ScadaTypesSdk.h"
 
 // No size field of its own: the records lie one after another.
 struct tagNET_SCADA_DEVICE_ID_INFO {

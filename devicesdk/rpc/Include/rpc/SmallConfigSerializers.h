@@ -7,19 +7,9 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/SmallConfigSdk.h"
+#include "devicesdk/SmallConfigRecordsSdk.h"
 
-struct tagNET_OUT_AUDIO_ENCODE_CAPS {
-    uint32_t dwSize;
-    int bSupportSourceSelect;
-    int nSourceTypeNum;
-    char szSourceType[32][32];
-};
-// The reply of "devAudioInput.getCaps".
-struct tagNET_IN_AUDIO_OUT_CAPS {
-    uint32_t dwSize;
-    int nMicNum;
-    int nLineInNum;
-};
 struct tagCFG_NET_AUTO_ADAPT_ENCODE {
     int nMainIPSmooth;
     char byReserved[28];
@@ -27,31 +17,6 @@ struct tagCFG_NET_AUTO_ADAPT_ENCODE {
         int nIPSmooth;
         int bAdaptEnable;
     } stuExtra[4];
-};
-struct tagCFG_CALLFORWARD_INFO {
-    int bAlwaysForwardEnable;
-    char szAlwaysForwardNumber[32];
-    int bBusyForwardEnable;
-    char szBusyForwardNumber[32];
-    int bNoAnswerForwardEnable;
-    char szNoAnswerForwardNumber[32];
-};
-struct tagCFG_ALARMLAMP_INFO {
-    int emAlarmLamp; // 0, 1 or 2; -1 when the entry has none
-};
-struct tagCFG_DEFENCE_ARMMODE_INFO {
-    int bEnableDefenceArm;
-};
-struct tagCFG_LASER_DIST_MEASURE_INFO {
-    int bEncodeBlend;
-    int bEnable;
-};
-struct tagCFG_RADAR_SPEED_MEASURE_INFO {
-    float fSpeedMeasureLimit;
-    float fSpeedUpperLimit;
-};
-struct tagCFG_SENSORMODE_INFO {
-    int emSensorMode; // 1 "TwoState", 2 "FourState"
 };
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out);

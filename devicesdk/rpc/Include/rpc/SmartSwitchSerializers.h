@@ -7,33 +7,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/ReqRes.h"
-
-struct tagNET_IN_SMART_SWITCH_INFO {
-    uint32_t dwSize;
-    char szSN[32];
-};
+#include "devicesdk/SmartSwitchSdk.h"
 
 const int kSmartSwitchMonthDays = 31;
 
-struct tagNET_OUT_SMART_SWITCH_INFO {
-    uint32_t dwSize;
-    int bOnOrOff;
-    double dPower;
-    double dEQTotal;
-    double dEQToday;
-    double adEQMonth[kSmartSwitchMonthDays];
-};
-
-struct tagNET_IN_CONTROL_SMART_SWITCH {
-    uint32_t dwSize;
-    char szSN[32];
-    int bOn;
-    int nDelay;
-};
-// The control's reply carries nothing.
-struct tagNET_OUT_CONTROL_SMART_SWITCH {
-    uint32_t dwSize;
-};
 template <>
 struct reqres_reply<tagNET_OUT_CONTROL_SMART_SWITCH> {
     static constexpr ReplyKind kind = ReplyKind::None;

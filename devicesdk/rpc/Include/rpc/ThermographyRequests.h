@@ -6,79 +6,10 @@
 #include <cstdint>
 
 #include "rpc/RadiometryRequests.h"
+#include "devicesdk/ThermographyRequestsSdk.h"
+#include "devicesdk/ThermographyRequestsRecordsSdk.h"
 
-struct tagNET_THERMO_GRAPHY_OPT_REGION {
-    int bOptimizedRegion;
-    int nOptimizedROIType; // region-of-interest table
-    int nCustomRegion;     // at most 80
-    int nCustomRegions[80][4];
-};
-// Brightness and sharpness hold 0x80000000 when not set.
-struct tagNET_THERMO_GRAPHY_INFO {
-    int nBrightness;
-    int nSharpness;
-    int nEZoom;
-    int nThermographyGamma;
-    int nColorization; // colorization table
-    int nSmartOptimizer;
-    tagNET_THERMO_GRAPHY_OPT_REGION stOptRegion;
-    int nAgc;
-    int nAgcMaxGain;
-    int nAgcPlateau;
-};
 const int kThermalValueUnset = static_cast<int>(0x80000000);
-
-struct tagNET_IN_THERMO_GET_PRESETINFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emMode; // preset-mode table
-};
-struct tagNET_OUT_THERMO_GET_PRESETINFO {
-    uint32_t dwSize;
-    tagNET_THERMO_GRAPHY_INFO stInfo;
-};
-struct tagNET_IN_THERMO_GET_OPTREGION {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_THERMO_GET_OPTREGION {
-    uint32_t dwSize;
-    tagNET_THERMO_GRAPHY_OPT_REGION stOptRegion;
-};
-struct tagNET_IN_THERMO_GET_EXTSYSINFO {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_THERMO_GET_EXTSYSINFO {
-    uint32_t dwSize;
-    char szSerialNumber[64];
-    char szSoftwareVersion[64];
-    char szFirmwareVersion[64];
-    char szLibVersion[64];
-};
-struct tagNET_IN_THERMO_EN_SHUTTER {
-    uint32_t dwSize;
-    int nChannel;
-    int bEnable;
-};
-struct tagNET_OUT_THERMO_EN_SHUTTER {
-    uint32_t dwSize;
-};
-struct tagNET_IN_THERMO_GETCAPS {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_THERMO_GETCAPS {
-    uint32_t dwSize;
-    uint32_t dwPresetModeMask;
-    uint32_t dwColorizationMask;
-    uint32_t dwROIModeMask;
-    tagRANGE stBrightness;
-    tagRANGE stSharpness;
-    tagRANGE stEZoom;
-    tagRANGE stThermographyGamma;
-    tagRANGE stSmartOptimizer;
-};
 
 #define STROVIN_THERMOGRAPHY_INSTANCES(X)                                                          \
     X(tagNET_IN_THERMO_GET_PRESETINFO, ChanSer, tagNET_OUT_THERMO_GET_PRESETINFO, Des)             \

@@ -9,11 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/DetectedObjects.h"
 #include "devicesdk/ClientRecordsSdk.h"
-
-struct tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO {
-    uint32_t dwSize;
-    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stuTrafficCar;
-};
+#include "devicesdk/TrafficLaneRequestsSdk.h"
 
 // "Newest", "Oldest", else "".
 const char* Recency2String(int recency);

@@ -7,12 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "devicesdk/PointStateRecordsSdk.h"
-
-struct tagNET_QUERY_WORK_STATE {
-    uint32_t dwSize;
-    char reserved[4];
-    tagNET_WORKSTATE stuWorkState;
-};
+#include "devicesdk/TrafficWorkStateSdk.h"
 
 // False for a null node (nothing filled), true otherwise.
 bool ParseDeviceWorkState(const DuzADE::Json::Value& node, tagNET_WORKSTATE& state);

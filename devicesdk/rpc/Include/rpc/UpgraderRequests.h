@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/UpgraderRequestsSdk.h"
 
 // A device's firmware-upgrade state (device state 89); copied whole.
 struct tagQXDEV_UPGRADE_STATE_INFO {
@@ -17,23 +18,6 @@ struct tagQXDEV_UPGRADE_STATE_INFO {
     char szNewVersion[64];
     uint32_t nProgress;
     char byReserved[1024];
-};
-
-struct tagNET_IN_UPGRADE_STATE {
-    uint32_t dwSize;
-};
-
-struct tagNET_OUT_UPGRADE_STATE {
-    uint32_t dwSize;
-    char szOldVersion[64];
-    char szNewVersion[64];
-    // Index in "", "None", "Invalid", "NotEnoughMemory", "Downloading",
-    // "DownloadFailed", "DownloadSucess", "Preparing", "Upgrading", "Failed",
-    // "Succeeded", "Cancelled".
-    int emState;
-    // Index in "", "Regular", "Emergency".
-    int emType;
-    int nProgress;
 };
 
 // The requests that write their whole envelope and read their whole reply.

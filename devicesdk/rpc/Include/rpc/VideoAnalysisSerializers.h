@@ -7,29 +7,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/AdjustLightColor.h"
+#include "devicesdk/VideoAnalysisSdk.h"
 
-struct tagCFG_TRAFFIC_SNAP_MOSAIC_INFO {
-    int bEnable;
-    int nPicCompressRate;
-    int bUploadNormalSnap;
-};
 static_assert(sizeof(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO) == 12, "the mosaic configuration's layout");
 
-struct tagCFG_SNAPSHOT_RULE {
-    uint32_t dwRuleType; // an analysis event code
-    int nRepeatInterval;
-    int emSnapShotType[4]; // 1 "Near", 2 "Far"
-    int nSingleInterval[4];
-};
-struct tagCFG_PRESET_SNAPSHOT {
-    int nPresetID;
-    int nRetSnapShotRuleNum;
-    tagCFG_SNAPSHOT_RULE stuSnapShotRule[32];
-};
-struct tagCFG_SCENE_SNAPSHOT_RULE_INFO {
-    int nPresetNum;
-    tagCFG_PRESET_SNAPSHOT stuPreset[32];
-};
 static_assert(sizeof(tagCFG_SCENE_SNAPSHOT_RULE_INFO) == 41220, "the scene snapshot configuration's layout");
 
 bool serialize(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& in, DuzADE::Json::Value& value);

@@ -5,35 +5,10 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/VideoChannelConfigSdk.h"
 
-struct tagCFG_VIDEOIN_DAYNIGHT_ENTRY {
-    int emSwitchType; // 1 "Electron", 2 "Mechanism"
-    int emMode;       // 1 "Color" .. 7 "IO"
-    int nSensitivity;
-    int nDelay;
-};
-struct tagCFG_VIDEOIN_DAYNIGHT_INFO {
-    tagCFG_VIDEOIN_DAYNIGHT_ENTRY stuSection[3];
-};
 static_assert(sizeof(tagCFG_VIDEOIN_DAYNIGHT_INFO) == 48, "the day-night configuration's layout");
 
-// The caller sets each capacity and hands the arrays in.
-struct tagCFG_FREECOMBINATION_WINDOW {
-    int nMaxCombination;
-    int nRetCombination;
-    int* pnCombination;
-};
-struct tagCFG_FREECOMBINATION_SPLIT {
-    int emSplitMode;
-    int nMaxWindow;
-    int nRetWindow;
-    tagCFG_FREECOMBINATION_WINDOW* pstuWindow;
-};
-struct tagCFG_FREECOMBINATION_INFO {
-    int nMaxSplit;
-    int nRetSplit;
-    tagCFG_FREECOMBINATION_SPLIT* pstuSplit;
-};
 static_assert(sizeof(tagCFG_FREECOMBINATION_WINDOW) == 16 && sizeof(tagCFG_FREECOMBINATION_SPLIT) == 24 &&
                   sizeof(tagCFG_FREECOMBINATION_INFO) == 16,
               "the free-combination layouts");

@@ -963,5 +963,9 @@ CLIENT_SDK_API BOOL CLIENT_FindBucketFileName(LLONG lLoginID, const tagNET_IN_FI
 #include "devicesdk/SplitOperateSdk.h"
 #include "devicesdk/ConfigRecordsSdk.h"
 #include "devicesdk/AnalyseRuleSdk.h"
+#include "devicesdk/ConfigCodecSdk.h"
+#include "devicesdk/StateControlSdk.h"
+#include "devicesdk/RequestRecordsSdk.h"
+#include "devicesdk/CompositeRecordsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -9,28 +9,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
+#include "devicesdk/CommDeviceRequestsSdk.h"
 #include "devicesdk/CommDeviceRecordsSdk.h"
-
-struct tagNET_GET_COMM_COUNT {
-    uint32_t dwSize;
-    int nCount;
-};
-
-struct tagNET_IN_GET_COMM_PORT_INFO {
-    uint32_t dwSize;
-};
-
-struct tagNET_COMM_PORT_INFO {
-    int emType; // 1 RS-232, 2 RS-485, 3 RS-422, 4 RS-485/422
-    int nCount;
-    char byReserved[1024];
-};
-
-struct tagNET_OUT_GET_COMM_PORT_INFO {
-    uint32_t dwSize;
-    int nInfoNum;
-    tagNET_COMM_PORT_INFO stuInfo[8];
-};
 
 // Parses the attach reply and then every push routed to it by its SID.
 class CReqDevCommAttach : public CUnsignedEnvelopeRequest {

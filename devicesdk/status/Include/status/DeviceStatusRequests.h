@@ -11,12 +11,8 @@
 #include "manager/DeviceStateRecords.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
+#include "devicesdk/DeviceStatusRequestsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-
-struct tagNET_SYSTEM_RTC_INFO {
-    uint32_t dwSize;
-    int bHasRTC;
-};
 
 // "Off" 0, "On" 1, "OnFault" 2, any other text 0.
 int ConvertPowerState(const std::string& state);

@@ -8,6 +8,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "config/DevStateTypes.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/EncodeStateRequestsSdk.h"
+#include "devicesdk/EncodeStateRequestsRecordsSdk.h"
 
 class CReqEncodeGetWholeState : public IREQ {
 public:
@@ -28,19 +30,7 @@ struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
     int emStream;
 };
 
-struct tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emStream;
-};
-
 const int kMaxAudioEncodeFormats = 64;
-
-struct tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
-    uint32_t dwSize;
-    int nFormatNum;
-    QXDEV_TALKDECODE_INFO stuFormats[kMaxAudioEncodeFormats];
-};
 
 bool serialize(const tagDEV_AUDIO_ENCODE_INSTANCE_INFO& in, DuzADE::Json::Value& params);
 bool serialize(const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO& in, DuzADE::Json::Value& params);

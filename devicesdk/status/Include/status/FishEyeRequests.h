@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/FishEyeRequestsSdk.h"
 
 struct tagPTZ_CONTROL_SET_FISHEYE_EPTZ {
     uint32_t dwSize;
@@ -16,28 +17,6 @@ struct tagPTZ_CONTROL_SET_FISHEYE_EPTZ {
     uint32_t dwParam2;
     uint32_t dwParam3;
     uint32_t dwParam4;
-};
-
-struct tagNET_IN_FISHEYE_WININFO {
-    uint32_t dwSize;
-    int nChannel;
-    int nWindowNum;
-    int anWindowID[8];
-};
-
-struct tagNET_FISHEYE_WINDOW_INFO {
-    uint32_t dwSize;
-    int nWindowID;
-    int nFocusX;
-    int nFocusY;
-    int nHorizontalAngle;
-    int nVerticalAngle;
-};
-
-struct tagNET_OUT_FISHEYE_WININFO {
-    uint32_t dwSize;
-    int nWindowNum;
-    tagNET_FISHEYE_WINDOW_INFO stuWindows[8];
 };
 
 class CReqDevVideoIngetFishEyeWinInfo : public IREQ {

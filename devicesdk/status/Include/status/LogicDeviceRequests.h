@@ -11,31 +11,9 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
+#include "devicesdk/LogicDeviceRequestsSdk.h"
 #include "devicesdk/CameraStateRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-
-struct tagNET_IN_GET_CAMERA_STATEINFO {
-    uint32_t dwSize;
-    // 1 asks for every channel; any other value for the listed ones.
-    int emQueryType;
-    int nValidCount;
-    int nChannels[1024];
-};
-
-// 1 "Connecting", 2 "Connected", 3 "Unconnect", 4 "Empty", 5 "Disable"; 0
-// when the state is missing or another text.
-struct tagNET_CAMERA_STATE_INFO {
-    int nChannel;
-    int emConnectionState;
-    char byReserved[1024];
-};
-
-struct tagNET_OUT_GET_CAMERA_STATEINFO {
-    uint32_t dwSize;
-    int nRetCount;
-    int nMaxCount;
-    tagNET_CAMERA_STATE_INFO* pStates;
-};
 
 // The older requests: "session", "id", "object" (not on the instance),
 // "method" and "params"; replies read whole.

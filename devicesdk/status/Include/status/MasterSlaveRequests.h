@@ -8,6 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
+#include "devicesdk/MasterSlaveRequestsSdk.h"
 
 const int kMasterSlaveMethodMax = 256;
 const int kCalibratePairsMax = 256;
@@ -28,28 +29,15 @@ struct __NET_MS_PAIRPOINTS {
     QX_POINT stuSlavePoint;
 };
 
-struct __NET_IN_MS_START { uint32_t dwSize; };
-struct __NET_OUT_MS_START { uint32_t dwSize; };
-struct __NET_IN_MS_STOP { uint32_t dwSize; };
-struct __NET_OUT_MS_STOP { uint32_t dwSize; };
 struct __NET_IN_MS_POINTTRACK {
     uint32_t dwSize;
     QX_POINT stuPoint;
 };
-struct __NET_OUT_MS_POINTTRACK { uint32_t dwSize; };
-struct __NET_IN_MS_MANUALTRACK {
-    uint32_t dwSize;
-    int nObjectID;
-};
-struct __NET_OUT_MS_MANUALTRACK { uint32_t dwSize; };
-struct __NET_IN_MS_GETCALIBPOINTS { uint32_t dwSize; };
 struct __NET_OUT_MS_GETCALIBPOINTS {
     uint32_t dwSize;
     int nPointNum;
     __NET_MS_PAIRPOINTS stuPointPairs[kCalibratePairsMax];
 };
-struct __NET_IN_MS_CALIBRATE { uint32_t dwSize; };
-struct __NET_OUT_MS_CALIBRATE { uint32_t dwSize; };
 struct __NET_IN_MS_ADDCALIBPOINT {
     uint32_t dwSize;
     int bSlavePointEn;
@@ -63,9 +51,6 @@ struct __NET_IN_MS_REMOVECALIBPOINT {
     uint32_t dwSize;
     QX_POINT stuMasterPoint;
 };
-struct __NET_OUT_MS_REMOVECALIBPOINT { uint32_t dwSize; };
-struct __NET_IN_MS_MARKMAXZOOM { uint32_t dwSize; };
-struct __NET_OUT_MS_MARKMAXZOOM { uint32_t dwSize; };
 
 // Writes its whole envelope. `Serialize` gives a new text the caller frees
 // with delete[], like every request; `Deserialize` answers 1 for a JSON

@@ -6,17 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-
-struct tagNET_IN_REGDEV_NET_INFO {
-    uint32_t dwSize;
-    char szRegID[48];
-};
-
-struct tagNET_OUT_REGDEV_NET_INFO {
-    uint32_t dwSize;
-    // 1 cellular, 0 not, -1 the device did not say.
-    int nCellular;
-};
+#include "devicesdk/RegServerRequestsSdk.h"
 
 class CReqDevRegServer : public IREQ {
 public:

@@ -9,30 +9,8 @@
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
-
-struct tagNET_IN_GET_DEVICE_INFO {
-    uint32_t dwSize;
-    // The device's id on the recorder; may be empty.
-    char szDevice[128];
-    char szIP[32];
-    int nPort;
-    char szUserName[128];
-    char szPassword[128];
-    char szManufacturer[128];
-};
-
-struct tagNET_OUT_GET_DEVICE_INFO {
-    uint32_t dwSize;
-    tagQX_REMOTE_DEVICE stuInfo;
-};
-
-struct tagNET_DEV_RTSPURL_LIST {
-    uint32_t dwSize;
-    int nChannel;
-    // At most 8.
-    int nUrlNum;
-    char szURLs[8][128];
-};
+#include "devicesdk/RemoteDeviceInfoRequestsSdk.h"
+#include "devicesdk/RemoteDeviceInfoRequestsRecordsSdk.h"
 
 class CReqRemoteDeviceManagerInstance : public CReqServiceInstance {
 public:

@@ -8,23 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-
-struct tagNET_CTRL_SEQPOWER_PARAM {
-    uint32_t dwSize;
-    const char* szDeviceID;
-    // The outlet, for opening and closing one.
-    int nChannel;
-};
-
-struct tagNET_IN_CAP_SEQPOWER {
-    uint32_t dwSize;
-    const char* szDeviceID;
-};
-
-struct tagNET_OUT_CAP_SEQPOWER {
-    uint32_t dwSize;
-    int nChannelNum;
-};
+#include "devicesdk/SequencePowerRequestsSdk.h"
 
 class CReqSequencePowerInstance : public CReqFactoryInstance {
 public:

@@ -7,13 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-
-struct tagNET_EXTERNAL_DEVICE {
-    uint32_t dwSize;
-    int emType; // 1 "Projector", 2 "SequencePower", 0 any other
-    char szDeviceID[128];
-    char szName[128];
-};
+#include "devicesdk/SmartHomeRequestsSdk.h"
 
 class CReqSmartHomeInstance : public CReqFactoryInstance {
 public:

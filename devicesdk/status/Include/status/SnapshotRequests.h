@@ -6,14 +6,8 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
+#include "devicesdk/SnapshotRequestsSdk.h"
 #include "devicesdk/IntelligentRecordsSdk.h"
-
-// The picture to acknowledge and the subscription it came on.
-struct QX_ACK_PICID {
-    uint32_t nPicID[2];
-    char szClientID[64];
-    char szClientIP[32];
-};
 
 class CReqSnapManagerInstance : public CReqServiceInstance {
 public:

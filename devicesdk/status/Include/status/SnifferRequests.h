@@ -8,17 +8,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "devicesdk/SnifferRequestsSdk.h"
 #include "devicesdk/CameraStateRecordsSdk.h"
-
-struct tagNET_CTRL_SET_MEDIAKIND {
-    uint32_t dwSize;
-    int emKind;
-    int nChannelNum;
-    int nChannels[256];
-};
-struct tagNET_OUT_SET_MEDIAKIND {
-    uint32_t dwSize;
-};
 
 class CReqStartSniffer : public IREQ {
 public:

@@ -14,11 +14,7 @@
 #include "status/InstanceRequest.h"
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
-
-struct tagNET_CTRL_START_PLAYAUDIO {
-    uint32_t dwSize;
-    char szAudioPath[260];
-};
+#include "devicesdk/SpeakRequestsSdk.h"
 
 enum tagNET_PLAYAUDIO_TYPE {
     NET_PLAYAUDIO_TYPE_UNKNOWN = 0,
@@ -31,36 +27,8 @@ enum tagNET_PLAYAUDIO_TYPE {
     NET_PLAYAUDIO_TYPE_EMPTY = 7,
 };
 
-struct tagNET_CTRL_PLAYAUDIO_INFO {
-    uint32_t dwSize;
-    int emType;
-    char szDetail[128];
-};
-
-struct tagNET_CTRL_START_PLAYAUDIOEX {
-    uint32_t dwSize;
-    // At most 16 are sent.
-    int nCount;
-    tagNET_CTRL_PLAYAUDIO_INFO stuInfo[16];
-};
-
 enum tagNET_EM_SPEAK_FILE_ACTION { NET_EM_SPEAK_FILE_ACTION_UPDATE = 0, NET_EM_SPEAK_FILE_ACTION_ADD = 1,
                                    NET_EM_SPEAK_FILE_ACTION_DEL = 2 };
-
-struct tagNET_SPEAK_FILE_INFO {
-    uint32_t dwSize;
-    char szFilePath[260];
-    int emAction;
-    // "SaveFlag" is true only for 1.
-    int nSaveFlag;
-};
-
-struct tagNET_CTRL_UPDATE_FILES {
-    uint32_t dwSize;
-    // At most 32 are sent.
-    int nFileCount;
-    tagNET_SPEAK_FILE_INFO stuFiles[32];
-};
 
 // The compression names of the talk channel's audio, by index; 0 when a
 // name is not among them (compared exactly).

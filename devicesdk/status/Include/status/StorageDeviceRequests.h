@@ -12,24 +12,8 @@
 #include "rpc/StorageDeviceRecords.h"
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
-
-struct tagQX_FORMAT_PATITION {
-    uint32_t dwSize;
-    const char* pszStorageName;
-    const char* pszPatitionName;
-    // May be null.
-    const char* pszFileSystem;
-};
-
-struct tagQX_EJECT_STORAGE_DEVICE {
-    uint32_t dwSize;
-    const char* pszStorageName;
-};
-
-struct tagQX_LOAD_STORAGE_DEVICE {
-    uint32_t dwSize;
-    const char* pszStorageName;
-};
+#include "devicesdk/StorageDeviceRequestsSdk.h"
+#include "devicesdk/StorageDeviceRequestsRecordsSdk.h"
 
 // One hot-spare assignment.
 struct _CTRL_SPARE_DISK_INFO {
@@ -52,45 +36,6 @@ enum tagNET_VOLUME_TYPE {
     VOLUME_TYPE_ISCSI = 4,
     VOLUME_TYPE_INDEPENDENT = 5,
     VOLUME_TYPE_GLOBAL_SPARE = 6,
-};
-
-struct tagNET_IN_STORAGE_DEV_NAMES {
-    uint32_t dwSize;
-    int emVolumeType;
-};
-struct tagNET_IN_STORAGE_DEV_INFOS {
-    uint32_t dwSize;
-    int emVolumeType;
-};
-
-struct tagNET_OUT_STORAGE_DEV_NAMES {
-    uint32_t dwSize;
-    int nDevNamesNum;
-    char szDevNames[128][128];
-};
-
-struct tagNET_OUT_STORAGE_DEV_INFOS {
-    uint32_t dwSize;
-    int nDevInfosNum;
-    tagQX_STORAGE_DEVICE stuDevInfos[128];
-};
-
-struct tagNET_IN_HDD_TEMPERATURE {
-    uint32_t dwSize;
-    char szName[16];
-};
-
-// SMART attribute 194, the drive temperature.
-struct tagNET_OUT_HDD_TEMPERATURE {
-    uint32_t dwSize;
-    int nID;
-    char szName[64];
-    int nCurrent;
-    int nWorst;
-    int nThreshold;
-    char szRaw[32];
-    int nPredict;
-    int nSync;
 };
 
 // The text of a volume type; null above 6.

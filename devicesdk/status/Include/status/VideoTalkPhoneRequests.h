@@ -11,6 +11,7 @@
 #include "rpc/VideoTalkHomeConfig.h"
 #include "rpc/VideoTalkPhoneTypes.h"
 #include "status/InstanceRequest.h"
+#include "devicesdk/VideoTalkPhoneRequestsSdk.h"
 
 // 0 none, 1 "Idle", 2 "Calling", 3 "Called", 4 "Ringing", 5 "Connecting",
 // 6 "Connecting2", 7 "Disconnect".
@@ -23,31 +24,6 @@ enum tagEM_NET_VTP_CALL_STATE_TYPE {
     EM_NET_VTP_CALL_STATE_TYPE_CONNECTING = 5,
     EM_NET_VTP_CALL_STATE_TYPE_CONNECTING2 = 6,
     EM_NET_VTP_CALL_STATE_TYPE_DISCONNECT = 7,
-};
-
-struct tagNET_GET_VTP_CALLSTATE {
-    uint32_t dwSize;
-    // 0 "SIP", 1 "GSM", 2 "Velkor2".
-    int emSubClassID;
-    char szCallID[128];
-    // A cascaded device's id, or null.
-    const char* pszTarget;
-    int emCallState;
-};
-
-struct tagNET_CTRL_VTP_DISCONNECT {
-    uint32_t dwSize;
-    const char* pszTarget;
-    int emSubClassID;
-    char szCallID[128];
-};
-
-struct tagNET_CTRL_VTP_DIVERTACK {
-    uint32_t dwSize;
-    int emSubClassID;
-    const char* pszCallID;
-    // 1 answers "Busy".
-    int nBusy;
 };
 
 class CReqVTPInstance : public CReqServiceInstance {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "devicesdk/DeliverySdk.h"
 
 namespace DuzADE {
 namespace Json {
@@ -32,18 +33,6 @@ struct tagNET_CTRL_DELIVERY_FILE {
     NET_TIME stuEndTime;
     int nFileCount;
     tagNET_DELIVERY_FILE_INFO stuFileInfo[kMaxDeliveryFiles];
-};
-
-struct tagNET_IN_MANUAL_UPLOAD_PICTURE {
-    uint32_t dwSize;
-    // 0 client, 1 FTP server.
-    uint32_t emTargetType;
-    char szClientIP[16];
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-};
-struct tagNET_OUT_MANUAL_UPLOAD_PICTURE {
-    uint32_t dwSize;
 };
 
 bool serialize(const tagNET_CTRL_DELIVERY_FILE& in, DuzADE::Json::Value& params);

@@ -11,39 +11,10 @@
 #include "media/record/AnalyseFind.h"
 #include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
+#include "devicesdk/MediaFileFindSdk.h"
 #include "devicesdk/IntelligentRecordsSdk.h"
 
-struct NET_RECORD_CARD_INFO {
-    uint32_t dwSize;
-    int emType; // 0 card, 1 field list
-    char szCardNo[256];
-    int emTradeType;
-    char szAmount[64];
-    int nError;
-    int nFieldCount;
-    char szFields[16][256];
-    char szChangeAllowance[32];
-};
 static_assert(sizeof(NET_RECORD_CARD_INFO) == 4468, "caller layout");
-
-struct NET_IN_MEDIA_QUERY_FILE {
-    uint32_t dwSize;
-    const char* szDirs; // ";"-separated, null for all
-    int nMediaType;     // 1 pictures, 2 videos
-    int nChannelID;
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    int nEventList[256];
-    int nEventCount;
-    uint8_t byVideoStream;
-    uint8_t byReserved[3];
-    int emFlagList[128];
-    int nFlagCount;
-    NET_RECORD_CARD_INFO stuCardInfo;
-    int nUserCount;
-    char szUserName[4][128];
-    int emResultOrder; // 0 device order, 1 ascending, 2 descending
-};
 
 // Search kinds of `CReqSearch`, set as the request type before use.
 enum : int {

@@ -1,0 +1,16 @@
+/* Records that the exports of the access-control and peripheral family take
+ * or return, with the records they hold. The library compiles against these
+ * same definitions. */
+#ifndef STROVIN_DEVICESDK_ACCESSCONTROLREQUESTSRECORDSSDK_H
+#define STROVIN_DEVICESDK_ACCESSCONTROLREQUESTSRECORDSSDK_H
+
+#include "devicesdk/SdkBase.h"
+#include "devicesdk/AccessControlRecordsSdk.h"
+
+typedef struct tagNET_IN_INSERTCARDS {
+    int nInsertCount;
+    unsigned int nDataLength; /* fingerprint bytes sent along */
+    tagNET_RECORDSET_ACCESS_CTL_CARD* pstuCards;
+} tagNET_IN_INSERTCARDS;
+
+#endif /* STROVIN_DEVICESDK_ACCESSCONTROLREQUESTSRECORDSSDK_H */

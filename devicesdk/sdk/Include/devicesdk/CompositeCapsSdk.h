@@ -1,0 +1,17 @@
+/* Records that the exports of the JSON-RPC request family take or return,
+ * with the records they hold. The library compiles against these same
+ * definitions. */
+#ifndef STROVIN_DEVICESDK_COMPOSITECAPSSDK_H
+#define STROVIN_DEVICESDK_COMPOSITECAPSSDK_H
+
+#include "devicesdk/SdkBase.h"
+
+typedef struct tagNET_IN_COMPOSITE_CAPS {
+    uint32_t dwSize;
+    int nChannelNum;
+    int nChannels[256];
+    int nLayoutFirst;
+    int nLayoutSecond;
+} tagNET_IN_COMPOSITE_CAPS;
+
+#endif /* STROVIN_DEVICESDK_COMPOSITECAPSSDK_H */

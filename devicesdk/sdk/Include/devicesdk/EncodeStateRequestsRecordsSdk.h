@@ -1,0 +1,16 @@
+/* Records that the exports of the status, system-information and topology
+ * family take or return, with the records they hold. The library compiles
+ * against these same definitions. */
+#ifndef STROVIN_DEVICESDK_ENCODESTATEREQUESTSRECORDSSDK_H
+#define STROVIN_DEVICESDK_ENCODESTATEREQUESTSRECORDSSDK_H
+
+#include "devicesdk/SdkBase.h"
+#include "devicesdk/ClientRecordsSdk.h"
+
+typedef struct tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
+    uint32_t dwSize;
+    int nFormatNum;
+    QXDEV_TALKDECODE_INFO stuFormats[64];
+} tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO;
+
+#endif /* STROVIN_DEVICESDK_ENCODESTATEREQUESTSRECORDSSDK_H */

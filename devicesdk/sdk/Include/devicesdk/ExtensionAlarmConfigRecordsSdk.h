@@ -1,0 +1,15 @@
+/* Records that the exports of the configuration codec family take or return,
+ * with the records they hold. The library compiles against these same
+ * definitions. */
+#ifndef STROVIN_DEVICESDK_EXTENSIONALARMCONFIGRECORDSSDK_H
+#define STROVIN_DEVICESDK_EXTENSIONALARMCONFIGRECORDSSDK_H
+
+#include "devicesdk/SdkBase.h"
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
+
+typedef struct CFG_BATTERYLOWPOWER_INFO {
+    int bEnable;
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+} CFG_BATTERYLOWPOWER_INFO;
+
+#endif /* STROVIN_DEVICESDK_EXTENSIONALARMCONFIGRECORDSSDK_H */

@@ -1,0 +1,13 @@
+/* Records that the exports of the PTZ, wall, decoder and split family take
+ * or return, with the records they hold. The library compiles against these
+ * same definitions. */
+#ifndef STROVIN_DEVICESDK_MONITORWALLCOLLECTIONSDK_H
+#define STROVIN_DEVICESDK_MONITORWALLCOLLECTIONSDK_H
+
+#include "devicesdk/SdkBase.h"
+
+typedef struct tagNET_OUT_MONITORWALL_SET_COLL_SCHD {
+    uint32_t dwSize;
+} tagNET_OUT_MONITORWALL_SET_COLL_SCHD;
+
+#endif /* STROVIN_DEVICESDK_MONITORWALLCOLLECTIONSDK_H */

@@ -1,0 +1,42 @@
+/* The records of the device-state queries, system-information queries and
+ * device controls, one header per family of requests. */
+#ifndef STROVIN_DEVICESDK_STATECONTROLSDK_H
+#define STROVIN_DEVICESDK_STATECONTROLSDK_H
+
+#include "devicesdk/CommDeviceRequestsSdk.h"
+#include "devicesdk/ControlTypesSdk.h"
+#include "devicesdk/DevStateTypesSdk.h"
+#include "devicesdk/DeviceStatusRequestsSdk.h"
+#include "devicesdk/EncodeStateRequestsSdk.h"
+#include "devicesdk/FishEyeRequestsSdk.h"
+#include "devicesdk/LegacyAlarmScheduleSdk.h"
+#include "devicesdk/LegacyAlarmStructuresSdk.h"
+#include "devicesdk/LegacyCameraStructuresSdk.h"
+#include "devicesdk/LegacyConfigBlocksSdk.h"
+#include "devicesdk/LegacyEncodeStructuresSdk.h"
+#include "devicesdk/LegacyEventHandlerSdk.h"
+#include "devicesdk/LegacyNetworkStructuresSdk.h"
+#include "devicesdk/LegacyOverlayStructuresSdk.h"
+#include "devicesdk/LegacyPeripheralStructuresSdk.h"
+#include "devicesdk/LegacySystemStructuresSdk.h"
+#include "devicesdk/LogicDeviceRequestsSdk.h"
+#include "devicesdk/MasterSlaveRequestsSdk.h"
+#include "devicesdk/PosRecordsSdk.h"
+#include "devicesdk/RainBrushSdk.h"
+#include "devicesdk/RegServerRequestsSdk.h"
+#include "devicesdk/RemoteDeviceInfoRequestsSdk.h"
+#include "devicesdk/SequencePowerRequestsSdk.h"
+#include "devicesdk/SerialPortStateSdk.h"
+#include "devicesdk/SmartHomeRequestsSdk.h"
+#include "devicesdk/SnapshotRequestsSdk.h"
+#include "devicesdk/SnifferRequestsSdk.h"
+#include "devicesdk/SpeakRequestsSdk.h"
+#include "devicesdk/StorageDeviceRequestsSdk.h"
+#include "devicesdk/TypedControlTypesSdk.h"
+#include "devicesdk/TypedStateTypesSdk.h"
+#include "devicesdk/VehicleStateTypesSdk.h"
+#include "devicesdk/VideoDetectRequestsSdk.h"
+#include "devicesdk/VideoInputCapsSdk.h"
+#include "devicesdk/VideoTalkPhoneRequestsSdk.h"
+
+#endif /* STROVIN_DEVICESDK_STATECONTROLSDK_H */

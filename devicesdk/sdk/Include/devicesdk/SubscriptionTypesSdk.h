@@ -1,0 +1,44 @@
+/* Records that the exports of the extended configuration family take or
+ * return, with the records they hold. The library compiles against these
+ * same definitions. */
+#ifndef STROVIN_DEVICESDK_SUBSCRIPTIONTYPESSDK_H
+#define STROVIN_DEVICESDK_SUBSCRIPTIONTYPESSDK_H
+
+#include "devicesdk/SdkBase.h"
+
+typedef struct tagNET_OUT_ATTACH_UAV_FLY {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_UAV_FLY;
+
+/* Accepted and not used. */
+typedef struct tagNET_OUT_ATTACH_CONFIGCHANNGE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_CONFIGCHANNGE;
+
+typedef struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_VIDEOSTAT_SUM;
+
+/* The first reply lands in szOutBuffer. */
+typedef struct tagNET_OUT_ATTACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    unsigned char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+} tagNET_OUT_ATTACH_TRANSMIT_INFO;
+
+typedef struct tagNET_IN_DETACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+} tagNET_IN_DETACH_TRANSMIT_INFO;
+
+typedef struct tagNET_OUT_DETACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+} tagNET_OUT_DETACH_TRANSMIT_INFO;
+
+#endif /* STROVIN_DEVICESDK_SUBSCRIPTIONTYPESSDK_H */

@@ -1,0 +1,23 @@
+/* Records that the exports of the event family take or return, with the
+ * records they hold. The library compiles against these same definitions. */
+#ifndef STROVIN_DEVICESDK_THERMALANALYSISEVENTSSDK_H
+#define STROVIN_DEVICESDK_THERMALANALYSISEVENTSSDK_H
+
+#include "devicesdk/SdkBase.h"
+#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+
+typedef struct tagNET_FIREWARNING_ENTRY {
+    int nPresetId;
+    tagNET_RECT stuBoundingBox;
+    int emTemperatureUnit;
+    float fTemperature;
+    unsigned int nDistance;
+    unsigned int nLongitude;
+    unsigned int nLatitude;
+    int nPosition[3]; /* "Postion" */
+    uint8_t byReserved1[32];
+    float fAltitude;
+    uint8_t byReserved2[208];
+} tagNET_FIREWARNING_ENTRY;
+
+#endif /* STROVIN_DEVICESDK_THERMALANALYSISEVENTSSDK_H */
