@@ -155,7 +155,10 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     readText(v["SubText"], o.szSubText);
 }
 
-void readObjectEx(const DuzADE::Json::Value& v, tagQX_MSG_OBJECT_EX& o)
+// The extended object's members, in the extended form or in the synopsis
+// form, which repeats them; all of `o` after its size is cleared first.
+template <class ObjectEx>
+void readObjectEx(const DuzADE::Json::Value& v, ObjectEx& o)
 {
     memset(reinterpret_cast<char*>(&o) + sizeof o.dwSize, 0, sizeof o - sizeof o.dwSize);
     readObject(v, o);
@@ -196,8 +199,6 @@ int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX* obje
 int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX2* object)
 {
     if (!object) return 0;
-    memset(reinterpret_cast<char*>(object) + sizeof(tagQX_MSG_OBJECT_EX), 0,
-           sizeof *object - sizeof(tagQX_MSG_OBJECT_EX));
     readObjectEx(value, *object);
     const DuzADE::Json::Value& extra = value["SynopsisExtra"];
     if (!extra["Speed"].isNull()) object->nSynopsisSpeed = toInt(extra["Speed"]);

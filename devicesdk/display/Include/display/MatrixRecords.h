@@ -12,15 +12,6 @@
 #include "devicesdk/ConfigTransmitRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
-struct tagNET_IN_MATRIX_SWITCH {
-    uint32_t dwSize;
-    tagQX_SPLIT_MODE emSplitMode;
-    int* pnOutputChannels;
-    int nOutputChannelCount;
-    int* pnInputChannels;
-    int nInputChannelCount;
-};
-
 struct tagNET_CTRL_MATRIX_SAVE_SWITCH {
     uint32_t dwSize;
     const char* pszName;

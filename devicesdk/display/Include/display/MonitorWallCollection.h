@@ -17,39 +17,16 @@
 
 const int kCollectionWindows = 128;
 const int kCollectionBlocks = 32;
-
-struct tagQX_BLOCK_COLLECTION {
-    uint32_t dwSize;
-    tagQX_SPLIT_MODE emSplitMode;
-    tagQX_WINDOW_COLLECTION stuWindows[kCollectionWindows];
-    int nWindowCount;
-    char szName[64];
-    int nScreen;
-    char szCompositeID[128];
-    tagQX_WINDOW_COLLECTION* pstuWindowsEx;
-    int nWindowExCapacity;
-    int nWindowExCount;
-};
-
-struct tagQX_MONITORWALL_COLLECTION {
-    uint32_t dwSize;
-    char szName[64];
-    tagQX_BLOCK_COLLECTION stuBlocks[kCollectionBlocks];
-    int nBlockCount;
-    char szControlID[128];
-    tagQX_MONITORWALL stuMonitorWall;
-};
+static_assert(sizeof(tagQX_BLOCK_COLLECTION::stuWindows) ==
+                  sizeof(tagQX_BLOCK_COLLECTION::stuWindows[0]) * kCollectionWindows,
+              "tagQX_BLOCK_COLLECTION::stuWindows holds kCollectionWindows");
+static_assert(sizeof(tagQX_MONITORWALL_COLLECTION::stuBlocks) ==
+                  sizeof(tagQX_MONITORWALL_COLLECTION::stuBlocks[0]) * kCollectionBlocks,
+              "tagQX_MONITORWALL_COLLECTION::stuBlocks holds kCollectionBlocks");
 
 struct MonitorWallCollectionName {
     char szName[128];
     char szControlID[128];
-};
-
-struct tagQX_OUT_WM_GET_COLLECTIONS {
-    uint32_t dwSize;
-    tagQX_MONITORWALL_COLLECTION* pstuCollections;
-    int nCollectionCapacity;
-    int nCollectionCount;
 };
 
 const int kCollectionSchedules = 64;

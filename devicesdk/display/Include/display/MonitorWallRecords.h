@@ -19,33 +19,3 @@ static_assert(sizeof(tagQX_MONITORWALL_BLOCK::stuPowerSchedule) ==
                   sizeof(tagQX_MONITORWALL_BLOCK::stuPowerSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
               "tagQX_MONITORWALL_BLOCK::stuPowerSchedule holds kPowerScheduleDays x kPowerScheduleSections");
 
-struct tagQX_SPLIT_SCENE {
-    uint32_t dwSize;
-    char szBlockID[128];
-    char szControlID[128];
-    tagQX_SPLIT_MODE emSplitMode;
-    tagQX_SPLIT_WINDOW* pstuWnds;
-    int nMaxWndCount;
-    int nRetWndCount;
-};
-
-struct tagQX_MONITORWALL_SCENE {
-    uint32_t dwSize;
-    char szName[128];
-    char szControlID[128];
-    tagQX_MONITORWALL stuMonitorWall;
-    tagQX_SPLIT_SCENE* pstuSplitScenes;
-    int nMaxSplitSceneCount;
-    int nRetSplitSceneCount;
-};
-
-struct tagQX_OUT_MONITORWALL_GET_SCENE {
-    uint32_t dwSize;
-    char szName[128];
-    tagQX_MONITORWALL_SCENE stuScene;
-};
-struct tagQX_IN_MONITORWALL_SET_SCENE {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    tagQX_MONITORWALL_SCENE stuScene;
-};

@@ -20,12 +20,6 @@ static_assert(sizeof(tagNET_MONITORWALL_STATUS_INFO::szGroups) ==
                   sizeof(tagNET_MONITORWALL_STATUS_INFO::szGroups[0][0]) * kStatusGroups * 64,
               "tagNET_MONITORWALL_STATUS_INFO::szGroups holds kStatusGroups x 64");
 
-struct tagNET_WM_TOUR_STATUS_INFO {
-    uint32_t dwSize;
-    int emStatus; // 0 other or none, 1 started, 2 stopped
-    tagQX_MONITORWALL_SCENE stuScene;
-};
-
 class CReqMonitorWallIntance : public CReqFactoryInstance {
 public:
     CReqMonitorWallIntance() : CReqFactoryInstance("monitorWall.factory.instance") {}

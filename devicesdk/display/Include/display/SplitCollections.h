@@ -10,13 +10,6 @@
 #include "display/OwnEnvelopeRequest.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagQX_OUT_SPLIT_GET_COLLECTIONS {
-    uint32_t dwSize;
-    tagQX_BLOCK_COLLECTION* pstuCollections;
-    int nCollectionCapacity;
-    int nCollectionCount;
-};
-
 class CReqSplitGetCollectionNames : public COwnEnvelopeRequest {
 public:
     CReqSplitGetCollectionNames() : COwnEnvelopeRequest("split.getCollectionNames") {}

@@ -7,19 +7,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/SplitWallOperationRecordsSdk.h"
 
-struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
-    uint32_t dwSize;
-    int emInstanceType;
-    int nChannel;
-    const char* pszCompositeID;
-    int bSplitMode;
-    tagQX_SPLIT_MODE emSplitMode;
-    int nGroupID;
-    int* pnWindows;
-    int nWindowCount;
-    tagQX_SPLIT_SOURCE* pstuSources;
-};
-
 // What the module prepared: the selectors, the mode, and the full-size sources.
 struct SplitMultiWndSource {
     int emInstanceType;

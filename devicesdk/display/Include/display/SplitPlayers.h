@@ -10,17 +10,6 @@
 #include "devicesdk/SplitOperateRecordsSdk.h"
 #include "devicesdk/SplitPlayersRecordsSdk.h"
 
-// 1 file-list player, 2 file player.
-enum tagNET_SPLIT_PLAYER_TYPE : int {};
-
-struct tagNET_IN_SPLIT_GET_PLAYER {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    tagNET_SPLIT_PLAYER_TYPE emType;
-    int nWindow;
-};
-
 using tagNET_IN_PLAYER_START = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_STOP = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_GET_STATE = tagNET_IN_PLAYER_CLOSE;

@@ -10,62 +10,17 @@
 #include "display/SplitModeNames.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
+#include "devicesdk/SplitOperateRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 const int kSplitCapsModes = 64;
 const int kSplitCapsInputs = 256;
-
-struct tagQX_SPLIT_CAPS {
-    uint32_t dwSize;
-    int nModeCount;
-    tagQX_SPLIT_MODE emSplitMode[kSplitCapsModes];
-    int nMaxSourceCount;
-    int nFreeWindowCount;
-    int bSupportMonitorCollection;
-    uint32_t dwDisplayType; // 1 general, 2 picture-in-picture
-    int nPIPModeCount;
-    tagQX_SPLIT_MODE emPIPSplitMode[kSplitCapsModes];
-    int nInputChannels[kSplitCapsInputs];
-    int nInputChannelCount;
-    int nBootModeCount;
-    tagQX_SPLIT_MODE emBootMode[kSplitCapsModes];
-};
-
-// 1 "General", 2 "PIP", 3 "Custom".
-enum tagQX_SPLIT_DISPLAY_TYPE : int {};
-struct tagQX_SPLIT_MODE_INFO {
-    uint32_t dwSize;
-    tagQX_SPLIT_MODE emSplitMode;
-    int nGroupID;
-    uint32_t dwDisplayType;
-};
-
-// 1 "Local", 2 "Replay".
-enum tagNET_SPLIT_WORK_MODE : int {};
-struct tagNET_IN_SPLIT_SET_WORK_MODE {
-    uint32_t dwSize;
-    int nChannel;
-    const char* pszCompositeID;
-    tagNET_SPLIT_WORK_MODE emMode;
-};
-
-// 0 "Auto", 1 "DisableAll", 2 "ForceOne", 3 "EnableOne", 4 "DisableOne",
-// 5 "Multi".
-enum QX_AUDIO_OUTPUT_MODE : int {};
-struct tagQX_IN_SET_AUDIO_OUTPUT {
-    uint32_t dwSize;
-    int nChannel;
-    QX_AUDIO_OUTPUT_MODE emMode;
-    int nWindow;
-};
-struct tagQX_OUT_GET_AUDIO_OUTPUT {
-    uint32_t dwSize;
-    QX_AUDIO_OUTPUT_MODE emMode;
-    int nWindow;      // the window heard in "ForceOne"
-    int* pnWindows;   // the caller's array, or the request's own
-    int nMaxWindowCount;
-    int nRetWindowCount;
-};
+static_assert(sizeof(tagQX_SPLIT_CAPS::emSplitMode) == sizeof(tagQX_SPLIT_MODE) * kSplitCapsModes &&
+                  sizeof(tagQX_SPLIT_CAPS::emPIPSplitMode) == sizeof(tagQX_SPLIT_MODE) * kSplitCapsModes &&
+                  sizeof(tagQX_SPLIT_CAPS::emBootMode) == sizeof(tagQX_SPLIT_MODE) * kSplitCapsModes,
+              "tagQX_SPLIT_CAPS's mode lists hold kSplitCapsModes");
+static_assert(sizeof(tagQX_SPLIT_CAPS::nInputChannels) == sizeof(int) * kSplitCapsInputs,
+              "tagQX_SPLIT_CAPS::nInputChannels holds kSplitCapsInputs");
 
 // "split.factory.instance" by channel, or "split.factory.instanceByCompositeID".
 class CReqSplitInstance : public CReqFactoryInstance {

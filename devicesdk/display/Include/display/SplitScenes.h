@@ -10,11 +10,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/SplitOperateRecordsSdk.h"
 
-struct tagNET_OUT_SPLIT_GET_SCENE {
-    uint32_t dwSize;
-    tagQX_SPLIT_SCENE stuScene;
-};
-
 class CReqSplitGetBackground : public IREQ {
 public:
     CReqSplitGetBackground();

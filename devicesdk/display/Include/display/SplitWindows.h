@@ -15,11 +15,6 @@
 #include "devicesdk/SplitOperateRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagQX_OUT_SPLIT_GET_WINDOWS {
-    uint32_t dwSize;
-    tagQX_BLOCK_COLLECTION stuBlockCollection;
-};
-
 class CReqSplitOpenWindow : public COwnEnvelopeRequest {
 public:
     CReqSplitOpenWindow() : COwnEnvelopeRequest("split.openWindow") {}

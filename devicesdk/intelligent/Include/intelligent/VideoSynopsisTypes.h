@@ -1,8 +1,7 @@
-// The caller's records of the video synopsis service: the task content
-// (files, global scene, analysis module, rule), the task requests, the
-// queries and their results, the live object and state subscriptions, the
-// file searches, downloads and storage buckets. Each begins with its size;
-// the module copies it member by member into a record of its own size.
+// The caller's records of the video synopsis service (task content, task
+// requests, queries and results, live object and state subscriptions, file
+// searches, downloads, storage buckets), as the exported records define
+// them, with the detected objects they hold.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +10,3 @@
 #include "media/record/MultiFileDownload.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/ClientRecordsSdk.h"
-
-// One object a running synopsis found, as its subscriber receives it.
-struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA {
-    uint32_t dwSize;
-    uint32_t nTaskID;
-    tagQX_MSG_OBJECT_EX2 stuObjectInfo;
-};
-

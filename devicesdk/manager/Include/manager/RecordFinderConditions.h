@@ -9,12 +9,6 @@
 #include "manager/RecordSetTypes.h"
 #include "devicesdk/RecordFinderRecordsSdk.h"
 
-struct _NET_IN_FIND_RECORD_PARAM {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    void* pQueryCondition; // the condition of emType, or null for none
-};
-
 // Types 1 and 2.
 struct FIND_RECORD_TRAFFICREDLIST_CONDITION {
     uint32_t dwSize;

@@ -5,32 +5,8 @@
 #include <cstdint>
 
 #include "mavlink/UAVCommandTypes.h"
+#include "devicesdk/UavRecordsSdk.h"
 #include "rpc/JsonTime.h"
-
-// Which record a push decoded to (0 none).
-enum tagEM_UAVINFO_TYPE : int {
-    EM_UAVINFO_TYPE_UNKNOWN = 0,
-    EM_UAVINFO_TYPE_HEARTBEAT,
-    EM_UAVINFO_TYPE_SYS_STATUS,
-    EM_UAVINFO_TYPE_GPS_STATUS,
-    EM_UAVINFO_TYPE_ATTITUDE,
-    EM_UAVINFO_TYPE_RC_CHANNELS,
-    EM_UAVINFO_TYPE_VFR_HUD,
-    EM_UAVINFO_TYPE_STATUSTEXT,
-    EM_UAVINFO_TYPE_GLOBAL_POSITION,
-    EM_UAVINFO_TYPE_GPS_RAW,
-    EM_UAVINFO_TYPE_SYS_TIME,
-    EM_UAVINFO_TYPE_MISSION_CURRENT,
-    EM_UAVINFO_TYPE_MOUNT_STATUS,
-};
-
-// What the telemetry callback receives; the record lives until it returns.
-struct tagNET_UAVINFO {
-    tagEM_UAVINFO_TYPE emType;
-    void* pInfo;
-    int nInfoSize;
-    char byReserved[1024];
-};
 
 struct NET_UAV_HEARTBEAT {
     tagENUM_UAV_MODE emUAVMode;

@@ -9,13 +9,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/AccessControlRecordsSdk.h"
 
-using tagNET_IN_ATTENDANCE_ModifyUSER = tagNET_IN_ATTENDANCE_ADDUSER;
-
-using tagNET_IN_ATTENDANCE_GetUSER = tagNET_IN_ATTENDANCE_DELUSER;
-
-using tagNET_OUT_ATTENDANCE_ModifyUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
-using tagNET_OUT_ATTENDANCE_DELUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
-
 // The user object of add and modify, members in their order.
 void PacketAttendanceUserInfo(DuzADE::Json::Value& userInfo, tagNET_ATTENDANCE_USERINFO& stuInfo);
 

@@ -15,9 +15,6 @@ enum tagNET_RECV_STATUS { EM_RECV_STATUS_UNKNOWN = 0, EM_RECV_STATUS_UPDATED, EM
 
 enum tagNET_SITE_AREA_TYPE { EM_SITE_AREA_ENCLOSURE = 0, EM_SITE_AREA_CIRCLE = 1 };
 
-using tagNET_OUT_BUS_SCHEDULE_INFO = tagNET_OUT_DISPATCH_BUS_LINE_INFO;
-using tagNET_OUT_BUS_CONFIRM_EVENT = tagNET_OUT_DISPATCH_BUS_LINE_INFO;
-
 // A bus request holding a copy of its input, zeroed with its size set.
 template <class In>
 class CReqBusInput : public IREQ {

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 #include "devicesdk/CompositeCapsSdk.h"
-
-// Window-layout numbers of split screens (named by the split family).
-enum tagQX_SPLIT_MODE : int {};
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 struct tagNET_OUT_COMPOSITE_CAPS {
     uint32_t dwSize;

@@ -14,17 +14,6 @@
 #include "devicesdk/DetectedObjectRecordsSdk.h"
 #include "devicesdk/DetectedObjectsSdk.h"
 
-#pragma pack(push, 4)
-
-struct tagQX_MSG_OBJECT_EX2 : tagQX_MSG_OBJECT_EX {
-    int nSynopsisSpeed;
-    int nSynopsisSize;
-    int bEnableDirection;
-    QX_POINT stuSynopsisStartLocation;
-    QX_POINT stuSynopsisEndLocation;
-    uint8_t byReserved[32];
-};
-#pragma pack(pop)
 static_assert(sizeof(QX_MSG_OBJECT) == 740, "the object record's layout");
 
 struct tagNET_BULLET_HOLES_INFO {

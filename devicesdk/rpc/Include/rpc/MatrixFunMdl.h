@@ -14,6 +14,7 @@
 #include "manager/AsynCallInfo.h"
 #include "manager/ManagerModule.h"
 #include "rpc/RemoteFileOperations.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 class CManager;
 class IPDU;
@@ -24,7 +25,6 @@ class IREQ;
 struct afk_json_channel_param;
 struct tagQX_PRODUCTION_DEFNITION;
 // The caller's records of the matrix operations (matrix/ and display/).
-enum tagQX_SPLIT_MODE : int;
 struct tagQX_SPLIT_CAPS;
 struct tagQX_SPLIT_MODE_INFO;
 struct tagQX_MATRIX_CARD;

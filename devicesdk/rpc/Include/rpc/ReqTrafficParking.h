@@ -8,20 +8,7 @@
 #include "rpc/TrafficSnapPdu.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/ClientRecordsSdk.h"
-
-enum tagEM_NET_ORDER_STATE { EM_NET_ORDER_STATE_UNKNOWN, EM_NET_ORDER_STATE_FREE, EM_NET_ORDER_STATE_ORDERED };
-
-struct tagNET_ORDER_STATE_INFO {
-    uint32_t dwSize;
-    uint32_t nLane;
-    tagEM_NET_ORDER_STATE emOrderState;
-};
-
-struct tagNET_CTRL_SET_ORDER_STATE {
-    uint32_t dwSize;
-    tagNET_ORDER_STATE_INFO* pstuOrderStateInfo; // SDK-sized elements
-    uint32_t nOrderStateInfoNum;
-};
+#include "devicesdk/TrafficParkingRecordsSdk.h"
 
 class CReqSetOrderState : public IREQ {
 public:

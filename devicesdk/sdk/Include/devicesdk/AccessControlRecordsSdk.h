@@ -101,6 +101,12 @@ typedef struct tagNET_IN_ATTENDANCE_DELUSER {
     uint32_t dwSize;
     char szUserID[32];
 } tagNET_IN_ATTENDANCE_DELUSER;
+/* A modify takes what an add takes, a get what a delete takes; the delete
+ * and modify outputs carry nothing back (only dwSize is read). */
+typedef tagNET_IN_ATTENDANCE_ADDUSER tagNET_IN_ATTENDANCE_ModifyUSER;
+typedef tagNET_IN_ATTENDANCE_DELUSER tagNET_IN_ATTENDANCE_GetUSER;
+typedef tagNET_OUT_ATTENDANCE_ADDUSER tagNET_OUT_ATTENDANCE_ModifyUSER;
+typedef tagNET_OUT_ATTENDANCE_ADDUSER tagNET_OUT_ATTENDANCE_DELUSER;
 typedef struct tagNET_OUT_ATTENDANCE_GetUSER {
     uint32_t dwSize;
     tagNET_ATTENDANCE_USERINFO stuUserInfo;

@@ -11,24 +11,6 @@
 
 #include "devicesdk/AccessControlRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-/* Nothing comes back in the delete and modify outputs: only dwSize is read. */
-typedef struct tagNET_OUT_ATTENDANCE_DELUSER {
-    uint32_t dwSize;
-} tagNET_OUT_ATTENDANCE_DELUSER;
-typedef struct tagNET_IN_ATTENDANCE_ModifyUSER {
-    uint32_t dwSize;
-    tagNET_ATTENDANCE_USERINFO stuUserInfo;
-    char* pbyPhotoData;
-} tagNET_IN_ATTENDANCE_ModifyUSER;
-typedef struct tagNET_OUT_ATTENDANCE_ModifyUSER {
-    uint32_t dwSize;
-} tagNET_OUT_ATTENDANCE_ModifyUSER;
-typedef struct tagNET_IN_ATTENDANCE_GetUSER {
-    uint32_t dwSize;
-    char szUserID[32];
-} tagNET_IN_ATTENDANCE_GetUSER;
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SELECT_UPDATE_LOCK_INFO) == 136, "tagNET_IN_SELECT_UPDATE_LOCK_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SELECT_UPDATE_LOCK_INFO) == 4, "tagNET_OUT_SELECT_UPDATE_LOCK_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_ATTENDANCE_USERINFO) == 396, "tagNET_ATTENDANCE_USERINFO");

@@ -1268,6 +1268,12 @@ typedef struct tagNET_VSOBJECT_INFO {
     tagNET_FILEPATH_INFO stuSnapshotFilePath;
     uint32_t nSnapshotFileSize;
 } tagNET_VSOBJECT_INFO;
+/* One object a running synopsis found, as its subscriber receives it. */
+typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA {
+    uint32_t dwSize;
+    uint32_t nTaskID;
+    tagQX_MSG_OBJECT_EX2 stuObjectInfo;
+} tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
 /* One task's state; the leading size stays 0. */
 typedef struct tagNET_VIDEOSYNOPSIS_STATE_INFO {
     uint32_t dwSize;

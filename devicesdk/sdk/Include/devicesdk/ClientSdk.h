@@ -9,8 +9,8 @@
  * compiles against these very definitions. The library's sources define
  * STROVIN_CLIENT_SDK_INTERNAL after including its internal definitions, so
  * the compiler checks every declaration below against the functions the
- * library defines; the few records still inside those guards have a library
- * copy of their own, and a layout test holds them equal to it. */
+ * library defines; the one callback type still inside such a guard is the
+ * library's own under another name. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
@@ -815,48 +815,12 @@ CLIENT_SDK_API BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagN
 
 #include "devicesdk/ClientSdkTraffic.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-struct tagNET_LANE_PARKINGSPACE_STATUS;
-
-/* Order state 1 free, 2 ordered. */
-typedef enum tagEM_NET_ORDER_STATE {
-    EM_NET_ORDER_STATE_UNKNOWN,
-    EM_NET_ORDER_STATE_FREE,
-    EM_NET_ORDER_STATE_ORDERED
-} tagEM_NET_ORDER_STATE;
-
-typedef struct tagNET_ORDER_STATE_INFO {
-    uint32_t dwSize;
-    uint32_t nLane;
-    tagEM_NET_ORDER_STATE emOrderState;
-} tagNET_ORDER_STATE_INFO;
-
-typedef struct tagNET_CTRL_SET_ORDER_STATE {
-    uint32_t dwSize;
-    tagNET_ORDER_STATE_INFO* pstuOrderStateInfo;
-    uint32_t nOrderStateInfoNum;
-} tagNET_CTRL_SET_ORDER_STATE;
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
 /* ==== Face recognition and video synopsis records ==== */
 
 #include "devicesdk/DetectedObjectSdk.h"
 
-/* One object a running synopsis found, as its subscriber receives it. */
-typedef struct tagNET_VIDEOSYNOPSIS_OBJECT_DATA {
-    uint32_t dwSize;
-    uint32_t nTaskID;
-    tagQX_MSG_OBJECT_EX2 stuObjectInfo;
-} tagNET_VIDEOSYNOPSIS_OBJECT_DATA;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_VSOBJECT_INFO) == 1596, "tagNET_VSOBJECT_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOSYNOPSIS_OBJECT_DATA) == 812, "tagNET_VIDEOSYNOPSIS_OBJECT_DATA");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* ==== Face recognition: databases, groups, person types, detection, search, person collection ==== */
 

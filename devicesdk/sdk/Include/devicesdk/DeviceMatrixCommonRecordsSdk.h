@@ -583,4 +583,16 @@ typedef struct tagNET_IN_WM_ATTACH_TOUR {
     int64_t dwUser;
 } tagNET_IN_WM_ATTACH_TOUR;
 
+typedef struct tagQX_IN_MONITORWALL_SET_SCENE {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    tagQX_MONITORWALL_SCENE stuScene;
+} tagQX_IN_MONITORWALL_SET_SCENE;
+
+typedef struct tagNET_WM_TOUR_STATUS_INFO {
+    uint32_t dwSize;
+    int emStatus; /* 0 other or none, 1 started, 2 stopped */
+    tagQX_MONITORWALL_SCENE stuScene;
+} tagNET_WM_TOUR_STATUS_INFO;
+
 #endif /* STROVIN_DEVICESDK_DEVICEMATRIXCOMMONRECORDSSDK_H */

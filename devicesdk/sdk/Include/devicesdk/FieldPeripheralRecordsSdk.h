@@ -115,6 +115,9 @@ typedef struct tagNET_IN_DISPATCH_BUS_LINE_INFO {
 typedef struct tagNET_OUT_DISPATCH_BUS_LINE_INFO {
     uint32_t dwSize;
 } tagNET_OUT_DISPATCH_BUS_LINE_INFO;
+/* The schedule and the event confirmation carry nothing back either. */
+typedef tagNET_OUT_DISPATCH_BUS_LINE_INFO tagNET_OUT_BUS_SCHEDULE_INFO;
+typedef tagNET_OUT_DISPATCH_BUS_LINE_INFO tagNET_OUT_BUS_CONFIRM_EVENT;
 typedef struct tagNET_IN_BUS_SCHEDULE_INFO {
     uint32_t dwSize;
     char szLineID[64];

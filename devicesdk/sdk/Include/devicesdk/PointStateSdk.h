@@ -12,25 +12,6 @@
 
 #include "devicesdk/PointStateRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST;
-struct tagNET_REMOTECAMERA_NOTIFY_INFO;
-struct tagNET_UAVINFO;
-struct tagNET_UAVPARAM_VALUE;
-struct tagNET_UAVMISSION_STATE;
-
-/* One drone telemetry message: emType names the record pInfo points to
- * (1 heartbeat .. 12 mount status, 0 none), which lives during the call. */
-typedef struct tagNET_UAVINFO {
-    int emType;
-    void* pInfo;
-    int nInfoSize;
-    char byReserved[1024];
-} tagNET_UAVINFO;
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SCADA_START_FIND) == 152, "tagNET_IN_SCADA_START_FIND");
 CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_POINT_BY_ID_INFO) == 116, "tagNET_SCADA_POINT_BY_ID_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOANALYSE_STATE) == 136, "tagNET_VIDEOANALYSE_STATE");

@@ -46,6 +46,37 @@ typedef struct tagNET_IN_PLAY_AUDIO_FILE {
 typedef struct tagNET_OUT_PLAY_FILE_STREAM {
     uint32_t dwSize;
 } tagNET_OUT_PLAY_FILE_STREAM;
+/* The record sets a device keeps, by the SDK's number for them. */
+typedef CLIENT_SDK_INT_ENUM(_EM_NET_RECORD_TYPE) {
+    EM_RECORD_UNKNOWN = 0,
+    EM_RECORD_TRAFFIC_RED_LIST = 1,
+    EM_RECORD_TRAFFIC_BLACK_LIST = 2,
+    EM_RECORD_BURN_CASE = 3,
+    EM_RECORD_ACCESS_CONTROL_CARD = 4,
+    EM_RECORD_ACCESS_CONTROL_PASSWORD = 5,
+    EM_RECORD_HOLIDAY = 7,
+    EM_RECORD_TRAFFIC_FLOW = 8,
+    EM_RECORD_VIDEO_TALK_LOG = 9,
+    EM_RECORD_REGISTER_USER_STATE = 10,
+    EM_RECORD_VIDEO_TALK_CONTACT = 11,
+    EM_RECORD_ANNOUNCEMENT = 12,
+    EM_RECORD_ALARM_RECORD = 13,
+    EM_RECORD_COMMODITY_NOTICE = 14,
+    EM_RECORD_HEALTH_CARE_NOTICE = 15,
+    EM_RECORD_ACCESS_CONTROL_CARD_REC = 16,
+    EM_RECORD_GPS_LOCATION = 17,
+    EM_RECORD_RESIDENT = 18,
+    EM_RECORD_SENSOR_RECORD = 19,
+    EM_RECORD_ACCESS_QR_CODE = 20,
+    EM_RECORD_TRAFFIC_ELE_TAG = 21,
+} _EM_NET_RECORD_TYPE;
+/* A record-set search: the condition is that of emType's set, or null for
+ * every record. */
+typedef struct _NET_IN_FIND_RECORD_PARAM {
+    uint32_t dwSize;
+    _EM_NET_RECORD_TYPE emType;
+    void* pQueryCondition;
+} _NET_IN_FIND_RECORD_PARAM;
 typedef struct _NET_OUT_FIND_RECORD_PARAM {
     uint32_t dwSize;
     intptr_t lFindHandle;
@@ -117,5 +148,11 @@ typedef struct tagNET_IN_START_QUERY_RECORDFILE {
  * call only. */
 typedef void (*fRecordUpdaterCallBack)(LLONG lLoginID, LLONG lAttachHandle, tagNET_RECORDUPDATER_INFO* pInfo,
                                        int nBufLen, LLONG dwUser);
+typedef struct tagNET_IN_RECORDUPDATER_DATA {
+    uint32_t dwSize;
+    _EM_NET_RECORD_TYPE emType;
+    fRecordUpdaterCallBack cbRecordUpdater;
+    LLONG dwUser;
+} tagNET_IN_RECORDUPDATER_DATA;
 
 #endif /* STROVIN_DEVICESDK_RECORDFINDERRECORDSSDK_H */

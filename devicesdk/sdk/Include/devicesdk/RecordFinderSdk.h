@@ -9,29 +9,11 @@
 
 #include "devicesdk/RecordFinderRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_CB_RECORD_INFO) == 276, "tagNET_CB_RECORD_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_RECORD_INFO) == 32, "tagNET_IN_ATTACH_RECORD_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_START_QUERY_RECORDFILE) == 104, "tagNET_IN_START_QUERY_RECORDFILE");
 CLIENT_SDK_ASSERT(sizeof(__NET_MULTI_PLAYBACK_PARAM) == 416, "__NET_MULTI_PLAYBACK_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_PLAY_AUDIO_FILE) == 24, "tagNET_IN_PLAY_AUDIO_FILE");
-
-/* ---- Record-set searches and change subscriptions ---- */
-/* emType names the record set (its _EM_NET_RECORD_TYPE value); the
- * condition is that set's, or null for every record. */
-typedef struct _NET_IN_FIND_RECORD_PARAM {
-    uint32_t dwSize;
-    int emType;
-    void* pQueryCondition;
-} _NET_IN_FIND_RECORD_PARAM;
-
-typedef struct tagNET_IN_RECORDUPDATER_DATA {
-    uint32_t dwSize;
-    int emType;
-    fRecordUpdaterCallBack cbRecordUpdater;
-    LLONG dwUser;
-} tagNET_IN_RECORDUPDATER_DATA;
 
 CLIENT_SDK_ASSERT(sizeof(_NET_IN_FIND_RECORD_PARAM) == 16, "_NET_IN_FIND_RECORD_PARAM");
 CLIENT_SDK_ASSERT(sizeof(_NET_OUT_FIND_RECORD_PARAM) == 16, "_NET_OUT_FIND_RECORD_PARAM");
@@ -41,8 +23,6 @@ CLIENT_SDK_ASSERT(sizeof(_NET_IN_QUEYT_RECORD_COUNT_PARAM) == 16, "_NET_IN_QUEYT
 CLIENT_SDK_ASSERT(sizeof(_NET_OUT_QUEYT_RECORD_COUNT_PARAM) == 8, "_NET_OUT_QUEYT_RECORD_COUNT_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "tagNET_RECORDUPDATER_INFO");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_RECORDUPDATER_DATA) == 24, "tagNET_IN_RECORDUPDATER_DATA");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* The source rectangle of a display region, read by the render only. */
 struct QX_DISPLAYRREGION;

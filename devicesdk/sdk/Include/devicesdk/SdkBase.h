@@ -13,10 +13,14 @@
 #define CLIENT_SDK_ASSERT(condition, why) static_assert(condition, why)
 /* A one-byte truth value, 0 or 1. */
 #define CLIENT_SDK_BYTE_BOOL bool
+/* An enumeration with int beneath it, as a C enumeration is int-sized: a
+ * number from outside that none of its names gives is still a value of it. */
+#define CLIENT_SDK_INT_ENUM(name) enum name : int
 #else
 #define CLIENT_SDK_API extern __attribute__((visibility("default")))
 #define CLIENT_SDK_ASSERT(condition, why) _Static_assert(condition, why)
 #define CLIENT_SDK_BYTE_BOOL _Bool
+#define CLIENT_SDK_INT_ENUM(name) enum name
 #endif
 
 typedef int BOOL;

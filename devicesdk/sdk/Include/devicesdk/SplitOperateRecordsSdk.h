@@ -301,4 +301,47 @@ typedef struct tagNET_OUT_MONITORWALL_RENAME {
     uint32_t dwSize;
 } tagNET_OUT_MONITORWALL_RENAME;
 
+typedef struct tagNET_IN_SPLIT_SET_ZORDER {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    int nWindow;
+    tagNET_WINDOW_ZORDER emZOrder;
+} tagNET_IN_SPLIT_SET_ZORDER;
+typedef struct tagNET_IN_SPLIT_SET_TOUR {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    int nWindow;
+    tagEM_NET_WINDOW_TOUR_ACTION emAction;
+} tagNET_IN_SPLIT_SET_TOUR;
+typedef struct tagNET_OUT_SPLIT_GET_SCENE {
+    uint32_t dwSize;
+    tagQX_SPLIT_SCENE stuScene;
+} tagNET_OUT_SPLIT_GET_SCENE;
+typedef struct tagNET_IN_SPLIT_SET_WORK_MODE {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    tagNET_SPLIT_WORK_MODE emMode;
+} tagNET_IN_SPLIT_SET_WORK_MODE;
+typedef struct tagNET_IN_SPLIT_GET_PLAYER {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    tagNET_SPLIT_PLAYER_TYPE emType;
+    int nWindow;
+} tagNET_IN_SPLIT_GET_PLAYER;
+typedef struct tagNET_IN_WM_SET_WORK_MODE {
+    uint32_t dwSize;
+    int nChannel;
+    const char* pszCompositeID;
+    int nWindow;
+    tagNET_WM_WORK_MODE emMode;
+} tagNET_IN_WM_SET_WORK_MODE;
+typedef struct tagNET_OUT_WM_GET_WORK_MODE {
+    uint32_t dwSize;
+    tagNET_WM_WORK_MODE emMode;
+} tagNET_OUT_WM_GET_WORK_MODE;
+
 #endif /* STROVIN_DEVICESDK_SPLITOPERATERECORDSSDK_H */

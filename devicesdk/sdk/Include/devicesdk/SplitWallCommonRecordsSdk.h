@@ -5,6 +5,23 @@
 
 #include "devicesdk/SdkBase.h"
 
+/* Numbers that the devices name by text: a split mode (a family base, 0
+ * "Split", 1000 "PIP", 2000 "Free", 3000 "CompositeSplit", plus the window
+ * count), a display type (1 general, 2 picture-in-picture, 3 custom), a
+ * split's work mode (1 local, 2 replay), an audio output mode (0 auto, 1
+ * disable all, 2 force one, 3 enable one, 4 disable one, 5 multi), a
+ * window's order step (0 top, 1 bottom, 2 up, 3 down) and tour action (0
+ * start, 1 stop), the window manager's work mode (1 display, 2 replay) and
+ * a split player's kind (1 file list, 2 file). */
+typedef int tagQX_SPLIT_MODE;
+typedef int tagQX_SPLIT_DISPLAY_TYPE;
+typedef int tagNET_SPLIT_WORK_MODE;
+typedef int QX_AUDIO_OUTPUT_MODE;
+typedef int tagNET_WINDOW_ZORDER;
+typedef int tagEM_NET_WINDOW_TOUR_ACTION;
+typedef int tagNET_WM_WORK_MODE;
+typedef int tagNET_SPLIT_PLAYER_TYPE;
+
 /* The input of CLIENT_SetDisplayMode; a null pszBlockID names no block. */
 typedef struct tagQX_IN_WM_SET_DISPLAY_MODE {
     uint32_t dwSize;
@@ -589,5 +606,109 @@ typedef struct tagQX_SPLIT_WINDOW {
     int nZOrder;
     tagQX_SPLIT_WND_SOURCE stuSource;
 } tagQX_SPLIT_WINDOW;
+
+typedef struct tagQX_SPLIT_CAPS {
+    uint32_t dwSize;
+    int nModeCount;
+    tagQX_SPLIT_MODE emSplitMode[64];
+    int nMaxSourceCount;
+    int nFreeWindowCount;
+    BOOL bSupportMonitorCollection;
+    uint32_t dwDisplayType; /* 1 general, 2 picture-in-picture */
+    int nPIPModeCount;
+    tagQX_SPLIT_MODE emPIPSplitMode[64];
+    int nInputChannels[256];
+    int nInputChannelCount;
+    int nBootModeCount;
+    tagQX_SPLIT_MODE emBootMode[64];
+} tagQX_SPLIT_CAPS;
+typedef struct tagQX_SPLIT_MODE_INFO {
+    uint32_t dwSize;
+    tagQX_SPLIT_MODE emSplitMode;
+    int nGroupID;
+    uint32_t dwDisplayType; /* a tagQX_SPLIT_DISPLAY_TYPE */
+} tagQX_SPLIT_MODE_INFO;
+/* nWindow is the window heard when one is forced. */
+typedef struct tagQX_IN_SET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+    int nChannel;
+    QX_AUDIO_OUTPUT_MODE emMode;
+    int nWindow;
+} tagQX_IN_SET_AUDIO_OUTPUT;
+typedef struct tagQX_OUT_GET_AUDIO_OUTPUT {
+    uint32_t dwSize;
+    QX_AUDIO_OUTPUT_MODE emMode;
+    int nWindow;
+    int* pnWindows; /* the caller's array of nMaxWindowCount */
+    int nMaxWindowCount;
+    int nRetWindowCount;
+} tagQX_OUT_GET_AUDIO_OUTPUT;
+typedef struct tagNET_IN_MATRIX_SWITCH {
+    uint32_t dwSize;
+    tagQX_SPLIT_MODE emSplitMode;
+    int* pnOutputChannels;
+    int nOutputChannelCount;
+    int* pnInputChannels;
+    int nInputChannelCount;
+} tagNET_IN_MATRIX_SWITCH;
+typedef struct tagQX_BLOCK_COLLECTION {
+    uint32_t dwSize;
+    tagQX_SPLIT_MODE emSplitMode;
+    tagQX_WINDOW_COLLECTION stuWindows[128];
+    int nWindowCount;
+    char szName[64];
+    int nScreen;
+    char szCompositeID[128];
+    tagQX_WINDOW_COLLECTION* pstuWindowsEx;
+    int nWindowExCapacity;
+    int nWindowExCount;
+} tagQX_BLOCK_COLLECTION;
+typedef struct tagQX_OUT_SPLIT_GET_COLLECTIONS {
+    uint32_t dwSize;
+    tagQX_BLOCK_COLLECTION* pstuCollections;
+    int nCollectionCapacity;
+    int nCollectionCount;
+} tagQX_OUT_SPLIT_GET_COLLECTIONS;
+typedef struct tagQX_OUT_SPLIT_GET_WINDOWS {
+    uint32_t dwSize;
+    tagQX_BLOCK_COLLECTION stuBlockCollection;
+} tagQX_OUT_SPLIT_GET_WINDOWS;
+typedef struct tagQX_MONITORWALL_COLLECTION {
+    uint32_t dwSize;
+    char szName[64];
+    tagQX_BLOCK_COLLECTION stuBlocks[32];
+    int nBlockCount;
+    char szControlID[128];
+    tagQX_MONITORWALL stuMonitorWall;
+} tagQX_MONITORWALL_COLLECTION;
+typedef struct tagQX_OUT_WM_GET_COLLECTIONS {
+    uint32_t dwSize;
+    tagQX_MONITORWALL_COLLECTION* pstuCollections;
+    int nCollectionCapacity;
+    int nCollectionCount;
+} tagQX_OUT_WM_GET_COLLECTIONS;
+typedef struct tagQX_SPLIT_SCENE {
+    uint32_t dwSize;
+    char szBlockID[128];
+    char szControlID[128];
+    tagQX_SPLIT_MODE emSplitMode;
+    tagQX_SPLIT_WINDOW* pstuWnds;
+    int nMaxWndCount;
+    int nRetWndCount;
+} tagQX_SPLIT_SCENE;
+typedef struct tagQX_MONITORWALL_SCENE {
+    uint32_t dwSize;
+    char szName[128];
+    char szControlID[128];
+    tagQX_MONITORWALL stuMonitorWall;
+    tagQX_SPLIT_SCENE* pstuSplitScenes;
+    int nMaxSplitSceneCount;
+    int nRetSplitSceneCount;
+} tagQX_MONITORWALL_SCENE;
+typedef struct tagQX_OUT_MONITORWALL_GET_SCENE {
+    uint32_t dwSize;
+    char szName[128];
+    tagQX_MONITORWALL_SCENE stuScene;
+} tagQX_OUT_MONITORWALL_GET_SCENE;
 
 #endif /* STROVIN_DEVICESDK_SPLITWALLCOMMONRECORDSSDK_H */

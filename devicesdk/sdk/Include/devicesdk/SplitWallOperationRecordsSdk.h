@@ -120,4 +120,19 @@ typedef struct tagNET_IN_ATTACH_WINDOW_SOURCE {
     int64_t dwUser;
 } tagNET_IN_ATTACH_WINDOW_SOURCE;
 
+/* Several windows' sources in one request (one source per window), with
+ * the split mode and group when bSplitMode is nonzero. */
+typedef struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
+    uint32_t dwSize;
+    int emInstanceType;
+    int nChannel;
+    const char* pszCompositeID;
+    int bSplitMode;
+    tagQX_SPLIT_MODE emSplitMode;
+    int nGroupID;
+    int* pnWindows;
+    int nWindowCount;
+    tagQX_SPLIT_SOURCE* pstuSources;
+} tagNET_IN_SPLIT_SET_MULTI_SOURCE;
+
 #endif /* STROVIN_DEVICESDK_SPLITWALLOPERATIONRECORDSSDK_H */

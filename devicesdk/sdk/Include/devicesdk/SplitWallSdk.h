@@ -347,8 +347,6 @@ struct tagNET_OUT_ATTACH_SPLIT_TOUR;
 struct tagNET_IN_ATTACH_WINDOW_SOURCE;
 struct tagNET_OUT_ATTACH_WINDOW_SOURCE;
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
 /* Every record below that begins with dwSize is versioned: the library
  * reads and writes only as far as the caller's dwSize reaches. Arrays of
  * versioned records are stepped by their first element's dwSize. */
@@ -357,21 +355,6 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SET_TOUR_SOURCE) == 4, "tagNET_OUT_SET_TOUR_
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_SET_SPLIT_SOURCE_RESULT) == 8, "tagNET_SET_SPLIT_SOURCE_RESULT");
 
-/* Several windows' sources in one request (one source per window), with
- * the split mode and group when bSplitMode is nonzero. */
-typedef struct tagNET_IN_SPLIT_SET_MULTI_SOURCE {
-    uint32_t dwSize;
-    int emInstanceType;
-    int nChannel;
-    const char* pszCompositeID;
-    int bSplitMode;
-    int emSplitMode;
-    int nGroupID;
-    int* pnWindows;
-    int nWindowCount;
-    tagQX_SPLIT_SOURCE* pstuSources;
-} tagNET_IN_SPLIT_SET_MULTI_SOURCE;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SPLIT_SET_MULTI_SOURCE) == 4, "tagNET_OUT_SPLIT_SET_MULTI_SOURCE");
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_SPLIT_TOUR) == 4, "tagNET_OUT_ATTACH_SPLIT_TOUR");
@@ -379,8 +362,6 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_SPLIT_TOUR) == 4, "tagNET_OUT_ATTACH_
 CLIENT_SDK_ASSERT(sizeof(tagNET_WINDOW_SOURCE_ITEM) == 164, "tagNET_WINDOW_SOURCE_ITEM");
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_ATTACH_WINDOW_SOURCE) == 4, "tagNET_OUT_ATTACH_WINDOW_SOURCE");
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* ---- Window sources, tour sources and their subscriptions ---- */
 /* nWindow 0 or more reads one window, a negative one every window up to

@@ -5,6 +5,45 @@
 
 #include "devicesdk/SdkBase.h"
 
+/* The commands of CLIENT_SendCommandToUAV and of mission items. */
+typedef CLIENT_SDK_INT_ENUM(tagENUM_UAVCMD_TYPE) {
+    ENUM_UAVCMD_NAV_TAKEOFF = 0,
+    ENUM_UAVCMD_NAV_LOITER_UNLIM,
+    ENUM_UAVCMD_NAV_RETURN_TO_LAUNCH,
+    ENUM_UAVCMD_NAV_LAND,
+    ENUM_UAVCMD_CONDITION_YAW,
+    ENUM_UAVCMD_DO_CHANGE_SPEED,
+    ENUM_UAVCMD_DO_SET_HOME,
+    ENUM_UAVCMD_DO_FLIGHTTERMINATION,
+    ENUM_UAVCMD_MISSION_START,
+    ENUM_UAVCMD_COMPONENT_ARM_DISARM,
+    ENUM_UAVCMD_PREFLIGHT_REBOOT_SHUTDOWN,
+    ENUM_UAVCMD_DO_SET_RELAY,
+    ENUM_UAVCMD_DO_REPEAT_RELAY,
+    ENUM_UAVCMD_DO_FENCE_ENABLE,
+    ENUM_UAVCMD_MOUNT_CONFIGURE,
+    ENUM_UAVCMD_GET_HOME_POSITION,
+    ENUM_UAVCMD_IMAGE_START_CAPTURE,
+    ENUM_UAVCMD_IMAGE_STOP_CAPTURE,
+    ENUM_UAVCMD_VIDEO_START_CAPTURE,
+    ENUM_UAVCMD_VIDEO_STOP_CAPTURE,
+    ENUM_UAVCMD_NAV_WAYPOINT,
+    ENUM_UAVCMD_NAV_LOITER_TURNS,
+    ENUM_UAVCMD_NAV_LOITER_TIME,
+    ENUM_UAVCMD_NAV_SPLINE_WAYPOINT,
+    ENUM_UAVCMD_NAV_GUIDED_ENABLE,
+    ENUM_UAVCMD_DO_JUMP,
+    ENUM_UAVCMD_DO_GUIDED_LIMITS,
+    ENUM_UAVCMD_CONDITION_DELAY,
+    ENUM_UAVCMD_CONDITION_DISTANCE,
+    ENUM_UAVCMD_DO_SET_ROI,
+    ENUM_UAVCMD_DO_DIGICAM_CONTROL,
+    ENUM_UAVCMD_MOUNT_CONTROL,
+    ENUM_UAVCMD_DO_SET_CAM_TRIGG_DIST,
+    ENUM_UAVCMD_SET_MODE,
+    ENUM_UAVCMD_NAV_GUIDED,
+} tagENUM_UAVCMD_TYPE;
+
 /* One parameter slot of a drone command: a float, a signed or an unsigned
  * integer, as the command reads it. */
 typedef union tagUAVCMD_PARAM_SLOT {
@@ -29,5 +68,76 @@ typedef struct tagNET_OUT_UAVMISSION_COUNT {
     uint32_t dwSize;
     int nCount;
 } tagNET_OUT_UAVMISSION_COUNT;
+/* One mission waypoint: the command it runs (emCommand, as for
+ * CLIENT_SendCommandToUAV) with its parameters. */
+typedef struct tagNET_UAVMISSION_ITEM {
+    int nCurrent;
+    int nAutoContinue;
+    int nSequence;
+    tagENUM_UAVCMD_TYPE emCommand;
+    tagNET_UAVCMD_PARAM_BUFFER stuParam;
+} tagNET_UAVMISSION_ITEM;
+/* One named parameter: emParamType 0-21 ("RTL_ALT" is 17), -1 for a name
+ * the table does not hold. */
+typedef int tagENUM_UAVPARAM_TYPE;
+typedef struct tagNET_UAVPARAM_VALUE {
+    tagENUM_UAVPARAM_TYPE emParamType;
+    float fValue;
+    char byReserved[32];
+} tagNET_UAVPARAM_VALUE;
+typedef struct tagNET_IN_GET_UAVPARAM {
+    uint32_t dwSize;
+    int nTargetSystem;
+    int nTargetComponent;
+    tagENUM_UAVPARAM_TYPE* pemParamTypeList;
+    int nParamCount;
+} tagNET_IN_GET_UAVPARAM;
+typedef struct tagNET_OUT_GET_UAVPARAM {
+    uint32_t dwSize;
+    tagNET_UAVPARAM_VALUE* pstValueList;
+    int nValueCount;
+} tagNET_OUT_GET_UAVPARAM;
+typedef struct tagNET_IN_SET_UAVPARAM {
+    uint32_t dwSize;
+    int nTargetSystem;
+    int nTargetComponent;
+    tagNET_UAVPARAM_VALUE* pstValueList;
+    int nValueCount;
+} tagNET_IN_SET_UAVPARAM;
+typedef struct tagNET_OUT_READ_UAVMISSION {
+    uint32_t dwSize;
+    int nMaxItem;
+    tagNET_UAVMISSION_ITEM* pstuItems;
+} tagNET_OUT_READ_UAVMISSION;
+typedef struct tagNET_IN_WRITE_UAVMISSION {
+    uint32_t dwSize;
+    int nItemCount;
+    tagNET_UAVMISSION_ITEM* pstuItems;
+} tagNET_IN_WRITE_UAVMISSION;
+
+/* Which record a telemetry push decoded to (0 none). */
+typedef CLIENT_SDK_INT_ENUM(tagEM_UAVINFO_TYPE) {
+    EM_UAVINFO_TYPE_UNKNOWN = 0,
+    EM_UAVINFO_TYPE_HEARTBEAT,
+    EM_UAVINFO_TYPE_SYS_STATUS,
+    EM_UAVINFO_TYPE_GPS_STATUS,
+    EM_UAVINFO_TYPE_ATTITUDE,
+    EM_UAVINFO_TYPE_RC_CHANNELS,
+    EM_UAVINFO_TYPE_VFR_HUD,
+    EM_UAVINFO_TYPE_STATUSTEXT,
+    EM_UAVINFO_TYPE_GLOBAL_POSITION,
+    EM_UAVINFO_TYPE_GPS_RAW,
+    EM_UAVINFO_TYPE_SYS_TIME,
+    EM_UAVINFO_TYPE_MISSION_CURRENT,
+    EM_UAVINFO_TYPE_MOUNT_STATUS,
+} tagEM_UAVINFO_TYPE;
+/* One drone telemetry message: emType names the record pInfo points to
+ * (1 heartbeat .. 12 mount status, 0 none), which lives during the call. */
+typedef struct tagNET_UAVINFO {
+    tagEM_UAVINFO_TYPE emType;
+    void* pInfo;
+    int nInfoSize;
+    char byReserved[1024];
+} tagNET_UAVINFO;
 
 #endif /* STROVIN_DEVICESDK_UAVRECORDSSDK_H */

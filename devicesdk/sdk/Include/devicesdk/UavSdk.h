@@ -10,53 +10,6 @@
 
 #include "devicesdk/UavRecordsSdk.h"
 
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-/* One mission waypoint: the command it runs (emCommand, as for
- * CLIENT_SendCommandToUAV) with its parameters. */
-typedef struct tagNET_UAVMISSION_ITEM {
-    int nCurrent;
-    int nAutoContinue;
-    int nSequence;
-    int emCommand;
-    tagNET_UAVCMD_PARAM_BUFFER stuParam;
-} tagNET_UAVMISSION_ITEM;
-/* One named parameter: emParamType 0-21 ("RTL_ALT" is 17), -1 for a name
- * the table does not hold. */
-typedef struct tagNET_UAVPARAM_VALUE {
-    int emParamType;
-    float fValue;
-    char byReserved[32];
-} tagNET_UAVPARAM_VALUE;
-typedef struct tagNET_IN_GET_UAVPARAM {
-    uint32_t dwSize;
-    int nTargetSystem;
-    int nTargetComponent;
-    int* pemParamTypeList;
-    int nParamCount;
-} tagNET_IN_GET_UAVPARAM;
-typedef struct tagNET_OUT_GET_UAVPARAM {
-    uint32_t dwSize;
-    tagNET_UAVPARAM_VALUE* pstValueList;
-    int nValueCount;
-} tagNET_OUT_GET_UAVPARAM;
-typedef struct tagNET_IN_SET_UAVPARAM {
-    uint32_t dwSize;
-    int nTargetSystem;
-    int nTargetComponent;
-    tagNET_UAVPARAM_VALUE* pstValueList;
-    int nValueCount;
-} tagNET_IN_SET_UAVPARAM;
-typedef struct tagNET_OUT_READ_UAVMISSION {
-    uint32_t dwSize;
-    int nMaxItem;
-    tagNET_UAVMISSION_ITEM* pstuItems;
-} tagNET_OUT_READ_UAVMISSION;
-typedef struct tagNET_IN_WRITE_UAVMISSION {
-    uint32_t dwSize;
-    int nItemCount;
-    tagNET_UAVMISSION_ITEM* pstuItems;
-} tagNET_IN_WRITE_UAVMISSION;
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 CLIENT_SDK_ASSERT(sizeof(tagNET_UAVCMD_PARAM_BUFFER) == 44, "tagNET_UAVCMD_PARAM_BUFFER");
 CLIENT_SDK_ASSERT(sizeof(tagNET_UAVMISSION_ITEM) == 60, "tagNET_UAVMISSION_ITEM");
 /* Read through pointers only: nothing is read from them or written into them. */

@@ -19,13 +19,6 @@ static_assert(sizeof(tagNET_RECORDUPDATER_INFO::anInsertRecNo) ==
               "tagNET_RECORDUPDATER_INFO::anInsertRecNo holds kMaxRecordChanges");
 static_assert(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "a change notification's layout");
 
-struct tagNET_IN_RECORDUPDATER_DATA {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    fRecordUpdaterCallBack cbRecordUpdater;
-    long dwUser;
-};
-
 bool InterfaceParamConvert(const tagNET_IN_RECORDUPDATER_DATA* source, tagNET_IN_RECORDUPDATER_DATA* destination);
 
 class CReqRecordUpdaterAttach : public IREQ {
