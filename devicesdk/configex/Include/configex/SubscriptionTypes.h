@@ -13,24 +13,10 @@
 // The pointers are valid only during the call.
 typedef void (*fRadiometryAttachCB)(long lAttachHandle, tagNET_RADIOMETRY_DATA* pBuf, int nBufLen, long dwUser);
 
-struct tagNET_UAV_FLY_INFO {
-    float fAltitude;
-    float fDistance;
-    float fHorizontalSpeed;
-    float fVerticalSpeed;
-    uint32_t nLinkQuality; // of the remote control
-    char reserved[512];
-};
-typedef void (*fUavFlyAttachCB)(long lAttachHandle, tagNET_UAV_FLY_INFO* pInfo, int nInfoLen, long dwUser);
 // A flight notice's "params": "info" with "Altitude", "Distance",
 // "HorizontalSpeed", "VerticalSpeed" and "RCLinkQuality".
 bool deserialize(const DuzADE::Json::Value& params, tagNET_UAV_FLY_INFO& out);
 
-struct tagNET_IN_ATTACH_UAV_FLY {
-    uint32_t dwSize;
-    fUavFlyAttachCB cbNotify;
-    uint32_t dwUser;
-};
 static_assert(sizeof(tagNET_IN_RADIOMETRY_ATTACH) == 24 && sizeof(tagNET_IN_ATTACH_UAV_FLY) == 24,
               "the caller's attach records");
 

@@ -12,15 +12,6 @@
 #include "devicesdk/ConfigTransmitRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
-struct tagNET_CTRL_MATRIX_SAVE_SWITCH {
-    uint32_t dwSize;
-    const char* pszName;
-};
-struct tagNET_CTRL_MATRIX_RESTORE_SWITCH {
-    uint32_t dwSize;
-    const char* pszName;
-};
-
 const int kMaxMatrixCards = 128;
 static_assert(sizeof(tagQX_MATRIX_CARD_LIST::stuCards) ==
                   sizeof(tagQX_MATRIX_CARD_LIST::stuCards[0]) * kMaxMatrixCards,

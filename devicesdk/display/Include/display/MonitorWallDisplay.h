@@ -31,14 +31,6 @@ static_assert(sizeof(tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups) ==
                   sizeof(tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups[0]) * kScreenPortGroups,
               "tagNET_WM_SCRN_CTRL_PARAM::stuPortGroups holds kScreenPortGroups");
 
-struct tagNET_CTRL_MONITORWALL_TVINFO {
-    uint32_t dwSize;
-    int nMonitorWallID;
-    int bDecodeChannel;
-    int bControlID;
-    int bCameraID;
-};
-
 class CReqMonitorWallGetDispMode : public COwnEnvelopeRequest {
 public:
     CReqMonitorWallGetDispMode() : COwnEnvelopeRequest("monitorWall.getDisplayMode") {}

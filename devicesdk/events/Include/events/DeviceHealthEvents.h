@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
+#include "devicesdk/ScadaAlarmRecordsSdk.h"
 
 struct tagALARM_BATTERYLOWPOWER_INFO { // 0x2134
     int dwSize;
@@ -191,16 +192,3 @@ struct tagALARM_ISCSI_STATUS_INFO { // 0x31A1
     int emStatus; // "Connected" 1 .. "NotExist" 6
 };
 
-struct tagALARM_SCADA_DEV_INFO { // 0x31A2
-    int dwSize;
-    int nChannelID;
-    NET_TIME stuTime;
-    char szDevName[64];
-    char szDesc[256];
-    int nAction; // the action, -1 for "State"
-    char szID[32];
-    char szDeviceID[32];
-    char szFSUID[32];
-    char szPointName[64];
-    int nAlarmFlag;
-};

@@ -18,9 +18,5 @@ struct tagUAVCommandLong {
     int nConfirmation;
 };
 
-// Fixed-wing modes are their custom mode 0-15, multicopter modes 100 plus
-// theirs (100-117), ground-rover modes 200 plus theirs (200-216).
-typedef int tagENUM_UAV_MODE;
-
 // The custom mode a folded flight mode stands for; 0 outside the three ranges.
 int UAVModeToCustomMode(tagENUM_UAV_MODE mode);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "newconfig/IndexConfigValues.h"
+#include "devicesdk/ScadaStructsSdk.h"
 
 // `pstuProtocolsManager` holds `nMaxProtocolsManager` entries; a read tells
 // how many the device has in `nRetProtocolsManager`.
@@ -18,27 +19,7 @@ struct tagNET_PROTOCOLS_MANAGER_INFO {
     int nRetProtocolsManager;
 };
 
-// One device-id record of "DeviceInfoCfg". Named after its configuration so
-// that it does not share a name with the SCADA device list's record, which
-// is laid out otherwise.
-struct tagNET_SCADA_DEVICEINFO_ID {
-    char szDevName[32];
-    char szDevType[32];
-    char szNewDeviceId[32];
-    char szOldDeviceId[32];
-    unsigned char byReserved[128];
-};
 static_assert(sizeof(tagNET_SCADA_DEVICEINFO_ID) == 256, "device-id record");
-
-struct tagNET_SCADA_DEVICEINFO_CFG {
-    uint32_t dwSize;
-    char szCity[32];
-    char szProvince[32];
-    int nStation;
-    tagNET_SCADA_DEVICEINFO_ID* pstuDeviceIdSets;
-    int nMaxDeviceIdSets;
-    int nRetDeviceIdSets;
-};
 static_assert(sizeof(tagNET_SCADA_DEVICEINFO_CFG) == 88, "device information");
 
 struct tagNET_LINK_LAYER_VPN_INFO {

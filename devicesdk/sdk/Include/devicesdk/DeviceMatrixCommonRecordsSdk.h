@@ -595,4 +595,21 @@ typedef struct tagNET_WM_TOUR_STATUS_INFO {
     tagQX_MONITORWALL_SCENE stuScene;
 } tagNET_WM_TOUR_STATUS_INFO;
 
+typedef struct tagNET_CTRL_MATRIX_SAVE_SWITCH {
+    uint32_t dwSize;
+    const char* pszName;
+} tagNET_CTRL_MATRIX_SAVE_SWITCH;
+typedef struct tagNET_CTRL_MATRIX_RESTORE_SWITCH {
+    uint32_t dwSize;
+    const char* pszName;
+} tagNET_CTRL_MATRIX_RESTORE_SWITCH;
+
+typedef struct tagNET_CTRL_MONITORWALL_TVINFO {
+    uint32_t dwSize;
+    int nMonitorWallID;
+    int bDecodeChannel;
+    int bControlID;
+    int bCameraID;
+} tagNET_CTRL_MONITORWALL_TVINFO;
+
 #endif /* STROVIN_DEVICESDK_DEVICEMATRIXCOMMONRECORDSSDK_H */

@@ -232,4 +232,116 @@ typedef struct tagNET_IN_ANALOGALARM_DATA {
     long dwUser;
 } tagNET_IN_ANALOGALARM_DATA;
 
+/* The bus reports of a vehicle terminal, by the event type the bus-state
+ * callback names them with. Event type 1. */
+typedef struct tagALARM_BUS_DRIVER_CHECK_INFO {
+    uint32_t dwSize;
+    char szCarNo[32];
+    char szDriverName[16];
+    char szDriverID[32];
+    char szOrganize[128];
+    NET_TIME_EX stuUsefulLife;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME_EX stuTime;
+    int emMethod;
+    int emType;
+} tagALARM_BUS_DRIVER_CHECK_INFO;
+/* Arrival (2) and departure (3) share their layout. */
+typedef struct tagALARM_BUS_IMPORT_SITE_INFO {
+    uint32_t dwSize;
+    char szSiteID[64];
+    int nSiteNum;
+    int emLineDirection;
+    char szLineID[64];
+    NET_TIME_EX stuTime;
+    int nUTC;
+    int emState;
+    int emImportType;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    int nSiteCount;
+    char szSiteName[64];
+    char szDesignation[64];
+    int emDataType;
+    int bEventConfirm;
+} tagALARM_BUS_IMPORT_SITE_INFO;
+typedef struct tagALARM_BUS_EXPORT_SITE_INFO {
+    uint32_t dwSize;
+    char szSiteID[64];
+    int nSiteNum;
+    int emLineDirection;
+    char szLineID[64];
+    NET_TIME_EX stuTime;
+    int nUTC;
+    int emState;
+    int emExportType;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    int nSiteCount;
+    char szSiteName[64];
+    char szDesignation[64];
+    int emDataType;
+    int bEventConfirm;
+} tagALARM_BUS_EXPORT_SITE_INFO;
+/* Event type 4. */
+typedef struct tagALARM_BUS_ABNORMAL_INFO {
+    uint32_t dwSize;
+    int emEventType;
+    char szCarNo[32];
+    char szLineID[64];
+    int emLineDirection;
+    NET_TIME_EX stuTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+} tagALARM_BUS_ABNORMAL_INFO;
+/* Event type 6. */
+typedef struct tagALARM_BUS_CUR_MILEAGE_INFO {
+    uint32_t dwSize;
+    int bEventConfirm;
+    int nUTC;
+    int emDataType;
+    NET_TIME stuTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME stuStartTime;
+    _NET_GPS_STATUS_INFO stuStartGPSStatus;
+    uint32_t nMileage;
+} tagALARM_BUS_CUR_MILEAGE_INFO;
+/* Event type 7. */
+typedef struct tagALARM_BUS_CUR_OIL_INFO {
+    uint32_t dwSize;
+    int bEventConfirm;
+    int nUTC;
+    int emDataType;
+    NET_TIME stuTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME stuStartTime;
+    _NET_GPS_STATUS_INFO stuStartGPSStatus;
+    uint32_t nCurOil;
+    uint32_t nOilTankage;
+    int nOilChange;
+    char szCarNo[32];
+} tagALARM_BUS_CUR_OIL_INFO;
+/* Event type 8. */
+typedef struct tagALARM_BUS_LOW_OIL_INFO {
+    uint32_t dwSize;
+    int bEventConfirm;
+    int nUTC;
+    int emDataType;
+    NET_TIME stuTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    uint32_t nCurOil;
+    uint32_t nOilLine;
+    uint32_t nOilTankage;
+    char szCarNo[32];
+} tagALARM_BUS_LOW_OIL_INFO;
+/* Event type 14. */
+typedef struct tagALARM_BUS_STEAL_OIL_INFO {
+    uint32_t dwSize;
+    int bEventConfirm;
+    int nUTC;
+    int emDataType;
+    NET_TIME stuTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    uint32_t nCurOil;
+    uint32_t nOilTankage;
+    char szCarNo[32];
+} tagALARM_BUS_STEAL_OIL_INFO;
+
 #endif /* STROVIN_DEVICESDK_FIELDPERIPHERALRECORDSSDK_H */

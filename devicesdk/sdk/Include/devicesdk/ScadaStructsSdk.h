@@ -62,4 +62,42 @@ typedef struct tagNET_OUT_SCADA_CAPS {
     tagNET_OUT_SCADA_CAPS_ITEM stuItems[16];
 } tagNET_OUT_SCADA_CAPS;
 
+/* The point list, device information and capability queries: each input
+ * and output in one record. */
+typedef struct tagNET_SCADA_POINT_LIST_INFO {
+    uint32_t dwSize;
+    tagNET_IN_SCADA_POINT_LIST_INFO stuIn;
+    tagNET_OUT_SCADA_POINT_LIST_INFO stuOut;
+} tagNET_SCADA_POINT_LIST_INFO;
+typedef struct tagNET_SCADA_INFO {
+    uint32_t dwSize;
+    tagNET_IN_SCADA_INFO stuIn;
+    tagNET_OUT_SCADA_INFO stuOut;
+} tagNET_SCADA_INFO;
+typedef struct tagNET_SCADA_CAPS {
+    uint32_t dwSize;
+    tagNET_IN_SCADA_CAPS stuIn;
+    tagNET_OUT_SCADA_CAPS stuOut;
+} tagNET_SCADA_CAPS;
+
+/* One device-id record of the "DeviceInfoCfg" configuration (named after it:
+ * the device list's record is laid out otherwise). */
+typedef struct tagNET_SCADA_DEVICEINFO_ID {
+    char szDevName[32];
+    char szDevType[32];
+    char szNewDeviceId[32];
+    char szOldDeviceId[32];
+    unsigned char byReserved[128];
+} tagNET_SCADA_DEVICEINFO_ID;
+/* "DeviceInfoCfg": the station and its device ids, in the caller's array. */
+typedef struct tagNET_SCADA_DEVICEINFO_CFG {
+    uint32_t dwSize;
+    char szCity[32];
+    char szProvince[32];
+    int nStation;
+    tagNET_SCADA_DEVICEINFO_ID* pstuDeviceIdSets;
+    int nMaxDeviceIdSets;
+    int nRetDeviceIdSets;
+} tagNET_SCADA_DEVICEINFO_CFG;
+
 #endif /* STROVIN_DEVICESDK_SCADASTRUCTSSDK_H */

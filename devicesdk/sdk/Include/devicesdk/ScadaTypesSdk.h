@@ -18,4 +18,17 @@ typedef struct tagNET_SCADA_INFO_BY_ID {
     tagNET_SCADA_POINT_BY_ID_INFO* pstuInfo;
 } tagNET_SCADA_INFO_BY_ID;
 
+/* No size field of its own: the records lie one after another. */
+typedef struct tagNET_SCADA_DEVICE_ID_INFO {
+    char szDeviceID[64];
+    char szDevName[64];
+    char byReserved[1024];
+} tagNET_SCADA_DEVICE_ID_INFO;
+typedef struct tagNET_SCADA_DEVICE_LIST {
+    uint32_t dwSize;
+    int nMaxCount;
+    int nRetCount;
+    tagNET_SCADA_DEVICE_ID_INFO* pstuDevices;
+} tagNET_SCADA_DEVICE_LIST;
+
 #endif /* STROVIN_DEVICESDK_SCADATYPESSDK_H */

@@ -6,6 +6,23 @@
 
 #include "devicesdk/SdkBase.h"
 
+/* One flight notice of a drone: its altitude, distance and speeds, and the
+ * remote control's link quality. */
+typedef struct tagNET_UAV_FLY_INFO {
+    float fAltitude;
+    float fDistance;
+    float fHorizontalSpeed;
+    float fVerticalSpeed;
+    uint32_t nLinkQuality;
+    char reserved[512];
+} tagNET_UAV_FLY_INFO;
+/* pInfo is valid during the call only. */
+typedef void (*fUavFlyAttachCB)(LLONG lAttachHandle, tagNET_UAV_FLY_INFO* pInfo, int nInfoLen, LLONG dwUser);
+typedef struct tagNET_IN_ATTACH_UAV_FLY {
+    uint32_t dwSize;
+    fUavFlyAttachCB cbNotify;
+    uint32_t dwUser;
+} tagNET_IN_ATTACH_UAV_FLY;
 typedef struct tagNET_OUT_ATTACH_UAV_FLY {
     uint32_t dwSize;
 } tagNET_OUT_ATTACH_UAV_FLY;

@@ -115,6 +115,11 @@ typedef struct tagNET_IN_WRITE_UAVMISSION {
     tagNET_UAVMISSION_ITEM* pstuItems;
 } tagNET_IN_WRITE_UAVMISSION;
 
+/* A flight mode of the three vehicle kinds folded into one value:
+ * fixed-wing modes are their custom mode 0-15, multicopter modes 100 plus
+ * theirs (100-117), ground-rover modes 200 plus theirs (200-216). */
+typedef int tagENUM_UAV_MODE;
+
 /* Which record a telemetry push decoded to (0 none). */
 typedef CLIENT_SDK_INT_ENUM(tagEM_UAVINFO_TYPE) {
     EM_UAVINFO_TYPE_UNKNOWN = 0,
@@ -139,5 +144,101 @@ typedef struct tagNET_UAVINFO {
     int nInfoSize;
     char byReserved[1024];
 } tagNET_UAVINFO;
+
+/* The twelve telemetry records, by emType in that order (the satellite and
+ * sensor entries are parts of two of them). A field past the bytes the
+ * frame carried reads 0. */
+typedef struct NET_UAV_HEARTBEAT {
+    tagENUM_UAV_MODE emUAVMode;
+    int nVehicleType;
+    int nSystemStatus;
+    int bArmed;
+    int bManualInput;
+    int bHILEnabled;
+    int bStabilizeEnabled;
+    int bGuidedEnabled;
+    int bAutoEnabled;
+    int bTestEnabled;
+    char byReserved[64];
+} NET_UAV_HEARTBEAT;
+typedef struct NET_UAV_SENSOR {
+    int nSensorNumber; /* bit index + 1 */
+    int bEnabled;
+    int bHealthy;
+} NET_UAV_SENSOR;
+typedef struct NET_UAV_SYS_STATUS {
+    int nSensorCount;
+    NET_UAV_SENSOR stuSensors[32];
+    int nBatteryVoltage; /* millivolts */
+    int nBatteryCurrent; /* 10 mA */
+    int nErrorCount[3];
+    int nBatteryRemaining; /* percent */
+    char byReserved[64];
+} NET_UAV_SYS_STATUS;
+typedef struct NET_UAV_SATELLITE {
+    int bUsed;
+    int nPRN;
+    int nElevation;
+    int nAzimuth;
+    int nSNR;
+} NET_UAV_SATELLITE;
+typedef struct NET_UAV_GPS_STATUS {
+    int nVisibleSatellites;
+    NET_UAV_SATELLITE stuSatellites[20];
+    char byReserved[64];
+} NET_UAV_GPS_STATUS;
+typedef struct NET_UAV_ATTITUDE {
+    float fRoll; /* degrees */
+    float fPitch;
+    float fYaw;
+    char byReserved[64];
+} NET_UAV_ATTITUDE;
+typedef struct NET_UAV_RC_CHANNELS {
+    int nRSSI;
+    char byReserved[64];
+} NET_UAV_RC_CHANNELS;
+typedef struct NET_UAV_VFR_HUD {
+    float fGroundSpeed;
+    float fAltitude;
+    float fClimbRate;
+    char byReserved[64];
+} NET_UAV_VFR_HUD;
+typedef struct NET_UAV_STATUSTEXT {
+    int nSeverity;
+    char szText[64];
+    char byReserved[64];
+} NET_UAV_STATUSTEXT;
+typedef struct NET_UAV_GLOBAL_POSITION {
+    float fLatitude; /* degrees */
+    float fLongitude;
+    int nAltitude; /* centimetres */
+    int nRelativeAltitude;
+    int nVx;
+    int nVy;
+    int nVz;
+    char byReserved[64];
+} NET_UAV_GLOBAL_POSITION;
+typedef struct NET_UAV_GPS_RAW {
+    int nEph; /* 65535 (unknown) arrives as -1 */
+    int nVel;
+    int nVisibleSatellites;
+    char byReserved[64];
+} NET_UAV_GPS_RAW;
+typedef struct NET_UAV_SYS_TIME {
+    NET_TIME_EX stuUTC;
+    uint32_t nBootTime; /* milliseconds */
+    char byReserved[64];
+} NET_UAV_SYS_TIME;
+typedef struct NET_UAV_MISSION_CURRENT {
+    int nSequence;
+    char byReserved[64];
+} NET_UAV_MISSION_CURRENT;
+typedef struct NET_UAV_MOUNT_STATUS {
+    float fPointingB; /* degrees */
+    float fPointingA;
+    float fPointingC;
+    int nValue[3]; /* the bytes at payload offsets 13, 14 and 15 */
+    char byReserved[64];
+} NET_UAV_MOUNT_STATUS;
 
 #endif /* STROVIN_DEVICESDK_UAVRECORDSSDK_H */
