@@ -411,6 +411,8 @@ static int stepRecordFinder(struct replay* r)
     _NET_IN_FIND_NEXT_RECORD_PARAM next;
     _NET_OUT_FIND_NEXT_RECORD_PARAM page;
     struct flowRow rows[4];
+    tagFIND_RECORD_TRAFFICFLOW_CONDITION lane;
+    memset(&lane, 0, sizeof lane);
     memset(&find, 0, sizeof find);
     memset(&found, 0, sizeof found);
     memset(&ask, 0, sizeof ask);
@@ -418,8 +420,15 @@ static int stepRecordFinder(struct replay* r)
     memset(&next, 0, sizeof next);
     memset(&page, 0, sizeof page);
     memset(rows, 0, sizeof rows);
+    /* Lane 2 of channel 1; the times are left out. */
+    lane.dwSize = sizeof lane;
+    lane.abChannel = 1;
+    lane.nChannel = 1;
+    lane.abLane = 1;
+    lane.nLane = 2;
     find.dwSize = sizeof find;
-    find.emType = 8; /* traffic flow */
+    find.emType = EM_RECORD_TRAFFIC_FLOW;
+    find.pQueryCondition = &lane;
     found.dwSize = sizeof found;
     if (!CLIENT_FindRecord(r->loginC, &find, &found, 5000) || !found.lFindHandle)
         return fail("record finder", "not opened");

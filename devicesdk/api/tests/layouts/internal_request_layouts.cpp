@@ -14,6 +14,7 @@
 #include "display/WindowManagerTypes.h"
 #include "events/DeviceHealthEvents.h"
 #include "events/LowRateWPANControlRequests.h"
+#include "events/VehicleRailEvents.h"
 #include "intelligent/VideoAnalyseTypes.h"
 #include "manager/RecordFinderConditions.h"
 #include "manager/RemoteFileTypes.h"

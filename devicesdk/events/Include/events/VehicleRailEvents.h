@@ -11,6 +11,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/TrafficListRecord.h"
+#include "devicesdk/FieldPeripheralRecordsSdk.h"
 
 struct tagALARM_VEHICLE_ACC_INFO { // 0x31A6
     int dwSize;
@@ -26,11 +27,6 @@ struct tagALARM_TRAFFIC_SUSPICIOUS_CAR_INFO { // 0x31A7
     QX_MSG_OBJECT stuVehicle;
     tagNET_TRAFFIC_LIST_RECORD stuCarInfo;
     tagEVENT_COMM_INFO stuCommInfo;
-};
-
-struct tagALARM_BUS_DRIVING_INFO { // 0x31AC to 0x31AF, the bus's sharp movements
-    int dwSize;
-    _NET_GPS_STATUS_INFO stuGPS;
 };
 
 struct tagALARM_PASSENGER_CARD_CHECK_INFO { // 0x31BE

@@ -344,4 +344,10 @@ typedef struct tagALARM_BUS_STEAL_OIL_INFO {
     char szCarNo[32];
 } tagALARM_BUS_STEAL_OIL_INFO;
 
+/* Alarms 0x31AC to 0x31AF of the message callback: the bus's sharp movements. */
+typedef struct tagALARM_BUS_DRIVING_INFO {
+    int dwSize;
+    _NET_GPS_STATUS_INFO stuGPS;
+} tagALARM_BUS_DRIVING_INFO;
+
 #endif /* STROVIN_DEVICESDK_FIELDPERIPHERALRECORDSSDK_H */
