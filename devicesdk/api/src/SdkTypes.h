@@ -1,6 +1,7 @@
-// The library's own definitions of the structures and callbacks the exported
-// header names, included before it so that the compiler holds every exported
-// declaration against the definition the library really uses.
+// The library's own headers of the families the exported header names,
+// included before it: they bring the exported records with the library's
+// helpers around them, and the compiler holds every exported declaration
+// against the function the library defines.
 #pragma once
 
 #include "Utils/TimeFunctions.h"
@@ -72,5 +73,4 @@
 #include "rpc/PyrnRequests.h"
 #include "rpc/RemoteCameraState.h"
 
-#define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

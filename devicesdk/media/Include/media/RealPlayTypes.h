@@ -2,13 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "manager/Manager.h"
 #include "devicesdk/ClientRecordsSdk.h"
 #include "devicesdk/SnapshotGpsRecordsSdk.h"
 
-// One slot for the whole SDK holds the latest (the manager's play-disconnect callback).
-using fRealPlayDisConnect = CManager::fPlayDisConnect;
+// The exported callback is the one the manager keeps.
+static_assert(std::is_same<fRealPlayDisConnect, CManager::fPlayDisConnect>::value,
+              "the play-disconnect callback the manager holds");
 
 static_assert(sizeof(QXDEV_IN_MULTIPLAY_PARAM) == 40, "one batch request entry");
 

@@ -7,6 +7,10 @@
 #include "devicesdk/DetectedObjectRecordsSdk.h"
 #include "devicesdk/TrafficParkingRecordsSdk.h"
 
+/* A live view or playback lost its device (one slot for the whole SDK: the
+ * latest set is called). */
+typedef void (*fRealPlayDisConnect)(LLONG lOperateHandle, int dwEventType, void* param, LDWORD dwUser);
+
 typedef struct NET_PARAM {
     int nWaittime;
     int nConnectTime;

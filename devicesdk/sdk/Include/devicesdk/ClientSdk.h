@@ -6,11 +6,8 @@
  * Callers include only this header and link libstrovin. The records live in
  * the records headers beside each family (SdkBase.h and the *RecordsSdk.h
  * headers), which the library's own headers include too: the library
- * compiles against these very definitions. The library's sources define
- * STROVIN_CLIENT_SDK_INTERNAL after including its internal definitions, so
- * the compiler checks every declaration below against the functions the
- * library defines; the one callback type still inside such a guard is the
- * library's own under another name. */
+ * compiles against these very definitions, and its exports are checked
+ * against every declaration below. */
 #ifndef STROVIN_DEVICESDK_CLIENTSDK_H
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
@@ -18,12 +15,6 @@
 
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/LoginRecordsSdk.h"
-
-#ifndef STROVIN_CLIENT_SDK_INTERNAL
-
-typedef void (*fRealPlayDisConnect)(LLONG lOperateHandle, int dwEventType, void* param, LDWORD dwUser);
-
-#endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
 /* The asynchronous login of the AV network library (absent on this platform). */
 typedef struct tagNET_IN_STARTLOGINEX {
