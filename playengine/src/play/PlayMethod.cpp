@@ -340,8 +340,9 @@ int CPlayMethod::OnTimeVASync()
     int bThrow = 0;
     int wait = kDefaultWait;
     if (live) {
-        // What a live buffer would not have held is thrown, due or not: the
-        // picture returns to the present instead of playing the past late.
+        // Pictures with more queued from them on than the live buffer holds
+        // are thrown, due or not: what the buffer would not have taken in is
+        // dropped, not played late.
         for (int n = GetVideoCount(); n > 0 && LivePictureLate() && RecordWaiting(); --n) {
             wait = kDefaultWait;
             PlayVAFrame(1, &wait);
