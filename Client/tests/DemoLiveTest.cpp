@@ -14,6 +14,8 @@
 #include "DemoRun.h"
 #include "WindowManager.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -351,6 +353,22 @@ int clockLag(const std::string& shot, int camera, std::time_t when, const std::s
     return best;
 }
 
+// The processors this test may run on, as taskset lists them ("0,1,5"),
+// and the last of them: the stall stays on the test's own processors.
+std::pair<std::string, std::string> ownProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return {"0", "0"};
+    std::string all, last = "0";
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) {
+            last = std::to_string(cpu);
+            all += (all.empty() ? "" : ",") + last;
+        }
+    return {all.empty() ? "0" : all, last};
+}
+
 TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
     auto script = start();
     const std::string main = playing();
@@ -384,8 +402,7 @@ TEST_F(DemoLiveTest, AStarvedClientIsBackNearRealTimeSoonAfter) {
     // sending to a client whose connection backed up and leaves it frozen for
     // longer than the stall, a GStreamer player as well.)
     const std::string client = std::to_string(program[0]);
-    const std::string all = "0-" + std::to_string(std::thread::hardware_concurrency() - 1);
-    const std::string last = std::to_string(std::thread::hardware_concurrency() - 1);
+    const auto [all, last] = ownProcessors();
     runCommand("taskset -a -cp " + last + " " + client + " > /dev/null");
     runCommand("for i in 1 2 3 4 5 6 7 8; do taskset -c " + last +
                " timeout 10 sh -c 'while :; do :; done' & done; wait");

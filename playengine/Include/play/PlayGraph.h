@@ -136,6 +136,10 @@ public:
     int GetRenderBufTime(__SF_AUDIO_DECODE* audio) override { return m_audioRender.GetRenderBufTime(audio); }
     int ReleaseBuffer(DEC_OUTPUT_PARAM* picture, bool flag) override;
     int GetAudioFrameNum() override { return m_netSource.GetAudioFrameNum(); }
+    int GetSourceDelayTime() override { return m_netSource.GetDelayTime(); }
+    // Input is refused beyond the failed time: what lies behind more than
+    // that would not have been taken in.
+    int GetLiveBufferLimit() override { return m_nFailedTime; }
     int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index,
                                    DEC_OUTPUT_PARAM* picture) override;
 

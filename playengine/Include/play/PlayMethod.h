@@ -24,6 +24,10 @@ public:
     virtual int GetRenderBufTime(__SF_AUDIO_DECODE* audio) = 0;
     virtual int ReleaseBuffer(DEC_OUTPUT_PARAM* picture, bool flag) = 0;
     virtual int GetAudioFrameNum() = 0;
+    // A live stream's delay still queued in front of the play method, and
+    // the most its buffer may hold (both in µs; a limit of 0 sets none).
+    virtual int GetSourceDelayTime() = 0;
+    virtual int GetLiveBufferLimit() = 0;
 };
 
 enum { AV_SYNC_VA = 0, AV_SYNC_TIME = 1 };
@@ -100,6 +104,11 @@ public:
 private:
     int OnTimeTimeSync();
     int OnTimeVASync();
+    // A live picture is late once more than the live buffer holds lies
+    // queued from it on (in the stream source and here).
+    bool LivePictureLate() const;
+    // Something to play is queued (and play is not paused).
+    bool RecordWaiting();
     void AskWakeAtNextTick(int64_t now);
     int PlayVAFrame(int bThrow, int* wait);
     int PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing);

@@ -336,9 +336,23 @@ int CPlayMethod::OnTimeVASync()
 {
     int64_t now = NowUs();
     if (m_nNextTick == 0 || std::llabs(m_nNextTick - now) > kTickJumpLimit) m_nNextTick = now;
+    const bool live = m_nStreamOpenMode == 0;
     int bThrow = 0;
     int wait = kDefaultWait;
+    if (live) {
+        // Pictures with more queued from them on than the live buffer holds
+        // are thrown, due or not: what the buffer would not have taken in is
+        // dropped, not played late.
+        for (int n = GetVideoCount(); n > 0 && LivePictureLate() && RecordWaiting(); --n) {
+            wait = kDefaultWait;
+            PlayVAFrame(1, &wait);
+        }
+    }
     while (now >= m_nNextTick) {
+        // A live record due behind the one this tick handled came bunched
+        // with it, not late: the next tick takes it, so a burst is shown
+        // whole and in order while the schedule catches up with the clock.
+        if (bThrow && live && RecordWaiting()) break;
         wait = kDefaultWait;
         PlayVAFrame(bThrow, &wait);
         now = NowUs();
@@ -349,6 +363,18 @@ int CPlayMethod::OnTimeVASync()
     }
     AskWakeAtNextTick(now);
     return 1;
+}
+
+bool CPlayMethod::LivePictureLate() const
+{
+    const int limit = m_pGraph->GetLiveBufferLimit();
+    return limit > 0 && int64_t(m_pGraph->GetSourceDelayTime()) + m_nDelayTime > limit;
+}
+
+bool CPlayMethod::RecordWaiting()
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    return !m_playQueue.empty() && !m_bPause;
 }
 
 void CPlayMethod::AskWakeAtNextTick(int64_t now)

@@ -215,6 +215,8 @@ struct SilentGraph : IPlayMethod {
     int GetRenderBufTime(__SF_AUDIO_DECODE*) override { return 0; }
     int ReleaseBuffer(DEC_OUTPUT_PARAM*, bool) override { return 1; }
     int GetAudioFrameNum() override { return 0; }
+    int GetSourceDelayTime() override { return 0; }
+    int GetLiveBufferLimit() override { return 0; }
 };
 
 }  // namespace

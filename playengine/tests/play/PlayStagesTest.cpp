@@ -158,10 +158,12 @@ TEST(PlaySync, VideoDelayFollowsTheAudioClock)
 struct FakeGraph : IPlayMethod {
     std::mutex lock;
     std::vector<std::pair<int64_t, int>> shown;  // tick, bThrow
-    int OnPlayVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO*, int bThrow) override
+    std::vector<int> ids;                        // the pictures' frame numbers
+    int OnPlayVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO* frame, int bThrow) override
     {
         std::lock_guard<std::mutex> guard(lock);
         shown.emplace_back(g_fakeTick.load(), bThrow);
+        ids.push_back(frame->nFrameID);
         return 1;
     }
     int OnPlayLastVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO*, int) override { return 1; }
@@ -175,6 +177,9 @@ struct FakeGraph : IPlayMethod {
     int GetRenderBufTime(__SF_AUDIO_DECODE*) override { return 0; }
     int ReleaseBuffer(DEC_OUTPUT_PARAM*, bool) override { return 1; }
     int GetAudioFrameNum() override { return 0; }
+    std::atomic<int> sourceDelay{0}, liveLimit{0};
+    int GetSourceDelayTime() override { return sourceDelay; }
+    int GetLiveBufferLimit() override { return liveLimit; }
     size_t Count()
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -247,6 +252,83 @@ TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
     EXPECT_EQ(graph.shown[5].second, 0);
     EXPECT_EQ(graph.shown[6].second, 1);
     EXPECT_EQ(graph.shown[7].second, 0) << "the last picture is shown";
+}
+
+// Queues `count` pictures of 40 ms numbered from `first` on.
+void QueuePictures(CPlayMethod& method, int first, int count)
+{
+    DEC_OUTPUT_PARAM picture;
+    std::memset(&picture, 0, sizeof picture);
+    picture.nIsUseful = 2;  // shown as it is, no pool buffer
+    for (int i = first; i < first + count; ++i) {
+        __SF_AVINDEX_INFO index;
+        std::memset(&index, 0, sizeof index);
+        index.stFrameInfo = Video(i, i == first ? 0 : 1);
+        ASSERT_EQ(method.AddVideoFrame(SF_PLAY_FORWARD, &picture, &index, 40000, 0), 1);
+    }
+}
+
+// A live port (real-time stream, VA sync) on a fake clock with the default
+// live buffer of 1.92 s. After a first picture, more come while the render
+// tick is late. Bunched ones, all due at once, are every one shown, in
+// order, at that moment: none thrown and none pushed later. Pictures piled
+// up beyond the buffer (a feed that stalled, then delivered everything at
+// once, part of it still in the stream source) are thrown from the oldest on
+// until what remains fits the buffer; the rest are shown in order.
+TEST(PlayMethod, LiveShowsBunchedPicturesAndThrowsOnlyWhatOutlivesTheBuffer)
+{
+    struct Case {
+        const char* name;
+        int pictures;     // behind the first, queued at once, 40 ms each
+        int sourceDelay;  // µs still in the stream source
+        int thrown;       // the oldest of them
+    } cases[] = {
+        {"a late tick with a burst behind it", 4, 0, 0},
+        {"3.4 s buffered after a stall", 75, 400000, 37},  // (75 x 40 + 400 - 1920) / 40, rounded up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGraph graph;
+        graph.liveLimit = 1920000;
+        CPlayMethod method(301, &graph);
+        method.SetTickSource(&FakeTick);
+        int64_t start = 1000000;
+        g_fakeTick = start;
+        method.SetStreamOpenMode(0);
+        ASSERT_EQ(method.Start(), 1);
+        QueuePictures(method, 1, 1);
+        if (!graph.WaitCount(1, 50)) {  // a tick found the queue empty first
+            start += 8000;
+            g_fakeTick = start;
+            ASSERT_TRUE(graph.WaitCount(1));
+        }
+        ASSERT_EQ(method.Pause(1), 1);  // nothing is played while they are queued
+        QueuePictures(method, 2, c.pictures);
+        graph.sourceDelay = c.sourceDelay;
+        const int64_t late = start + 200000;  // the whole burst is due
+        g_fakeTick = late;
+        ASSERT_EQ(method.Pause(0), 1);
+        // The burst comes out whole while the clock stands; after a stall the
+        // excess goes at once and the rest follow as the clock moves on.
+        ASSERT_TRUE(graph.WaitCount(1 + size_t(c.thrown ? c.thrown + 1 : c.pictures)));
+        for (int64_t t = late; graph.Count() < size_t(1 + c.pictures) && t < late + 10000000; t += 400000) {
+            g_fakeTick = t;
+            for (size_t seen = 0; seen != graph.Count();) {
+                seen = graph.Count();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        method.Stop();
+        std::lock_guard<std::mutex> guard(graph.lock);
+        ASSERT_EQ(graph.ids.size(), size_t(1 + c.pictures));
+        for (int i = 1; i <= c.pictures; ++i) {
+            EXPECT_EQ(graph.ids[i], i + 1) << "in order";
+            EXPECT_EQ(graph.shown[i].second, i <= c.thrown ? 1 : 0) << "picture " << i + 1;
+        }
+        if (c.thrown == 0) {
+            for (int i = 1; i <= c.pictures; ++i) EXPECT_EQ(graph.shown[i].first, late) << "caught up at once";
+        }
+    }
 }
 
 // Real-time speed steering after each shown picture.
