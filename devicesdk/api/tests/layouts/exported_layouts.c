@@ -8,3 +8,4 @@
 #include "layout_types_state.inc"
 #include "layout_types_requests.inc"
 #include "layout_types_composite.inc"
+#include "layout_types_reached.inc"

@@ -50,14 +50,6 @@ struct SCENE_SUPPORT_RULE_EX {
     int bTriggerTrack;
 };
 
-struct CFG_SUPPORT_CALIBRATE_INFO {
-    int emType;  // EM_CALIBRATE_TYPE
-    uint8_t byHorizontalStaffSecond;
-    uint8_t byHorizontalStaffFirst;
-    uint8_t byVerticalStaffSecond;
-    uint8_t byVerticalStaffFirst;
-};
-
 // The plain and the Ex records differ only in their rule type.
 #define CFG_SUPPORT_SCENE_FIELDS(Rule)         \
     char szSceneName[260];                     \

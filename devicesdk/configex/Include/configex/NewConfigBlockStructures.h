@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
+#include "devicesdk/NewConfigBlockStructuresSdk.h"
 
 // Command 85 (and 117 for its time form): the stream encryption settings.
 struct _QXEDV_STREAM_ENCRYPT {
@@ -34,9 +35,6 @@ static_assert(sizeof(_config_snap_control) == 512, "snapshot control");
 
 // Commands 97, 98, 99: GPS mode, snapshot upload and speed limit.
 struct tagQXDEV_GPS_MODE_CFG {
-    uint8_t byData[256];
-};
-struct tagQXDEV_SNAP_UPLOAD_CFG {
     uint8_t byData[256];
 };
 struct tagQXDEV_SPEED_LIMIT_CFG {
@@ -122,14 +120,6 @@ struct QXDEV_WLAN_DEVICE_LIST_EX {
     uint32_t bWlanDevCount; // at most 32
     QXDEV_WLAN_DEVICE_EX2 lstWlanDev[32];
     uint8_t reserved[256];
-};
-
-// Commands 95 and 100: the device's own blocks, carried unchanged.
-struct QXDEV_NET_SNMP_CFG {
-    uint8_t byData[332];
-};
-struct QXDEV_ISCSI_CFG {
-    uint8_t byData[608];
 };
 
 // Command 101: the wireless router mode.

@@ -8,23 +8,10 @@
 #include <cstdint>
 
 #include "manager/DecoderTypes.h"
+#include "devicesdk/NewConfigMediaStructuresSdk.h"
 
-// Command 38.
-struct QXDEV_TALK_ENCODE_CFG {
-    uint32_t dwSize;
-    int32_t nCompression;
-    int32_t nMode;
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_TALK_ENCODE_CFG) == 268, "talk encoding");
 
-// Command 39.
-struct QXDEV_RECORD_PACKET_CFG {
-    uint32_t dwSize;
-    int32_t nType;
-    int32_t nValue;
-    uint8_t reserved[128];
-};
 static_assert(sizeof(QXDEV_RECORD_PACKET_CFG) == 140, "record packets");
 
 // Command 53: bit 0 PAL, bit 1 NTSC; resolution n sets bit n mod 32.
@@ -46,13 +33,6 @@ struct __DEV_TVADJUST_CFG {
     uint8_t reserved[128];
 };
 static_assert(sizeof(__DEV_TVADJUST_CFG) == 144, "TV margins");
-
-// Command 56.
-struct QXDEV_OSD_ENABLE_CFG {
-    int32_t bEnable;
-    int32_t nPort;
-    uint8_t reserved[64];
-};
 
 // Command 123: the decoder's sources, up to 128 (command 64 reads the
 // 32-entry form of the legacy structures).

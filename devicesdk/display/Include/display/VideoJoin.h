@@ -15,12 +15,6 @@ const int kJoinPairs = 128;
 
 enum tagNET_VIDEOJOIN_MODE : int {};
 
-struct tagNET_VIDEOJOIN_POINT_GROUP {
-    uint32_t dwSize;
-    int nPairNum;
-    QX_POINT stuPointPairs[kJoinPairs][2];
-    int nChannelIDs[2];
-};
 struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
     uint32_t dwSize;
     tagNET_VIDEOJOIN_MODE emMode;

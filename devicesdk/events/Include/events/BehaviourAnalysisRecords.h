@@ -9,13 +9,7 @@
 
 #include "events/BehaviourEventRecords.h"
 #include "events/IntelliCommonInfo.h"
-
-// A point list: how many points were kept, then the points in their
-// elements' places.
-struct tagNET_POLY_POINTS {
-    int nPointNum;
-    QX_POINT stuPoints[20];
-};
+#include "devicesdk/BehaviourAnalysisRecordsSdk.h"
 
 #define QX_BEHAVIOUR_EVENT_HEAD \
     int nChannelID;             \

@@ -7,12 +7,7 @@
 #include <cstdint>
 
 #include "events/IntelliCommonInfo.h"
-
-// One track: its point count, then its points.
-struct tagNET_TRACK_LINE {
-    int nPointNum;
-    QX_POINT stuPoints[20];
-};
+#include "devicesdk/BehaviourEventRecordsSdk.h"
 
 // Records but wander start with a copy of the whole general information.
 struct tagDEV_EVENT_CROSSLINEDETECTION_INFO {

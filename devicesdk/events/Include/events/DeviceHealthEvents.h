@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
+#include "devicesdk/DeviceHealthEventsSdk.h"
 
 struct tagALARM_BATTERYLOWPOWER_INFO { // 0x2134
     int dwSize;
@@ -76,21 +77,6 @@ struct tagALARM_VIDEO_TIMING_INFO { // 0x2176
     int dwSize;
     int nAction;
     int nChannelID;
-};
-
-// "CommPortInfo"."UPSInfo" of 0x2177.
-struct tagNET_UPS_INFO {
-    int dwSize;
-    float fInputVoltage;
-    float fInputAbnormalVoltage;
-    float fOutputVoltage;
-    float fOutputCurrent;
-    float fInputFrequency;
-    float fVoltage;
-    float fTemperature;
-    uint8_t byStatus[8]; // the "Status" digits, the first in the last byte
-    uint8_t byReserved[64];
-    char szVersion[64];
 };
 
 struct tagALARM_COMM_PORT_EVENT_INFO { // 0x2177 "UPSInfoReport"

@@ -17,6 +17,7 @@
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
 #include "rpc/ResolutionInfo.h"
+#include "devicesdk/IntelliCommonInfoSdk.h"
 
 struct tagEVENT_COMM_SEAT {
     int bEnable; // 1 for every seat the event lists
@@ -31,32 +32,6 @@ struct tagEVENT_COMM_ATTACHMENT {
     int emAttachmentType; // position in the attachment table
     tagNET_RECT stuRect;
     uint8_t bReserved[20];
-};
-
-struct tagNET_ORIGINAL_PICTURE {
-    uint32_t nOffset;
-    uint32_t nLength;
-};
-
-struct tagNET_RFIDELETAG_INFO {
-    char szCardID[16];
-    int nCardType;
-    int emCardPrivince;
-    char szPlateNumber[32];
-    char szProductionDate[16];
-    int emCarType;
-    int nPower;
-    int nDisplacement;
-    int nAntennaID;
-    int emPlateType;
-    char szInspectionValidity[16];
-    int nInspectionFlag;
-    int nMandatoryRetirement;
-    int emCarColor;
-    int nApprovedCapacity;
-    int nApprovedTotalQuality;
-    NET_TIME_EX stuThroughTime;
-    int emUseProperty;
 };
 
 // A traffic event's common information. It owns the three path texts and
@@ -97,13 +72,6 @@ struct tagEVENT_INTELLI_COMM_INFO {
     int nPresetID;
 };
 
-struct tagNET_PLATE_INFO {
-    char szFrontPlateNumber[32];
-    int emFrontPlateColor; // position in the plate-colour table
-    char szBackPlateNumber[32];
-    int emBackPlateColor;
-};
-
 // The paths of one picture packet.
 struct tagPARAM_EX {
     char szFilePath[260];
@@ -119,16 +87,6 @@ struct __LOADPICTURE_ALARM_DATA {
     unsigned int dwAlarmType;
     void* pAlarmInfo;
     unsigned int dwAlarmInfoSize;
-};
-
-// A picture packet's group and picture data.
-struct QX_EVENT_FILE_INFO {
-    uint8_t bCount;
-    uint8_t bIndex;
-    uint8_t bFileTag; // 0 none, 1 "ATMBeforePaste", 2 "ATMAfterPaste"
-    uint8_t bFileType;
-    NET_TIME_EX stuFileTime;
-    unsigned int nGroupId;
 };
 
 // Picks the record type of ParseBegin.

@@ -9,6 +9,7 @@
 
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
+#include "devicesdk/SubParsedEventRecordsSdk.h"
 
 struct tagDEV_TRAFFIC_PARKING_INFO {
     int nFeaturePicAreaPointNum;
@@ -192,19 +193,6 @@ struct tagDEV_EVENT_ALARM_RFID_INFO {
     int emState; // 0 when the event started, else 1
     int nRFIDCount;
     char szRFID[10][12];
-};
-
-struct tagNET_CAR_WEIGTH_INFO {
-    unsigned int nAxleNum; // at most 8
-    uint32_t nMaxDistance;
-    uint32_t nAxleWeight[8];
-    uint32_t nAxleLength[7];
-    uint32_t nOverWeight;
-};
-
-struct tagNET_JUNCTION_CARD_INFO {
-    char szCardNumber[36];
-    uint8_t bReserved[32];
 };
 
 // Starts with a copy of the whole general information; the four bytes after

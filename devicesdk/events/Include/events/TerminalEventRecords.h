@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "events/IntelliCommonInfo.h"
+#include "devicesdk/TerminalEventRecordsSdk.h"
 
 // "LinkSD": the head keeps 8 reserved bytes and the PTS as a whole number.
 struct tagDEV_EVENT_LINKSD_INFO {
@@ -90,14 +91,6 @@ struct tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO {
 };
 struct tagDEV_EVENT_BUSSHARPTURN_INFO : tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO {};
 
-struct tagNET_CITIZEN_IMAGE_INFO {
-    uint32_t dwOffSet;
-    uint32_t dwFileLenth;
-    uint16_t wWidth;
-    uint16_t wHeight;
-    uint8_t byReserved[256];
-};
-
 // "CitizenPictureCompare" orders its head differently.
 struct tagDEV_EVENT_CITIZENPICTURECOMPARE_INFO {
     int nChannelID;
@@ -134,11 +127,6 @@ struct tagDEV_EVENT_TRAFFICDRIVERLOOKAROUND_INFO : tagDEV_EVENT_TRAFFICDRIVERLOW
 struct tagDEV_EVENT_TRAFFICDRIVERLEAVEPOST_INFO : tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO {};
 struct tagDEV_EVENT_TRAFFICDRIVERYAWN_INFO : tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO {};
 
-struct tagNET_MAN_STAND_LIST_INFO {
-    QX_POINT stuCenter;
-    uint8_t bReserved[128];
-};
-
 struct tagDEV_EVENT_MANSTANDDETECTION_INFO {
     int nChannelID;
     char szName[128];
@@ -149,12 +137,6 @@ struct tagDEV_EVENT_MANSTANDDETECTION_INFO {
     int nManListCount;
     tagNET_MAN_STAND_LIST_INFO stuManList[64];
     tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
-};
-
-struct tagNET_MAN_NUM_LIST_INFO {
-    QX_RECT stuBoudingBox;
-    int nStature;
-    uint8_t bReserved[124];
 };
 
 struct tagDEV_EVENT_MANNUMDETECTION_INFO {

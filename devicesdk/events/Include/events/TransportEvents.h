@@ -10,6 +10,7 @@
 #include "rpc/JsonValueTables.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/VehicleStandingRecord.h"
+#include "devicesdk/TransportEventsSdk.h"
 
 struct __ALARM_WINGDING_INFO { // 0x2119 "CoilFault"
     unsigned int nDriveWayID; // "Lane"
@@ -66,22 +67,6 @@ struct tagALARM_VEHICLE_LARGE_ANGLE_INFO { // 0x2170
     _NET_GPS_STATUS_INFO stuGPS;
     uint8_t bEventAction;
     int nChannelID;
-};
-
-// One tyre of 0x2180.
-struct tagNET_TYRE_INFO {
-    int nReserved;
-    int nSensorIDCount;
-    int nSensorIDs[20];
-    unsigned int nTyreNum;
-    unsigned int nTyrePlace;
-    int emAlarmState; // "Normal" 1 .. "HighTempLowPressure" 6, "None" 0, other 7
-    int nTemp;
-    int nTempLimit;
-    float fPressure;
-    float fUpperLimit;
-    float fLowerLimit;
-    float fVoltage;
 };
 
 struct tagEVENT_TYRE_INFO { // 0x2180 "TyreInfoEvent"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/RecordSetTypesSdk.h"
 
 enum _EM_NET_RECORD_TYPE : int {
     EM_RECORD_UNKNOWN = 0,
@@ -41,10 +42,6 @@ struct tagNET_CTRL_RECORDSET_INSERT_IN {
     _EM_NET_RECORD_TYPE emType;
     void* pBuf;
     int nBufLen;
-};
-struct tagNET_CTRL_RECORDSET_INSERT_OUT {
-    uint32_t dwSize;
-    int nRecNo; // the number the device gave the new record
 };
 struct tagNET_CTRL_RECORDSET_INSERT_PARAM {
     uint32_t dwSize;

@@ -61,11 +61,6 @@ struct tagNET_PTZ_PRESET_LIST {
     tagNET_PTZ_PRESET* pstuPresets;
 };
 
-struct tagNET_PTZ_INSTANCE_INFO {
-    uint32_t dwSize;
-    int nChannel;
-};
-
 struct tagPTZ_CONTROL_PAUSE_LINE_SCAN {
     uint32_t dwSize;
     uint32_t nChannel;

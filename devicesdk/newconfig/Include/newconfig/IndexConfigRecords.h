@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "newconfig/IndexConfigValues.h"
+#include "devicesdk/IndexConfigRecordsSdk.h"
 
 // `pstuProtocolsManager` holds `nMaxProtocolsManager` entries; a read tells
 // how many the device has in `nRetProtocolsManager`.
@@ -47,11 +48,4 @@ struct tagNET_LINK_LAYER_VPN_INFO {
     tagNET_NETAPP_LINK_LAYER_VPN stuVPN[64];
 };
 
-struct tagNET_VSP_CHINA_TOWER {
-    uint32_t dwSize;
-    int bEnable;
-    char szServerIP[32];
-    uint32_t nServerPort;
-    uint32_t nLoginInterval;
-};
 static_assert(sizeof(tagNET_VSP_CHINA_TOWER) == 48, "tower platform");

@@ -27,11 +27,6 @@ struct tagNET_CTRL_ACCESS_CLOSE {
 
 enum tagEM_NET_DOOR_STATE { EM_NET_DOOR_STATE_UNKNOWN = 0, EM_NET_DOOR_STATE_OPEN, EM_NET_DOOR_STATE_CLOSE, EM_NET_DOOR_STATE_BREAK };
 
-struct tagNET_DOOR_STATUS_INFO {
-    uint32_t dwSize;
-    int nChannelID;
-    int emStateType; // tagEM_NET_DOOR_STATE
-};
 struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
     uint32_t dwSize;
     int nChannelID;

@@ -9,15 +9,6 @@
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/TimeFunctionsSdk.h"
 
-// The devices' packed date and time (year counted from 2000).
-struct _QXDEVTIME {
-    uint32_t second : 6;
-    uint32_t minute : 6;
-    uint32_t hour : 5;
-    uint32_t day : 5;
-    uint32_t month : 4;
-    uint32_t year : 6;
-};
 typedef _QXDEVTIME qxtime;
 static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");
 

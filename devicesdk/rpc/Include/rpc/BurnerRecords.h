@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/BurnerRecordsSdk.h"
 
 // One disc burner of the burner list (state type 11).
 struct QX_BURNING_DEV_ENTRY {
@@ -21,18 +22,5 @@ struct QX_BURNING_DEVINFO {
 };
 static_assert(sizeof(QX_BURNING_DEV_ENTRY) == 56 && sizeof(QX_BURNING_DEVINFO) == 1796, "the caller's layout");
 
-// Whether a burner's tray is ejected (state type 75).
-struct tagNET_DEVSTATE_BURNERDOOR {
-    uint32_t dwSize;
-    const char* szBurnerName;
-    bool bEjected;
-};
-// A burner's data check (state type 76).
-struct tagNET_DEVSTATE_DATA_CHECK {
-    uint32_t dwSize;
-    const char* szBurnerName;
-    char szState[128];
-    int32_t nPercent;
-};
 static_assert(sizeof(tagNET_DEVSTATE_BURNERDOOR) == 24 && sizeof(tagNET_DEVSTATE_DATA_CHECK) == 152,
               "the caller's layouts");

@@ -55,13 +55,6 @@ static_assert(sizeof(QXDEV_CHANNEL_CFG) == 408 && offsetof(QXDEV_CHANNEL_CFG, st
                   offsetof(QXDEV_CHANNEL_CFG, stChannelOSD) == 304,
               "channel record");
 
-struct QXDEV_SNAP_CFG_EX {
-    uint32_t dwSize;
-    uint8_t bySnapEnable; // non-zero is on
-    uint8_t reserved0[3];
-    QX_VIDEOENC_OPT stSnapOpt[QX_SNAP_FORMATS];
-    uint8_t reserved1[260];
-};
 static_assert(sizeof(QXDEV_SNAP_CFG_EX) == 316 && offsetof(QXDEV_SNAP_CFG_EX, stSnapOpt) == 8, "snapshot record");
 
 // The encode configuration's buffer: the channel record, then its snapshot record.

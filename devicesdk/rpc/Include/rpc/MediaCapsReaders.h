@@ -20,11 +20,6 @@ struct tagNET_OUT_SMART_ENCODE_CAPS {
 };
 static_assert(sizeof(tagNET_SMART_ENCODE_CONFIG) == 32, "one smart-encode entry");
 
-// The object of one channel's video input.
-struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
-    uint32_t dwSize;
-    int nChannel;
-};
 struct tagNET_OUT_VIDEOIN_CAPS {
     uint32_t dwSize;
     int bConflict;

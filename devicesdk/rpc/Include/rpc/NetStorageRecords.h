@@ -9,13 +9,6 @@
 
 const int kMaxStorageBlocks = 64;
 
-struct tagNET_STORAGE_WRITE_INFO {
-    uint32_t dwSize;
-    int emWriteState;
-    int nBlockCount;
-    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
-};
-
 // The notice is valid only during the call.
 typedef void (*fNetStorageAttachWriteInfoCB)(long lAttachHandle, tagNET_STORAGE_WRITE_INFO* pBuf, int nBufLen,
                                              long dwUser);

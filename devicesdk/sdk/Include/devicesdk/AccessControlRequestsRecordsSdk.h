@@ -13,4 +13,10 @@ typedef struct tagNET_IN_INSERTCARDS {
     tagNET_RECORDSET_ACCESS_CTL_CARD* pstuCards;
 } tagNET_IN_INSERTCARDS;
 
+typedef struct tagNET_DOOR_STATUS_INFO {
+    uint32_t dwSize;
+    int nChannelID;
+    int emStateType; /* tagEM_NET_DOOR_STATE */
+} tagNET_DOOR_STATUS_INFO;
+
 #endif /* STROVIN_DEVICESDK_ACCESSCONTROLREQUESTSRECORDSSDK_H */

@@ -82,5 +82,15 @@
 #include "devicesdk/WallBackupVideoInSdk.h"
 #include "devicesdk/WallCollectionsSdk.h"
 #include "devicesdk/WlanConfigSdk.h"
+#include "devicesdk/AccessPointRecordsSdk.h"
+#include "devicesdk/AudioTitleRecordsSdk.h"
+#include "devicesdk/ExtendedOperationTypesSdk.h"
+#include "devicesdk/IndexConfigRecordsSdk.h"
+#include "devicesdk/IndexConfigValuesSdk.h"
+#include "devicesdk/NewConfigBlockStructuresSdk.h"
+#include "devicesdk/NewConfigMediaStructuresSdk.h"
+#include "devicesdk/NewConfigTextStructuresSdk.h"
+#include "devicesdk/SecureConfigTypesSdk.h"
+#include "devicesdk/VideoInRecordsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CONFIGCODECSDK_H */

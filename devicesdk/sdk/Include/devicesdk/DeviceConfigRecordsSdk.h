@@ -36,4 +36,54 @@ typedef struct tagNET_OSD_NUMBER_STATPLAN {
     tagNET_OSD_NUMBER_PLAN stuPlan[32];
 } tagNET_OSD_NUMBER_STATPLAN;
 
+typedef struct tagNET_SNAP_MODE {
+    uint32_t dwSize;
+    int nSnapMode;
+    uint32_t nDirectStorageMode;
+} tagNET_SNAP_MODE;
+
+typedef struct tagNET_DEV_CAR_COACH_INFO {
+    uint32_t dwSize;
+    char szCarNo[20];
+    char szCoachNo[12];
+} tagNET_DEV_CAR_COACH_INFO;
+
+/* `emSnapFormatAs` 1 main, 2 extra, 3 extra 2, 4 extra 3 format. */
+typedef struct tagNET_MEDIA_GLOBAL_INFO {
+    uint32_t dwSize;
+    int nPacketType;
+    unsigned char byPacketLength;
+    uint32_t nPacketSize;
+    int bLogRecord;
+    int bLogEncode;
+    int emSnapFormatAs;
+} tagNET_MEDIA_GLOBAL_INFO;
+
+typedef struct tagNET_STEREO_CALIBRATE_INFO {
+    uint32_t dwSize;
+    int nCameraHeight;
+    float fCameraAngle;
+} tagNET_STEREO_CALIBRATE_INFO;
+
+typedef struct tagNET_CALIBRATE_POINT_PAIR {
+    QX_POINT stuMasterPoint;
+    QX_POINT stuSlavePoint;
+    unsigned char byReserved[256];
+} tagNET_CALIBRATE_POINT_PAIR;
+
+typedef struct tagNET_CALIBRATE_SCENE {
+    unsigned char byReserved1[32];
+    int nCaliSceneID;
+    uint32_t nSlaveCenter[3];
+    unsigned char byReserved2[32];
+    tagNET_CALIBRATE_POINT_PAIR stuPoint[16];
+    int nPointNum;
+    unsigned char byReserved3[224];
+} tagNET_CALIBRATE_SCENE;
+
+typedef struct tagNET_CFG_VTH_PASSWORD_INFO {
+    uint32_t dwSize;
+    char szUser[8];
+} tagNET_CFG_VTH_PASSWORD_INFO;
+
 #endif /* STROVIN_DEVICESDK_DEVICECONFIGRECORDSSDK_H */

@@ -85,4 +85,10 @@ typedef struct tagNET_IN_VIDEOIN_CAPS {
     int emCapsType;
 } tagNET_IN_VIDEOIN_CAPS;
 
+/* The object of one channel's video input. */
+typedef struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_VIDEOIN_CAPS_INSTANCE_INFO;
+
 #endif /* STROVIN_DEVICESDK_MEDIACAPSREADERSSDK_H */

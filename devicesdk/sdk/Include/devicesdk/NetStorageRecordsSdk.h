@@ -33,4 +33,11 @@ typedef struct tagNET_OUT_STORAGE_ATTACH_WRITE_INFO {
     uint32_t dwSize;
 } tagNET_OUT_STORAGE_ATTACH_WRITE_INFO;
 
+typedef struct tagNET_STORAGE_WRITE_INFO {
+    uint32_t dwSize;
+    int emWriteState;
+    int nBlockCount;
+    tagNET_STORAGE_BLOCK stuBlocks[64];
+} tagNET_STORAGE_WRITE_INFO;
+
 #endif /* STROVIN_DEVICESDK_NETSTORAGERECORDSSDK_H */

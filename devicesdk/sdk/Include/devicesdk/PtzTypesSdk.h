@@ -35,4 +35,9 @@ typedef struct tagQX_OUT_PTZ_ZOOM_INFO {
     int nZoomValue;
 } tagQX_OUT_PTZ_ZOOM_INFO;
 
+typedef struct tagNET_PTZ_INSTANCE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_PTZ_INSTANCE_INFO;
+
 #endif /* STROVIN_DEVICESDK_PTZTYPESSDK_H */

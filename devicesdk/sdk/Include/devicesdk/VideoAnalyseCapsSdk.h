@@ -11,4 +11,12 @@ typedef struct CFG_SUPPORT_COMP_INFO {
     char szSupportComposites[8][16];
 } CFG_SUPPORT_COMP_INFO;
 
+typedef struct CFG_SUPPORT_CALIBRATE_INFO {
+    int emType;  /* EM_CALIBRATE_TYPE */
+    uint8_t byHorizontalStaffSecond;
+    uint8_t byHorizontalStaffFirst;
+    uint8_t byVerticalStaffSecond;
+    uint8_t byVerticalStaffFirst;
+} CFG_SUPPORT_CALIBRATE_INFO;
+
 #endif /* STROVIN_DEVICESDK_VIDEOANALYSECAPSSDK_H */

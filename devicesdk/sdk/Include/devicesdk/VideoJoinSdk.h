@@ -23,4 +23,11 @@ typedef struct tagNET_OUT_VIDEOJOIN_CALIBRATE {
     uint32_t dwSize;
 } tagNET_OUT_VIDEOJOIN_CALIBRATE;
 
+typedef struct tagNET_VIDEOJOIN_POINT_GROUP {
+    uint32_t dwSize;
+    int nPairNum;
+    QX_POINT stuPointPairs[128][2];
+    int nChannelIDs[2];
+} tagNET_VIDEOJOIN_POINT_GROUP;
+
 #endif /* STROVIN_DEVICESDK_VIDEOJOINSDK_H */
