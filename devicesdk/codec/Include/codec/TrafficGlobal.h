@@ -38,7 +38,7 @@ struct CFG_TRAFFICGLOBAL_INFO {
     int bHasAddress;
     char szAddress[256];
     int bHasTransferPolicy;
-    EM_TRANSFER_POLICY emTransferPolicy;
+    int emTransferPolicy; // EM_TRANSFER_POLICY
     int bHasSupportModeMask;
     tagTrafficEventCheckMask stSupportModeMask;
     int bHasLightState;
@@ -46,6 +46,8 @@ struct CFG_TRAFFICGLOBAL_INFO {
     int bHasMixMode;
     tagMIX_MODE_CONFIG stMixMode;
 };
+static_assert(sizeof(EM_TRANSFER_POLICY) == sizeof(int),
+              "CFG_TRAFFICGLOBAL_INFO: its int members hold these enums");
 
 extern "C" {
 CFGCODEC_API int VideoAnalyze_IntellectiveTrafficGlobal_Parse(const char* json, void* out, unsigned int outSize,

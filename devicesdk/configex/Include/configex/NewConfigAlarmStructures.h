@@ -28,8 +28,3 @@ struct __ALARM_LOST_FOCUS_CFG {
 };
 static_assert(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "lost focus");
 
-struct QXDEV_FIRE_ALARM_CFG {
-    int32_t bEnable;
-    QX_MSG_HANDLE_EX stuMsg;
-    uint8_t reserved[128];
-};

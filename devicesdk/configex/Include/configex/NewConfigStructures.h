@@ -11,34 +11,8 @@
 
 static_assert(sizeof(QXDEV_DECODE_POLICY_CFG) == 140, "decode policy");
 
-// Command 114: the ATM overlay with its 256-channel mask.
-struct QXDEV_ATM_OVERLAY_CONFIG_EX {
-    uint32_t dwSize;
-    uint32_t dwDataSource;
-    char szProtocol[32];
-    uint8_t byReserved;
-    uint32_t dwChannelMask[8];
-    uint8_t bMode;
-    uint8_t bLocation;
-    uint32_t dwLatchTime;
-    uint8_t nOverlayIdNum;
-    uint32_t dwOverlayIds[256];
-};
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG_EX) == 1112, "newer overlay");
 
-// Command 68: the older ATM overlay, channels 0 to 31 only.
-struct QXDEV_ATM_OVERLAY_CONFIG {
-    uint32_t dwDataSource;
-    char szProtocol[32];
-    uint8_t byReserved;
-    uint32_t dwChannelMask;
-    uint8_t bMode;
-    uint8_t bLocation;
-    uint32_t dwLatchTime;
-    uint8_t nOverlayIdNum;
-    uint32_t dwOverlayIds[32];
-    uint8_t reserved[120];
-};
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG) == 304, "older overlay");
 
 const size_t kStaticDetectOlderSize = sizeof(QX_STATIC_DETECT_CFG_EX) - 68;
@@ -61,3 +35,6 @@ static_assert(sizeof(tagQXDEV_TOUR_ENABLE) == 12, "tour state");
 void InterfaceParamConvert(const __QXDEV_DECODER_URL_CFG* from, __QXDEV_DECODER_URL_CFG* to);
 // The enable flag when both sizes exceed 7, the start flag when both exceed 11.
 void InterfaceParamConvert(const tagQXDEV_TOUR_ENABLE* from, tagQXDEV_TOUR_ENABLE* to);
+
+static_assert(sizeof(QXDEV_NET_CFG_MULTI_ETH::byHostMembers) / sizeof(QXDEV_NET_CFG_MULTI_ETH::byHostMembers[0]) == kNetHostMembers,
+              "QXDEV_NET_CFG_MULTI_ETH: the exported bound");

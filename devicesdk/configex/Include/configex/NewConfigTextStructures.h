@@ -14,23 +14,8 @@ static_assert(sizeof(QXDEV_IPIFILTER_CFG) == 6740 && offsetof(QXDEV_IPIFILTER_CF
 
 static_assert(sizeof(QXDEV_MMS_CFG) == 3468, "message receivers");
 
-// Commands 41 and 42: who may wake the device by message or by a call.
-struct QXDEV_SMSACTIVATION_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-    uint32_t dwSendorNum;
-    char SZSendorNumber[100][32];
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_SMSACTIVATION_CFG) == 3468, "message activation");
 
-struct QXDEV_DIALINACTIVATION_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-    uint32_t dwCallerNum;
-    char SZCallerNumber[100][32];
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_DIALINACTIVATION_CFG) == 3468, "call activation");
 
 static_assert(sizeof(QX_SNIFFER_FRAMEID) == 24, "sniffer frame header");
@@ -51,14 +36,6 @@ const int QX_VEHICLE_WIFI_APS = 64;
 
 static_assert(sizeof(QXDEV_VEHICLE_WIFI_AP_CFG) == 110856, "access points");
 
-// The caller's own record array of `nMaxCount` access points.
-struct QXDEV_VEHICLE_WIFI_AP_CFG_EX {
-    uint32_t bEnable;
-    int32_t nCount;
-    int32_t nMaxCount;
-    QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* pWifiAp;
-    uint8_t reserved[2048];
-};
 static_assert(sizeof(QXDEV_VEHICLE_WIFI_AP_CFG_EX) == 2072, "caller's access points");
 
 static_assert(sizeof(MACFILTER_INFO) == 20488, "MAC list");
@@ -73,3 +50,10 @@ void InterfaceParamConvert(const MACFILTER_INFO* from, MACFILTER_INFO* to);
 void InterfaceParamConvert(const QXDEV_MACFILTER_CFG* from, QXDEV_MACFILTER_CFG* to);
 void InterfaceParamConvert(const MACIP_INFO* from, MACIP_INFO* to);
 void InterfaceParamConvert(const QXDEV_MACIPFILTER_CFG* from, QXDEV_MACIPFILTER_CFG* to);
+
+static_assert(sizeof(QXDEV_VEHICLE_WIFI_AP_CFG::stuWifiAp) / sizeof(QXDEV_VEHICLE_WIFI_AP_CFG::stuWifiAp[0]) == QX_VEHICLE_WIFI_APS,
+              "QXDEV_VEHICLE_WIFI_AP_CFG: the exported bound");
+static_assert(sizeof(QX_SNIFFER_FRAME_EX::snifferContent) / sizeof(QX_SNIFFER_FRAME_EX::snifferContent[0]) == QX_SNIFFER_CONTENTS,
+              "QX_SNIFFER_FRAME_EX: the exported bound");
+static_assert(sizeof(QX_ATM_SNIFFER_CFG_EX::stuFrame) / sizeof(QX_ATM_SNIFFER_CFG_EX::stuFrame[0]) == QX_SNIFFER_FRAMES,
+              "QX_ATM_SNIFFER_CFG_EX: the exported bound");

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
+#include "devicesdk/RecordingEventsSdk.h"
 
 struct tagALARM_FINACE_SCHEME_INFO { // 0x31A9
     int dwSize;
@@ -79,26 +80,6 @@ struct tagALARM_STOP_FLAG_INFO { // 0x31C5 "UploadPicFail"
     uint8_t byReserved[1024];
 };
 
-struct tagNET_WIFI_DEV_INFO {
-    char szMac[40];
-    int nLinkQuality;
-    NET_TIME_EX stuEnterTime;
-    NET_TIME_EX stuLeaveTime;
-    int nSearchedCount;
-    char szSSID[24];
-    NET_TIME_EX stuUTC;
-    int emDevType; // "Station" 1, "AccessPoint" 2
-    int nChannel;
-    int emAuthType;
-    int emDataEncryptType;
-    char szAPMac[40];
-    int nAPChannel;
-    char szAPSSID[24];
-    int emAPEncryptType;
-    int nRSSIQuality;
-    uint8_t byReserved[420];
-};
-
 struct tagALARM_WIFI_SEARCH_INFO { // 0x31C7 "AroudWifiSearch"
     int nDevCnt;
     tagNET_WIFI_DEV_INFO stuDevInfo[1024];
@@ -139,32 +120,6 @@ struct tagALARM_DCS_SWITCH_INFO { // 0x31D0
 struct tagALARM_POLLING_ALARM_INFO { // 0x31E0
     NET_TIME_EX stuTime;
     uint8_t byReserved[1024];
-};
-
-struct tagNET_WIFI_VIRTUAL_INFO {
-    NET_TIME_EX stuEnterTime;
-    char szSrcMac[40];
-    char szDstMac[40];
-    int nProtocol;
-    char szUrl[128];
-    char szDomain[64];
-    char szTitle[64];
-    char szUsrName[32];
-    char szPassword[32];
-    char szPhoneNum[12];
-    char szImei[16];
-    char szImsi[16];
-    char szLatitude[16];
-    char szLongitude[16];
-    char szSrcIp[40];
-    char szDstIp[40];
-    unsigned int nSrcPort;
-    unsigned int nDstPort;
-    char szSiteNum[16];
-    char szDevNum[32];
-    char szUsrID[32];
-    char szIDFA[64];
-    uint8_t byReserved[368];
 };
 
 struct tagALARM_WIFI_VIRTUAL_INFO { // 0x31EF "AroudWifiVirtualInfo"

@@ -186,11 +186,6 @@ struct tagALARM_HEAD_C_INFO { // 0x3221 "NearDistanceDetection"
     uint8_t byReserved[1024];
 };
 
-struct tagNET_MAN_STAND_ENTRY {
-    int16_t nCenter[2];
-    uint8_t byReserved[128];
-};
-
 struct tagALARM_MAN_STAND_INFO { // 0x3222
     int nChannelID;
     int nAction;
@@ -200,12 +195,6 @@ struct tagALARM_MAN_STAND_INFO { // 0x3222
     int nManListCount;
     tagNET_MAN_STAND_ENTRY stuManList[64];
     uint8_t byReserved[1024];
-};
-
-struct tagNET_MAN_NUM_ENTRY {
-    QX_RECT stuBoundingBox;
-    int nStature;
-    uint8_t byReserved[132];
 };
 
 struct tagALARM_MAN_NUM_INFO { // 0x3223

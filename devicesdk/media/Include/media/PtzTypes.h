@@ -48,19 +48,6 @@ struct tagPTZ_Control_GotoPresetSnap {
     float fSpeedZoom;
 };
 
-struct tagNET_PTZ_PRESET {
-    int nIndex;
-    char szName[64];
-    char reserved[64];
-};
-
-struct tagNET_PTZ_PRESET_LIST {
-    uint32_t dwSize;
-    uint32_t dwMaxPresetNum;
-    uint32_t dwRetPresetNum;
-    tagNET_PTZ_PRESET* pstuPresets;
-};
-
 struct tagPTZ_CONTROL_PAUSE_LINE_SCAN {
     uint32_t dwSize;
     uint32_t nChannel;

@@ -12,12 +12,8 @@ enum tagNET_EM_AUDIOIN_SOURCE_TYPE : int32_t {};
 
 static_assert(sizeof(tagNET_ENCODE_CHANNELTITLE_INFO) == 260, "channel title");
 
-struct tagNET_ENCODE_AUDIO_SOURCE_INFO {
-    uint32_t dwSize;
-    int nSourceNum;    // entries a write takes
-    int nRetSourceNum; // entries a read filled
-    tagNET_EM_AUDIOIN_SOURCE_TYPE emSourceType[24];
-};
+static_assert(sizeof(tagNET_EM_AUDIOIN_SOURCE_TYPE) == sizeof(int),
+              "tagNET_ENCODE_AUDIO_SOURCE_INFO: its int members hold these enums");
 static_assert(sizeof(tagNET_ENCODE_AUDIO_SOURCE_INFO) == 108, "audio sources");
 
 static_assert(sizeof(tagNET_ALARM_SOUND_INFO) == 8 && offsetof(tagNET_ALARM_SOUND_INFO, emSound) == 4, "alarm sound");

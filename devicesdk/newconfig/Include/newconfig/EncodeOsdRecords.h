@@ -34,3 +34,5 @@ static_assert(offsetof(tagNET_OSD_COMM_INFO, fFontSizeScale) == 8 && sizeof(tagN
 
 static_assert(sizeof(tagNET_OSD_PTZZOOM_INFO) == 64, "PTZ zoom");
 
+static_assert(sizeof(tagNET_OSD_CUSTOM_TITLE_TEXT_ALIGN::emTextAlign) / sizeof(tagNET_OSD_CUSTOM_TITLE_TEXT_ALIGN::emTextAlign[0]) == kMaxCustomTitles,
+              "tagNET_OSD_CUSTOM_TITLE_TEXT_ALIGN: the exported bound");

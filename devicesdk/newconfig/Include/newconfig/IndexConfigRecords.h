@@ -10,15 +10,6 @@
 #include "newconfig/IndexConfigValues.h"
 #include "devicesdk/IndexConfigRecordsSdk.h"
 
-// `pstuProtocolsManager` holds `nMaxProtocolsManager` entries; a read tells
-// how many the device has in `nRetProtocolsManager`.
-struct tagNET_PROTOCOLS_MANAGER_INFO {
-    uint32_t dwSize;
-    tagNET_PROTOCOLS_MANAGER* pstuProtocolsManager;
-    int nMaxProtocolsManager;
-    int nRetProtocolsManager;
-};
-
 // One device-id record of "DeviceInfoCfg". Named after its configuration so
 // that it does not share a name with the SCADA device list's record, which
 // is laid out otherwise.
@@ -41,11 +32,5 @@ struct tagNET_SCADA_DEVICEINFO_CFG {
     int nRetDeviceIdSets;
 };
 static_assert(sizeof(tagNET_SCADA_DEVICEINFO_CFG) == 88, "device information");
-
-struct tagNET_LINK_LAYER_VPN_INFO {
-    uint32_t dwSize;
-    int nVPNNum;
-    tagNET_NETAPP_LINK_LAYER_VPN stuVPN[64];
-};
 
 static_assert(sizeof(tagNET_VSP_CHINA_TOWER) == 48, "tower platform");

@@ -15,20 +15,7 @@ enum __EM_AIRCONDITION_WINDMODE { EM_AIRCONDITION_WINDMODE_UNKNOWN = 0, EM_AIRCO
                                   EM_AIRCONDITION_WINDMODE_AUTO, EM_AIRCONDITION_WINDMODE_HIGH,
                                   EM_AIRCONDITION_WINDMODE_MIDDLE, EM_AIRCONDITION_WINDMODE_LOW };
 
-struct tagNET_CTRL_OPEN_AIRCONDITION {
-    uint32_t dwSize;
-    char szDeviceID[48];
-};
 using tagNET_CTRL_CLOSE_AIRCONDITION = tagNET_CTRL_OPEN_AIRCONDITION;
-struct tagNET_CTRL_INFRARED_KEY_PARAM {
-    uint32_t dwSize;
-    int nChannelID;
-    unsigned int nKeyID;
-};
-struct tagNET_CTRL_PROJECTOR_PARAM {
-    uint32_t dwSize;
-    const char* szDeviceID;
-};
 
 struct CReqAirConditionOpen : IREQ {
     CReqAirConditionOpen() : IREQ("AirCondition.open") {}

@@ -8,11 +8,6 @@
 
 static_assert(sizeof(QXDEV_MULTI_DDNS_CFG) == 9448, "the size the devices' configuration carries");
 
-struct QXDEV_DOWNLOAD_STRATEGY_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-};
-
 // DDNS field flags: optional groups of an entry.
 enum { DDNS_FLAG_ALIVE_PERIOD = 0x08, DDNS_FLAG_EMAIL = 0x10, DDNS_FLAG_DEFAULT_HOST = 0x20 };
 

@@ -12,13 +12,6 @@
 typedef _QXDEVTIME qxtime;
 static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");
 
-struct QX_3G_TIMESECT {
-    uint8_t enable;
-    uint8_t beginHour, beginMinute, beginSecond;
-    uint8_t endHour, endMinute, endSecond;
-    uint8_t reserved;
-};
-
 static_assert(sizeof(NET_OUT_MEDIA_QUERY_FILE) == 29024, "the record callers size their arrays by");
 
 struct NET_RECORD {

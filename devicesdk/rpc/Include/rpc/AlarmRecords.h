@@ -27,12 +27,6 @@ static_assert(sizeof(AFK_ALARM_CHANNEL) == 20, "the slot-count record");
 
 static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
 
-// An event the client raises on the device: its command and its record.
-struct tagNET_NOTIFY_EVENT_DATA {
-    uint32_t dwSize;
-    int emEventType;
-    void* pEventData;
-};
 static_assert(sizeof(tagNET_NOTIFY_EVENT_DATA) == 16, "the notification record");
 
 struct tagALARM_CARD_RECORD_INFO {
@@ -84,14 +78,6 @@ static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-syst
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
 using tagNET_CTRL_LOWRATEWPAN_MODIFY = tagNET_CTRL_LOWRATEWPAN_ADD;
-struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
-    uint32_t dwSize;
-    uint64_t nWirelessId;
-    char szSN[32];
-};
-struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
-    uint32_t dwSize;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
 
 static_assert(sizeof(tagNET_GET_CODEID_COUNT) == 8, "the code-ID count");

@@ -151,4 +151,21 @@ typedef struct tagNET_ANALOGALARM_CHANNELS {
     int nVideoChannel;
 } tagNET_ANALOGALARM_CHANNELS;
 
+/* An event the client raises on the device: its command and its record. */
+typedef struct tagNET_NOTIFY_EVENT_DATA {
+    uint32_t dwSize;
+    int emEventType;
+    void* pEventData;
+} tagNET_NOTIFY_EVENT_DATA;
+
+typedef struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
+    uint32_t dwSize;
+    uint64_t nWirelessId;
+    char szSN[32];
+} tagNET_CTRL_LOWRATEWPAN_REMOVE;
+
+typedef struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
+    uint32_t dwSize;
+} tagNET_CTRL_LOWRATEWPAN_REMOVEALL;
+
 #endif /* STROVIN_DEVICESDK_ALARMRECORDSSDK_H */

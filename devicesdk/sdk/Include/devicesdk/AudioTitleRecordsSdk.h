@@ -32,4 +32,11 @@ typedef struct tagNET_ALARM_SOUND_INFO {
     int emSound;
 } tagNET_ALARM_SOUND_INFO;
 
+typedef struct tagNET_ENCODE_AUDIO_SOURCE_INFO {
+    uint32_t dwSize;
+    int nSourceNum;    /* entries a write takes */
+    int nRetSourceNum; /* entries a read filled */
+    int emSourceType[24]; /* tagNET_EM_AUDIOIN_SOURCE_TYPE */
+} tagNET_ENCODE_AUDIO_SOURCE_INFO;
+
 #endif /* STROVIN_DEVICESDK_AUDIOTITLERECORDSSDK_H */

@@ -92,5 +92,15 @@
 #include "devicesdk/NewConfigTextStructuresSdk.h"
 #include "devicesdk/SecureConfigTypesSdk.h"
 #include "devicesdk/VideoInRecordsSdk.h"
+#include "devicesdk/ConfigManagementTypesSdk.h"
+#include "devicesdk/DevConfigExSdk.h"
+#include "devicesdk/DevNewConfigSdk.h"
+#include "devicesdk/DeviceLogTypesSdk.h"
+#include "devicesdk/EthernetInfoSdk.h"
+#include "devicesdk/FileTransferTypesSdk.h"
+#include "devicesdk/NewConfigWriteStructuresSdk.h"
+#include "devicesdk/RemoteDeviceRecordsSdk.h"
+#include "devicesdk/StoragePointsSdk.h"
+#include "devicesdk/TemperatureFanAlarmSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CONFIGCODECSDK_H */

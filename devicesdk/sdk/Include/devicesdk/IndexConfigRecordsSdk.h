@@ -5,6 +5,7 @@
 #define STROVIN_DEVICESDK_INDEXCONFIGRECORDSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/IndexConfigValuesSdk.h"
 
 typedef struct tagNET_VSP_CHINA_TOWER {
     uint32_t dwSize;
@@ -13,5 +14,20 @@ typedef struct tagNET_VSP_CHINA_TOWER {
     uint32_t nServerPort;
     uint32_t nLoginInterval;
 } tagNET_VSP_CHINA_TOWER;
+
+/* `pstuProtocolsManager` holds `nMaxProtocolsManager` entries; a read tells
+ * how many the device has in `nRetProtocolsManager`. */
+typedef struct tagNET_PROTOCOLS_MANAGER_INFO {
+    uint32_t dwSize;
+    tagNET_PROTOCOLS_MANAGER* pstuProtocolsManager;
+    int nMaxProtocolsManager;
+    int nRetProtocolsManager;
+} tagNET_PROTOCOLS_MANAGER_INFO;
+
+typedef struct tagNET_LINK_LAYER_VPN_INFO {
+    uint32_t dwSize;
+    int nVPNNum;
+    tagNET_NETAPP_LINK_LAYER_VPN stuVPN[64];
+} tagNET_LINK_LAYER_VPN_INFO;
 
 #endif /* STROVIN_DEVICESDK_INDEXCONFIGRECORDSSDK_H */

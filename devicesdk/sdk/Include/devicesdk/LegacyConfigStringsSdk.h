@@ -48,4 +48,9 @@ typedef struct QXDEV_TRANSFER_STRATEGY_CFG {
     int32_t iStrategy; /* 0 image quality first, 1 fluency first, 2 automatic */
 } QXDEV_TRANSFER_STRATEGY_CFG;
 
+typedef struct QXDEV_DOWNLOAD_STRATEGY_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+} QXDEV_DOWNLOAD_STRATEGY_CFG;
+
 #endif /* STROVIN_DEVICESDK_LEGACYCONFIGSTRINGSSDK_H */

@@ -51,4 +51,10 @@ typedef struct _QXDEV_RAID_EVENT_CFG {
     uint8_t reserved[128];
 } _QXDEV_RAID_EVENT_CFG;
 
+typedef struct QXDEV_FIRE_ALARM_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} QXDEV_FIRE_ALARM_CFG;
+
 #endif /* STROVIN_DEVICESDK_NEWCONFIGALARMSTRUCTURESSDK_H */

@@ -73,4 +73,32 @@ typedef struct tagQXDEV_TOUR_ENABLE {
     int bStart;
 } tagQXDEV_TOUR_ENABLE;
 
+/* Command 114: the ATM overlay with its 256-channel mask. */
+typedef struct QXDEV_ATM_OVERLAY_CONFIG_EX {
+    uint32_t dwSize;
+    uint32_t dwDataSource;
+    char szProtocol[32];
+    uint8_t byReserved;
+    uint32_t dwChannelMask[8];
+    uint8_t bMode;
+    uint8_t bLocation;
+    uint32_t dwLatchTime;
+    uint8_t nOverlayIdNum;
+    uint32_t dwOverlayIds[256];
+} QXDEV_ATM_OVERLAY_CONFIG_EX;
+
+/* Command 68: the older ATM overlay, channels 0 to 31 only. */
+typedef struct QXDEV_ATM_OVERLAY_CONFIG {
+    uint32_t dwDataSource;
+    char szProtocol[32];
+    uint8_t byReserved;
+    uint32_t dwChannelMask;
+    uint8_t bMode;
+    uint8_t bLocation;
+    uint32_t dwLatchTime;
+    uint8_t nOverlayIdNum;
+    uint32_t dwOverlayIds[32];
+    uint8_t reserved[120];
+} QXDEV_ATM_OVERLAY_CONFIG;
+
 #endif /* STROVIN_DEVICESDK_NEWCONFIGSTRUCTURESSDK_H */

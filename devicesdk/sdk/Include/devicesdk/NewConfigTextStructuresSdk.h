@@ -145,4 +145,30 @@ typedef struct QXDEV_MACIPFILTER_CFG {
     MACIP_INFO stuTrustMacIp[512];
 } QXDEV_MACIPFILTER_CFG;
 
+/* Commands 41 and 42: who may wake the device by message or by a call. */
+typedef struct QXDEV_SMSACTIVATION_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    uint32_t dwSendorNum;
+    char SZSendorNumber[100][32];
+    uint8_t reserved[256];
+} QXDEV_SMSACTIVATION_CFG;
+
+typedef struct QXDEV_DIALINACTIVATION_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    uint32_t dwCallerNum;
+    char SZCallerNumber[100][32];
+    uint8_t reserved[256];
+} QXDEV_DIALINACTIVATION_CFG;
+
+/* The caller's own record array of `nMaxCount` access points. */
+typedef struct QXDEV_VEHICLE_WIFI_AP_CFG_EX {
+    uint32_t bEnable;
+    int32_t nCount;
+    int32_t nMaxCount;
+    QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* pWifiAp;
+    uint8_t reserved[2048];
+} QXDEV_VEHICLE_WIFI_AP_CFG_EX;
+
 #endif /* STROVIN_DEVICESDK_NEWCONFIGTEXTSTRUCTURESSDK_H */

@@ -40,4 +40,17 @@ typedef struct tagNET_PTZ_INSTANCE_INFO {
     int nChannel;
 } tagNET_PTZ_INSTANCE_INFO;
 
+typedef struct tagNET_PTZ_PRESET {
+    int nIndex;
+    char szName[64];
+    char reserved[64];
+} tagNET_PTZ_PRESET;
+
+typedef struct tagNET_PTZ_PRESET_LIST {
+    uint32_t dwSize;
+    uint32_t dwMaxPresetNum;
+    uint32_t dwRetPresetNum;
+    tagNET_PTZ_PRESET* pstuPresets;
+} tagNET_PTZ_PRESET_LIST;
+
 #endif /* STROVIN_DEVICESDK_PTZTYPESSDK_H */

@@ -73,5 +73,12 @@
 #include "devicesdk/TrafficRecordsSdk.h"
 #include "devicesdk/TransportEventsSdk.h"
 #include "devicesdk/VideoTalkRecordsSdk.h"
+#include "devicesdk/AlarmChannelCountSdk.h"
+#include "devicesdk/AlarmServiceRequestsSdk.h"
+#include "devicesdk/BurnerDeviceRequestsSdk.h"
+#include "devicesdk/ManagerSdk.h"
+#include "devicesdk/RecordingEventsSdk.h"
+#include "devicesdk/ReqNetInterfacesSdk.h"
+#include "devicesdk/VideoStatSummarySdk.h"
 
 #endif /* STROVIN_DEVICESDK_REQUESTRECORDSSDK_H */

@@ -47,4 +47,20 @@ typedef struct tagNET_GET_AIRCONDITION_STATE {
     tagNET_AIRCONDITION_STATE_INFO stuState;
 } tagNET_GET_AIRCONDITION_STATE;
 
+typedef struct tagNET_CTRL_OPEN_AIRCONDITION {
+    uint32_t dwSize;
+    char szDeviceID[48];
+} tagNET_CTRL_OPEN_AIRCONDITION;
+
+typedef struct tagNET_CTRL_INFRARED_KEY_PARAM {
+    uint32_t dwSize;
+    int nChannelID;
+    unsigned int nKeyID;
+} tagNET_CTRL_INFRARED_KEY_PARAM;
+
+typedef struct tagNET_CTRL_PROJECTOR_PARAM {
+    uint32_t dwSize;
+    const char* szDeviceID;
+} tagNET_CTRL_PROJECTOR_PARAM;
+
 #endif /* STROVIN_DEVICESDK_ROOMEQUIPMENTREQUESTSSDK_H */

@@ -20,4 +20,15 @@ typedef struct tagNET_FIREWARNING_ENTRY {
     uint8_t byReserved2[208];
 } tagNET_FIREWARNING_ENTRY;
 
+typedef struct tagNET_MAN_STAND_ENTRY {
+    int16_t nCenter[2];
+    uint8_t byReserved[128];
+} tagNET_MAN_STAND_ENTRY;
+
+typedef struct tagNET_MAN_NUM_ENTRY {
+    QX_RECT stuBoundingBox;
+    int nStature;
+    uint8_t byReserved[132];
+} tagNET_MAN_NUM_ENTRY;
+
 #endif /* STROVIN_DEVICESDK_THERMALANALYSISEVENTSSDK_H */

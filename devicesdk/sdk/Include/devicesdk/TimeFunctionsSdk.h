@@ -45,4 +45,15 @@ typedef struct _QXDEVTIME {
     uint32_t year : 6;
 } _QXDEVTIME;
 
+typedef struct QX_3G_TIMESECT {
+    uint8_t enable;
+    uint8_t beginHour;
+    uint8_t beginMinute;
+    uint8_t beginSecond;
+    uint8_t endHour;
+    uint8_t endMinute;
+    uint8_t endSecond;
+    uint8_t reserved;
+} QX_3G_TIMESECT;
+
 #endif /* STROVIN_DEVICESDK_TIMEFUNCTIONSSDK_H */

@@ -68,3 +68,6 @@ private:
 // Field by field where both sizes reach; the pair's points each when both
 // pairs' sizes cover them.
 void InterfaceParamConvert(const __NET_MS_PAIRPOINTS* from, __NET_MS_PAIRPOINTS* to);
+
+static_assert(sizeof(__NET_OUT_MS_GETCALIBPOINTS::stuPointPairs) / sizeof(__NET_OUT_MS_GETCALIBPOINTS::stuPointPairs[0]) == kCalibratePairsMax,
+              "__NET_OUT_MS_GETCALIBPOINTS: the exported bound");

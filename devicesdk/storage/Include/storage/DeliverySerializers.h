@@ -18,3 +18,6 @@ const int kMaxDeliveryFiles = 128;
 
 bool serialize(const tagNET_CTRL_DELIVERY_FILE& in, DuzADE::Json::Value& params);
 bool serialize(const tagNET_IN_MANUAL_UPLOAD_PICTURE& in, DuzADE::Json::Value& params);
+
+static_assert(sizeof(tagNET_CTRL_DELIVERY_FILE::stuFileInfo) / sizeof(tagNET_CTRL_DELIVERY_FILE::stuFileInfo[0]) == kMaxDeliveryFiles,
+              "tagNET_CTRL_DELIVERY_FILE: the exported bound");
