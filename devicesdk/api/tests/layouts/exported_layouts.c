@@ -9,3 +9,4 @@
 #include "layout_types_requests.inc"
 #include "layout_types_composite.inc"
 #include "layout_types_reached.inc"
+#include "layout_types_events.inc"

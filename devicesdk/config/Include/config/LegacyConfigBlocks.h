@@ -10,11 +10,6 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/LegacyConfigBlocksSdk.h"
 
-// One schedule as the device keeps it (the block of configuration type 125).
-struct tagWORKSHEET {
-    int iChannel; // counted from 0
-    tagQX_TSECT tsSchedule[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-};
 static_assert(sizeof(tagWORKSHEET) == 1180, "the work sheet's wire size");
 
 // Which schedule a work sheet is: per channel, single (index 0) or chosen by index.
@@ -145,3 +140,6 @@ static_assert(sizeof(QXDEV_WLAN_DEVICE_LIST) == 928, "wireless network list");
 
 static_assert(offsetof(QXDEV_CDMAGPRS_CFG, dwFurther) + 4 == 1092 && sizeof(QXDEV_CDMAGPRS_CFG) == 1112,
               "mobile settings");
+
+static_assert(sizeof(tagWORKSHEET::tsSchedule) / sizeof(tagWORKSHEET::tsSchedule[0]) == QX_WEEK_DAYS,
+              "tagWORKSHEET: the exported bound");

@@ -11,100 +11,11 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/TrafficListRecord.h"
-
-struct tagALARM_VEHICLE_ACC_INFO { // 0x31A6
-    int dwSize;
-    int emACCStatus; // 1 "On", 2 another text
-    int bStopped;
-    _NET_GPS_STATUS_INFO stuGPS;
-    int emConstantElectricStatus;
-};
-
-struct tagALARM_TRAFFIC_SUSPICIOUS_CAR_INFO { // 0x31A7
-    int dwSize;
-    int nActionCode; // 2 for "Pulse", else -1
-    QX_MSG_OBJECT stuVehicle;
-    tagNET_TRAFFIC_LIST_RECORD stuCarInfo;
-    tagEVENT_COMM_INFO stuCommInfo;
-};
+#include "devicesdk/VehicleRailEventsSdk.h"
 
 struct tagALARM_BUS_DRIVING_INFO { // 0x31AC to 0x31AF, the bus's sharp movements
     int dwSize;
     _NET_GPS_STATUS_INFO stuGPS;
-};
-
-struct tagALARM_PASSENGER_CARD_CHECK_INFO { // 0x31BE
-    int bEventConfirm;
-    char szCardNum[64];
-    _NET_GPS_STATUS_INFO stuGPS;
-    NET_TIME_EX stuTime;
-    int nUTC;
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_FLOW_METER_INFO { // 0x31C6
-    int dwSize;
-    float fInstantRate;
-    float fInstantFlow;
-    float fTotalFlow;
-    float fCurDayFlow;
-    unsigned int nCurDayWorkingTime;
-    unsigned int nTotalWorkingTime;
-    _NET_GPS_STATUS_INFO stuGPS;
-    float fCurTemp;
-};
-
-struct tagALARM_RADAR_CONNECT_STATE_INFO { // 0x31D1
-    int emConnectState; // "Normal" 1, "Exception" 2
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_TRAFFIC_PICTURE_ANALYSE_INFO { // 0x31D7
-    int nChannelID;
-    char szName[128];
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    QX_MSG_OBJECT stuObject;
-    QX_MSG_OBJECT stuVehicle;
-    int nGroupID;
-    int nCountInGroup;
-    int nIndexInGroup;
-    char szFilePath[260];
-    tagEVENT_COMM_INFO stuCommInfo;
-    QX_MSG_OBJECT stuAnalyseObject;
-    QX_MSG_OBJECT stuAnalyseVehicle;
-    tagEVENT_COMM_INFO stuAnalyseCommInfo;
-    uint8_t byReserved[2048];
-};
-
-struct tagALARM_RADAR_HIGH_SPEED_INFO { // 0x31DF
-    NET_TIME_EX stuTime;
-    float fSpeed;
-    char szPlate[16];
-    uint8_t byReserved[1008];
-};
-
-struct tagALARM_TRAFFIC_STROBE_STATE_INFO { // 0x31E2
-    int nAction;
-    NET_TIME stuTime;
-    int nChannelID;
-    int emStrobeState;
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_TIME_ONLY_INFO { // 0x31E6 "SwipeOverTime", 0x31E7 "DrivingWithoutCard"
-    NET_TIME_EX UTC;
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_OIL_OVER_FLOW_INFO { // 0x31EA
-    int nChannelID;
-    double PTS;
-    NET_TIME_EX UTC;
-    int nFlowRateCur;
-    int nFlowRateMax;
-    uint8_t byReserved[1024];
 };
 
 struct tagALARM_TRAFFIC_SPEED_INFO { // 0x31F0 "TrafficOverSpeed", 0x31F1 "TrafficUnderSpeed"
@@ -132,24 +43,6 @@ struct tagALARM_SUBWAY_SWITCH_INFO { // 0x3200 "SubWayPECESwitch", 0x3205 "SubWa
 struct tagALARM_SUBWAY_FIRE_INFO { // 0x3201
     tagEVENT_STREAM_HEAD_B stuHead;
     int bState;
-    uint8_t byReserved[1024];
-};
-
-// The train's records without a channel: 0x3202 "SubWayEmerHandle",
-// 0x3203 "SubWayCabCover", 0x3204 "SubWayDeraObst".
-struct tagALARM_SUBWAY_CARRIAGE_INFO {
-    int bStopped;
-    int nEventID;
-    double PTS;
-    NET_TIME_EX UTC;
-    int nState;
-    unsigned int nCarriageNumber;
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_GPS_NOT_ALIGNED_INFO { // 0x321D
-    int nAction;
-    NET_TIME_EX UTC;
     uint8_t byReserved[1024];
 };
 

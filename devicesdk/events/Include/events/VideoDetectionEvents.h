@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
+#include "devicesdk/VideoDetectionEventsSdk.h"
 
 // The detection records begin with size, channel, PTS, event time, event ID
 // and action; the records without a size begin with action and channel.
@@ -61,40 +62,6 @@ struct tagALARM_FACE_DETECTION_INFO { // 0x218B
 struct tagALARM_IPC_INFO { // 0x218C
     int dwSize;
     int nChannelID;
-    int nEventAction;
-};
-
-struct tagALARM_TAKENAWAY_DETECTION_INFO { // 0x218D
-    int dwSize;
-    int nChannelID;
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    int nEventAction;
-    int nOccurrenceCount;
-    int nLevel;
-    int16_t nPresetID;
-    char szPresetName[64];
-};
-
-struct tagALARM_VIDEOABNORMAL_DETECTION_INFO { // 0x218E
-    int dwSize;
-    int nChannelID;
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    int nEventAction;
-    int nType; // position in the detect-type table, "Loss" 0
-    int nValue;
-    int nOccurrenceCount;
-};
-
-struct tagALARM_MOTIONDETECT_INFO { // 0x218F
-    int dwSize;
-    int nChannelID;
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
     int nEventAction;
 };
 

@@ -36,29 +36,3 @@ struct tagNET_MULTI_SENSOR_INFO {
     tagNET_CALIBRATE_MATRIX_ELEMENT_EX* pstuMatrixElement;
 };
 
-// `nProtocol` 1: the protocol named "Velkor" (the only one whose "Config"
-// members are carried).
-struct tagDEV_RADAR_CONFIG {
-    uint32_t dwSize;
-    int bEnable;
-    int nPort;
-    QX_COMM_PROP stuCommAttr;
-    int nAddress;
-    int nPreSpeedWait;
-    int nDelaySpeedWait;
-    int nProtocol;
-    int nAngle;
-    int bLowSpeedTrigger;
-    int bSpeedLimitForSize;
-    int nSmallCarTriggerSpeed[2];
-    int nSmallCarSpeedLimit[2];
-    int nMediumCarTriggerSpeed[2];
-    int nMediumCarSpeedLimit[2];
-    int nBigCarTriggerSpeed[2];
-    int nBigCarSpeedLimit[2];
-    char szName[256];
-    int nSensitivity;
-    int nDetectMode;
-    unsigned char byReserved[1024];
-};
-

@@ -29,34 +29,12 @@ static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
 
 static_assert(sizeof(tagNET_NOTIFY_EVENT_DATA) == 16, "the notification record");
 
-struct tagALARM_CARD_RECORD_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-    int nFieldCount;
-    char szFields[16][256];
-    int emSaveFlag;
-};
 static_assert(sizeof(tagALARM_CARD_RECORD_INFO) == 4116, "the card record");
 
-struct tagALARM_NET_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-};
 static_assert(sizeof(tagALARM_NET_INFO) == 12, "the network alarm record");
 
-struct tagALARM_VIDEOMOTION_EVENT_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-};
 static_assert(sizeof(tagALARM_VIDEOMOTION_EVENT_INFO) == 12, "the motion record");
 
-struct tagALARM_WIDE_VIEW_REGION_EVENT_INFO {
-    uint32_t dwSize;
-    int nAction;
-};
 static_assert(sizeof(tagALARM_WIDE_VIEW_REGION_EVENT_INFO) == 8, "the wide-view record");
 
 static_assert(sizeof(tagNET_EXALARMCHANNELS) == 40, "the extension-channel record");
@@ -103,28 +81,8 @@ struct __CTRL_ARM_DISARM_PARAM {
     char reserved[16];
 };
 static_assert(sizeof(__CTRL_ARM_DISARM_PARAM) == 48, "the older arming record");
-struct tagCTRL_ARM_DISARM_PARAM_EX_IN {
-    uint32_t dwSize;
-    int emState;
-    const char* szDevPwd;
-    int emSceneMode;
-    const char* szDevID;
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_IN) == 32, "the arming input");
-// The alarm inputs and links that kept the device from arming.
-struct tagCTRL_ARM_DISARM_PARAM_EX_OUT {
-    uint32_t dwSize;
-    int nSourceCount;
-    int anSource[256];
-    int nLinkCount;
-    int anLink[256];
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_OUT) == 2060, "the arming result");
-struct tagCTRL_ARM_DISARM_PARAM_EX {
-    uint32_t dwSize;
-    tagCTRL_ARM_DISARM_PARAM_EX_IN stuIn;
-    tagCTRL_ARM_DISARM_PARAM_EX_OUT stuOut;
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX) == 2104, "the extended arming record");
 
 // The size-tolerant copies of the records that carry pointers or that the

@@ -168,4 +168,53 @@ typedef struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
     uint32_t dwSize;
 } tagNET_CTRL_LOWRATEWPAN_REMOVEALL;
 
+typedef struct tagALARM_CARD_RECORD_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+    int nFieldCount;
+    char szFields[16][256];
+    int emSaveFlag;
+} tagALARM_CARD_RECORD_INFO;
+
+typedef struct tagALARM_NET_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+} tagALARM_NET_INFO;
+
+typedef struct tagALARM_VIDEOMOTION_EVENT_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+} tagALARM_VIDEOMOTION_EVENT_INFO;
+
+typedef struct tagALARM_WIDE_VIEW_REGION_EVENT_INFO {
+    uint32_t dwSize;
+    int nAction;
+} tagALARM_WIDE_VIEW_REGION_EVENT_INFO;
+
+typedef struct tagCTRL_ARM_DISARM_PARAM_EX_IN {
+    uint32_t dwSize;
+    int emState;
+    const char* szDevPwd;
+    int emSceneMode;
+    const char* szDevID;
+} tagCTRL_ARM_DISARM_PARAM_EX_IN;
+
+/* The alarm inputs and links that kept the device from arming. */
+typedef struct tagCTRL_ARM_DISARM_PARAM_EX_OUT {
+    uint32_t dwSize;
+    int nSourceCount;
+    int anSource[256];
+    int nLinkCount;
+    int anLink[256];
+} tagCTRL_ARM_DISARM_PARAM_EX_OUT;
+
+typedef struct tagCTRL_ARM_DISARM_PARAM_EX {
+    uint32_t dwSize;
+    tagCTRL_ARM_DISARM_PARAM_EX_IN stuIn;
+    tagCTRL_ARM_DISARM_PARAM_EX_OUT stuOut;
+} tagCTRL_ARM_DISARM_PARAM_EX;
+
 #endif /* STROVIN_DEVICESDK_ALARMRECORDSSDK_H */

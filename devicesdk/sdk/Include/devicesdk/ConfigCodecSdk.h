@@ -102,5 +102,7 @@
 #include "devicesdk/RemoteDeviceRecordsSdk.h"
 #include "devicesdk/StoragePointsSdk.h"
 #include "devicesdk/TemperatureFanAlarmSdk.h"
+#include "devicesdk/CaptureRecordsSdk.h"
+#include "devicesdk/DeviceRequestsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_CONFIGCODECSDK_H */

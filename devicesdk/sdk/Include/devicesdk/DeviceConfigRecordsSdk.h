@@ -7,6 +7,7 @@
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/ObjectAnalysisRecordsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
 
 /* Seven day rows and a holiday row of six sections each. */
 typedef struct tagNET_YUEQING_SUPPLYLIGHTING_INFO {
@@ -85,5 +86,31 @@ typedef struct tagNET_CFG_VTH_PASSWORD_INFO {
     uint32_t dwSize;
     char szUser[8];
 } tagNET_CFG_VTH_PASSWORD_INFO;
+
+/* `nProtocol` 1: the protocol named "Velkor" (the only one whose "Config"
+ * members are carried). */
+typedef struct tagDEV_RADAR_CONFIG {
+    uint32_t dwSize;
+    int bEnable;
+    int nPort;
+    QX_COMM_PROP stuCommAttr;
+    int nAddress;
+    int nPreSpeedWait;
+    int nDelaySpeedWait;
+    int nProtocol;
+    int nAngle;
+    int bLowSpeedTrigger;
+    int bSpeedLimitForSize;
+    int nSmallCarTriggerSpeed[2];
+    int nSmallCarSpeedLimit[2];
+    int nMediumCarTriggerSpeed[2];
+    int nMediumCarSpeedLimit[2];
+    int nBigCarTriggerSpeed[2];
+    int nBigCarSpeedLimit[2];
+    char szName[256];
+    int nSensitivity;
+    int nDetectMode;
+    unsigned char byReserved[1024];
+} tagDEV_RADAR_CONFIG;
 
 #endif /* STROVIN_DEVICESDK_DEVICECONFIGRECORDSSDK_H */

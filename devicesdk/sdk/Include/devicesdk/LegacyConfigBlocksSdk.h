@@ -7,6 +7,7 @@
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/LegacyEncodeStructuresSdk.h"
 #include "devicesdk/TimeFunctionsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 /* One channel's storage station; the device's record carries everything
  * but the reserved tail, and the state only from the device to the caller. */
@@ -283,5 +284,11 @@ typedef struct QXDEV_BACKUP_VIDEO_FORMAT {
     uint8_t reserved[505];
 } QXDEV_BACKUP_VIDEO_FORMAT;
 #pragma pack(pop)
+
+/* One schedule as the device keeps it (the block of configuration type 125). */
+typedef struct tagWORKSHEET {
+    int iChannel; /* counted from 0 */
+    tagQX_TSECT tsSchedule[7][6];
+} tagWORKSHEET;
 
 #endif /* STROVIN_DEVICESDK_LEGACYCONFIGBLOCKSSDK_H */

@@ -1,6 +1,6 @@
 /* The in and out records of the other families' exports (requests, display,
- * peripherals, the manager, intelligent and extended configuration), one
- * header per family of requests. */
+ * peripherals, the manager, intelligent and extended configuration) and the
+ * records the event callbacks deliver, one header per family. */
 #ifndef STROVIN_DEVICESDK_REQUESTRECORDSSDK_H
 #define STROVIN_DEVICESDK_REQUESTRECORDSSDK_H
 
@@ -80,5 +80,26 @@
 #include "devicesdk/RecordingEventsSdk.h"
 #include "devicesdk/ReqNetInterfacesSdk.h"
 #include "devicesdk/VideoStatSummarySdk.h"
+#include "devicesdk/AccessPanelEventsSdk.h"
+#include "devicesdk/AlarmHostEventsSdk.h"
+#include "devicesdk/DeviceAlarmRecordsSdk.h"
+#include "devicesdk/FaceRecognitionRecordSdk.h"
+#include "devicesdk/FeatureRecordsSdk.h"
+#include "devicesdk/PersonReadersSdk.h"
+#include "devicesdk/PlateVehicleRecordsSdk.h"
+#include "devicesdk/RadiometryAlarmsSdk.h"
+#include "devicesdk/SceneAnalysisRecordsSdk.h"
+#include "devicesdk/SnapshotEventRecordsSdk.h"
+#include "devicesdk/SubParsedTrafficRecordsSdk.h"
+#include "devicesdk/TrafficCarFindSdk.h"
+#include "devicesdk/TrafficEventRecordsSdk.h"
+#include "devicesdk/TrafficFlowStatRecordSdk.h"
+#include "devicesdk/TrafficViolationRecordsSdk.h"
+#include "devicesdk/VehicleEventRecordsSdk.h"
+#include "devicesdk/VehicleRailEventsSdk.h"
+#include "devicesdk/VehicleStandingRecordSdk.h"
+#include "devicesdk/VehicleStateRecordsSdk.h"
+#include "devicesdk/VideoDetectionEventsSdk.h"
+#include "devicesdk/VideoStateRecordsSdk.h"
 
 #endif /* STROVIN_DEVICESDK_REQUESTRECORDSSDK_H */
