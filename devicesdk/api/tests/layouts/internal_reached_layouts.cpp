@@ -14,6 +14,8 @@
 #include "codec/PtzCapsReplies.h"
 #include "codec/StoragePoints.h"
 #include "codec/TemperatureFanAlarm.h"
+#include "codec/TrafficEventChecks.h"
+#include "codec/TrafficGlobal.h"
 #include "codec/TrafficPeripherals.h"
 #include "codec/VehiclePeripherals.h"
 #include "codec/VideoAnalyseCaps.h"

@@ -10,28 +10,6 @@
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceHealthEventsSdk.h"
 
-struct tagALARM_STORAGE_LOW_SPACE_INFO { // 0x2145
-    int dwSize;
-    int bStopped;
-    char szName[128];
-    char szDevice[128];
-    char szGroup[128];
-    int64_t nTotalSpace;
-    int64_t nFreeSpace;
-    int nPercent;
-};
-
-struct tagALARM_STORAGE_FAILURE_EX_INFO { // 0x2163
-    int dwSize;
-    int bStopped;
-    char szName[128];
-    char szDevice[128];
-    char szGroup[128];
-    char szPath[260];
-    int emError;
-    int nPhysicNo;
-};
-
 struct tagALARM_SCADA_DEV_INFO { // 0x31A2
     int dwSize;
     int nChannelID;

@@ -11,14 +11,3 @@
 #include "rpc/LegacyEventHandler.h"
 #include "devicesdk/ThermalAnalysisEventsSdk.h"
 
-struct tagALARM_RETROGRADE_DETECTION_INFO { // 0x31FA
-    tagEVENT_STREAM_HEAD_A stuHead;
-    int nCount;
-    uint8_t byReserved[1024];
-};
-
-struct tagALARM_HEAD_D_INFO { // 0x3213 "ShakeDetection"
-    tagEVENT_STREAM_HEAD_D stuHead;
-    uint8_t byReserved[1024];
-};
-

@@ -5,10 +5,6 @@
 #include "devicesdk/PtzTypesSdk.h"
 #include "devicesdk/CameraStateRecordsSdk.h"
 
-struct tagPTZ_Control_RemovePreset {
-    int nPresetIndex;
-};
-
 static_assert(sizeof(QX_PTZ_LOCATION_INFO) == 1028, "the state query's record is 1028 bytes");
 
 const unsigned int kMaxAreaScans = 32;

@@ -201,4 +201,39 @@ typedef struct tagALARM_GUARD_INFO_UPDATE_INFO { /* 0x319D */
     NET_TIME stuTime;
 } tagALARM_GUARD_INFO_UPDATE_INFO;
 
+typedef struct tagALARM_ACCESS_CTL_NOT_CLOSE_INFO { /* 0x3177 */
+    int dwSize;
+    int nDoor;
+    char szDoorName[128];
+    NET_TIME stuTime;
+    int bStopped;
+    unsigned int nEventID;
+} tagALARM_ACCESS_CTL_NOT_CLOSE_INFO;
+
+typedef struct tagALARM_ACCESS_CTL_BREAK_IN_INFO { /* 0x3178 */
+    int dwSize;
+    int nDoor;
+    char szDoorName[128];
+    NET_TIME stuTime;
+    unsigned int nEventID;
+} tagALARM_ACCESS_CTL_BREAK_IN_INFO;
+
+typedef struct tagALARM_ACCESS_CTL_REPEAT_ENTER_INFO { /* 0x3179 */
+    int dwSize;
+    int nDoor;
+    char szDoorName[128];
+    NET_TIME stuTime;
+    char szCardNo[32];
+    unsigned int nEventID;
+} tagALARM_ACCESS_CTL_REPEAT_ENTER_INFO;
+
+typedef struct tagALARM_ACCESS_CTL_DURESS_INFO { /* 0x3180 */
+    int dwSize;
+    int nDoor;
+    char szDoorName[128];
+    char szCardNo[32];
+    NET_TIME stuTime;
+    unsigned int nEventID;
+} tagALARM_ACCESS_CTL_DURESS_INFO;
+
 #endif /* STROVIN_DEVICESDK_ALARMHOSTEVENTSSDK_H */

@@ -166,4 +166,26 @@ typedef struct tagALARM_ISCSI_STATUS_INFO { /* 0x31A1 */
     int emStatus; /* "Connected" 1 .. "NotExist" 6 */
 } tagALARM_ISCSI_STATUS_INFO;
 
+typedef struct tagALARM_STORAGE_LOW_SPACE_INFO { /* 0x2145 */
+    int dwSize;
+    int bStopped;
+    char szName[128];
+    char szDevice[128];
+    char szGroup[128];
+    int64_t nTotalSpace;
+    int64_t nFreeSpace;
+    int nPercent;
+} tagALARM_STORAGE_LOW_SPACE_INFO;
+
+typedef struct tagALARM_STORAGE_FAILURE_EX_INFO { /* 0x2163 */
+    int dwSize;
+    int bStopped;
+    char szName[128];
+    char szDevice[128];
+    char szGroup[128];
+    char szPath[260];
+    int emError;
+    int nPhysicNo;
+} tagALARM_STORAGE_FAILURE_EX_INFO;
+
 #endif /* STROVIN_DEVICESDK_DEVICEHEALTHEVENTSSDK_H */

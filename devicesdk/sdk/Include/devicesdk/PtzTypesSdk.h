@@ -191,4 +191,8 @@ typedef struct tagPTZ_VIEW_RANGE_INFO {
     int nAzimuthH;
 } tagPTZ_VIEW_RANGE_INFO;
 
+typedef struct tagPTZ_Control_RemovePreset {
+    int nPresetIndex;
+} tagPTZ_Control_RemovePreset;
+
 #endif /* STROVIN_DEVICESDK_PTZTYPESSDK_H */

@@ -101,5 +101,7 @@
 #include "devicesdk/VehicleStateRecordsSdk.h"
 #include "devicesdk/VideoDetectionEventsSdk.h"
 #include "devicesdk/VideoStateRecordsSdk.h"
+#include "devicesdk/EventStreamBlocksSdk.h"
+#include "devicesdk/ReqTrafficFluxStatSdk.h"
 
 #endif /* STROVIN_DEVICESDK_REQUESTRECORDSSDK_H */

@@ -8,6 +8,7 @@
 #include "devicesdk/DetectedObjectRecordsSdk.h"
 #include "devicesdk/DetectedObjectsSdk.h"
 #include "devicesdk/LegacyEventHandlerSdk.h"
+#include "devicesdk/EventStreamBlocksSdk.h"
 
 typedef struct tagNET_FIREWARNING_ENTRY {
     int nPresetId;
@@ -219,5 +220,16 @@ typedef struct tagALARM_MAN_NUM_INFO { /* 0x3223 */
     tagNET_MAN_NUM_ENTRY stuManList[64];
     uint8_t byReserved[1024];
 } tagALARM_MAN_NUM_INFO;
+
+typedef struct tagALARM_RETROGRADE_DETECTION_INFO { /* 0x31FA */
+    tagEVENT_STREAM_HEAD_A stuHead;
+    int nCount;
+    uint8_t byReserved[1024];
+} tagALARM_RETROGRADE_DETECTION_INFO;
+
+typedef struct tagALARM_HEAD_D_INFO { /* 0x3213 "ShakeDetection" */
+    tagEVENT_STREAM_HEAD_D stuHead;
+    uint8_t byReserved[1024];
+} tagALARM_HEAD_D_INFO;
 
 #endif /* STROVIN_DEVICESDK_THERMALANALYSISEVENTSSDK_H */

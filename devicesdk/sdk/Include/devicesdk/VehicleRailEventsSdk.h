@@ -9,6 +9,7 @@
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 #include "devicesdk/IntelliCommonInfoSdk.h"
 #include "devicesdk/IntelligentRecordsSdk.h"
+#include "devicesdk/EventStreamBlocksSdk.h"
 
 typedef struct tagALARM_VEHICLE_ACC_INFO { /* 0x31A6 */
     int dwSize;
@@ -117,5 +118,33 @@ typedef struct tagALARM_GPS_NOT_ALIGNED_INFO { /* 0x321D */
     NET_TIME_EX UTC;
     uint8_t byReserved[1024];
 } tagALARM_GPS_NOT_ALIGNED_INFO;
+
+typedef struct tagALARM_TRAFFIC_SPEED_INFO { /* 0x31F0 "TrafficOverSpeed", 0x31F1 "TrafficUnderSpeed" */
+    tagEVENT_STREAM_HEAD_A stuHead;
+    int nSpeed;
+    int nSpeedUpperLimit; /* "SpeedLimit"[1] */
+    int nSpeedLowerLimit; /* "SpeedLimit"[0] */
+    uint8_t byReserved[1024];
+} tagALARM_TRAFFIC_SPEED_INFO;
+
+typedef struct tagALARM_SUBWAY_DOOR_STATE_INFO { /* 0x31FF */
+    tagEVENT_STREAM_HEAD_B stuHead;
+    int emDoorState; /* "Lost" 1 .. "Normal" 4 */
+    unsigned int nCarriageNumber;
+    uint8_t byReserved[1024];
+} tagALARM_SUBWAY_DOOR_STATE_INFO;
+
+typedef struct tagALARM_SUBWAY_SWITCH_INFO { /* 0x3200 "SubWayPECESwitch", 0x3205 "SubWayPECUCall" */
+    tagEVENT_STREAM_HEAD_B stuHead;
+    int nState;
+    unsigned int nCarriageNumber;
+    uint8_t byReserved[1024];
+} tagALARM_SUBWAY_SWITCH_INFO;
+
+typedef struct tagALARM_SUBWAY_FIRE_INFO { /* 0x3201 */
+    tagEVENT_STREAM_HEAD_B stuHead;
+    int bState;
+    uint8_t byReserved[1024];
+} tagALARM_SUBWAY_FIRE_INFO;
 
 #endif /* STROVIN_DEVICESDK_VEHICLERAILEVENTSSDK_H */
