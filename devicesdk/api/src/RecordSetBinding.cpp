@@ -39,9 +39,12 @@ int sendOn(CManager& manager, long login, IREQ& request, unsigned int object, in
 
 // One method on an updater object made for the record type: the method must
 // be listed and the type named; the object is destroyed whatever the result.
-int onUpdater(CManager& manager, long login, _EM_NET_RECORD_TYPE type, IREQ& command, int waitMs, Binary out = {},
+// The type is the caller's int; the enum has int beneath it, so any number is
+// one of its values.
+int onUpdater(CManager& manager, long login, int emType, IREQ& command, int waitMs, Binary out = {},
               tagNET_JSON_PRC_BIN_OUT* in = nullptr)
 {
+    const auto type = static_cast<_EM_NET_RECORD_TYPE>(emType);
     if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return kNotOffered;
     if (CReqRecordUpdaterInstance::GetRecordNameByType(type).empty()) return kNotOffered;
     CReqRecordUpdaterInstance instance(type);
@@ -259,11 +262,11 @@ int insertCard(CManager& manager, long login, tagNET_CTRL_RECORDSET_INSERT_PARAM
 }
 
 // The card a record-set record points to, when it is one: 0, or the refusal.
-int cardChecks(const void* buffer, int length, _EM_NET_RECORD_TYPE type, bool extendedOnly)
+int cardChecks(const void* buffer, int length, int type, bool extendedOnly)
 {
     if (!buffer) return refused("param invalid, pBuf NULL");
     if (type != EM_RECORD_ACCESS_CONTROL_CARD) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, emType = %d", static_cast<int>(type));
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, emType = %d", type);
         return kBadParam;
     }
     const auto card = cardOf(buffer, length);

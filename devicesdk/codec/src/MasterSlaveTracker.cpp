@@ -310,8 +310,16 @@ int MasterSlaver_GLOBAL_Parse(const char* json, void* out, unsigned int outSize,
     for (const auto& n : numbers)
         n.field = n.real ? static_cast<float>(jsonread::toDouble(table[n.name])) : static_cast<float>(CfgAsInt(table[n.name]));
     for (int k = 0; k < 2; ++k) g.fTargetFaceSize[k] = static_cast<float>(CfgAsInt(table["TargetFaceSize"].subscript(k)));
-    if (table["ZoomType"].isString()) ZoomTypeStr2Int(table["ZoomType"].asCString(), g.emZoomType);
-    if (table["TrackingMode"].isString()) TrackingModeStr2Int(table["TrackingMode"].asCString(), g.emTrackingMode);
+    if (table["ZoomType"].isString()) {
+        auto zoom = static_cast<tagCFG_ZOOM_TYPE>(g.emZoomType);
+        ZoomTypeStr2Int(table["ZoomType"].asCString(), zoom);
+        g.emZoomType = zoom;
+    }
+    if (table["TrackingMode"].isString()) {
+        auto tracking = static_cast<tagCFG_TRACKING_MODE>(g.emTrackingMode);
+        TrackingModeStr2Int(table["TrackingMode"].asCString(), tracking);
+        g.emTrackingMode = tracking;
+    }
     if (!table["CameraInfo"].isNull()) {
         ParseConfigCameraInfo(table["CameraInfo"]["Camera"], g.stuCameraInfo);
         ParseConfigCameraInfo(table["CameraInfo"]["Dome"], g.stuDomeInfo);
@@ -351,8 +359,8 @@ int MasterSlaver_GLOBAL_Packet(const void* in, unsigned int inSize, char* out, u
     PacketCameraInfo(root["CameraInfo"]["Camera"], g.stuCameraInfo);
     PacketCameraInfo(root["CameraInfo"]["Dome"], g.stuDomeInfo);
     char name[32];
-    if (ZoomTypeInt2Str(g.emZoomType, name)) SetJsonString(root["ZoomType"], name, true);
-    if (TrackingModeInt2Str(g.emTrackingMode, name)) SetJsonString(root["TrackingMode"], name, true);
+    if (ZoomTypeInt2Str(static_cast<tagCFG_ZOOM_TYPE>(g.emZoomType), name)) SetJsonString(root["ZoomType"], name, true);
+    if (TrackingModeInt2Str(static_cast<tagCFG_TRACKING_MODE>(g.emTrackingMode), name)) SetJsonString(root["TrackingMode"], name, true);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 

@@ -147,7 +147,8 @@ int Storage_Point_Packet(const void* in, unsigned int inSize, char* out, unsigne
     Value root;
     for (int k = 0; k < configtext::bounded(local->nStoragePointNum, kMaxPoints); ++k) {
         std::string name;
-        if (!ConvertStorageType2Str(local->stuStoragePoints[k].emStoragePointType, name)) continue;
+        const auto type = static_cast<EM_STORAGEPOINT_TYPE>(local->stuStoragePoints[k].emStoragePointType);
+        if (!ConvertStorageType2Str(type, name)) continue;
         writePoint(local->stuStoragePoints[k], root[name]); // a repeated type: the later entry wins
     }
     return configtext::finish(root, out, outSize);

@@ -45,7 +45,9 @@ int readSource(Value& entry, CFG_DIAGNOSIS_TASK_SOURCE& source)
     if (source.byHasDevice) readCopied(entry, "Device", source.szDeviceID);
     char stream[260] = {};
     GetJsonString(member(entry, "VideoStream"), stream, sizeof stream, false);
-    ParseVideoStream(source.emVideoStream, stream);
+    auto videoStream = static_cast<CFG_EM_STREAM_TYPE>(source.emVideoStream);
+    ParseVideoStream(videoStream, stream);
+    source.emVideoStream = videoStream;
     if (present(entry, "VideoChannel")) source.nVideoChannel = jsonread::toInt(member(entry, "VideoChannel"));
     if (present(entry, "Duration")) source.nDuration = jsonread::toInt(member(entry, "Duration"));
     source.byHasDeviceInfo = present(entry, "DeviceInfo") ? 1 : 0;
@@ -67,7 +69,7 @@ void writeSource(const CFG_DIAGNOSIS_TASK_SOURCE& source, Value& element)
     setText(element["Device"], source.szDeviceID, false);
     element["VideoChannel"] = source.nVideoChannel;
     element["Duration"] = source.nDuration;
-    element["VideoStream"] = PacketVideoStream(source.emVideoStream);
+    element["VideoStream"] = PacketVideoStream(static_cast<CFG_EM_STREAM_TYPE>(source.emVideoStream));
     PacketRemoteDevice(element["DeviceInfo"], &source.stDeviceInfo);
 }
 

@@ -114,7 +114,7 @@ bool CReqVideoJoinServerGetCalibratePoints::OnDeserialize(const Value& root)
     m_stuOut.dwSize = sizeof m_stuOut;
     const Value& params = root["params"];
     if (params.isNull()) return true;
-    m_stuOut.emMode = static_cast<tagNET_VIDEOJOIN_MODE>(ConvertJoinMode(display::textOf(params["mode"])));
+    m_stuOut.emMode = ConvertJoinMode(display::textOf(params["mode"]));
     const Value& groups = params["pointGroups"];
     if (!groups.isArray()) return true;
     m_stuOut.nGroupNum = std::min(static_cast<int>(groups.size()), kJoinGroups);
@@ -149,7 +149,8 @@ void CReqVideoJoinServerCalibrate::SetRequestInfo(const tagReqPublicParam& param
 bool CReqVideoJoinServerCalibrate::OnSerialize(Value& root)
 {
     Value& params = root["params"];
-    params["mode"] = CReqVideoJoinServerGetCalibratePoints::ConvertJoinMode(m_stuIn.emMode);
+    const auto mode = static_cast<tagNET_VIDEOJOIN_MODE>(m_stuIn.emMode);
+    params["mode"] = CReqVideoJoinServerGetCalibratePoints::ConvertJoinMode(mode);
     if (m_stuIn.emMode != kManual || m_stuIn.nGroupNum == 0) return true;
     // The counts are the caller's: never past the arrays they count.
     const int groups = std::max(0, std::min(m_stuIn.nGroupNum, kJoinGroups));

@@ -52,7 +52,7 @@ void encodeSources(Value& entry, const tagNET_ENCODE_AUDIO_SOURCE_INFO& info)
     bool first = true;
     for (int i = 0; i < n; ++i) {
         char name[16];
-        if (AudioInSourceTypeToString(info.emSourceType[i], name, sizeof name) <= 0) continue;
+        if (AudioInSourceTypeToString(static_cast<tagNET_EM_AUDIOIN_SOURCE_TYPE>(info.emSourceType[i]), name, sizeof name) <= 0) continue;
         if (!first) list += '|';
         list += name;
         first = false;

@@ -87,7 +87,7 @@ TEST(DevSdkReqResInstances, ParameterTexts)
         {paramsOf(all), "{\"posIDList\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"},
         {paramsOf(tagNET_IN_SET_IC_SENDER{8, 1}), "{\"enable\":true}"},
         {paramsOf(tagNET_IN_SET_IC_SENDER{8, 2}), "{\"enable\":false}"},
-        {paramsOf(tagNET_IN_WIDE_VIEW_PROGRESS{{8, 4}}), "null"},
+        {paramsOf(tagNET_IN_WIDE_VIEW_PROGRESS{8, 4}), "null"},
         {paramsOf(wv), "{\"coordinates\":[[1.5,2.0,0.25]]}"},
         {paramsOf(ptz), "{\"rects\":[[1,2,3,4]]}"},
         {paramsOf(tagNET_IN_NET_IN_RECORD_FLUSH_INFO{12, 7, 5}),
@@ -190,7 +190,7 @@ TEST(DevSdkReqresInvoke, InstancesAroundTheRequest)
 
     // Wide view: the instance stays alive on the device, twice in a row.
     for (int i = 0; i < 2; ++i) {
-        tagNET_IN_WIDE_VIEW_PROGRESS progressIn{{8, 5}};
+        tagNET_IN_WIDE_VIEW_PROGRESS progressIn{8, 5};
         tagNET_OUT_WIDE_VIEW_PROGRESS progress{8, 0};
         auto ask = invokeAsync<tagEM_NET_WIDE_VIEW_CTRL>(d.device, 2, &progressIn, &progress, 5000);
         EXPECT_EQ(5, d.answer("wideViewControl.factory.instance", "{ \"result\" : 8 }")["params"]["channel"].asInt());

@@ -1,8 +1,8 @@
 /* A C caller of the configuration codec and of the split, monitor-wall and
  * course exports, built from the exported headers alone (in the tree and
  * from an installed prefix). It packs an "Encode" and a "Record" record, a
- * line-crossing rule of "VideoAnalyseRule", and the "NTP", "VideoColor" and
- * "Https" records to the device's JSON and parses
+ * line-crossing rule of "VideoAnalyseRule", and the "NTP", "VideoColor",
+ * "Https" and "RainBrushMode" records to the device's JSON and parses
  * the device's answer holding that text back into fresh records, which must
  * hold what was packed; it fills split, monitor-wall and course records and
  * hands them to their exports without a login, which must refuse them with
@@ -185,6 +185,23 @@ static int httpsRoundTrip(void)
     return 0;
 }
 
+/* "RainBrushMode": the library reads its mode members as enums; a C caller
+ * writes them as the ints of the exported record. */
+static int rainBrushRoundTrip(void)
+{
+    static tagCFG_RAINBRUSHMODE_INFO in, out;
+    unsigned int length = 0;
+    in.emMode = 2;       /* "Timing" */
+    in.emEnableMode = 2; /* the device's 1 */
+    in.nPort = 3;
+    if (!CLIENT_PacketData("RainBrushMode", &in, sizeof in, g_json, sizeof g_json)) return fail("pack RainBrushMode");
+    if (!strstr(g_json, "\"Timing\"") || !strstr(g_json, "\"EnableMode\"")) return fail(g_json);
+    if (!CLIENT_ParseData("RainBrushMode", asReply(), &out, sizeof out, &length)) return fail("parse RainBrushMode");
+    if (length != sizeof out || out.emMode != 2 || out.emEnableMode != 2 || out.nPort != 3)
+        return fail("RainBrushMode read back");
+    return 0;
+}
+
 /* Without a login every operation is refused before anything is sent. */
 static int refusedWithoutLogin(BOOL answer, const char* step)
 {
@@ -235,7 +252,7 @@ int main(int argc, char** argv)
     if (argc != 1 && argc != 3) return 2;
     if (!CLIENT_Init(NULL, 0)) return fail("init");
     int failed = encodeRoundTrip() || recordRoundTrip() || ruleRoundTrip() || ntpRoundTrip() || videoColorRoundTrip() ||
-                 httpsRoundTrip() || operationsWithoutLogin();
+                 httpsRoundTrip() || rainBrushRoundTrip() || operationsWithoutLogin();
     if (!failed && argc == 3) {
         int error = 0;
         const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);

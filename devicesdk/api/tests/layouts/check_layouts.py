@@ -26,6 +26,9 @@ MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
 # A C++ base class; a C caller sees its members in place (it must be listed too).
 ANCESTOR = re.compile(r"^\s+/\* struct (\w+) <ancestor>; \*/\s+/\*\s+(\d+)\s+\d+\s+\*/")
 SIZE = re.compile(r"/\* size: (\d+),")
+NESTED_OPEN = re.compile(r"^\t+(?:struct|union) \{\s*$")
+NESTED_CLOSE = re.compile(r"^\t+\}")
+NESTED_TYPE_CLOSE = re.compile(r"^\t+\};\s*$")
 # A C++ alias of another listed structure (`using A = B;`): it has B's layout.
 ALIAS = re.compile(r"^typedef (?:struct )?(\w+) (\w+);")
 
@@ -36,7 +39,7 @@ def layouts(obj, names):
     # pahole -C, so the bodies come from the whole listing.
     out = subprocess.run(["pahole", "-C", ",".join(names), obj], check=True, capture_output=True, text=True).stdout
     out += subprocess.run(["pahole", obj], check=True, capture_output=True, text=True).stdout
-    found, name, aliases = {}, None, {}
+    found, name, aliases, nested = {}, None, {}, []
     for line in out.splitlines():
         alias = ALIAS.match(line)
         if alias:
@@ -52,6 +55,16 @@ def layouts(obj, names):
             name = None
         if name is None:
             continue
+        # A C++ compiler describes an unnamed struct or union inside a record
+        # as a nested type as well as the member: the type's own listing, which
+        # closes without an offset, is no member and is dropped.
+        if NESTED_OPEN.match(line):
+            nested.append(len(found[name]))
+            continue
+        if NESTED_CLOSE.match(line) and nested:
+            start = nested.pop()
+            if NESTED_TYPE_CLOSE.match(line):
+                del found[name][start:]
         ancestor = ANCESTOR.match(line)
         if ancestor:
             found[name].append(("<ancestor>", ancestor.group(1), int(ancestor.group(2))))

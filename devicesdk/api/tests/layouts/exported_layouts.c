@@ -8,3 +8,5 @@
 #include "layout_types_state.inc"
 #include "layout_types_requests.inc"
 #include "layout_types_composite.inc"
+#include "layout_types_reached.inc"
+#include "layout_types_events.inc"

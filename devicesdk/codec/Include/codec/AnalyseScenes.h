@@ -26,22 +26,6 @@ enum EM_FACE_DETECT_TYPE { EM_FACE_DETECT_UNKNOWN, EM_FACE_DETECT_SMALL, EM_FACE
 constexpr int kScenePointMax = 20;
 constexpr int kSceneTextMax = 8;  // plate hints, lanes, light groups, attributes, direction texts, type list
 
-struct tagCFG_ANALYSEGLOBAL_SCENE {
-    char szSceneType[128];
-    // One family's details, chosen by the scene type.
-    union {
-        CFG_FACE_SCENE_INFO stuFaceDetectionScene;
-        CFG_TRAFFIC_PATROL_INFO stuTrafficPatrolScene;
-        CFG_NORMAL_SCENE_INFO stuNormalScene;
-        tagCFG_TRAFFIC_SCENE_INFO stuTrafficScene;
-    };
-    int emDepthType;  // EM_SCENE_DEPTH
-    int nPtzPresetId;
-    int nSceneListCount;
-    char szSceneTypeList[8][16];
-    tagCFG_INTELLI_UNIFORM_SCENE stuUniformScene;
-};
-
 // One numbered scene object; true in every case. The record is not cleared:
 // members not given keep the caller's values.
 bool VideoAnalyse_Global_Scene_Parse(const DuzADE::Json::Value& scene, tagCFG_ANALYSEGLOBAL_SCENE& info);

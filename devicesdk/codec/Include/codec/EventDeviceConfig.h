@@ -10,17 +10,6 @@
 #include "devicesdk/EventDeviceConfigSdk.h"
 #include "devicesdk/EventDeviceConfigRecordsSdk.h"
 
-struct AV_CFG_RemoteEvent {
-    int nStructSize;
-    int bEnable;
-    char szDeviceID[64];
-    char szCode[64];
-    int nIndex;
-    int bSensorType;
-    int nSensorType; // 1 normally open ("NO"), 0 normally closed ("NC")
-    tagAV_CFG_EventHandler stuEventHandler;
-};
-
 // Clears the record and sets every size field in it.
 CFGCODEC_API void InitRemoteEvent(AV_CFG_RemoteEvent* event);
 extern const paramconvert::MemberTable kRemoteEventMembers;

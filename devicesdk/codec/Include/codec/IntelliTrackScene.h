@@ -23,40 +23,14 @@ enum EM_TRACKSCENE_DIRECTION : int {
     EM_TRACKSCENE_DIRECTION_OTHER,
 };
 
-struct tagCFG_MULTISCENE {
-    unsigned int dwSize;
-    int nMultiAlarmDelay;
-    int nTourPathNum;
-    tagCFG_TOURPATH stuMultiTourPath[10];
-    EM_TRACK_PRIOR_MODE emPriorMode;
-};
+static_assert(sizeof(EM_TRACK_PRIOR_MODE) == sizeof(int),
+              "tagCFG_MULTISCENE: its int members hold these enums");
 
-struct tagCFG_SCENE {
-    unsigned int dwSize;
-    int nScenePresetID;
-    char szSceneName[128];
-    int nSceneDuration;
-    double dSceneMaxZoom;
-    tag_CFG_POSITION_LIMIT stuPositionLimit;
-    int nRegression;
-    EM_TRACKSCENE_DIRECTION emDirection;
-};
+static_assert(sizeof(EM_TRACKSCENE_DIRECTION) == sizeof(int),
+              "tagCFG_SCENE: its int members hold these enums");
 
-struct tagCFG_INTELLITRACKSCENE_INFO {
-    unsigned int dwSize;
-    int bEnableTrack;
-    int nTrackType;
-    double dbMaxZoom;
-    char szCategory[128];
-    tagCFG_SINGLESCENE stuSingleScene;
-    tagCFG_MULTISCENE stuMultiScene;
-    tagCFG_FULLSCENE stuFullScene;
-    int nSceneCount;
-    tagCFG_SCENE stuScenes[10];
-    double dbCameraHeight;
-    int nIdleDelay;
-    EM_TRACK_MODE emTrackMode;
-};
+static_assert(sizeof(EM_TRACK_MODE) == sizeof(int),
+              "tagCFG_INTELLITRACKSCENE_INFO: its int members hold these enums");
 
 // Copies as far as both records' sizes, and each nested record's, reach.
 CFGCODEC_API void InterfaceParamConvert(const tagCFG_INTELLITRACKSCENE_INFO* src, tagCFG_INTELLITRACKSCENE_INFO* dst);

@@ -9,28 +9,6 @@
 enum tagEM_CFG_LIGHTING_MODE { EM_CFG_LIGHTING_MODE_UNKNOWN, EM_CFG_LIGHTING_MODE_MANUAL, EM_CFG_LIGHTING_MODE_ZOOMPRIO,
                                EM_CFG_LIGHTING_MODE_TIMING, EM_CFG_LIGHTING_MODE_AUTO, EM_CFG_LIGHTING_MODE_OFF };
 
-struct tagCFG_AUDIO_OUT_SUPPRESSION_CHANNEL {
-    int nChannel;
-    int bAutoFrequencyControl;
-    int bAutoEchoCancellation;
-};
-
-struct tagCFG_AUDIO_OUT_SUPPRESSION_INFO {
-    int nChannelNum;
-    tagCFG_AUDIO_OUT_SUPPRESSION_CHANNEL stuChannels[16];
-};
-
-struct tagCFG_AUDIO_IN_CONTROL_CHANNEL {
-    int nChannel;
-    int bPower;
-    int bSquishSuppression;
-};
-
-struct tagCFG_AUDIO_IN_CONTROL_INFO {
-    int nChannelNum;
-    tagCFG_AUDIO_IN_CONTROL_CHANNEL stuChannels[32];
-};
-
 #define LIGHTING_AUDIO_IOT_PAIR(Name)                                                                        \
     CFGCODEC_API int Name##_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen); \
     CFGCODEC_API int Name##_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);

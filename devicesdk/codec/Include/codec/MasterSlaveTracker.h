@@ -27,26 +27,8 @@ enum tagCFG_TRACKING_MODE : int {
     TRACKING_MODE_SLAVE_SELF_CONTROL = 5,
 };
 
-struct tagCFG_MASTERSLAVE_GLOBAL_INFO {
-    int nStructSize;
-    float fMaxZoom;
-    float fMinZoom;
-    float fExpectMultiple;
-    float fPollTrackTime;
-    float fSelectPointTrackTime;
-    float fManualSelectObjectTrackTime;
-    float fExpectMultipleAngleX;
-    float fExpectMultipleAngleY;
-    float fTargetFaceSize[2];
-    float fMinFocus;
-    float fMaxFocus;
-    tagCFG_ZOOM_TYPE emZoomType;
-    tagCFG_TRACKING_MODE emTrackingMode;
-    tagCFG_CAMERA_TYPE_INFO stuCameraInfo;
-    tagCFG_CAMERA_TYPE_INFO stuDomeInfo;
-    int nTrackZoomLevel;
-    int bReturnPtzPreset;
-};
+static_assert(sizeof(tagCFG_TRACKING_MODE) == sizeof(int) && sizeof(tagCFG_ZOOM_TYPE) == sizeof(int),
+              "tagCFG_MASTERSLAVE_GLOBAL_INFO: its int members hold these enums");
 
 static_assert(sizeof(tagCFG_CALIBRATE_MATRIX_EX_INFO) == 16, "the calibration layout is chosen by this size");
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/CodecExport.h"
+#include "devicesdk/StoragePointsSdk.h"
 
 enum EM_STORAGEPOINT_TYPE : int {
     EM_STORAGE_TIMINGRECORD, EM_STORAGE_MANUALRECORD, EM_STORAGE_VIDEODETECTRECORD, EM_STORAGE_ALARMRECORD,
@@ -12,23 +13,8 @@ enum EM_STORAGEPOINT_TYPE : int {
     EM_STORAGE_VIDEODETECTSNAPSHOT, EM_STORAGE_ALARMSNAPSHOT, EM_STORAGE_CARDSNAPSHOT, EM_STORAGE_EVENTSNAPSHOT,
 };
 
-struct tagCFG_STORAGE_POINT_ENTRY {
-    unsigned int dwSize;
-    EM_STORAGEPOINT_TYPE emStoragePointType;
-    signed char nLocal;
-    char szCompressServer[256];
-    char szRedundantServer[256];
-    char szRemoteServer[256];
-    int bAutoSync;
-    unsigned int nAutoSyncRange;
-    int bLocalEmergency;
-    unsigned int nCompressBefore;
-};
-
-struct tagCFG_RECORDTOSTORAGEPOINT_INFO {
-    int nStoragePointNum;
-    tagCFG_STORAGE_POINT_ENTRY stuStoragePoints[32];
-};
+static_assert(sizeof(EM_STORAGEPOINT_TYPE) == sizeof(int),
+              "tagCFG_STORAGE_POINT_ENTRY: its int members hold these enums");
 
 // The type's table name; 0 ("TimingRecord") for a name that is none of them.
 CFGCODEC_API EM_STORAGEPOINT_TYPE ConvertStorageType(std::string& name);

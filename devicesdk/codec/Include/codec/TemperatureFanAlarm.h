@@ -7,24 +7,7 @@
 
 #include "codec/AVEventHandler.h"
 #include "codec/CodecExport.h"
-
-struct tagAV_CFG_TemperatureAlarm {
-    int nStructSize;
-    int bEnable;
-    char szName[128];
-    float fNormalTempMin;
-    float fNormalTempMax;
-    tagAV_CFG_EventHandler stuEventHandler;
-};
-
-struct tagAV_CFG_FanSpeedAlarm {
-    int nStructSize;
-    int bEnable;
-    char szName[128];
-    uint32_t nNormalSpeedMin;
-    uint32_t nNormalSpeedMax;
-    tagAV_CFG_EventHandler stuEventHandler;
-};
+#include "devicesdk/TemperatureFanAlarmSdk.h"
 
 // One element of the configuration array into a complete record; 1.
 CFGCODEC_API int ParseTemperatureAlarm(const DuzADE::Json::Value& value, tagAV_CFG_TemperatureAlarm* alarm);

@@ -17,35 +17,8 @@ enum EM_TRANSFER_POLICY : int {
     EM_TRAFFIC_TRANSFER_SEQUENCE,
 };
 
-struct CFG_TRAFFICGLOBAL_INFO {
-    CFG_VIOLATIONCODE_INFO stViolationCode;
-    int bEnableRedList;
-    int bHasViolationTimeSchedule;
-    tagViolationTimeSchedule stViolationTimeSchedule;
-    int bHasEnableBlackList;
-    int bEnableBlackList;
-    int bHasPriority;
-    int nPriorityNum;
-    char szPriority[256][256];
-    int bHasNamingFormat;
-    char szNamingFormat[256];
-    int bHasVideoNamingFormat;
-    char szVideoNamingFormat[256];
-    int bHasCalibration;
-    char szCalibrationUnit[256];
-    char szCalibrationCertificate[256];
-    tagCFG_NET_TIME stPeriodOfValidity[2];
-    int bHasAddress;
-    char szAddress[256];
-    int bHasTransferPolicy;
-    EM_TRANSFER_POLICY emTransferPolicy;
-    int bHasSupportModeMask;
-    tagTrafficEventCheckMask stSupportModeMask;
-    int bHasLightState;
-    int bEnableLightState;
-    int bHasMixMode;
-    tagMIX_MODE_CONFIG stMixMode;
-};
+static_assert(sizeof(EM_TRANSFER_POLICY) == sizeof(int),
+              "CFG_TRAFFICGLOBAL_INFO: its int members hold these enums");
 
 extern "C" {
 CFGCODEC_API int VideoAnalyze_IntellectiveTrafficGlobal_Parse(const char* json, void* out, unsigned int outSize,

@@ -15,13 +15,8 @@ enum tagEM_CFG_TRAFFICSTROBE_CTRTYPE : int {
     EM_CFG_CTRTYPE_ORDER,
 };
 
-struct tagCFG_TRAFFICSTROBE_INFO {
-    int bEnable;
-    int nCtrlTypeCount;
-    tagEM_CFG_TRAFFICSTROBE_CTRTYPE emCtrlType[16];
-    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
-    tagCFG_ALARM_MSG_HANDLE stuEventHandlerClose;
-};
+static_assert(sizeof(tagEM_CFG_TRAFFICSTROBE_CTRTYPE) == sizeof(int),
+              "tagCFG_TRAFFICSTROBE_INFO: its int members hold these enums");
 
 // 1 "Tips", 2 "Plate"; 0 anything else.
 enum tagEM_CFG_PLATEENABLE_TYPE : int {
@@ -30,28 +25,15 @@ enum tagEM_CFG_PLATEENABLE_TYPE : int {
     EM_CFG_PLATEENABLE_PLATE,
 };
 
-struct CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO {
-    int nEnableCount;
-    tagEM_CFG_PLATEENABLE_TYPE emEnable[16];
-    char szNormalCar[260];
-    char szTrustCar[260];
-    char szSuspiciousCar[260];
-};
-
-struct CFG_TRAFFICVOICEBROADCAST_INFO {
-    int nElementCount;
-    CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO stuElement[8];
-};
+static_assert(sizeof(tagEM_CFG_PLATEENABLE_TYPE) == sizeof(int),
+              "CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO: its int members hold these enums");
 
 // Mode: 1 "Manual", 2 "Timing". Enable mode: 1 the device's 0, 2 its 1.
 enum EM_RAINBRUSH_MODE : int { EM_RAINBRUSH_UNKNOWN = 0, EM_RAINBRUSH_MANUAL, EM_RAINBRUSH_TIMING };
 enum EM_RAINBRUSH_ENABLEMODE : int { EM_RAINBRUSH_ENABLEMODE_UNKNOWN = 0, EM_RAINBRUSH_ENABLEMODE_LOW, EM_RAINBRUSH_ENABLEMODE_HIGH };
 
-struct tagCFG_RAINBRUSHMODE_INFO {
-    EM_RAINBRUSH_MODE emMode;
-    EM_RAINBRUSH_ENABLEMODE emEnableMode;
-    int nPort; // -2 when the device gave no port
-};
+static_assert(sizeof(EM_RAINBRUSH_ENABLEMODE) == sizeof(int) && sizeof(EM_RAINBRUSH_MODE) == sizeof(int),
+              "tagCFG_RAINBRUSHMODE_INFO: its int members hold these enums");
 
 CFGCODEC_API tagEM_CFG_TRAFFICSTROBE_CTRTYPE TransControlTypeStr2EM(const char* text);
 CFGCODEC_API const char* TransControlTypeEM2Str(int type);

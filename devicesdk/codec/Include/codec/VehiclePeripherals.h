@@ -12,14 +12,9 @@ enum EM_ECK_STROBEMODE : int { EM_ECK_STROBEMODE_UNKNOWN = 0, EM_ECK_STROBEMODE_
 // 1 "Slow", 2 "Normal", 3 "Fast".
 enum EM_ECK_LED_SPEED : int { EM_ECK_LED_SPEED_UNKNOWN = 0, EM_ECK_LED_SPEED_SLOW, EM_ECK_LED_SPEED_NORMAL, EM_ECK_LED_SPEED_FAST };
 
-struct CFG_ECK_CONFIG_INFO {
-    EM_ECK_WORKMODE emWorkMode;
-    EM_ECK_STROBEMODE emStrobeMode;
-    int bForceOffline;
-    int bLoopSense;
-    EM_ECK_LED_SPEED emLEDSpeed;
-    char szLEDCustomData[512];
-};
+static_assert(sizeof(EM_ECK_LED_SPEED) == sizeof(int) && sizeof(EM_ECK_STROBEMODE) == sizeof(int) &&
+                  sizeof(EM_ECK_WORKMODE) == sizeof(int),
+              "CFG_ECK_CONFIG_INFO: its int members hold these enums");
 
 // 1 "Left", 2 "UpLeft", 3 "Up", 4 "UpRight", 5 "Right", 6 "DownRight",
 // 7 "Down", 8 "DownLeft".
@@ -37,17 +32,9 @@ enum tagEM_DIRECTION : int {
 enum tagEM_GUIDESCREEN_POS : int { EM_GUIDESCREEN_POS_UNKNOWN = 0, EM_GUIDESCREEN_POS_LEFT, EM_GUIDESCREEN_POS_RIGHT };
 enum tagEM_GUIDESCREEN_ROLL : int { EM_GUIDESCREEN_ROLL_UNKNOWN = 0, EM_GUIDESCREEN_ROLL_DISABLE, EM_GUIDESCREEN_ROLL_ENABLE };
 
-struct CFG_GUIDESCREEN_ARROW_INFO {
-    tagEM_DIRECTION emDirection;
-    tagEM_GUIDESCREEN_POS emPos;
-    tagEM_GUIDESCREEN_ROLL emRoll;
-};
-
-struct CFG_GUIDESCREEN_INFO {
-    char szText[128];
-    int nArrowNum;
-    CFG_GUIDESCREEN_ARROW_INFO stuArrow[8];
-};
+static_assert(sizeof(tagEM_DIRECTION) == sizeof(int) && sizeof(tagEM_GUIDESCREEN_POS) == sizeof(int) &&
+                  sizeof(tagEM_GUIDESCREEN_ROLL) == sizeof(int),
+              "CFG_GUIDESCREEN_ARROW_INFO: its int members hold these enums");
 
 // Text to value without regard to case (0 for no match); value to text, the
 // empty text outside the table.

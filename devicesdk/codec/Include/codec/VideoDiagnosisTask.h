@@ -21,41 +21,8 @@ enum CFG_EM_STREAM_TYPE : int {
     CFG_EM_STREAMTYPE_OBJECT,   // "Object"
 };
 
-struct CFG_DIAGNOSIS_TASK_SOURCE {
-    uint8_t byHasDevice;
-    uint8_t byHasDeviceInfo;
-    char szDeviceID[260];
-    tagCFG_TASK_REMOTEDEVICE stDeviceInfo;
-    int nVideoChannel;
-    CFG_EM_STREAM_TYPE emVideoStream;
-    int nDuration;
-    int bHasStartTime;
-    tagCFG_NET_TIME stStartTime; // read and written only with nStructSize 28
-};
-
-struct tagCFG_DIAGNOSIS_TASK {
-    char szTaskName[260];
-    char szProfileName[260];
-    int nTotalSourceNum;
-    int nReturnSourceNum;
-    CFG_DIAGNOSIS_TASK_SOURCE* pstSources;
-};
-
-struct CFG_VIDEODIAGNOSIS_TASK_INFO {
-    int nTotalTaskNum;
-    int nReturnTaskNum;
-    tagCFG_DIAGNOSIS_TASK* pstTasks;
-};
-
-struct CFG_VIDEODIAGNOSIS_REALPROJECT {
-    char szProjectName[260];
-    tagCFG_DIAGNOSIS_TASK stTask;
-};
-
-struct CFG_VIDEODIAGNOSIS_REALPROJECT_INFO {
-    unsigned int nProjectNum;
-    CFG_VIDEODIAGNOSIS_REALPROJECT* pstProjects;
-};
+static_assert(sizeof(CFG_EM_STREAM_TYPE) == sizeof(int),
+              "CFG_DIAGNOSIS_TASK_SOURCE: its int members hold these enums");
 
 // Returns 0 when a source or input array the reply needs is missing.
 CFGCODEC_API int ParseVideoDiagnosisTaskOne(DuzADE::Json::Value& node, tagCFG_DIAGNOSIS_TASK* task);

@@ -14,18 +14,6 @@
 #include "rpc/JsonSchedule.h"
 #include "devicesdk/VideoInAnalyseSdk.h"
 
-struct tagCFG_VIDEO_IN_ANALYSER_INFO {
-    tagCFG_ANALYSEGLOBAL_INFO stGlobal;
-    tagCFG_ANALYSEMODULES_INFO stModules;
-    CFG_VIDEO_IN_RULE_TYPE_INFO stRuleTypes[8];
-    int nRuleTypeNum;
-};
-
-struct tagCFG_VIDEO_IN_ANALYSE_RULE_INFO {
-    int nAnalyserNum;
-    tagCFG_VIDEO_IN_ANALYSER_INFO stAnalysers[3];
-};
-
 // Reads one template reply for the scene type it was made for.
 class CReqVideoInAnalyse {
 public:

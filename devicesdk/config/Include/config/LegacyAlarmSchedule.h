@@ -14,44 +14,6 @@
 const int QX_MAX_ALARM_IN = 16;
 const int QX_MAX_VIDEO_IN = 16;
 
-// The device's handling of one alarm entry (248 bytes, little-endian).
-// The eleven action enables are 0 or 1.
-struct tagEVENT_HANDLER {
-    uint32_t dwRecord; // bit j: channel j records
-    uint32_t dwRecLatch;
-    uint32_t dwTour; // channels 0-31
-    uint32_t dwSnapShot;
-    uint32_t dwAlarmOut;
-    uint32_t dwAOLatch;
-    QX_PTZ_LINK PtzLink[16];
-    uint32_t bRecordEn;
-    uint32_t bTourEn;
-    uint32_t bSnapEn;
-    uint32_t bAlarmOutEn;
-    uint32_t bPtzEn;
-    uint32_t bTipEn;
-    uint32_t bMailEn;
-    uint32_t bAction0En;
-    uint32_t bBeepEn;
-    uint32_t bVoiceEn;
-    uint32_t bAction7En;
-    uint32_t dwUnused;
-    uint32_t dwValueEx;
-    uint32_t bMatrixEn; // low byte read
-    uint32_t bLogEn;    // low byte read
-    uint32_t dwEventLatch; // dejitter
-    uint32_t bMessageToNetEn; // low byte read
-    uint32_t dwChannelsEx;
-    uint8_t bMMSEn;
-    uint8_t byFlagEx;
-    uint8_t bySnapshotPeriod;
-    uint8_t byUnused;
-    uint32_t dwTourHigh; // channels 32-63
-    uint8_t byEmailType; // 1 video, 0 picture
-    uint8_t byEmailMaxLength; // kilobytes
-    uint8_t byEmailMaxTime;
-    uint8_t reserved[13];
-};
 static_assert(sizeof(tagEVENT_HANDLER) == 248 && offsetof(tagEVENT_HANDLER, PtzLink) == 24 &&
                   offsetof(tagEVENT_HANDLER, bRecordEn) == 152 && offsetof(tagEVENT_HANDLER, bAction7En) == 192 &&
                   offsetof(tagEVENT_HANDLER, dwValueEx) == 200 && offsetof(tagEVENT_HANDLER, bMMSEn) == 224 &&

@@ -10,11 +10,6 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/LegacyConfigBlocksSdk.h"
 
-// One schedule as the device keeps it (the block of configuration type 125).
-struct tagWORKSHEET {
-    int iChannel; // counted from 0
-    tagQX_TSECT tsSchedule[QX_WEEK_DAYS][QX_DAY_SECTIONS];
-};
 static_assert(sizeof(tagWORKSHEET) == 1180, "the work sheet's wire size");
 
 // Which schedule a work sheet is: per channel, single (index 0) or chosen by index.
@@ -38,15 +33,6 @@ static_assert(sizeof(QX_STORAGE_STATION_CFG) == 396 && offsetof(QX_STORAGE_STATI
                   offsetof(QX_STORAGE_STATION_CFG, byFlag) == 276,
               "storage station");
 
-// The backup video format: its first seven bytes are the device's.
-#pragma pack(push, 1)
-struct QXDEV_BACKUP_VIDEO_FORMAT {
-    uint8_t byFormat;
-    uint32_t dwValue;
-    uint16_t wValue;
-    uint8_t reserved[505];
-};
-#pragma pack(pop)
 static_assert(sizeof(QXDEV_BACKUP_VIDEO_FORMAT) == 512, "backup video format");
 
 // The reported part of the system attributes, laid over the first 198
@@ -152,35 +138,8 @@ static_assert(sizeof(QXDEV_WLAN_DEVICE) == 44, "wireless network record");
 
 static_assert(sizeof(QXDEV_WLAN_DEVICE_LIST) == 928, "wireless network list");
 
-// Mobile data settings; versioned by dwSize (callers of the older form stop
-// after dwFurther, at 1092 bytes).
-struct QXDEV_CDMAGPRS_CFG {
-    uint32_t dwSize;
-    int32_t nEnable;
-    uint32_t dwTypeMask;
-    int32_t dwNetType;
-    char szAPN[128];
-    char szDialNum[128];
-    char szUserName[128];
-    char szPWD[128];
-    int32_t iAccessStat;
-    char szDevIP[16];
-    char szSubNetMask[16];
-    char szGateWay[16];
-    int32_t iKeepLive;
-    QX_3G_TIMESECT stSect[7][6];
-    uint8_t byActivate;
-    uint8_t bySimStat;
-    char szIdentify[128];
-    uint8_t byPPPEnable;
-    uint8_t byPPPState;
-    uint8_t byModuleState;
-    char szPhyCardNo[32];
-    uint32_t dwFurther;
-    uint8_t byPinShow;
-    uint8_t byPinEnable;
-    uint8_t byPinCount;
-    char szPinNo[16];
-};
 static_assert(offsetof(QXDEV_CDMAGPRS_CFG, dwFurther) + 4 == 1092 && sizeof(QXDEV_CDMAGPRS_CFG) == 1112,
               "mobile settings");
+
+static_assert(sizeof(tagWORKSHEET::tsSchedule) / sizeof(tagWORKSHEET::tsSchedule[0]) == QX_WEEK_DAYS,
+              "tagWORKSHEET: the exported bound");

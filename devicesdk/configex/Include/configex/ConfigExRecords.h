@@ -18,6 +18,7 @@
 #include "manager/AsynCallInfo.h"
 #include "rpc/NetStorageRecords.h"
 #include "rpc/ScadaAlarmRecords.h"
+#include "devicesdk/SubscriptionTypesSdk.h"
 
 class afk_device_s;
 class afk_channel_s;
@@ -120,9 +121,6 @@ public:
     fSCADAAlarmAttachInfoCallBack m_cbNotify = nullptr;
     int64_t m_dwUser = 0;
 };
-
-struct tagNET_VIDEOSTAT_SUMMARY;
-typedef void (*fVideoStatSumCallBack)(long lAttachHandle, tagNET_VIDEOSTAT_SUMMARY* pBuf, int nBufLen, long dwUser);
 
 class CAttachVideoStatSum : public CAsynCallInfo {
 public:

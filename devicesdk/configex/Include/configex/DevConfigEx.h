@@ -15,6 +15,7 @@
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
+#include "devicesdk/DevConfigExSdk.h"
 
 class CManager;
 struct afk_connect_param_t;
@@ -113,11 +114,6 @@ class CTransmitInfoDirectly;
 using fTransmitInfoDirectlyCB = void (*)(long lLoginID, long lStartHandle, const char* pBuffer, uint32_t dwBufSize,
                                          long dwUser);
 
-// The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
-struct QX_STREAM_MEDIA_EN {
-    int emProtocolType;
-    char reserved[16];
-};
 static_assert(sizeof(QX_STREAM_MEDIA_EN) == 20, "the capability answer's size");
 
 struct tagNET_IN_GET_VIDEOINFO;

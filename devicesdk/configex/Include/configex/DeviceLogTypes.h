@@ -6,6 +6,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/DeviceLogRecords.h"
+#include "devicesdk/DeviceLogTypesSdk.h"
 
 struct _QUERY_GPS_LOG_PARAM {
     NET_TIME stuStartTime;
@@ -13,29 +14,7 @@ struct _QUERY_GPS_LOG_PARAM {
     int nStartNum;
 };
 
-
-struct QX_DEVLOG_ENTRY {
-    int nLogType;
-    _QXDEVTIME stuOperateTime;
-    char szOperator[16];
-    uint8_t reserved[3];
-    // 0 from a text reply, 1 from a binary reply.
-    uint8_t bySource;
-    // The context text, or the device's 16-byte record and 48 spare bytes.
-    char szContext[64];
-    uint8_t reserved2[16];
-};
 static_assert(sizeof(QX_DEVLOG_ENTRY) == 108, "log entry");
 
-struct QX_DEVLOG_DETAIL_ENTRY {
-    int nLogType;
-    _QXDEVTIME stuOperateTime;
-    char szOperator[16];
-    uint8_t reserved[3];
-    uint8_t bySource;
-    char szContext[64];
-    char szOperation[32];
-    char szDetailContext[4096];
-};
 static_assert(sizeof(QX_DEVLOG_DETAIL_ENTRY) == 4220, "detailed log entry");
 

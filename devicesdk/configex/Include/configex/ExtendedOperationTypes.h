@@ -7,10 +7,7 @@
 #include <cstdint>
 #include "devicesdk/CameraStateRecordsSdk.h"
 #include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-
-struct tagCFG_DELETEFILE {
-    uint32_t dwSize;
-};
+#include "devicesdk/ExtendedOperationTypesSdk.h"
 
 static_assert(sizeof(NET_SCENICSPOT_POINT_INFO) == 128, "one point");
 

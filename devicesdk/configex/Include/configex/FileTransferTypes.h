@@ -5,15 +5,10 @@
 #include <cstdint>
 
 #include "configex/ConfigExRecords.h"
+#include "devicesdk/FileTransferTypesSdk.h"
 
 class CManager;
 
-// A black or white list downloaded into a local file.
-struct QXDEV_LOAD_BLACKWHITE_LIST_INFO {
-    char szFile[240];
-    uint8_t byFileType; // 0 black list, 1 white list
-    char reserved[127];
-};
 static_assert(sizeof(QXDEV_LOAD_BLACKWHITE_LIST_INFO) == 368, "the caller's list download");
 
 // The storage family's task thread, registered when the SDK starts; until

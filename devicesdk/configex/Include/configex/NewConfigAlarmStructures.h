@@ -28,29 +28,3 @@ struct __ALARM_LOST_FOCUS_CFG {
 };
 static_assert(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "lost focus");
 
-// Command 89: the ACC power-off alarm.
-struct _QXDEV_ACC_POWEROFF_CFG {
-    int32_t bEnable;
-    int32_t nDelayTime; // the device's second ACC setting
-    QX_MSG_HANDLE_EX stuMsg;
-    uint8_t reserved[128];
-};
-
-// Commands 90, 104 and 105: one enable word and its handler.
-struct _QXDEV_EXPLOSION_PROOF_CFG {
-    int32_t bEnable;
-    QX_MSG_HANDLE_EX stuMsg;
-    uint8_t reserved[128];
-};
-
-struct _QXDEV_RAID_EVENT_CFG {
-    int32_t bEnable;
-    QX_MSG_HANDLE_EX stuMsg;
-    uint8_t reserved[128];
-};
-
-struct QXDEV_FIRE_ALARM_CFG {
-    int32_t bEnable;
-    QX_MSG_HANDLE_EX stuMsg;
-    uint8_t reserved[128];
-};

@@ -8,23 +8,10 @@
 #include <cstdint>
 
 #include "manager/DecoderTypes.h"
+#include "devicesdk/NewConfigMediaStructuresSdk.h"
 
-// Command 38.
-struct QXDEV_TALK_ENCODE_CFG {
-    uint32_t dwSize;
-    int32_t nCompression;
-    int32_t nMode;
-    uint8_t reserved[256];
-};
 static_assert(sizeof(QXDEV_TALK_ENCODE_CFG) == 268, "talk encoding");
 
-// Command 39.
-struct QXDEV_RECORD_PACKET_CFG {
-    uint32_t dwSize;
-    int32_t nType;
-    int32_t nValue;
-    uint8_t reserved[128];
-};
 static_assert(sizeof(QXDEV_RECORD_PACKET_CFG) == 140, "record packets");
 
 // Command 53: bit 0 PAL, bit 1 NTSC; resolution n sets bit n mod 32.
@@ -47,13 +34,6 @@ struct __DEV_TVADJUST_CFG {
 };
 static_assert(sizeof(__DEV_TVADJUST_CFG) == 144, "TV margins");
 
-// Command 56.
-struct QXDEV_OSD_ENABLE_CFG {
-    int32_t bEnable;
-    int32_t nPort;
-    uint8_t reserved[64];
-};
-
 // Command 123: the decoder's sources, up to 128 (command 64 reads the
 // 32-entry form of the legacy structures).
 struct __DEV_ENCODER_CFG_EX {
@@ -67,71 +47,12 @@ struct __DEV_ENCODER_CFG_EX {
 };
 static_assert(sizeof(__DEV_ENCODER_CFG_EX) == 32008, "decoder sources");
 
-// Command 66.
-struct QXDEV_ABOUT_VEHICLE_CFG {
-    int32_t bAutoBootEnable;
-    uint32_t dwAutoBootTime;
-    int32_t bAutoShutDownEnable;
-    uint32_t dwAutoShutDownTime;
-    uint32_t dwShutDownDelayTime;
-    uint8_t bEventNoDisk; // 1 ignore, 2 reboot
-    uint8_t bWifiEnable;
-    uint8_t bUpperSpeedEnable;
-    uint8_t bLowerSpeedEnable;
-    uint32_t dwUpperSpeedValue;
-    uint32_t dwLowerSpeedValue;
-    uint32_t dwUpperSpeedTime;
-    uint32_t dwLowerSpeedTime;
-    int32_t bSpeedAlarmMaskEnable;
-    int32_t bUpperSpeedAlarmRecordEnable;
-    int32_t bLowerSpeedAlarmRecordEnable;
-    uint8_t reserved[480];
-};
 static_assert(sizeof(QXDEV_ABOUT_VEHICLE_CFG) == 532, "vehicle settings");
 
-// Command 67: bit 0 network, bit 1 serial, bit 2 RS-422.
-struct QXDEV_ATM_OVERLAY_GENERAL {
-    uint32_t dwDataSource;
-    char szProtocol[32][33];
-    uint8_t reserved[256];
-};
-
-// Command 54: up to 16 channels of up to 144 presets.
-struct QX_POINT_PRESET {
-    uint8_t bPoint;
-    uint8_t bEnable;
-    uint8_t reserved[2];
-};
-
-struct QX_POINT_CHANNEL {
-    char szIP[16]; // the channel's name
-    int32_t nValue;
-    QX_POINT_PRESET stuPoint[144];
-};
 static_assert(sizeof(QX_POINT_CHANNEL) == 596, "preset points of a channel");
 
-struct _QXDEV_POINT_CFG {
-    int32_t nSupportNum;
-    QX_POINT_CHANNEL stuPointCfg[16];
-    uint8_t reserved[256];
-};
 static_assert(sizeof(_QXDEV_POINT_CFG) == 9796, "preset points");
 
-// Command 69: the decoder channel's tour of up to 64 sources.
-struct QX_DECODER_TOUR_ITEM {
-    char szIP[128];
-    int32_t nPort;
-    int32_t nDstChn;
-    int32_t nPicType; // 0 main, 1 second
-    char szUserName[32];
-    char szPassword[32];
-    int32_t nInterval;
-    int32_t nManuFactory;
-    int32_t nHttpPort;
-    int32_t nRtspPort;
-    uint8_t byServiceType; // 0 TCP, 1 UDP, 2 multicast, 255 auto
-    uint8_t reserved[51];
-};
 static_assert(sizeof(QX_DECODER_TOUR_ITEM) == 272, "tour source");
 
 struct __DEV_DECODER_TOUR_CFG {

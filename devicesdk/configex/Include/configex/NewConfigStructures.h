@@ -9,96 +9,25 @@
 #include "config/LegacyTimeSection.h"
 #include "devicesdk/NewConfigStructuresSdk.h"
 
-// Command 73: the decoder's buffering policy.
-struct QXDEV_DECODE_POLICY_CFG {
-    int nMinTime;
-    int nMaxTime;
-    int nBufTime;
-    char reserved[128];
-};
 static_assert(sizeof(QXDEV_DECODE_POLICY_CFG) == 140, "decode policy");
 
-// Command 114: the ATM overlay with its 256-channel mask.
-struct QXDEV_ATM_OVERLAY_CONFIG_EX {
-    uint32_t dwSize;
-    uint32_t dwDataSource;
-    char szProtocol[32];
-    uint8_t byReserved;
-    uint32_t dwChannelMask[8];
-    uint8_t bMode;
-    uint8_t bLocation;
-    uint32_t dwLatchTime;
-    uint8_t nOverlayIdNum;
-    uint32_t dwOverlayIds[256];
-};
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG_EX) == 1112, "newer overlay");
 
-// Command 68: the older ATM overlay, channels 0 to 31 only.
-struct QXDEV_ATM_OVERLAY_CONFIG {
-    uint32_t dwDataSource;
-    char szProtocol[32];
-    uint8_t byReserved;
-    uint32_t dwChannelMask;
-    uint8_t bMode;
-    uint8_t bLocation;
-    uint32_t dwLatchTime;
-    uint8_t nOverlayIdNum;
-    uint32_t dwOverlayIds[32];
-    uint8_t reserved[120];
-};
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG) == 304, "older overlay");
 
 const size_t kStaticDetectOlderSize = sizeof(QX_STATIC_DETECT_CFG_EX) - 68;
 static_assert(sizeof(QX_STATIC_DETECT_CFG_EX) == 3232 && kStaticDetectOlderSize == 3164, "static detection");
 
-// Command 91: the older network configuration, whose interface entries are
-// shorter than the current ones.
-struct QXDEV_ETHERNET_OLDER {
-    char sDevIPAddr[16];
-    char sDevIPMask[16];
-    char sGatewayIP[16];
-    uint8_t byFlags[4];
-    char szMac[40];
-    uint8_t bMode;
-    uint8_t reserved[15];
-    char szEthernetName[16];
-};
 static_assert(sizeof(QXDEV_ETHERNET_OLDER) == 124, "older interface entry");
 
 // The host members behind the interfaces: six host records, an address
 // text, a host record, the host-name text and two more host records.
 const size_t kNetHostMembers = 6 * 116 + 16 + 116 + 64 + 2 * 116;
 
-struct QXDEV_NET_CFG_MULTI_ETH {
-    uint32_t dwSize;
-    char sDevName[16];
-    uint16_t wPorts[6];
-    uint32_t dwEthernetNum;
-    QXDEV_ETHERNET_OLDER stEtherNet[10];
-    uint8_t byHostMembers[kNetHostMembers];
-    uint8_t reserved[640];
-};
 static_assert(sizeof(QXDEV_NET_CFG_MULTI_ETH) == 3040, "older network configuration");
 
-// Command 93: one entry of the 3G traffic configuration.
-struct QXDEV_3GFLOW_INFO_CFG {
-    uint8_t bytes[96];
-};
-
-// Command 120: the decoder's RTSP addresses, versioned by its size member.
-struct __QXDEV_DECODER_URL_CFG {
-    uint32_t dwSize;
-    char szMainStreamUrl[260];
-    char szExtraStreamUrl[260];
-};
 static_assert(sizeof(__QXDEV_DECODER_URL_CFG) == 524, "decoder addresses");
 
-// Command 121: whether the decoder's tour is enabled and started.
-struct tagQXDEV_TOUR_ENABLE {
-    uint32_t dwSize;
-    int bEnable;
-    int bStart;
-};
 static_assert(sizeof(tagQXDEV_TOUR_ENABLE) == 12, "tour state");
 
 // Copy as far as both size members reach (nothing when either is 0): the
@@ -106,3 +35,6 @@ static_assert(sizeof(tagQXDEV_TOUR_ENABLE) == 12, "tour state");
 void InterfaceParamConvert(const __QXDEV_DECODER_URL_CFG* from, __QXDEV_DECODER_URL_CFG* to);
 // The enable flag when both sizes exceed 7, the start flag when both exceed 11.
 void InterfaceParamConvert(const tagQXDEV_TOUR_ENABLE* from, tagQXDEV_TOUR_ENABLE* to);
+
+static_assert(sizeof(QXDEV_NET_CFG_MULTI_ETH::byHostMembers) / sizeof(QXDEV_NET_CFG_MULTI_ETH::byHostMembers[0]) == kNetHostMembers,
+              "QXDEV_NET_CFG_MULTI_ETH: the exported bound");

@@ -2,12 +2,6 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/NewConfigWriteStructuresSdk.h"
 
-// Command 102: the enclosure's settings, the device's bytes around one
-// 32-byte text in the local code page.
-struct _QXDEV_ENCLOSURE_CFG {
-    uint8_t byData[1048];
-    char szText[32];
-    uint8_t reserved[32];
-};
 static_assert(sizeof(_QXDEV_ENCLOSURE_CFG) == 1112, "enclosure");

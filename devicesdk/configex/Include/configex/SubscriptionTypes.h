@@ -46,34 +46,6 @@ public:
     int64_t m_dwUser;
 };
 
-// The video-statistics summary subscription of one channel.
-struct tagNET_IN_ATTACH_VIDEOSTAT_SUM {
-    uint32_t dwSize;
-    int nChannel;
-    fVideoStatSumCallBack cbNotify;
-    uint32_t dwUser;
-};
-
-// A message of a transmit-information subscription, as the callback gets
-// it: the whole message and the lengths of its JSON and binary parts.
-struct tagNET_CB_ATTACH_TRANSMIT_INFO {
-    unsigned char* pBuffer;
-    uint32_t dwBufferSize;
-    uint32_t dwJsonLen;
-    uint32_t dwBinLen;
-    char reserved[256];
-};
-typedef void (*fAttachTransmitInfoCB)(long lAttachHandle, tagNET_CB_ATTACH_TRANSMIT_INFO* pTransmitInfo,
-                                      long dwUser);
-
-struct tagNET_IN_ATTACH_TRANSMIT_INFO {
-    uint32_t dwSize;
-    fAttachTransmitInfoCB cbNotify;
-    int64_t dwUser;
-    char* szInJsonBuffer;
-    uint32_t dwInJsonBufferSize;
-};
-
 // A message of a direct transmission after its first reply: the login, the
 // transmission's handle, the message and its length without the trailing NUL.
 typedef void (*fTransmitInfoDirectlyCB)(long lLoginID, long lStartHandle, const char* pBuffer, uint32_t dwBufSize,

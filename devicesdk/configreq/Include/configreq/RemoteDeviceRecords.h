@@ -5,13 +5,8 @@
 #include <cstdint>
 
 #include "manager/RemoteDeviceRecord.h"
+#include "devicesdk/RemoteDeviceRecordsSdk.h"
 
-struct tagQX_COMPOSITE_CHANNEL {
-    uint32_t dwSize; // 200
-    char szMonitorWallName[64];
-    char szCompositeID[128];
-    int nVirtualChannel;
-};
 static_assert(sizeof(tagQX_COMPOSITE_CHANNEL) == 200, "the composite-screen record");
 
 struct QXRemoteChannel {

@@ -13,24 +13,7 @@
 
 const int kOsdFileNameLength = 260;
 using OsdFileName = char[kOsdFileNameLength];
-
-struct tagNET_IN_TESTOSD_ADD_PIC {
-    uint32_t dwSize;
-    int nPicNum;
-    const OsdFileName* pszFileName;
-    const tagNET_PICTURE_OSD_INFO* pstuPicInfo;
-};
-struct tagNET_OUT_TESTOSD_GET_PIC {
-    uint32_t dwSize;
-    int nRetNum;
-    OsdFileName* pszFileName;
-    tagNET_PICTURE_OSD_INFO* pstuPicInfo;
-};
-struct tagNET_IN_TESTOSD_DELETE_PIC {
-    uint32_t dwSize;
-    int nPicNum;
-    const OsdFileName* pszFileName;
-};
+static_assert(kOsdFileNameLength == 260, "the file-name arrays of the exported picture records");
 
 // Without the arrays or a positive count the writers give no text.
 bool serialize(const tagNET_IN_TESTOSD_ADD_TEXT& in, DuzADE::Json::Value& params);

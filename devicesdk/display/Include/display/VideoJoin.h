@@ -15,24 +15,10 @@ const int kJoinPairs = 128;
 
 enum tagNET_VIDEOJOIN_MODE : int {};
 
-struct tagNET_VIDEOJOIN_POINT_GROUP {
-    uint32_t dwSize;
-    int nPairNum;
-    QX_POINT stuPointPairs[kJoinPairs][2];
-    int nChannelIDs[2];
-};
-struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
-    uint32_t dwSize;
-    tagNET_VIDEOJOIN_MODE emMode;
-    int nGroupNum;
-    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[kJoinGroups];
-};
-struct tagNET_IN_VIDEOJOIN_CALIBRATE {
-    uint32_t dwSize;
-    tagNET_VIDEOJOIN_MODE emMode;
-    int nGroupNum;
-    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[kJoinGroups];
-};
+static_assert(sizeof(tagNET_VIDEOJOIN_MODE) == sizeof(int),
+              "tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS: its int members hold these enums");
+static_assert(sizeof(tagNET_VIDEOJOIN_MODE) == sizeof(int),
+              "tagNET_IN_VIDEOJOIN_CALIBRATE: its int members hold these enums");
 
 class CReqVideoJoinServerInstance : public CReqFactoryInstance {
 public:
@@ -102,3 +88,11 @@ class CManager;
 // Operation 0 status, 1 calibration points, 2 calibrate; 0x80000007 for
 // another or a missing structure.
 int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* out, int waitTime);
+
+static_assert(sizeof(tagNET_VIDEOJOIN_POINT_GROUP::stuPointPairs) / sizeof(tagNET_VIDEOJOIN_POINT_GROUP::stuPointPairs[0]) == kJoinPairs,
+              "tagNET_VIDEOJOIN_POINT_GROUP: the exported bound");
+
+static_assert(sizeof(tagNET_IN_VIDEOJOIN_CALIBRATE::stuGroups) / sizeof(tagNET_IN_VIDEOJOIN_CALIBRATE::stuGroups[0]) == kJoinGroups,
+              "tagNET_IN_VIDEOJOIN_CALIBRATE: the exported bound");
+static_assert(sizeof(tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS::stuGroups) / sizeof(tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS::stuGroups[0]) == kJoinGroups,
+              "tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS: the exported bound");

@@ -12,6 +12,7 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
+#include "devicesdk/AlarmHostRequestsSdk.h"
 
 class CReqExAlarmChannels : public IREQ {
 public:
@@ -95,14 +96,6 @@ protected:
 
 private:
     std::vector<tagNET_ALARM_CHANNEL_INFO>* m_pFound;
-};
-
-struct tagNET_ALARM_IN_CHANNEL {
-    uint32_t dwSize;
-    int bValid; // 1 for an entry that was not null
-    int nChannel;
-    char szDeviceID[128];
-    char szName[128];
 };
 
 // "alarm.getAlarmInChannels" with object 0: one record per listed entry;

@@ -9,12 +9,7 @@
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmChannelCount.h"
 #include "rpc/AlarmOutRecord.h"
-
-struct tagNET_CTRL_ALARMBELL {
-    uint32_t dwSize;
-    int nChannelID;
-};
-
+#include "devicesdk/AlarmServiceRequestsSdk.h"
 
 // "alarm.factory.instance": the integer "result" becomes the object id; 0,
 // or none, fails the reply.

@@ -9,6 +9,7 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
+#include "devicesdk/AnalogAlarmRequestsSdk.h"
 
 class CReqAnalogAlarmInstance : public CReqObjectInstance {
 public:
@@ -18,12 +19,6 @@ public:
 class CReqAnalogAlarmDestroy : public CReqObjectDestroy {
 public:
     CReqAnalogAlarmDestroy() : CReqObjectDestroy("AnalogAlarm") {}
-};
-
-struct tagNET_SENSOR_LIST {
-    uint32_t dwSize;
-    int nSupportSensorNum;
-    char szSensorList[128][64];
 };
 
 // "AnalogAlarm.getSensorList": the names of the sensor types, at most 128.

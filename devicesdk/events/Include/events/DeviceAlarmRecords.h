@@ -4,53 +4,5 @@
 #pragma once
 
 #include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceAlarmRecordsSdk.h"
 
-struct tagDEV_EVENT_VIDEOSTATIC_INFO {
-    int nChannelID;
-    char szName[128];
-    int PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    int emStaticMode; // 1 "Indoor", 2 "Outdoor", 0 otherwise
-    uint8_t bEventAction;
-};
-
-struct tagDEV_EVENT_VIDEOTIMING_INFO {
-    int nChannelID;
-    char szName[128];
-    int PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    uint8_t bEventAction;
-};
-
-// An identity card read; its group values are its own.
-struct tagDEV_EVENT_CITIZENIDCARD_INFO {
-    int nChannelID;
-    char szName[128];
-    int PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    int nGroupID;
-    int nCountInGroup;
-    int nIndexInGroup;
-    char szCitizen[64];
-    int emSex; // 1 male, 2 female, 3 unstated, 0 otherwise
-    int nEthnicity;
-    NET_TIME stuBirth;
-    char szAddress[256];
-    char szNumber[64];
-    char szAuthority[256];
-    NET_TIME stuStart;
-    int bLongTimeValidFlag; // 1 for a card valid without end
-    NET_TIME stuEnd;
-};
-
-struct tagDEV_EVENT_SNAPBYTIME_INFO {
-    int nChannelID;
-    char szName[128];
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    NET_TIME_EX stuFileTime;
-};

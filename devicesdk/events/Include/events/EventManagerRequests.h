@@ -11,6 +11,7 @@
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/PasswordProof.h"
+#include "devicesdk/EventManagerRequestsSdk.h"
 
 class CReqEventManagerInstance : public CReqObjectInstance {
 public:
@@ -56,11 +57,6 @@ protected:
 private:
     int m_nType;
     const void* m_pRecord;
-};
-
-struct tagNET_CTRL_ALARM_ACK {
-    uint32_t dwSize;
-    uint32_t nEventID;
 };
 
 // "eventManager.receipt" of one event id; without a record no text is built.

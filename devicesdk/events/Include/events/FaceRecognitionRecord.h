@@ -8,22 +8,5 @@
 
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionRecordSdk.h"
 
-struct tagDEV_EVENT_FACERECOGNITION_INFO {
-    int nChannelID;
-    char szName[128];
-    int nEventID;
-    NET_TIME_EX UTC;
-    QX_MSG_OBJECT stuObject; // the face
-    int nCandidateNum;
-    // A candidate keeps its element's place, so slots below the highest
-    // filled one may be empty.
-    tagCANDIDATE_INFO stuCandidates[50];
-    uint8_t bEventAction;
-    uint8_t byImageIndex;
-    int bGlobalScenePic;
-    QX_PIC_INFO stuGlobalScenePicInfo;
-    char szSnapDevAddress[260];
-    unsigned int nOccurrenceCount;
-    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
-};

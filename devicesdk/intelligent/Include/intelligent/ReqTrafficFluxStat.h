@@ -5,6 +5,7 @@
 
 #include "rpc/DetectedObjects.h"
 #include "rpc/Request.h"
+#include "devicesdk/ReqTrafficFluxStatSdk.h"
 
 namespace fluxstat {
 const int kPushedData = 0xc0001;
@@ -14,14 +15,6 @@ const int kDoFind = 0xc0006;
 const int kStopFind = 0xc0009;
 const int kMaxEntries = 8;
 } // namespace fluxstat
-
-// One statistics push as the subscriber's callback gets it.
-struct tagALARM_TRAFFIC_FLUX_STAT_INFO {
-    char reserved[176];
-    int nStatisticsCount;
-    tagQX_TRAFFICFLOWSTAT stuStatistics[fluxstat::kMaxEntries];
-    int nReserved;
-};
 
 class CReqTrafficFluxStat : public CRequest {
 public:
@@ -44,3 +37,7 @@ public:
     int m_nFoundCount = 0;
     tagQX_TRAFFICFLOWSTAT* m_pRecords = nullptr;
 };
+
+static_assert(sizeof(tagALARM_TRAFFIC_FLUX_STAT_INFO::stuStatistics) / sizeof(tagALARM_TRAFFIC_FLUX_STAT_INFO::stuStatistics[0]) ==
+                  fluxstat::kMaxEntries,
+              "tagALARM_TRAFFIC_FLUX_STAT_INFO: the exported bound");

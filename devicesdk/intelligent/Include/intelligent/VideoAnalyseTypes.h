@@ -11,15 +11,6 @@
 
 static_assert(sizeof(tagNET_INTERNAL_OPTION) == 48, "one analysis option");
 
-struct tagNET_CTRL_START_VIDEO_ANALYSE {
-    uint32_t dwSize;
-    int nChannelId;
-};
-struct tagNET_CTRL_STOP_VIDEO_ANALYSE {
-    uint32_t dwSize;
-    int nChannelId;
-};
-
 static_assert(sizeof(tagNET_IN_CALIBRATE_BY_POINTS) == 16 && sizeof(tagNET_OUT_CALIBRATE_BY_POINTS) == 16, "");
 static_assert(sizeof(tagNET_IN_CALIBRATE_BY_LENGTH) == 32 && sizeof(tagNET_OUT_CALIBRATE_BY_LENGTH) == 8, "");
 static_assert(sizeof(tagNET_OUT_GET_INTERNAL_OPTIONS) == 24 && sizeof(tagNET_IN_TUNE_INTERNAL_OPTIONS) == 16, "");

@@ -8,6 +8,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/DecoderTvRecordsSdk.h"
+#include "devicesdk/DecoderTypesSdk.h"
 
 static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
 
@@ -105,15 +106,6 @@ struct __DEC_PLAYBACK_TIME_PARAM {
 };
 static_assert(sizeof(__DEC_PLAYBACK_TIME_PARAM) >= 116, "a by-time playback needs 116 bytes");
 
-// Screen control by record (split type -1); versioned, size first.
-struct tagQX_CTRL_DECTV_SCREEN {
-    uint32_t dwSize;
-    int nSplitType;
-    uint8_t* pEncoderChannel;
-    uint8_t byGroupNo;
-    uint8_t byReserved[3];
-    int emDisplayType; // 2 picture-in-picture
-};
 static_assert(sizeof(tagQX_CTRL_DECTV_SCREEN) == 24, "tagQX_CTRL_DECTV_SCREEN crosses the interface");
 
 // The screen record copied field by field, each only when both sizes cover

@@ -5,12 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The size-versioned talk transfer parameter; its converted form is 8 bytes.
-struct tagNET_TALK_TRANSFER_PARAM {
-    uint32_t dwSize;
-    int32_t bTransfer;
-};
+#include "devicesdk/DeviceModesSdk.h"
 
 // The bridge's size-tolerant conversion of the talk transfer parameter.
 bool ConvertTalkTransferParam(const tagNET_TALK_TRANSFER_PARAM* from, tagNET_TALK_TRANSFER_PARAM* to);

@@ -21,6 +21,7 @@
 #include "manager/NetParam.h"
 #include "devicesdk/AlarmEventRecordsSdk.h"
 #include "devicesdk/TypedControlRecordsSdk.h"
+#include "devicesdk/ManagerSdk.h"
 
 class afk_device_s;
 class afk_channel_s;
@@ -58,12 +59,6 @@ struct __AFK_ALARM_DATA {
     unsigned char alarmModule[36];
     int nRestoreAck;
     int bRestoreAck;
-};
-
-// The acknowledgement of one replayed event.
-struct _tagNET_EVENTRESTORE_ACK {
-    char szUUID[36];
-    int nACK;
 };
 
 static_assert(sizeof(tagNET_IN_ATTACH_EVENT_RESTORE) == 40, "the current version of the attach input");

@@ -2,30 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/RecordSetTypesSdk.h"
 
 #include "devicesdk/RecordFinderRecordsSdk.h"
 
-// One record of a set, read, inserted or updated by number.
-struct tagNET_CTRL_RECORDSET_PARAM {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    void* pBuf;
-    int nBufLen;
-};
+static_assert(sizeof(_EM_NET_RECORD_TYPE) == sizeof(int),
+              "tagNET_CTRL_RECORDSET_PARAM: its int members hold these enums");
 
-// A record inserted into a set: what goes in, and the number the device gave it.
-struct tagNET_CTRL_RECORDSET_INSERT_IN {
-    uint32_t dwSize;
-    _EM_NET_RECORD_TYPE emType;
-    void* pBuf;
-    int nBufLen;
-};
-struct tagNET_CTRL_RECORDSET_INSERT_OUT {
-    uint32_t dwSize;
-    int nRecNo; // the number the device gave the new record
-};
-struct tagNET_CTRL_RECORDSET_INSERT_PARAM {
-    uint32_t dwSize;
-    tagNET_CTRL_RECORDSET_INSERT_IN stuCtrlRecordSetInfo;
-    tagNET_CTRL_RECORDSET_INSERT_OUT stuCtrlRecordSetResult;
-};
+static_assert(sizeof(_EM_NET_RECORD_TYPE) == sizeof(int),
+              "tagNET_CTRL_RECORDSET_INSERT_IN: its int members hold these enums");

@@ -13,20 +13,6 @@ static_assert(sizeof(tagQX_REMOTE_FILE_INFO) == 392, "caller layout");
 // 1 marks the file; other values send an empty action.
 enum tagNET_SET_FILEATTR_ACTION { NET_SET_FILEATTR_ACTION_UNKNOWN = 0, NET_SET_FILEATTR_ACTION_MARK = 1 };
 
-struct QX_FILE_DOWNLOAD {
-    const char* szRemoteFile;
-    const char* szLocalFile;
-};
-
-struct QX_FILE_UPLOAD {
-    const char* szFileName;
-    // The bytes of this request: kept, never written into the text.
-    const char* pData;
-    uint32_t nFileLength;
-    // Destination folder; null sends no "Path".
-    const char* szPath;
-};
-
 // 1 begin, 2 uploading, 3 end; any other value sends no "Status".
 enum EM_UPLOAD_STATUS { EM_UPLOAD_STATUS_NONE = 0, EM_UPLOAD_STATUS_BEGIN = 1, EM_UPLOAD_STATUS_UPLOADING = 2,
                         EM_UPLOAD_STATUS_END = 3 };

@@ -5,42 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "devicesdk/AudioTitleRecordsSdk.h"
 
 // Audio-input sources: 1 "Coaxial" .. 16 "Remote3"; 0 unknown.
 enum tagNET_EM_AUDIOIN_SOURCE_TYPE : int32_t {};
 
-struct tagNET_ENCODE_CHANNELTITLE_INFO {
-    uint32_t dwSize;
-    char szChannelName[256];
-};
 static_assert(sizeof(tagNET_ENCODE_CHANNELTITLE_INFO) == 260, "channel title");
 
-struct tagNET_ENCODE_AUDIO_SOURCE_INFO {
-    uint32_t dwSize;
-    int nSourceNum;    // entries a write takes
-    int nRetSourceNum; // entries a read filled
-    tagNET_EM_AUDIOIN_SOURCE_TYPE emSourceType[24];
-};
+static_assert(sizeof(tagNET_EM_AUDIOIN_SOURCE_TYPE) == sizeof(int),
+              "tagNET_ENCODE_AUDIO_SOURCE_INFO: its int members hold these enums");
 static_assert(sizeof(tagNET_ENCODE_AUDIO_SOURCE_INFO) == 108, "audio sources");
 
-struct tagNET_AUDIOIN_DENOISE_INFO {
-    uint32_t dwSize;
-    int bEnable;
-};
-
-struct tagNET_AUDIOIN_VOLUME_INFO {
-    uint32_t dwSize;
-    int nVolume;
-};
-
-struct tagNET_AUDIOOUT_VOLUME_INFO {
-    uint32_t dwSize;
-    int nVolume;
-};
-
-// 1 "mute", 2 "notice", 3 "alert"; 0 unknown.
-struct tagNET_ALARM_SOUND_INFO {
-    uint32_t dwSize;
-    int emSound;
-};
 static_assert(sizeof(tagNET_ALARM_SOUND_INFO) == 8 && offsetof(tagNET_ALARM_SOUND_INFO, emSound) == 4, "alarm sound");

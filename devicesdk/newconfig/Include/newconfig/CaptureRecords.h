@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "newconfig/EncodeOsdRecords.h"
+#include "devicesdk/CaptureRecordsSdk.h"
 
 // One stream of a capture record (format types 1-3 main, 4-6 extra).
 struct NEW_CAPTURE_STREAM {
@@ -30,12 +31,6 @@ struct NEW_CAPTURE_SNAP {
 };
 static_assert(sizeof(NEW_CAPTURE_SNAP) == 8, "snapshot block");
 
-struct NEW_CAPTURE_COLOR {
-    uint8_t byRed;
-    uint8_t byGreen;
-    uint8_t byBlue;
-    uint8_t byAlpha;
-};
 struct NEW_CAPTURE_RECT {
     uint16_t wLeft;
     uint16_t wTop;
@@ -89,21 +84,8 @@ struct NEW_CONFIG_SNAP_SWITCH {
 static_assert(sizeof(NEW_CONFIG_SNAP_SWITCH) == 16 && offsetof(NEW_CONFIG_SNAP_SWITCH, dwSnapEnable) == 8,
               "snapshot switch record");
 
-struct CONFIG_OSD_TITLE {
-    NEW_CAPTURE_COLOR stFrontColor;
-    NEW_CAPTURE_COLOR stBackColor;
-    int32_t nRect[4]; // left, top, right, bottom
-    int32_t bPreviewBlend;
-    int32_t bEncodeBlend;
-    char szText[64]; // UTF-8, terminated within the field
-};
 static_assert(sizeof(CONFIG_OSD_TITLE) == 96, "OSD title block");
 
-// Command 44, 960 bytes.
-struct tagCONFIG_VIDEOOSD {
-    uint8_t byReserved[192];
-    CONFIG_OSD_TITLE stTitle[8];
-};
 static_assert(sizeof(tagCONFIG_VIDEOOSD) == 960 && offsetof(tagCONFIG_VIDEOOSD, stTitle) == 192, "OSD record");
 
 // Conversions of one caller element (versioned by its dwSize) with one

@@ -14,6 +14,7 @@
 #include "manager/ManagerModule.h"
 #include "newconfig/OperateType.h"
 #include "rpc/TransmitRecords.h"
+#include "devicesdk/DevNewConfigSdk.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
@@ -44,15 +45,6 @@ namespace Json {
 class Value;
 }
 } // namespace DuzADE
-
-// Binary data sent after a JSON-RPC text and the lengths of the reply's parts.
-struct tagNET_TRANSMIT_EXT_INFO {
-    uint32_t dwSize;
-    unsigned char* pInBinBuffer;
-    uint32_t dwInBinBufferSize;
-    uint32_t dwOutJsonLen;
-    uint32_t dwOutBinLen;
-};
 
 void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst);
 

@@ -13,54 +13,10 @@
 #include "rpc/JsonValueTables.h"
 #include "devicesdk/DeviceConfigRecordsSdk.h"
 
-struct tagNET_SNAP_MODE {
-    uint32_t dwSize;
-    int nSnapMode;
-    uint32_t nDirectStorageMode;
-};
-
-struct tagNET_DEV_CAR_COACH_INFO {
-    uint32_t dwSize;
-    char szCarNo[20];
-    char szCoachNo[12];
-};
-
 static_assert(sizeof(tagNET_YUEQING_SUPPLYLIGHTING_INFO) == 12 + 48 * 28, "supplementary lighting");
 
-// `emSnapFormatAs` 1 main, 2 extra, 3 extra 2, 4 extra 3 format.
-struct tagNET_MEDIA_GLOBAL_INFO {
-    uint32_t dwSize;
-    int nPacketType;
-    unsigned char byPacketLength;
-    uint32_t nPacketSize;
-    int bLogRecord;
-    int bLogEncode;
-    int emSnapFormatAs;
-};
 static_assert(offsetof(tagNET_MEDIA_GLOBAL_INFO, nPacketSize) == 12 && sizeof(tagNET_MEDIA_GLOBAL_INFO) == 28,
               "media global");
-
-struct tagNET_STEREO_CALIBRATE_INFO {
-    uint32_t dwSize;
-    int nCameraHeight;
-    float fCameraAngle;
-};
-
-struct tagNET_CALIBRATE_POINT_PAIR {
-    QX_POINT stuMasterPoint;
-    QX_POINT stuSlavePoint;
-    unsigned char byReserved[256];
-};
-
-struct tagNET_CALIBRATE_SCENE {
-    unsigned char byReserved1[32];
-    int nCaliSceneID;
-    uint32_t nSlaveCenter[3];
-    unsigned char byReserved2[32];
-    tagNET_CALIBRATE_POINT_PAIR stuPoint[16];
-    int nPointNum;
-    unsigned char byReserved3[224];
-};
 
 struct tagNET_CALIBRATE_MATRIX_ELEMENT_EX {
     char szMasterSN[48];
@@ -80,33 +36,3 @@ struct tagNET_MULTI_SENSOR_INFO {
     tagNET_CALIBRATE_MATRIX_ELEMENT_EX* pstuMatrixElement;
 };
 
-// `nProtocol` 1: the protocol named "Velkor" (the only one whose "Config"
-// members are carried).
-struct tagDEV_RADAR_CONFIG {
-    uint32_t dwSize;
-    int bEnable;
-    int nPort;
-    QX_COMM_PROP stuCommAttr;
-    int nAddress;
-    int nPreSpeedWait;
-    int nDelaySpeedWait;
-    int nProtocol;
-    int nAngle;
-    int bLowSpeedTrigger;
-    int bSpeedLimitForSize;
-    int nSmallCarTriggerSpeed[2];
-    int nSmallCarSpeedLimit[2];
-    int nMediumCarTriggerSpeed[2];
-    int nMediumCarSpeedLimit[2];
-    int nBigCarTriggerSpeed[2];
-    int nBigCarSpeedLimit[2];
-    char szName[256];
-    int nSensitivity;
-    int nDetectMode;
-    unsigned char byReserved[1024];
-};
-
-struct tagNET_CFG_VTH_PASSWORD_INFO {
-    uint32_t dwSize;
-    char szUser[8];
-};

@@ -5,24 +5,7 @@
 
 #include <cstdint>
 #include "devicesdk/ClientRecordsSdk.h"
-
-struct tagQXCTRL_CONNECT_WIFI_BYWPS_IN {
-    uint32_t dwSize; // 76
-    int nType;
-    char szSSID[36];
-    char szApPin[16];
-    char szWLanPin[16];
-};
-struct tagQXCTRL_CONNECT_WIFI_BYWPS_OUT {
-    uint32_t dwSize; // 20
-    char szWLanPin[16];
-};
-// An older caller's `stuOut` follows its own, shorter `stuIn`.
-struct tagQXCTRL_CONNECT_WIFI_BYWPS {
-    uint32_t dwSize; // 100
-    tagQXCTRL_CONNECT_WIFI_BYWPS_IN stuIn;
-    tagQXCTRL_CONNECT_WIFI_BYWPS_OUT stuOut;
-};
+#include "devicesdk/DeviceRequestsSdk.h"
 
 static_assert(sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_IN) == 76 && sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_OUT) == 20 &&
                   sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS) == 100,

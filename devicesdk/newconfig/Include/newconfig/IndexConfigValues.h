@@ -6,26 +6,10 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "devicesdk/IndexConfigValuesSdk.h"
 
-struct tagNET_PROTOCOLS_MANAGER {
-    char szDesc[128];
-    int bEnable;
-    char szProtocol[128];
-    char szShowType[128];
-    uint8_t byReserved[256];
-};
 static_assert(sizeof(tagNET_PROTOCOLS_MANAGER) == 644, "protocol manager");
 
-// `emLinkLayerType`: 1 "PPTP", 2 "L2TP"; 0 unknown.
-struct tagNET_NETAPP_LINK_LAYER_VPN {
-    char szName[16];
-    int emLinkLayerType;
-    int bEnable;
-    char szAddress[64];
-    char szUserName[128];
-    char szPassword[128];
-    uint8_t byReserved[1024];
-};
 static_assert(sizeof(tagNET_NETAPP_LINK_LAYER_VPN) == 1368, "link-layer VPN");
 
 extern const char* const strLinkLayerType[3];

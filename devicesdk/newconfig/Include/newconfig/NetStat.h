@@ -8,20 +8,6 @@
 
 enum tagEM_NET_QUERY_TYPE { NET_APP_DATA_STAT = 0, NET_APP_LINK_STAT = 1 };
 
-struct tagNET_NETAPP_RECEIVE_STAT {
-    uint32_t dwSize;
-    uint32_t dwPackets, dwBytes, dwErrors, dwDroped, dwOverruns, dwFrame;
-};
-struct tagNET_NETAPP_TRANSMIT_STAT {
-    uint32_t dwSize;
-    uint32_t dwPackets, dwBytes, dwErrors, dwDroped, dwOverruns, dwCarrier, dwCollisions, dwTxQueueLen;
-};
-struct tagNET_OUT_NETAPP_NET_DATA_STAT {
-    uint32_t dwSize; // 72
-    tagNET_NETAPP_RECEIVE_STAT stuReceiveStat;
-    tagNET_NETAPP_TRANSMIT_STAT stuTransmitStat;
-    int nSpeed;
-};
 static_assert(sizeof(tagNET_OUT_NETAPP_NET_DATA_STAT) == 72, "the caller's counter record");
 
 // The network-application requests of `CLIENT_RPC_NetApp`: 0 the network

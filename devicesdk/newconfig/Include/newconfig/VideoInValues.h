@@ -16,44 +16,13 @@
 
 struct tagQX_TSECT;
 
-// `emCfgType`: 0 day, 1 night, 2 normal.
-struct tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO {
-    uint32_t dwSize;
-    int emCfgType;
-    int nExposureMode;
-    int nAntiFlicker;
-    int nCompensation;
-    int nGain;
-    int nGainMin;
-    int nGainMax;
-    int nExposureIris;
-    double dbExposureValue1;
-    double dbExposureValue2;
-};
 static_assert(offsetof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO, dbExposureValue1) == 40 &&
                   sizeof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO) == 56,
               "exposure");
 
 static_assert(sizeof(tagNET_VIDEOIN_BACKLIGHT_INFO) == 40, "backlight");
 
-// `emWhiteBalance`: position in the mode table, 1 "Disable" .. 23 "StreetLamp".
-struct tagNET_VIDEOIN_WHITEBALANCE_INFO {
-    uint32_t dwSize;
-    int emCfgType;
-    int emWhiteBalance;
-    int nGainRed;
-    int nGainBlue;
-    int nGainGreen;
-    int nColorTemperatureLevel;
-};
 static_assert(sizeof(tagNET_VIDEOIN_WHITEBALANCE_INFO) == 28, "white balance");
-
-// `nStable` 0 off, otherwise the stabilisation value.
-struct tagNET_VIDEOIN_STABLE_INFO {
-    uint32_t dwSize;
-    int emCfgType;
-    int nStable;
-};
 
 void get_exposure_normal_value(const DuzADE::Json::Value& object, tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info);
 void set_exposure_normal_value(DuzADE::Json::Value& object, const tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info);

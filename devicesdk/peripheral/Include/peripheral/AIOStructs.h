@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/AIOStructsSdk.h"
 
 enum tagNET_EM_AIO_FILE_STATUS {
     NET_EM_AIO_FILE_STATUS_UNKNOWN = 0,
@@ -21,11 +22,3 @@ static_assert(sizeof(tagNET_IN_SET_ADVERT) == 16, "tagNET_IN_SET_ADVERT crosses 
 static_assert(sizeof(tagNET_OUT_AIO_SCREEN) == 260, "tagNET_OUT_AIO_SCREEN crosses the interface");
 static_assert(sizeof(tagNET_IN_CONTROL_ANDROID_ADB) == 8, "tagNET_IN_CONTROL_ANDROID_ADB crosses the interface");
 
-// One step of an upload as the request sees it.
-struct QX_AIO_UPLOAD {
-    const char* pszFileName;
-    const unsigned char* pData;
-    unsigned int nDataLen;
-    const char* pszExtraInfo; // or null
-    int emType;               // 1 upSystem, 2 upApp, 0 other
-};

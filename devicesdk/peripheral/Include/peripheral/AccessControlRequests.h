@@ -14,29 +14,7 @@
 #include "devicesdk/AccessControlRequestsSdk.h"
 #include "devicesdk/AccessControlRequestsRecordsSdk.h"
 
-struct tagNET_CTRL_ACCESS_OPEN {
-    uint32_t dwSize;
-    int nChannelID;
-    const char* szTargetID; // the envelope's "target" when set
-    char szUserID[32];
-};
-struct tagNET_CTRL_ACCESS_CLOSE {
-    uint32_t dwSize;
-    int nChannelID;
-};
-
 enum tagEM_NET_DOOR_STATE { EM_NET_DOOR_STATE_UNKNOWN = 0, EM_NET_DOOR_STATE_OPEN, EM_NET_DOOR_STATE_CLOSE, EM_NET_DOOR_STATE_BREAK };
-
-struct tagNET_DOOR_STATUS_INFO {
-    uint32_t dwSize;
-    int nChannelID;
-    int emStateType; // tagEM_NET_DOOR_STATE
-};
-struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
-    uint32_t dwSize;
-    int nChannelID;
-    char szReaderID[32];
-};
 
 // Door requests fail on a reply without "result"; a false one fails through
 // the device's error.

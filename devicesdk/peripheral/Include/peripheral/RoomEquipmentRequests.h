@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/RoomEquipmentRequestsSdk.h"
 
 enum __EM_AIRCONDITION_MODE { EM_AIRCONDITION_MODE_UNKNOWN = 0, EM_AIRCONDITION_MODE_AUTO, EM_AIRCONDITION_MODE_HOT,
                               EM_AIRCONDITION_MODE_COLD, EM_AIRCONDITION_MODE_WET, EM_AIRCONDITION_MODE_WIND };
@@ -14,55 +15,7 @@ enum __EM_AIRCONDITION_WINDMODE { EM_AIRCONDITION_WINDMODE_UNKNOWN = 0, EM_AIRCO
                                   EM_AIRCONDITION_WINDMODE_AUTO, EM_AIRCONDITION_WINDMODE_HIGH,
                                   EM_AIRCONDITION_WINDMODE_MIDDLE, EM_AIRCONDITION_WINDMODE_LOW };
 
-struct tagNET_CTRL_OPEN_AIRCONDITION {
-    uint32_t dwSize;
-    char szDeviceID[48];
-};
 using tagNET_CTRL_CLOSE_AIRCONDITION = tagNET_CTRL_OPEN_AIRCONDITION;
-struct tagNET_CTRL_SET_TEMPERATURE {
-    uint32_t dwSize;
-    char szDeviceID[48];
-    int nTemperature;
-};
-struct tagNET_CTRL_ADJUST_TEMPERATURE {
-    uint32_t dwSize;
-    char szDeviceID[48];
-    int nScale; // may be negative
-};
-struct tagNET_CTRL_AIRCONDITION_SETMODE {
-    uint32_t dwSize;
-    char szDeviceID[48];
-    int emMode; // __EM_AIRCONDITION_MODE
-    int nTemperature;
-};
-struct tagNET_CTRL_AIRCONDITION_SETWINDMODE {
-    uint32_t dwSize;
-    char szDeviceID[48];
-    int emWindMode; // __EM_AIRCONDITION_WINDMODE
-};
-struct tagNET_AIRCONDITION_STATE_INFO {
-    uint32_t dwSize;
-    int bOnline;
-    int bOn;
-    int nTemperature;
-    int emMode;
-    int emWindMode;
-    float fActualTemperature;
-};
-struct tagNET_GET_AIRCONDITION_STATE {
-    uint32_t dwSize;
-    char szDeviceID[48];
-    tagNET_AIRCONDITION_STATE_INFO stuState;
-};
-struct tagNET_CTRL_INFRARED_KEY_PARAM {
-    uint32_t dwSize;
-    int nChannelID;
-    unsigned int nKeyID;
-};
-struct tagNET_CTRL_PROJECTOR_PARAM {
-    uint32_t dwSize;
-    const char* szDeviceID;
-};
 
 struct CReqAirConditionOpen : IREQ {
     CReqAirConditionOpen() : IREQ("AirCondition.open") {}

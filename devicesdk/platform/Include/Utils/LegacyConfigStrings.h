@@ -4,54 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/LegacyConfigStringsSdk.h"
 
-struct QX_DDNS_SERVER_CFG {
-    int32_t dwId;
-    int32_t bEnable;
-    char szServerType[32];
-    char szServerIp[256];
-    int32_t dwServerPort;
-    char szDomainName[256];
-    char szUserName[64];
-    char szUserPsw[32];
-    char szAlias[32];
-    int32_t dwAlivePeriod;
-    uint8_t bDefaultHostName;
-    char szDefaultHostName[60];
-    char reserved0[3]; // keeps the e-mail address where the devices put it
-    char szEmail[64];
-    char reserved[128];
-};
-
-struct QXDEV_MULTI_DDNS_CFG {
-    uint32_t dwSize;
-    uint32_t dwDdnsServerNum;
-    QX_DDNS_SERVER_CFG struDdnsServer[10];
-};
 static_assert(sizeof(QXDEV_MULTI_DDNS_CFG) == 9448, "the size the devices' configuration carries");
-
-struct QXDEV_URL_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-    int32_t nField1;
-    char szField2[16];
-    uint16_t wField3;
-    int32_t nField4;
-    char szField5[128];
-    char szField6[128];
-    char szField9[48];
-};
-
-struct QXDEV_TRANSFER_STRATEGY_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-    int32_t iStrategy; // 0 image quality first, 1 fluency first, 2 automatic
-};
-
-struct QXDEV_DOWNLOAD_STRATEGY_CFG {
-    uint32_t dwSize;
-    int32_t bEnable;
-};
 
 // DDNS field flags: optional groups of an entry.
 enum { DDNS_FLAG_ALIVE_PERIOD = 0x08, DDNS_FLAG_EMAIL = 0x10, DDNS_FLAG_DEFAULT_HOST = 0x20 };

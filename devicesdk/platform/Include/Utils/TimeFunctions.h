@@ -9,24 +9,8 @@
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/TimeFunctionsSdk.h"
 
-// The devices' packed date and time (year counted from 2000).
-struct _QXDEVTIME {
-    uint32_t second : 6;
-    uint32_t minute : 6;
-    uint32_t hour : 5;
-    uint32_t day : 5;
-    uint32_t month : 4;
-    uint32_t year : 6;
-};
 typedef _QXDEVTIME qxtime;
 static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");
-
-struct QX_3G_TIMESECT {
-    uint8_t enable;
-    uint8_t beginHour, beginMinute, beginSecond;
-    uint8_t endHour, endMinute, endSecond;
-    uint8_t reserved;
-};
 
 static_assert(sizeof(NET_OUT_MEDIA_QUERY_FILE) == 29024, "the record callers size their arrays by");
 

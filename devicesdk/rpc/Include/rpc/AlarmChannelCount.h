@@ -3,12 +3,6 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/AlarmChannelCountSdk.h"
 
-struct tagNET_ALARM_CHANNEL_COUNT {
-    uint32_t dwSize;
-    int nLocalAlarmIn;
-    int nLocalAlarmOut;
-    int nRemoteAlarmIn;
-    int nRemoteAlarmOut;
-};
 static_assert(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "the current alarm count record");

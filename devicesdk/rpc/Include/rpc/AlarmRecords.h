@@ -27,198 +27,42 @@ static_assert(sizeof(AFK_ALARM_CHANNEL) == 20, "the slot-count record");
 
 static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
 
-// An event the client raises on the device: its command and its record.
-struct tagNET_NOTIFY_EVENT_DATA {
-    uint32_t dwSize;
-    int emEventType;
-    void* pEventData;
-};
 static_assert(sizeof(tagNET_NOTIFY_EVENT_DATA) == 16, "the notification record");
 
-struct tagALARM_CARD_RECORD_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-    int nFieldCount;
-    char szFields[16][256];
-    int emSaveFlag;
-};
 static_assert(sizeof(tagALARM_CARD_RECORD_INFO) == 4116, "the card record");
 
-struct tagALARM_NET_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-};
 static_assert(sizeof(tagALARM_NET_INFO) == 12, "the network alarm record");
 
-struct tagALARM_VIDEOMOTION_EVENT_INFO {
-    uint32_t dwSize;
-    int nAction;
-    int nChannel;
-};
 static_assert(sizeof(tagALARM_VIDEOMOTION_EVENT_INFO) == 12, "the motion record");
 
-struct tagALARM_WIDE_VIEW_REGION_EVENT_INFO {
-    uint32_t dwSize;
-    int nAction;
-};
 static_assert(sizeof(tagALARM_WIDE_VIEW_REGION_EVENT_INFO) == 8, "the wide-view record");
 
-// Extension alarm-box channels: capacities the caller's arrays hold, counts
-// the device listed.
-struct tagNET_EXALARMCHANNELS_INFO {
-    uint32_t dwSize;
-    int nExAlarmBoxNum;
-    int nChannelID;
-    char szChlName[128];
-};
-struct tagNET_EXALARMCHANNELS {
-    uint32_t dwSize;
-    int nExAlarmInCount;
-    int nRetExAlarmInNum;
-    tagNET_EXALARMCHANNELS_INFO* pstuExAlarmInInfo;
-    int nExAlarmOutCount;
-    int nRetExAlarmOutNum;
-    tagNET_EXALARMCHANNELS_INFO* pstuExAlarmOutInfo;
-};
 static_assert(sizeof(tagNET_EXALARMCHANNELS) == 40, "the extension-channel record");
 
-// Bypass modes: 1 bypass, 2 normal, 3 isolated.
-struct tagNET_DEVSTATE_GET_BYPASS {
-    uint32_t dwSize;
-    int nLocalCount;
-    int* pnLocal;
-    int nExtendedCount;
-    int* pnExtended;
-    int* pemLocalMode;
-    int* pemExtendedMode;
-};
 static_assert(sizeof(tagNET_DEVSTATE_GET_BYPASS) == 48, "the bypass query");
 
-struct tagNET_CTRL_SET_BYPASS {
-    uint32_t dwSize;
-    const char* szDevPwd;
-    int emMode;
-    int nLocalCount;
-    int* pnLocal;
-    int nExtendedCount;
-    int* pnExtended;
-};
 static_assert(sizeof(tagNET_CTRL_SET_BYPASS) == 48, "the bypass setting");
 
-// Channel states by kind: 0 all, 1 inputs, 2 outputs, 3 bells, 4 and 5 the
-// extension boxes' inputs and outputs.
-struct tagNET_CLIENT_ALARM_CHANNELS_STATE {
-    uint32_t dwSize;
-    int emType;
-    int nAlarmInCount;
-    int nAlarmInRetCount;
-    int* pbAlarmInState;
-    int nAlarmOutCount;
-    int nAlarmOutRetCount;
-    int* pbAlarmOutState;
-    int nAlarmBellCount;
-    int nAlarmBellRetCount;
-    int* pbAlarmBellState;
-    int nExAlarmInCount;
-    int nExAlarmInRetCount;
-    int* pbExAlarmInState;
-    int* pnExAlarmInDestionation;
-    int nExAlarmOutCount;
-    int nExAlarmOutRetCount;
-    int* pbExAlarmOutState;
-    int* pnExAlarmOutDestionation;
-};
 static_assert(sizeof(tagNET_CLIENT_ALARM_CHANNELS_STATE) == 104, "the channel-state record");
 
-struct tagNET_ALARMKEYBOARD_COUNT {
-    uint32_t dwSize;
-    int nAlarmKeyboardCount;
-};
 static_assert(sizeof(tagNET_ALARMKEYBOARD_COUNT) == 8, "the keyboard count");
 
-struct tagNET_ACTIVATEDEFENCEAREA_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    NET_TIME stuActivationTime;
-};
-struct tagNET_ACTIVATEDEFENCEAREA {
-    uint32_t dwSize;
-    int nAlarmInCount;
-    int nAlarmInRet;
-    tagNET_ACTIVATEDEFENCEAREA_INFO* pstuAlarmInDefenceAreaInfo;
-    int nExAlarmInCount;
-    int nExAlarmInRet;
-    tagNET_ACTIVATEDEFENCEAREA_INFO* pstuExAlarmInDefenceAreaInfo;
-};
 static_assert(sizeof(tagNET_ACTIVATEDEFENCEAREA) == 40, "the defence-area record");
 
-struct tagNET_ALARM_CHANNEL_INFO {
-    uint32_t dwSize;
-    int nSlot;
-    int nChannel;
-    char szName[128];
-};
-struct tagNET_ALARM_CHANNELS {
-    uint32_t dwSize;
-    int nMaxAlarmChannels;
-    int nRetAlarmChannels;
-    tagNET_ALARM_CHANNEL_INFO* pstuChannelInfo;
-};
 static_assert(sizeof(tagNET_ALARM_CHANNELS) == 24, "the alarm-input list");
 
-struct tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES {
-    uint32_t dwSize;
-    int nChannelId;
-    int bActive;
-};
-struct tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE {
-    uint32_t dwSize;
-    int nChannelId;
-    int bActive;
-};
 static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-system activation");
 
 static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
 
 using tagNET_CTRL_LOWRATEWPAN_MODIFY = tagNET_CTRL_LOWRATEWPAN_ADD;
-struct tagNET_CTRL_LOWRATEWPAN_REMOVE {
-    uint32_t dwSize;
-    uint64_t nWirelessId;
-    char szSN[32];
-};
-struct tagNET_CTRL_LOWRATEWPAN_REMOVEALL {
-    uint32_t dwSize;
-};
 static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
 
-struct tagNET_GET_CODEID_COUNT {
-    uint32_t dwSize;
-    int nCount;
-};
 static_assert(sizeof(tagNET_GET_CODEID_COUNT) == 8, "the code-ID count");
 
 static_assert(sizeof(tagNET_GET_CODEID_LIST) == 24, "the code-ID list");
 
-// One analog alarm channel of a video channel.
-struct tagNET_ANALOGALARM_CHANNELS_INFO {
-    uint32_t dwSize;
-    int nSlot;
-    int nLevel1;
-    int nLevel2;
-    char szName[128];
-    char szSenseMethod[32];
-    uint8_t bIsNull;
-};
 static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS_INFO) == 180, "the analog channel record");
-struct tagNET_ANALOGALARM_CHANNELS {
-    uint32_t dwSize;
-    int nMaxAnalogAlarmChannels;
-    int nRetAnalogAlarmChannels;
-    tagNET_ANALOGALARM_CHANNELS_INFO* pstuChannelInfo;
-    int nVideoChannel;
-};
 static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS) == 32, "the analog channel list");
 
 static_assert(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "the analog reading");
@@ -237,28 +81,8 @@ struct __CTRL_ARM_DISARM_PARAM {
     char reserved[16];
 };
 static_assert(sizeof(__CTRL_ARM_DISARM_PARAM) == 48, "the older arming record");
-struct tagCTRL_ARM_DISARM_PARAM_EX_IN {
-    uint32_t dwSize;
-    int emState;
-    const char* szDevPwd;
-    int emSceneMode;
-    const char* szDevID;
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_IN) == 32, "the arming input");
-// The alarm inputs and links that kept the device from arming.
-struct tagCTRL_ARM_DISARM_PARAM_EX_OUT {
-    uint32_t dwSize;
-    int nSourceCount;
-    int anSource[256];
-    int nLinkCount;
-    int anLink[256];
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_OUT) == 2060, "the arming result");
-struct tagCTRL_ARM_DISARM_PARAM_EX {
-    uint32_t dwSize;
-    tagCTRL_ARM_DISARM_PARAM_EX_IN stuIn;
-    tagCTRL_ARM_DISARM_PARAM_EX_OUT stuOut;
-};
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX) == 2104, "the extended arming record");
 
 // The size-tolerant copies of the records that carry pointers or that the

@@ -4,35 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/BurnerRecordsSdk.h"
 
-// One disc burner of the burner list (state type 11).
-struct QX_BURNING_DEV_ENTRY {
-    int32_t emType;          // 0 "QXFS", 1 "DISK", 2 "CDRW"
-    int32_t emBus;           // 0 "USB", 1 "1394", 2 "IDE", 3 "SATA", 4 "ESATA"
-    uint32_t dwTotalSpace;
-    uint32_t dwRemainSpace;
-    char szName[32];
-    int32_t emTray;          // 0 "", 1 "Ready", 2 "Open", 3 "NoDisk", 4 "NotReady"
-    int32_t emOperate;       // 0 "", 1 "Write", 2 "Read", 3 "Idle"
-};
-struct QX_BURNING_DEVINFO {
-    int32_t nDevNum; // at most 32
-    QX_BURNING_DEV_ENTRY stuDevices[32];
-};
 static_assert(sizeof(QX_BURNING_DEV_ENTRY) == 56 && sizeof(QX_BURNING_DEVINFO) == 1796, "the caller's layout");
 
-// Whether a burner's tray is ejected (state type 75).
-struct tagNET_DEVSTATE_BURNERDOOR {
-    uint32_t dwSize;
-    const char* szBurnerName;
-    bool bEjected;
-};
-// A burner's data check (state type 76).
-struct tagNET_DEVSTATE_DATA_CHECK {
-    uint32_t dwSize;
-    const char* szBurnerName;
-    char szState[128];
-    int32_t nPercent;
-};
 static_assert(sizeof(tagNET_DEVSTATE_BURNERDOOR) == 24 && sizeof(tagNET_DEVSTATE_DATA_CHECK) == 152,
               "the caller's layouts");

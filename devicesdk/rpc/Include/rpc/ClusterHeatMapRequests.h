@@ -6,31 +6,9 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/ClusterHeatMapRequestsSdk.h"
 
-// The device's place in its cluster: 0 not recognised, 1 "idle", 2 "master", 3 "slave".
-struct tagNET_CLUSTER_STATE_INFO {
-    uint32_t dwSize;
-    int emState;
-};
 static_assert(sizeof(tagNET_CLUSTER_STATE_INFO) == 8, "the cluster state's layout");
-
-// The caller's heat-map query and answer in one record.
-struct tagNET_QUERY_HEAT_MAP {
-    uint32_t dwSize;
-    int nChannel;
-    NET_TIME_EX stuStartTime;
-    NET_TIME_EX stuEndTime;
-    uint32_t nPlanID;
-    char byReserved1[1024];
-    int nWidth;
-    int nHeight;
-    char* pBufData;      // the caller's picture buffer
-    uint32_t nBufLen;    // its size
-    uint32_t nBufRet;    // picture bytes received
-    int nAverage;
-    uint32_t nPlanIDOut;
-    char byReserved2[1024];
-};
 
 // "<object>.factory.instance": the reply's unsigned "result" is the object id;
 // a reply of 0 does not count as made.

@@ -16,16 +16,6 @@
 
 static_assert(sizeof(QX_MSG_OBJECT) == 740, "the object record's layout");
 
-struct tagNET_BULLET_HOLES_INFO {
-    int nObjectID;
-    char szObjectType[128];
-    QX_RECT stuBoundingBox;
-    QX_POINT stuCenter;
-    int nSequence;
-    int nScore;
-    char byReserved[64];
-};
-
 // -1 for a null structure, else 0.
 int ParseStrtoObject(const DuzADE::Json::Value& value, QX_MSG_OBJECT* object);
 int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX* object);

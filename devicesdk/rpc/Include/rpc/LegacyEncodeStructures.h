@@ -20,53 +20,28 @@ const int QX_SNAP_FORMATS = 2;
 
 static_assert(sizeof(QX_COLOR_CFG) == 36, "colour section");
 
-// A title drawn on the picture: colours red, green, blue, alpha by byte. The
-// channel record keeps 4-byte alignment around its 64-bit rectangle fields.
-#pragma pack(push, 4)
-struct QX_ENCODE_WIDGET {
-    uint8_t rgbaFrontground[4];
-    uint8_t rgbaBackground[4];
-    int64_t rcRect[4]; // left, top, right, bottom
-    uint8_t bEncodeBlend;
-    uint8_t bShowWeek; // the time title only
-    uint8_t reserved[6];
-};
-#pragma pack(pop)
 static_assert(sizeof(QX_ENCODE_WIDGET) == 48 && offsetof(QX_ENCODE_WIDGET, rcRect) == 8 &&
                   offsetof(QX_ENCODE_WIDGET, bEncodeBlend) == 40,
               "title overlay");
 
 const int QX_COLOR_SECTIONS = 2;
 
-struct QXDEV_CHANNEL_CFG {
-    uint32_t dwSize; // 408
-    uint8_t reserved0[32];
-    QX_VIDEOENC_OPT stMainVideoEncOpt[QX_STREAMS];
-    QX_VIDEOENC_OPT stAssiVideoEncOpt[QX_STREAMS];
-    QX_COLOR_CFG stColorCfg[QX_COLOR_SECTIONS];
-    uint8_t reserved1[4];
-    QX_ENCODE_WIDGET stTimeOSD;
-    QX_ENCODE_WIDGET stChannelOSD;
-    uint8_t reserved2[56];
-};
 static_assert(sizeof(QXDEV_CHANNEL_CFG) == 408 && offsetof(QXDEV_CHANNEL_CFG, stMainVideoEncOpt) == 36 &&
                   offsetof(QXDEV_CHANNEL_CFG, stAssiVideoEncOpt) == 108 &&
                   offsetof(QXDEV_CHANNEL_CFG, stColorCfg) == 180 && offsetof(QXDEV_CHANNEL_CFG, stTimeOSD) == 256 &&
                   offsetof(QXDEV_CHANNEL_CFG, stChannelOSD) == 304,
               "channel record");
 
-struct QXDEV_SNAP_CFG_EX {
-    uint32_t dwSize;
-    uint8_t bySnapEnable; // non-zero is on
-    uint8_t reserved0[3];
-    QX_VIDEOENC_OPT stSnapOpt[QX_SNAP_FORMATS];
-    uint8_t reserved1[260];
-};
 static_assert(sizeof(QXDEV_SNAP_CFG_EX) == 316 && offsetof(QXDEV_SNAP_CFG_EX, stSnapOpt) == 8, "snapshot record");
 
-// The encode configuration's buffer: the channel record, then its snapshot record.
-struct QX_ENCODE_BUFFER {
-    QXDEV_CHANNEL_CFG stChannel;
-    QXDEV_SNAP_CFG_EX stSnap;
-};
 static_assert(sizeof(QX_ENCODE_BUFFER) == 724 && offsetof(QX_ENCODE_BUFFER, stSnap) == 408, "encode buffer");
+
+static_assert(sizeof(QXDEV_SNAP_CFG_EX::stSnapOpt) / sizeof(QXDEV_SNAP_CFG_EX::stSnapOpt[0]) == QX_SNAP_FORMATS,
+              "QXDEV_SNAP_CFG_EX: the exported bound");
+
+static_assert(sizeof(QXDEV_CHANNEL_CFG::stMainVideoEncOpt) / sizeof(QXDEV_CHANNEL_CFG::stMainVideoEncOpt[0]) == QX_STREAMS,
+              "QXDEV_CHANNEL_CFG: the exported bound");
+static_assert(sizeof(QXDEV_CHANNEL_CFG::stAssiVideoEncOpt) / sizeof(QXDEV_CHANNEL_CFG::stAssiVideoEncOpt[0]) == QX_STREAMS,
+              "QXDEV_CHANNEL_CFG: the exported bound");
+static_assert(sizeof(QXDEV_CHANNEL_CFG::stColorCfg) / sizeof(QXDEV_CHANNEL_CFG::stColorCfg[0]) == QX_COLOR_SECTIONS,
+              "QXDEV_CHANNEL_CFG: the exported bound");

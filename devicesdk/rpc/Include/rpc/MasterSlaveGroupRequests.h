@@ -54,13 +54,6 @@ private:
     tagNET_MSGROUP_NOTIFY_INFO m_stuInfo{};
 };
 
-struct tagNET_IN_MSGROUP_LOCATE_INFO {
-    uint32_t dwSize;
-    uint32_t nToken;
-    QX_POINT stuPoint;
-    int anMasterInfo[3];
-};
-
 // Track and close answer nothing but their result; getCaps sends nothing.
 template <>
 struct reqres_reply<tagNET_OUT_MSGROUP_TRACK_INFO> {

@@ -10,31 +10,7 @@
 
 static_assert(sizeof(tagNET_MEDIA_SENSOR_INFO) == 2568, "one sensor");
 
-struct tagNET_OUT_SMART_ENCODE_CAPS {
-    uint32_t dwSize;
-    int nCapsNum; // at most 4
-    struct {
-        int nReserved;
-        int nValue;
-    } stuCaps[4];
-};
 static_assert(sizeof(tagNET_SMART_ENCODE_CONFIG) == 32, "one smart-encode entry");
-
-// The object of one channel's video input.
-struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
-    uint32_t dwSize;
-    int nChannel;
-};
-struct tagNET_OUT_VIDEOIN_CAPS {
-    uint32_t dwSize;
-    int bConflict;
-    int nConflictNum; // at most 128
-    struct {
-        int emFirst; // stream or function, by its conflict name
-        int emSecond;
-        char reserved[64];
-    } stuConflict[128];
-};
 
 template <>
 struct reqres_params<tagNET_IN_VIDEO_ENCODE_CAPS> {

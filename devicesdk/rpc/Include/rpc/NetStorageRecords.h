@@ -9,23 +9,6 @@
 
 const int kMaxStorageBlocks = 64;
 
-struct tagNET_STORAGE_WRITE_INFO {
-    uint32_t dwSize;
-    int emWriteState;
-    int nBlockCount;
-    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
-};
-
-// The notice is valid only during the call.
-typedef void (*fNetStorageAttachWriteInfoCB)(long lAttachHandle, tagNET_STORAGE_WRITE_INFO* pBuf, int nBufLen,
-                                             long dwUser);
-
-struct tagNET_IN_STORAGE_ATTACH_WRITE_INFO {
-    uint32_t dwSize;
-    const char* szName;
-    fNetStorageAttachWriteInfoCB cbNotify;
-    int64_t dwUser;
-};
 static_assert(sizeof(tagNET_IN_STORAGE_ATTACH_WRITE_INFO) == 32 && sizeof(tagNET_IN_STORAGE_GET_WRITE_INFO) == 16,
               "the callers' records");
 
@@ -37,3 +20,6 @@ void InterfaceParamConvert(const tagNET_IN_STORAGE_ATTACH_WRITE_INFO* src, tagNE
 void InterfaceParamConvert(const tagNET_IN_STORAGE_GET_WRITE_INFO* src, tagNET_IN_STORAGE_GET_WRITE_INFO* dst);
 // The count, then the blocks' bytes as far as both sizes reach.
 void InterfaceParamConvert(const tagNET_OUT_STORAGE_GET_WRITE_INFO* src, tagNET_OUT_STORAGE_GET_WRITE_INFO* dst);
+
+static_assert(sizeof(tagNET_STORAGE_WRITE_INFO::stuBlocks) / sizeof(tagNET_STORAGE_WRITE_INFO::stuBlocks[0]) == kMaxStorageBlocks,
+              "tagNET_STORAGE_WRITE_INFO: the exported bound");

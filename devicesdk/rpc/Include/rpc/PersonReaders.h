@@ -11,37 +11,11 @@
 #include "devicesdk/ClientRecordsSdk.h"
 #include "devicesdk/FieldPeripheralRecordsSdk.h"
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/PersonReadersSdk.h"
 
 static_assert(sizeof(QX_PIC_INFO) == 40, "the picture record's layout");
 
-struct tagDEV_SRC_INFO {
-    char szSrcEvent[32];
-    NET_TIME_EX stuSrcTime;
-    int nSrcChannel;
-};
-
 enum tagEM_VEHICLE_DATA_TYPE { EM_VEHICLE_DATA_UNKNOWN = 0, EM_VEHICLE_DATA_REALTIME = 1, EM_VEHICLE_DATA_HISTORY = 2 };
-
-// A call to the device (the event stream's "Invite") and who may answer it.
-struct tagALARM_TALKING_INVITE_INFO {
-    int dwSize;
-    int emCaller; // 0 other, 1 platform
-    NET_TIME stuTime;
-    char szCallID[64];
-    int nLevel;
-    char szAddress[128];
-    int nPort;
-    int emProtocol; // 1 for the one named protocol, else 0
-    char szUserName[128];
-    char szPassword[128];
-    uint8_t byReserved[1024];
-};
-
-struct tagEVENT_JUNCTION_CUSTOM_INFO {
-    uint32_t nRoughWeight;
-    uint32_t nTareWeight;
-    uint32_t nNetWeight;
-};
 
 // "Offset", "Length", "Width", "Height", "FilePath" (a new buffer holding
 // the whole path) and "IsDetected".

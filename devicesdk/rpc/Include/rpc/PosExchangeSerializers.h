@@ -8,15 +8,6 @@
 #include "rpc/JsonTime.h"
 #include "devicesdk/PosExchangeSdk.h"
 
-struct tagNET_IN_POSEXCHANGE_STARTFIND {
-    uint32_t dwSize;
-    int nChannel;
-    NET_TIME_EX stuStartTime; // the first six members travel
-    NET_TIME_EX stuEndTime;
-    char szGoods[4][32];
-    int nFuzzy[4]; // 1: the goods name matches loosely
-    int nPosID;
-};
 static_assert(sizeof(tagNET_IN_POSEXCHANGE_STARTFIND) == 228, "the start request's layout");
 
 static_assert(sizeof(tagNET_POSEXCHANGE_INFO_EX) == 1544, "one transaction");

@@ -12,31 +12,7 @@
 #include "rpc/ReqRes.h"
 #include "devicesdk/RadiometryRequestsSdk.h"
 
-struct tagNET_RADIOMETRY_QUERY {
-    NET_TIME stTime;
-    int nPresetId;
-    int nRuleId;
-    char szName[64];
-    QX_POINT stCoordinate;
-    int nChannel;
-    int nMeterType;
-    float fTemperAve;
-    float fTemperMax;
-    float fTemperMin;
-};
-
-struct tagNET_IN_RADIOMETRY_GETPOINTTEMPER {
-    uint32_t dwSize;
-    int nChannel;
-    QX_POINT stCoordinate;
-};
 static_assert(sizeof(tagNET_IN_RADIOMETRY_SETOSDMARK) == 340, "the OSD mark input");
-struct tagNET_OUT_RADIOMETRY_DOFIND {
-    uint32_t dwSize;
-    int nFound;
-    tagNET_RADIOMETRY_QUERY stInfo[32];
-    uint8_t byReserved[10624];
-};
 static_assert(sizeof(tagNET_RADIOMETRY_QUERY) == 120, "one found record");
 static_assert(sizeof(tagNET_OUT_RADIOMETRY_DOFIND) == 14472, "the search page");
 

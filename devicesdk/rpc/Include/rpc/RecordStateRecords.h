@@ -4,11 +4,5 @@
 #pragma once
 
 #include <cstdint>
+#include "devicesdk/RecordStateRecordsSdk.h"
 
-struct tagNET_RECORD_STATE_DETAIL {
-    uint32_t dwSize;
-    int nMainStream;
-    int nExtraStream1;
-    int nExtraStream2;
-    int nExtraStream3;
-};

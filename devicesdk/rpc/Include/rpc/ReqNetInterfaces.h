@@ -5,22 +5,8 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
+#include "devicesdk/ReqNetInterfacesSdk.h"
 
-// Versioned by its size field; callers pass arrays stepped by their record's size.
-struct tagQXDEV_NETINTERFACE_INFO {
-    uint32_t dwSize;
-    int bValid;
-    int bVirtual;
-    int nSpeed;
-    int nDHCPState; // 0 "Disable", 1 "Working", 2 "Success", -1 anything else
-    char szName[260];
-    char szType[260];
-    char szMAC[40];
-    char szSSID[36];
-    char szConnStatus[260];
-    int nSupportedModeNum;
-    char szSupportedModes[64][64];
-};
 static_assert(sizeof(tagQXDEV_NETINTERFACE_INFO) == 4976, "the interface record's layout");
 
 const int kMaxNetInterfaces = 64;

@@ -13,11 +13,6 @@
 #include "devicesdk/ReqResInstancesSdk.h"
 #include "devicesdk/RadiometryRecordsSdk.h"
 
-struct tagNET_IN_WIDE_VIEW_GENERATE_START : tagNET_IN_WIDE_VIEW_CHANNEL {};
-struct tagNET_IN_WIDE_VIEW_GENERATE_STOP : tagNET_IN_WIDE_VIEW_CHANNEL {};
-struct tagNET_IN_WIDE_VIEW_PROGRESS : tagNET_IN_WIDE_VIEW_CHANNEL {};
-struct tagNET_IN_WIDE_VIEW_IMAGE : tagNET_IN_WIDE_VIEW_CHANNEL {};
-
 // The instances: input and output with their sizes, how "params" is written
 // and how the reply is read. ("own" writers and readers are the serialize and
 // deserialize overloads of this header; "chan" writes the input's channel.)

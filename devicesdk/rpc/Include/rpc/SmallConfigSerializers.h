@@ -10,15 +10,6 @@
 #include "devicesdk/SmallConfigSdk.h"
 #include "devicesdk/SmallConfigRecordsSdk.h"
 
-struct tagCFG_NET_AUTO_ADAPT_ENCODE {
-    int nMainIPSmooth;
-    char byReserved[28];
-    struct {
-        int nIPSmooth;
-        int bAdaptEnable;
-    } stuExtra[4];
-};
-
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_IN_AUDIO_OUT_CAPS& out);
 bool serialize(const tagCFG_NET_AUTO_ADAPT_ENCODE& in, DuzADE::Json::Value& value);

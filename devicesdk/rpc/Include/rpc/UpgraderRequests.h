@@ -10,16 +10,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/UpgraderRequestsSdk.h"
 
-// A device's firmware-upgrade state (device state 89); copied whole.
-struct tagQXDEV_UPGRADE_STATE_INFO {
-    // 1 "Regular", 2 "Emergency", 3 "Upgrading"; 0 for "None" and any other.
-    int emState;
-    char szOldVersion[64];
-    char szNewVersion[64];
-    uint32_t nProgress;
-    char byReserved[1024];
-};
-
 // The requests that write their whole envelope and read their whole reply.
 class CReqUpgradeOwnText : public IREQ {
 public:

@@ -6,12 +6,5 @@
 
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
+#include "devicesdk/VehicleStandingRecordSdk.h"
 
-struct tagALARM_VEHICLE_STANDING_OVER_TIME_INFO {
-    uint32_t dwSize;
-    _NET_GPS_STATUS_INFO stuGPSStatus;
-    NET_TIME_EX stuTime;
-    NET_TIME_EX stuUTCTime;
-    uint32_t nUTC;
-    int bEventConfirm;
-};

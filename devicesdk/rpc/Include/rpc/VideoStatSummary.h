@@ -6,22 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonTime.h"
-
-struct tagNET_VIDEOSTAT_SUBTOTAL {
-    int nTotal;
-    int nHour;
-    int nToday;
-    int nTotalInTimeSection;
-    char reserved[252];
-};
-
-struct tagNET_VIDEOSTAT_SUMMARY {
-    int nChannel;
-    char szRuleName[32];
-    NET_TIME_EX stuTime; // UTC
-    tagNET_VIDEOSTAT_SUBTOTAL stuEnteredSubtotal;
-    tagNET_VIDEOSTAT_SUBTOTAL stuExitedSubtotal;
-};
+#include "devicesdk/VideoStatSummarySdk.h"
 
 // The summary of "VideoStatSummary", else of "summary"; members that are
 // absent stay as they were. Always true.

@@ -92,4 +92,74 @@ typedef struct CFG_ACCESS_TEXT_DISPLAY_INFO {
     char szOpenFailedText[32];
 } CFG_ACCESS_TEXT_DISPLAY_INFO;
 
+/* Open methods are the device's method number plus one; 0 is not given. */
+typedef struct CFG_DOOR_TIME_SECTION_INFO {
+    int nBeginHour;
+    int nBeginMin;
+    int nBeginSec;
+    int nEndHour;
+    int nEndMin;
+    int nEndSec;
+    int emDoorOpenMethod;
+} CFG_DOOR_TIME_SECTION_INFO;
+
+/* emState: 0 "Normal" .. 4 "NoPersonNO", 5 for another text. emMode:
+ * 0 "HandProtected", 1 "SafeRoom", 2 "Other", -1 for another text.
+ * emFirstEnterStatus: 1 "KeepOpen", 2 "Normal". */
+typedef struct tagCFG_ACCESS_EVENT_INFO {
+    char szChannelName[128];
+    int emState;
+    int emMode;
+    int nEnableMode;
+    int bSnapshotEnable;
+    bool abDoorOpenMethod;
+    bool abUnlockHoldInterval;
+    bool abCloseTimeout;
+    bool abOpenAlwaysTimeIndex;
+    bool abCloseAlwaysTimeIndex;
+    bool abHolidayTimeIndex;
+    bool abBreakInAlarmEnable;
+    bool abRepeatEnterAlarmEnable;
+    bool abDoorNotClosedAlarmEnable;
+    bool abDuressAlarmEnable;
+    bool abDoorTimeSection;
+    bool abSensorEnable;
+    bool abFirstEnterEnable;
+    bool abRemoteCheck;
+    bool abRemoteDetail;
+    bool abHandicapTimeOut;
+    bool abCheckCloseSensor;
+    bool abAutoRemoteCheck;
+    int emDoorOpenMethod;
+    int nUnlockHoldInterval;
+    int nCloseTimeout;
+    int nOpenAlwaysTimeIndex;
+    int nCloseAlwaysTimeIndex;
+    int nHolidayTimeRecoNo;
+    int bBreakInAlarmEnable;
+    int bRepeatEnterAlarm;
+    int bDoorNotClosedAlarmEnable;
+    int bDuressAlarmEnable;
+    CFG_DOOR_TIME_SECTION_INFO stuDoorTimeSection[7][4];
+    int bSensorEnable;
+    int bFirstEnterEnable;
+    int emFirstEnterStatus;
+    int nFirstEnterTimeIndex;
+    int bRemoteCheck;
+    int nRemoteCheckTimeOut;
+    int nTimeOutDoorStatus; /* 1 open, 0 closed */
+    int nHandicapUnlockHoldInterval;
+    int nHandicapCloseTimeout;
+    int bCloseCheckSensor;
+    int bAutoRemoteCheckEnable;
+    int nAutoRemoteCheckTime;
+    int bLocalControlEnable;
+    int bRemoteControlEnable;
+    int nSensorDelay;
+    int nHumanStatusSensitivity;
+    int nDetectSensitivity;
+    int bLockTongueEnable;
+    int nABLockRoute;
+} tagCFG_ACCESS_EVENT_INFO;
+
 #endif /* STROVIN_DEVICESDK_ACCESSCONTROLCONFIGSDK_H */

@@ -123,4 +123,19 @@ typedef struct tagNET_OUT_SELECT_UPDATE_LOCK_INFO {
     uint32_t dwSize;
 } tagNET_OUT_SELECT_UPDATE_LOCK_INFO;
 
+/* Type 5. */
+typedef struct tagNET_RECORDSET_ACCESS_CTL_PWD {
+    uint32_t dwSize;
+    int nRecNo;
+    NET_TIME stuCreateTime;
+    char szUserID[32];
+    char szDoorOpenPwd[64];
+    char szAlarmPwd[64];
+    int nDoorNum;
+    int sznDoors[32];
+    char szVTOPosition[64];
+    int nTimeSectionNum;
+    int sznTimeSectionNo[32];
+} tagNET_RECORDSET_ACCESS_CTL_PWD;
+
 #endif /* STROVIN_DEVICESDK_ACCESSCONTROLRECORDSSDK_H */

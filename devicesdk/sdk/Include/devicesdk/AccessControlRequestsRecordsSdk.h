@@ -13,4 +13,28 @@ typedef struct tagNET_IN_INSERTCARDS {
     tagNET_RECORDSET_ACCESS_CTL_CARD* pstuCards;
 } tagNET_IN_INSERTCARDS;
 
+typedef struct tagNET_DOOR_STATUS_INFO {
+    uint32_t dwSize;
+    int nChannelID;
+    int emStateType; /* tagEM_NET_DOOR_STATE */
+} tagNET_DOOR_STATUS_INFO;
+
+typedef struct tagNET_CTRL_ACCESS_OPEN {
+    uint32_t dwSize;
+    int nChannelID;
+    const char* szTargetID; /* the envelope's "target" when set */
+    char szUserID[32];
+} tagNET_CTRL_ACCESS_OPEN;
+
+typedef struct tagNET_CTRL_ACCESS_CLOSE {
+    uint32_t dwSize;
+    int nChannelID;
+} tagNET_CTRL_ACCESS_CLOSE;
+
+typedef struct tagNET_CTRL_CAPTURE_FINGER_PRINT {
+    uint32_t dwSize;
+    int nChannelID;
+    char szReaderID[32];
+} tagNET_CTRL_CAPTURE_FINGER_PRINT;
+
 #endif /* STROVIN_DEVICESDK_ACCESSCONTROLREQUESTSRECORDSSDK_H */

@@ -125,4 +125,20 @@ typedef struct tagCFG_INTELLI_UNIFORM_SCENE {
     CFG_LANE_INFO stuLanes[8];
 } tagCFG_INTELLI_UNIFORM_SCENE;
 
+typedef struct tagCFG_ANALYSEGLOBAL_SCENE {
+    char szSceneType[128];
+    /* One family's details, chosen by the scene type. */
+    union {
+        CFG_FACE_SCENE_INFO stuFaceDetectionScene;
+        CFG_TRAFFIC_PATROL_INFO stuTrafficPatrolScene;
+        CFG_NORMAL_SCENE_INFO stuNormalScene;
+        tagCFG_TRAFFIC_SCENE_INFO stuTrafficScene;
+    };
+    int emDepthType;  /* EM_SCENE_DEPTH */
+    int nPtzPresetId;
+    int nSceneListCount;
+    char szSceneTypeList[8][16];
+    tagCFG_INTELLI_UNIFORM_SCENE stuUniformScene;
+} tagCFG_ANALYSEGLOBAL_SCENE;
+
 #endif /* STROVIN_DEVICESDK_ANALYSESCENESRECORDSSDK_H */

@@ -18,4 +18,23 @@ typedef struct tagNET_OUT_MANUAL_UPLOAD_PICTURE {
     uint32_t dwSize;
 } tagNET_OUT_MANUAL_UPLOAD_PICTURE;
 
+typedef struct tagNET_DELIVERY_FILE_INFO {
+    /* 1 video, 2 image. */
+    int emFileType;
+    char szFileURL[128];
+    int nImageSustain;
+    uint8_t byReserved[1024];
+} tagNET_DELIVERY_FILE_INFO;
+
+typedef struct tagNET_CTRL_DELIVERY_FILE {
+    uint32_t dwSize;
+    int nPort;
+    /* 1 once, 2 repeat. */
+    int emPlayMode;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nFileCount;
+    tagNET_DELIVERY_FILE_INFO stuFileInfo[128];
+} tagNET_CTRL_DELIVERY_FILE;
+
 #endif /* STROVIN_DEVICESDK_DELIVERYSDK_H */

@@ -15,4 +15,14 @@ typedef struct tagNET_TRAFFICFLOWSTATINFO {
     int nState;
 } tagNET_TRAFFICFLOWSTATINFO;
 
+typedef struct tagNET_BULLET_HOLES_INFO {
+    int nObjectID;
+    char szObjectType[128];
+    QX_RECT stuBoundingBox;
+    QX_POINT stuCenter;
+    int nSequence;
+    int nScore;
+    char byReserved[64];
+} tagNET_BULLET_HOLES_INFO;
+
 #endif /* STROVIN_DEVICESDK_DETECTEDOBJECTSSDK_H */

@@ -5,6 +5,7 @@
 #define STROVIN_DEVICESDK_DEVICELOGRECORDSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/TimeFunctionsSdk.h"
 
 typedef struct tagNET_IN_START_QUERYLOG {
     uint32_t dwSize;
@@ -62,5 +63,23 @@ typedef struct tagNET_OUT_GETCOUNT_LOG_PARAM {
     uint32_t dwSize;
     int nLogCount;
 } tagNET_OUT_GETCOUNT_LOG_PARAM;
+
+typedef struct tagNET_QUERYLOG_CONDITION {
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    /* "All" (any case) for no type filter. */
+    char szLogType[128];
+    int nStartNum;
+} tagNET_QUERYLOG_CONDITION;
+
+/* One entry of the legacy log read, in an array filling the caller's buffer. */
+typedef struct QX_DEVICE_LOG_ENTRY {
+    int nLogType;
+    _QXDEVTIME stuOperateTime;
+    char szOperator[16];
+    uint8_t byReserved[68];
+    char szOperation[32];
+    char szDetailContext[4096];
+} QX_DEVICE_LOG_ENTRY;
 
 #endif /* STROVIN_DEVICESDK_DEVICELOGRECORDSSDK_H */

@@ -13,4 +13,11 @@ typedef struct tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO {
     QXDEV_TALKDECODE_INFO stuFormats[64];
 } tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO;
 
+/* Streams: 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Talkback". */
+typedef struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emStream;
+} tagDEV_AUDIO_ENCODE_INSTANCE_INFO;
+
 #endif /* STROVIN_DEVICESDK_ENCODESTATEREQUESTSRECORDSSDK_H */

@@ -28,4 +28,15 @@ typedef struct tagNET_OUT_FISHEYE_WININFO {
     tagNET_FISHEYE_WINDOW_INFO stuWindows[8];
 } tagNET_OUT_FISHEYE_WININFO;
 
+typedef struct tagPTZ_CONTROL_SET_FISHEYE_EPTZ {
+    uint32_t dwSize;
+    uint32_t dwWindowID;
+    /* 1 zoom in ... 11 show region; 0 sends nothing. */
+    uint32_t dwCommand;
+    uint32_t dwParam1;
+    uint32_t dwParam2;
+    uint32_t dwParam3;
+    uint32_t dwParam4;
+} tagPTZ_CONTROL_SET_FISHEYE_EPTZ;
+
 #endif /* STROVIN_DEVICESDK_FISHEYEREQUESTSSDK_H */

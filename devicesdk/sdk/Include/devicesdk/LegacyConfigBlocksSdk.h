@@ -6,6 +6,8 @@
 
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/LegacyEncodeStructuresSdk.h"
+#include "devicesdk/TimeFunctionsSdk.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 /* One channel's storage station; the device's record carries everything
  * but the reserved tail, and the state only from the device to the caller. */
@@ -241,5 +243,52 @@ typedef struct QXDEV_WLAN_DEVICE_LIST {
     uint8_t reserved0[3];
     QXDEV_WLAN_DEVICE_EX lstWLANDevice[10];
 } QXDEV_WLAN_DEVICE_LIST;
+
+/* Mobile data settings; versioned by dwSize (callers of the older form stop
+ * after dwFurther, at 1092 bytes). */
+typedef struct QXDEV_CDMAGPRS_CFG {
+    uint32_t dwSize;
+    int32_t nEnable;
+    uint32_t dwTypeMask;
+    int32_t dwNetType;
+    char szAPN[128];
+    char szDialNum[128];
+    char szUserName[128];
+    char szPWD[128];
+    int32_t iAccessStat;
+    char szDevIP[16];
+    char szSubNetMask[16];
+    char szGateWay[16];
+    int32_t iKeepLive;
+    QX_3G_TIMESECT stSect[7][6];
+    uint8_t byActivate;
+    uint8_t bySimStat;
+    char szIdentify[128];
+    uint8_t byPPPEnable;
+    uint8_t byPPPState;
+    uint8_t byModuleState;
+    char szPhyCardNo[32];
+    uint32_t dwFurther;
+    uint8_t byPinShow;
+    uint8_t byPinEnable;
+    uint8_t byPinCount;
+    char szPinNo[16];
+} QXDEV_CDMAGPRS_CFG;
+
+/* The backup video format: its first seven bytes are the device's. */
+#pragma pack(push, 1)
+typedef struct QXDEV_BACKUP_VIDEO_FORMAT {
+    uint8_t byFormat;
+    uint32_t dwValue;
+    uint16_t wValue;
+    uint8_t reserved[505];
+} QXDEV_BACKUP_VIDEO_FORMAT;
+#pragma pack(pop)
+
+/* One schedule as the device keeps it (the block of configuration type 125). */
+typedef struct tagWORKSHEET {
+    int iChannel; /* counted from 0 */
+    tagQX_TSECT tsSchedule[7][6];
+} tagWORKSHEET;
 
 #endif /* STROVIN_DEVICESDK_LEGACYCONFIGBLOCKSSDK_H */

@@ -89,4 +89,26 @@ typedef struct tagCFG_IOT_SNAP_HANDLE_INFO {
     int nSnapNum;
 } tagCFG_IOT_SNAP_HANDLE_INFO;
 
+typedef struct tagCFG_AUDIO_OUT_SUPPRESSION_CHANNEL {
+    int nChannel;
+    int bAutoFrequencyControl;
+    int bAutoEchoCancellation;
+} tagCFG_AUDIO_OUT_SUPPRESSION_CHANNEL;
+
+typedef struct tagCFG_AUDIO_OUT_SUPPRESSION_INFO {
+    int nChannelNum;
+    tagCFG_AUDIO_OUT_SUPPRESSION_CHANNEL stuChannels[16];
+} tagCFG_AUDIO_OUT_SUPPRESSION_INFO;
+
+typedef struct tagCFG_AUDIO_IN_CONTROL_CHANNEL {
+    int nChannel;
+    int bPower;
+    int bSquishSuppression;
+} tagCFG_AUDIO_IN_CONTROL_CHANNEL;
+
+typedef struct tagCFG_AUDIO_IN_CONTROL_INFO {
+    int nChannelNum;
+    tagCFG_AUDIO_IN_CONTROL_CHANNEL stuChannels[32];
+} tagCFG_AUDIO_IN_CONTROL_INFO;
+
 #endif /* STROVIN_DEVICESDK_LIGHTINGAUDIOIOTCONFIGSDK_H */

@@ -14,4 +14,11 @@ typedef struct tagNET_IN_MSGROUP_RECTLOCATE_INFO {
     int nDirection;
 } tagNET_IN_MSGROUP_RECTLOCATE_INFO;
 
+typedef struct tagNET_IN_MSGROUP_LOCATE_INFO {
+    uint32_t dwSize;
+    uint32_t nToken;
+    QX_POINT stuPoint;
+    int anMasterInfo[3];
+} tagNET_IN_MSGROUP_LOCATE_INFO;
+
 #endif /* STROVIN_DEVICESDK_MASTERSLAVEGROUPREQUESTSRECORDSSDK_H */

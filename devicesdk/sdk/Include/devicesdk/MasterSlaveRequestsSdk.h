@@ -35,4 +35,37 @@ typedef struct __NET_IN_MS_MARKMAXZOOM { uint32_t dwSize; } __NET_IN_MS_MARKMAXZ
 
 typedef struct __NET_OUT_MS_MARKMAXZOOM { uint32_t dwSize; } __NET_OUT_MS_MARKMAXZOOM;
 
+typedef struct __NET_MS_PAIRPOINTS {
+    uint32_t dwSize;
+    QX_POINT stuMasterPoint;
+    QX_POINT stuSlavePoint;
+} __NET_MS_PAIRPOINTS;
+
+typedef struct __NET_IN_MS_POINTTRACK {
+    uint32_t dwSize;
+    QX_POINT stuPoint;
+} __NET_IN_MS_POINTTRACK;
+
+typedef struct __NET_OUT_MS_GETCALIBPOINTS {
+    uint32_t dwSize;
+    int nPointNum;
+    __NET_MS_PAIRPOINTS stuPointPairs[256];
+} __NET_OUT_MS_GETCALIBPOINTS;
+
+typedef struct __NET_IN_MS_ADDCALIBPOINT {
+    uint32_t dwSize;
+    int bSlavePointEn;
+    __NET_MS_PAIRPOINTS stuPointPair;
+} __NET_IN_MS_ADDCALIBPOINT;
+
+typedef struct __NET_OUT_MS_ADDCALIBPOINT {
+    uint32_t dwSize;
+    QX_POINT stuSlavePoint;
+} __NET_OUT_MS_ADDCALIBPOINT;
+
+typedef struct __NET_IN_MS_REMOVECALIBPOINT {
+    uint32_t dwSize;
+    QX_POINT stuMasterPoint;
+} __NET_IN_MS_REMOVECALIBPOINT;
+
 #endif /* STROVIN_DEVICESDK_MASTERSLAVEREQUESTSSDK_H */

@@ -60,4 +60,25 @@ typedef struct tagCFG_CALIBRATE_MATRIX_EX_INFO {
     tagCFG_CALIBRATE_MATRIX_ELEMENT* pstuElements;
 } tagCFG_CALIBRATE_MATRIX_EX_INFO;
 
+typedef struct tagCFG_MASTERSLAVE_GLOBAL_INFO {
+    int nStructSize;
+    float fMaxZoom;
+    float fMinZoom;
+    float fExpectMultiple;
+    float fPollTrackTime;
+    float fSelectPointTrackTime;
+    float fManualSelectObjectTrackTime;
+    float fExpectMultipleAngleX;
+    float fExpectMultipleAngleY;
+    float fTargetFaceSize[2];
+    float fMinFocus;
+    float fMaxFocus;
+    int emZoomType; /* tagCFG_ZOOM_TYPE */
+    int emTrackingMode; /* tagCFG_TRACKING_MODE */
+    tagCFG_CAMERA_TYPE_INFO stuCameraInfo;
+    tagCFG_CAMERA_TYPE_INFO stuDomeInfo;
+    int nTrackZoomLevel;
+    int bReturnPtzPreset;
+} tagCFG_MASTERSLAVE_GLOBAL_INFO;
+
 #endif /* STROVIN_DEVICESDK_MASTERSLAVETRACKERSDK_H */

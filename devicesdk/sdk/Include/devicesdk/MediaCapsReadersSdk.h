@@ -85,4 +85,30 @@ typedef struct tagNET_IN_VIDEOIN_CAPS {
     int emCapsType;
 } tagNET_IN_VIDEOIN_CAPS;
 
+/* The object of one channel's video input. */
+typedef struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_VIDEOIN_CAPS_INSTANCE_INFO;
+
+typedef struct tagNET_OUT_SMART_ENCODE_CAPS {
+    uint32_t dwSize;
+    int nCapsNum; /* at most 4 */
+    struct {
+        int nReserved;
+        int nValue;
+    } stuCaps[4];
+} tagNET_OUT_SMART_ENCODE_CAPS;
+
+typedef struct tagNET_OUT_VIDEOIN_CAPS {
+    uint32_t dwSize;
+    int bConflict;
+    int nConflictNum; /* at most 128 */
+    struct {
+        int emFirst; /* stream or function, by its conflict name */
+        int emSecond;
+        char reserved[64];
+    } stuConflict[128];
+} tagNET_OUT_VIDEOIN_CAPS;
+
 #endif /* STROVIN_DEVICESDK_MEDIACAPSREADERSSDK_H */

@@ -33,4 +33,22 @@ typedef struct tagNET_OUT_STORAGE_ATTACH_WRITE_INFO {
     uint32_t dwSize;
 } tagNET_OUT_STORAGE_ATTACH_WRITE_INFO;
 
+typedef struct tagNET_STORAGE_WRITE_INFO {
+    uint32_t dwSize;
+    int emWriteState;
+    int nBlockCount;
+    tagNET_STORAGE_BLOCK stuBlocks[64];
+} tagNET_STORAGE_WRITE_INFO;
+
+/* The notice is valid only during the call. */
+typedef void (*fNetStorageAttachWriteInfoCB)(long lAttachHandle, tagNET_STORAGE_WRITE_INFO* pBuf, int nBufLen,
+                                             long dwUser);
+
+typedef struct tagNET_IN_STORAGE_ATTACH_WRITE_INFO {
+    uint32_t dwSize;
+    const char* szName;
+    fNetStorageAttachWriteInfoCB cbNotify;
+    int64_t dwUser;
+} tagNET_IN_STORAGE_ATTACH_WRITE_INFO;
+
 #endif /* STROVIN_DEVICESDK_NETSTORAGERECORDSSDK_H */

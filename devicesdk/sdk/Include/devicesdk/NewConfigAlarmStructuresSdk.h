@@ -30,4 +30,31 @@ typedef struct QX_CHANNEL_EVENT_ITEM {
     QX_MSG_HANDLE stuHandle;
 } QX_CHANNEL_EVENT_ITEM;
 
+/* Command 89: the ACC power-off alarm. */
+typedef struct _QXDEV_ACC_POWEROFF_CFG {
+    int32_t bEnable;
+    int32_t nDelayTime; /* the device's second ACC setting */
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_ACC_POWEROFF_CFG;
+
+/* Commands 90, 104 and 105: one enable word and its handler. */
+typedef struct _QXDEV_EXPLOSION_PROOF_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_EXPLOSION_PROOF_CFG;
+
+typedef struct _QXDEV_RAID_EVENT_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_RAID_EVENT_CFG;
+
+typedef struct QXDEV_FIRE_ALARM_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} QXDEV_FIRE_ALARM_CFG;
+
 #endif /* STROVIN_DEVICESDK_NEWCONFIGALARMSTRUCTURESSDK_H */

@@ -43,4 +43,14 @@ typedef struct tagNET_OUT_POSEXCHANGE_STOPFIND {
     uint32_t dwSize;
 } tagNET_OUT_POSEXCHANGE_STOPFIND;
 
+typedef struct tagNET_IN_POSEXCHANGE_STARTFIND {
+    uint32_t dwSize;
+    int nChannel;
+    NET_TIME_EX stuStartTime; /* the first six members travel */
+    NET_TIME_EX stuEndTime;
+    char szGoods[4][32];
+    int nFuzzy[4]; /* 1: the goods name matches loosely */
+    int nPosID;
+} tagNET_IN_POSEXCHANGE_STARTFIND;
+
 #endif /* STROVIN_DEVICESDK_POSEXCHANGESDK_H */

@@ -107,4 +107,30 @@ typedef struct tagNET_OUT_RADIOMETRY_STOPFIND {
     uint32_t dwSize;
 } tagNET_OUT_RADIOMETRY_STOPFIND;
 
+typedef struct tagNET_RADIOMETRY_QUERY {
+    NET_TIME stTime;
+    int nPresetId;
+    int nRuleId;
+    char szName[64];
+    QX_POINT stCoordinate;
+    int nChannel;
+    int nMeterType;
+    float fTemperAve;
+    float fTemperMax;
+    float fTemperMin;
+} tagNET_RADIOMETRY_QUERY;
+
+typedef struct tagNET_IN_RADIOMETRY_GETPOINTTEMPER {
+    uint32_t dwSize;
+    int nChannel;
+    QX_POINT stCoordinate;
+} tagNET_IN_RADIOMETRY_GETPOINTTEMPER;
+
+typedef struct tagNET_OUT_RADIOMETRY_DOFIND {
+    uint32_t dwSize;
+    int nFound;
+    tagNET_RADIOMETRY_QUERY stInfo[32];
+    uint8_t byReserved[10624];
+} tagNET_OUT_RADIOMETRY_DOFIND;
+
 #endif /* STROVIN_DEVICESDK_RADIOMETRYREQUESTSSDK_H */

@@ -115,4 +115,18 @@ typedef struct tagQX_OUT_UPLOAD_REMOTE_FILE {
     uint32_t dwSize;
 } tagQX_OUT_UPLOAD_REMOTE_FILE;
 
+typedef struct QX_FILE_DOWNLOAD {
+    const char* szRemoteFile;
+    const char* szLocalFile;
+} QX_FILE_DOWNLOAD;
+
+typedef struct QX_FILE_UPLOAD {
+    const char* szFileName;
+    /* The bytes of this request: kept, never written into the text. */
+    const char* pData;
+    uint32_t nFileLength;
+    /* Destination folder; null sends no "Path". */
+    const char* szPath;
+} QX_FILE_UPLOAD;
+
 #endif /* STROVIN_DEVICESDK_REMOTEFILETYPESSDK_H */

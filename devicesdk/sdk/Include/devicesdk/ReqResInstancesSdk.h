@@ -161,4 +161,26 @@ typedef struct tagNET_OUT_RECORD_FLUSH_INFO {
     uint32_t dwSize;
 } tagNET_OUT_RECORD_FLUSH_INFO;
 
+/* The wide-view inputs hold the channel record's members, each request its
+ * own record so that each has its own instance. */
+typedef struct tagNET_IN_WIDE_VIEW_GENERATE_START {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_GENERATE_START;
+
+typedef struct tagNET_IN_WIDE_VIEW_GENERATE_STOP {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_GENERATE_STOP;
+
+typedef struct tagNET_IN_WIDE_VIEW_PROGRESS {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_PROGRESS;
+
+typedef struct tagNET_IN_WIDE_VIEW_IMAGE {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_IMAGE;
+
 #endif /* STROVIN_DEVICESDK_REQRESINSTANCESSDK_H */

@@ -20,4 +20,13 @@ typedef struct tagNET_IN_AUDIO_OUT_CAPS {
     int nLineInNum;
 } tagNET_IN_AUDIO_OUT_CAPS;
 
+typedef struct tagCFG_NET_AUTO_ADAPT_ENCODE {
+    int nMainIPSmooth;
+    char byReserved[28];
+    struct {
+        int nIPSmooth;
+        int bAdaptEnable;
+    } stuExtra[4];
+} tagCFG_NET_AUTO_ADAPT_ENCODE;
+
 #endif /* STROVIN_DEVICESDK_SMALLCONFIGRECORDSSDK_H */

@@ -5,6 +5,7 @@
 #define STROVIN_DEVICESDK_SUBSCRIPTIONTYPESSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/VideoStatSummarySdk.h"
 
 /* One flight notice of a drone: its altitude, distance and speeds, and the
  * remote control's link quality. */
@@ -57,5 +58,37 @@ typedef struct tagNET_OUT_DETACH_TRANSMIT_INFO {
     uint32_t dwOutBufferSize;
     uint32_t dwOutJsonLen;
 } tagNET_OUT_DETACH_TRANSMIT_INFO;
+
+/* A message of a transmit-information subscription, as the callback gets
+ * it: the whole message and the lengths of its JSON and binary parts. */
+typedef struct tagNET_CB_ATTACH_TRANSMIT_INFO {
+    unsigned char* pBuffer;
+    uint32_t dwBufferSize;
+    uint32_t dwJsonLen;
+    uint32_t dwBinLen;
+    char reserved[256];
+} tagNET_CB_ATTACH_TRANSMIT_INFO;
+
+/* Called with each video-statistics summary of the subscribed channel. */
+typedef void (*fVideoStatSumCallBack)(long lAttachHandle, tagNET_VIDEOSTAT_SUMMARY* pBuf, int nBufLen, long dwUser);
+
+/* The video-statistics summary subscription of one channel. */
+typedef struct tagNET_IN_ATTACH_VIDEOSTAT_SUM {
+    uint32_t dwSize;
+    int nChannel;
+    fVideoStatSumCallBack cbNotify;
+    uint32_t dwUser;
+} tagNET_IN_ATTACH_VIDEOSTAT_SUM;
+
+typedef void (*fAttachTransmitInfoCB)(long lAttachHandle, tagNET_CB_ATTACH_TRANSMIT_INFO* pTransmitInfo,
+                                      long dwUser);
+
+typedef struct tagNET_IN_ATTACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    fAttachTransmitInfoCB cbNotify;
+    int64_t dwUser;
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+} tagNET_IN_ATTACH_TRANSMIT_INFO;
 
 #endif /* STROVIN_DEVICESDK_SUBSCRIPTIONTYPESSDK_H */

@@ -42,4 +42,24 @@ typedef struct tagNET_IN_TESTOSD_MODIFY_TEXT {
     const tagNET_TEXT_OSD* pstuText;
 } tagNET_IN_TESTOSD_MODIFY_TEXT;
 
+typedef struct tagNET_IN_TESTOSD_ADD_PIC {
+    uint32_t dwSize;
+    int nPicNum;
+    const char (*pszFileName)[260]; /* OsdFileName */
+    const tagNET_PICTURE_OSD_INFO* pstuPicInfo;
+} tagNET_IN_TESTOSD_ADD_PIC;
+
+typedef struct tagNET_OUT_TESTOSD_GET_PIC {
+    uint32_t dwSize;
+    int nRetNum;
+    char (*pszFileName)[260]; /* OsdFileName */
+    tagNET_PICTURE_OSD_INFO* pstuPicInfo;
+} tagNET_OUT_TESTOSD_GET_PIC;
+
+typedef struct tagNET_IN_TESTOSD_DELETE_PIC {
+    uint32_t dwSize;
+    int nPicNum;
+    const char (*pszFileName)[260]; /* OsdFileName */
+} tagNET_IN_TESTOSD_DELETE_PIC;
+
 #endif /* STROVIN_DEVICESDK_TESTOSDRECORDSSDK_H */

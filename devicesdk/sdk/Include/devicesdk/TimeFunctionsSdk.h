@@ -35,4 +35,25 @@ typedef struct NET_OUT_MEDIA_QUERY_FILE {
     NET_FILE_SUMMARY_INFO stFileSummaryInfo[32];
 } NET_OUT_MEDIA_QUERY_FILE;
 
+/* The devices' packed date and time (year counted from 2000). */
+typedef struct _QXDEVTIME {
+    uint32_t second : 6;
+    uint32_t minute : 6;
+    uint32_t hour : 5;
+    uint32_t day : 5;
+    uint32_t month : 4;
+    uint32_t year : 6;
+} _QXDEVTIME;
+
+typedef struct QX_3G_TIMESECT {
+    uint8_t enable;
+    uint8_t beginHour;
+    uint8_t beginMinute;
+    uint8_t beginSecond;
+    uint8_t endHour;
+    uint8_t endMinute;
+    uint8_t endSecond;
+    uint8_t reserved;
+} QX_3G_TIMESECT;
+
 #endif /* STROVIN_DEVICESDK_TIMEFUNCTIONSSDK_H */

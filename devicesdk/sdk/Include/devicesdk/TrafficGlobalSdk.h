@@ -6,6 +6,8 @@
 
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/AnalyseUtilsSdk.h"
+#include "devicesdk/CfgStructuresSdk.h"
+#include "devicesdk/TrafficEventChecksSdk.h"
 
 /* One group per violation: its code, then its texts, then (for the three
  * speed groups) five speeding tiers. */
@@ -82,5 +84,35 @@ typedef struct CFG_VIOLATIONCODE_INFO {
     char szPedestrianRunRedLightDesc[64];
     char byReserved[144];
 } CFG_VIOLATIONCODE_INFO;
+
+typedef struct CFG_TRAFFICGLOBAL_INFO {
+    CFG_VIOLATIONCODE_INFO stViolationCode;
+    int bEnableRedList;
+    int bHasViolationTimeSchedule;
+    tagViolationTimeSchedule stViolationTimeSchedule;
+    int bHasEnableBlackList;
+    int bEnableBlackList;
+    int bHasPriority;
+    int nPriorityNum;
+    char szPriority[256][256];
+    int bHasNamingFormat;
+    char szNamingFormat[256];
+    int bHasVideoNamingFormat;
+    char szVideoNamingFormat[256];
+    int bHasCalibration;
+    char szCalibrationUnit[256];
+    char szCalibrationCertificate[256];
+    tagCFG_NET_TIME stPeriodOfValidity[2];
+    int bHasAddress;
+    char szAddress[256];
+    int bHasTransferPolicy;
+    int emTransferPolicy; /* EM_TRANSFER_POLICY */
+    int bHasSupportModeMask;
+    tagTrafficEventCheckMask stSupportModeMask;
+    int bHasLightState;
+    int bEnableLightState;
+    int bHasMixMode;
+    tagMIX_MODE_CONFIG stMixMode;
+} CFG_TRAFFICGLOBAL_INFO;
 
 #endif /* STROVIN_DEVICESDK_TRAFFICGLOBALSDK_H */

@@ -6,6 +6,7 @@
 #define STROVIN_DEVICESDK_TRAFFICPERIPHERALSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/AnalyseRuleRecordsSdk.h"
 
 typedef struct CFG_WORKSTATE_INFO {
     int nReserved; /* neither read nor written */
@@ -30,5 +31,32 @@ typedef struct CFG_LANESSTATEREPORT_INFO {
     int bEnable;
     int nPeriod;
 } CFG_LANESSTATEREPORT_INFO;
+
+typedef struct tagCFG_TRAFFICSTROBE_INFO {
+    int bEnable;
+    int nCtrlTypeCount;
+    int emCtrlType[16]; /* tagEM_CFG_TRAFFICSTROBE_CTRTYPE */
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+    tagCFG_ALARM_MSG_HANDLE stuEventHandlerClose;
+} tagCFG_TRAFFICSTROBE_INFO;
+
+typedef struct CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO {
+    int nEnableCount;
+    int emEnable[16]; /* tagEM_CFG_PLATEENABLE_TYPE */
+    char szNormalCar[260];
+    char szTrustCar[260];
+    char szSuspiciousCar[260];
+} CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO;
+
+typedef struct CFG_TRAFFICVOICEBROADCAST_INFO {
+    int nElementCount;
+    CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO stuElement[8];
+} CFG_TRAFFICVOICEBROADCAST_INFO;
+
+typedef struct tagCFG_RAINBRUSHMODE_INFO {
+    int emMode; /* EM_RAINBRUSH_MODE */
+    int emEnableMode; /* EM_RAINBRUSH_ENABLEMODE */
+    int nPort; /* -2 when the device gave no port */
+} tagCFG_RAINBRUSHMODE_INFO;
 
 #endif /* STROVIN_DEVICESDK_TRAFFICPERIPHERALSSDK_H */

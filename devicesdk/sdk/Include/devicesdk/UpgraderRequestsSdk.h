@@ -23,4 +23,14 @@ typedef struct tagNET_OUT_UPGRADE_STATE {
     int nProgress;
 } tagNET_OUT_UPGRADE_STATE;
 
+/* A device's firmware-upgrade state (device state 89); copied whole. */
+typedef struct tagQXDEV_UPGRADE_STATE_INFO {
+    /* 1 "Regular", 2 "Emergency", 3 "Upgrading"; 0 for "None" and any other. */
+    int emState;
+    char szOldVersion[64];
+    char szNewVersion[64];
+    uint32_t nProgress;
+    char byReserved[1024];
+} tagQXDEV_UPGRADE_STATE_INFO;
+
 #endif /* STROVIN_DEVICESDK_UPGRADERREQUESTSSDK_H */

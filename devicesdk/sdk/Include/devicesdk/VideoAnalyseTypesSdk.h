@@ -102,4 +102,14 @@ typedef struct tagNET_OUT_SET_PTZ_PRESET_STATUS {
     uint32_t dwSize;
 } tagNET_OUT_SET_PTZ_PRESET_STATUS;
 
+typedef struct tagNET_CTRL_START_VIDEO_ANALYSE {
+    uint32_t dwSize;
+    int nChannelId;
+} tagNET_CTRL_START_VIDEO_ANALYSE;
+
+typedef struct tagNET_CTRL_STOP_VIDEO_ANALYSE {
+    uint32_t dwSize;
+    int nChannelId;
+} tagNET_CTRL_STOP_VIDEO_ANALYSE;
+
 #endif /* STROVIN_DEVICESDK_VIDEOANALYSETYPESSDK_H */

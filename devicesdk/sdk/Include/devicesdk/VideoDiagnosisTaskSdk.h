@@ -5,6 +5,7 @@
 #define STROVIN_DEVICESDK_VIDEODIAGNOSISTASKSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/CfgStructuresSdk.h"
 
 typedef struct CFG_TASK_VIDEO_INPUT {
     int bEnable;
@@ -25,5 +26,41 @@ typedef struct tagCFG_TASK_REMOTEDEVICE {
     int nMaxVideoInputs;
     int nRetVideoInputs;
 } tagCFG_TASK_REMOTEDEVICE;
+
+typedef struct CFG_DIAGNOSIS_TASK_SOURCE {
+    uint8_t byHasDevice;
+    uint8_t byHasDeviceInfo;
+    char szDeviceID[260];
+    tagCFG_TASK_REMOTEDEVICE stDeviceInfo;
+    int nVideoChannel;
+    int emVideoStream; /* CFG_EM_STREAM_TYPE */
+    int nDuration;
+    int bHasStartTime;
+    tagCFG_NET_TIME stStartTime; /* read and written only with nStructSize 28 */
+} CFG_DIAGNOSIS_TASK_SOURCE;
+
+typedef struct tagCFG_DIAGNOSIS_TASK {
+    char szTaskName[260];
+    char szProfileName[260];
+    int nTotalSourceNum;
+    int nReturnSourceNum;
+    CFG_DIAGNOSIS_TASK_SOURCE* pstSources;
+} tagCFG_DIAGNOSIS_TASK;
+
+typedef struct CFG_VIDEODIAGNOSIS_TASK_INFO {
+    int nTotalTaskNum;
+    int nReturnTaskNum;
+    tagCFG_DIAGNOSIS_TASK* pstTasks;
+} CFG_VIDEODIAGNOSIS_TASK_INFO;
+
+typedef struct CFG_VIDEODIAGNOSIS_REALPROJECT {
+    char szProjectName[260];
+    tagCFG_DIAGNOSIS_TASK stTask;
+} CFG_VIDEODIAGNOSIS_REALPROJECT;
+
+typedef struct CFG_VIDEODIAGNOSIS_REALPROJECT_INFO {
+    unsigned int nProjectNum;
+    CFG_VIDEODIAGNOSIS_REALPROJECT* pstProjects;
+} CFG_VIDEODIAGNOSIS_REALPROJECT_INFO;
 
 #endif /* STROVIN_DEVICESDK_VIDEODIAGNOSISTASKSDK_H */

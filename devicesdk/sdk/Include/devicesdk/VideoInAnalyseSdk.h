@@ -10,6 +10,7 @@
 #include "devicesdk/AnalyseScenesRecordsSdk.h"
 #include "devicesdk/AnalyseScenesSdk.h"
 #include "devicesdk/CalibrateAreaSdk.h"
+#include "devicesdk/AnalyseGlobalInfoRecordsSdk.h"
 
 typedef struct CFG_VIDEO_IN_RULE_TYPE_INFO {
     unsigned int dwRuleType;
@@ -42,5 +43,17 @@ typedef struct tagCFG_VIDEOINANALYSE_GLOBAL_INFO {
 typedef struct tagCFG_VIDEOINANALYSE_MODULE_INFO {
     tagCFG_MODULE_INFO stModuleInfo;
 } tagCFG_VIDEOINANALYSE_MODULE_INFO;
+
+typedef struct tagCFG_VIDEO_IN_ANALYSER_INFO {
+    tagCFG_ANALYSEGLOBAL_INFO stGlobal;
+    tagCFG_ANALYSEMODULES_INFO stModules;
+    CFG_VIDEO_IN_RULE_TYPE_INFO stRuleTypes[8];
+    int nRuleTypeNum;
+} tagCFG_VIDEO_IN_ANALYSER_INFO;
+
+typedef struct tagCFG_VIDEO_IN_ANALYSE_RULE_INFO {
+    int nAnalyserNum;
+    tagCFG_VIDEO_IN_ANALYSER_INFO stAnalysers[3];
+} tagCFG_VIDEO_IN_ANALYSE_RULE_INFO;
 
 #endif /* STROVIN_DEVICESDK_VIDEOINANALYSESDK_H */

@@ -23,13 +23,6 @@ private:
     int m_nState = 0;
 };
 
-// Streams: 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Talkback".
-struct tagDEV_AUDIO_ENCODE_INSTANCE_INFO {
-    uint32_t dwSize;
-    int nChannel;
-    int emStream;
-};
-
 const int kMaxAudioEncodeFormats = 64;
 
 bool serialize(const tagDEV_AUDIO_ENCODE_INSTANCE_INFO& in, DuzADE::Json::Value& params);

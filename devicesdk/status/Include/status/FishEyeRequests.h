@@ -8,17 +8,6 @@
 #include "manager/Ipdu.h"
 #include "devicesdk/FishEyeRequestsSdk.h"
 
-struct tagPTZ_CONTROL_SET_FISHEYE_EPTZ {
-    uint32_t dwSize;
-    uint32_t dwWindowID;
-    // 1 zoom in ... 11 show region; 0 sends nothing.
-    uint32_t dwCommand;
-    uint32_t dwParam1;
-    uint32_t dwParam2;
-    uint32_t dwParam3;
-    uint32_t dwParam4;
-};
-
 class CReqDevVideoIngetFishEyeWinInfo : public IREQ {
 public:
     CReqDevVideoIngetFishEyeWinInfo();

@@ -23,35 +23,6 @@ struct __REQ_OUT_MSParam {
     void* pData;
 };
 
-struct __NET_MS_PAIRPOINTS {
-    uint32_t dwSize;
-    QX_POINT stuMasterPoint;
-    QX_POINT stuSlavePoint;
-};
-
-struct __NET_IN_MS_POINTTRACK {
-    uint32_t dwSize;
-    QX_POINT stuPoint;
-};
-struct __NET_OUT_MS_GETCALIBPOINTS {
-    uint32_t dwSize;
-    int nPointNum;
-    __NET_MS_PAIRPOINTS stuPointPairs[kCalibratePairsMax];
-};
-struct __NET_IN_MS_ADDCALIBPOINT {
-    uint32_t dwSize;
-    int bSlavePointEn;
-    __NET_MS_PAIRPOINTS stuPointPair;
-};
-struct __NET_OUT_MS_ADDCALIBPOINT {
-    uint32_t dwSize;
-    QX_POINT stuSlavePoint;
-};
-struct __NET_IN_MS_REMOVECALIBPOINT {
-    uint32_t dwSize;
-    QX_POINT stuMasterPoint;
-};
-
 // Writes its whole envelope. `Serialize` gives a new text the caller frees
 // with delete[], like every request; `Deserialize` answers 1 for a JSON
 // reply and 0 otherwise, and keeps the reply's "result" apart.
@@ -97,3 +68,6 @@ private:
 // Field by field where both sizes reach; the pair's points each when both
 // pairs' sizes cover them.
 void InterfaceParamConvert(const __NET_MS_PAIRPOINTS* from, __NET_MS_PAIRPOINTS* to);
+
+static_assert(sizeof(__NET_OUT_MS_GETCALIBPOINTS::stuPointPairs) / sizeof(__NET_OUT_MS_GETCALIBPOINTS::stuPointPairs[0]) == kCalibratePairsMax,
+              "__NET_OUT_MS_GETCALIBPOINTS: the exported bound");

@@ -12,21 +12,13 @@
 #include "manager/Ipdu.h"
 #include "rpc/BurnerRecords.h"
 #include "storage/BurnStructs.h"
+#include "devicesdk/BurnerDeviceRequestsSdk.h"
 
 namespace DuzADE {
 namespace Json {
 class Value;
 }
 } // namespace DuzADE
-
-// A burner-door control (tray closed, ejected, or safely ejected through the
-// burner manager).
-struct tagNET_CTRL_BURNERDOOR {
-    uint32_t dwSize;
-    const char* szBurnerName;
-    int bResult;    // out: the control request succeeded
-    int bSafeEject; // eject through "BurnerManager.safeEject"
-};
 
 // The envelope and reply flag shared by the burner-object requests.
 class CReqDevBurnerBase : public IPDU {

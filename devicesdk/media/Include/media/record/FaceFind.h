@@ -8,6 +8,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
+#include "devicesdk/FaceFindSdk.h"
 
 struct __MEDIAFILE_FACERECOGNITION_PARAM {
     uint32_t dwSize;
@@ -20,18 +21,6 @@ struct __MEDIAFILE_FACERECOGNITION_PARAM {
     int nChannelId;
     int nGroupIdNum;
     char szGroupId[128][64];
-};
-
-struct tagQX_PIC_INFO_EX {
-    uint32_t dwSize;
-    int nFileLength;
-    char szFilePath[260];
-};
-
-struct __NET_CANDIDAT_PIC_PATHS {
-    uint32_t dwSize;
-    int nFileCount;
-    tagQX_PIC_INFO_EX stFiles[48];
 };
 
 // The object's and candidates' buffers belong to the search; copies handed
