@@ -1,6 +1,8 @@
 // The timer manager: a 10 ms tick over the ordered list of started timers,
-// handing each due timer to an idle pooled thread.
+// handing each due timer to an idle pooled thread. With no timer started
+// there is nothing to tick for: the manager waits for the next start.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -68,6 +70,9 @@ void TimerManagerInternal::shutdown() {
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The thread may be waiting for a timer: end its loop, wake it, join it.
+    cancelThread();
+    wake();
     destroyThread();
     std::vector<CTimerThread*> idle;
     {
@@ -93,8 +98,36 @@ void TimerManagerInternal::skipTime(uint64_t ms) {
     m_skipped.fetch_add(ms);
 }
 
+uint64_t TimerManagerInternal::startClock() {
+    if (m_idle)
+        m_clock = std::max(m_clock, readClock());
+    return m_clock;
+}
+
+void TimerManagerInternal::wake() {
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_wakeUp = true;
+    }
+    m_woken.notify_one();
+}
+
+void TimerManagerInternal::waitForTimers() {
+    {
+        CRecursiveGuard guard(m_mutex);
+        if (m_timerHead)
+            return;
+        m_idle = true;
+        setTimeout(0);  // waiting is not hanging
+    }
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    m_woken.wait(lock, [this] { return m_wakeUp || !looping(); });
+    m_wakeUp = false;
+}
+
 void TimerManagerInternal::threadProc() {
     while (looping()) {
+        waitForTimers();
         CThread::sleep(10);
         CRecursiveGuard guard(m_mutex);
         const uint64_t previous = m_clock;
@@ -109,6 +142,10 @@ void TimerManagerInternal::threadProc() {
 }
 
 void TimerManagerInternal::insertTimer(TimerInternal* timer) {
+    if (m_idle) {
+        m_idle = false;
+        wake();
+    }
     TimerInternal* prev = nullptr;
     TimerInternal* cur = m_timerHead;
     while (cur && cur->nextTime < timer->nextTime) {
