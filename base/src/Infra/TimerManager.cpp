@@ -1,6 +1,7 @@
 // The timer manager: a 10 ms tick over the ordered list of started timers,
-// handing each due timer to an idle pooled thread. With no timer started
-// there is nothing to tick for: the manager waits for the next start.
+// handing each due timer to an idle pooled thread. Ticks that could find
+// nothing due are not made: the manager waits until the tick before the
+// first timer is due, or, with none started, until one is.
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,10 +97,11 @@ uint64_t TimerManagerInternal::readClock() const {
 
 void TimerManagerInternal::skipTime(uint64_t ms) {
     m_skipped.fetch_add(ms);
+    wake();  // timers may be due on the moved clock
 }
 
 uint64_t TimerManagerInternal::startClock() {
-    if (m_idle)
+    if (m_waiting)
         m_clock = std::max(m_clock, readClock());
     return m_clock;
 }
@@ -113,23 +115,33 @@ void TimerManagerInternal::wake() {
 }
 
 void TimerManagerInternal::waitForTimers() {
+    int64_t dueInMs = -1;  // none started: until one is
     {
         CRecursiveGuard guard(m_mutex);
-        if (m_timerHead)
-            return;
-        m_idle = true;
+        if (m_timerHead) {
+            // The first tick after which the head timer is due.
+            dueInMs = static_cast<int64_t>(m_timerHead->nextTime) + 1 - static_cast<int64_t>(readClock());
+            if (dueInMs < kTickMs)
+                return;  // due at the next tick: an ordinary tick
+        }
+        m_waiting = true;
         setTimeout(0);  // waiting is not hanging
     }
     std::unique_lock<std::mutex> lock(m_wakeLock);
-    m_woken.wait(lock, [this] { return m_wakeUp || !looping(); });
+    const auto woken = [this] { return m_wakeUp || !looping(); };
+    if (dueInMs < 0)
+        m_woken.wait(lock, woken);
+    else
+        m_woken.wait_for(lock, std::chrono::milliseconds(dueInMs - kTickMs), woken);
     m_wakeUp = false;
 }
 
 void TimerManagerInternal::threadProc() {
     while (looping()) {
         waitForTimers();
-        CThread::sleep(10);
+        CThread::sleep(kTickMs);
         CRecursiveGuard guard(m_mutex);
+        m_waiting = false;
         const uint64_t previous = m_clock;
         m_clock = readClock();
         setTimeout(10000);
@@ -142,10 +154,9 @@ void TimerManagerInternal::threadProc() {
 }
 
 void TimerManagerInternal::insertTimer(TimerInternal* timer) {
-    if (m_idle) {
-        m_idle = false;
+    // A new head may be due before the manager would look again.
+    if (m_waiting && m_timerHead == timer)
         wake();
-    }
     TimerInternal* prev = nullptr;
     TimerInternal* cur = m_timerHead;
     while (cur && cur->nextTime < timer->nextTime) {

@@ -74,7 +74,7 @@ public:
     void limitIdlePooled(int count);
     void skipTime(uint64_t ms);
     // The clock a timer being started counts its delay from: the last tick's,
-    // or now when the manager has been waiting with no timer.
+    // or now while the manager waits past its ticks.
     uint64_t startClock();
     void doNothing() {}
     // Pooled threads now serving a timer (taken from the pool, not returned).
@@ -87,8 +87,9 @@ private:
     void threadProc() override;
     uint64_t readClock() const;
     CTimerThread* takePooled();
-    // Blocks while no timer is started (nothing is due), until one is or
-    // the thread is stopped; takes m_mutex itself.
+    // Blocks until the tick before the first timer is due, without limit
+    // while none is started; a new first timer, a moved clock or a stop end
+    // the wait. Takes m_mutex itself.
     void waitForTimers();
     void wake();
 
@@ -100,7 +101,8 @@ private:
     int m_busyCount = 0;
     std::atomic<uint64_t> m_skipped{0};
     bool m_shutDown = false;
-    bool m_idle = false;  // waiting with an empty list; under m_mutex
+    static constexpr int64_t kTickMs = 10;
+    bool m_waiting = false;  // waiting past the ticks (m_clock is stale); under m_mutex
     std::mutex m_wakeLock;
     std::condition_variable m_woken;
     bool m_wakeUp = false;  // under m_wakeLock
