@@ -235,7 +235,8 @@ public:
         const std::string folder = makeTempDir("device-stream");
         const std::string hold = folder + "/hold", out = folder + "/out";
         mkfifo(hold.c_str(), 0600);
-        m_hold = open(hold.c_str(), O_RDWR);  // the server runs until this closes
+        // The server runs until this closes; no child may hold it open.
+        m_hold = open(hold.c_str(), O_RDWR | O_CLOEXEC);
         m_server = spawnShell("exec /usr/bin/python3 " + std::string(STROVIN_SOURCE) +
                               "/tests/support/rtsp_server.py '( filesrc location=" + clip() +
                               " ! qtdemux ! h264parse ! rtph264pay name=pay0 pt=96 )' < " + hold + " > " + out);

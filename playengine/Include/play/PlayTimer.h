@@ -60,6 +60,7 @@ private:
     static void* RenderRoutine(void* self);
     static void* AudioRoutine(void* self);
     void RenderWorker(RenderWake& own);
+    int EmptyShares(int cursor, int perPass);
     // Sets `due` (or a pending wake) for a worker and wakes it when asked.
     static void Wake(RenderWake& worker, std::chrono::steady_clock::time_point due, bool notify);
     void AudioWorker();
