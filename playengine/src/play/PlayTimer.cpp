@@ -192,10 +192,11 @@ void CPlayTimer::WakeRendererAt(std::chrono::steady_clock::time_point due)
 }
 
 // The ticks from the one at `cursor` on whose shares hold no registered
-// slot, up to a whole round of them (SLOT_COUNT / perPass: none anywhere).
+// slot; as many as it takes the shares to cover every slot when none holds
+// one (a share need not divide the slots evenly).
 int CPlayTimer::EmptyShares(int cursor, int perPass)
 {
-    const int rounds = SLOT_COUNT / perPass;
+    const int rounds = SharesToCoverAll(perPass);
     for (int share = 0; share < rounds; ++share)
         for (int n = 0; n < perPass; ++n)
             if (LoadTimer(m_slots[(cursor + share * perPass + n) % SLOT_COUNT]) != nullptr) return share;
@@ -222,7 +223,7 @@ void CPlayTimer::RenderWorker(RenderWake& own)
             std::unique_lock<std::mutex> guard(own.lock);
             const Clock::time_point start = Clock::now();
             const int skipped = EmptyShares(cursor, perPass);
-            const bool none = skipped == SLOT_COUNT / perPass;
+            const bool none = skipped == SharesToCoverAll(perPass);
             const Clock::time_point tick = none ? Clock::time_point::max() : start + tickLength * (1 + skipped);
             for (;;) {
                 if (own.exit) return;

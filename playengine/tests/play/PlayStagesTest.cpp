@@ -298,7 +298,14 @@ TEST(PlayTimer, EveryRegisteredObjectIsTickedWhereverItsSlotIs)
         return object.ticks > beyond;
     };
     EXPECT_TRUE(ticked(first, 10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Long enough for every worker's cursor to pass every place (when the
+    // workers' shares do not divide the slots evenly, some slot lies past
+    // a whole round of shares from some cursor).
+    for (int second = 0; second < 3; ++second) {
+        const int before = first.ticks;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_GT(first.ticks, before + 10) << "still ticked after " << second + 1 << " s";
+    }
     ASSERT_EQ(timer->Create(&late), 0);
     EXPECT_TRUE(ticked(late, 10));
     EXPECT_TRUE(ticked(first, first.ticks + 10));
