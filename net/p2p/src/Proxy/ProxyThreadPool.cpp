@@ -30,7 +30,11 @@ CProxySingleThread::CProxySingleThread()
     createThread();
 }
 
-CProxySingleThread::~CProxySingleThread() { stop(); }
+CProxySingleThread::~CProxySingleThread() {
+    stop();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
 
 void CProxySingleThread::attach(const ProxyJob& job, IProxyJobInput* input) {
     {
