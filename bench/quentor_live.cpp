@@ -4,7 +4,9 @@
 // as many GStreamer players (rtspsrc ! rtph264depay ! h264parse ! avdec_h264
 // ! videoscale ! videoconvert ! ximagesink, one pipeline per window, scaled
 // to the size of quentor's cells) of the same cameras of the same RTSP
-// server, on one private Xvfb.
+// server, on one private Xvfb. The player of the device's window plays the
+// device's own encoding of its picture over RTSP (GStreamer cannot reach the
+// device through the P2P tunnel), so both sides decode the same streams.
 //
 // Like with like: in every round both sides play at the same time and are
 // measured over the same span, pinned to the same cores; which side starts
@@ -21,6 +23,7 @@
 // records quentor's main process over each measured span into it).
 #include "DemoSession.h"
 #include "XvfbDisplay.h"
+#include "devicesdk/DeviceTestPattern.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -34,6 +37,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <thread>
 
 extern char** environ;
@@ -222,6 +226,50 @@ pid_t spawnPlayer(const Instruments& with, const std::string& url, const std::st
                       size.substr(0, x) + ",height=" + size.substr(x + 1) + " ! videoconvert ! ximagesink");
 }
 
+// The stand-in device's picture for a player: the same ffmpeg encoding of
+// the same pattern, made once into a file long enough for a round, served
+// at its own rate by the RTSP server helper for one round.
+class DeviceStream {
+public:
+    DeviceStream() {
+        const std::string folder = makeTempDir("device-stream");
+        const std::string hold = folder + "/hold", out = folder + "/out";
+        mkfifo(hold.c_str(), 0600);
+        // The server runs until this closes; no child may hold it open.
+        m_hold = open(hold.c_str(), O_RDWR | O_CLOEXEC);
+        m_server = spawnShell("exec /usr/bin/python3 " + std::string(STROVIN_SOURCE) +
+                              "/tests/support/rtsp_server.py '( filesrc location=" + clip() +
+                              " ! qtdemux ! h264parse ! rtph264pay name=pay0 pt=96 )' < " + hold + " > " + out);
+        for (int i = 0; i < 300 && m_port == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::string text = readText(out);
+            if (const auto at = text.find("PORT "); at != std::string::npos && text.find('\n', at) != std::string::npos)
+                m_port = std::atoi(text.c_str() + at + 5);
+        }
+    }
+    ~DeviceStream() {
+        close(m_hold);
+        waitpid(m_server, nullptr, 0);
+    }
+    // Empty when the server did not start.
+    std::string url() const { return m_port ? "rtsp://127.0.0.1:" + std::to_string(m_port) + "/test" : ""; }
+
+private:
+    static std::string clip() {
+        static const std::string path = [] {
+            const std::string file = makeTempDir("device-clip") + "/device.mp4";
+            runCommand("ffmpeg -nostdin -loglevel error -y " + devsdktest::deviceTestPatternInput("640x360") +
+                       " -t 120 " + devsdktest::deviceTestPatternCodec() + " " + file);
+            return file;
+        }();
+        return path;
+    }
+
+    int m_hold = -1;
+    pid_t m_server = -1;
+    int m_port = 0;
+};
+
 // When each window's start call and its first picture appear in the log.
 class FirstPictures {
 public:
@@ -326,11 +374,18 @@ Round playRound(int windows, bool playersFirst, std::string& failure) {
     Side peer;
     std::vector<double> spawned;
     const int played = playedWindows(windows);
+    // The windows past the cameras' play the device.
+    std::unique_ptr<DeviceStream> device;
+    if (played > windows && (device = std::make_unique<DeviceStream>())->url().empty()) {
+        failure = "the device's stream for the players did not start";
+        return round;
+    }
     const auto startPlayers = [&] {
         for (int i = 0; i < played; ++i) {
             spawned.push_back(wallSeconds());
-            peer.main.push_back(
-                spawnPlayer(with, cameraUrl + (i % cameras ? std::to_string(i % cameras) : ""), cellSize(windows)));
+            const std::string url =
+                i < windows ? cameraUrl + (i % cameras ? std::to_string(i % cameras) : "") : device->url();
+            peer.main.push_back(spawnPlayer(with, url, cellSize(windows)));
         }
     };
     FirstPictures firsts(demo, played);

@@ -56,11 +56,16 @@ HttpDownLoadThread::HttpDownLoadThread(QObject* parent) : QThread(parent) {}
 void HttpDownLoadThread::AddTask(QStringList task) {
     QMutexLocker lock(&m_taskMutex);
     m_vecTask.append(std::move(task));
+    m_taskAdded.wakeAll();
 }
 
 void HttpDownLoadThread::Stop() {
-    QMutexLocker lock(&m_stopMutex);
-    m_bStop = true;
+    {
+        QMutexLocker lock(&m_stopMutex);
+        m_bStop = true;
+    }
+    QMutexLocker lock(&m_taskMutex);
+    m_taskAdded.wakeAll();
 }
 
 bool HttpDownLoadThread::stopped() {
@@ -74,15 +79,16 @@ void HttpDownLoadThread::run() {
         return;
     for (;;) {
         QStringList job;
-        bool taken = false;
         {
             QMutexLocker lock(&m_taskMutex);
-            if (!m_vecTask.isEmpty()) {
-                job = m_vecTask.takeFirst();
-                taken = true;
-            }
+            // With nothing queued the worker waits for a job or the stop.
+            while (m_vecTask.isEmpty() && !stopped())
+                m_taskAdded.wait(&m_taskMutex);
+            if (m_vecTask.isEmpty())
+                return;
+            job = m_vecTask.takeFirst();
         }
-        if (taken && !job.isEmpty())
+        if (!job.isEmpty())
             fetch(job);
         msleep(20);
         if (stopped())

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QVector>
+#include <QWaitCondition>
 
 class QNetworkAccessManager;
 
@@ -64,5 +65,6 @@ private:
     QMutex m_stopMutex;
     QVector<QStringList> m_vecTask;
     QMutex m_taskMutex;
+    QWaitCondition m_taskAdded;  // a job queued, or the stop; under m_taskMutex
     int m_jobTimeLimitMs = 5000;
 };

@@ -61,7 +61,7 @@ bool CTimer::start(const TimerProc& proc, unsigned int delay, unsigned int perio
     CRecursiveGuard guard(manager->m_mutex);
     TimerInternal* t = m_internal;
     t->proc = proc;
-    t->nextTime = manager->m_clock + delay;
+    t->nextTime = manager->startClock() + delay;
     t->period = period;
     t->timeout = timeout;
     t->param = param;

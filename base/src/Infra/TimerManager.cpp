@@ -1,6 +1,9 @@
 // The timer manager: a 10 ms tick over the ordered list of started timers,
-// handing each due timer to an idle pooled thread.
+// handing each due timer to an idle pooled thread. Ticks that could find
+// nothing due are not made: the manager waits until the tick before the
+// first timer is due, or, with none started, until one is.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -68,6 +71,9 @@ void TimerManagerInternal::shutdown() {
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The thread may be waiting for a timer: end its loop, wake it, join it.
+    cancelThread();
+    wake();
     destroyThread();
     std::vector<CTimerThread*> idle;
     {
@@ -91,12 +97,51 @@ uint64_t TimerManagerInternal::readClock() const {
 
 void TimerManagerInternal::skipTime(uint64_t ms) {
     m_skipped.fetch_add(ms);
+    wake();  // timers may be due on the moved clock
+}
+
+uint64_t TimerManagerInternal::startClock() {
+    if (m_waiting)
+        m_clock = std::max(m_clock, readClock());
+    return m_clock;
+}
+
+void TimerManagerInternal::wake() {
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_wakeUp = true;
+    }
+    m_woken.notify_one();
+}
+
+void TimerManagerInternal::waitForTimers() {
+    int64_t dueInMs = -1;  // none started: until one is
+    {
+        CRecursiveGuard guard(m_mutex);
+        if (m_timerHead) {
+            // The first tick after which the head timer is due.
+            dueInMs = static_cast<int64_t>(m_timerHead->nextTime) + 1 - static_cast<int64_t>(readClock());
+            if (dueInMs < kTickMs)
+                return;  // due at the next tick: an ordinary tick
+        }
+        m_waiting = true;
+        setTimeout(0);  // waiting is not hanging
+    }
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    const auto woken = [this] { return m_wakeUp || !looping(); };
+    if (dueInMs < 0)
+        m_woken.wait(lock, woken);
+    else
+        m_woken.wait_for(lock, std::chrono::milliseconds(dueInMs - kTickMs), woken);
+    m_wakeUp = false;
 }
 
 void TimerManagerInternal::threadProc() {
     while (looping()) {
-        CThread::sleep(10);
+        waitForTimers();
+        CThread::sleep(kTickMs);
         CRecursiveGuard guard(m_mutex);
+        m_waiting = false;
         const uint64_t previous = m_clock;
         m_clock = readClock();
         setTimeout(10000);
@@ -109,6 +154,9 @@ void TimerManagerInternal::threadProc() {
 }
 
 void TimerManagerInternal::insertTimer(TimerInternal* timer) {
+    // A new head may be due before the manager would look again.
+    if (m_waiting && m_timerHead == timer)
+        wake();
     TimerInternal* prev = nullptr;
     TimerInternal* cur = m_timerHead;
     while (cur && cur->nextTime < timer->nextTime) {

@@ -4,7 +4,9 @@
 // One recursive mutex (the manager's) guards all of them.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "Infra/RecursiveMutex.h"
 #include "Infra/Semaphore.h"
@@ -71,6 +73,9 @@ public:
     void dumpTimers();
     void limitIdlePooled(int count);
     void skipTime(uint64_t ms);
+    // The clock a timer being started counts its delay from: the last tick's,
+    // or now while the manager waits past its ticks.
+    uint64_t startClock();
     void doNothing() {}
     // Pooled threads now serving a timer (taken from the pool, not returned).
     int busyThreads();
@@ -82,6 +87,11 @@ private:
     void threadProc() override;
     uint64_t readClock() const;
     CTimerThread* takePooled();
+    // Blocks until the tick before the first timer is due, without limit
+    // while none is started; a new first timer, a moved clock or a stop end
+    // the wait. Takes m_mutex itself.
+    void waitForTimers();
+    void wake();
 
     CTimerThread* m_idleHead = nullptr;
     CSemaphore m_sem;  // nothing waits on it
@@ -91,6 +101,11 @@ private:
     int m_busyCount = 0;
     std::atomic<uint64_t> m_skipped{0};
     bool m_shutDown = false;
+    static constexpr int64_t kTickMs = 10;
+    bool m_waiting = false;  // waiting past the ticks (m_clock is stale); under m_mutex
+    std::mutex m_wakeLock;
+    std::condition_variable m_woken;
+    bool m_wakeUp = false;  // under m_wakeLock
 };
 
 // The live manager, null before the first timer and after process exit

@@ -73,6 +73,7 @@ void KQSDK_ReporterThread::stopReport(KQSDK_ReporterThread*& reporter) {
 void KQSDK_ReporterThread::stopReport() { m_stop.post(); }
 
 void KQSDK_ReporterThread::threadProc() {
+    const KQSDK_ReleaseThread::EndingNotice ending(this);
     const kqsdk::ReporterWait wait = kqsdk::reporterWait();
     CReporterManager* reporter = CReporterManager::getInstance();
     do {

@@ -42,7 +42,10 @@ public:
           m_record(std::move(record)) {}
 
 protected:
-    void threadProc() override { m_inside->retryOverTransferServer(m_context, m_record); }
+    void threadProc() override {
+        const KQSDK_ReleaseThread::EndingNotice ending(this);
+        m_inside->retryOverTransferServer(m_context, m_record);
+    }
 
 private:
     KQSDK_VideoPlay_Inside* m_inside;

@@ -33,6 +33,8 @@ KQSDK_ReleaseThread::KQSDK_ReleaseThread() : CThread("KQSDK_ReleaseThread", 64, 
 }
 
 KQSDK_ReleaseThread::~KQSDK_ReleaseThread() {
+    cancelThread();
+    m_ended.post();
     destroyThread();
     KQ_LOG(4, "LOG_KQSDK", "KQSDK_ReleaseThread::destroyed.\r\n");
     // Threads still listed now are left alone: deleting them would wait for
@@ -48,8 +50,24 @@ void KQSDK_ReleaseThread::pushThread(CThread* thread) {
     m_threads.push_back(thread);
 }
 
+void KQSDK_ReleaseThread::threadEnding(const CThread* thread) {
+    {
+        CGuard guard(m_threadsLock);
+        m_ending.insert(thread);
+    }
+    m_ended.post();
+}
+
+bool KQSDK_ReleaseThread::anyEnding() {
+    CGuard guard(m_threadsLock);
+    return !m_ending.empty();
+}
+
 void KQSDK_ReleaseThread::threadProc() {
     while (looping()) {
+        // Nothing can be over before its thread says it ends.
+        if (!anyEnding())
+            m_ended.pend();
         CThread::sleep(10);
         releaseFinished();
     }
@@ -64,6 +82,7 @@ void KQSDK_ReleaseThread::releaseFinished() {
             continue;
         }
         const int id = thread->getThreadID();
+        m_ending.erase(thread);
         delete thread;
         it = m_threads.erase(it);
         KQ_LOG(4, "LOG_KQSDK", "KQSDK_ReleaseThread::threadProc one thread[ID:%d] object destroyed.\r\n", id);

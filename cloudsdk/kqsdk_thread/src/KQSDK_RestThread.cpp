@@ -28,6 +28,7 @@ KQSDK_RestThread::KQSDK_RestThread(KQSDK_PlayerParams* record)
 KQSDK_RestThread::~KQSDK_RestThread() {}
 
 void KQSDK_RestThread::threadProc() {
+    const KQSDK_ReleaseThread::EndingNotice ending(this);
     if (!m_record) {
         KQ_LOG(1, kTag, "KQSDK_RestThread>no record\n");
         return;

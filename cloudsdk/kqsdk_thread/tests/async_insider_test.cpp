@@ -100,7 +100,8 @@ TEST_F(AsyncInsiderTest, ARecordKeepsItsDestroyedOwnerUntilItGoes) {
     EXPECT_EQ(g_probesGone, goneBefore + 2);
 }
 
-// A thread that runs until it is let go and counts its own deletion.
+// A thread that runs until it is let go and counts its own deletion; like
+// every handed-over thread it says when its procedure ends.
 class HeldThread : public Velkor::Infra::CThread {
 public:
     HeldThread(std::atomic<int>& gone) : CThread("HeldThread"), m_gone(gone) {}
@@ -108,7 +109,10 @@ public:
     Velkor::Infra::CSemaphore release{0};
 
 private:
-    void threadProc() override { release.pend(); }
+    void threadProc() override {
+        const KQSDK_ReleaseThread::EndingNotice ending(this);
+        release.pend();
+    }
     std::atomic<int>& m_gone;
 };
 
@@ -129,6 +133,14 @@ TEST_F(AsyncInsiderTest, TheReleaseThreadDeletesOnlyThreadsThatHaveEnded) {
     // The first entry still runs, so it stayed; it goes once it has ended.
     running->release.post();
     EXPECT_TRUE(eventually([&] { return gone == 2; }));
+
+    // One that ended before it was handed over goes as well.
+    auto* early = new HeldThread(gone);
+    ASSERT_TRUE(early->createThread());
+    early->release.post();
+    ASSERT_TRUE(eventually([&] { return early->isThreadOver(); }));
+    releaser->pushThread(early);
+    EXPECT_TRUE(eventually([&] { return gone == 3; }));
 }
 
 TEST_F(AsyncInsiderTest, AFacadeCallWritesItsLinesAroundTheLockedCall) {

@@ -172,6 +172,50 @@ TEST(SignallingTransport, PolledEndpointAndOneShotTimer) {
     EXPECT_EQ(owner.packets, afterClose) << "not polled after Close";
 }
 
+// An endpoint whose owner acts only on datagrams and its timer is passed
+// over while nothing comes, and polled once a datagram is there.
+struct ReadingOwner : Owner {
+    void onPacket() override {
+        ++packets;
+        char buffer[64];
+        Address from;
+        if (client != nullptr && client->Recv(buffer, sizeof buffer, from) > 0)
+            ++datagrams;
+    }
+    CUdpClient* client = nullptr;
+    std::atomic<int> datagrams{0};
+};
+
+TEST(SignallingTransport, ADataOnlyEndpointWaitsForItsDatagramsAndTimer) {
+    ReadingOwner owner;
+    CUdpClient client(&owner, nullptr, true);
+    owner.client = &client;
+    ASSERT_TRUE(client.Open(nullptr));
+    Infra::CThread::sleep(200);
+    EXPECT_LT(owner.packets, 10) << "not polled every 10 ms while nothing comes";
+    // The endpoint's socket gets its port with its first datagram out.
+    Socket peer(Velkor::NATTraver::SOCKET_TYPE_UDP);
+    Address any("127.0.0.1", 0), at, to;
+    ASSERT_EQ(peer.bind(any), 0);
+    ASSERT_EQ(peer.getSockName(at), 0);
+    char ask[] = "ask";
+    ASSERT_GT(client.SendTo(ask, 3, at), 0);
+    char got[8];
+    ASSERT_GT(peer.recvFrom(got, sizeof got, to, 2000), 0);
+    for (int sent = 0; sent < 2; ++sent) {
+        char text[] = "hello";
+        ASSERT_GT(peer.sendTo(text, 5, to), 0);
+        for (int i = 0; i < 200 && owner.datagrams <= sent; ++i)
+            Infra::CThread::sleep(10);
+        EXPECT_EQ(owner.datagrams, sent + 1);
+    }
+    client.SetTimer(0);
+    for (int i = 0; i < 200 && owner.timers == 0; ++i)
+        Infra::CThread::sleep(10);
+    EXPECT_EQ(owner.timers, 1) << "the timer still fires at the next pass";
+    client.Close();
+}
+
 namespace {
 unsigned long long s_filterNow = 1000000;
 unsigned long long filterClock() { return s_filterNow; }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Infra/Thread.h"
@@ -183,4 +185,43 @@ TEST(ProxyThreadPool, SpreadsJobsAndDropsFinishedOnes) {
     EXPECT_EQ(s_keepRuns, runs) << "a detached job never runs again";
     EXPECT_EQ(s_onceRuns, 1);
     EXPECT_FALSE(pool->detach(Tou::ProxyJob(&runOnce)));
+}
+
+namespace {
+// A job reading one end of a socket pair, which it names as its input.
+struct ReadingJob : Tou::IProxyJobInput {
+    ReadingJob() { ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends); }
+    ~ReadingJob() override {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    bool run() {
+        ++runs;
+        char byte;
+        while (::read(ends[0], &byte, 1) == 1)
+            ++bytes;
+        return true;
+    }
+    bool jobInput(std::vector<int>& fds) override {
+        fds.push_back(ends[0]);
+        return true;
+    }
+    int ends[2] = {-1, -1};
+    std::atomic<int> runs{0}, bytes{0};
+};
+}  // namespace
+
+TEST(ProxyThreadPool, AThreadWhoseJobsNameTheirInputRunsThemWhenItComes) {
+    Tou::CProxyThreadPool* pool = Tou::CProxyThreadPool::instance(2);
+    ReadingJob job;
+    pool->attach(Tou::ProxyJob(&ReadingJob::run, &job), &job);
+    Infra::CThread::sleep(200);
+    EXPECT_LT(job.runs, 10) << "not run every 10 ms while nothing comes";
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_EQ(::write(job.ends[1], "x", 1), 1);
+        for (int i = 0; i < 500 && job.bytes < sent; ++i)
+            Infra::CThread::sleep(10);
+        EXPECT_EQ(job.bytes, sent);
+    }
+    EXPECT_TRUE(pool->detach(Tou::ProxyJob(&ReadingJob::run, &job)));
 }

@@ -60,6 +60,8 @@ private:
     static void* RenderRoutine(void* self);
     static void* AudioRoutine(void* self);
     void RenderWorker(RenderWake& own);
+    int EmptyShares(int cursor, int perPass);
+    static int SharesToCoverAll(int perPass) { return (SLOT_COUNT + perPass - 1) / perPass; }
     // Sets `due` (or a pending wake) for a worker and wakes it when asked.
     static void Wake(RenderWake& worker, std::chrono::steady_clock::time_point due, bool notify);
     void AudioWorker();

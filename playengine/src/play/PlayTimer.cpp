@@ -61,6 +61,8 @@ int CPlayTimer::Create(IPlayTimer* timer)
         return -1;
     }
     ++m_nRegistered;
+    // Workers sleeping through ticks that had nothing to visit look again.
+    for (int i = 0; i < m_nRenderWorkers; ++i) Wake(m_renderWakes[i], std::chrono::steady_clock::time_point::min(), true);
     return slot;
 }
 
@@ -189,12 +191,28 @@ void CPlayTimer::WakeRendererAt(std::chrono::steady_clock::time_point due)
     if (workers > 0) Wake(m_renderWakes[m_nNextWaker++ % unsigned(workers)], due, true);
 }
 
+// The ticks from the one at `cursor` on whose shares hold no registered
+// slot; as many as it takes the shares to cover every slot when none holds
+// one (a share need not divide the slots evenly).
+int CPlayTimer::EmptyShares(int cursor, int perPass)
+{
+    const int rounds = SharesToCoverAll(perPass);
+    for (int share = 0; share < rounds; ++share)
+        for (int n = 0; n < perPass; ++n)
+            if (LoadTimer(m_slots[(cursor + share * perPass + n) % SLOT_COUNT]) != nullptr) return share;
+    return rounds;
+}
+
 // Each tick visits this worker's share of the slots; a wake (a picture
 // ready, or one falling due before the tick) makes the worker visit them
-// all, so it finds the picture's slot wherever it is.
+// all, so it finds the picture's slot wherever it is. Ticks whose share
+// holds no registered slot would visit nothing: the worker sleeps through
+// them (its cursor moving on as if it had made them), and a registration
+// wakes it to look again.
 void CPlayTimer::RenderWorker(RenderWake& own)
 {
     using Clock = std::chrono::steady_clock;
+    const auto tickLength = std::chrono::milliseconds(4);
     t_renderWorker = own.index;
     int cursor = 0;
     const int workers = m_nRenderWorkers;
@@ -203,7 +221,10 @@ void CPlayTimer::RenderWorker(RenderWake& own)
         bool woken = false;
         {
             std::unique_lock<std::mutex> guard(own.lock);
-            const Clock::time_point tick = Clock::now() + std::chrono::milliseconds(4);
+            const Clock::time_point start = Clock::now();
+            const int skipped = EmptyShares(cursor, perPass);
+            const bool none = skipped == SharesToCoverAll(perPass);
+            const Clock::time_point tick = none ? Clock::time_point::max() : start + tickLength * (1 + skipped);
             for (;;) {
                 if (own.exit) return;
                 const Clock::time_point now = Clock::now();
@@ -220,6 +241,9 @@ void CPlayTimer::RenderWorker(RenderWake& own)
                 own.pending = false;
                 own.due = Clock::time_point::max();
             }
+            // The shares of the ticks slept through count as visited.
+            const int slept = none ? 0 : std::min<int>(skipped, int((Clock::now() - start) / tickLength));
+            cursor = (cursor + slept * perPass) % SLOT_COUNT;
         }
         for (int n = 0; n < (woken ? SLOT_COUNT : perPass); ++n) {
             TIMER_INFO& slot = m_slots[cursor];

@@ -357,9 +357,47 @@ TEST(PlayGraph, RealTimeSpeedFollowsTheBufferedDelay)
 }
 
 struct CountingTimer : IPlayTimer {
-    int OnTime() override { return 1; }
+    int OnTime() override { return ++ticks, 1; }
     int AudioOnTime() override { return 1; }
+    std::atomic<int> ticks{0};
 };
+
+// Workers sleep through ticks whose share of the slots is empty; an object
+// keeps being ticked wherever its slot lies, also one registered while they
+// sleep, and no longer once it is gone.
+TEST(PlayTimer, EveryRegisteredObjectIsTickedWhereverItsSlotIs)
+{
+    CPlayTimer* timer = CPlayTimer::Instance();
+    ASSERT_NE(timer, nullptr);
+    std::vector<CountingTimer> fillers(300);
+    for (auto& filler : fillers) ASSERT_GE(timer->Create(&filler), 0);
+    CountingTimer first, late;
+    ASSERT_EQ(timer->Create(&first), 300);
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(timer->Destory(i), 1);  // slots 0-299 empty again
+    const auto ticked = [](CountingTimer& object, int beyond) {
+        for (int i = 0; i < 500 && object.ticks <= beyond; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return object.ticks > beyond;
+    };
+    EXPECT_TRUE(ticked(first, 10));
+    // Long enough for every worker's cursor to pass every place (when the
+    // workers' shares do not divide the slots evenly, some slot lies past
+    // a whole round of shares from some cursor).
+    for (int second = 0; second < 3; ++second) {
+        const int before = first.ticks;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_GT(first.ticks, before + 10) << "still ticked after " << second + 1 << " s";
+    }
+    ASSERT_EQ(timer->Create(&late), 0);
+    EXPECT_TRUE(ticked(late, 10));
+    EXPECT_TRUE(ticked(first, first.ticks + 10));
+    EXPECT_EQ(timer->Destory(0), 1);
+    EXPECT_EQ(timer->Destory(300), 1);
+    const int after = late.ticks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(late.ticks, after);
+    EXPECT_EQ(timer->RenderWorkerCount(), 0);
+}
 
 TEST(PlayTimer, SlotsAreHandedOutLowestFirstUpTo512)
 {

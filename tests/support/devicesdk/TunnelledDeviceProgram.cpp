@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "DeviceTestPattern.h"
 #include "FakeDevice.h"
 #include "FakeDeviceMedia.h"
 #include "Tou/ProxyServerImpl.h"
@@ -102,9 +103,9 @@ private:
     }
     // Feeds the link until it fails; true when a new media link replaced it.
     bool stream() {
-        const std::string command =
-            "exec ffmpeg -nostdin -loglevel error -re -f lavfi -i rgbtestsrc=size=" + m_size +
-            ":rate=25 -c:v libx264 -preset ultrafast -tune zerolatency -g 25 -bf 0 -pix_fmt yuv420p -f dvd -";
+        const std::string command = "exec ffmpeg -nostdin -loglevel error -re " +
+                                    devsdktest::deviceTestPatternInput(m_size) + " " +
+                                    devsdktest::deviceTestPatternCodec() + " -f dvd -";
         FILE* encoder = popen(command.c_str(), "r");
         if (!encoder) {
             say("ffmpeg did not start");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Infra/Mutex.h"
+#include "Infra/Semaphore.h"
 #include "Infra/Thread.h"
 #include "Memory/SharedPtr.h"
 #include "Tou/LinkThroughInfo.h"
@@ -76,6 +77,7 @@ private:
 
     std::vector<Memory::TSharedPtr<CLinkThroughClientImpl>> m_clients;
     Infra::CMutex m_mutex;
+    Infra::CSemaphore m_attached;  // a count for each attach, and one to stop
 };
 
 class CLinkThroughClient {

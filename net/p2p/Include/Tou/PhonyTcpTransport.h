@@ -46,6 +46,8 @@ struct PtcpPerform {
 
 struct PtcpSendParam {};
 
+// Waits on the registered sockets without a time-out: a registration or a
+// stop wakes the wait through an event descriptor of its own.
 class CPhonyTcpReactor : public Infra::CThread {
 public:
     static CPhonyTcpReactor* instance();
@@ -56,10 +58,13 @@ public:
 private:
     CPhonyTcpReactor();
     void threadProc() override;
+    void wake();
+    bool drainWake(int fd);
 
     IReactorImp* m_reactor = nullptr;  // created on the thread that dispatches it
     std::promise<IReactorImp*>* m_made = nullptr;  // how that thread hands it over
     Infra::CMutex m_mutex;
+    int m_wakeFd = -1;
 };
 
 typedef Infra::TFunction1<void, unsigned long long> TickProc;

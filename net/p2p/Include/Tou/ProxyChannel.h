@@ -109,9 +109,22 @@ protected:
     Infra::CMutex m_recvLock;
 
 private:
+    // What the reading job reads: the sockets of its connected sessions,
+    // unless the tunnel was full at the last pass (then it tries again).
+    class JobInput : public IProxyJobInput {
+    public:
+        explicit JobInput(CProxyChannel& channel) : m_channel(channel) {}
+        bool jobInput(std::vector<int>& fds) override;
+
+    private:
+        CProxyChannel& m_channel;
+    };
+
     ProxyJob m_job;
+    JobInput m_jobInput{*this};
     Infra::CMutex m_jobLock;
     bool m_jobAttached = false;
+    bool m_tunnelFull = false;  // at the last reading pass; under m_sessionLock
 };
 
 }  // namespace Tou

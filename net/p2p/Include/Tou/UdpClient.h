@@ -26,20 +26,34 @@ public:
 
 typedef Infra::TFunction0<bool> UdpPollProc;
 
+class CUdpClient;
+
+// Runs the attached callbacks every 10 ms. While every callback is that of
+// an endpoint whose owner polls only for its datagrams and its timer, the
+// thread waits for those in place of the 10 ms sleep; an attach, a timer set
+// or a stop wakes that wait.
 class CUdpClientSingleThread : public Infra::CThread {
 public:
     static CUdpClientSingleThread* instance();
-    void attach(const UdpPollProc& callback);
+    // `endpoint`: the endpoint whose poll the callback is, or null.
+    void attach(const UdpPollProc& callback, const CUdpClient* endpoint = nullptr);
     // After it returns the callback is not running and will not run again.
     void detach(const UdpPollProc& callback);
     void stop();
+    // Something an endpoint waits for changed.
+    void wake();
 
 private:
     CUdpClientSingleThread();
     void threadProc() override;
+    // The descriptors to wait on and the wait in ms (-1 none), false when
+    // some callback has to be polled. Under m_mutex.
+    bool waitFor(std::vector<int>& fds, int& waitMs) const;
 
     std::vector<UdpPollProc> m_callbacks;
+    std::vector<const CUdpClient*> m_endpoints;  // beside each callback
     Infra::CMutex m_mutex;
+    int m_wakeFd = -1;
 };
 
 // Whole seconds of the clock that drives an endpoint's timer.
@@ -47,8 +61,10 @@ typedef long (*SecondsProc)();
 
 class CUdpClient {
 public:
-    // `clock` is a test seam; by default the wall clock.
-    explicit CUdpClient(IUdpClientNotify* owner, SecondsProc clock = nullptr);
+    // `clock` is a test seam; by default the wall clock. `dataOnly`: the
+    // owner's onPacket, onBroadCast and onTimer act only on a datagram
+    // received or the timer due, so polling may wait for those.
+    explicit CUdpClient(IUdpClientNotify* owner, SecondsProc clock = nullptr, bool dataOnly = false);
     virtual ~CUdpClient();
 
     bool Open(NATTraver::Address* bindTo);
@@ -62,14 +78,20 @@ public:
     bool bindBroadCastPort();
     void unBindBroadCastPort();
 
+    // What the poll thread may wait for in place of polling: the sockets'
+    // descriptors and the ms until the timer fires (-1 none); false when the
+    // endpoint has to be polled.
+    bool waitHint(std::vector<int>& fds, int& waitMs) const;
+
 private:
     bool poll();
 
     IUdpClientNotify* m_owner;
     SecondsProc m_clock;
+    bool m_dataOnly;
     Memory::TSharedPtr<NATTraver::Socket> m_socket;
     Memory::TSharedPtr<NATTraver::Socket> m_broadcast;
-    Infra::CMutex m_broadcastLock;
+    mutable Infra::CMutex m_broadcastLock;
     // Set by callers, read by the poll thread; the start is published last.
     std::atomic<int> m_timerInterval{0};
     std::atomic<long> m_timerStart{0};

@@ -174,8 +174,11 @@ CLinkThroughSingleThread::CLinkThroughSingleThread() : Infra::CThread("link thro
 CLinkThroughSingleThread::~CLinkThroughSingleThread() { stop(); }
 
 void CLinkThroughSingleThread::attach(Memory::TSharedPtr<CLinkThroughClientImpl> client) {
-    Infra::CGuard guard(m_mutex);
-    m_clients.push_back(client);
+    {
+        Infra::CGuard guard(m_mutex);
+        m_clients.push_back(client);
+    }
+    m_attached.post();
 }
 
 void CLinkThroughSingleThread::detach(Memory::TSharedPtr<CLinkThroughClientImpl> client) {
@@ -190,6 +193,9 @@ void CLinkThroughSingleThread::detach(Memory::TSharedPtr<CLinkThroughClientImpl>
 
 void CLinkThroughSingleThread::stop() {
     if (!isThreadOver()) {
+        // The thread may be waiting for a coordinator: end its loop and wake it.
+        cancelThread();
+        m_attached.post();
         destroyThread();
         PROXY_LOG(kSource, 2, "Stop CLinkThroughSingleThread\n");
     }
@@ -201,6 +207,11 @@ void CLinkThroughSingleThread::threadProc() {
         {
             Infra::CGuard guard(m_mutex);
             pass = m_clients;
+        }
+        // With no coordinator attached there is nothing to drive until one is.
+        if (pass.empty()) {
+            m_attached.pend();
+            continue;
         }
         for (auto& client : pass) {
             if (!client->heartbeat())

@@ -29,7 +29,11 @@ IP2PClient* IP2PClient::create(INotify* notify) {
     return new CP2PClientImpl(notify);
 }
 
-CP2PClientImpl::CP2PClientImpl(INotify* notify) : m_notify(notify), m_udp(this) { m_udp.Open(nullptr); }
+// The client acts only on the answers it receives: its endpoint is not
+// polled while nothing comes.
+CP2PClientImpl::CP2PClientImpl(INotify* notify) : m_notify(notify), m_udp(this, nullptr, true) {
+    m_udp.Open(nullptr);
+}
 
 void CP2PClientImpl::destroy() { m_udp.Close(); }
 

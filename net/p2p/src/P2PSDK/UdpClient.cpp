@@ -1,6 +1,11 @@
 #include "Tou/UdpClient.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -64,39 +69,91 @@ CUdpClientSingleThread* CUdpClientSingleThread::instance() {
     return s_thread;
 }
 
-CUdpClientSingleThread::CUdpClientSingleThread() : Infra::CThread("udp client thread", 64) { createThread(); }
+CUdpClientSingleThread::CUdpClientSingleThread()
+    : Infra::CThread("udp client thread", 64), m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    createThread();
+}
 
-void CUdpClientSingleThread::attach(const UdpPollProc& callback) {
-    Infra::CGuard guard(m_mutex);
-    m_callbacks.push_back(callback);
+void CUdpClientSingleThread::attach(const UdpPollProc& callback, const CUdpClient* endpoint) {
+    {
+        Infra::CGuard guard(m_mutex);
+        m_callbacks.push_back(callback);
+        m_endpoints.push_back(endpoint);
+    }
+    wake();
 }
 
 void CUdpClientSingleThread::detach(const UdpPollProc& callback) {
     Infra::CGuard guard(m_mutex);
     auto it = std::find(m_callbacks.begin(), m_callbacks.end(), callback);
-    if (it != m_callbacks.end())
+    if (it != m_callbacks.end()) {
+        m_endpoints.erase(m_endpoints.begin() + (it - m_callbacks.begin()));
         m_callbacks.erase(it);
+    }
 }
 
 void CUdpClientSingleThread::stop() {
     if (!isThreadOver()) {
+        cancelThread();
+        wake();
         destroyThread();
         PROXY_LOG(kSource, 2, "Stop CUdpClientSingleThread\n");
     }
 }
 
+void CUdpClientSingleThread::wake() {
+    const uint64_t one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
+        PROXY_LOG(kSource, 2, "udp client thread wake failed, errno=%d\n", errno);
+}
+
+bool CUdpClientSingleThread::waitFor(std::vector<int>& fds, int& waitMs) const {
+    waitMs = -1;
+    if (m_wakeFd < 0)
+        return false;
+    fds.assign(1, m_wakeFd);
+    for (const CUdpClient* endpoint : m_endpoints) {
+        int endpointMs = -1;
+        if (endpoint == nullptr || !endpoint->waitHint(fds, endpointMs))
+            return false;
+        if (endpointMs >= 0 && (waitMs < 0 || endpointMs < waitMs))
+            waitMs = endpointMs;
+    }
+    return true;
+}
+
 void CUdpClientSingleThread::threadProc() {
+    std::vector<pollfd> watched;
+    std::vector<int> fds;
     while (looping()) {
+        int waitMs = kPollMs;
+        bool waits = false;
         {
             Infra::CGuard guard(m_mutex);
             for (size_t i = 0; i < m_callbacks.size();) {
-                if (m_callbacks[i]())
+                if (m_callbacks[i]()) {
                     ++i;
-                else
+                } else {
                     m_callbacks.erase(m_callbacks.begin() + static_cast<long>(i));
+                    m_endpoints.erase(m_endpoints.begin() + static_cast<long>(i));
+                }
+            }
+            waits = waitFor(fds, waitMs);
+        }
+        if (!waits) {
+            Infra::CThread::sleep(kPollMs);
+            continue;
+        }
+        // Until a datagram comes or a timer falls due the polls would find
+        // nothing; a pass runs once one of them did (or something changed).
+        watched.clear();
+        for (int fd : fds)
+            watched.push_back(pollfd{fd, POLLIN, 0});
+        if (::poll(watched.data(), watched.size(), waitMs) > 0 && (watched[0].revents & POLLIN)) {
+            uint64_t count = 0;
+            while (::read(m_wakeFd, &count, sizeof count) > 0) {
             }
         }
-        Infra::CThread::sleep(kPollMs);
     }
 }
 
@@ -104,8 +161,8 @@ void CUdpClientSingleThread::threadProc() {
 
 static long wallSeconds() { return static_cast<long>(std::time(nullptr)); }
 
-CUdpClient::CUdpClient(IUdpClientNotify* owner, SecondsProc clock)
-    : m_owner(owner), m_clock(clock != nullptr ? clock : &wallSeconds) {}
+CUdpClient::CUdpClient(IUdpClientNotify* owner, SecondsProc clock, bool dataOnly)
+    : m_owner(owner), m_clock(clock != nullptr ? clock : &wallSeconds), m_dataOnly(dataOnly) {}
 
 CUdpClient::~CUdpClient() {
     if (m_polled)
@@ -116,7 +173,7 @@ bool CUdpClient::Open(NATTraver::Address* bindTo) {
     m_socket = Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
     if (bindTo != nullptr ? m_socket->bind(*bindTo) != 0 : m_socket->createSocket(NATTraver::Address("0.0.0.0", 0)) < 0)
         return false;
-    CUdpClientSingleThread::instance()->attach(UdpPollProc(&CUdpClient::poll, this));
+    CUdpClientSingleThread::instance()->attach(UdpPollProc(&CUdpClient::poll, this), this);
     m_polled = true;
     return true;
 }
@@ -133,6 +190,35 @@ void CUdpClient::Close() {
 void CUdpClient::SetTimer(int seconds) {
     m_timerInterval = seconds;
     m_timerStart = m_clock();
+    if (m_polled)
+        CUdpClientSingleThread::instance()->wake();
+}
+
+bool CUdpClient::waitHint(std::vector<int>& fds, int& waitMs) const {
+    waitMs = -1;
+    if (!m_dataOnly || m_socket.get() == nullptr || m_socket->getFd() < 0)
+        return false;
+    fds.push_back(m_socket->getFd());
+    {
+        Infra::CGuard guard(m_broadcastLock);
+        if (m_broadcast.get() != nullptr) {
+            if (m_broadcast->getFd() < 0)
+                return false;
+            fds.push_back(m_broadcast->getFd());
+        }
+    }
+    const long start = m_timerStart;
+    if (start == 0)
+        return true;
+    if (m_clock != &wallSeconds)
+        return false;  // a test's clock: no telling when it reaches the timer
+    // The timer fires at the first poll in the second start + interval.
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long dueMs = (static_cast<long long>(start) + m_timerInterval) * 1000;
+    const long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    waitMs = dueMs > nowMs ? static_cast<int>(std::min<long long>(dueMs - nowMs, 1 << 30)) : 0;
+    return true;
 }
 
 int CUdpClient::SendTo(char* data, int length, NATTraver::Address& to) {
@@ -161,8 +247,12 @@ bool CUdpClient::bindBroadCastPort() {
         return false;
     socket->setOption(NATTraver::OPT_REUSE_ADDRESS, 1);
     PROXY_LOG(kSource, 4, "bind success, port:%d\n", static_cast<int>(BROADCAST_PORT));
-    Infra::CGuard guard(m_broadcastLock);
-    m_broadcast = socket;
+    {
+        Infra::CGuard guard(m_broadcastLock);
+        m_broadcast = socket;
+    }
+    if (m_polled)
+        CUdpClientSingleThread::instance()->wake();
     return true;
 }
 

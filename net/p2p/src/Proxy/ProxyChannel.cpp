@@ -42,7 +42,7 @@ void CProxyChannel::startRecvData() {
     Infra::CGuard guard(m_jobLock);
     if (m_jobAttached)
         return;
-    CProxyThreadPool::instance(1)->attach(m_job);
+    CProxyThreadPool::instance(1)->attach(m_job, &m_jobInput);
     m_jobAttached = true;
 }
 
@@ -210,8 +210,19 @@ size_t CProxyChannel::sessionCount() {
     return m_sessions.size();
 }
 
+bool CProxyChannel::JobInput::jobInput(std::vector<int>& fds) {
+    Infra::CGuard guard(m_channel.m_sessionLock);
+    if (m_channel.m_tunnelFull)
+        return false;
+    for (const auto& entry : m_channel.m_sessions)
+        if (entry.second->getState() == sessionConnSucess)
+            fds.push_back(entry.second->getFd());
+    return true;
+}
+
 bool CProxyChannel::recvSessionData() {
     Infra::CGuard guard(m_sessionLock);
+    m_tunnelFull = false;
     if (m_sessions.empty())
         return true;
     auto start = m_sessions.find(m_startSession);
@@ -225,6 +236,7 @@ bool CProxyChannel::recvSessionData() {
             session->readTcp(full);
             if (full) {
                 m_startSession = it->first;
+                m_tunnelFull = true;
                 return true;
             }
         }

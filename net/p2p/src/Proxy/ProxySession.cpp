@@ -8,6 +8,7 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "Tou/ProxyThreadPool.h"
 #include "Tou/StateHelp.h"
 #include "Tou/TouMessage.h"
 
@@ -247,8 +248,12 @@ SessionState CProxySession::getState() {
 }
 
 void CProxySession::setState(SessionState state) {
-    Infra::CGuard guard(m_mutex);
-    m_state = state;
+    {
+        Infra::CGuard guard(m_mutex);
+        m_state = state;
+    }
+    // Whether its channel's reading job reads this session may have changed.
+    CProxyThreadPool::instance(1)->wake();
 }
 
 void CProxySession::setsockopt(ProxyOption option, unsigned short value) {

@@ -1,5 +1,10 @@
 #include "Tou/ProxyThreadPool.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
@@ -20,20 +25,32 @@ void stopPoolAtExit() {
 }
 }  // namespace
 
-CProxySingleThread::CProxySingleThread() : Infra::CThread("ProxyChannel Thread", 64) { createThread(); }
+CProxySingleThread::CProxySingleThread()
+    : Infra::CThread("ProxyChannel Thread", 64), m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    createThread();
+}
 
-CProxySingleThread::~CProxySingleThread() { stop(); }
+CProxySingleThread::~CProxySingleThread() {
+    stop();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
 
-void CProxySingleThread::attach(const ProxyJob& job) {
-    Infra::CGuard guard(m_mutex);
-    m_jobs.push_back(job);
+void CProxySingleThread::attach(const ProxyJob& job, IProxyJobInput* input) {
+    {
+        Infra::CGuard guard(m_mutex);
+        m_jobs.push_back(job);
+        m_inputs.push_back(input);
+    }
+    wake();
 }
 
 bool CProxySingleThread::detach(const ProxyJob& job) {
     Infra::CGuard guard(m_mutex);
-    for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it) {
-        if (*it == job) {
-            m_jobs.erase(it);
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_jobs[i] == job) {
+            m_jobs.erase(m_jobs.begin() + static_cast<long>(i));
+            m_inputs.erase(m_inputs.begin() + static_cast<long>(i));
             return true;
         }
     }
@@ -46,22 +63,60 @@ unsigned CProxySingleThread::getJobsNum() {
 }
 
 void CProxySingleThread::stop() {
-    if (!isThreadOver())
+    if (!isThreadOver()) {
+        cancelThread();
+        wake();
         destroyThread();
+    }
+}
+
+void CProxySingleThread::wake() {
+    const uint64_t one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
+        PROXY_LOG(kSource, 2, "ProxyChannel Thread wake failed, errno=%d\n", errno);
+}
+
+bool CProxySingleThread::jobsInput(std::vector<int>& fds) {
+    if (m_wakeFd < 0)
+        return false;
+    fds.assign(1, m_wakeFd);
+    for (IProxyJobInput* input : m_inputs)
+        if (input == nullptr || !input->jobInput(fds))
+            return false;
+    return true;
 }
 
 void CProxySingleThread::threadProc() {
+    std::vector<int> fds;
+    std::vector<pollfd> watched;
     while (looping()) {
+        bool waits;
         {
             Infra::CGuard guard(m_mutex);
             for (size_t i = 0; i < m_jobs.size();) {
-                if (m_jobs[i]())
+                if (m_jobs[i]()) {
                     ++i;
-                else
+                } else {
                     m_jobs.erase(m_jobs.begin() + static_cast<long>(i));
+                    m_inputs.erase(m_inputs.begin() + static_cast<long>(i));
+                }
+            }
+            waits = jobsInput(fds);
+        }
+        if (!waits) {
+            Infra::CThread::sleep(kPassSpaceMs);
+            continue;
+        }
+        // A pass now would read nothing: the next one runs once a socket has
+        // input, or what the jobs read changed.
+        watched.clear();
+        for (int fd : fds)
+            watched.push_back(pollfd{fd, POLLIN, 0});
+        if (::poll(watched.data(), watched.size(), -1) > 0 && (watched[0].revents & POLLIN)) {
+            uint64_t count = 0;
+            while (::read(m_wakeFd, &count, sizeof count) > 0) {
             }
         }
-        Infra::CThread::sleep(kPassSpaceMs);
     }
 }
 
@@ -82,7 +137,7 @@ CProxyThreadPool::CProxyThreadPool(unsigned int count) {
 
 CProxyThreadPool::~CProxyThreadPool() { stop(); }
 
-void CProxyThreadPool::attach(const ProxyJob& job) {
+void CProxyThreadPool::attach(const ProxyJob& job, IProxyJobInput* input) {
     CProxySingleThread* least = nullptr;
     unsigned leastJobs = 0;
     for (auto& thread : m_threads) {
@@ -92,7 +147,12 @@ void CProxyThreadPool::attach(const ProxyJob& job) {
             leastJobs = jobs;
         }
     }
-    least->attach(job);
+    least->attach(job, input);
+}
+
+void CProxyThreadPool::wake() {
+    for (auto& thread : m_threads)
+        thread->wake();
 }
 
 bool CProxyThreadPool::detach(const ProxyJob& job) {
