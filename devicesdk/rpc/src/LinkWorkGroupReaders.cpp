@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "Platform/StringFunctions.h"
@@ -24,10 +25,10 @@ int readNumbers(const DuzADE::Json::Value& list, int* values, int capacity)
     return count;
 }
 
-template <int N>
-void readList(const DuzADE::Json::Value& list, NET_CHANNEL_LIST<N>& into)
+template <typename ChannelList>
+void readList(const DuzADE::Json::Value& list, ChannelList& into)
 {
-    into.nCount = readNumbers(list, into.nChannels, N);
+    into.nCount = readNumbers(list, into.nChannels, static_cast<int>(std::size(into.nChannels)));
 }
 
 } // namespace

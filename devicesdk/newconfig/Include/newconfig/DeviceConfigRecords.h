@@ -18,21 +18,3 @@ static_assert(sizeof(tagNET_YUEQING_SUPPLYLIGHTING_INFO) == 12 + 48 * 28, "suppl
 static_assert(offsetof(tagNET_MEDIA_GLOBAL_INFO, nPacketSize) == 12 && sizeof(tagNET_MEDIA_GLOBAL_INFO) == 28,
               "media global");
 
-struct tagNET_CALIBRATE_MATRIX_ELEMENT_EX {
-    char szMasterSN[48];
-    char szSlaveSN[48];
-    int nExpectRatio[3];
-    tagNET_CALIBRATE_SCENE stuPointPairEx[8];
-    unsigned char byReserved[32];
-    int nPointPairNum;
-};
-
-// `nMaxNum`: elements to write, or the room of the caller's array on a read,
-// which fills `nRetNum` of them (and gives `nMaxNum` back as 0).
-struct tagNET_MULTI_SENSOR_INFO {
-    uint32_t dwSize;
-    int nMaxNum;
-    int nRetNum;
-    tagNET_CALIBRATE_MATRIX_ELEMENT_EX* pstuMatrixElement;
-};
-

@@ -6,9 +6,3 @@
 #include "devicesdk/CompositeCapsSdk.h"
 #include "devicesdk/SplitWallCommonRecordsSdk.h"
 
-struct tagNET_OUT_COMPOSITE_CAPS {
-    uint32_t dwSize;
-    int nModeNum;
-    tagQX_SPLIT_MODE emModes[64];
-    int nMaxFreeWindow;
-};

@@ -8,27 +8,6 @@
 #include "rpc/ReqRes.h"
 #include "devicesdk/LinkWorkGroupReadersSdk.h"
 
-template <int N>
-struct NET_CHANNEL_LIST {
-    int nCount;
-    int nChannels[N];
-};
-struct tagNET_OUT_GET_VIDEOCHANNELSINFO {
-    uint32_t dwSize;
-    struct {
-        NET_CHANNEL_LIST<64> stuThermography;
-        NET_CHANNEL_LIST<4> stuMultiPreview;
-        NET_CHANNEL_LIST<4> stuPIP;
-        NET_CHANNEL_LIST<4> stuCompressPlay;
-        NET_CHANNEL_LIST<64> stuSD;
-        char reserved[252];
-    } stuInputChannels;
-    struct {
-        NET_CHANNEL_LIST<128> stuVGA;
-        NET_CHANNEL_LIST<128> stuTV;
-    } stuOutputChannels;
-    char reserved[512];
-};
 static_assert(sizeof(tagNET_OUT_GET_VIDEOCHANNELSINFO) == 4 + 832 + 1032 + 512, "the documented blocks");
 
 static_assert(sizeof(tagNET_WLAN_ACCESSPOINT_INFO) == 1064, "one access point");

@@ -5,6 +5,7 @@
 #define STROVIN_DEVICESDK_COMPOSITECAPSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 typedef struct tagNET_IN_COMPOSITE_CAPS {
     uint32_t dwSize;
@@ -13,5 +14,12 @@ typedef struct tagNET_IN_COMPOSITE_CAPS {
     int nLayoutFirst;
     int nLayoutSecond;
 } tagNET_IN_COMPOSITE_CAPS;
+
+typedef struct tagNET_OUT_COMPOSITE_CAPS {
+    uint32_t dwSize;
+    int nModeNum;
+    tagQX_SPLIT_MODE emModes[64];
+    int nMaxFreeWindow;
+} tagNET_OUT_COMPOSITE_CAPS;
 
 #endif /* STROVIN_DEVICESDK_COMPOSITECAPSSDK_H */

@@ -113,4 +113,22 @@ typedef struct tagDEV_RADAR_CONFIG {
     unsigned char byReserved[1024];
 } tagDEV_RADAR_CONFIG;
 
+typedef struct tagNET_CALIBRATE_MATRIX_ELEMENT_EX {
+    char szMasterSN[48];
+    char szSlaveSN[48];
+    int nExpectRatio[3];
+    tagNET_CALIBRATE_SCENE stuPointPairEx[8];
+    unsigned char byReserved[32];
+    int nPointPairNum;
+} tagNET_CALIBRATE_MATRIX_ELEMENT_EX;
+
+/* `nMaxNum`: elements to write, or the room of the caller's array on a read,
+ * which fills `nRetNum` of them (and gives `nMaxNum` back as 0). */
+typedef struct tagNET_MULTI_SENSOR_INFO {
+    uint32_t dwSize;
+    int nMaxNum;
+    int nRetNum;
+    tagNET_CALIBRATE_MATRIX_ELEMENT_EX* pstuMatrixElement;
+} tagNET_MULTI_SENSOR_INFO;
+
 #endif /* STROVIN_DEVICESDK_DEVICECONFIGRECORDSSDK_H */

@@ -350,4 +350,52 @@ typedef struct tagALARM_BUS_DRIVING_INFO {
     _NET_GPS_STATUS_INFO stuGPS;
 } tagALARM_BUS_DRIVING_INFO;
 
+typedef struct tagALARM_VEHICLE_DOOR_OPEN_INFO { /* 5 */
+    uint32_t dwSize;
+    int emState;
+    int nNum;
+    NET_TIME stuTime;
+    int nUTC;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    int emDataType;
+    int bEventConfirm;
+} tagALARM_VEHICLE_DOOR_OPEN_INFO;
+
+typedef struct tagALARM_PASSENGER_CARD_CHECK { /* 9, no size member */
+    int bEventConfirm;
+    char szCardNum[64];
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME_EX stuTime;
+    int nUTC;
+    int emType;
+    char szMac[8];
+    char byReserved[1012];
+} tagALARM_PASSENGER_CARD_CHECK;
+
+typedef struct tagALARM_DVRIVE_AFTER_WORK { /* 11, no size member */
+    int bEventConfirm;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME_EX stuTime;
+    uint32_t nUTC;
+    char byReserved[1024];
+} tagALARM_DVRIVE_AFTER_WORK;
+
+typedef struct tagALARM_PAD_SHUTDOWN_INFO { /* 12, no size member */
+    int nDelayTime;
+    int bEventConfirm;
+    NET_TIME_EX stuTime;
+    uint32_t nUTC;
+    char byReserved[512];
+} tagALARM_PAD_SHUTDOWN_INFO;
+
+typedef struct tagALARM_TIRED_DRIVE_CHECK_INFO { /* 13, no size member */
+    int bEventConfirm;
+    int bStop;
+    int nDriveTime;
+    _NET_GPS_STATUS_INFO stuGPSStatus;
+    NET_TIME_EX stuTime;
+    int nUTC;
+    char byReserved[1024];
+} tagALARM_TIRED_DRIVE_CHECK_INFO;
+
 #endif /* STROVIN_DEVICESDK_FIELDPERIPHERALRECORDSSDK_H */

@@ -28,6 +28,39 @@ typedef struct tagNET_OUT_GET_ALLLINKCHANNELS {
     int nChannels[64][512];
 } tagNET_OUT_GET_ALLLINKCHANNELS;
 
+/* A count of channels and the channels, in three widths. */
+typedef struct NET_CHANNEL_LIST_4 {
+    int nCount;
+    int nChannels[4];
+} NET_CHANNEL_LIST_4;
+
+typedef struct NET_CHANNEL_LIST_64 {
+    int nCount;
+    int nChannels[64];
+} NET_CHANNEL_LIST_64;
+
+typedef struct NET_CHANNEL_LIST_128 {
+    int nCount;
+    int nChannels[128];
+} NET_CHANNEL_LIST_128;
+
+typedef struct tagNET_OUT_GET_VIDEOCHANNELSINFO {
+    uint32_t dwSize;
+    struct {
+        NET_CHANNEL_LIST_64 stuThermography;
+        NET_CHANNEL_LIST_4 stuMultiPreview;
+        NET_CHANNEL_LIST_4 stuPIP;
+        NET_CHANNEL_LIST_4 stuCompressPlay;
+        NET_CHANNEL_LIST_64 stuSD;
+        char reserved[252];
+    } stuInputChannels;
+    struct {
+        NET_CHANNEL_LIST_128 stuVGA;
+        NET_CHANNEL_LIST_128 stuTV;
+    } stuOutputChannels;
+    char reserved[512];
+} tagNET_OUT_GET_VIDEOCHANNELSINFO;
+
 typedef struct tagNET_IN_GET_VIDEOOUTPUTCHANNELS {
     uint32_t dwSize;
 } tagNET_IN_GET_VIDEOOUTPUTCHANNELS;

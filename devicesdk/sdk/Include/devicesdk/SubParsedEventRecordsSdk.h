@@ -54,23 +54,31 @@ typedef struct tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO {
     tagEVENT_COMM_INFO stCommInfo;
 } tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO;
 
-/* Climb and leave share one layout; the leave event leaves the count zero. */
+/* Climb and leave share one layout; the leave event leaves the count zero.
+ * Two records all the same, so that each event code has a type of its own. */
+#define QX_IVS_CLIMB_LEAVE_MEMBERS    \
+    int nChannelID;                   \
+    char szName[128];                 \
+    double PTS;                       \
+    NET_TIME_EX UTC;                  \
+    int nEventID;                     \
+    QX_MSG_OBJECT stuObject;          \
+    QX_EVENT_FILE_INFO stuFileInfo;   \
+    QX_RESOLUTION_INFO stuResolution; \
+    int nDetectLineNum;               \
+    QX_POINT DetectLine[20];          \
+    uint8_t bEventAction;             \
+    uint8_t byImageIndex;             \
+    unsigned int nEventCount;         \
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo
+
 typedef struct tagDEV_EVENT_IVS_CLIMB_INFO {
-    int nChannelID;
-    char szName[128];
-    double PTS;
-    NET_TIME_EX UTC;
-    int nEventID;
-    QX_MSG_OBJECT stuObject;
-    QX_EVENT_FILE_INFO stuFileInfo;
-    QX_RESOLUTION_INFO stuResolution;
-    int nDetectLineNum;
-    QX_POINT DetectLine[20];
-    uint8_t bEventAction;
-    uint8_t byImageIndex;
-    unsigned int nEventCount;
-    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    QX_IVS_CLIMB_LEAVE_MEMBERS;
 } tagDEV_EVENT_IVS_CLIMB_INFO;
+
+typedef struct tagDEV_EVENT_IVS_LEAVE_INFO {
+    QX_IVS_CLIMB_LEAVE_MEMBERS;
+} tagDEV_EVENT_IVS_LEAVE_INFO;
 
 typedef struct tagDEV_EVENT_ALARM_ANALOGALRM_INFO {
     int nChannelID;
@@ -197,5 +205,47 @@ typedef struct tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO {
     int nParkingSpaceStatus;
     tagEVENT_COMM_INFO stCommInfo;
 } tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO;
+
+/* The three parking-space events start with a copy of the whole general
+ * information (its PTS in the given type) and the vehicle's details. */
+#define QX_PARKINGSPACE_EVENT_START(pts_type)         \
+    int nChannelID;                                   \
+    char szName[128];                                 \
+    pts_type PTS;                                     \
+    NET_TIME_EX UTC;                                  \
+    int nEventID;                                     \
+    int nLane;                                        \
+    QX_MSG_OBJECT stuObject;                          \
+    QX_MSG_OBJECT stuVehicle;                         \
+    QX_EVENT_FILE_INFO stuFileInfo;                   \
+    int nSequence;                                    \
+    uint8_t bEventAction;                             \
+    uint8_t byImageIndex;                             \
+    uint32_t dwSnapFlagMask;                          \
+    QX_RESOLUTION_INFO stuResolution;                 \
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar
+
+typedef struct tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO {
+    QX_PARKINGSPACE_EVENT_START(double);
+    int nParkingSpaceStatus;
+    tagDEV_TRAFFIC_PARKING_INFO stuParkingInfo;
+    uint8_t bTextSource;
+    tagEVENT_COMM_INFO stCommInfo;
+} tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO;
+
+/* The same without the parking-space status. */
+typedef struct tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO {
+    QX_PARKINGSPACE_EVENT_START(double);
+    tagDEV_TRAFFIC_PARKING_INFO stuParkingInfo;
+    uint8_t bTextSource;
+    tagEVENT_COMM_INFO stCommInfo;
+} tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO;
+
+/* The PTS as a whole number, and no text source. */
+typedef struct tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO {
+    QX_PARKINGSPACE_EVENT_START(int);
+    tagDEV_TRAFFIC_PARKING_INFO stuParkingInfo;
+    tagEVENT_COMM_INFO stCommInfo;
+} tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO;
 
 #endif /* STROVIN_DEVICESDK_SUBPARSEDEVENTRECORDSSDK_H */
