@@ -1,8 +1,8 @@
 // The intelligent-event records of the traffic and alarm families that have
 // a reader of their own (run-yellow-light, parking spaces, climb and leave,
 // analog alarm, picture and net-play checks, PTZ presets, RFID readings,
-// car weight, junction, pre-snap). Part of the SDK's function interface:
-// field order and widths are fixed.
+// car weight, junction, pre-snap), as the library sees them: the exported
+// definitions with the readers' types beside them.
 #pragma once
 
 #include <cstdint>
