@@ -141,6 +141,29 @@ TEST(Timer, SingleCallWithoutDelayRunsAtOnceOnAPooledThread) {
     EXPECT_EQ(probe.calls, 1);
 }
 
+TEST(Timer, ATimerStartedWhileTheManagerWaitsIsNotMissed) {
+    // The manager waits while nothing is due: a timer started then, with
+    // none started or before the first one, must wake it.
+    Probe warmUp;
+    CTimer first("first");
+    ASSERT_TRUE(first.start(warmUp.proc(), 0, 0, 1));
+    ASSERT_TRUE(waitUntil([&] { return warmUp.calls == 1; }));
+    CThread::sleep(200);  // now waiting with no timer started
+    Probe soon;
+    CTimer once("once-after-idle");
+    ASSERT_TRUE(once.start(soon.proc(), 0, 0, 2));
+    ASSERT_TRUE(waitUntil([&] { return soon.calls == 1; }));
+
+    Probe never, early;
+    CTimer late("late"), shortly("shortly");
+    ASSERT_TRUE(late.start(never.proc(), 600000, 0, 3));
+    CThread::sleep(200);  // now waiting for the late one
+    ASSERT_TRUE(shortly.start(early.proc(), 50, 0, 4));
+    ASSERT_TRUE(waitUntil([&] { return early.calls == 1; }));
+    EXPECT_EQ(never.calls, 0);
+    late.stopAndWait();
+}
+
 TEST(Timer, PeriodicCallsNeverOverlapAndAreDroppedWhileOneRuns) {
     Probe probe;
     probe.busyMs = 250;

@@ -154,9 +154,6 @@ void TimerManagerInternal::threadProc() {
 }
 
 void TimerManagerInternal::insertTimer(TimerInternal* timer) {
-    // A new head may be due before the manager would look again.
-    if (m_waiting && m_timerHead == timer)
-        wake();
     TimerInternal* prev = nullptr;
     TimerInternal* cur = m_timerHead;
     while (cur && cur->nextTime < timer->nextTime) {
@@ -171,6 +168,9 @@ void TimerManagerInternal::insertTimer(TimerInternal* timer) {
         prev->next = timer;
     else
         m_timerHead = timer;
+    // A new head may be due before the manager would look again.
+    if (m_waiting && m_timerHead == timer)
+        wake();
 }
 
 void TimerManagerInternal::removeTimer(TimerInternal* timer) {
