@@ -23,10 +23,13 @@ AudioStreamBasicDescription pcm16(double rate, uint32_t channels) {
     return d;
 }
 
-// ALSA's default device becomes a null device (no sound card here).
+// ALSA's default device becomes a null device (no sound card here). One file
+// per process: the tests run as parallel processes, and a file rewritten while
+// another's ALSA reads it leaves that one without a device.
 void useNullDevice() {
     const char* bin = std::getenv("STROVIN_BINARY_DIR");
-    const std::string conf = std::string(bin ? bin : ".") + "/platform-audio-null.asoundrc";
+    const std::string conf =
+        std::string(bin ? bin : ".") + "/platform-audio-null_" + std::to_string(::getpid()) + ".asoundrc";
     std::ofstream(conf) << "pcm.!default { type null }\n";
     setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
 }

@@ -12,8 +12,11 @@
 
 namespace audiotest {
 
+// The configuration is per process: the cases of one test run as parallel
+// processes, and one rewriting a shared file while another's ALSA reads it
+// leaves that one without a "default" device.
 inline void useAlsaFileDevice(const std::string& name, const std::string& out, const std::string& in) {
-    const std::string conf = scratchPath(name + ".asoundrc");
+    const std::string conf = scratchPath(name + "_" + std::to_string(::getpid()) + ".asoundrc");
     std::ofstream f(conf);
     f << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" << out << "\"\n  infile \"" << in
       << "\"\n  format \"raw\"\n}\n";
