@@ -173,7 +173,10 @@ public:
     std::string signIn(int served, int shown) {
         const std::string login = windowAt("330x500");
         if (login.empty())
-            return fail("no login window\n" + requests());
+            return fail("no login window\nthe script said:\n" + readText(state + ".out") + "\nthe program's log ends:\n" +
+                        runCommand("tail -n 60 " + state + "/quentor.log 2>&1; true") + "\nits windows:\n" +
+                        runCommand("xdotool search --name . getwindowname %@ getwindowgeometry %@ 2>&1; true") +
+                        "\nrequests:\n" + requests());
         if (!waitFor([&] { return count(requests(), "GET /online/mac1.0/login.html ") == served; }))
             return fail("login page not served\n" + requests());
         // The button takes clicks once the client said "Login".

@@ -32,12 +32,10 @@ protected:
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         unsetenv("PROBE_RESTART");
     }
-    void TearDown() override {
-        for (const std::string& line : lines())
-            if (line.find(" first") != std::string::npos || line.find(" second") != std::string::npos)
-                kill(std::stoi(line), SIGKILL);  // the probes this test started
-        display.Stop();
-    }
+    // The probes are ended by their handles, which the test body has gone
+    // through by now: killing their ids again here would hit whatever
+    // process of a parallel test was given the id since.
+    void TearDown() override { display.Stop(); }
     std::vector<std::string> lines() {
         std::vector<std::string> out;
         std::istringstream text(readText(dir + "/started"));
@@ -120,8 +118,7 @@ TEST_F(SingleInstanceTest, KnockGivesTheFirstInstanceTheFocus) {
 TEST_F(SingleInstanceTest, StaleSocketOfAKilledInstanceIsRemoved) {
     auto killed = spawn();
     ASSERT_TRUE(waitForLines(1));
-    kill(std::stoi(lines()[0]), SIGKILL);
-    killed.reset();
+    killed->stop(SIGKILL);
     struct stat st {};
     ASSERT_EQ(stat(socket().c_str(), &st), 0);  // left behind
 

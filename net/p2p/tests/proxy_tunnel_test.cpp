@@ -324,22 +324,19 @@ struct RelayedTunnel {
     ~RelayedTunnel() { run("nft delete table ip gate"); }
     // Closes the direct path, entirely or for all but STUN (plain or inverted),
     // so that connectivity checks pass and the stream's own datagrams do not.
+    // The old gate goes and the new one comes in one transaction: rebuilt
+    // rule by rule, the path stood open long enough on a loaded machine for
+    // a switch to connect through it.
     bool gate(bool stunPasses) {
         const std::string server = std::to_string(tunnel.server.port());
-        std::vector<std::string> rules = {"udp dport " + server + " accept", "udp sport " + server + " accept"};
-        if (stunPasses) {
-            rules.push_back("meta l4proto udp @th,96,32 0x2112a442 accept");  // the STUN magic cookie
-            rules.push_back("meta l4proto udp @th,96,32 0xdeed5bbd accept");  // ... inverted
-        }
-        rules.push_back("ip saddr 10.77.0.1 ip daddr 10.77.0.1 meta l4proto udp drop");
-        open();
-        if (run("nft add table ip gate") != 0 ||
-            run("nft add chain ip gate out '{ type filter hook output priority 0 ; }'") != 0)
-            return false;
-        for (const std::string& rule : rules)
-            if (run("nft add rule ip gate out " + rule) != 0)
-                return false;
-        return true;
+        std::string rules = "udp dport " + server + " accept; udp sport " + server + " accept; ";
+        if (stunPasses)
+            rules += "meta l4proto udp @th,96,32 0x2112a442 accept; "  // the STUN magic cookie
+                     "meta l4proto udp @th,96,32 0xdeed5bbd accept; ";  // ... inverted
+        rules += "ip saddr 10.77.0.1 ip daddr 10.77.0.1 meta l4proto udp drop";
+        return run("printf '%s\\n' 'table ip gate' 'delete table ip gate' 'table ip gate { chain out { type filter "
+                   "hook output priority 0; " +
+                   rules + "; }; }' | nft -f -") == 0;
     }
     void open() { run("nft delete table ip gate"); }
     // Maps the HTTP server's port with the direct path closed: "" once the
