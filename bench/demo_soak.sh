@@ -34,7 +34,7 @@ for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=:$n; break; }
 done
 [ -n "$display" ] || { say "no free display"; exit 1; }
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -noreset > "$dir/xvfb.log" 2>&1 &
 xvfb=$!
 demo=
 cleanup() {

@@ -175,7 +175,8 @@ public:
         if (login.empty())
             return fail("no login window\nthe script said:\n" + readText(state + ".out") + "\nthe program's log ends:\n" +
                         runCommand("tail -n 60 " + state + "/quentor.log 2>&1; true") + "\nits windows:\n" +
-                        runCommand("xdotool search --name . getwindowname %@ getwindowgeometry %@ 2>&1; true") +
+                        runCommand("echo \"DISPLAY=$DISPLAY\"; xdotool search --name . getwindowname %@ getwindowgeometry %@ 2>&1; "
+                                   "ls -l /tmp/.X11-unix; cat /tmp/.X*-lock; true") +
                         "\nrequests:\n" + requests());
         if (!waitFor([&] { return count(requests(), "GET /online/mac1.0/login.html ") == served; }))
             return fail("login page not served\n" + requests());

@@ -21,17 +21,22 @@ int main(int argc, char** argv) {
     started.write(QByteArray::number(getpid()) + (app->IsRunning() ? " second" : " first") + "\n");
     started.close();
 
-    QWidget window;
-    window.setWindowTitle(QString("probe %1").arg(getpid()));
-    window.resize(200, 100);
-    window.show();
-    app->SetActivationWindow(&window);
-    if (first && qEnvironmentVariableIsSet("PROBE_RESTART")) {
-        QTimer::singleShot(500, [app] {
-            app->SetRestart(true);
-            app->quit();
-        });
+    {
+        // Gone before the application object: a widget that outlives it
+        // crashes the probe on its way out.
+        QWidget window;
+        window.setWindowTitle(QString("probe %1").arg(getpid()));
+        window.resize(200, 100);
+        window.show();
+        app->SetActivationWindow(&window);
+        if (first && qEnvironmentVariableIsSet("PROBE_RESTART")) {
+            QTimer::singleShot(500, [app] {
+                app->SetRestart(true);
+                app->quit();
+            });
+        }
+        app->exec();
+        app->SetActivationWindow(nullptr);
     }
-    app->exec();
     return EndApplication(app) ? 0 : 1;
 }

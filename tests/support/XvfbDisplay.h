@@ -41,7 +41,11 @@ public:
                 close(null);
             }
             const std::string fd = std::to_string(fds[1]);
-            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+            // No reset when the last client leaves: a client connecting
+            // while the server resets is turned away, and tests that poll
+            // the display with short-lived clients (xdotool) made the
+            // program under test fail to start now and then.
+            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
                   static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -90,7 +90,7 @@ with tempfile.TemporaryDirectory() as temp:
     (home / "run").mkdir(parents=True, mode=0o700)
     windows = pathlib.Path(temp) / "windows"
     started = subprocess.Popen(
-        ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c",
+        ["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c",
          f"{shlex.quote(str(prefix / 'bin/quentor'))} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait"],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp,
         env=dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
