@@ -14,6 +14,7 @@
 #include "NATTraver/Socket.h"
 #include "Tou/PhonyTcp.h"
 #include "Tou/ReactorSelect.h"
+#include "Tou/WakeSignal.h"
 
 namespace Velkor {
 namespace Tou {
@@ -64,7 +65,7 @@ private:
     IReactorImp* m_reactor = nullptr;  // created on the thread that dispatches it
     std::promise<IReactorImp*>* m_made = nullptr;  // how that thread hands it over
     Infra::CMutex m_mutex;
-    int m_wakeFd = -1;
+    CWakeSignal m_wake;
 };
 
 typedef Infra::TFunction1<void, unsigned long long> TickProc;

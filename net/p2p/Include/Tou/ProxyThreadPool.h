@@ -9,6 +9,7 @@
 #include "Infra/Function.h"
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
+#include "Tou/WakeSignal.h"
 
 namespace Velkor {
 namespace Tou {
@@ -49,7 +50,7 @@ private:
     std::vector<ProxyJob> m_jobs;
     std::vector<IProxyJobInput*> m_inputs;  // beside each job
     Infra::CMutex m_mutex;
-    int m_wakeFd = -1;
+    CWakeSignal m_wake;
 };
 
 class CProxyThreadPool {

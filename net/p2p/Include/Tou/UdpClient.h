@@ -11,6 +11,7 @@
 #include "Memory/SharedPtr.h"
 #include "NATTraver/Socket.h"
 #include "Tou/P2PMessage.h"
+#include "Tou/WakeSignal.h"
 
 namespace Velkor {
 namespace Tou {
@@ -53,7 +54,7 @@ private:
     std::vector<UdpPollProc> m_callbacks;
     std::vector<const CUdpClient*> m_endpoints;  // beside each callback
     Infra::CMutex m_mutex;
-    int m_wakeFd = -1;
+    CWakeSignal m_wake;
 };
 
 // Whole seconds of the clock that drives an endpoint's timer.

@@ -1,11 +1,6 @@
 #include "Tou/UdpClient.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -70,7 +65,7 @@ CUdpClientSingleThread* CUdpClientSingleThread::instance() {
 }
 
 CUdpClientSingleThread::CUdpClientSingleThread()
-    : Infra::CThread("udp client thread", 64), m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : Infra::CThread("udp client thread", 64), m_wake("udp client thread") {
     createThread();
 }
 
@@ -101,17 +96,13 @@ void CUdpClientSingleThread::stop() {
     }
 }
 
-void CUdpClientSingleThread::wake() {
-    const uint64_t one = 1;
-    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
-        PROXY_LOG(kSource, 2, "udp client thread wake failed, errno=%d\n", errno);
-}
+void CUdpClientSingleThread::wake() { m_wake.raise(); }
 
 bool CUdpClientSingleThread::waitFor(std::vector<int>& fds, int& waitMs) const {
     waitMs = -1;
-    if (m_wakeFd < 0)
+    if (m_wake.fd() < 0)
         return false;
-    fds.assign(1, m_wakeFd);
+    fds.assign(1, m_wake.fd());
     for (const CUdpClient* endpoint : m_endpoints) {
         int endpointMs = -1;
         if (endpoint == nullptr || !endpoint->waitHint(fds, endpointMs))
@@ -123,7 +114,6 @@ bool CUdpClientSingleThread::waitFor(std::vector<int>& fds, int& waitMs) const {
 }
 
 void CUdpClientSingleThread::threadProc() {
-    std::vector<pollfd> watched;
     std::vector<int> fds;
     while (looping()) {
         int waitMs = kPollMs;
@@ -146,14 +136,7 @@ void CUdpClientSingleThread::threadProc() {
         }
         // Until a datagram comes or a timer falls due the polls would find
         // nothing; a pass runs once one of them did (or something changed).
-        watched.clear();
-        for (int fd : fds)
-            watched.push_back(pollfd{fd, POLLIN, 0});
-        if (::poll(watched.data(), watched.size(), waitMs) > 0 && (watched[0].revents & POLLIN)) {
-            uint64_t count = 0;
-            while (::read(m_wakeFd, &count, sizeof count) > 0) {
-            }
-        }
+        m_wake.wait(fds, waitMs);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Tou/PhonyTcpTransport.h"
 
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,7 +56,7 @@ CPhonyTcpReactor* CPhonyTcpReactor::instance() {
 // The thread makes its reactor and hands it back before dispatching, so no
 // one, the thread included, ever sees the reactor missing.
 CPhonyTcpReactor::CPhonyTcpReactor()
-    : Infra::CThread("Phony Tcp Reactor", 64), m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : Infra::CThread("Phony Tcp Reactor", 64), m_wake("CPhonyTcpReactor") {
     std::promise<IReactorImp*> made;
     std::future<IReactorImp*> reactor = made.get_future();
     m_made = &made;
@@ -78,16 +77,10 @@ int CPhonyTcpReactor::registFd(int fd, FdHandler handler) {
 // A descriptor unregistered during a wait is left out when the wait ends.
 int CPhonyTcpReactor::unregistFd(int fd) { return m_reactor->unregistFd(fd); }
 
-void CPhonyTcpReactor::wake() {
-    const uint64_t one = 1;
-    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
-        PROXY_LOG(kReactorSource, 2, "CPhonyTcpReactor wake failed, errno=%d\n", errno);
-}
+void CPhonyTcpReactor::wake() { m_wake.raise(); }
 
-bool CPhonyTcpReactor::drainWake(int fd) {
-    uint64_t count = 0;
-    while (::read(fd, &count, sizeof count) > 0) {
-    }
+bool CPhonyTcpReactor::drainWake(int) {
+    m_wake.take();
     return true;
 }
 
@@ -104,7 +97,7 @@ void CPhonyTcpReactor::threadProc() {
     IReactorImp* reactor = IReactorImp::create(NATTraver::REACTOR_TYPE_SELECT, getCurrentThreadID());
     // Without its wake-up the thread could not wait without a time-out.
     timeval tick{0, kTickMs * 1000};
-    timeval* wait = m_wakeFd >= 0 && reactor->registFd(m_wakeFd, FdHandler(&CPhonyTcpReactor::drainWake, this)) == 0
+    timeval* wait = m_wake.fd() >= 0 && reactor->registFd(m_wake.fd(), FdHandler(&CPhonyTcpReactor::drainWake, this)) == 0
                         ? nullptr
                         : &tick;
     m_made->set_value(reactor);  // the constructor's promise: not touched again

@@ -1,10 +1,5 @@
 #include "Tou/ProxyThreadPool.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
@@ -26,15 +21,11 @@ void stopPoolAtExit() {
 }  // namespace
 
 CProxySingleThread::CProxySingleThread()
-    : Infra::CThread("ProxyChannel Thread", 64), m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : Infra::CThread("ProxyChannel Thread", 64), m_wake("ProxyChannel Thread") {
     createThread();
 }
 
-CProxySingleThread::~CProxySingleThread() {
-    stop();
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
-}
+CProxySingleThread::~CProxySingleThread() { stop(); }
 
 void CProxySingleThread::attach(const ProxyJob& job, IProxyJobInput* input) {
     {
@@ -70,16 +61,12 @@ void CProxySingleThread::stop() {
     }
 }
 
-void CProxySingleThread::wake() {
-    const uint64_t one = 1;
-    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
-        PROXY_LOG(kSource, 2, "ProxyChannel Thread wake failed, errno=%d\n", errno);
-}
+void CProxySingleThread::wake() { m_wake.raise(); }
 
 bool CProxySingleThread::jobsInput(std::vector<int>& fds) {
-    if (m_wakeFd < 0)
+    if (m_wake.fd() < 0)
         return false;
-    fds.assign(1, m_wakeFd);
+    fds.assign(1, m_wake.fd());
     for (IProxyJobInput* input : m_inputs)
         if (input == nullptr || !input->jobInput(fds))
             return false;
@@ -88,7 +75,6 @@ bool CProxySingleThread::jobsInput(std::vector<int>& fds) {
 
 void CProxySingleThread::threadProc() {
     std::vector<int> fds;
-    std::vector<pollfd> watched;
     while (looping()) {
         bool waits;
         {
@@ -109,14 +95,7 @@ void CProxySingleThread::threadProc() {
         }
         // A pass now would read nothing: the next one runs once a socket has
         // input, or what the jobs read changed.
-        watched.clear();
-        for (int fd : fds)
-            watched.push_back(pollfd{fd, POLLIN, 0});
-        if (::poll(watched.data(), watched.size(), -1) > 0 && (watched[0].revents & POLLIN)) {
-            uint64_t count = 0;
-            while (::read(m_wakeFd, &count, sizeof count) > 0) {
-            }
-        }
+        m_wake.wait(fds, -1);
     }
 }
 
