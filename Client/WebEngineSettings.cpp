@@ -1,5 +1,7 @@
 #include "WebEngineSettings.h"
 
+#include "DisplayLoss.h"
+
 #include <QWebEngineSettings>
 
 void ConfigureWebEngine() {
@@ -11,4 +13,6 @@ void ConfigureWebEngine() {
           QWebEngineSettings::ScrollAnimatorEnabled, QWebEngineSettings::PluginsEnabled,
           QWebEngineSettings::SpatialNavigationEnabled})
         settings->setAttribute(attribute, true);
+    // The engine's threads cannot be wound down once the display is gone.
+    EndAtOnceWhenTheDisplayIsLost();
 }

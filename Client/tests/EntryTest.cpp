@@ -1,7 +1,7 @@
 // The program's entry as a process under a private Xvfb, on doubles of its
 // web windows: a login page that never loads ends at the network box with a
 // failure status; a second start while one runs prints its notice and ends
-// with 0.
+// with 0; with the web engine running, a lost display ends it at once.
 #include "HangWatchdog.h"
 #include "NginxStandIn.h"
 #include "XvfbDisplay.h"
@@ -50,6 +50,20 @@ protected:
         return false;
     }
 
+    // Cuts the X connection of the window's client, as a window manager's
+    // kill does, until the program ends or 30 s pass; what xdotool said.
+    // A kill now and then leaves the program's connection standing (seen
+    // under load, the cause not found), so it is repeated.
+    static std::string killWindowClient(std::future<std::pair<std::string, int>>& program, const std::string& search) {
+        std::string said;
+        for (int i = 0; i < 10; ++i) {
+            said += runCommand("xdotool search " + search + " windowkill 2>&1; echo \"xdotool: $?\"");
+            if (program.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+                break;
+        }
+        return said;
+    }
+
     videotest::XvfbDisplay display;
     std::string dir, environment;
 };
@@ -79,8 +93,8 @@ TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
     EXPECT_EQ(status, 0);
     // The first is still there; its loop ends when its last window closes.
     ASSERT_NE(first.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
-    runCommand("xdotool search --class quentor_entry_probe windowkill 2>&1");
-    ASSERT_EQ(first.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const std::string killed = killWindowClient(first, "--class quentor_entry_probe");
+    ASSERT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::ready) << killed;
 }
 
 // The real sign-in dialog: the login page from nginx under the test root
@@ -103,6 +117,14 @@ protected:
         environment += "HOME=" + dir + "/home PROBE_REAL_LOGIN=1 QTWEBENGINE_DISABLE_SANDBOX=1 "
                        "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu ";
     }
+    // With the web engine running, a lost display ends the program at once:
+    // not by a crash or a hang in its exit handlers.
+    static void expectEndedOnALostDisplay(const std::pair<std::string, int>& ended) {
+        const auto& [out, status] = ended;
+        EXPECT_TRUE(WIFEXITED(status)) << status << ": " << out;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        EXPECT_NE(out.find("the connection to the display is lost"), std::string::npos) << out;
+    }
     void settings(int port) {
         std::ofstream(dir + "/config/quentor/LocalSetting.json")
             << "{\"url\": {\"Domain\": \"127.0.0.1:" << port << "\"}, \"config\": {\"firstinstall\": false}}";
@@ -116,8 +138,20 @@ TEST_F(RealLoginTest, LoginPageIsShown) {
     auto program = start("PROBE_SCALE=1");
     EXPECT_NE(runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^quentor$' 2>&1"), "");
     EXPECT_NE(server.accessLog().find("/online/mac1.0/login.html"), std::string::npos) << server.accessLog();
-    runCommand("xdotool search --name '^quentor$' windowkill 2>&1");
-    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const std::string killed = killWindowClient(program, "--name '^quentor$'");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(0)), std::future_status::ready) << killed;
+    expectEndedOnALostDisplay(program.get());
+}
+
+// The box waits in an event loop: the platform's own exit on the broken
+// connection comes from there rather than from a request.
+TEST_F(RealLoginTest, ALostDisplayAtTheNetworkBoxEndsTheProgram) {
+    settings(1);
+    auto program = start("PROBE_SCALE=0.3");
+    ASSERT_NE(runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^Prompt$' 2>&1"), "");
+    const std::string killed = killWindowClient(program, "--name '^Prompt$'");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(0)), std::future_status::ready) << killed;
+    expectEndedOnALostDisplay(program.get());
 }
 
 TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
