@@ -1,8 +1,12 @@
 // Datagram sockets: the sort queue, loopback datagrams with the first sender
-// as peer, and, inside a pair of network namespaces the test makes, the
+// as peer, picked ports no other program shares, and, inside a pair of network namespaces the test makes, the
 // numbering of local ports, multicast and broadcast.
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -105,6 +109,27 @@ TEST(DevSdkUdp, FirstSenderBecomesThePeerAndEveryDatagramIsAcknowledged)
     ASSERT_EQ(server.Send(2, bytes("answer")), 0);
     EXPECT_TRUE(waitFor([&] { return senderListener.receivedText() == "answer"; }));
     EXPECT_EQ(strangerListener.receivedText(), "");
+}
+
+// Every process's port counter starts at 10000: a second program of this SDK
+// (a socket that allows shared addresses, as the SDK's own did) holding that
+// port must not share it, or one of the two would never see its datagrams.
+TEST(DevSdkUdp, APickedPortIsNotSharedWithAnotherProgram)
+{
+    const int other = socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in first{};
+    first.sin_family = AF_INET;
+    first.sin_port = htons(10000);
+    // Failing, the port is held by a program running beside this test: held either way.
+    bind(other, reinterpret_cast<sockaddr*>(&first), sizeof first);
+
+    Pool pool(1);
+    TPUDPClient client(pool.handle, 1024, nullptr);
+    ASSERT_EQ(client.Connect("127.0.0.1", 9), 0);
+    EXPECT_GE(client.localPort(), 10002);
+    close(other);
 }
 
 class DevSdkNamespaces : public ::testing::Test {

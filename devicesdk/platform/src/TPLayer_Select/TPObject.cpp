@@ -300,8 +300,13 @@ int TPObject::Create(__TP_SOCK_TYPE type)
         SDKLogTraceOut(0, "connect failed: %s", strerror(errno));
         return -1;
     }
+    // On Linux a UDP port taken with SO_REUSEADDR can be taken again by any
+    // socket that sets it too, and its datagrams then reach only one of them:
+    // a port picked from the counter below must be one no other program holds
+    // (every process's counter starts at the same port).
+    const bool pickedPort = udp && m_localPort == 0;
     const int on = 1;
-    setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (!pickedPort) setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const linger reset{1, 0};
     setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     sockaddr_in local{};
