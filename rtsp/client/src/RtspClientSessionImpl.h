@@ -330,8 +330,8 @@ protected:
 private:
     int generateSocketPairs(int count);
     // Binds the socket to port on the reply's address (or the wildcard of
-    // the server's family); 0 or -1.
-    int reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port);
+    // the server's family), allowing others on it too when shared; 0 or -1.
+    int reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port, bool shared);
     std::string serverAddress();
     void close_all_sock();
 

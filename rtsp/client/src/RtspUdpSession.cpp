@@ -48,11 +48,11 @@ void CRtspUdpSession::close_all_sock()
     }
 }
 
-int CRtspUdpSession::reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port)
+int CRtspUdpSession::reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port, bool shared)
 {
     const char* wildcard = m_family == 2 ? "::" : "0.0.0.0";
     const DudEzevorovu::CSockAddrStorage local(address.empty() ? wildcard : address.c_str(), uint16_t(port));
-    return socket.Open(&local, true);
+    return socket.Open(&local, shared);
 }
 
 int CRtspUdpSession::generateSocketPairs(int count)
@@ -78,7 +78,10 @@ int CRtspUdpSession::generateSocketPairs(int count)
             return -1;
         }
         const int port = m_sdp->getMediaPortByIndex(i);
-        if (port > 0) {
+        // A pair the allocator found free stays this session's alone; ports
+        // the SDP names (a multicast group's) are shared.
+        const bool shared = port > 0;
+        if (shared) {
             pair.rtpPort = port;
             pair.rtcpPort = port + 1;
         } else if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort) != 0) {
@@ -86,7 +89,7 @@ int CRtspUdpSession::generateSocketPairs(int count)
             return -1;
         }
         const std::string bindTo = m_transType == 2 ? pair.address : std::string();
-        if (reopen(pair.rtp, bindTo, pair.rtpPort) != 0 || reopen(pair.rtcp, bindTo, pair.rtcpPort) != 0) {
+        if (reopen(pair.rtp, bindTo, pair.rtpPort, shared) != 0 || reopen(pair.rtcp, bindTo, pair.rtcpPort, shared) != 0) {
             SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "open rtp or rtcp socket error!\n");
             return -1;
         }
@@ -175,14 +178,14 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
             SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "rtsp setup response port %d is different with request %d!\n",
                   reply->transport.cli_rtp_channel, pair->rtpPort);
             pair->rtp.Close();
-            if (reopen(pair->rtp, bindTo, reply->transport.cli_rtp_channel) != 0) {
+            if (reopen(pair->rtp, bindTo, reply->transport.cli_rtp_channel, true) != 0) {
                 SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "Open rtp Addr fail!\n");
                 fail(0);
                 return -1;
             }
             pair->rtpPort = reply->transport.cli_rtp_channel;
             pair->rtcp.Close();
-            if (reopen(pair->rtcp, bindTo, reply->transport.cli_rtcp_channel) != 0) {
+            if (reopen(pair->rtcp, bindTo, reply->transport.cli_rtcp_channel, true) != 0) {
                 SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "Open rtcp Addr fail!\n");
                 fail(0);
                 return -1;

@@ -16,11 +16,13 @@ int s_nextPort = 10000;
 std::mutex s_poolMutex;
 uint16_t s_minPort = 9970;
 
+// Without address reuse: on Linux a port another program holds with reuse
+// binds again with it, and the two then share the port's datagrams.
 bool canBind(int port)
 {
     CSockDgram socket;
     const CSockAddrIPv4 any(0u, uint16_t(port));
-    const bool ok = socket.Open(&any, true) == 0;
+    const bool ok = socket.Open(&any, false) == 0;
     socket.Close();
     return ok;
 }
