@@ -141,9 +141,14 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         if (!m_started) {
             if (t == 5 || t == 7) {
                 m_started = true;
-                m_frameStart = pos;
+                m_frameStart = m_leadStart >= 0 ? m_leadStart : pos;
                 m_prevStart = pos;
                 m_prevType = t;
+            } else if (t == 6 || t == 9) {
+                if (m_leadStart < 0)
+                    m_leadStart = pos;
+            } else {
+                m_leadStart = -1;
             }
             pos = header;
             continue;
@@ -172,9 +177,12 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     }
 
     if (!m_started) {
-        // Nothing before pos can start the stream: keep only what is left to scan.
-        m_frameStart = pos < size ? pos : size - 1;
+        // Nothing before pos can start the stream: keep only what is left to
+        // scan, and the units that lead into the first picture.
+        m_frameStart = m_leadStart >= 0 ? m_leadStart : (pos < size ? pos : size - 1);
         m_prevStart = m_frameStart;
+        if (m_leadStart >= 0)
+            m_leadStart = 0;
     }
     window->SetCurParseIndex(m_frameStart);
     m_resume = pos - m_frameStart;
