@@ -177,7 +177,9 @@ Totals Peer(const Row& row, const char* path, bool dump = false)
 void PrintFrame(const SP_FRAME_INFO& f, size_t number)
 {
     const std::string bytes(reinterpret_cast<const char*>(f.frameData), f.frameDataLen);
-    const long long bodyAt = f.frameBody ? static_cast<long long>(f.frameBody - f.frameData) : -1;
+    // Where the body starts inside the data; -1 when it is elsewhere.
+    const bool inside = f.frameBody >= f.frameData && f.frameBody <= f.frameData + f.frameDataLen;
+    const long long bodyAt = f.frameBody && inside ? static_cast<long long>(f.frameBody - f.frameData) : -1;
     std::printf("%zu %d %d %d %d %u %016llx %lld %u ts=%d seq=%d rate=%d %dx%d %d/%d/%d st=%u\n", number,
                 f.frameType, f.frameSubType, f.encodeType, f.streamType, f.frameDataLen,
                 static_cast<unsigned long long>(std::hash<std::string>()(bytes)), bodyAt, f.frameBodyLen,
