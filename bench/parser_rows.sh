@@ -13,8 +13,10 @@ dir="$build/bench-inputs"
 mkdir -p "$dir"
 cd "$dir"
 src="-f lavfi -i testsrc=size=1920x1080:rate=25"
-make() { # output, ffmpeg arguments
-    [ -s "$1" ] || ffmpeg -nostdin -y -loglevel error "$@"
+make() { # output, then the ffmpeg arguments that write it
+    out=$1
+    shift
+    [ -s "$out" ] || ffmpeg -nostdin -y -loglevel error "$@"
 }
 make av.mp4 $src -f lavfi -i sine=frequency=440:sample_rate=48000 -t 60 -c:v libx264 -preset ultrafast \
     -g 50 -pix_fmt yuv420p -b:v 5M -c:a aac av.mp4
