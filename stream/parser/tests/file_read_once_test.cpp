@@ -1,4 +1,4 @@
-// The index scan of an MP4 or Matroska file followed by fetching every
+// The index scan of an MP4, Matroska or FLV file followed by fetching every
 // indexed frame reads the file about once (counted by the kernel's count of
 // bytes this process read), and the frames fetched are ffmpeg's packets.
 #include "IndexScan.h"
@@ -130,7 +130,8 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
 
 INSTANTIATE_TEST_SUITE_P(Containers, ReadOnce,
                          ::testing::Values(ReadOnceCase{"read_once.mp4", "-f mp4", 15},
-                                           ReadOnceCase{"read_once.mkv", "-f matroska", 19}),
+                                           ReadOnceCase{"read_once.mkv", "-f matroska", 19},
+                                           ReadOnceCase{"read_once.flv", "-f flv", 18}),
                          [](const ::testing::TestParamInfo<ReadOnceCase>& info) {
                              return std::string(info.param.name).substr(10);
                          });
