@@ -8,6 +8,7 @@ set -e
 build=${1:?build directory}
 rounds=${2:-7}
 core=${3:-9}
+build=$(cd "$build" && pwd)
 tool="$build/bench/strovin_parser_rows_bench"
 dir="$build/bench-inputs"
 mkdir -p "$dir"
