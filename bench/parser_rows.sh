@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs every parser row against libavformat on inputs made by ffmpeg:
+# Runs every parser row against libavformat on inputs made by ffmpeg from
+# its test source:
 # 60 s of 1080p25 H.264 + AAC as MP4, MKV, FLV and AVI, and raw 1080p H.264,
 # MPEG-2, MPEG-4 part 2 (1,500 pictures) and H.265 (750) elementary streams.
 # Both sides run in one process pinned to one core, rounds alternating.
@@ -13,7 +14,7 @@ tool="$build/bench/strovin_parser_rows_bench"
 dir="$build/bench-inputs"
 mkdir -p "$dir"
 cd "$dir"
-src="-f lavfi -i testsrc=size=1920x1080:rate=25"
+src="-f lavfi -i testsrc2=size=1920x1080:rate=25"
 make() { # output, then the ffmpeg arguments that write it
     out=$1
     shift

@@ -52,8 +52,8 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     m_scannedLength.store(0, std::memory_order_release);
     m_scanned.reset();
     m_scannedCapacity = 0;
-    if (whole && size > 0 && size <= CFileReadWindow::kWholeFileLimit) {
-        m_scanned.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
+    if (whole && CFileReadWindow::KeepsWhole(size)) {
+        m_scanned = AllocateLargeBuffer(static_cast<size_t>(size));
         m_scannedCapacity = m_scanned ? size : 0;
     }
 

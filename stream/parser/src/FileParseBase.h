@@ -9,6 +9,7 @@
 #include "LogicData.h"
 #include "ParserInterfaces.h"
 #include "SPBuffers.h"
+#include "LargeBuffer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -89,7 +90,7 @@ private:
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
-    std::unique_ptr<unsigned char[]> m_scanned;
+    LargeBuffer m_scanned;
     long long m_scannedCapacity = 0;
     // Bytes of m_scanned filled; published after they are written.
     std::atomic<long long> m_scannedLength{0};

@@ -12,13 +12,18 @@ CFileReadWindow::CFileReadWindow(long long capacity, bool keepSmallFile)
 {
 }
 
+bool CFileReadWindow::KeepsWhole(long long fileSize)
+{
+    return fileSize > 0 && fileSize <= kWholeFileLimit && HugePagesOnRequest();
+}
+
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
     m_file = file;
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
     m_length = 0;
-    const bool whole = m_keepSmallFile && m_fileSize > m_windowCapacity && m_fileSize <= kWholeFileLimit;
+    const bool whole = m_keepSmallFile && m_fileSize > m_windowCapacity && KeepsWhole(m_fileSize);
     const long long capacity = whole ? m_fileSize : m_windowCapacity;
     if (capacity != m_capacity || whole != m_whole)
         m_buffer.reset();
@@ -47,7 +52,7 @@ void CFileReadWindow::Extend(long long offset, long long length)
 void CFileReadWindow::Fill(long long offset, long long length)
 {
     if (!m_buffer) {
-        m_buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_capacity)]);
+        m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
         if (!m_buffer)
             return;
     }

@@ -6,6 +6,7 @@
 // owner.
 
 #include "FileManipulate.h"
+#include "LargeBuffer.h"
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
 
     // Files up to this size are kept whole by a window that may keep them.
     static const long long kWholeFileLimit = 64 << 20;
+    // Whether a file of this size is kept whole (where memory for it is
+    // cheap to take).
+    static bool KeepsWhole(long long fileSize);
 
     // keepSmallFile: a file up to kWholeFileLimit is kept whole once read,
     // so that an index scan followed by fetching its frames reads each byte
@@ -61,7 +65,7 @@ private:
     const long long m_windowCapacity;
     const bool m_keepSmallFile;
     bool m_whole = false;
-    std::unique_ptr<unsigned char[]> m_buffer;
+    LargeBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
 };
