@@ -113,26 +113,22 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     m_callback = callback;
     DoInit();
 
+    // Start codes (00 00 00 01 or 00 00 01) beginning at or after pos, up
+    // to size - 6; the scan goes on after each unit header.
     int pos = m_resume;
-    while (pos <= size - 6) {
-        if (window->GetByte(pos + 2) >= 2) {
-            pos += 3;
-            continue;
+    for (;;) {
+        const int prefix = window->FindStartCode(pos);
+        if (prefix < 0) {
+            pos = pos > size - 5 ? pos : size - 5;
+            break;
         }
-        if (window->GetByte(pos) >= 2) {
-            pos += 1;
-            continue;
+        const int code = prefix > pos && window->GetByte(prefix - 1) == 0 ? prefix - 1 : prefix;
+        if (code > size - 6) {
+            pos = code;
+            break;
         }
-        int header;
-        if (window->GetByte(pos) == 0 && window->GetByte(pos + 1) == 0 && window->GetByte(pos + 2) == 0 &&
-            window->GetByte(pos + 3) == 1)
-            header = pos + 4;
-        else if (window->GetByte(pos) == 0 && window->GetByte(pos + 1) == 0 && window->GetByte(pos + 2) == 1)
-            header = pos + 3;
-        else {
-            pos += 1;
-            continue;
-        }
+        pos = code;
+        const int header = prefix + 3;
         const int t = window->GetByte(header) & 0x1F;
         if (t == 0 || (t >= 14 && t <= 18) || t > 19) {
             pos = header;
