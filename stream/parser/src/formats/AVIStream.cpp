@@ -475,10 +475,10 @@ void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)
         if (!m_codecData.empty() &&
             CAACHeader::Generate(m_codecData.data(), static_cast<int>(m_codecData.size()),
                                  static_cast<int>(frame.frameBodyLen), adts) == 7) {
-            std::vector<unsigned char> joined(adts, adts + 7);
-            joined.insert(joined.end(), frame.frameBody, frame.frameBody + frame.frameBodyLen);
-            unsigned char* copy = m_adtsFrames.InsertBuffer(joined.data(), static_cast<unsigned int>(joined.size()));
+            unsigned char* copy = m_adtsFrames.NewBlock(frame.frameBodyLen + 7);
             if (copy) {
+                std::memcpy(copy, adts, 7);
+                std::memcpy(copy + 7, frame.frameBody, frame.frameBodyLen);
                 frame.frameBody = copy;
                 frame.frameBodyLen += 7;
             }
