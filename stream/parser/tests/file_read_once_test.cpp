@@ -2,6 +2,7 @@
 // indexed frame reads the file about once (counted by the kernel's count of
 // bytes this process read), and the frames fetched are ffmpeg's packets.
 #include "IndexScan.h"
+#include "LargeBuffer.h"
 #include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ class ReadOnce : public ::testing::TestWithParam<ReadOnceCase> {};
 TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
 {
     const ReadOnceCase& c = GetParam();
+    if (!HugePagesOnRequest())
+        GTEST_SKIP() << "no huge pages on request: files are read again rather than kept";
     // More than the read windows hold (1 MiB at most).
     const std::string path = Fixture(c.name, std::string("-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i "
                                                          "sine=frequency=440:sample_rate=48000 -t 10 -c:v libx264 "
