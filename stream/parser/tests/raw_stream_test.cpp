@@ -139,5 +139,40 @@ TEST(RawStream, PendingPictureIsBounded)
     }
 }
 
+// At 1080 lines a picture has 68 slices, whose start codes 1C to 23 look
+// like SVAC units and a parameter-set pair: raw MPEG-2 video was taken for
+// SVAC within its first picture.
+TEST(RawStream, HdMpeg2IsNotTakenForSvac)
+{
+    const std::string path = MakeMedia("raw_1080.m2v", "-f lavfi -i testsrc=size=1920x1080:rate=25 -t 1 "
+                                                       "-c:v mpeg2video -g 12 -f mpeg2video");
+    ASSERT_FALSE(path.empty());
+    const std::vector<ProbePacket> probe = OfType(Probe(path), "video");
+    const std::vector<PulledFrame> frames = StreamPass(0, ReadAll(path), 65536);
+    ASSERT_EQ(frames.size(), probe.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].info.encodeType, 9) << i;
+        EXPECT_EQ(frames[i].data.size(), probe[i].size) << i;
+    }
+    ScanDone done;
+    const intptr_t h = SP_CreateFileParser(path.c_str(), ScanDone::OnIndex, &done);
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(done.Wait());
+    int count = 0;
+    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    ASSERT_EQ(static_cast<size_t>(count), frames.size());
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        index.index = static_cast<uint32_t>(i);
+        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+        EXPECT_EQ(frame.encodeType, 9);
+        EXPECT_EQ(Bytes(frame.frameData, frame.frameData + frame.frameDataLen), frames[static_cast<size_t>(i)].data)
+            << i;
+    }
+    SP_Destroy(h);
+}
+
 } // namespace
 } // namespace ParserTest
