@@ -2,7 +2,10 @@
 // reads every frame, adds parameter sets and ADTS headers and rewrites NAL
 // lengths) against libavformat reading the same file (av_read_frame loop).
 // The input is made once with ffmpeg into the working directory. After the
-// benchmarks the ratio ours / libavformat is printed.
+// benchmarks the ratio ours / libavformat is printed. It times the index
+// pass alone (frames handed to the index callback, none fetched back), best
+// of three runs, unpinned: the whole scan followed by fetching every frame,
+// pinned beside the peer in alternating rounds, is parser_rows.sh's.
 #include "BestSeconds.h"
 #include "StreamParser/StreamParserApi.h"
 

@@ -7,6 +7,8 @@
 // and the same read back through SP_GetOneIndex. Rounds alternate ours and
 // the peer, the order flipping each round; medians of the rounds are printed
 // with the ratio peer / ours (above 1: we are faster).
+// It runs unpinned and at 720p; parser_rows.sh runs the 1080p rows of the
+// file and stream parsers pinned to one core beside the peer.
 // Inputs are made once into the working directory. The maker's own formats
 // (QXAV, ZIRU, QXPS) and SVAC have no outside writer and are not measured.
 //

@@ -49,6 +49,13 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     m_read = 0;
     m_progress = 0;
     m_readBack.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
+    m_scannedLength.store(0, std::memory_order_release);
+    m_scanned.reset();
+    m_scannedCapacity = 0;
+    if (whole && CFileReadWindow::KeepsWhole(size)) {
+        m_scanned = AllocateLargeBuffer(static_cast<size_t>(size));
+        m_scannedCapacity = m_scanned ? size : 0;
+    }
 
     int rc = SP_OK;
     while (!m_stop) {
@@ -60,10 +67,17 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
             if (left < want)
                 want = left;
         }
-        const long long got = file->ReadFile(chunk.get(), want);
+        // Read into the kept copy up to its end (the file may have grown).
+        const bool keep = m_read < m_scannedCapacity;
+        if (keep && want > m_scannedCapacity - m_read)
+            want = m_scannedCapacity - m_read;
+        unsigned char* into = keep ? m_scanned.get() + m_read : chunk.get();
+        const long long got = file->ReadFile(into, want);
         if (got <= 0)
             break;
-        if (m_window.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK)
+        if (keep && m_scannedLength.load(std::memory_order_relaxed) == m_read)
+            m_scannedLength.store(m_read + got, std::memory_order_release);
+        if (m_window.JoinData(into, static_cast<int>(got)) != SP_OK)
             return SP_ERR_NO_MEMORY;
         rc = m_parser->ParseData(&m_window, this);
         m_read += got;
@@ -81,6 +95,13 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     // read through the window any more.
     m_window.ClearBuffer();
     return rc;
+}
+
+const unsigned char* CFileParseBase::ScannedBytes(long long offset, long long length) const
+{
+    if (offset < 0 || length < 0 || offset + length > m_scannedLength.load(std::memory_order_acquire))
+        return nullptr;
+    return m_scanned.get() + offset;
 }
 
 int CFileParseBase::GetProcess(int* percent)
@@ -176,7 +197,11 @@ int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, 
     unsigned char* copy = m_frameCopies.NewBlock(frame->frameDataLen);
     if (!copy)
         return SP_ERR_NO_MEMORY;
-    const long long got = m_readBack.ReadAt(index->frameOffset, copy, frame->frameDataLen);
+    long long got = frame->frameDataLen;
+    if (const unsigned char* kept = ScannedBytes(index->frameOffset, frame->frameDataLen))
+        std::memcpy(copy, kept, frame->frameDataLen);
+    else
+        got = m_readBack.ReadAt(index->frameOffset, copy, frame->frameDataLen);
     // A short read (a file cut after the scan) leaves zeros, never stale bytes.
     if (got < frame->frameDataLen)
         std::memset(copy + got, 0, static_cast<size_t>(frame->frameDataLen - got));

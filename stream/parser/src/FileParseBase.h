@@ -9,6 +9,7 @@
 #include "LogicData.h"
 #include "ParserInterfaces.h"
 #include "SPBuffers.h"
+#include "LargeBuffer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -63,6 +64,12 @@ protected:
     // out (withSummary false).
     int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
 
+    // The bytes [offset, offset + length) of the file as the scan read them,
+    // or null when they are not kept: a whole-file scan keeps a file up to
+    // CFileReadWindow::kWholeFileLimit, so that fetching its frames after
+    // (or during) the scan reads nothing again.
+    const unsigned char* ScannedBytes(long long offset, long long length) const;
+
     // Readers that scan a file their own way keep these up to date, so that
     // GetProcess and StopParse serve them too.
     std::atomic<int> m_progress{0};
@@ -83,6 +90,10 @@ private:
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
+    LargeBuffer m_scanned;
+    long long m_scannedCapacity = 0;
+    // Bytes of m_scanned filled; published after they are written.
+    std::atomic<long long> m_scannedLength{0};
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;

@@ -6,7 +6,16 @@
 namespace Velkor {
 namespace StreamParser {
 
-CFileReadWindow::CFileReadWindow(long long capacity) : m_capacity(capacity > 0 ? capacity : kDefaultCapacity) {}
+CFileReadWindow::CFileReadWindow(long long capacity, bool keepSmallFile)
+    : m_capacity(capacity > 0 ? capacity : kDefaultCapacity), m_windowCapacity(m_capacity),
+      m_keepSmallFile(keepSmallFile)
+{
+}
+
+bool CFileReadWindow::KeepsWhole(long long fileSize)
+{
+    return fileSize > 0 && fileSize <= kWholeFileLimit && HugePagesOnRequest();
+}
 
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
@@ -14,10 +23,43 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
     m_length = 0;
+    const bool whole = m_keepSmallFile && m_fileSize > m_windowCapacity && KeepsWhole(m_fileSize);
+    const long long capacity = whole ? m_fileSize : m_windowCapacity;
+    if (capacity != m_capacity || whole != m_whole)
+        m_buffer.reset();
+    m_whole = whole;
+    m_capacity = capacity;
+}
+
+void CFileReadWindow::Extend(long long offset, long long length)
+{
+    // The buffer holds [0, m_length) of the file: read on to a little past
+    // the range, so that a walk through the file reads in large steps.
+    long long end = offset + length + kJumpReadAhead;
+    if (end < m_length + m_windowCapacity)
+        end = m_length + m_windowCapacity;
+    if (end > m_fileSize)
+        end = m_fileSize;
+    if (end <= m_length)
+        return;
+    if (!m_file->SetPos(m_length, MOVE_BEGIN))
+        return;
+    const long long got = m_file->ReadFile(m_buffer.get() + m_length, end - m_length);
+    if (got > 0)
+        m_length += got;
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
 {
+    if (!m_buffer) {
+        m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
+        if (!m_buffer)
+            return;
+    }
+    if (m_whole) {
+        Extend(offset, length);
+        return;
+    }
     // A read near the buffer (interleaved tracks step back and forth a
     // little) walks on through the file; one far from it is a seek.
     const bool near = offset >= m_start - m_capacity && offset <= m_start + m_length + m_capacity;
@@ -32,6 +74,8 @@ void CFileReadWindow::Fill(long long offset, long long length)
     }
     offset -= behind;
     length += behind;
+    const long long oldStart = m_start;
+    const long long oldLength = m_length;
     m_start = offset;
     m_length = 0;
     long long want = m_capacity;
@@ -45,15 +89,21 @@ void CFileReadWindow::Fill(long long offset, long long length)
         want = toEnd;
     if (want <= 0)
         return;
-    if (!m_buffer) {
-        m_buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_capacity)]);
-        if (!m_buffer)
-            return;
+    // What the buffer holds from the new start on moves to its front; only
+    // the rest is read (unless the read goes past the end the file had when
+    // attached: the file layer reads that only from before the old end).
+    long long kept = 0;
+    if (offset >= oldStart && offset < oldStart + oldLength && offset + want <= m_fileSize) {
+        kept = oldStart + oldLength - offset;
+        if (kept > want)
+            kept = want;
+        std::memmove(m_buffer.get(), m_buffer.get() + (offset - oldStart), static_cast<size_t>(kept));
     }
-    if (!m_file->SetPos(offset, MOVE_BEGIN))
+    m_length = kept;
+    if (kept == want || !m_file->SetPos(offset + kept, MOVE_BEGIN))
         return;
-    const long long got = m_file->ReadFile(m_buffer.get(), want);
-    m_length = got > 0 ? got : 0;
+    const long long got = m_file->ReadFile(m_buffer.get() + kept, want - kept);
+    m_length = kept + (got > 0 ? got : 0);
 }
 
 long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long long length)
@@ -61,8 +111,9 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (!Holds(offset, length)) {
-        if (length > m_capacity) {
-            // Larger than the buffer: straight into place.
+        // Larger than the buffer, or (a whole file kept) past the end the
+        // file had when attached: straight into place.
+        if (length > m_capacity || (m_whole && offset + length > m_fileSize)) {
             if (!m_file->SetPos(offset, MOVE_BEGIN))
                 return 0;
             const long long got = m_file->ReadFile(out, length);

@@ -6,6 +6,7 @@
 // owner.
 
 #include "FileManipulate.h"
+#include "LargeBuffer.h"
 
 #include <memory>
 
@@ -21,7 +22,16 @@ public:
     // Kept before the position of a refill that walks on through the file.
     static const long long kStepBack = 16 * 1024;
 
-    explicit CFileReadWindow(long long capacity = kDefaultCapacity);
+    // Files up to this size are kept whole by a window that may keep them.
+    static const long long kWholeFileLimit = 64 << 20;
+    // Whether a file of this size is kept whole (where memory for it is
+    // cheap to take).
+    static bool KeepsWhole(long long fileSize);
+
+    // keepSmallFile: a file up to kWholeFileLimit is kept whole once read,
+    // so that an index scan followed by fetching its frames reads each byte
+    // of it once.
+    explicit CFileReadWindow(long long capacity = kDefaultCapacity, bool keepSmallFile = false);
 
     // Reads through `file` from now on and forgets what the buffer held.
     void Attach(const CSPSmartPtr<IFileManipulate>& file);
@@ -43,13 +53,19 @@ private:
         return offset >= m_start && offset + length <= m_start + m_length;
     }
     // Refills the buffer from offset; the amount depends on whether the read
-    // is near the buffer or far from it.
+    // is near the buffer or far from it. Bytes the buffer holds already are
+    // moved, not read again.
     void Fill(long long offset, long long length);
+    // Whole-file mode: reads on from what is held to past the range.
+    void Extend(long long offset, long long length);
 
     CSPSmartPtr<IFileManipulate> m_file;
     long long m_fileSize = 0;
     long long m_capacity;
-    std::unique_ptr<unsigned char[]> m_buffer;
+    const long long m_windowCapacity;
+    const bool m_keepSmallFile;
+    bool m_whole = false;
+    LargeBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
 };

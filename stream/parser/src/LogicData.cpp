@@ -2,6 +2,8 @@
 
 #include "SPErrors.h"
 
+#include <cstring>
+
 namespace Velkor {
 namespace StreamParser {
 
@@ -32,6 +34,33 @@ int CLogicData::JoinData(const unsigned char* data, int length)
     m_cur = data;
     m_curLen = length;
     return SP_OK;
+}
+
+int CLogicData::FindStartCode(int from) const
+{
+    // The 01 of a prefix at p is at p + 2 and the code byte at p + 3: look
+    // for 01 bytes with memchr in each of the two parts, then check the two
+    // bytes in front (which may lie in the other part).
+    const int size = Size();
+    const int fixedUsed = m_fixed.Used();
+    int q = (from < 0 ? 0 : from) + 2;
+    while (q < size - 1) {
+        const bool inFixed = q < fixedUsed;
+        const unsigned char* part = inFixed ? m_fixed.Data() : m_cur;
+        const int partStart = inFixed ? 0 : fixedUsed;
+        // A 01 needs its code byte after it: the last byte cannot be one.
+        const int last = inFixed && fixedUsed < size ? fixedUsed : size - 1;
+        const void* hit = std::memchr(part + (q - partStart), 1, static_cast<size_t>(last - q));
+        if (!hit) {
+            q = last;
+            continue;
+        }
+        const int one = partStart + static_cast<int>(static_cast<const unsigned char*>(hit) - part);
+        if (GetByte(one - 1) == 0 && GetByte(one - 2) == 0)
+            return one - 2;
+        q = one + 1;
+    }
+    return -1;
 }
 
 bool CLogicData::IsParameterValid(int position, int length) const

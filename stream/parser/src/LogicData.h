@@ -31,6 +31,10 @@ public:
     }
     unsigned char operator[](int position) const { return GetByte(position); }
 
+    // Position of the first start code prefix 00 00 01 at or after `from`
+    // whose following byte is in the window too; -1 when there is none.
+    int FindStartCode(int from) const;
+
     bool IsIndexValid(int position) const { return position >= 0 && position < Size(); }
     bool IsLengthValid(int length) const { return length >= 0 && length <= Size(); }
     bool IsParameterValid(int position, int length) const;

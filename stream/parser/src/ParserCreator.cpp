@@ -541,6 +541,14 @@ bool CParserCreator::IsMpeg2Raw(const std::vector<unsigned char>& list)
     return false;
 }
 
+bool CParserCreator::HasMpeg2Sequence(const std::vector<unsigned char>& list)
+{
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i - 1] == 0xB3 && (list[i] == 0xB5 || list[i] == 0xB8))
+            return true;
+    return false;
+}
+
 namespace {
 
 // Counts slices and looks for a parameter-set pair (type 8 after type 7).
@@ -604,6 +612,12 @@ int CParserCreator::AnalyzerNalType(const std::vector<unsigned char>& list) cons
         return 21;
     if (IsMpeg2Raw(list))
         return 25;
+    // The unit headers of H.264, H.265 and SVAC never have their top bit
+    // set, so a sequence header among the codes is MPEG-2 video whose
+    // slice codes would otherwise pass for H.264 or SVAC units before the
+    // pairs above are counted: wait for them, or take it at the end.
+    if (HasMpeg2Sequence(list))
+        return m_atEnd ? 25 : 0;
     if (IsH264Raw(list))
         return 22;
     if (IsH265Raw(list))

@@ -30,6 +30,8 @@ public:
 
     static bool IsMpeg4Raw(const std::vector<unsigned char>& list);
     static bool IsMpeg2Raw(const std::vector<unsigned char>& list);
+    // A sequence header followed by its extension or a group of pictures.
+    static bool HasMpeg2Sequence(const std::vector<unsigned char>& list);
     static bool IsH264Raw(const std::vector<unsigned char>& list);
     static bool IsH265Raw(const std::vector<unsigned char>& list);
     static bool IsSVACRaw(const std::vector<unsigned char>& list);

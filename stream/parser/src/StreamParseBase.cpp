@@ -49,6 +49,32 @@ bool CStreamParseBase::GetActualFrameLength(CLogicData* data, int start, SP_FRAM
     return false;
 }
 
+int CStreamParseBase::TakeFrame(CLogicData* window, int start, int size)
+{
+    SP_FRAME_INFO frame;
+    SP_FRAME_INFO_EX ext;
+    std::memset(&frame, 0, sizeof(frame));
+    std::memset(&ext, 0, sizeof(ext));
+    if (!BuildFrame(window, start, frame, ext))
+        return -1;
+    if (frame.frameStatus == SP_FRAME_STATUS_OK)
+        FrameVerify(window, start, frame, ext);
+    if (frame.frameStatus == SP_FRAME_STATUS_BORDER) {
+        if (!GetActualFrameLength(window, start, frame))
+            return -1;
+        unsigned char* p = window->GetData(start, static_cast<int>(frame.frameDataLen));
+        frame.frameData = p;
+        frame.frameBody = p;
+    }
+    // A frame always moves the scan forward by at least its marker.
+    if (frame.frameDataLen < 4 || static_cast<int64_t>(start) + frame.frameDataLen > size)
+        frame.frameDataLen = frame.frameDataLen < 4 ? 4 : static_cast<uint32_t>(size - start);
+    const int64_t bodyOffset = (frame.frameBody && frame.frameData) ? frame.frameBody - frame.frameData : 0;
+    window->SetKeyPos(start + bodyOffset, start);
+    DoCallBack(&frame, &ext);
+    return start + static_cast<int>(frame.frameDataLen);
+}
+
 int CStreamParseBase::ParseData(CLogicData* window, IFrameCallBack* callback)
 {
     if (!window || !callback)
@@ -66,44 +92,38 @@ int CStreamParseBase::ParseData(CLogicData* window, IFrameCallBack* callback)
         return SP_ERR_NULL_PARAM;
     }
 
-    uint32_t value = 0xFFFFFFFF;
-    int i = 0;
     int consumedEnd = 0; // end of the last delivered frame
-    for (; i < size; ++i) {
-        value = (value << 8) | window->GetByte(i);
-        if (!CheckFrameID(static_cast<int>(value)))
-            continue;
-        const int start = i - 3;
-        if (start < 0)
-            continue;
-        SP_FRAME_INFO frame;
-        SP_FRAME_INFO_EX ext;
-        std::memset(&frame, 0, sizeof(frame));
-        std::memset(&ext, 0, sizeof(ext));
-        if (!BuildFrame(window, start, frame, ext)) {
-            OnOneParseOver();
-            return window->SetCurParseIndex(start);
-        }
-        if (frame.frameStatus == SP_FRAME_STATUS_OK)
-            FrameVerify(window, start, frame, ext);
-        if (frame.frameStatus == SP_FRAME_STATUS_BORDER) {
-            if (!GetActualFrameLength(window, start, frame)) {
+    if (MarkersAreStartCodes()) {
+        for (int start = window->FindStartCode(0); start >= 0; start = window->FindStartCode(start)) {
+            if (!CheckFrameID(static_cast<int>(0x100u | window->GetByte(start + 3)))) {
+                ++start;
+                continue;
+            }
+            const int end = TakeFrame(window, start, size);
+            if (end < 0) {
                 OnOneParseOver();
                 return window->SetCurParseIndex(start);
             }
-            unsigned char* p = window->GetData(start, static_cast<int>(frame.frameDataLen));
-            frame.frameData = p;
-            frame.frameBody = p;
+            start = consumedEnd = end;
         }
-        // A frame always moves the scan forward by at least its marker.
-        if (frame.frameDataLen < 4 || static_cast<int64_t>(start) + frame.frameDataLen > size)
-            frame.frameDataLen = frame.frameDataLen < 4 ? 4 : static_cast<uint32_t>(size - start);
-        const int64_t bodyOffset = (frame.frameBody && frame.frameData) ? frame.frameBody - frame.frameData : 0;
-        window->SetKeyPos(start + bodyOffset, start);
-        DoCallBack(&frame, &ext);
-        i = start - 1 + static_cast<int>(frame.frameDataLen);
-        consumedEnd = i + 1;
-        value = 0xFFFFFFFF;
+    } else {
+        uint32_t value = 0xFFFFFFFF;
+        for (int i = 0; i < size; ++i) {
+            value = (value << 8) | window->GetByte(i);
+            if (!CheckFrameID(static_cast<int>(value)))
+                continue;
+            const int start = i - 3;
+            if (start < 0)
+                continue;
+            const int end = TakeFrame(window, start, size);
+            if (end < 0) {
+                OnOneParseOver();
+                return window->SetCurParseIndex(start);
+            }
+            i = end - 1;
+            consumedEnd = end;
+            value = 0xFFFFFFFF;
+        }
     }
     OnOneParseOver();
     // The last four bytes are kept so that a marker cut by the push border is

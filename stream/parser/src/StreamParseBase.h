@@ -19,6 +19,9 @@ protected:
     virtual bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) = 0;
     virtual void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) = 0;
     virtual bool IsBorderID(int window) = 0;
+    // True when CheckFrameID holds only for 00 00 01 xx: the pass then
+    // jumps from start code to start code instead of testing every byte.
+    virtual bool MarkersAreStartCodes() const { return false; }
     virtual void DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext);
     virtual void DoInit() {}
     virtual void SetActualFrameLength(int start, int window, int position, SP_FRAME_INFO& frame);
@@ -27,6 +30,13 @@ protected:
     // For parsers that find picture borders in their own pass: describes the
     // bytes [start, end) of the window with BuildFrame and hands them on.
     void DeliverRange(CLogicData* window, int start, int end, uint32_t status);
+
+private:
+    // Builds and hands on the frame whose marker is at start; its end, or
+    // -1 when the frame is not complete yet.
+    int TakeFrame(CLogicData* window, int start, int size);
+
+protected:
 
     IFrameCallBack* m_callback = nullptr;
     int m_spare = 0;

@@ -14,16 +14,9 @@ struct RawCase {
     std::string args;
     int streamType;
     int encodeType;
-    // The raw MPEG-2 stream delivers a frame when the next one begins and
-    // has no end marker: the last frame stays held.
-    size_t heldAtEnd;
     // Raw MPEG-4 takes its rate from the 7th byte of user data (the maker's
     // encoders write it there); ffmpeg writes its name there instead.
     bool checkRate;
-    // MPEG-2 slice start codes 07 and 08 look like an H.264 parameter-set
-    // pair to the start-code statistics, which then answer raw H.264 before
-    // enough MPEG-2 pictures are seen; MPEG-2 is read with its type given.
-    bool recognisable;
 };
 
 class RawFfmpeg : public ::testing::TestWithParam<RawCase> {};
@@ -35,12 +28,8 @@ TEST_P(RawFfmpeg, FramesMatchProbe)
     const RawCase& c = GetParam();
     const std::string path = MakeMedia(c.name, c.args);
     ASSERT_FALSE(path.empty());
-    std::vector<ProbePacket> probe = OfType(Probe(path), "video");
-    for (size_t i = 0; i < c.heldAtEnd; ++i)
-        probe.pop_back();
+    const std::vector<ProbePacket> probe = OfType(Probe(path), "video");
     for (int detect : {0, 1}) {
-        if (detect && !c.recognisable)
-            continue;
         SCOPED_TRACE(detect ? "type recognised" : "type given");
         const std::vector<PulledFrame> frames = StreamPass(detect ? 0 : c.streamType, ReadAll(path), 3001);
         ASSERT_EQ(frames.size(), probe.size());
@@ -69,36 +58,48 @@ TEST_P(RawFfmpeg, IndexedFramesReadBackAsStreamed)
     const std::string path = MakeMedia(c.name, c.args);
     ASSERT_FALSE(path.empty());
     const std::vector<PulledFrame> streamed = StreamPass(c.streamType, ReadAll(path), 1 << 20);
-    ScanDone done;
-    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ScanDone::OnIndex, &done);
-    ASSERT_NE(h, 0);
-    ASSERT_TRUE(done.Wait());
-    int count = 0;
-    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
-    ASSERT_EQ(static_cast<size_t>(count), streamed.size());
-    for (int i = 0; i < count; ++i) {
-        SP_INDEX_INFO index;
-        SP_FRAME_INFO frame;
-        std::memset(&index, 0, sizeof(index));
-        index.index = static_cast<uint32_t>(i);
-        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
-        const Bytes bytes(frame.frameData, frame.frameData + frame.frameDataLen);
-        EXPECT_EQ(bytes, streamed[static_cast<size_t>(i)].data) << "frame " << i;
-        EXPECT_EQ(frame.frameSubType, streamed[static_cast<size_t>(i)].info.frameSubType);
-        EXPECT_EQ(frame.width, streamed[static_cast<size_t>(i)].info.width);
+    ASSERT_EQ(streamed.size(), OfType(Probe(path), "video").size());
+    for (int type : {c.streamType, 0}) {
+        SCOPED_TRACE(type ? "type given" : "type recognised");
+        ScanDone done;
+        const intptr_t h = SP_CreateFileParserEx(type, path.c_str(), ScanDone::OnIndex, &done);
+        ASSERT_NE(h, 0);
+        ASSERT_TRUE(done.Wait());
+        int count = 0;
+        ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+        ASSERT_EQ(static_cast<size_t>(count), streamed.size());
+        for (int i = 0; i < count; ++i) {
+            SP_INDEX_INFO index;
+            SP_FRAME_INFO frame;
+            std::memset(&index, 0, sizeof(index));
+            index.index = static_cast<uint32_t>(i);
+            ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+            const Bytes bytes(frame.frameData, frame.frameData + frame.frameDataLen);
+            EXPECT_EQ(bytes, streamed[static_cast<size_t>(i)].data) << "frame " << i;
+            EXPECT_EQ(frame.encodeType, c.encodeType);
+            EXPECT_EQ(frame.frameSubType, streamed[static_cast<size_t>(i)].info.frameSubType);
+            EXPECT_EQ(frame.width, streamed[static_cast<size_t>(i)].info.width);
+        }
+        SP_Destroy(h);
     }
-    SP_Destroy(h);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codecs, RawFfmpeg,
-    ::testing::Values(RawCase{"raw.h264", kVideo + "-c:v libx264 -g 25 -bf 2 -f h264", 22, 4, 0, true, true},
-                      RawCase{"raw.h265", kVideo + "-c:v libx265 -x265-params log-level=none:keyint=25 -f hevc", 23, 12, 0, true, true},
-                      RawCase{"raw.m2v", kVideo + "-c:v mpeg2video -g 12 -bf 2 -f mpeg2video", 25, 9, 1, true, false},
-                      RawCase{"raw.m4v", kVideo + "-c:v mpeg4 -g 12 -bf 0 -f m4v", 21, 1, 0, false, true}),
+    ::testing::Values(RawCase{"raw.h264", kVideo + "-c:v libx264 -g 25 -bf 2 -f h264", 22, 4, true},
+                      // Copied out of a container, the encoder's SEI comes
+                      // before the parameter sets put in front of the first
+                      // picture: it belongs to that picture.
+                      RawCase{"copied.h264",
+                              kVideo + "-c:v libx264 -g 25 -bf 2 -f matroska - | "
+                                       "ffmpeg -nostdin -loglevel error -i - -c copy -f h264",
+                              22, 4, true},
+                      RawCase{"raw.h265", kVideo + "-c:v libx265 -x265-params log-level=none:keyint=25 -f hevc", 23, 12, true},
+                      RawCase{"raw.m2v", kVideo + "-c:v mpeg2video -g 12 -bf 2 -f mpeg2video", 25, 9, true},
+                      RawCase{"raw.m4v", kVideo + "-c:v mpeg4 -g 12 -bf 0 -f m4v", 21, 1, false}),
     [](const ::testing::TestParamInfo<RawCase>& info) {
         std::string name = info.param.name;
-        return name.substr(name.find('.') + 1);
+        return name.substr(0, name.find('.')) + "_" + name.substr(name.find('.') + 1);
     });
 
 // Bytes without a further start code after the first one: raw H.265 and
@@ -136,6 +137,41 @@ TEST(RawStream, PendingPictureIsBounded)
         }
         SP_Destroy(handle);
     }
+}
+
+// At 1080 lines a picture has 68 slices, whose start codes 1C to 23 look
+// like SVAC units and a parameter-set pair: raw MPEG-2 video was taken for
+// SVAC within its first picture.
+TEST(RawStream, HdMpeg2IsNotTakenForSvac)
+{
+    const std::string path = MakeMedia("raw_1080.m2v", "-f lavfi -i testsrc=size=1920x1080:rate=25 -t 1 "
+                                                       "-c:v mpeg2video -g 12 -f mpeg2video");
+    ASSERT_FALSE(path.empty());
+    const std::vector<ProbePacket> probe = OfType(Probe(path), "video");
+    const std::vector<PulledFrame> frames = StreamPass(0, ReadAll(path), 65536);
+    ASSERT_EQ(frames.size(), probe.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].info.encodeType, 9) << i;
+        EXPECT_EQ(frames[i].data.size(), probe[i].size) << i;
+    }
+    ScanDone done;
+    const intptr_t h = SP_CreateFileParser(path.c_str(), ScanDone::OnIndex, &done);
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(done.Wait());
+    int count = 0;
+    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    ASSERT_EQ(static_cast<size_t>(count), frames.size());
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        index.index = static_cast<uint32_t>(i);
+        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+        EXPECT_EQ(frame.encodeType, 9);
+        EXPECT_EQ(Bytes(frame.frameData, frame.frameData + frame.frameDataLen), frames[static_cast<size_t>(i)].data)
+            << i;
+    }
+    SP_Destroy(h);
 }
 
 } // namespace

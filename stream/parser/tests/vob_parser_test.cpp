@@ -13,8 +13,8 @@ namespace {
 // MPEG-2 video and MP2 audio in 2048-byte packs. Rules where we differ from
 // ffprobe: audio is delivered per PES packet with fixed parameters (16 kHz,
 // mono, encode type 31) and the packet's PTS; pictures carry the PTS of the
-// video packet in which they were completed, and the last picture stays in
-// the MPEG-2 parser at the end of the stream.
+// video packet in which they were completed; the flush at the end of the
+// stream hands out the last picture.
 TEST(VobStream, MatchesFfprobe)
 {
     const std::string path = Fixture("mpeg2_mp2.vob", "-f lavfi -i testsrc=size=352x288:rate=25 -f lavfi -i "
@@ -29,7 +29,7 @@ TEST(VobStream, MatchesFfprobe)
         const std::vector<OwnedFrame> frames = StreamPass(28, ReadAll(path), block);
         const std::vector<OwnedFrame> video = OfType(frames, SP_FRAME_TYPE_VIDEO);
         const std::vector<OwnedFrame> audio = OfType(frames, SP_FRAME_TYPE_AUDIO);
-        ASSERT_EQ(video.size() + 1, pv.size());
+        ASSERT_EQ(video.size(), pv.size());
         for (size_t i = 0; i < video.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(static_cast<long>(video[i].data.size()), pv[i].size);
@@ -37,7 +37,9 @@ TEST(VobStream, MatchesFfprobe)
             EXPECT_EQ(video[i].info.encodeType, 9);
             EXPECT_EQ(video[i].info.width, 352);
             EXPECT_GE(video[i].info.timeStamp, static_cast<int>(pv[i].pts * 1000) - 1);
-            EXPECT_LE(video[i].info.timeStamp, static_cast<int>(pv[i + 1].pts * 1000) + 1);
+            if (i + 1 < pv.size()) {
+                EXPECT_LE(video[i].info.timeStamp, static_cast<int>(pv[i + 1].pts * 1000) + 1);
+            }
         }
         long probed = 0;
         for (const ProbePacket& p : pa)

@@ -2,6 +2,7 @@
 
 #include "ESLog.h"
 
+#include <cstring>
 #include <vector>
 
 namespace Velkor {
@@ -97,24 +98,40 @@ unsigned int CH265ESParser::DiscardEmulationByte(const unsigned char* src, unsig
     return out;
 }
 
+namespace {
+
+// The first 00 00 01 at or after `from` with a byte after it; -1 if none.
+long NextPrefix(const unsigned char* data, unsigned int len, unsigned int from)
+{
+    for (unsigned int q = from + 2; q + 1 < len;) {
+        const void* hit = std::memchr(data + q, 1, len - 1 - q);
+        if (!hit)
+            return -1;
+        const unsigned int one = static_cast<unsigned int>(static_cast<const unsigned char*>(hit) - data);
+        if (data[one - 1] == 0 && data[one - 2] == 0)
+            return static_cast<long>(one - 2);
+        q = one + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
 int CH265ESParser::Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INFO& info)
 {
     if (!data || len == 0)
         return -1;
-    std::vector<unsigned int> starts;
-    uint32_t window = 0xFFFFFFFF;
-    for (unsigned int i = 0; i < len; ++i) {
-        if ((window & 0x00FFFFFF) == 0x000001)
-            starts.push_back(i - 3);
-        window = (window << 8) | data[i];
-    }
-    if (starts.empty() || starts.front() > 1)
+    // Each unit runs from after its start code to the next start code.
+    long start = NextPrefix(data, len, 0);
+    if (start < 0 || start > 1)
         ES_LOG(3, kSource, "[%s:%d] tid:%d, MAYBE something wrong in H265 data.\n");
-    for (size_t k = 0; k < starts.size(); ++k) {
-        const unsigned int begin = starts[k] + 3;
-        const unsigned int end = k + 1 < starts.size() ? starts[k + 1] : len;
+    while (start >= 0) {
+        const long next = NextPrefix(data, len, static_cast<unsigned int>(start) + 1);
+        const unsigned int begin = static_cast<unsigned int>(start) + 3;
+        const unsigned int end = next >= 0 ? static_cast<unsigned int>(next) : len;
         if (ParseNal(data + begin, end - begin, info) == -1)
             return -1;
+        start = next;
     }
     return 0;
 }

@@ -113,26 +113,22 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     m_callback = callback;
     DoInit();
 
+    // Start codes (00 00 00 01 or 00 00 01) beginning at or after pos, up
+    // to size - 6; the scan goes on after each unit header.
     int pos = m_resume;
-    while (pos <= size - 6) {
-        if (window->GetByte(pos + 2) >= 2) {
-            pos += 3;
-            continue;
+    for (;;) {
+        const int prefix = window->FindStartCode(pos);
+        if (prefix < 0) {
+            pos = pos > size - 5 ? pos : size - 5;
+            break;
         }
-        if (window->GetByte(pos) >= 2) {
-            pos += 1;
-            continue;
+        const int code = prefix > pos && window->GetByte(prefix - 1) == 0 ? prefix - 1 : prefix;
+        if (code > size - 6) {
+            pos = code;
+            break;
         }
-        int header;
-        if (window->GetByte(pos) == 0 && window->GetByte(pos + 1) == 0 && window->GetByte(pos + 2) == 0 &&
-            window->GetByte(pos + 3) == 1)
-            header = pos + 4;
-        else if (window->GetByte(pos) == 0 && window->GetByte(pos + 1) == 0 && window->GetByte(pos + 2) == 1)
-            header = pos + 3;
-        else {
-            pos += 1;
-            continue;
-        }
+        pos = code;
+        const int header = prefix + 3;
         const int t = window->GetByte(header) & 0x1F;
         if (t == 0 || (t >= 14 && t <= 18) || t > 19) {
             pos = header;
@@ -141,9 +137,14 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         if (!m_started) {
             if (t == 5 || t == 7) {
                 m_started = true;
-                m_frameStart = pos;
+                m_frameStart = m_leadStart >= 0 ? m_leadStart : pos;
                 m_prevStart = pos;
                 m_prevType = t;
+            } else if (t == 6 || t == 9) {
+                if (m_leadStart < 0)
+                    m_leadStart = pos;
+            } else {
+                m_leadStart = -1;
             }
             pos = header;
             continue;
@@ -172,9 +173,12 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     }
 
     if (!m_started) {
-        // Nothing before pos can start the stream: keep only what is left to scan.
-        m_frameStart = pos < size ? pos : size - 1;
+        // Nothing before pos can start the stream: keep only what is left to
+        // scan, and the units that lead into the first picture.
+        m_frameStart = m_leadStart >= 0 ? m_leadStart : (pos < size ? pos : size - 1);
         m_prevStart = m_frameStart;
+        if (m_leadStart >= 0)
+            m_leadStart = 0;
     }
     window->SetCurParseIndex(m_frameStart);
     m_resume = pos - m_frameStart;

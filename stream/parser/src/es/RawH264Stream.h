@@ -34,6 +34,9 @@ private:
     int m_prevStart = 0;
     int m_prevType = 0;
     bool m_started = false;
+    // Before the start: the first of the SEI and delimiter units met since
+    // the last other unit (-1 when none); they lead into the first picture.
+    int m_leadStart = -1;
     int m_accStructure = 0;
     int m_latestStructure = 0;
     int m_latestFrameNum = 0;

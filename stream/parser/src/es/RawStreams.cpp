@@ -95,26 +95,23 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     m_callback = callback;
     DoInit();
     const int size = window->Size();
-    uint32_t value = 0xFFFFFFFF;
-    int i = m_scan.Begin(size);
+    // Bytes before `floor` were scanned already (or precede the last code
+    // handled): a code must begin at or after it.
+    int floor = m_scan.Begin(size);
+    int stop = size;
     if (m_scan.TakeDropped())
         m_sliceSeen = false;
-    for (; i < size; ++i) {
-        value = (value << 8) | window->GetByte(i);
-        int header;
-        if (value == 1)
-            header = i + 1;
-        else if ((value >> 8) == 1)
-            header = i;
-        else
-            continue;
-        const int code = i - 3;
+    for (int prefix = window->FindStartCode(floor); prefix >= 0; prefix = window->FindStartCode(floor)) {
+        const int header = prefix + 3;
+        const int code = prefix > floor && window->GetByte(prefix - 1) == 0 ? prefix - 1 : prefix;
         // The unit header and the first slice header byte decide; wait
         // for them when the push ends before.
-        if (header + 2 >= size)
+        if (header + 2 >= size) {
+            stop = code + 3;
             break;
-        value = 0xFFFFFFFF;
-        m_scan.lastEnd = i;
+        }
+        floor = code + 4;
+        m_scan.lastEnd = code + 3;
         if (m_frameStart < 0)
             m_frameStart = code;
         const unsigned char type = (window->GetByte(header) >> 1) & 0x3F;
@@ -131,7 +128,7 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         }
     }
     OnOneParseOver();
-    return m_scan.End(window, i, m_frameStart, {});
+    return m_scan.End(window, stop, m_frameStart, {});
 }
 
 int CRawH265Stream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
@@ -295,13 +292,11 @@ bool CRawMPEG2Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fra
     frame.frameType = SP_FRAME_TYPE_VIDEO;
     frame.frameSubType = 0;
     frame.encodeType = ES_ENCODE_MPEG2;
-    uint32_t value = 0xFFFFFFFF;
     bool picturePassed = false;
-    for (int p = start; p < size; ++p) {
-        value = (value << 8) | data->GetByte(p);
+    for (int code = data->FindStartCode(start); code >= 0; code = data->FindStartCode(code + 1)) {
+        const uint32_t value = 0x100u | data->GetByte(code + 3);
         if (!CheckFrameID(static_cast<int>(value)))
             continue;
-        const int code = p - 3;
         if (picturePassed) {
             const int length = code - start;
             unsigned char* bytes = data->GetData(start, length);
@@ -323,6 +318,14 @@ bool CRawMPEG2Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fra
             picturePassed = true;
     }
     return false;
+}
+
+int CRawMPEG2Stream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
+{
+    // A picture ends only at the next border code: a sequence header closes
+    // the last one.
+    static const unsigned char kTail[4] = {0, 0, 1, 0xB3};
+    return FlushWith(this, window, callback, kTail, sizeof(kTail));
 }
 
 // ---- MPEG-4 part 2 ----
@@ -366,29 +369,18 @@ bool CRawMPEG4Stream::BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO
     bool layout = false;
     bool vopPassed = false;
     uint32_t value = 0xFFFFFFFF;
+    // The headers are read byte by byte up to the VOP (or 100 bytes); after
+    // that only border codes matter, found from `borders` on. The first byte
+    // after a skipped header is where a code may begin again.
+    int borders = -1;
+    int floor = start;
     for (int p = start; p < size; ++p) {
+        if (vopPassed || p - start >= 100) {
+            borders = p - 3 > floor ? p - 3 : floor;
+            break;
+        }
         value = (value << 8) | data->GetByte(p);
         if ((value >> 8) != 1)
-            continue;
-        const int code = p - 3;
-        if (code > start && (vopPassed || p - start >= 100) && IsBorderID(static_cast<int>(value))) {
-            const int length = code - start;
-            unsigned char* bytes = data->GetData(start, length);
-            if (!bytes)
-                return false;
-            frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
-            frame.frameDataLen = static_cast<uint32_t>(length);
-            frame.frameBodyLen = frame.frameDataLen;
-            frame.deinterlace = 2;
-            frame.width = m_width;
-            frame.height = m_height;
-            frame.streamType = 21;
-            frame.frameData = bytes;
-            frame.frameBody = bytes;
-            fillPFrameByKeyFrameInfo(frame);
-            return true;
-        }
-        if (vopPassed || p - start >= 100)
             continue;
         const uint32_t id = value & 0xFF;
         if (id == 0x20) {
@@ -402,6 +394,7 @@ bool CRawMPEG4Stream::BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO
             frame.frameRate = (rate >= 1 && rate <= 100) ? rate : (rate == 255 ? 1 : 25);
             p += 7;
             value = 0xFFFFFFFF;
+            floor = p + 1;
         } else if (id == 0xB3) {
             const unsigned char* code3 = data->GetData(p + 1, 3);
             if (!code3)
@@ -413,13 +406,36 @@ bool CRawMPEG4Stream::BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO
             frame.timeStamp = static_cast<int32_t>(CSPConvert::SPTimeToTimeStamp(frame.frameTime));
             p += 3;
             value = 0xFFFFFFFF;
+            floor = p + 1;
         } else if (id == 0xB6) {
             const int type = data->GetByte(p + 1) >> 6;
             frame.frameSubType = type == 0 ? 0 : (type == 2 ? 2 : 1);
             vopPassed = true;
             p += 2;
             value = 0xFFFFFFFF;
+            floor = p + 1;
         }
+    }
+    if (borders < 0)
+        return false;
+    for (int code = data->FindStartCode(borders); code >= 0; code = data->FindStartCode(code + 1)) {
+        if (code <= start || !IsBorderID(static_cast<int>(0x100u | data->GetByte(code + 3))))
+            continue;
+        const int length = code - start;
+        unsigned char* bytes = data->GetData(start, length);
+        if (!bytes)
+            return false;
+        frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
+        frame.frameDataLen = static_cast<uint32_t>(length);
+        frame.frameBodyLen = frame.frameDataLen;
+        frame.deinterlace = 2;
+        frame.width = m_width;
+        frame.height = m_height;
+        frame.streamType = 21;
+        frame.frameData = bytes;
+        frame.frameBody = bytes;
+        fillPFrameByKeyFrameInfo(frame);
+        return true;
     }
     return false;
 }

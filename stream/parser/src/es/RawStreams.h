@@ -88,10 +88,12 @@ private:
 class CRawMPEG2Stream : public CStreamParseBase, public CFrameHelper {
 public:
     int GetType() override { return 25; }
+    int FlushBuffer(CLogicData* window, IFrameCallBack* callback) override;
 
 protected:
     bool CheckFrameID(int value) override;
     bool IsBorderID(int value) override { return CheckFrameID(value); }
+    bool MarkersAreStartCodes() const override { return true; }
     bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
     void FrameVerify(CLogicData*, int, SP_FRAME_INFO&, SP_FRAME_INFO_EX&) override {}
 
@@ -107,6 +109,7 @@ public:
 protected:
     bool CheckFrameID(int value) override;
     bool IsBorderID(int value) override;
+    bool MarkersAreStartCodes() const override { return true; }
     bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
     void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
     virtual bool BuildAudioFrame(CLogicData* data, int start, SP_FRAME_INFO& frame);

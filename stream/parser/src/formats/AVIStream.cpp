@@ -475,10 +475,10 @@ void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)
         if (!m_codecData.empty() &&
             CAACHeader::Generate(m_codecData.data(), static_cast<int>(m_codecData.size()),
                                  static_cast<int>(frame.frameBodyLen), adts) == 7) {
-            std::vector<unsigned char> joined(adts, adts + 7);
-            joined.insert(joined.end(), frame.frameBody, frame.frameBody + frame.frameBodyLen);
-            unsigned char* copy = m_adtsFrames.InsertBuffer(joined.data(), static_cast<unsigned int>(joined.size()));
+            unsigned char* copy = m_adtsFrames.NewBlock(frame.frameBodyLen + 7);
             if (copy) {
+                std::memcpy(copy, adts, 7);
+                std::memcpy(copy + 7, frame.frameBody, frame.frameBodyLen);
                 frame.frameBody = copy;
                 frame.frameBodyLen += 7;
             }
@@ -627,17 +627,16 @@ int CAVIFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
         return rc;
     const uint32_t raw = frame->frameDataLen - 8;
     const uint32_t bodyLength = raw + 7;
-    unsigned char header[7];
+    m_copies.Clear();
+    unsigned char* copy = m_copies.NewBlock(bodyLength);
+    if (!copy)
+        return SP_ERR_NO_MEMORY;
+    unsigned char* header = copy;
     std::memcpy(header, m_adts, 7);
     header[3] = static_cast<unsigned char>((header[3] & 0xFC) | ((bodyLength >> 11) & 3));
     header[4] = static_cast<unsigned char>((bodyLength >> 3) & 0xFF);
     header[5] = static_cast<unsigned char>((header[5] & 0x1F) | ((bodyLength & 7) << 5));
-    std::vector<unsigned char> joined(header, header + 7);
-    joined.insert(joined.end(), frame->frameData + 8, frame->frameData + 8 + raw);
-    m_copies.Clear();
-    unsigned char* copy = m_copies.InsertBuffer(joined.data(), static_cast<unsigned int>(joined.size()));
-    if (!copy)
-        return SP_ERR_NO_MEMORY;
+    std::memcpy(copy + 7, frame->frameData + 8, raw);
     frame->frameBody = copy;
     frame->frameBodyLen = bodyLength;
     return SP_OK;

@@ -93,7 +93,9 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 } // namespace
 
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
+// The scan reads every block; a file small enough is kept by the scan's
+// window, which serves the fetches once the scan is over.
+CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow, true) {}
 
 CMKVFile::~CMKVFile()
 {
@@ -570,12 +572,14 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
     if (!m_frameFile || !block)
         return SP_ERR_NO_MEMORY;
     const uint32_t size = block->size;
-    const unsigned char* raw = m_fetchReads.View(entryIndex.frameOffset, size);
+    // While the scan runs its window is its own.
+    CFileReadWindow& reads = m_scanDone.load(std::memory_order_acquire) ? m_scanReads : m_fetchReads;
+    const unsigned char* raw = reads.View(entryIndex.frameOffset, size);
     if (!raw) {
         // Larger than the window, or cut by the end of the file.
         if (m_frameBuffer.size() < size)
             m_frameBuffer.resize(size);
-        if (m_fetchReads.ReadAt(entryIndex.frameOffset, m_frameBuffer.data(), size) != static_cast<long long>(size))
+        if (reads.ReadAt(entryIndex.frameOffset, m_frameBuffer.data(), size) != static_cast<long long>(size))
             return SP_ERR_NO_MEMORY;
         raw = m_frameBuffer.data();
     }

@@ -86,7 +86,9 @@ int CFileParseContext::ReadInt16()
     return Read(b, 2) == 2 ? ReadLE16(b) : 0;
 }
 
-CMP4File::CMP4File() : CFileParseBase(nullptr) {}
+// The index pass reads every sample; a file small enough is kept, so that
+// fetching the frames afterwards reads nothing again.
+CMP4File::CMP4File() : CFileParseBase(nullptr), m_frameReads(CFileReadWindow::kDefaultCapacity, true) {}
 
 CMP4File::~CMP4File()
 {

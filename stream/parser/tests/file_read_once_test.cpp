@@ -1,0 +1,142 @@
+// The index scan of an MP4, Matroska or FLV file followed by fetching every
+// indexed frame reads the file about once (counted by the kernel's count of
+// bytes this process read), and the frames fetched are ffmpeg's packets.
+#include "IndexScan.h"
+#include "LargeBuffer.h"
+#include "MediaFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+using namespace MediaTest;
+using namespace Velkor::StreamParser;
+
+namespace {
+
+// Bytes this process has read through read() and its kin so far.
+long long BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+std::vector<std::string> PacketMd5(const std::string& path, const std::string& options)
+{
+    std::vector<std::string> out;
+    const std::string cmd = "ffmpeg -nostdin -v error -i '" + path + "' " + options + " -f framemd5 -";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe)
+        return out;
+    char line[512];
+    while (std::fgets(line, sizeof(line), pipe)) {
+        std::string s(line);
+        if (s.empty() || s[0] == '#')
+            continue;
+        while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+            s.pop_back();
+        const size_t comma = s.rfind(',');
+        if (comma != std::string::npos)
+            out.push_back(s.substr(s.find_first_not_of(' ', comma + 1)));
+    }
+    ::pclose(pipe);
+    return out;
+}
+
+std::string Md5(const unsigned char* data, size_t size)
+{
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(data, size, d, &n, EVP_md5(), nullptr);
+    char hex[33];
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", d[i]);
+    return hex;
+}
+
+struct ReadOnceCase {
+    const char* name;
+    const char* args;
+    int streamType;
+};
+
+class ReadOnce : public ::testing::TestWithParam<ReadOnceCase> {};
+
+TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
+{
+    const ReadOnceCase& c = GetParam();
+    if (!HugePagesOnRequest())
+        GTEST_SKIP() << "no huge pages on request: files are read again rather than kept";
+    // More than the read windows hold (1 MiB at most).
+    const std::string path = Fixture(c.name, std::string("-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i "
+                                                         "sine=frequency=440:sample_rate=48000 -t 10 -c:v libx264 "
+                                                         "-preset ultrafast -g 25 -b:v 3M -c:a aac ") +
+                                                 c.args);
+    ASSERT_FALSE(path.empty());
+    const long long fileSize = [&] {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        return static_cast<long long>(in.tellg());
+    }();
+    ASSERT_GT(fileSize, 1 << 20);
+    // Video as Annex B with the parameter sets in front of key frames, AAC
+    // with an ADTS header in front: ffmpeg's packets carry neither.
+    const std::vector<std::string> video = PacketMd5(path, "-map 0:v -c copy -bsf:v h264_mp4toannexb");
+    const std::vector<std::string> audio = PacketMd5(path, "-map 0:a -c copy");
+    ASSERT_FALSE(video.empty());
+    ASSERT_FALSE(audio.empty());
+
+    const long long before = BytesRead();
+    ParserTest::ScanDone done;
+    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(done.Wait());
+    int count = 0;
+    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    std::vector<std::string> ourVideo, ourAudio;
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        index.index = static_cast<uint32_t>(i);
+        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0) << i;
+        if (frame.frameType == SP_FRAME_TYPE_VIDEO)
+            ourVideo.push_back(Md5(frame.frameData, frame.frameDataLen));
+        else if (frame.frameType == SP_FRAME_TYPE_AUDIO && frame.frameDataLen >= 7)
+            ourAudio.push_back(Md5(frame.frameData + 7, frame.frameDataLen - 7));
+    }
+    const long long read = BytesRead() - before;
+    SP_Destroy(h);
+    EXPECT_LE(read, fileSize * 12 / 10) << "read " << read << " bytes of a " << fileSize << "-byte file";
+    ASSERT_EQ(ourVideo.size(), video.size());
+    ASSERT_EQ(ourAudio.size(), audio.size());
+    // Key frames get the parameter sets laid out by ffmpeg's filter in its
+    // own way, so only the frames between them are compared; the streams'
+    // first packets are compared from the second on.
+    for (size_t i = 1; i < video.size(); ++i) {
+        if (i % 25 != 0) {
+            EXPECT_EQ(ourVideo[i], video[i]) << "video " << i;
+        }
+    }
+    for (size_t i = 1; i < audio.size(); ++i)
+        EXPECT_EQ(ourAudio[i], audio[i]) << "audio " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ReadOnce,
+                         ::testing::Values(ReadOnceCase{"read_once.mp4", "-f mp4", 15},
+                                           ReadOnceCase{"read_once.mkv", "-f matroska", 19},
+                                           ReadOnceCase{"read_once.flv", "-f flv", 18}),
+                         [](const ::testing::TestParamInfo<ReadOnceCase>& info) {
+                             return std::string(info.param.name).substr(10);
+                         });
+
+} // namespace
