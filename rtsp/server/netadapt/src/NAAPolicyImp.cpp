@@ -177,6 +177,8 @@ int CNAAPolicyImp::pushFrame(FramePtr& frame)
 int CNAAPolicyImp::queueFrame(FramePtr& frame)
 {
     const int result = m_queue->pushFrame(frame);
+    if (!m_queuedProc.empty())
+        m_queuedProc();
     if (!m_syncProc.empty())
         m_syncProc(frame, m_lockHelper, userInfo());
     return result;
@@ -334,6 +336,12 @@ void CNAAPolicyImp::setPushProc(const PushProc& proc)
     Infra::CGuard guard(m_mutex);
     if (proc.empty() || m_pushProc.empty())
         m_pushProc = proc;
+}
+
+void CNAAPolicyImp::setQueuedProc(const QueuedProc& proc)
+{
+    Infra::CGuard guard(m_mutex);
+    m_queuedProc = proc;
 }
 
 int CNAAPolicyImp::setSyncProc(const SyncProc& proc)

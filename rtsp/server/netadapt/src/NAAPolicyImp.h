@@ -43,6 +43,7 @@ public:
     int setAlgorithm(Algorithm alg, int state, void* arg, int argLen) override;
     int setBufferStrategy(BufferStrategy strategy) override;
     int setNetInfoProc(const NetInfoProc& proc, bool attach) override;
+    void setQueuedProc(const QueuedProc& proc) override;
 
     // Used by the manager.
     int adjustBufferSize(uint32_t bytes);
@@ -82,6 +83,7 @@ private:
     CNetMonitor m_monitor;
     PushProc m_pushProc;
     SyncProc m_syncProc;
+    QueuedProc m_queuedProc;
     Infra::TSignal2<const UserInfo&, NetInfo&> m_netInfoSignal;
     Infra::CMutex m_mutex;
     CLockHelper m_lockHelper;

@@ -27,6 +27,7 @@ public:
     typedef Infra::TFunction3<int, FramePtr&, ILockHelper&, const UserInfo&> SyncProc;
     typedef Infra::TFunction2<int, const void*, NetInfo&> BandwidthProc;
     typedef Infra::TFunction2<void, const UserInfo&, NetInfo&> NetInfoProc;
+    typedef Infra::TFunction0<void> QueuedProc;
 
     virtual ~INAAPolicy() {}
     virtual int config(const NAAConfig& config) = 0;
@@ -52,6 +53,9 @@ public:
     virtual int setAlgorithm(Algorithm alg, int state, void* arg, int argLen) = 0;
     virtual int setBufferStrategy(BufferStrategy strategy) = 0;
     virtual int setNetInfoProc(const NetInfoProc& proc, bool attach) = 0;
+    // Called under the policy's lock each time a frame joins the queue (the
+    // sending side's wake-up); an empty procedure removes it.
+    virtual void setQueuedProc(const QueuedProc& proc) = 0;
 
     // Empty when the policy cannot be allocated.
     static Memory::TSharedPtr<INAAPolicy> create(const UserInfo& user);

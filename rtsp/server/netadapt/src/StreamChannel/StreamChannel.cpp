@@ -6,6 +6,7 @@
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
 #include "NetAutoAdaptor/Assistance.h"
+#include "ChannelHandler.h"
 #include "Shapers.h"
 
 namespace Velkor {
@@ -30,6 +31,7 @@ public:
     {
         m_policy->getUserInfo(m_user);
     }
+    ~Internal() { m_policy->setQueuedProc(INAAPolicy::QueuedProc()); }
 
     int config(const ChannelInfo& info, const HandleProc& proc);
     int start(const Memory::TSharedPtr<CStreamChannel>& self, CStreamChannel* owner);
@@ -41,6 +43,7 @@ public:
     int state();
 
 private:
+    void queued() { m_signal->raise(); }
     bool running();
     int filter();
     bool shaped() const { return (m_info.HandlePolicy & (HdlUniform | HdlConstrain)) != 0; }
@@ -65,6 +68,9 @@ private:
     std::unique_ptr<CConstrain> m_constrain;
     int m_state = STATE_CREATED;
     int m_framesSinceConfig = 0;
+    // The sending thread's wake-up: set once when the channel is first
+    // started, before the policy may call queued().
+    std::shared_ptr<CSendSignal> m_signal;
 };
 
 #define CHN_FMT "obj:%p chn:%d,stream:%d, "
@@ -116,8 +122,10 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
         m_state = STATE_RUNNING;
         if (syncMode())
             m_policy->setSyncProc(INAAPolicy::SyncProc(&Internal::sync, this));
-        CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
-                                               CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this));
+        if (CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
+                                                   CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this),
+                                                   m_signal) == 0 && m_signal)
+            m_policy->setQueuedProc(INAAPolicy::QueuedProc(&Internal::queued, this));
     } else if (m_state == STATE_PAUSED) {
         m_policy->reset();
         m_state = STATE_RUNNING;
@@ -147,6 +155,7 @@ int CStreamChannel::Internal::close()
     const bool removeSync = syncMode();
     m_state = STATE_CLOSED;
     m_mutex.leave();
+    m_policy->setQueuedProc(INAAPolicy::QueuedProc());
     if (removeSync)
         m_policy->setSyncProc(INAAPolicy::SyncProc());
     return 0;
