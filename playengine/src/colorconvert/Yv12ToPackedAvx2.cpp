@@ -84,7 +84,10 @@ struct Avx2InOrderLanes : Avx2Lanes<Streaming> {
     }
     static void Store4(uint8_t* dst, const V* q)
     {
-        for (int i = 0; i < 4; ++i) Avx2Lanes<Streaming>::Put(dst + 32 * i, q[i]);
+        Avx2Lanes<Streaming>::Put(dst, q[0]);
+        Avx2Lanes<Streaming>::Put(dst + 32, q[1]);
+        Avx2Lanes<Streaming>::Put(dst + 64, q[2]);
+        Avx2Lanes<Streaming>::Put(dst + 96, q[3]);
     }
 };
 
