@@ -104,25 +104,14 @@ struct Avx2Bgra {
     }
     static void Columns(const qxplay::cs::Yv12ToPackedArgs& a, int x1)
     {
-        const uint8_t* const y = a.y;
-        const uint8_t* const cb = a.cb;
-        const uint8_t* const cr = a.cr;
-        const long yPitch = a.yPitch, cbPitch = a.cbPitch, crPitch = a.crPitch, dstPitch = a.dstPitchBytes;
-        uint8_t* const dst = a.dst;
-        const int height = a.height;
-        for (int row = 0; row < height; row += 2) {
-            const bool pair = row + 1 < height;
-            const uint8_t* yRow = y + row * yPitch;
-            const uint8_t* cbRow = cb + (row / 2) * cbPitch;
-            const uint8_t* crRow = cr + (row / 2) * crPitch;
-            uint8_t* out = dst + row * dstPitch;
-            for (int x = 0; x + 32 <= x1; x += 32) {
-                const ChromaParts<L> parts = Parts<L>(Chroma(cbRow + x / 2), Chroma(crRow + x / 2));
-                Row(out + x * 4, Luma(yRow + x), parts);
-                if (pair)
-                    Row(out + dstPitch + x * 4, Luma(yRow + yPitch + x), parts);
-            }
-        }
+        ForEachBlock<4>(a, 0, x1, 32,
+                        [](const uint8_t* cb, const uint8_t* cr, const uint8_t* y, long yPitch, uint8_t* out,
+                           long dstPitch, bool pair) {
+                            const ChromaParts<L> parts = Parts<L>(Chroma(cb), Chroma(cr));
+                            Row(out, Luma(y), parts);
+                            if (pair)
+                                Row(out + dstPitch, Luma(y + yPitch), parts);
+                        });
     }
 };
 

@@ -61,14 +61,15 @@ Quads<Lanes> Pixels(typename Lanes::V y, const ChromaParts<Lanes>& lo, const Chr
     return {{L::Lo16(bgLo, r0Lo), L::Hi16(bgLo, r0Lo), L::Lo16(bgHi, r0Hi), L::Hi16(bgHi, r0Hi)}};
 }
 
-// Columns [x0, x1) (a multiple of Lanes::kPixels wide) of every row; both
-// rows of a pair share one chroma row, whose parts are worked out once. The
-// arguments are read into locals first: a byte store may alias anything, and
-// the fields would otherwise be read again after every store.
-template <class Lanes, int BytesPerPixel>
-void ConvertColumns(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1)
+// Walks columns [x0, x1) of every row pair in blocks of `pixels` columns:
+// block(cb, cr, y, yPitch, out, dstPitch, pair) for the block's first chroma
+// samples, luma and destination pixel of the pair's upper row, `pair` false
+// for a last single row. The arguments are read into locals first: a byte
+// store may alias anything, and the fields would otherwise be read again
+// after every store.
+template <int BytesPerPixel, class Block>
+void ForEachBlock(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1, int pixels, Block block)
 {
-    using L = Lanes;
     const uint8_t* const y = a.y;
     const uint8_t* const cb = a.cb;
     const uint8_t* const cr = a.cr;
@@ -81,19 +82,30 @@ void ConvertColumns(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1)
         const uint8_t* cbRow = cb + (row / 2) * cbPitch;
         const uint8_t* crRow = cr + (row / 2) * crPitch;
         uint8_t* out = dst + row * dstPitch;
-        for (int x = x0; x + L::kPixels <= x1; x += L::kPixels) {
-            const ChromaParts<L> parts = Parts<L>(L::Chroma(cbRow + x / 2), L::Chroma(crRow + x / 2));
-            const ChromaParts<L> lo = Doubled(parts, false), hi = Doubled(parts, true);
-            for (int k = 0; k < (pair ? 2 : 1); ++k) {
-                const Quads<L> px = Pixels<L>(L::Luma(yRow + k * yPitch + x), lo, hi);
-                uint8_t* to = out + k * dstPitch + x * BytesPerPixel;
-                if constexpr (BytesPerPixel == 4)
-                    L::Store4(to, px.q);
-                else
-                    L::Store3(to, px.q);
-            }
-        }
+        for (int x = x0; x + pixels <= x1; x += pixels)
+            block(cbRow + x / 2, crRow + x / 2, yRow + x, yPitch, out + x * BytesPerPixel, dstPitch, pair);
     }
+}
+
+// Columns [x0, x1) (a multiple of Lanes::kPixels wide) of every row; both
+// rows of a pair share one chroma row, whose parts are worked out once.
+template <class Lanes, int BytesPerPixel>
+void ConvertColumns(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1)
+{
+    using L = Lanes;
+    ForEachBlock<BytesPerPixel>(a, x0, x1, L::kPixels,
+                                [](const uint8_t* cb, const uint8_t* cr, const uint8_t* y, long yPitch, uint8_t* out,
+                                   long dstPitch, bool pair) {
+                                    const ChromaParts<L> parts = Parts<L>(L::Chroma(cb), L::Chroma(cr));
+                                    const ChromaParts<L> lo = Doubled(parts, false), hi = Doubled(parts, true);
+                                    for (int k = 0; k < (pair ? 2 : 1); ++k) {
+                                        const Quads<L> px = Pixels<L>(L::Luma(y + k * yPitch), lo, hi);
+                                        if constexpr (BytesPerPixel == 4)
+                                            L::Store4(out + k * dstPitch, px.q);
+                                        else
+                                            L::Store3(out + k * dstPitch, px.q);
+                                    }
+                                });
 }
 
 template <class Lanes>
