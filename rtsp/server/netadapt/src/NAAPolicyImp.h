@@ -77,7 +77,9 @@ private:
     int dropRealtime(int level, int state);
     int dropFluency(uint64_t delay, int level, int state);
     int dropAbove(int level) { return m_queue->clearGTLevel(DropMethod{level}); }
-    int queueFrame(FramePtr& frame);
+    // pushFrame under the lock; `queued` receives the procedure to call after it.
+    int pushLocked(FramePtr& frame, QueuedProc& queued);
+    int queueFrame(FramePtr& frame, QueuedProc& queued);
 
     CSharedOptions m_options;
     CNetMonitor m_monitor;

@@ -31,7 +31,6 @@ public:
     {
         m_policy->getUserInfo(m_user);
     }
-    ~Internal() { m_policy->setQueuedProc(INAAPolicy::QueuedProc()); }
 
     int config(const ChannelInfo& info, const HandleProc& proc);
     int start(const Memory::TSharedPtr<CStreamChannel>& self, CStreamChannel* owner);
@@ -43,7 +42,7 @@ public:
     int state();
 
 private:
-    void queued() { m_signal->raise(); }
+
     bool running();
     int filter();
     bool shaped() const { return (m_info.HandlePolicy & (HdlUniform | HdlConstrain)) != 0; }
@@ -68,8 +67,7 @@ private:
     std::unique_ptr<CConstrain> m_constrain;
     int m_state = STATE_CREATED;
     int m_framesSinceConfig = 0;
-    // The sending thread's wake-up: set once when the channel is first
-    // started, before the policy may call queued().
+    // The sending thread's wake-up, set when the channel is first started.
     std::shared_ptr<CSendSignal> m_signal;
 };
 
@@ -125,7 +123,7 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
         if (CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
                                                    CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this),
                                                    m_signal) == 0 && m_signal)
-            m_policy->setQueuedProc(INAAPolicy::QueuedProc(&Internal::queued, this));
+            m_policy->setQueuedProc([signal = m_signal] { signal->raise(); });
     } else if (m_state == STATE_PAUSED) {
         m_policy->reset();
         m_state = STATE_RUNNING;
