@@ -33,6 +33,8 @@ public:
 
 class CAssistanceImp {
 public:
+    // Sets the channel's state (0: closed) and answers 1 while the channel
+    // still holds something to send, else 0.
     typedef Infra::TFunction1<int, int&> ConsumeProc;
     typedef Infra::TFunction0<void> DumpProc;
 

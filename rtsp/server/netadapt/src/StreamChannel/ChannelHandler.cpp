@@ -93,15 +93,15 @@ void CChannelHandler::threadProc()
     while (looping()) {
         ++m_ticks;
         // Rounds within one slot: the slot's own, then one more for each wake-up
-        // by a queued frame while the thread had nothing to send.
+        // by a queued frame while the thread had nothing left to send.
         while (looping()) {
-            const int sent = serveRound();
-            if (sent < 0)
+            const int left = serveRound();
+            if (left < 0)
                 return;
             const int64_t d = untilNextSlot();
             if (d < 1000)
                 break;
-            if (!rest(d, sent == 0))
+            if (!rest(d, left == 0))
                 break;
         }
     }
@@ -111,19 +111,18 @@ int CChannelHandler::serveRound()
 {
     {
         // Cleared before any channel is looked at: a frame queued from here on
-        // raises it again and the wait after an empty round ends at once.
+        // raises it again, and the wait after a round that left nothing ends at once.
         std::lock_guard<std::mutex> lock(m_signal->m_mutex);
         m_signal->m_raised = false;
     }
-    int sent = 0;
+    int left = 0;
     m_mutex.enter();
     for (size_t i = 0; i < m_entries.size();) {
         CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
         m_mutex.leave();
         int state = 0;
-        const int bytes = consume(state);
-        if (bytes > 0)
-            sent += bytes;
+        if (consume(state) > 0)
+            left = 1;
         m_mutex.enter();
         if (state != 0) {
             ++i;
@@ -140,7 +139,7 @@ int CChannelHandler::serveRound()
         return -1;
     }
     m_mutex.leave();
-    return sent;
+    return left;
 }
 
 int64_t CChannelHandler::untilNextSlot()

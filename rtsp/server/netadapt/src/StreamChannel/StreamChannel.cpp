@@ -181,14 +181,11 @@ int CStreamChannel::Internal::handler(int& state)
         if (m_state == STATE_RUNNING)
             rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
     }
-    int total = 0;
-    for (int i = 0; i < rounds; ++i) {
-        const int sent = filter();
-        if (sent <= 0)
+    for (int i = 0; i < rounds; ++i)
+        if (filter() <= 0)
             break;
-        total += sent;
-    }
-    return total;
+    // What is left for the next slot: a frame partly sent or frames queued.
+    return rounds > 0 && (m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
 }
 
 int CStreamChannel::Internal::sync(INAAPolicy::FramePtr&, INAAPolicy::ILockHelper& helper, const UserInfo&)
