@@ -33,8 +33,8 @@ public:
 
 class CAssistanceImp {
 public:
-    // Sets the channel's state (0: closed) and answers 1 while the channel
-    // still holds something to send, else 0.
+    // Sets the channel's state (0: closed) and answers 1 when the channel sent
+    // something or still holds something to send, else 0.
     typedef Infra::TFunction1<int, int&> ConsumeProc;
     typedef Infra::TFunction0<void> DumpProc;
 

@@ -93,15 +93,16 @@ void CChannelHandler::threadProc()
     while (looping()) {
         ++m_ticks;
         // Rounds within one slot: the slot's own, then one more for each wake-up
-        // by a queued frame while the thread had nothing left to send.
+        // by a queued frame after a round with nothing to do. A round that sent
+        // keeps the slot, so a steady stream is served once a slot, not once a frame.
         while (looping()) {
-            const int left = serveRound();
-            if (left < 0)
+            const int busy = serveRound();
+            if (busy < 0)
                 return;
             const int64_t d = untilNextSlot();
             if (d < 1000)
                 break;
-            if (!rest(d, left == 0))
+            if (!rest(d, busy == 0))
                 break;
         }
     }
@@ -111,18 +112,18 @@ int CChannelHandler::serveRound()
 {
     {
         // Cleared before any channel is looked at: a frame queued from here on
-        // raises it again, and the wait after a round that left nothing ends at once.
+        // raises it again, and the wait after a round with nothing to do ends at once.
         std::lock_guard<std::mutex> lock(m_signal->m_mutex);
         m_signal->m_raised = false;
     }
-    int left = 0;
+    int busy = 0;
     m_mutex.enter();
     for (size_t i = 0; i < m_entries.size();) {
         CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
         m_mutex.leave();
         int state = 0;
         if (consume(state) > 0)
-            left = 1;
+            busy = 1;
         m_mutex.enter();
         if (state != 0) {
             ++i;
@@ -139,7 +140,7 @@ int CChannelHandler::serveRound()
         return -1;
     }
     m_mutex.leave();
-    return left;
+    return busy;
 }
 
 int64_t CChannelHandler::untilNextSlot()

@@ -1,8 +1,9 @@
 #pragma once
 // One sending thread of the assistance pool: wakes at its staggered slot and
-// gives each of its channels one consume call. After a round that left
-// nothing to send it waits for a frame queued on one of its channels, the
-// slot being the longest wait, so an idle server does not wake at every slot.
+// gives each of its channels one consume call. After a round in which no
+// channel sent or holds anything it waits for a frame queued on one of its
+// channels, the slot being the longest wait, so an idle server does not wake
+// at every slot.
 
 #include <condition_variable>
 #include <memory>
@@ -53,8 +54,8 @@ private:
 
     void threadProc() override;
     void resync(int64_t now);
-    // One consume call per channel: 1 when a channel has more to send, 0 when
-    // none has, -1 once the list is empty.
+    // One consume call per channel: 1 when a channel sent or holds something,
+    // 0 when none did, -1 once the list is empty.
     int serveRound();
     // Microseconds until the next slot, the schedule restarted when far off.
     int64_t untilNextSlot();

@@ -181,11 +181,14 @@ int CStreamChannel::Internal::handler(int& state)
         if (m_state == STATE_RUNNING)
             rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
     }
-    for (int i = 0; i < rounds; ++i)
+    bool sent = false;
+    for (int i = 0; i < rounds; ++i) {
         if (filter() <= 0)
             break;
-    // What is left for the next slot: a frame partly sent or frames queued.
-    return rounds > 0 && (m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
+        sent = true;
+    }
+    // Busy: it sent, or a frame partly sent or frames queued wait for the next slot.
+    return rounds > 0 && (sent || m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
 }
 
 int CStreamChannel::Internal::sync(INAAPolicy::FramePtr&, INAAPolicy::ILockHelper& helper, const UserInfo&)
