@@ -6,7 +6,8 @@
 // alternate and the order flips each round. Prints each side's median CPU
 // seconds per round, each side's peak resident memory, and the ratios
 // "GStreamer / ours" (above 1: we spend less). A round in which a client
-// failed counts for nothing.
+// failed is played again (up to kAttempts times) and counts only when all
+// clients played.
 //
 // usage: strovin_rtsp_server_streams_bench [server-cores [client-cores]]
 // (ranges such as "0-1" and "2-13", the defaults).
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <dirent.h>
-#include <fstream>
 #include <sched.h>
 #include <sstream>
 #include <string>
@@ -39,20 +39,39 @@ namespace {
 const int kClients = 32;
 const int kSeconds = 8;
 const int kRounds = 5;
+const int kAttempts = 3;
 const char* kServerCores = "0-1";
 const char* kClientCores = "2-13";
 
 // Plays kClients copies of url at once; the number of clients that failed.
+// A failed client's last lines of errors are shown.
 int PlayClients(const std::string& url)
 {
-    std::string command = "failed=0; ";
+    const std::string logs = MediaTools::FixtureDir("rtsp") + "/clients_" + std::to_string(getpid());
+    std::string command = "mkdir -p " + MediaTools::Quote(logs) + "; failed=0; ";
     for (int i = 0; i < kClients; ++i)
         command += std::string("taskset -c ") + kClientCores +
-                   " timeout 40 ffmpeg -nostdin -loglevel quiet -rtsp_transport tcp -i " + MediaTools::Quote(url) +
-                   " -c copy -t " + std::to_string(kSeconds) + " -f null - & pids=\"$pids $!\"; ";
-    command += "for p in $pids; do wait $p || failed=$((failed+1)); done; exit $failed";
+                   " timeout 40 ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i " + MediaTools::Quote(url) +
+                   " -c copy -t " + std::to_string(kSeconds) + " -f null - 2>" +
+                   MediaTools::Quote(logs + "/" + std::to_string(i)) + " & pids=\"$pids $!\"; ";
+    command += "n=0; for p in $pids; do wait $p || { failed=$((failed+1)); last=$n; }; n=$((n+1)); done; "
+               "[ $failed -eq 0 ] || { echo \"client $last, exit status:\"; tail -n 3 " +
+               MediaTools::Quote(logs) + "/$last; }; rm -rf " + MediaTools::Quote(logs) + "; exit $failed";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : kClients;
+}
+
+// A whole file under /proc, empty when the process has gone meanwhile.
+std::string ReadProcFile(const std::string& path)
+{
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
 }
 
 struct ProcessUsage {
@@ -67,13 +86,12 @@ ProcessUsage UsageOf(const std::string& marker)
     DIR* proc = opendir("/proc");
     for (dirent* entry; proc != nullptr && (entry = readdir(proc)) != nullptr;) {
         const std::string dir = std::string("/proc/") + entry->d_name;
-        std::ifstream cmdline(dir + "/cmdline");
-        std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        const std::string text = ReadProcFile(dir + "/cmdline");
         if (text.find(marker) == std::string::npos || text.compare(0, 2, "sh") == 0)
             continue;
-        std::ifstream stat(dir + "/stat");
-        std::string line;
-        std::getline(stat, line);
+        const std::string line = ReadProcFile(dir + "/stat");
+        if (line.rfind(')') == std::string::npos)
+            continue;
         std::istringstream fields(line.substr(line.rfind(')') + 2));
         std::string field;
         unsigned long long utime = 0, stime = 0;
@@ -84,10 +102,11 @@ ProcessUsage UsageOf(const std::string& marker)
                 stime = std::stoull(field);
         }
         usage.cpu = double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-        std::ifstream status(dir + "/status");
-        while (std::getline(status, line))
-            if (line.compare(0, 6, "VmHWM:") == 0)
-                usage.peakKiB = std::stol(line.substr(6));
+        std::istringstream status(ReadProcFile(dir + "/status"));
+        std::string entryLine;
+        while (std::getline(status, entryLine))
+            if (entryLine.compare(0, 6, "VmHWM:") == 0)
+                usage.peakKiB = std::stol(entryLine.substr(6));
     }
     if (proc != nullptr)
         closedir(proc);
@@ -135,6 +154,7 @@ std::string StartOurServer()
 
 int main(int argc, char** argv)
 {
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc > 1)
         kServerCores = argv[1];
     if (argc > 2)
@@ -146,10 +166,14 @@ int main(int argc, char** argv)
         std::printf("no camera media\n");
         return 1;
     }
+    // Three times the camera's loop: the shared medium plays the file once from
+    // the first client on, and clients that a loaded machine starts seconds
+    // later must still find kSeconds of it.
     const std::string movie = MediaTools::MakeOnce(
-        media.h264Path.substr(0, media.h264Path.rfind('.')) + ".mov",
-        MediaTools::Ffmpeg("-fflags +genpts -r 25 -f h264 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
-                           MediaTools::Quote(media.mulawPath) + " -c copy -f mov {out}"));
+        media.h264Path.substr(0, media.h264Path.rfind('.')) + "_x3.mov",
+        MediaTools::Ffmpeg("-fflags +genpts -r 25 -stream_loop 2 -f h264 -i " + MediaTools::Quote(media.h264Path) +
+                           " -stream_loop 2 -f mulaw -ar 8000 -i " + MediaTools::Quote(media.mulawPath) +
+                           " -c copy -f mov {out}"));
     if (movie.empty() || !PinTo(kServerCores)) {
         std::printf("no QuickTime file, or the cores %s cannot be had\n", kServerCores);
         return 1;
@@ -166,29 +190,39 @@ int main(int argc, char** argv)
     std::vector<double> oursCpu, peerCpu;
     long peerPeak = 0;
     auto runOurs = [&] {
-        const double before = CpuSeconds(RUSAGE_SELF);
-        const int failed = PlayClients(ours);
-        if (failed == 0)
-            oursCpu.push_back(CpuSeconds(RUSAGE_SELF) - before);
-        std::printf("ours: %d of %d clients failed\n", failed, kClients);
-    };
-    // A fresh GStreamer server each round: its shared medium plays the file
-    // once, and clients arriving at once right after the server came up all
-    // stall on it; a few seconds later they play.
-    auto runPeer = [&] {
-        MediaTools::RtspServerStandIn peer({launch});
-        if (peer.port() == 0) {
-            std::printf("the GStreamer server did not start\n");
-            return;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const double before = CpuSeconds(RUSAGE_SELF);
+            const int failed = PlayClients(ours);
+            std::printf("ours: %d of %d clients failed\n", failed, kClients);
+            if (failed == 0) {
+                oursCpu.push_back(CpuSeconds(RUSAGE_SELF) - before);
+                return;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        const double before = UsageOf(movie).cpu;
-        const int failed = PlayClients(peer.url());
-        const ProcessUsage after = UsageOf(movie);
-        if (failed == 0)
-            peerCpu.push_back(after.cpu - before);
-        peerPeak = std::max(peerPeak, after.peakKiB);
-        std::printf("GStreamer: %d of %d clients failed\n", failed, kClients);
+    };
+    // A fresh GStreamer server each attempt: its shared medium plays the file
+    // once, and clients arriving at once before it has prerolled all stall on
+    // it. A DESCRIBE answered means the medium is prepared.
+    auto runPeer = [&] {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            MediaTools::RtspServerStandIn peer({launch});
+            if (peer.port() == 0) {
+                std::printf("the GStreamer server did not start\n");
+                continue;
+            }
+            for (int i = 0; i < 20 && peer.Describe().empty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const double before = UsageOf(movie).cpu;
+            const int failed = PlayClients(peer.url());
+            const ProcessUsage after = UsageOf(movie);
+            peerPeak = std::max(peerPeak, after.peakKiB);
+            std::printf("GStreamer: %d of %d clients failed\n", failed, kClients);
+            if (failed == 0) {
+                peerCpu.push_back(after.cpu - before);
+                return;
+            }
+        }
     };
     for (int round = 0; round < kRounds; ++round) {
         if (round % 2 == 1)

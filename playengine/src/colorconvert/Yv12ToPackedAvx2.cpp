@@ -66,25 +66,52 @@ struct Avx2Lanes {
     }
 };
 
-// For four bytes a pixel the loads put the columns in the order (by groups
-// of four luma or two chroma samples) 0 2 4 6 1 3 5 7, which the unpacking
-// brings back into column order, so each quad is stored as it stands.
+// Four bytes a pixel. Each 16-bit lane of the luma holds an even and an odd
+// column, which share one chroma sample: taken apart with a mask and a
+// shift, they need no doubled chroma, and the two halves are woven back
+// together by the unpacking that builds the pixels. The loads put the
+// columns in the order (by groups of four luma or two chroma samples)
+// 0 2 4 6 1 3 5 7, which the unpacking within 128-bit halves brings back
+// into column order.
 template <bool Streaming>
-struct Avx2InOrderLanes : Avx2Lanes<Streaming> {
+struct Avx2Bgra {
+    using L = Avx2Lanes<Streaming>;
     using V = __m256i;
-    static V Luma(const uint8_t* p)
-    {
-        return _mm256_permutevar8x32_epi32(Avx2Lanes<Streaming>::Luma(p), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
-    }
+    static V Luma(const uint8_t* p) { return _mm256_permutevar8x32_epi32(L::Luma(p), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7)); }
     static V Chroma(const uint8_t* p)
     {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         return _mm256_cvtepu8_epi16(
             _mm_shuffle_epi8(c, _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15)));
     }
-    static void Store4(uint8_t* dst, const V* q)
+    // 32 pixels of one row as B, G, R, 0.
+    static void Row(uint8_t* dst, V y, const ChromaParts<L>& c)
     {
-        for (int i = 0; i < 4; ++i) Avx2Lanes<Streaming>::Put(dst + 32 * i, q[i]);
+        const V y74[2] = {L::Mul(_mm256_and_si256(y, L::Set(0xFF)), L::Set(74)), L::Mul(_mm256_srli_epi16(y, 8), L::Set(74))};
+        V bg[2], r[2];
+        const V b = L::Pack(L::Shr6(L::Adds(y74[0], c.blue)), L::Shr6(L::Adds(y74[1], c.blue)));
+        const V g = L::Pack(L::Shr6(L::Subs(y74[0], c.green)), L::Shr6(L::Subs(y74[1], c.green)));
+        bg[0] = L::Lo8(b, g);
+        bg[1] = L::Hi8(b, g);
+        for (int i = 0; i < 2; ++i)
+            r[i] = _mm256_min_epi16(_mm256_max_epi16(L::Shr6(L::Adds(y74[i], c.red)), L::Zero()), L::Set(255));
+        const V even0 = L::Lo16(bg[0], r[0]), even1 = L::Hi16(bg[0], r[0]);
+        const V odd0 = L::Lo16(bg[1], r[1]), odd1 = L::Hi16(bg[1], r[1]);
+        L::Put(dst, _mm256_unpacklo_epi32(even0, odd0));
+        L::Put(dst + 32, _mm256_unpackhi_epi32(even0, odd0));
+        L::Put(dst + 64, _mm256_unpacklo_epi32(even1, odd1));
+        L::Put(dst + 96, _mm256_unpackhi_epi32(even1, odd1));
+    }
+    static void Columns(const qxplay::cs::Yv12ToPackedArgs& a, int x1)
+    {
+        ForEachBlock<4>(a, 0, x1, 32,
+                        [](const uint8_t* cb, const uint8_t* cr, const uint8_t* y, long yPitch, uint8_t* out,
+                           long dstPitch, bool pair) {
+                            const ChromaParts<L> parts = Parts<L>(Chroma(cb), Chroma(cr));
+                            Row(out, Luma(y), parts);
+                            if (pair)
+                                Row(out + dstPitch, Luma(y + yPitch), parts);
+                        });
     }
 };
 
@@ -92,7 +119,7 @@ template <bool Streaming>
 void Convert(const qxplay::cs::Yv12ToPackedArgs& a, int w32)
 {
     if (a.bytesPerPixel == 4)
-        ConvertColumns<Avx2InOrderLanes<Streaming>, 4>(a, 0, w32);
+        Avx2Bgra<Streaming>::Columns(a, w32);
     else
         ConvertColumns<Avx2Lanes<Streaming>, 3>(a, 0, w32);
 }

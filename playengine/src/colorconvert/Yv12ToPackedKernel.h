@@ -61,31 +61,51 @@ Quads<Lanes> Pixels(typename Lanes::V y, const ChromaParts<Lanes>& lo, const Chr
     return {{L::Lo16(bgLo, r0Lo), L::Hi16(bgLo, r0Lo), L::Lo16(bgHi, r0Hi), L::Hi16(bgHi, r0Hi)}};
 }
 
+// Walks columns [x0, x1) of every row pair in blocks of `pixels` columns:
+// block(cb, cr, y, yPitch, out, dstPitch, pair) for the block's first chroma
+// samples, luma and destination pixel of the pair's upper row, `pair` false
+// for a last single row. The arguments are read into locals first: a byte
+// store may alias anything, and the fields would otherwise be read again
+// after every store.
+template <int BytesPerPixel, class Block>
+void ForEachBlock(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1, int pixels, Block block)
+{
+    const uint8_t* const y = a.y;
+    const uint8_t* const cb = a.cb;
+    const uint8_t* const cr = a.cr;
+    const long yPitch = a.yPitch, cbPitch = a.cbPitch, crPitch = a.crPitch, dstPitch = a.dstPitchBytes;
+    uint8_t* const dst = a.dst;
+    const int height = a.height;
+    for (int row = 0; row < height; row += 2) {
+        const bool pair = row + 1 < height;
+        const uint8_t* yRow = y + row * yPitch;
+        const uint8_t* cbRow = cb + (row / 2) * cbPitch;
+        const uint8_t* crRow = cr + (row / 2) * crPitch;
+        uint8_t* out = dst + row * dstPitch;
+        for (int x = x0; x + pixels <= x1; x += pixels)
+            block(cbRow + x / 2, crRow + x / 2, yRow + x, yPitch, out + x * BytesPerPixel, dstPitch, pair);
+    }
+}
+
 // Columns [x0, x1) (a multiple of Lanes::kPixels wide) of every row; both
 // rows of a pair share one chroma row, whose parts are worked out once.
 template <class Lanes, int BytesPerPixel>
 void ConvertColumns(const qxplay::cs::Yv12ToPackedArgs& a, int x0, int x1)
 {
     using L = Lanes;
-    for (int row = 0; row < a.height; row += 2) {
-        const int rows = row + 1 < a.height ? 2 : 1;
-        const uint8_t* yRow = a.y + row * a.yPitch;
-        const uint8_t* cbRow = a.cb + (row / 2) * a.cbPitch;
-        const uint8_t* crRow = a.cr + (row / 2) * a.crPitch;
-        uint8_t* out = a.dst + row * a.dstPitchBytes;
-        for (int x = x0; x + L::kPixels <= x1; x += L::kPixels) {
-            const ChromaParts<L> parts = Parts<L>(L::Chroma(cbRow + x / 2), L::Chroma(crRow + x / 2));
-            const ChromaParts<L> lo = Doubled(parts, false), hi = Doubled(parts, true);
-            for (int k = 0; k < rows; ++k) {
-                const Quads<L> px = Pixels<L>(L::Luma(yRow + k * a.yPitch + x), lo, hi);
-                uint8_t* dst = out + k * a.dstPitchBytes + x * BytesPerPixel;
-                if constexpr (BytesPerPixel == 4)
-                    L::Store4(dst, px.q);
-                else
-                    L::Store3(dst, px.q);
-            }
-        }
-    }
+    ForEachBlock<BytesPerPixel>(a, x0, x1, L::kPixels,
+                                [](const uint8_t* cb, const uint8_t* cr, const uint8_t* y, long yPitch, uint8_t* out,
+                                   long dstPitch, bool pair) {
+                                    const ChromaParts<L> parts = Parts<L>(L::Chroma(cb), L::Chroma(cr));
+                                    const ChromaParts<L> lo = Doubled(parts, false), hi = Doubled(parts, true);
+                                    for (int k = 0; k < (pair ? 2 : 1); ++k) {
+                                        const Quads<L> px = Pixels<L>(L::Luma(y + k * yPitch), lo, hi);
+                                        if constexpr (BytesPerPixel == 4)
+                                            L::Store4(out + k * dstPitch, px.q);
+                                        else
+                                            L::Store3(out + k * dstPitch, px.q);
+                                    }
+                                });
 }
 
 template <class Lanes>

@@ -199,3 +199,59 @@ TEST_F(PoolFixture, ConsumerConfiguresUnderTheLockItsProcedureTakes) {
     }
     EXPECT_TRUE(eventually([&] { return transport.consumer.frames == count; })) << transport.consumer.frames;
 }
+
+namespace {
+
+// One sending thread whose slot becomes a minute: a frame that waits for the
+// next slot instead of waking the idle thread is not sent within the test.
+struct IdlePoolFixture : ::testing::Test {
+    void SetUp() override {
+        CAssistance::setSlot(10);
+        CAssistance::init(1);
+    }
+    void TearDown() override {
+        CAssistance::setSlot(10);
+        CAssistance::destroy();
+    }
+    static void slotOfAMinute() { CAssistanceImp::instance()->setSlot(60000, true); }
+};
+
+}  // namespace
+
+TEST_F(IdlePoolFixture, AFrameQueuedOnAnIdleThreadIsSentAtOnce) {
+    slotOfAMinute();
+    Channel c(310);
+    ASSERT_EQ(c.channel->start(c.channel), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(c.push(1, 1000), 0);
+    EXPECT_TRUE(eventually([&] { return c.consumer.frames == 1; }));
+}
+
+// The frame arrives after its channel was looked at and before the thread
+// waits: the round that missed it must not be followed by a full slot.
+TEST_F(IdlePoolFixture, AFrameQueuedDuringAnEmptyRoundIsNotLeftForTheNextSlot) {
+    Channel first(311);
+    Channel second(312);
+    struct Supplier {
+        Channel* target;
+        std::atomic<int> calls{0};
+        std::atomic<bool> armed{false};
+        // Asked for a frame of the second channel, after the first was visited.
+        int supply(INAAPolicy::FramePtr&) {
+            ++calls;
+            if (armed.exchange(false)) {
+                slotOfAMinute();
+                target->push(1, 1000);
+            }
+            return -1;
+        }
+    } supplier{&first};
+    second.policy->setPushProc(INAAPolicy::PushProc(&Supplier::supply, &supplier));
+    ASSERT_EQ(first.channel->start(first.channel), 0);
+    ASSERT_EQ(second.channel->start(second.channel), 0);
+    ASSERT_TRUE(eventually([&] { return supplier.calls > 0; })) << "both channels are served";
+    supplier.armed = true;
+    EXPECT_TRUE(eventually([&] { return first.consumer.frames == 1; }));
+    EXPECT_FALSE(supplier.armed);
+    second.policy->setPushProc(INAAPolicy::PushProc());
+}

@@ -133,6 +133,16 @@ bool CNAAPolicyImp::isReference(int level) const
 
 int CNAAPolicyImp::pushFrame(FramePtr& frame)
 {
+    QueuedProc queued;
+    const int result = pushLocked(frame, queued);
+    // Raised once the lock is free: the sender it wakes takes the lock at once.
+    if (queued)
+        queued();
+    return result;
+}
+
+int CNAAPolicyImp::pushLocked(FramePtr& frame, QueuedProc& queued)
+{
     if (!frame) {
         NAA_LOG(NAA_ERROR, "%s field.\n", "frame != NULL && m_frameQueue != NULL");
         return -1;
@@ -145,7 +155,7 @@ int CNAAPolicyImp::pushFrame(FramePtr& frame)
     if (m_config.flags == 0) {
         m_monitor.inbound(length);
         if (m_queue->idleSize() >= length)
-            return queueFrame(frame);
+            return queueFrame(frame, queued);
         NAA_DEBUG(0x4, NAA_UI_FMT "Buffer full, level:%d, length:%d\n", NAA_UI_ARGS(this, userInfo()), level,
                   static_cast<int>(length));
         return -1;
@@ -171,12 +181,13 @@ int CNAAPolicyImp::pushFrame(FramePtr& frame)
         m_congested = true;
         return -1;
     }
-    return queueFrame(frame);
+    return queueFrame(frame, queued);
 }
 
-int CNAAPolicyImp::queueFrame(FramePtr& frame)
+int CNAAPolicyImp::queueFrame(FramePtr& frame, QueuedProc& queued)
 {
     const int result = m_queue->pushFrame(frame);
+    queued = m_queuedProc;
     if (!m_syncProc.empty())
         m_syncProc(frame, m_lockHelper, userInfo());
     return result;
@@ -334,6 +345,12 @@ void CNAAPolicyImp::setPushProc(const PushProc& proc)
     Infra::CGuard guard(m_mutex);
     if (proc.empty() || m_pushProc.empty())
         m_pushProc = proc;
+}
+
+void CNAAPolicyImp::setQueuedProc(const QueuedProc& proc)
+{
+    Infra::CGuard guard(m_mutex);
+    m_queuedProc = proc;
 }
 
 int CNAAPolicyImp::setSyncProc(const SyncProc& proc)

@@ -43,6 +43,7 @@ public:
     int setAlgorithm(Algorithm alg, int state, void* arg, int argLen) override;
     int setBufferStrategy(BufferStrategy strategy) override;
     int setNetInfoProc(const NetInfoProc& proc, bool attach) override;
+    void setQueuedProc(const QueuedProc& proc) override;
 
     // Used by the manager.
     int adjustBufferSize(uint32_t bytes);
@@ -76,12 +77,15 @@ private:
     int dropRealtime(int level, int state);
     int dropFluency(uint64_t delay, int level, int state);
     int dropAbove(int level) { return m_queue->clearGTLevel(DropMethod{level}); }
-    int queueFrame(FramePtr& frame);
+    // pushFrame under the lock; `queued` receives the procedure to call after it.
+    int pushLocked(FramePtr& frame, QueuedProc& queued);
+    int queueFrame(FramePtr& frame, QueuedProc& queued);
 
     CSharedOptions m_options;
     CNetMonitor m_monitor;
     PushProc m_pushProc;
     SyncProc m_syncProc;
+    QueuedProc m_queuedProc;
     Infra::TSignal2<const UserInfo&, NetInfo&> m_netInfoSignal;
     Infra::CMutex m_mutex;
     CLockHelper m_lockHelper;

@@ -14,6 +14,7 @@ namespace NetAutoAdaptor {
 
 class CStreamChannel;
 class CChannelHandler;
+class CSendSignal;
 
 struct AssistanceOption {
     int threadNum; // sending threads; 0 until created
@@ -32,6 +33,8 @@ public:
 
 class CAssistanceImp {
 public:
+    // Sets the channel's state (0: closed) and answers 1 when the channel sent
+    // something or still holds something to send, else 0.
     typedef Infra::TFunction1<int, int&> ConsumeProc;
     typedef Infra::TFunction0<void> DumpProc;
 
@@ -42,8 +45,10 @@ public:
     int setSlot(int slot, bool force);
     int setThread(int priority, int policy);
     void getOption(AssistanceOption& option);
+    // `signal` becomes the chosen thread's wake-up, for the channel to raise
+    // when a frame is queued.
     int addChannel(const Memory::TSharedPtr<CStreamChannel>& channel, const ConsumeProc& consume,
-                   const DumpProc& dump);
+                   const DumpProc& dump, std::shared_ptr<CSendSignal>& signal);
     int amountChannel();
     void dump();
 

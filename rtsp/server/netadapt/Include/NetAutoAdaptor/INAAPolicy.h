@@ -3,6 +3,8 @@
 // pops them, and between the two the policy queues, judges the network and
 // drops by priority when the consumer falls behind.
 
+#include <functional>
+
 #include "Infra/Function.h"
 #include "Memory/SharedPtr.h"
 #include "NetAutoAdaptor/NAATypes.h"
@@ -27,6 +29,7 @@ public:
     typedef Infra::TFunction3<int, FramePtr&, ILockHelper&, const UserInfo&> SyncProc;
     typedef Infra::TFunction2<int, const void*, NetInfo&> BandwidthProc;
     typedef Infra::TFunction2<void, const UserInfo&, NetInfo&> NetInfoProc;
+    typedef std::function<void()> QueuedProc;
 
     virtual ~INAAPolicy() {}
     virtual int config(const NAAConfig& config) = 0;
@@ -52,6 +55,10 @@ public:
     virtual int setAlgorithm(Algorithm alg, int state, void* arg, int argLen) = 0;
     virtual int setBufferStrategy(BufferStrategy strategy) = 0;
     virtual int setNetInfoProc(const NetInfoProc& proc, bool attach) = 0;
+    // Called each time a frame joins the queue (the sending side's wake-up),
+    // after the policy's lock is released, from a copy taken under it: what
+    // it holds must own what it reaches. An empty procedure removes it.
+    virtual void setQueuedProc(const QueuedProc& proc) = 0;
 
     // Empty when the policy cannot be allocated.
     static Memory::TSharedPtr<INAAPolicy> create(const UserInfo& user);

@@ -100,7 +100,7 @@ void CAssistanceImp::getOption(AssistanceOption& option)
 }
 
 int CAssistanceImp::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel, const ConsumeProc& consume,
-                               const DumpProc& dump)
+                               const DumpProc& dump, std::shared_ptr<CSendSignal>& signal)
 {
     Infra::CGuard guard(m_mutex);
     if (!m_created || m_threads.empty()) {
@@ -109,6 +109,7 @@ int CAssistanceImp::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel
     }
     CChannelHandler& thread = *m_threads[m_next % m_threads.size()];
     ++m_next;
+    signal = thread.signal();
     return thread.addChannel(channel, consume, dump);
 }
 

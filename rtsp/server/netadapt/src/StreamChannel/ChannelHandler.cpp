@@ -1,9 +1,20 @@
 #include "ChannelHandler.h"
 
+#include <chrono>
+
 #include "Infra/Time.h"
 
 namespace Velkor {
 namespace NetAutoAdaptor {
+
+void CSendSignal::raise()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_raised = true;
+    }
+    m_changed.notify_one();
+}
 
 CChannelHandler::CChannelHandler(int index, int total, int priority, int policy)
     : Infra::CThread("ChannelHandler", priority, policy), m_index(index), m_total(total)
@@ -66,6 +77,11 @@ void CChannelHandler::dumpChannels()
 
 void CChannelHandler::stop()
 {
+    cancelThread();
+    // Taken so that a body between its check of looping() and its wait sees the change.
+    m_signal->m_mutex.lock();
+    m_signal->m_mutex.unlock();
+    m_signal->m_changed.notify_one();
     destroyThread();
     m_mutex.enter();
     m_entries.clear();
@@ -76,38 +92,76 @@ void CChannelHandler::threadProc()
 {
     while (looping()) {
         ++m_ticks;
-        m_mutex.enter();
-        for (size_t i = 0; i < m_entries.size();) {
-            CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
-            m_mutex.leave();
-            int state = 0;
-            consume(state);
-            m_mutex.enter();
-            if (state != 0) {
-                ++i;
-                continue;
-            }
-            // A closed channel: the last entry takes its place, visited next.
-            m_entries[i] = m_entries.back();
-            m_entries.pop_back();
+        // Rounds within one slot: the slot's own, then one more for each wake-up
+        // by a queued frame after a round with nothing to do. A round that sent
+        // keeps the slot, so a steady stream is served once a slot, not once a frame.
+        while (looping()) {
+            const int busy = serveRound();
+            if (busy < 0)
+                return;
+            const int64_t d = untilNextSlot();
+            if (d < 1000)
+                break;
+            if (!rest(d, busy == 0))
+                break;
         }
-        if (m_entries.empty()) {
-            // Cancelled under the mutex, so a channel added next restarts the thread.
-            cancelThread();
-            m_mutex.leave();
-            return;
-        }
-        const int64_t period = m_period;
-        m_mutex.leave();
-        const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
-        int64_t d = m_base + period * (m_ticks + 1) - now;
-        if (d > 20 * period || d < -20 * period) {
-            resync(now);
-            d = period;
-        }
-        if (d >= 1000)
-            Infra::CThread::sleep(static_cast<int>(d / 1000));
     }
+}
+
+int CChannelHandler::serveRound()
+{
+    {
+        // Cleared before any channel is looked at: a frame queued from here on
+        // raises it again, and the wait after a round with nothing to do ends at once.
+        std::lock_guard<std::mutex> lock(m_signal->m_mutex);
+        m_signal->m_raised = false;
+    }
+    int busy = 0;
+    m_mutex.enter();
+    for (size_t i = 0; i < m_entries.size();) {
+        CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
+        m_mutex.leave();
+        int state = 0;
+        if (consume(state) > 0)
+            busy = 1;
+        m_mutex.enter();
+        if (state != 0) {
+            ++i;
+            continue;
+        }
+        // A closed channel: the last entry takes its place, visited next.
+        m_entries[i] = m_entries.back();
+        m_entries.pop_back();
+    }
+    if (m_entries.empty()) {
+        // Cancelled under the mutex, so a channel added next restarts the thread.
+        cancelThread();
+        m_mutex.leave();
+        return -1;
+    }
+    m_mutex.leave();
+    return busy;
+}
+
+int64_t CChannelHandler::untilNextSlot()
+{
+    m_mutex.enter();
+    const int64_t period = m_period;
+    m_mutex.leave();
+    const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
+    int64_t d = m_base + period * (m_ticks + 1) - now;
+    if (d > 20 * period || d < -20 * period) {
+        resync(now);
+        d = period;
+    }
+    return d;
+}
+
+bool CChannelHandler::rest(int64_t us, bool forFrames)
+{
+    std::unique_lock<std::mutex> lock(m_signal->m_mutex);
+    return m_signal->m_changed.wait_for(lock, std::chrono::microseconds(us),
+                                        [&] { return (forFrames && m_signal->m_raised) || !looping(); });
 }
 
 } // namespace NetAutoAdaptor

@@ -1,8 +1,13 @@
 #pragma once
 // One sending thread of the assistance pool: wakes at its staggered slot and
-// gives each of its channels one consume call.
+// gives each of its channels one consume call. After a round in which no
+// channel sent or holds anything it waits for a frame queued on one of its
+// channels, the slot being the longest wait, so an idle server does not wake
+// at every slot.
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Infra/Mutex.h"
@@ -11,6 +16,19 @@
 
 namespace Velkor {
 namespace NetAutoAdaptor {
+
+// Raised by a channel when a frame is queued, read by its sending thread.
+// Shared, so that a channel outliving the pool raises nothing dangling.
+class CSendSignal {
+public:
+    void raise();
+
+private:
+    friend class CChannelHandler;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_raised = false;
+};
 
 class CChannelHandler : public Infra::CThread {
 public:
@@ -21,6 +39,7 @@ public:
     // -1 when the thread should have started and could not.
     int addChannel(const Memory::TSharedPtr<CStreamChannel>& channel, const CAssistanceImp::ConsumeProc& consume,
                    const CAssistanceImp::DumpProc& dump);
+    const std::shared_ptr<CSendSignal>& signal() const { return m_signal; }
     int channelCount();
     void dumpChannels();
     // Cancels the thread, waits for its end and forgets its channels.
@@ -35,6 +54,15 @@ private:
 
     void threadProc() override;
     void resync(int64_t now);
+    // One consume call per channel: 1 when a channel sent or holds something,
+    // 0 when none did, -1 once the list is empty.
+    int serveRound();
+    // Microseconds until the next slot, the schedule restarted when far off.
+    int64_t untilNextSlot();
+    // Waits up to `us` or until the thread is cancelled and, when `forFrames`,
+    // until a frame was queued since the last round began: true when woken
+    // before the time-out.
+    bool rest(int64_t us, bool forFrames);
 
     Infra::CMutex m_mutex;
     std::vector<StreamChannel> m_entries;
@@ -43,6 +71,7 @@ private:
     int m_index;
     int m_total;
     int64_t m_base = 0;
+    const std::shared_ptr<CSendSignal> m_signal = std::make_shared<CSendSignal>();
 };
 
 } // namespace NetAutoAdaptor

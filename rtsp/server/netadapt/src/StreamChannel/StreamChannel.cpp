@@ -6,6 +6,7 @@
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
 #include "NetAutoAdaptor/Assistance.h"
+#include "ChannelHandler.h"
 #include "Shapers.h"
 
 namespace Velkor {
@@ -41,6 +42,7 @@ public:
     int state();
 
 private:
+
     bool running();
     int filter();
     bool shaped() const { return (m_info.HandlePolicy & (HdlUniform | HdlConstrain)) != 0; }
@@ -65,6 +67,8 @@ private:
     std::unique_ptr<CConstrain> m_constrain;
     int m_state = STATE_CREATED;
     int m_framesSinceConfig = 0;
+    // The sending thread's wake-up, set when the channel is first started.
+    std::shared_ptr<CSendSignal> m_signal;
 };
 
 #define CHN_FMT "obj:%p chn:%d,stream:%d, "
@@ -116,8 +120,10 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
         m_state = STATE_RUNNING;
         if (syncMode())
             m_policy->setSyncProc(INAAPolicy::SyncProc(&Internal::sync, this));
-        CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
-                                               CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this));
+        if (CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
+                                                   CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this),
+                                                   m_signal) == 0 && m_signal)
+            m_policy->setQueuedProc([signal = m_signal] { signal->raise(); });
     } else if (m_state == STATE_PAUSED) {
         m_policy->reset();
         m_state = STATE_RUNNING;
@@ -147,6 +153,7 @@ int CStreamChannel::Internal::close()
     const bool removeSync = syncMode();
     m_state = STATE_CLOSED;
     m_mutex.leave();
+    m_policy->setQueuedProc(INAAPolicy::QueuedProc());
     if (removeSync)
         m_policy->setSyncProc(INAAPolicy::SyncProc());
     return 0;
@@ -174,14 +181,14 @@ int CStreamChannel::Internal::handler(int& state)
         if (m_state == STATE_RUNNING)
             rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
     }
-    int total = 0;
+    bool sent = false;
     for (int i = 0; i < rounds; ++i) {
-        const int sent = filter();
-        if (sent <= 0)
+        if (filter() <= 0)
             break;
-        total += sent;
+        sent = true;
     }
-    return total;
+    // Busy: it sent, or a frame partly sent or frames queued wait for the next slot.
+    return rounds > 0 && (sent || m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
 }
 
 int CStreamChannel::Internal::sync(INAAPolicy::FramePtr&, INAAPolicy::ILockHelper& helper, const UserInfo&)
