@@ -25,6 +25,46 @@ function(strovin_component target)
   target_include_directories(${target} PUBLIC ${ARG_PUBLIC_INCLUDE})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   set_property(GLOBAL APPEND PROPERTY STROVIN_COMPONENTS ${target})
+  strovin_library_pch(${target} STANDARD)
+endfunction()
+
+# The standard headers that most library units include, parsed once for the
+# tree instead of once per unit: a device SDK unit spends half its time on
+# them and on JsonCpp, which its layers' precompiled header adds. The Qt
+# libraries share one with the Qt headers their units open most. The
+# project's own headers stay out: each change to one would rebuild every unit.
+set(STROVIN_PCH_STANDARD
+  <algorithm> <atomic> <cmath> <condition_variable> <cstdarg> <cstddef> <cstdint> <cstdio> <cstdlib>
+  <cstring> <cwchar> <deque> <functional> <iterator> <limits> <list> <map> <memory> <mutex> <set>
+  <string> <thread> <utility> <vector>)
+set(STROVIN_PCH_JSON ${STROVIN_PCH_STANDARD} <json/json.h>)
+set(STROVIN_PCH_QT ${STROVIN_PCH_STANDARD}
+  <QtCore/QByteArray> <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile> <QtCore/QList> <QtCore/QMap>
+  <QtCore/QMetaType> <QtCore/QMutex> <QtCore/QObject> <QtCore/QPointer> <QtCore/QString>
+  <QtCore/QStringList> <QtCore/QThread> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant> <QtCore/QVector>
+  <QtGui/QColor> <QtGui/QMouseEvent> <QtGui/QPainter> <QtGui/QPixmap>
+  <QtWidgets/QApplication> <QtWidgets/QDialog> <QtWidgets/QFrame> <QtWidgets/QLabel> <QtWidgets/QWidget>)
+set(STROVIN_PCH_JSON_LIBS PkgConfig::JSONCPP)
+set(STROVIN_PCH_QT_LIBS Qt5::Widgets)
+
+#   strovin_library_pch(<target> STANDARD|JSON|QT)
+# Compiles <target>'s C++ units against the shared precompiled header of that
+# kind. Every library compiles with the same options (the position-independent
+# code of the shared library), so one header of each kind serves them all.
+function(strovin_library_pch target kind)
+  string(TOLOWER "strovin_${kind}_pch" host)
+  if(NOT TARGET ${host})
+    set(source ${PROJECT_BINARY_DIR}/${host}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Hosts the precompiled header that libraries of one kind reuse.\n")
+    add_library(${host} OBJECT ${source})
+    target_link_libraries(${host} PRIVATE ${STROVIN_PCH_${kind}_LIBS})
+    # C++ headers only; the closing bracket of each is spelled for the generator expression.
+    set(headers ${STROVIN_PCH_${kind}})
+    list(TRANSFORM headers REPLACE "^(.*)>$" "$<$<COMPILE_LANGUAGE:CXX>:\\1$<ANGLE-R>>")
+    target_precompile_headers(${host} PRIVATE ${headers})
+  endif()
+  # CMake adds -Winvalid-pch: a unit whose options the header does not fit is warned of.
+  set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${host})
 endfunction()
 
 # Test programs are glue around the libraries under test, which keep their own

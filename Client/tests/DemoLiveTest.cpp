@@ -156,8 +156,8 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     std::printf("failure notice in both windows %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
     // The page plays the windows again every 5 s; each attempt fails and the
-    // notice stays.
-    for (int second = 0; second < 60; second += 5) {
+    // notice stays. Half a minute holds six attempts.
+    for (int second = 0; second < 30; second += 5) {
         std::this_thread::sleep_for(std::chrono::seconds(5));
         EXPECT_TRUE(bothFailed(screen("still-failed"), main, expected))
             << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -273,9 +274,14 @@ struct DeviceEndUnderTest {
     void onReply(unsigned long long, unsigned int) {
         Memory::CPacket m;
         while (client->recv(m) > 0) {
-            std::lock_guard<std::mutex> lock(mutex);
-            replies.push_back(std::string(reinterpret_cast<char*>(m.getBuffer()), m.size()));
+            const bool pauseAck = touType(m) == touTypePauseAck;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                replies.push_back(std::string(reinterpret_cast<char*>(m.getBuffer()), m.size()));
+            }
             client->pop();
+            if (pauseAck && answerPauseAck)
+                answerPauseAck();
         }
     }
     bool connected() {
@@ -307,6 +313,8 @@ struct DeviceEndUnderTest {
     Memory::TSharedPtr<CPtcpChannel> client;
     std::mutex mutex;
     std::vector<std::string> replies;
+    // Runs on the stream's thread as a pause acknowledgement arrives, as a client answers it.
+    std::function<void()> answerPauseAck;
     std::atomic<bool> stop{false};
     std::thread driver;
 };
@@ -391,4 +399,21 @@ TEST(ProxyChannelServer, ResumeAfterPauseIsAcknowledgedWithoutAnExchange) {
     EXPECT_EQ(end.device->getChannelId(), id) << "no exchange";
     end.send(makeControl(touTypeResumeSuccess));
     EXPECT_TRUE(waitFor([&] { return end.device->getSwitchState() == switchStateInit; }, 5000));
+}
+
+// A client answers the pause acknowledgement the moment it arrives: its resume
+// can reach the device before the device's heartbeat has run on past sending
+// that acknowledgement. Several cycles, as each gives the race one chance.
+TEST(ProxyChannelServer, ResumeAnsweringThePauseAckAtOnceIsAcknowledged) {
+    DeviceEndUnderTest end;
+    ASSERT_TRUE(end.connected());
+    const unsigned int id = end.device->getChannelId();
+    end.answerPauseAck = [&] { end.send(makeSwitch(touTypeResume, id)); };
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        end.send(makeControl(touTypePause));
+        ASSERT_EQ(end.reply(touTypePauseAck).size(), 16u) << "cycle " << cycle;
+        ASSERT_EQ(end.reply(touTypeResumeAck).size(), 16u) << "cycle " << cycle << ": the resume was dropped";
+        end.send(makeControl(touTypeResumeSuccess));
+        ASSERT_TRUE(waitFor([&] { return end.device->getSwitchState() == switchStateInit; }, 5000)) << "cycle " << cycle;
+    }
 }

@@ -93,19 +93,25 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
     case switchStateResumeAckTimeout:
         procLinkSwitchException(now, state);
         break;
+    // The state that takes the device's answer is entered before the request
+    // goes out: the answer may arrive, on the stream's thread, before this one runs on.
     case switchStateConnect:
         stopRecvData();
-        CProxyChannel::sendPause();
         PROXY_LOG(kSource, 4, "set switch state to switchStatePause\r\n");
         m_pauseTime = now;
         setSwitchState(switchStatePause);
+        CProxyChannel::sendPause();
         break;
     case switchStatePauseAck:
         if (procLinkSwitchException(now, state))
             break;
+        setSwitchState(switchStateResume);
         if (sendResume(m_resumeValue)) {
             PROXY_LOG(kSource, 2, "set switch state switchStateResume\r\n");
-            setSwitchState(switchStateResume);
+        } else {
+            Infra::CGuard guard(m_switchLock);  // not sent: tried again on the next beat
+            if (m_switchState == switchStateResume)
+                m_switchState = switchStatePauseAck;
         }
         break;
     case switchStateResumeRelay:

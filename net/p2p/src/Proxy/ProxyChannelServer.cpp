@@ -150,8 +150,8 @@ void CProxyChannelServer::onResume(Memory::CPacket& packet) {
         break;
     case switchStatePauseAck:
         PROXY_LOG(kSource, 2, "recv touTypeResume in relay channel in switch state [switchStatePauseAck].\r\n");
-        sendResumeAck(getChannelId());
         setSwitchState(switchStateResumeAck);
+        sendResumeAck(getChannelId());
         return;
     case switchStateWaitSwitchAgain:
         PROXY_LOG(kSource, 2, "recv touTypeResume in relay channel in switch state [switchStateWaitSwitchAgain].\r\n");
@@ -197,19 +197,21 @@ bool CProxyChannelServer::switchChannel() {
     return true;
 }
 
+// Each acknowledgement goes out after the state that takes the client's answer
+// to it: the answer may arrive, on the stream's thread, before this one runs on.
 void CProxyChannelServer::procLinkSwitch() {
     const SwitchState state = getSwitchState();
     switch (state) {
     case switchStatePause:
         stopRecvData();
-        sendPauseAck(getChannelId());
         setSwitchState(switchStatePauseAck);
+        sendPauseAck(getChannelId());
         break;
     case switchStatePauseAckSwitch:
     case switchStateResumeAckSwitch:
         if (switchChannel()) {
-            sendResumeAck(getChannelId());
             setSwitchState(switchStateResumeAck);
+            sendResumeAck(getChannelId());
         }
         break;
     case switchStateResumeSwitch:
