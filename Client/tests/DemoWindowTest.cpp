@@ -6,7 +6,7 @@
 // it at the cell's new size, as it does maximised, after a click on the page
 // and after a restore and a second maximise; a double-click fills the grid
 // with one window and leaves no strip over its picture; the tip closes on a
-// click elsewhere on the page and on Escape. What the program writes while
+// click elsewhere on the page, on a video window and on Escape. What the program writes while
 // it plays stays small and holds no secret: a steady half minute adds few
 // lines to quentor.log, the terminal shows no ERROR line, and neither the
 // sign-in password nor a device's password stands in the log.
@@ -279,7 +279,7 @@ TEST_F(DemoWindowTest, ADoubleClickFillsTheGridWithAWindowAndTheNextBringsTheGri
     quitAndExpectStopped(main, script, used);
 }
 
-TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
+TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereOnAVideoAndOnEscape) {
     auto script = start();
     ASSERT_NO_FATAL_FAILURE(signInAndPlay());
     const auto [x, y] = place(main);
@@ -289,17 +289,20 @@ TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
         return colourCount(cropped(screen(name), x + 360, y + 80, "300x120", state + "/../" + name + "-tip.png"),
                            kPageBackground) > 300 * 120 / 2;
     };
-    const std::string hidden = "query->name:HideTipDlg,";
-    for (const char* how : {"click", "Escape"}) {
+    // However it closes, the main page hears of it.
+    const std::string hidden = "demo hideTipDlg";
+    for (const std::string how : {"click", "video", "Escape"}) {
         ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
-        ASSERT_TRUE(within(15, [&] { return tipShown(std::string("tip-") + how); })) << how;
+        ASSERT_TRUE(within(15, [&] { return tipShown("tip-" + how); })) << how;
         const int hides = count(log(), hidden);
-        if (std::string(how) == "click")
+        if (how == "click")
             click(main, "300 600");  // the left column below the device list
+        else if (how == "video")
+            click(main, "852 250");  // the second camera's picture, which the page never sees
         else
             runCommand("xdotool key Escape");
         EXPECT_TRUE(waitFor([&] { return count(log(), hidden) > hides; }, 10)) << how << "\n" << log();
-        EXPECT_TRUE(within(15, [&] { return !tipShown(std::string("closed-") + how); }))
+        EXPECT_TRUE(within(15, [&] { return !tipShown("closed-" + how); }))
             << how << ", see " << state << "/../closed-" << how << ".png";
     }
     quitAndExpectStopped(main, script, used);
