@@ -69,6 +69,22 @@ with tempfile.TemporaryDirectory() as temp:
         ran = run([str(program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=120)
         check(ran.returncode == 0, "the C program runs against the installed library", ran.stdout + ran.stderr)
 
+    # The device SDK's version is the library's, as strovin.pc gives it:
+    # major in the high 16 bits, minor in the low.
+    version_source = pathlib.Path(temp) / "version.c"
+    version_source.write_text('#include <stdio.h>\n#include "devicesdk/ClientSdk.h"\n'
+                              'int main(void) { printf("%u\\n", CLIENT_GetSDKVersion()); return 0; }\n')
+    version_program = pathlib.Path(temp) / "version"
+    built = run(f"cc -std=c11 {version_source} -o {version_program} {flags.stdout.strip()}", env=env)
+    modversion = run(["pkg-config", "--modversion", "strovin"], env=env).stdout.strip().split(".")
+    if built.returncode == 0 and len(modversion) >= 2:
+        said = run([str(version_program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=60).stdout.strip()
+        wanted = (int(modversion[0]) << 16) | int(modversion[1])
+        check(said == str(wanted), f"CLIENT_GetSDKVersion() is {wanted} for strovin {'.'.join(modversion)}",
+              said + built.stderr)
+    else:
+        check(False, "a C program calling CLIENT_GetSDKVersion builds", built.stderr)
+
     project = pathlib.Path(temp) / "project"
     project.mkdir()
     (project / "CMakeLists.txt").write_text(
