@@ -38,9 +38,10 @@ inline std::string cellBand(const std::string& screen, const std::string& main, 
 }
 
 // Within a band: the window's name at (3, 3), its bit rate ("250KB/s")
-// at (26, 17), behind the stream type.
-constexpr int kNameX = 3, kNameY = 3, kRateX = 26, kRateY = 17;
-const char kNameSize[] = "127x16", kRateSize[] = "55x15";
+// at (26, 17), behind the stream type; the rate's text begins at row 20,
+// below the descenders of the name.
+constexpr int kNameX = 3, kNameY = 3, kRateX = 26, kRateY = 20;
+const char kNameSize[] = "127x16", kRateSize[] = "55x12";
 
 // The width of the bright text in the part (x, y, size) of `picture`; 0 when
 // it holds none.

@@ -85,9 +85,12 @@ protected:
         for (int i = 0; i < 2; ++i) {
             const std::string cell = cellPicture(shot, main, i, folder() + "/failed" + std::to_string(i) + ".png");
             const std::string band = cellBand(shot, main, i, folder() + "/band" + std::to_string(i) + ".png");
-            if (psnr(cell, like[i]) >= kSamePicturePsnr || colourCount(cell, kNoticeGrey) <= 100 ||
-                !namedWithNoData(band, playing[i]))
+            const double picture = psnr(cell, like[i]);
+            const int notice = colourCount(cell, kNoticeGrey);
+            if (picture >= kSamePicturePsnr || notice <= 100 || !namedWithNoData(band, playing[i])) {
+                std::printf("cell %d: %.1f dB from its camera, %d pixels of notice\n", i, picture, notice);
                 return false;
+            }
             rates[i] = cropped(band, kRateX, kRateY, kRateSize, folder() + "/rate" + std::to_string(i) + ".png");
         }
         return psnr(rates[0], rates[1]) >= 40;  // both read the same: 0
@@ -100,7 +103,12 @@ protected:
         const double name = psnr(cropped(band, kNameX, kNameY, kNameSize, base + "-name.png"),
                                  cropped(playing, kNameX, kNameY, kNameSize, base + "-playing-name.png"));
         const int rate = textWidth(band, kRateX, kRateY, kRateSize);
-        return name >= 30 && rate > 0 && rate + 5 <= textWidth(playing, kRateX, kRateY, kRateSize);
+        const int playingRate = textWidth(playing, kRateX, kRateY, kRateSize);
+        if (name >= 30 && rate > 0 && rate + 5 <= playingRate)
+            return true;
+        std::printf("%s: name %.1f dB from the playing one, rate %d pixels wide, %d playing\n", band.c_str(), name,
+                    rate, playingRate);
+        return false;
     }
     // The bands of `cells` while they play, once their bit rates have had
     // the seconds they average over.

@@ -289,19 +289,20 @@ TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereOnAVideoAndOnEscape) {
         return colourCount(cropped(screen(name), x + 360, y + 80, "300x120", state + "/../" + name + "-tip.png"),
                            kPageBackground) > 300 * 120 / 2;
     };
-    // However it closes, the main page hears of it.
-    const std::string hidden = "demo hideTipDlg";
+    // However it closes, the main page knows: it asked for it (Escape), or
+    // it hears of it.
+    const auto hidden = [&] { return count(log(), "query->name:HideTipDlg,") + count(log(), "demo hideTipDlg"); };
     for (const std::string how : {"click", "video", "Escape"}) {
         ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
         ASSERT_TRUE(within(15, [&] { return tipShown("tip-" + how); })) << how;
-        const int hides = count(log(), hidden);
+        const int hides = hidden();
         if (how == "click")
             click(main, "300 600");  // the left column below the device list
         else if (how == "video")
             click(main, "852 250");  // the second camera's picture, which the page never sees
         else
             runCommand("xdotool key Escape");
-        EXPECT_TRUE(waitFor([&] { return count(log(), hidden) > hides; }, 10)) << how << "\n" << log();
+        EXPECT_TRUE(waitFor([&] { return hidden() > hides; }, 10)) << how << "\n" << log();
         EXPECT_TRUE(within(15, [&] { return !tipShown("closed-" + how); }))
             << how << ", see " << state << "/../closed-" << how << ".png";
     }
