@@ -1,9 +1,9 @@
 #!/bin/bash
 # A long demo run, timed, as a user would leave it on a desk: tools/run-demo
 # at 16 windows on a private Xvfb with openbox and no compositor, signed in
-# with the prefilled account, left to play for MINUTES minutes, in which it
-# opens the cloud playback pop-up CLOUD_ROUNDS times (each until its first
-# picture, then half a minute more) and closes it again, then "Quit".
+# with the prefilled account; it opens the cloud playback pop-up CLOUD_ROUNDS
+# times (each until its first picture, then half a minute more) and closes
+# it again, then leaves the live view to play for MINUTES minutes and quits.
 # It reports what a user and an operator would see:
 #   - the lines the terminal showed while every camera played, and how many
 #     of them say ERROR, in the steady state and over the whole run;
@@ -100,13 +100,8 @@ wait_log 'js: demo message NotifyPlayFirstFrame' 180 "$windows" || { say "not ev
 played=$(date +%s)
 say "every window played $((played - started)) s after the page was ready; playing for $minutes min"
 
-# Steady state: from a minute after every window played to the end.
-sleep 60
-terminal_from=$(wc -l < "$dir/terminal.err")
-lines_from=$(wc -l < "$log")
-from=$(date +%s)
 # The cloud-record pop-up, opened and closed as a user does (its button
-# toggles it), spread over the steady state.
+# toggles it), before the steady state, whose log growth is the live view's own.
 cloud_opened=0
 for round in $(seq "$cloud_rounds"); do
     click_at "$main" "207 460"
@@ -117,8 +112,13 @@ for round in $(seq "$cloud_rounds"); do
     wait_log 'call CloseCloudRecord' 30 "$round" || say "cloud playback round $round did not close"
     sleep 10
 done
-left=$((from + minutes * 60 - 60 - $(date +%s)))
-[ "$left" -le 0 ] || sleep "$left"
+# Steady state: from a minute after every window played (and the pop-up
+# closed) to the end.
+sleep 60
+terminal_from=$(wc -l < "$dir/terminal.err")
+lines_from=$(wc -l < "$log")
+from=$(date +%s)
+sleep $((minutes * 60 - 60))
 lines_to=$(wc -l < "$log")
 to=$(date +%s)
 sed -n "$((terminal_from + 1)),\$p" "$dir/terminal.err" > "$dir/steady-terminal.txt"
