@@ -184,6 +184,12 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     std::string size;
     EXPECT_TRUE(waitFor([&] { return !(size = sizeAt(main)).empty(); }, 10)) << "not at " << main;
     EXPECT_EQ(size, std::to_string(width + 60) + "x" + std::to_string(height));
+
+    // Asked for far less, the window keeps the size its page lays out.
+    runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
+               "grep -q 'Geometry: " + size + "$' && xdotool windowsize $w 561 60; done");
+    EXPECT_TRUE(waitFor([&] { return sizeAt(main) == std::to_string(kWidth) + "x" + std::to_string(kHeight); }, 10))
+        << sizeAt(main);
     quitAndExpectStopped(main, script, used);
 }
 
