@@ -30,6 +30,8 @@ QString tempDir() {
     return xdgFolder("XDG_CACHE_HOME", ".cache", "/Temp");
 }
 
+QString stateDir() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
+
 QString logDir() {
     return xdgFolder("XDG_STATE_HOME", ".local/state", "/log");
 }

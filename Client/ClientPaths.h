@@ -16,7 +16,9 @@ QString tempDir();
 // The writable language folder "dataDir()/Language", seeded with the files
 // of the installed "Language" folder beside the program on first use.
 QString languageDir();
-// "$XDG_STATE_HOME/quentor/log" (default ~/.local/state/quentor/log).
+// "$XDG_STATE_HOME/quentor" (default ~/.local/state/quentor), made on first use.
+QString stateDir();
+// "stateDir()/log": the program's log and the cloud SDK's rolling log.
 QString logDir();
 // The user's download folder (the desktop's, by default ~/Downloads); not made.
 QString downloadDir();

@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QTranslator>
 
+#include "Infra/PrintLog.h"
+
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +28,16 @@ void raiseToHardLimit(int resource) {
     }
 }
 
+// The runtime colours its lines for a terminal; a file or a pipe that keeps
+// the output gets them plain.
+void plainLinesOffTerminal() {
+    if (isatty(STDOUT_FILENO))
+        return;
+    Velkor::Infra::PrintOptions options{};
+    options.noColor = true;
+    Velkor::Infra::setPrintOptions(options);
+}
+
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
@@ -37,6 +50,7 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     if (app->IsRunning() && argument != "restart")
         return 0;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    plainLinesOffTerminal();
 
     MultiLanguageConfig* language = MultiLanguageConfig::GetInstance();
     // Without parents: they live until the process ends. A failed load is
@@ -64,6 +78,8 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     host->SetIntervals(parts.intervals);
     host->CheckLanguageUpdate();
     CDebugLog::instance()->Start();
+    if (parts.openLibraryLogs)
+        parts.openLibraryLogs();
     const bool shown = host->InitMainFrame(app);
     if (shown)
         QCoreApplication::exec();

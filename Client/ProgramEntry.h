@@ -14,6 +14,9 @@ class WebWindowFactory;
 struct ProgramParts {
     WebWindowFactory* windows = nullptr;
     std::function<void()> configureWebEngine;
+    // Points the libraries' own logs at the user's folders, before the
+    // main window makes the video plug-in.
+    std::function<void()> openLibraryLogs;
     StartupIntervals intervals;
 };
 

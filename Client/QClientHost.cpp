@@ -76,10 +76,21 @@ bool QClientHost::firstInstall() {
     return value.isConvertibleTo(Json::booleanValue) && value.asBool();
 }
 
+bool QClientHost::serverSet() {
+    const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
+    return domain.isString() && !domain.asString().empty();
+}
+
 bool QClientHost::InitMainFrame(SingleApplication* app) {
     if (m_pMainFrame || m_pFactory == nullptr)
         return false;
     readSettings();
+    // Without a server every page address is empty: no wait for a network
+    // that cannot answer.
+    if (!serverSet()) {
+        ShowNoServerSet();
+        return false;
+    }
     SetValue("logout", "0");
     m_pMainFrame.reset(m_pFactory->CreateMainFrame(m_pLocalData, this));
     return ExecLoginDlg(app);
@@ -111,12 +122,22 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     return true;
 }
 
-void QClientHost::ShowNetWorkError() {
+void QClientHost::ShowNetWorkError() { ShowPrompt(tr("Network is not good, please check network!")); }
+
+void QClientHost::ShowNoServerSet() {
+    const QString text = tr("No cloud server is set. Set \"Domain\" under \"url\" (the server's host name, with a "
+                            "port if it needs one) in %1, then start quentor again.")
+                             .arg(m_strSettingsFile);
+    qWarning().noquote() << text;  // for a start from a terminal, and the log
+    ShowPrompt(text);
+}
+
+void QClientHost::ShowPrompt(const QString& text) {
     QMessageBox box;
     box.setIcon(QMessageBox::NoIcon);
     box.setIconPixmap(QPixmap(":/skin/bin/skin/72x72.png"));
     box.setWindowTitle(tr("Prompt"));
-    box.setText(tr("Network is not good, please check network!"));
+    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(tr("OK"));
     box.setFont(QFont("Arial", 16, 25));

@@ -36,6 +36,8 @@ public:
     bool InitMainFrame(SingleApplication* app);
     bool ExecLoginDlg(SingleApplication* app);
     void ShowNetWorkError();
+    // No cloud server in the settings: says what to set and where.
+    void ShowNoServerSet();
     void ReleaseWindows();
     int GetCryptServerPort() const { return 0; }
     bool IsSharedMemoryInUse();
@@ -48,7 +50,8 @@ public:
     MainFrameWindow* mainFrame() const { return m_pMainFrame.get(); }
 
 signals:
-    // The network-error box is about to show (tests close it).
+    // A start-up box (the network error, no server set) is about to show
+    // (tests close it).
     void networkErrorShowing();
 
 public slots:
@@ -63,6 +66,8 @@ public slots:
 private:
     QString pageUrl(const QString& page);
     bool firstInstall();
+    bool serverSet();
+    void ShowPrompt(const QString& text);
     void readSettings();
 
     std::unique_ptr<LoginWindow> m_pLoginDlg;

@@ -58,6 +58,9 @@ QMainFrame::QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     SetMovable(this, true);
     SetBackgroundImage("png", "./bg.png", "1022,670", "1024,725");
+    // The page lays itself out for the first size; a smaller window cuts off
+    // its device list and the video windows.
+    setMinimumSize(1022, 670);
     // The window has no frame: its outer band resizes it, except while it
     // fills the screen.
     new EdgeResize(this, [](const QWidget* window) { return !static_cast<const QMainFrame*>(window)->m_bMaximized; });

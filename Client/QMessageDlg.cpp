@@ -19,6 +19,8 @@ QMessageDialog::QMessageDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QW
     : QWebDialog(pData, pRuntimeData, parent) {
     resize(350, 205);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
+    // A task bar or window list names it after the program, not the class.
+    setWindowTitle("quentor");
     const QRect area = availableAreaOf(parent);
     m_nCurrentY = area.height();
     const QPoint place = bottomRight(area);

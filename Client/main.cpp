@@ -1,4 +1,5 @@
 // The program quentor.
+#include "LibraryLogs.h"
 #include "ProgramEntry.h"
 #include "ProgramWindows.h"
 #include "WebEngineSettings.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     ProgramParts parts;
     parts.windows = &windows;
     parts.configureWebEngine = ConfigureWebEngine;
+    parts.openLibraryLogs = OpenLibraryLogs;
     return RunProgram(argc, argv, parts);
 }

@@ -1,19 +1,24 @@
 #!/bin/bash
 # A long demo run, timed, as a user would leave it on a desk: tools/run-demo
 # at 16 windows on a private Xvfb with openbox and no compositor, signed in
-# with the prefilled account, left to play for MINUTES minutes, then "Quit".
+# with the prefilled account; it opens the cloud playback pop-up CLOUD_ROUNDS
+# times (each until its first picture, then half a minute more) and closes
+# it again, then leaves the live view to play for MINUTES minutes and quits.
 # It reports what a user and an operator would see:
 #   - the lines the terminal showed while every camera played, and how many
-#     of them say ERROR;
+#     of them say ERROR, in the steady state and over the whole run;
+#   - whether quentor.log holds terminal colour codes;
 #   - how fast quentor.log grew (lines a minute) over the steady state, from
 #     one minute after every window played to the end;
 #   - whether the sign-in password, a device password or the push secret
 #     stands in the log.
-# It exits non-zero when one of them is off (an ERROR line, more than
-# MAX_LINES_PER_MINUTE, a secret in the log), so a run can be scripted.
+# It exits non-zero when one of them is off (an ERROR line, a colour code,
+# more than MAX_LINES_PER_MINUTE, a secret in the log), so a run can be
+# scripted.
 #
 # Usage: bench/demo_soak.sh [BUILD_DIR]  (default: build)
-# Environment: MINUTES (default 5), WINDOWS (default 16),
+# Environment: MINUTES (default 5), WINDOWS (default 16), CLOUD_ROUNDS
+#              (default 2; 0 leaves the pop-up shut),
 #              MAX_LINES_PER_MINUTE (default 100), SOAK_DIR (default a new
 #              folder under /tmp, kept for a look afterwards)
 set -euo pipefail
@@ -22,6 +27,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd -P)
 minutes=${MINUTES:-5}
 windows=${WINDOWS:-16}
+cloud_rounds=${CLOUD_ROUNDS:-2}
 max_rate=${MAX_LINES_PER_MINUTE:-100}
 dir=${SOAK_DIR:-$(mktemp -d /tmp/demo-soak.XXXXXX)}
 mkdir -p "$dir"
@@ -94,7 +100,20 @@ wait_log 'js: demo message NotifyPlayFirstFrame' 180 "$windows" || { say "not ev
 played=$(date +%s)
 say "every window played $((played - started)) s after the page was ready; playing for $minutes min"
 
-# Steady state: from a minute after every window played to the end.
+# The cloud-record pop-up, opened and closed as a user does (its button
+# toggles it), before the steady state, whose log growth is the live view's own.
+cloud_opened=0
+for round in $(seq "$cloud_rounds"); do
+    click_at "$main" "207 460"
+    wait_log 'js: demo message NotifyPlaybackFirstFrame' 60 "$round" && cloud_opened=$((cloud_opened + 1)) ||
+        say "cloud playback round $round showed no picture"
+    sleep 30
+    click_at "$main" "207 460"
+    wait_log 'call CloseCloudRecord' 30 "$round" || say "cloud playback round $round did not close"
+    sleep 10
+done
+# Steady state: from a minute after every window played (and the pop-up
+# closed) to the end.
 sleep 60
 terminal_from=$(wc -l < "$dir/terminal.err")
 lines_from=$(wc -l < "$log")
@@ -113,6 +132,7 @@ demo=
 rate=$(( (lines_to - lines_from) * 60 / (to - from) ))
 errors=$(grep -c 'ERROR' "$dir/terminal.err" || true)
 steady_errors=$(grep -c 'ERROR' "$dir/steady-terminal.txt" || true)
+colours=$(grep -c $'\033\[' "$log" || true)
 secrets=0
 for secret in '"password":"demo"' '"Pwd":"admin"' "$(jq -r '.push.appSecret' "$state/config/quentor/LocalSetting.json")"; do
     [ -n "$secret" ] && grep -qF -- "$secret" "$log" && secrets=$((secrets + 1))
@@ -124,7 +144,10 @@ echo "log growth, steady:          $rate lines/min (at most $max_rate)"
 echo "streams that stopped:        $failures"
 echo "terminal lines, whole run:   $(wc -l < "$dir/terminal.err") ($errors with ERROR)"
 echo "terminal lines, steady:      $(wc -l < "$dir/steady-terminal.txt") ($steady_errors with ERROR)"
+echo "cloud playback rounds:       $cloud_opened of $cloud_rounds showed their picture"
+echo "colour codes in quentor.log: $colours lines"
 echo "secrets in quentor.log:      $secrets"
 echo "exit status of the demo:     $status"
 echo "everything is in:            $dir"
-[ "$steady_errors" -eq 0 ] && [ "$rate" -le "$max_rate" ] && [ "$secrets" -eq 0 ] && [ "$status" -eq 0 ]
+[ "$errors" -eq 0 ] && [ "$colours" -eq 0 ] && [ "$rate" -le "$max_rate" ] && [ "$secrets" -eq 0 ] &&
+    [ "$cloud_opened" -eq "$cloud_rounds" ] && [ "$status" -eq 0 ]

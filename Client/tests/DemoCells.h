@@ -37,4 +37,22 @@ inline std::string cellBand(const std::string& screen, const std::string& main, 
                    std::to_string(kVideoWidth) + "x" + std::to_string(kBand), out);
 }
 
+// Within a band: the window's name at (3, 3), its bit rate ("250KB/s")
+// at (26, 17), behind the stream type; the rate's text begins at row 20,
+// below the descenders of the name.
+constexpr int kNameX = 3, kNameY = 3, kRateX = 26, kRateY = 20;
+const char kNameSize[] = "127x16", kRateSize[] = "55x12";
+
+// The width of the bright text in the part (x, y, size) of `picture`; 0 when
+// it holds none.
+inline int textWidth(const std::string& picture, int x, int y, const std::string& size) {
+    const std::string width = cloudtest::runCommand(
+        "convert " + picture + " -crop " + size + "+" + std::to_string(x) + "+" + std::to_string(y) +
+        " +repage -colorspace gray -threshold 50% -format '%[fx:maxima.r > 0 ? 1 : 0] %@' info: 2>/dev/null");
+    std::istringstream read(width);
+    int any = 0, w = 0;
+    read >> any >> w;  // "%@" is the trim box, "WxH+X+Y"
+    return any ? w : 0;
+}
+
 }  // namespace demotest

@@ -1,10 +1,12 @@
 // Live view a user can trust, on a screen as a user has it: the developer
 // script under Xvfb with openbox and no compositing manager, its two cameras
 // playing in the first two cells. A camera server that dies (SIGKILL) turns
-// both cells into the failure notice with no bit rate, in a fresh run and
-// after the main window was maximised, restored, minimised and restored, and
-// they stay so while the page keeps replaying, until the server is back; the
-// same for the device behind the P2P tunnel when its program dies. A
+// both cells into the failure notice, their bands keeping the camera's name
+// with a bit rate of 0, in a fresh run and after the main window was
+// maximised, restored, minimised and restored, and they stay so while the
+// page keeps replaying, until the server is back; the replays leave the
+// selection on the device's window, where the user put it. The same for the
+// device behind the P2P tunnel when its program dies. A
 // client starved of processor time shows the cameras' clocks close to the
 // wall clock again soon after: each cell's clock overlay is matched against
 // the clocks a reference ffmpeg client of the same camera saw, second by
@@ -22,6 +24,7 @@
 #include <ctime>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 
 // The title bar's maximise button (its green dot).
 const char kMaximise[] = "65 9";
+// The middle of the third cell's video, the device's window, in the main
+// window; and the frame the grid draws round the selected window.
+const char kDeviceCell[] = "513 491";
+const char kSelectionBlue[] = "#199dff";
 // The clocks are read in the maximised main window (1600x1000 at the
 // screen's corner), whose cells show the cameras near their own size: a
 // cell's video is 627x403 below its band, and the clock's seconds lie at
@@ -71,15 +78,66 @@ protected:
         return true;
     }
     // Whether cells 0 and 1 of `shot` show the failure notice in place of
-    // their cameras' pictures `like`, and no bit rate in their bands.
-    bool bothFailed(const std::string& shot, const std::string& main, const std::array<std::string, 2>& like) {
+    // their cameras' pictures `like`, their bands as `playing` below.
+    bool bothFailed(const std::string& shot, const std::string& main, const std::array<std::string, 2>& like,
+                    const std::array<std::string, 2>& playing) {
+        std::array<std::string, 2> rates;
         for (int i = 0; i < 2; ++i) {
             const std::string cell = cellPicture(shot, main, i, folder() + "/failed" + std::to_string(i) + ".png");
             const std::string band = cellBand(shot, main, i, folder() + "/band" + std::to_string(i) + ".png");
-            if (psnr(cell, like[i]) >= kSamePicturePsnr || colourCount(cell, kNoticeGrey) <= 100 || textLines(band) != 0)
+            const double picture = psnr(cell, like[i]);
+            const int notice = colourCount(cell, kNoticeGrey);
+            if (picture >= kSamePicturePsnr || notice <= 100 || !namedWithNoData(band, playing[i])) {
+                std::printf("cell %d: %.1f dB from its camera, %d pixels of notice\n", i, picture, notice);
                 return false;
+            }
+            rates[i] = cropped(band, kRateX, kRateY, kRateSize, folder() + "/rate" + std::to_string(i) + ".png");
         }
-        return true;
+        return psnr(rates[0], rates[1]) >= 40;  // both read the same: 0
+    }
+    // Whether the failed window's `band` still names its camera as its band
+    // `playing` did (the name's picture unchanged) and reads a bit rate of
+    // 0: some text, narrower than the playing rate by its digits.
+    bool namedWithNoData(const std::string& band, const std::string& playing) {
+        const std::string base = band.substr(0, band.size() - 4);
+        const double name = psnr(cropped(band, kNameX, kNameY, kNameSize, base + "-name.png"),
+                                 cropped(playing, kNameX, kNameY, kNameSize, base + "-playing-name.png"));
+        const int rate = textWidth(band, kRateX, kRateY, kRateSize);
+        const int playingRate = textWidth(playing, kRateX, kRateY, kRateSize);
+        if (name >= 30 && rate > 0 && rate + 5 <= playingRate)
+            return true;
+        std::printf("%s: name %.1f dB from the playing one, rate %d pixels wide, %d playing\n", band.c_str(), name,
+                    rate, playingRate);
+        return false;
+    }
+    // The bands of `cells` while they play, once their bit rates have had
+    // the seconds they average over.
+    std::vector<std::string> playingBands(const std::string& main, std::initializer_list<int> cells) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        const std::string shot = screen("playing-bands");
+        std::vector<std::string> bands;
+        for (int cell : cells)
+            bands.push_back(cellBand(shot, main, cell, folder() + "/playing-band" + std::to_string(cell) + ".png"));
+        return bands;
+    }
+    // The cell of `shot` framed in the selection's colour, -1 for none.
+    int selectedCell(const std::string& shot, const std::string& main) {
+        std::istringstream at(main);
+        int x = 0, y = 0;
+        at >> x >> y;
+        int best = -1, most = 600;  // a frame is over 1,200 pixels; a neighbour's shares one side
+        for (int cell = 0; cell < 4; ++cell) {
+            const int framed = colourCount(
+                cropped(shot, x + kPaneX + kCellWidth * (cell % 2), y + kPaneY + kCellHeight * (cell / 2),
+                        std::to_string(kCellWidth + 2) + "x" + std::to_string(kCellHeight + 2),
+                        folder() + "/frame" + std::to_string(cell) + ".png"),
+                kSelectionBlue);
+            if (framed > most) {
+                most = framed;
+                best = cell;
+            }
+        }
+        return best;
     }
     // The main window's X id.
     std::string mainWindowId() {
@@ -145,22 +203,31 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     ASSERT_FALSE(expected[0].empty() || expected[1].empty()) << "ffmpeg took no frame";
     ASSERT_TRUE(waitFor([&] { return bothShow(screen("playing"), main, expected); }, 30))
         << "see " << folder() << "/playing-screen.png";
+    const std::vector<std::string> bands = playingBands(main, {0, 1});
+    const std::array<std::string, 2> playing = {bands[0], bands[1]};
+    // The user selects the device's window.
+    click(main, kDeviceCell);
+    ASSERT_TRUE(waitFor([&] { return selectedCell(screen("selected"), main) == 2; }, 10))
+        << "see " << folder() << "/selected-screen.png";
 
     const auto [server, relaunch] = cameraServer();
     ASSERT_GT(server, 0);
     ASSERT_NE(relaunch.find("rtsp_server.py"), std::string::npos) << relaunch;
     kill(server, SIGKILL);
     const auto killed = Clock::now();
-    ASSERT_TRUE(waitFor([&] { return bothFailed(screen("failed"), main, expected); }, 10))
+    ASSERT_TRUE(waitFor([&] { return bothFailed(screen("failed"), main, expected, playing); }, 10))
         << "see " << folder() << "/failed-screen.png\n" << log();
     std::printf("failure notice in both windows %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
-    // The page plays the windows again every 5 s; each attempt fails and the
-    // notice stays. Half a minute holds six attempts.
+    // The page plays the windows again every 5 s; each attempt fails, the
+    // notice stays, and the selection stays where the user put it.
+    // Half a minute holds six attempts.
     for (int second = 0; second < 30; second += 5) {
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        EXPECT_TRUE(bothFailed(screen("still-failed"), main, expected))
+        const std::string shot = screen("still-failed");
+        EXPECT_TRUE(bothFailed(shot, main, expected, playing))
             << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
+        EXPECT_EQ(selectedCell(shot, main), 2) << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
     }
     EXPECT_GE(count(log(), "stopped playing; playing it again"), 4) << log();
 
@@ -169,6 +236,7 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     runCommand("(" + relaunch + "--port=" + port + " < " + state + "/hold > " + state + "/rtsp-again.out 2>&1 &)");
     EXPECT_TRUE(waitFor([&] { return bothShow(screen("again"), main, expected); }, 15))
         << "see " << folder() << "/again-screen.png\n" << log();
+    EXPECT_EQ(selectedCell(folder() + "/again-screen.png", main), 2) << "see " << folder() << "/again-screen.png";
     std::printf("both windows playing %.1f s after the server's restart\n",
                 std::chrono::duration<double>(Clock::now() - restarted).count());
 
@@ -181,12 +249,8 @@ INSTANTIATE_TEST_SUITE_P(FreshAndAfterWindowSteps, DeadCamera, ::testing::Bool()
 
 // ---- A dead device ----
 
-// The device's window (cell 2) of `shot`: whether it shows the failure
-// notice with nothing in its band, or a picture with its name and bit rate.
-bool deviceFailed(const std::string& shot, const std::string& main, const std::string& folder) {
-    const std::string cell = cellPicture(shot, main, 2, folder + "/device-cell.png");
-    return colourCount(cell, kNoticeGrey) > 100 && textLines(cellBand(shot, main, 2, folder + "/device-band.png")) == 0;
-}
+// The device's window (cell 2) of `shot`: whether it shows a picture with
+// its name and bit rate.
 bool devicePlays(const std::string& shot, const std::string& main, const std::string& folder) {
     const std::string cell = cellPicture(shot, main, 2, folder + "/device-cell.png");
     return colourCount(cell, kNoticeGrey) <= 100 && textLines(cellBand(shot, main, 2, folder + "/device-band.png")) == 2;
@@ -208,19 +272,27 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
         << log();
     ASSERT_TRUE(waitFor([&] { return devicePlays(screen("device"), main, folder()); }, 30))
         << "see " << folder() << "/device-screen.png";
+    const std::string playing = playingBands(main, {2})[0];
+    // Whether the window shows the failure notice under its band as it was,
+    // but for a bit rate of 0.
+    const auto deviceFailed = [&](const std::string& shot) {
+        const std::string cell = cellPicture(shot, main, 2, folder() + "/device-cell.png");
+        return colourCount(cell, kNoticeGrey) > 100 &&
+               namedWithNoData(cellBand(shot, main, 2, folder() + "/device-band.png"), playing);
+    };
 
     const auto [device, relaunch] = standIn("device.out");
     ASSERT_GT(device, 0);
     ASSERT_NE(relaunch.find("strovin_tunnelled_device"), std::string::npos) << relaunch;
     kill(device, SIGKILL);
     const auto killed = Clock::now();
-    ASSERT_TRUE(waitFor([&] { return deviceFailed(screen("device-failed"), main, folder()); }, 10))
+    ASSERT_TRUE(waitFor([&] { return deviceFailed(screen("device-failed")); }, 10))
         << "see " << folder() << "/device-failed-screen.png\n" << log();
     std::printf("failure notice in the device's window %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
     for (int second = 0; second < 30; second += 3) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        EXPECT_TRUE(deviceFailed(screen("device-still-failed"), main, folder()))
+        EXPECT_TRUE(deviceFailed(screen("device-still-failed")))
             << second + 3 << " s on, see " << folder() << "/device-still-failed-screen.png";
     }
     EXPECT_GE(count(log(), "window 2 stopped playing; playing it again"), 2) << log();

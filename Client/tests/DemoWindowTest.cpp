@@ -6,7 +6,7 @@
 // it at the cell's new size, as it does maximised, after a click on the page
 // and after a restore and a second maximise; a double-click fills the grid
 // with one window and leaves no strip over its picture; the tip closes on a
-// click elsewhere on the page and on Escape. What the program writes while
+// click elsewhere on the page, on a video window and on Escape. What the program writes while
 // it plays stays small and holds no secret: a steady half minute adds few
 // lines to quentor.log, the terminal shows no ERROR line, and neither the
 // sign-in password nor a device's password stands in the log.
@@ -184,6 +184,12 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     std::string size;
     EXPECT_TRUE(waitFor([&] { return !(size = sizeAt(main)).empty(); }, 10)) << "not at " << main;
     EXPECT_EQ(size, std::to_string(width + 60) + "x" + std::to_string(height));
+
+    // Asked for far less, the window keeps the size its page lays out.
+    runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
+               "grep -q 'Geometry: " + size + "$' && xdotool windowsize $w 561 60; done");
+    EXPECT_TRUE(waitFor([&] { return sizeAt(main) == std::to_string(kWidth) + "x" + std::to_string(kHeight); }, 10))
+        << sizeAt(main);
     quitAndExpectStopped(main, script, used);
 }
 
@@ -279,7 +285,7 @@ TEST_F(DemoWindowTest, ADoubleClickFillsTheGridWithAWindowAndTheNextBringsTheGri
     quitAndExpectStopped(main, script, used);
 }
 
-TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
+TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereOnAVideoAndOnEscape) {
     auto script = start();
     ASSERT_NO_FATAL_FAILURE(signInAndPlay());
     const auto [x, y] = place(main);
@@ -289,17 +295,21 @@ TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereAndOnEscape) {
         return colourCount(cropped(screen(name), x + 360, y + 80, "300x120", state + "/../" + name + "-tip.png"),
                            kPageBackground) > 300 * 120 / 2;
     };
-    const std::string hidden = "query->name:HideTipDlg,";
-    for (const char* how : {"click", "Escape"}) {
+    // However it closes, the main page knows: it asked for it (Escape), or
+    // it hears of it.
+    const auto hidden = [&] { return count(log(), "query->name:HideTipDlg,") + count(log(), "demo hideTipDlg"); };
+    for (const std::string how : {"click", "video", "Escape"}) {
         ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
-        ASSERT_TRUE(within(15, [&] { return tipShown(std::string("tip-") + how); })) << how;
-        const int hides = count(log(), hidden);
-        if (std::string(how) == "click")
+        ASSERT_TRUE(within(15, [&] { return tipShown("tip-" + how); })) << how;
+        const int hides = hidden();
+        if (how == "click")
             click(main, "300 600");  // the left column below the device list
+        else if (how == "video")
+            click(main, "852 250");  // the second camera's picture, which the page never sees
         else
             runCommand("xdotool key Escape");
-        EXPECT_TRUE(waitFor([&] { return count(log(), hidden) > hides; }, 10)) << how << "\n" << log();
-        EXPECT_TRUE(within(15, [&] { return !tipShown(std::string("closed-") + how); }))
+        EXPECT_TRUE(waitFor([&] { return hidden() > hides; }, 10)) << how << "\n" << log();
+        EXPECT_TRUE(within(15, [&] { return !tipShown("closed-" + how); }))
             << how << ", see " << state << "/../closed-" << how << ".png";
     }
     quitAndExpectStopped(main, script, used);

@@ -68,13 +68,23 @@ protected:
     std::string dir, environment;
 };
 
+// The network box after the login page's wait, and without a server set the
+// box that says so before any page: either ends the start with status 2.
 TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
-    auto program = start("");
-    ASSERT_TRUE(closeNetworkBox(program));
-    const auto [out, status] = program.get();
-    EXPECT_NE(out.find("Login Dialog Url"), std::string::npos) << out;
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    for (const bool serverSet : {true, false}) {
+        SCOPED_TRACE(serverSet ? "server set" : "no server set");
+        mkdir((dir + "/config").c_str(), 0700);
+        mkdir((dir + "/config/quentor").c_str(), 0700);
+        std::ofstream(dir + "/config/quentor/LocalSetting.json")
+            << (serverSet ? R"({"url": {"Domain": "127.0.0.1:1"}})" : "{}");
+        auto program = start("");
+        ASSERT_TRUE(closeNetworkBox(program));
+        const auto [out, status] = program.get();
+        EXPECT_EQ(out.find("Login Dialog Url") != std::string::npos, serverSet) << out;
+        EXPECT_EQ(out.find("No cloud server is set") != std::string::npos, !serverSet) << out;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    }
 }
 
 TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,8 +56,10 @@ protected:
         QObject::connect(host.get(), &QClientHost::networkErrorShowing, [this] {
             boxAfterMs = clock.elapsed();
             auto* closer = new QTimer;
-            QObject::connect(closer, &QTimer::timeout, [closer] {
+            QObject::connect(closer, &QTimer::timeout, [this, closer] {
                 if (QWidget* box = QApplication::activeModalWidget()) {
+                    if (auto* message = qobject_cast<QMessageBox*>(box))
+                        boxText = message->text();
                     box->close();
                     closer->deleteLater();
                 }
@@ -82,6 +85,7 @@ protected:
     std::unique_ptr<QClientHost> host;
     QElapsedTimer clock;
     qint64 boxAfterMs = -1, tookMs = -1;
+    QString boxText;
 };
 
 struct WaitCase {
@@ -126,6 +130,28 @@ TEST_F(StartupTest, LoginPageWaits) {
             EXPECT_FALSE(factory.login->isVisible());
         }
         host->ReleaseWindows();
+    }
+}
+
+// Without a server the start says what to set, at once: no page is loaded
+// and nothing is waited for.
+TEST_F(StartupTest, NoServerSetSaysWhatToSetAndWhere) {
+    for (const char* written : {"{}", R"({"url": {"Domain": ""}})", R"({"url": {"Domain": 7}})"}) {
+        SCOPED_TRACE(written);
+        SetUp();
+        boxAfterMs = -1;
+        boxText.clear();
+        QFile f(settingsFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(written);
+        f.close();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(factory.login, nullptr) << "no login page for an empty address";
+        EXPECT_GE(boxAfterMs, 0);
+        EXPECT_LT(boxAfterMs, kShort.loginLoad);
+        EXPECT_TRUE(boxText.contains("\"Domain\"") && boxText.contains("\"url\"") && boxText.contains(settingsFile))
+            << boxText.toStdString();
+        EXPECT_FALSE(boxText.contains("Network is not good"));
     }
 }
 

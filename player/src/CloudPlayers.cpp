@@ -53,7 +53,7 @@ template <class Base>
 int CloudPlayerBase<Base>::setSecurityKey() {
     auto* camera = dynamic_cast<CCloudCamera*>(this->getCamera());
     if (camera != nullptr && !camera->needDecrypt) {
-        KQ_LOG(1, m_tag, "do not need decrypt  key\r\n");
+        KQ_LOG(4, m_tag, "do not need decrypt  key\r\n");  // a recording without a key: the usual case
         return 0;
     }
     std::string key;

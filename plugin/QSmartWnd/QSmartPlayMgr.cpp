@@ -323,16 +323,17 @@ void QSmartPlayMgr::changeStreamState(SmartWnd_Stream_State state)
     m_streamState = state;
     m_playing = state == SmartWnd_Stream_Playing || state == SmartWnd_Stream_AsPlaying;
     if (!m_hidden && state == SmartWnd_Stream_Playing) emit sgnRefreshToolbarTalkState(m_talkState);
-    emit sgnSetToolBarVisible(m_playing);
-    m_surface->setWndBgStatus(state != SmartWnd_Stream_Idle);
-    if (m_toolStrip) m_toolStrip->changeStreamState(state);
-    if (m_topToolbar) m_topToolbar->changeStreamState(state);
     // A stream that failed keeps saying so while it is tried again: a camera
     // or device that is still gone must not look as if it were loading. Only
-    // a picture, a stop or another device clears the notice.
+    // a picture, a stop or another device clears the notice. Its status band
+    // stays too, with the name and a bit rate of 0.
     const bool failed = state == SmartWnd_Stream_PlayFailed || state == SmartWnd_Stream_PlaybackFailed;
     const bool retrying = state == SmartWnd_Stream_Opening && m_failureShown;
     m_failureShown = failed || retrying;
+    emit sgnSetToolBarVisible(m_playing || m_failureShown);
+    m_surface->setWndBgStatus(state != SmartWnd_Stream_Idle);
+    if (m_toolStrip) m_toolStrip->changeStreamState(state);
+    if (m_topToolbar) m_topToolbar->changeStreamState(state);
     if (!m_centerToast) return;
     m_surface->ResetAllState();
     switch (retrying ? SmartWnd_Stream_PlayFailed : state) {

@@ -170,7 +170,11 @@ void qTopToolbar::adjustSize(QWidget* playWindow)
 
 void qTopToolbar::refreshlayout(QPoint)
 {
-    if (static_cast<unsigned>(m_streamState) >= 2) {
+    // A failed stream keeps its name and bit rate (0) in view while it is
+    // tried again; idle, finished and locked windows show no band.
+    const bool failed = m_streamState == VWG::SmartWnd_Stream_PlayFailed ||
+                        m_streamState == VWG::SmartWnd_Stream_PlaybackFailed;
+    if (static_cast<unsigned>(m_streamState) >= 2 && !failed) {
         m_panel->hide();
         return;
     }

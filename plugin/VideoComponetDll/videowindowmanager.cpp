@@ -339,8 +339,8 @@ void VideoWindowManager::ReportClosed(int index) {
 }
 
 int VideoWindowManager::ChooseLiveWindow(const QString& deviceSN, int deviceType, int effectiveChannel,
-                                         int streamValue, bool useSelectedWin, bool* reused) {
-    *reused = false;
+                                         int streamValue, bool useSelectedWin, LiveChoice* choice) {
+    *choice = LiveChoice::NewPlay;
     for (int id = 0; id < m_pSmartWnd->GetSmartWndVideoNum(); ++id) {
         QString serial, name;
         int channel = 0, type = 0;
@@ -353,7 +353,12 @@ int VideoWindowManager::ChooseLiveWindow(const QString& deviceSN, int deviceType
             (state == SmartWnd_Stream_Playing || state == SmartWnd_Stream_Opening)) {
             m_pSmartWnd->SetWndVideoSelected(id);
             emit sgnInnerAction(id, 0, 0);
-            *reused = true;
+            *choice = LiveChoice::Reused;
+        } else if (m_pSmartWnd->getStreamMode(id) == streamValue &&
+                   (state == SmartWnd_Stream_PlayFailed || state == SmartWnd_Stream_Code99)) {
+            // The page plays a lost camera again where it was: the user's
+            // selection (what Talk, Snapshot and Record act on) stays put.
+            *choice = LiveChoice::PlayedAgain;
         }
         return id;
     }
@@ -375,11 +380,12 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
                                              bool useSelectedWin) {
     if (!m_pSmartWnd)
         return false;
-    bool reused = false;
-    const int id = ChooseLiveWindow(deviceSN, deviceType, channelNum, streamMode, useSelectedWin, &reused);
-    if (reused)
+    LiveChoice choice;
+    const int id = ChooseLiveWindow(deviceSN, deviceType, channelNum, streamMode, useSelectedWin, &choice);
+    if (choice == LiveChoice::Reused)
         return true;
-    m_pSmartWnd->SetWndVideoSelected(id);
+    if (choice == LiveChoice::NewPlay)
+        m_pSmartWnd->SetWndVideoSelected(id);
     KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return false;
@@ -415,11 +421,12 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
                                        int deviceType, bool useSelectedWin) {
     if (!m_pSmartWnd)
         return -1;
-    bool reused = false;
-    const int id = ChooseLiveWindow(deviceSN, deviceType, channelID + 1, streamType, useSelectedWin, &reused);
-    if (reused)
+    LiveChoice choice;
+    const int id = ChooseLiveWindow(deviceSN, deviceType, channelID + 1, streamType, useSelectedWin, &choice);
+    if (choice == LiveChoice::Reused)
         return 0;
-    m_pSmartWnd->SetWndVideoSelected(id);
+    if (choice == LiveChoice::NewPlay)
+        m_pSmartWnd->SetWndVideoSelected(id);
     KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;

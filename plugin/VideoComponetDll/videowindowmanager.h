@@ -169,8 +169,12 @@ protected slots:
 
 private:
     // The live requests' window choice: the play id to play in, or -1.
+    // How a live request meets its window: a new play there, the same
+    // stream already running (left untouched), or the window's own stream
+    // that failed played again, which leaves the selection where it is.
+    enum class LiveChoice { NewPlay, Reused, PlayedAgain };
     int ChooseLiveWindow(const QString& deviceSN, int deviceType, int effectiveChannel, int streamValue,
-                         bool useSelectedWin, bool* reused);
+                         bool useSelectedWin, LiveChoice* choice);
     // Makes window `id`'s player and gives it the window's current view.
     void BindPlayer(KQSDK_VideoPlay* player, int id);
     // The player of window `id`, bound anew when the window's native view

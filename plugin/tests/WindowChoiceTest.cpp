@@ -1,8 +1,9 @@
 // Which window a new live play takes in a four-window grid: the first free
 // one, the window already showing the same channel (left as it is when the
 // stream matches), the selected one when asked and not busy, and the
-// selected one after a report to the page when every window is busy. The
-// peer accepts and never answers, so every started window stays opening.
+// selected one after a report to the page when every window is busy; a failed
+// stream played again in its own window leaves the selection alone. The peer
+// accepts and never answers, so every started window stays opening.
 #include "PluginTestSupport.h"
 #include "QSmartWnd.h"
 #include "strovin.h"
@@ -94,6 +95,36 @@ TEST(WindowChoice, FreeReusedSelectedAndReplaced) {
             EXPECT_EQ(step.closedReport, closed.front()) << name;
         }
     }
+}
+
+// The page plays a lost camera again every few seconds: the user's selection
+// must not follow it, while a new request still takes the selection.
+TEST(WindowChoice, FailedStreamPlayedAgainKeepsTheSelection) {
+    SilentListener silent;
+    ASSERT_GT(silent.port(), 0);
+    const QString url = QString("rtsp://127.0.0.1:%1/live").arg(silent.port());
+    strovin widget;
+    widget.resize(640, 480);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.SetWndNum(4);
+    auto play = [&](const char* serial, int streamMode) {
+        return widget.StartVideo(url, false, false, "", serial, 0, "Gate", 1, 0, streamMode, false);
+    };
+    ASSERT_TRUE(play("A", 3));
+    ASSERT_TRUE(play("B", 3));
+    ASSERT_EQ(1, widget.GetSelectWndIndex());
+
+    for (const SmartWnd_Stream_State failed : {SmartWnd_Stream_PlayFailed, SmartWnd_Stream_Code99}) {
+        widget.grid()->notifyWinStreamState(0, failed);
+        ASSERT_TRUE(play("A", 3));
+        EXPECT_EQ(1, widget.GetSelectWndIndex()) << failed;
+        EXPECT_EQ(SmartWnd_Stream_Opening, widget.grid()->getWinStreamState(0)) << failed;
+    }
+    // The same camera asked for with another stream is the user's new choice.
+    widget.grid()->notifyWinStreamState(0, SmartWnd_Stream_PlayFailed);
+    ASSERT_TRUE(play("A", 2));
+    EXPECT_EQ(0, widget.GetSelectWndIndex());
 }
 
 }  // namespace

@@ -69,6 +69,22 @@ with tempfile.TemporaryDirectory() as temp:
         ran = run([str(program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=120)
         check(ran.returncode == 0, "the C program runs against the installed library", ran.stdout + ran.stderr)
 
+    # The device SDK's version is the library's, as strovin.pc gives it:
+    # major in the high 16 bits, minor in the low.
+    version_source = pathlib.Path(temp) / "version.c"
+    version_source.write_text('#include <stdio.h>\n#include "devicesdk/ClientSdk.h"\n'
+                              'int main(void) { printf("%u\\n", CLIENT_GetSDKVersion()); return 0; }\n')
+    version_program = pathlib.Path(temp) / "version"
+    built = run(f"cc -std=c11 {version_source} -o {version_program} {flags.stdout.strip()}", env=env)
+    modversion = run(["pkg-config", "--modversion", "strovin"], env=env).stdout.strip().split(".")
+    if built.returncode == 0 and len(modversion) >= 2:
+        said = run([str(version_program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=60).stdout.strip()
+        wanted = (int(modversion[0]) << 16) | int(modversion[1])
+        check(said == str(wanted), f"CLIENT_GetSDKVersion() is {wanted} for strovin {'.'.join(modversion)}",
+              said + built.stderr)
+    else:
+        check(False, "a C program calling CLIENT_GetSDKVersion builds", built.stderr)
+
     project = pathlib.Path(temp) / "project"
     project.mkdir()
     (project / "CMakeLists.txt").write_text(
@@ -84,24 +100,61 @@ with tempfile.TemporaryDirectory() as temp:
             ran = run([str(project / "build/caller")], timeout=120)
             check(ran.returncode == 0, "it runs (the package's RPATH finds the library)", ran.stdout + ran.stderr)
 
-    # The installed program, started from the prefix with a home of its own,
-    # stays up and shows a window; nothing of the build tree is on its path.
+    # The installed program, started from the prefix with a home of its own:
+    # first with nothing set, when it says at once that no server is set;
+    # then pointed at a server that does not answer, when it stays up and
+    # shows a window. Neither run writes under the prefix (nothing of the
+    # build tree is on its path); the logs, its own and the SDKs', go to the
+    # home's state folder.
+    def prefix_files():
+        return {str(p.relative_to(prefix)): (p.is_symlink() or p.is_dir() or p.stat().st_mtime_ns)
+                for p in prefix.rglob("*")}
+
+    installed_files = prefix_files()
     home = pathlib.Path(temp) / "home"
     (home / "run").mkdir(parents=True, mode=0o700)
+    env = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
+               XDG_CACHE_HOME=str(home / "cache"), XDG_STATE_HOME=str(home / "state"),
+               XDG_RUNTIME_DIR=str(home / "run"), QTWEBENGINE_DISABLE_SANDBOX="1",  # the suite runs as root
+               QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0")
+    quentor = shlex.quote(str(prefix / "bin/quentor"))
+
+    def run_installed(script):
+        started = subprocess.Popen(["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c", script],
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp, env=env)
+        return started.communicate(timeout=180)[0]
+
+    # The prompt's window ("Prompt") is looked for every 100 ms for 10 s; the
+    # time it took is written down.
+    prompt_after = pathlib.Path(temp) / "prompt-after"
+    output = run_installed(
+        f"start=$(date +%s%N); {quentor} & for i in $(seq 100); do "
+        f"xdotool search --name '^Prompt$' > /dev/null 2>&1 && {{ echo $(( ($(date +%s%N) - start) / 1000000 )) "
+        f"> {prompt_after}; break; }}; sleep 0.1; done; kill $!; wait")
+    settings_file = home / "config/quentor/LocalSetting.json"
+    said = "No cloud server is set" in output and '"Domain"' in output and str(settings_file) in output
+    check(said, "with no server set it says what to set and where", output[-3000:])
+    waited = int(prompt_after.read_text()) if prompt_after.exists() else -1
+    print(f"no-server prompt {waited} ms after the start")
+    check(0 <= waited <= 3000, "the no-server prompt shows within 3 s", output[-3000:])
+
+    settings_file.parent.mkdir(parents=True, exist_ok=True)
+    settings_file.write_text('{"url": {"Domain": "127.0.0.1:9"}, "config": {"firstinstall": false}}')
     windows = pathlib.Path(temp) / "windows"
-    started = subprocess.Popen(
-        ["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c",
-         f"{shlex.quote(str(prefix / 'bin/quentor'))} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait"],
-        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp,
-        env=dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
-                 XDG_CACHE_HOME=str(home / "cache"), XDG_STATE_HOME=str(home / "state"),
-                 XDG_RUNTIME_DIR=str(home / "run"), QTWEBENGINE_DISABLE_SANDBOX="1",  # the suite runs as root
-                 QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0"))
-    output, _ = started.communicate(timeout=180)
+    output = run_installed(f"{quentor} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait")
     tree = windows.read_text() if windows.exists() else ""
     named = [line.strip() for line in tree.splitlines() if '"' in line]
     check(bool(named), "installed quentor starts from the prefix and maps windows", tree + output[-3000:])
     print("\n".join(named[:5]))
+
+    now_files = prefix_files()
+    changed = sorted(set(now_files.items()) ^ set(installed_files.items()))
+    check(not changed, "the installed program writes nothing under the prefix", "\n".join(map(str, changed[:20])))
+    state = home / "state/quentor"
+    logs = sorted(str(p.relative_to(state)) for p in state.rglob("*") if p.is_file())
+    print("state folder: " + " ".join(logs))
+    for pattern in ("log/quentor_*.log", "log/KQSDK_*.log", "sdk_log/sdk_log*.log"):
+        check(any(state.glob(pattern)), "in the home's state folder: " + pattern, " ".join(logs))
 
 print(f"{len(failures)} failed" if failures else "the installed SDK and program work")
 sys.exit(1 if failures else 0)

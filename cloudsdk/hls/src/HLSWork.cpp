@@ -466,8 +466,8 @@ void CHLSWork::downloadSliceTask(bool storage) {
         if (fetchRange(storage, slice, 0, 0)) {
             sendMsgToUser(HLS_SLICE_DONE);
         } else {
-            HLS_LOG(HLS_LOG_ERROR, "download error url[%s] errorInfo[%s] \r\n", Infra::maskedUrl(url).c_str(),
-                    m_error.c_str());
+            HLS_LOG_AT(m_http.lastStoppedByOwner() ? HLS_LOG_INFO : HLS_LOG_ERROR,
+                    "download error url[%s] errorInfo[%s] \r\n", Infra::maskedUrl(url).c_str(), m_error.c_str());
             failed = true;
         }
     }

@@ -157,6 +157,8 @@ bool CHttpClient::post(const std::string& url, const std::string& postBody, std:
     return download(url, error, progressData, progress, begin, end);
 }
 
+bool CHttpClient::lastStoppedByOwner() const { return m_lastCode == CURLE_ABORTED_BY_CALLBACK; }
+
 bool CHttpClient::download(const std::string& url, std::string& error, void* progressData,
                            ProgressFunction progress, int begin, int end) {
     if (m_curl == nullptr) {
@@ -197,7 +199,8 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
         HLS_LOG(HLS_LOG_WARN, "easy_perform error[curl_partial_file] ignore!!!\r\n");
     } else if (code != CURLE_OK) {
         error = curl_easy_strerror(code);
-        HLS_LOG(HLS_LOG_ERROR, "easy_perform error[%s][%s][%p]\n", url.c_str(), error.c_str(), m_curl);
+        HLS_LOG_AT(lastStoppedByOwner() ? HLS_LOG_INFO : HLS_LOG_ERROR, "easy_perform error[%s][%s][%p]\n", url.c_str(),
+                error.c_str(), m_curl);
         return false;
     }
     long status = 0;

@@ -118,7 +118,9 @@ void CM3uParser::updateSeq() {
 
 bool CM3uParser::NextSlice(Slice& out) {
     if (m_cpos < 0 || m_cpos >= static_cast<int64_t>(m_lSlice.size())) {
-        HLS_LOG(HLS_LOG_ERROR, "m_cpos has reach the SliceSize \r\n");
+        // Every listed slice handed out: the client waits for the next
+        // playlist, or the recording has ended. Neither is a failure.
+        HLS_LOG(HLS_LOG_INFO, "m_cpos has reach the SliceSize \r\n");
         return false;
     }
     out = m_lSlice[static_cast<size_t>(m_cpos)];

@@ -6,18 +6,13 @@
 #include "KQSDK_AudioTalk_Inside.h"
 
 Velkor::Infra::CMutex KQSDK_AudioTalk::gs_interface_lock;
-KQSDK_AudioTalk* KQSDK_AudioTalk::gs_instance = nullptr;
 
 KQSDK_AudioTalk* KQSDK_AudioTalk::getInstance()
 {
-    if (gs_instance == nullptr) {
-        Velkor::Infra::CGuard guard(gs_interface_lock);
-        if (gs_instance == nullptr) {
-            static KQSDK_AudioTalk instance;
-            gs_instance = &instance;
-        }
-    }
-    return gs_instance;
+    // Made once on the first call, which the language makes thread-safe;
+    // destroyed at exit.
+    static KQSDK_AudioTalk instance;
+    return &instance;
 }
 
 KQSDK_AudioTalk::KQSDK_AudioTalk()

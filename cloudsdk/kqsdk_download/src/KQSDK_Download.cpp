@@ -6,18 +6,13 @@
 #include "KQSDK_Download_Inside.h"
 
 Velkor::Infra::CMutex KQSDK_Download::gs_interface_lock;
-KQSDK_Download* KQSDK_Download::gs_instance = nullptr;
 
 KQSDK_Download* KQSDK_Download::getInstance()
 {
-    if (gs_instance == nullptr) {
-        Velkor::Infra::CGuard guard(gs_interface_lock);
-        if (gs_instance == nullptr) {
-            static KQSDK_Download instance;
-            gs_instance = &instance;
-        }
-    }
-    return gs_instance;
+    // Made once on the first call, which the language makes thread-safe;
+    // destroyed at exit.
+    static KQSDK_Download instance;
+    return &instance;
 }
 
 KQSDK_Download::KQSDK_Download()

@@ -9,7 +9,9 @@ using namespace apiframe;
 
 namespace {
 
-const unsigned int kInterfaceVersion = 0;
+// The library's version (the one its SONAME and strovin.pc carry) as the
+// SDK writes version numbers: major in the high 16 bits, minor in the low.
+const unsigned int kInterfaceVersion = (unsigned(STROVIN_VERSION_MAJOR) << 16) | unsigned(STROVIN_VERSION_MINOR);
 
 // The draw callback of windows the SDK renders into; the manager's render
 // objects are placeholders that draw nothing, so it is only kept.

@@ -452,6 +452,29 @@ TEST(ExportsTypedField, LogSettingsRefusedAsBadArguments)
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
 }
 
+// A log the caller opened before CLIENT_Init stays the SDK's log: Init does
+// not put its default (a folder beside the program) in its place.
+TEST(ExportsTypedField, ALogOpenedBeforeInitStaysTheLog)
+{
+    char directory[] = "/tmp/devsdk_early_log_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(directory));
+    const std::string path = std::string(directory) + "/early.log";
+    tagLogSetPrintInfo early{};
+    early.dwSize = sizeof early;
+    early.bSetFilePath = 1;
+    snprintf(early.szLogFilePath, sizeof early.szLogFilePath, "%s", path.c_str());
+    ASSERT_TRUE(CLIENT_LogOpen(&early));
+    ASSERT_TRUE(CLIENT_Init(nullptr, 0));
+    CLIENT_GetSDKVersion();
+    CLIENT_Cleanup();
+    EXPECT_TRUE(CLIENT_LogClose());
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, written.find("Leave CLIENT_GetSDKVersion.Version is ")) << written;
+    std::remove(path.c_str());
+    rmdir(directory);
+}
+
 namespace {
 
 // One PARAM_VALUE message as the drone sends it: value, count, index, the

@@ -169,7 +169,7 @@ TEST(DevSdkApiLastError, KeptPerThreadAcrossSuccessesAndClearedByCleanup)
         EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
         // Successes leave the code in place.
         EXPECT_TRUE(CLIENT_SetOptimizeMode(7, nullptr));
-        EXPECT_EQ(0u, CLIENT_GetSDKVersion());
+        EXPECT_NE(0u, CLIENT_GetSDKVersion());
         EXPECT_TRUE(CLIENT_CloseSound());
         EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 

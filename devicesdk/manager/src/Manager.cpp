@@ -132,10 +132,12 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
         m_cbDisConnect = cbDisConnect;
         return 0;
     }
+    // A log the caller opened before Init stays where the caller put it:
+    // the default lies beside the program, which may be read-only.
     tagLogSetPrintInfo log{};
     log.dwSize = sizeof log;
     log.bSetPrintStrategy = 1;
-    if (LogOpen(&log) != 0) MGR_LOG(LOG_LEVEL_INFO, 0, "Init log moudle failed!");
+    if (!m_bLogOpen && LogOpen(&log) != 0) MGR_LOG(LOG_LEVEL_INFO, 0, "Init log moudle failed!");
     m_nDisConnectUser = user;
     m_cbDisConnect = cbDisConnect;
 
@@ -243,12 +245,14 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
         MGR_LOG(LOG_LEVEL_ERROR, result, "Failed to set log info file!");
         return static_cast<int>(sdkerr::kLogNotApplied);
     }
+    m_bLogOpen = true;
     return 0;
 }
 
 int CManager::LogClose()
 {
     Log_CloseFn();
+    m_bLogOpen = false;
     return 0;
 }
 

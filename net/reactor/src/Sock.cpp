@@ -157,7 +157,9 @@ int CSockStream::GetConnectStatus() {
         return -2;
     }
     if (err != 0) {
-        NET_OBJ_LOG(2, "%s : error: %d\n", __FUNCTION__, err);
+        // The owner hears of it (-2) and reports the failed connect as its
+        // own; a refused connect to a peer that is down is routine there.
+        NET_OBJ_LOG(3, "%s : error: %d\n", __FUNCTION__, err);
         return -2;
     }
     return 0;

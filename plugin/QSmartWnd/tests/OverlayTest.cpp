@@ -113,9 +113,17 @@ TEST(Overlays, StatusBarGeometryOnAFourHundredPixelWindow)
     w.bar->refreshTalkMark();
     w.bar->refreshTalkMark();  // phase 1
     EXPECT_EQ(w.bar->talkMark()->x(), 165);
-    w.bar->changeStreamState(VWG::SmartWnd_Stream_PlayFailed);
-    w.bar->refreshlayout(QPoint());
-    EXPECT_TRUE(w.bar->panel()->isHidden());
+    // A failed stream keeps its band; idle and locked windows have none.
+    const std::pair<VWG::SmartWnd_Stream_State, bool> panelShown[] = {
+        {VWG::SmartWnd_Stream_PlayFailed, true}, {VWG::SmartWnd_Stream_PlaybackFailed, true},
+        {VWG::SmartWnd_Stream_Idle, false},      {VWG::SmartWnd_Stream_Locked, false},
+        {VWG::SmartWnd_Stream_Opening, true},
+    };
+    for (const auto& [state, shown] : panelShown) {
+        w.bar->changeStreamState(state);
+        w.bar->refreshlayout(QPoint());
+        EXPECT_EQ(shown, !w.bar->panel()->isHidden()) << state;
+    }
 }
 
 TEST(Overlays, SnapshotNoticeIsABoxOverItsWindowUntilItsTimeIsUp)

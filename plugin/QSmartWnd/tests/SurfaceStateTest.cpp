@@ -15,8 +15,11 @@
 #include "QSmartPlayMgr.h"
 #include "QSmartWnd.h"
 #include "QSmartWndVideo.h"
+#include "Ticker.h"
 #include "gl/GLViewContext.h"
 #include "qGuideView.h"
+#include "qLabels.h"
+#include "qTopToolbar.h"
 
 using VWG::QSmartWnd;
 
@@ -122,8 +125,14 @@ TEST(SurfaceState, AFailedStreamKeepsItsNoticeWhileItIsTriedAgain)
         const auto seen = gridtest::screenPixels({w.iconCentre()});
         ASSERT_EQ(seen.size(), 1);
         EXPECT_EQ(seen[0].name().toStdString(), gridtest::skinColour("video_refresh.png").name().toStdString());
+        // The band keeps the camera's name and reads no data.
+        qTopToolbar* band = w.grid->windowAt(0)->topToolbar();
+        EXPECT_TRUE(band->isVisible() && band->panel()->isVisible());
+        EXPECT_EQ(band->ticker()->text(), "Gate");
+        EXPECT_EQ(band->bitRateLabel()->text(), "0KB/s");
     };
     w.grid->SetDeviceInfo(0, "CAM1", "Gate", 0, 0, false);
+    w.grid->setDeviceName(0, "Gate");
     w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_Opening);
     EXPECT_EQ(w.grid->GetWndVideoText(0), "") << "a first opening shows no notice";
     w.grid->notifyWinStreamState(0, VWG::SmartWnd_Stream_PlayFailed);

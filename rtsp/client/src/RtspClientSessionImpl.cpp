@@ -657,7 +657,15 @@ void CRtspClientSessionImpl::exception_callback(int)
         fail(RTSP_ERR_PARSE);
         return;
     }
-    SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
+    bool closing = false;
+    {
+        std::lock_guard<std::mutex> guard(m_mainMutex);
+        closing = m_owner == 0;
+    }
+    // A session its owner is closing ends with its connection: that is the
+    // close going as asked, not a failure.
+    SALOG(kRtspClientSessionImplLogPath, closing ? SRLOG_INFO : SRLOG_ERR,
+          "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
     fail(RTSP_ERR_REQUEST);
 }
 

@@ -22,3 +22,5 @@ const char* getFileName(const char* path);
 
 #define HLS_LOG(level, ...) \
     ::Velkor::KQHLS::ProxyLogPrintFull(__FILE__, __LINE__, __FUNCTION__, ::Velkor::KQHLS::level, __VA_ARGS__)
+// The same with a level chosen at run time (an HlsLogLevel value).
+#define HLS_LOG_AT(level, ...) ::Velkor::KQHLS::ProxyLogPrintFull(__FILE__, __LINE__, __FUNCTION__, (level), __VA_ARGS__)

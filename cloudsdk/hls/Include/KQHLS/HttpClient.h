@@ -53,6 +53,9 @@ public:
     int resume();
 
     static size_t WriteData(char* data, size_t size, size_t count, std::string* out);
+    // Whether the last request ended because the progress hook asked it to
+    // (its owner stopping), which is no failure of the transfer.
+    bool lastStoppedByOwner() const;
 
 private:
     bool prepare(const std::string& url, bool post, const std::string& postBody, void* writeTarget,

@@ -45,5 +45,4 @@ private:
 
     KQSDK_AudioTalk_Inside* m_inside;
     static Velkor::Infra::CMutex gs_interface_lock;
-    static KQSDK_AudioTalk* gs_instance;
 };

@@ -45,5 +45,4 @@ private:
 
     KQSDK_Download_Inside* m_inside;
     static Velkor::Infra::CMutex gs_interface_lock;
-    static KQSDK_Download* gs_instance;
 };

@@ -474,6 +474,7 @@ private:
         Worker worker;
     } m_workerStarts[kWorkers];
     std::atomic<int> m_nLifeCount{0};
+    bool m_bLogOpen = false;  // a log opened by LogOpen and not closed since
 
     std::atomic<fDisConnect> m_cbDisConnect{nullptr};
     std::atomic<long long> m_nDisConnectUser{0};

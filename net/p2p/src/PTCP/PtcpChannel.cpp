@@ -215,7 +215,7 @@ void CPtcpChannel::stopRecvTimer() {
 
 void CPtcpChannel::onConnect(int result) {
     if (result == 0) {
-        PROXY_LOG(kChannelSource, 2, "ptcp connect sucess, ptcpChannel[%p]!\n", static_cast<void*>(this));
+        PROXY_LOG(kChannelSource, 3, "ptcp connect sucess, ptcpChannel[%p]!\n", static_cast<void*>(this));
         touch(nowMs());
         setState(ptcpChannelConnSuccess);
     } else {

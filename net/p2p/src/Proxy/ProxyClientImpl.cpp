@@ -295,7 +295,7 @@ void CProxyClientImpl::queryLinkState() {
                     keep = true;
                 }
                 if (!keep)
-                    PROXY_LOG(kSource, 2, p2p ? "Use P2P Link! localPort:%d\n" : "Use Local Link! localPort:%d\n",
+                    PROXY_LOG(kSource, 3, p2p ? "Use P2P Link! localPort:%d\n" : "Use Local Link! localPort:%d\n",
                               port);
             } else if (state.relayState == LinkThroughNotifySuccess) {
                 const bool p2pFailed = state.p2pState == LinkThroughNotifyFail;
