@@ -85,7 +85,7 @@ TEST(CheckedJson, IntegersFitOnlyInsideTheTargetsRange)
     EXPECT_EQ(narrow, -32768);
 }
 
-TEST(CheckedJson, RealsBooleansAndTextsTakeOnlyTheirOwnKinds)
+TEST(CheckedJson, RealsBooleansAndTextsTakeScalarsOnly)
 {
     struct Row {
         const char* text;
@@ -94,11 +94,11 @@ TEST(CheckedJson, RealsBooleansAndTextsTakeOnlyTheirOwnKinds)
         bool textFits; const char* asText;
     };
     const Row rows[] = {
-        {"1e20", true, 1e20, true, true, false, ""},
-        {"-1", true, -1.0, true, true, false, ""},
-        {"0", true, 0.0, true, false, false, ""},
-        {"9223372036854775808", true, 9223372036854775808.0, true, true, false, ""},
-        {"false", true, 0.0, true, false, false, ""},
+        {"1e20", true, 1e20, true, true, true, "1e+20"},
+        {"-1", true, -1.0, true, true, true, "-1"},
+        {"0", true, 0.0, true, false, true, "0"},
+        {"9223372036854775808", true, 9223372036854775808.0, true, true, true, "9223372036854775808"},
+        {"false", true, 0.0, true, false, true, "false"},
         {"\"x\"", false, 0.0, false, false, true, "x"},
         {"\"\"", false, 0.0, false, false, true, ""},
         {"null", false, 0.0, false, false, false, ""},
@@ -117,9 +117,9 @@ TEST(CheckedJson, RealsBooleansAndTextsTakeOnlyTheirOwnKinds)
         EXPECT_EQ(b, row.boolFits ? row.asBool : true);
         EXPECT_EQ(CheckedJson::ToText(value, t), row.textFits);
         EXPECT_EQ(t, row.textFits ? row.asText : "unset");
-        EXPECT_STREQ(CheckedJson::TextPtr(value), row.asText);
+        EXPECT_STREQ(CheckedJson::TextPtr(value), value.isString() ? row.asText : "");
     }
-    EXPECT_EQ(CheckedJson::TextOr(parsed("5"), "none"), "none");
+    EXPECT_EQ(CheckedJson::TextOr(parsed("[5]"), "none"), "none");
     EXPECT_EQ(std::string(CheckedJson::TextPtr(parsed("\"a\\u0000b\""))), "a");
 }
 

@@ -8,7 +8,8 @@
 // stays where the member is missing (null), of another kind or out of range.
 // Numbers convert as JsonCpp converts them within range: reals are cut toward
 // zero, booleans count as 0 and 1, and a number is true when it is not 0.
-// Only a JSON text converts to text.
+// A text is any scalar: a JSON text as it is, a number or boolean as JsonCpp
+// writes it; arrays and objects are no text.
 #pragma once
 
 #include <json/value.h>
@@ -91,11 +92,14 @@ inline bool ToBool(const ::Json::Value& value, bool& out)
 
 inline bool ToText(const ::Json::Value& value, std::string& out)
 {
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    if (!value.getString(&begin, &end)) return false;
-    out.assign(begin, end);
-    return true;
+    switch (value.type()) {
+    case ::Json::stringValue:
+    case ::Json::intValue:
+    case ::Json::uintValue:
+    case ::Json::realValue:
+    case ::Json::booleanValue: out = value.asString(); return true;
+    default: return false;
+    }
 }
 
 // The value, or `fallback` where it does not fit.
@@ -113,7 +117,7 @@ inline std::string TextOr(const ::Json::Value& value, const std::string& fallbac
     return ToText(value, out) ? out : fallback;
 }
 // The characters of a JSON text, without a copy (JsonCpp keeps them
-// terminated); "" for every other kind of value.
+// terminated); "" for every other kind of value, numbers included.
 inline const char* TextPtr(const ::Json::Value& value)
 {
     const char* begin = nullptr;
