@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include "CheckedJson.h"
 
 namespace CommandJson {
 
@@ -30,16 +31,16 @@ bool has(const Json::Value& object, const char* name) {
 
 QString text(const Json::Value& object, const char* name) {
     const Json::Value& value = member(object, name);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
+    return value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
 }
 
 int integer(const Json::Value& object, const char* name) {
     const Json::Value& value = member(object, name);
     if (value.isBool())
-        return value.asBool() ? 1 : 0;
+        return CheckedJson::BoolOr(value) ? 1 : 0;
     if (!value.isNumeric())
         return 0;
-    const double d = std::trunc(value.asDouble());
+    const double d = std::trunc(CheckedJson::DoubleOr(value));
     if (d < double(std::numeric_limits<int>::min()) || d > double(std::numeric_limits<int>::max()))
         return 0;
     return int(d);
@@ -48,8 +49,8 @@ int integer(const Json::Value& object, const char* name) {
 bool flag(const Json::Value& object, const char* name) {
     const Json::Value& value = member(object, name);
     if (value.isBool())
-        return value.asBool();
-    return value.isNumeric() && value.asDouble() != 0.0;
+        return CheckedJson::BoolOr(value);
+    return value.isNumeric() && CheckedJson::DoubleOr(value) != 0.0;
 }
 
 bool fits(const Json::Value& value, Kind kind) {
@@ -61,7 +62,7 @@ bool fits(const Json::Value& value, Kind kind) {
             return true;
         if (!value.isNumeric())
             return false;
-        const double d = std::trunc(value.asDouble());
+        const double d = std::trunc(CheckedJson::DoubleOr(value));
         return d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max());
     }
     case Kind::Flag:

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr int kReceiveLimit = 1 << 20;
 
 QString settingText(QLocalData* data, const char* path) {
     const Json::Value& value = data->GetValue(path);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
+    return value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
 }
 
 QByteArray timeText() {
@@ -58,9 +59,9 @@ bool ParseRegisterReply(const char* text, size_t size, std::string& clientId) {
     Json::Value parsed;
     if (!parseJson(text, size, &parsed))
         return false;
-    if (parsed.isObject() && parsed["code"].isInt() && parsed["code"].asInt() == 0 && parsed["data"].isObject()) {
+    if (parsed.isObject() && parsed["code"].isInt() && CheckedJson::IntOr(parsed["code"]) == 0 && parsed["data"].isObject()) {
         const Json::Value& id = parsed["data"]["clientID"];
-        clientId = id.isString() ? id.asString() : std::string();
+        clientId = id.isString() ? CheckedJson::TextOr(id) : std::string();
     }
     return true;
 }
@@ -76,8 +77,8 @@ CHttpClient::CHttpClient(QLocalData* data, const QString& address) : m_pLocalDat
     const std::string text = address.toStdString();
     if (parseJson(text.data(), text.size(), &parsed) && parsed.isObject() &&
         parsed["host"].isString() && parsed["port"].isInt()) {
-        m_strHost = QString::fromStdString(parsed["host"].asString());
-        m_nPort = parsed["port"].asInt();
+        m_strHost = QString::fromStdString(CheckedJson::TextOr(parsed["host"]));
+        m_nPort = CheckedJson::IntOr(parsed["port"]);
         m_bAddressSet = true;
     }
 
@@ -379,6 +380,6 @@ void CHttpClient::handleResponse(uint32_t seq) {
     const std::string body = m_parser.GetContent();
     Json::Value parsed;
     if (parseJson(body.data(), body.size(), &parsed) && parsed.isObject() &&
-        parsed["code"].isInt() && parsed["code"].asInt() == 0)
+        parsed["code"].isInt() && CheckedJson::IntOr(parsed["code"]) == 0)
         m_bLogin = true;
 }

@@ -6,6 +6,7 @@
 #include "QLocalData.h"
 
 #include <QDir>
+#include "CheckedJson.h"
 
 LanguageUpdateCheck::LanguageUpdateCheck(QLocalData* settings, MultiLanguageConfig* language, QString tempDir,
                                          QObject* parent)
@@ -15,7 +16,7 @@ LanguageUpdateCheck::~LanguageUpdateCheck() = default;
 
 QString LanguageUpdateCheck::updateUrl(const QString& file) const {
     const Json::Value& domain = m_settings->GetValue("url/Domain");
-    const QString host = domain.isString() ? QString::fromStdString(domain.asString()) : QString();
+    const QString host = domain.isString() ? QString::fromStdString(CheckedJson::TextOr(domain)) : QString();
     return "https://" + host + "/online/mac1.0/LanguageUpdate/" + file;
 }
 

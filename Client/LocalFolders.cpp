@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "CheckedJson.h"
 
 namespace LocalFolders {
 
@@ -15,7 +16,7 @@ QString absoluteSetting(QLocalData* settings, const char* name) {
     if (settings == nullptr)
         return QString();
     const Json::Value& value = settings->FindValue(QString("config/") + name);
-    const QString text = value.isString() ? QString::fromStdString(value.asString()) : QString();
+    const QString text = value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
     return QDir::isAbsolutePath(text) ? text : QString();
 }
 

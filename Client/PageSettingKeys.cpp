@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
+#include "CheckedJson.h"
 
 namespace PageSettingKeys {
 
@@ -67,7 +68,7 @@ bool PageMayWrite(const QString& path, const Json::Value& value) {
         return true;
     const bool exactFolderKey =
         std::find(folderKeys().begin(), folderKeys().end(), names) != folderKeys().end() && !path.contains('[');
-    return exactFolderKey && value.isString() && chosenFolders().contains(QString::fromStdString(value.asString()));
+    return exactFolderKey && value.isString() && chosenFolders().contains(QString::fromStdString(CheckedJson::TextOr(value)));
 }
 
 void UserChoseFolder(const QString& folder) {

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSharedMemory>
 #include <QTimer>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ void QClientHost::OnDownloadFished(QString strUrl, int iResult) {
 QString QClientHost::pageUrl(const QString& page) {
     // A missing or non-text host gives an address that fails to load.
     const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
-    return "https://" + QString::fromStdString(domain.isString() ? domain.asString() : std::string()) +
+    return "https://" + QString::fromStdString(domain.isString() ? CheckedJson::TextOr(domain) : std::string()) +
            "/online/mac1.0/" + page;
 }
 
 bool QClientHost::firstInstall() {
     const Json::Value& value = m_pLocalData->GetValue("config/firstinstall");
-    return value.isConvertibleTo(Json::booleanValue) && value.asBool();
+    return value.isConvertibleTo(Json::booleanValue) && CheckedJson::BoolOr(value);
 }
 
 bool QClientHost::serverSet() {
@@ -143,7 +144,7 @@ void QClientHost::ShowPrompt(const QString& text) {
     box.setFont(QFont("Arial", 16, 25));
     const Json::Value& icon = m_pLocalData->GetValue("skin/trayIcon");
     if (icon.isString())
-        box.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QString::fromStdString(icon.asString())));
+        box.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QString::fromStdString(CheckedJson::TextOr(icon))));
     emit networkErrorShowing();
     box.exec();
 }

@@ -12,6 +12,7 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <json/reader.h>
 #include <json/writer.h>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool QLocalData::Read(QString strFilename) {
         return false;
     // In memory the password is clear; only the file holds the sealed form.
     if (Json::Value* password = autoPassword(parsed)) {
-        *password = vault().open(QString::fromStdString(password->asString())).toStdString();
+        *password = vault().open(QString::fromStdString(CheckedJson::TextOr(*password))).toStdString();
     }
     m_document.swap(parsed);
     m_fileName = strFilename;
@@ -70,9 +71,9 @@ bool QLocalData::Save() {
     if (m_fileName.isEmpty())
         return false;
     Json::Value onDisk = m_document;
-    if (Json::Value* password = autoPassword(onDisk); password && !password->asString().empty()) {
+    if (Json::Value* password = autoPassword(onDisk); password && !CheckedJson::TextOr(*password).empty()) {
         // No key, no password in the file: never fall back to clear text.
-        *password = vault().seal(QString::fromStdString(password->asString())).toStdString();
+        *password = vault().seal(QString::fromStdString(CheckedJson::TextOr(*password))).toStdString();
     }
     const std::string text = Json::StyledWriter().write(onDisk);
     // A crash or full disk mid-write must not leave half a settings file.

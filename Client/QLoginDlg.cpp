@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <map>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ constexpr unsigned kHistorySize = 5;
 QString looseText(const Json::Value& object, const char* name) {
     const Json::Value& value = CommandJson::member(object, name);
     if (value.isString())
-        return QString::fromStdString(value.asString());
+        return QString::fromStdString(CheckedJson::TextOr(value));
     if (value.isNumeric() || value.isBool())
         return QString::fromStdString(CommandJson::compact(value).trimmed().toStdString());
     return QString();
 }
 
 bool settingIsTrue(const Json::Value& value) {
-    return (value.isBool() && value.asBool()) || (value.isNumeric() && value.asDouble() != 0.0);
+    return (value.isBool() && CheckedJson::BoolOr(value)) || (value.isNumeric() && CheckedJson::DoubleOr(value) != 0.0);
 }
 
 }  // namespace
@@ -105,8 +106,8 @@ void QLoginDialog::loginComplete(const QString& params) {
         const Json::Value record = m_pLocalData->GetValue("config/recordPath");
         m_pLocalData->SetValueFromJson("config/firstPath", "0");
         const std::string home = QDir::homePath().toStdString();
-        m_pLocalData->SetValue("config/picturePath", home + (picture.isString() ? picture.asString() : ""));
-        m_pLocalData->SetValue("config/recordPath", home + (record.isString() ? record.asString() : ""));
+        m_pLocalData->SetValue("config/picturePath", home + (picture.isString() ? CheckedJson::TextOr(picture) : ""));
+        m_pLocalData->SetValue("config/recordPath", home + (record.isString() ? CheckedJson::TextOr(record) : ""));
     }
     m_pLocalData->Save();
     if (!params.isEmpty())
@@ -127,11 +128,11 @@ void QLoginDialog::updateHistory(const QString& userName) {
         const Json::Value& name = CommandJson::member(entry, "name");
         if (!stamp.isInt() || !name.isString())
             continue;
-        if (name.asString() == user) {
+        if (CheckedJson::TextOr(name) == user) {
             byTime[now] = user;
             found = true;
         } else {
-            byTime[stamp.asInt()] = name.asString();
+            byTime[CheckedJson::IntOr(stamp)] = CheckedJson::TextOr(name);
         }
     }
     if (!found)

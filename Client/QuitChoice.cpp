@@ -1,6 +1,7 @@
 #include "QuitChoice.h"
 
 #include "QLocalData.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ const char kOperation[] = "config/quitProgram/operation";
 
 // Absent, boolean, text or real values are not the integer 0.
 bool isIntegerZero(const Json::Value& value) {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.asInt64() == 0;
+    return (value.type() == Json::intValue || value.type() == Json::uintValue) && CheckedJson::Int64Or(value) == 0;
 }
 
 void store(QLocalData& settings, const char* path, bool flag) {

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include "CheckedJson.h"
 
 namespace SharedWebCommands {
 
@@ -151,7 +152,7 @@ const Command kCommands[] = {
 
 QString SettingText(QLocalData* data, const char* path) {
     const Json::Value& value = data->GetValue(path);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
+    return value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
 }
 
 void AttachBrowser(QWidget& window, QWebBrowser& browser, IJavaScriptBackend& backend, QLocalData* data) {

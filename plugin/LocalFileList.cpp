@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "PluginJson.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ void MessageDealThread::HandleGetLocalFileListByPath(QString params) {
                !request["path"].isString() || !request["ext"].isString()) {
         answer["code"] = kMissingMember;
     } else {
-        const QString path = QString::fromStdString(request["path"].asString());
-        const QString ext = QString::fromStdString(request["ext"].asString());
+        const QString path = QString::fromStdString(CheckedJson::TextOr(request["path"]));
+        const QString ext = QString::fromStdString(CheckedJson::TextOr(request["ext"]));
         answer["code"] = kListed;
-        answer["ext"] = request["ext"].asString();
+        answer["ext"] = CheckedJson::TextOr(request["ext"]);
         const QDir folder(path);
         if (!folder.exists()) {
             answer["code"] = kNoFolder;

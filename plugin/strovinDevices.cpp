@@ -15,6 +15,7 @@
 #include "PluginJson.h"
 
 #include <cstring>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ bool strovin::addDevices(QString deviceJsonString) {
     if (list.isArray()) {
         for (const Json::Value& device : list) {
             const Json::Value& sn = device.isObject() ? device["Sn"] : Json::Value::nullSingleton();
-            const QString key = sn.isConvertibleTo(Json::stringValue) ? QString::fromStdString(sn.asString())
+            const QString key = sn.isConvertibleTo(Json::stringValue) ? QString::fromStdString(CheckedJson::TextOr(sn))
                                                                       : QString();
             m_mapDeviceJson.insert(key, QString::fromUtf8(pluginjson::Styled(device).c_str()));
         }
@@ -146,7 +147,7 @@ bool strovin::SetSubscribe(QString strDeviceName, QString strAccount, QString st
         return false;
     auto text = [&](const char* member) {
         const Json::Value& v = device.isObject() ? device[member] : Json::Value::nullSingleton();
-        return v.isConvertibleTo(Json::stringValue) ? QString::fromStdString(v.asString()) : QString();
+        return v.isConvertibleTo(Json::stringValue) ? QString::fromStdString(CheckedJson::TextOr(v)) : QString();
     };
     m_pMessageThread->SetSubscribe(strDeviceName, strAccount, strDomain, deviceSN, iChannelCount, text("User"),
                                    text("Pwd"), bOpen);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "PluginJson.h"
+#include "CheckedJson.h"
 
 
 namespace {
@@ -46,7 +47,7 @@ bool strovin::PtzKeysAllowed() {
     if (!pluginjson::Parse(GetSelectWinState().toStdString(), &state) || !state.isObject())
         return false;
     const Json::Value& ptz = state["PTZState"];
-    return (ptz.isBool() || ptz.isIntegral()) && ptz.asBool();
+    return (ptz.isBool() || ptz.isIntegral()) && CheckedJson::BoolOr(ptz);
 }
 
 bool strovin::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "KQCommon/MobileLog.h"
 #include "Utils/OutsideJson.h"
+#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -19,19 +20,19 @@ const char kTag[] = "PlayerComponent";
 
 std::string readText(const Json::Value& object, const char* name) {
     const Json::Value& v = object[name];
-    return v.isString() ? v.asString() : std::string();
+    return v.isString() ? CheckedJson::TextOr(v) : std::string();
 }
 
 bool readBool(const Json::Value& object, const char* name) {
     const Json::Value& v = object[name];
-    return v.isBool() && v.asBool();
+    return v.isBool() && CheckedJson::BoolOr(v);
 }
 
 double readNumber(const Json::Value& object, const char* name) {
     const Json::Value& v = object[name];
     if (!v.isNumeric() || v.isBool())
         return 0;
-    const double d = v.asDouble();
+    const double d = CheckedJson::DoubleOr(v);
     return std::isfinite(d) ? d : 0;
 }
 
@@ -53,7 +54,7 @@ int64_t readHandle(const Json::Value& object, const char* name) {
     const Json::Value& v = object[name];
     if (!v.isString())
         return 0;
-    return std::strtoll(v.asCString(), nullptr, 10);
+    return std::strtoll(CheckedJson::TextPtr(v), nullptr, 10);
 }
 
 const Json::Value& member(const Json::Value& root, const char* name) {

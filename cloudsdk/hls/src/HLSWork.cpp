@@ -10,6 +10,7 @@
 #include "KQCommon/HttpWsse.h"
 #include "KQHLS/HlsLog.h"
 #include "Utils/OutsideJson.h"
+#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQHLS {
@@ -21,7 +22,7 @@ const char kStorageWebHost[] = "cloud.quentor.com";
 
 std::string memberText(const Json::Value& object, const char* name) {
     const Json::Value& member = object[name];
-    return member.isString() ? member.asString() : std::string();
+    return member.isString() ? CheckedJson::TextOr(member) : std::string();
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ int parseEfiIndexReply(const std::string& text, EfiIndexReply& reply) {
     if (!Velkor::Utils::parseOutsideJson(text, root) || !root.isObject())
         return 1;
     const Json::Value& result = root["Result"];
-    reply.result = result.isInt() ? result.asInt() : 0;
+    reply.result = result.isInt() ? CheckedJson::IntOr(result) : 0;
     reply.msg = memberText(root, "Msg");
     reply.token = memberText(root, "Token");
     reply.path = memberText(root, "Path");

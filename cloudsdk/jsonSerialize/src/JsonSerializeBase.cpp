@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -82,15 +83,15 @@ void CJsonSerializeBase::nodeToProperty(void* object, Json::Value& root, const s
     // A member of another JSON type reads as missing: JsonCpp would throw.
     const Json::Value node = root.isObject() ? root.get(name, Json::Value()) : Json::Value();
     if (typeName == "std::string")
-        member<std::string>(object, offset) = node.isString() ? node.asString() : std::string();
+        member<std::string>(object, offset) = node.isString() ? CheckedJson::TextOr(node) : std::string();
     else if (typeName == "int")
-        member<int>(object, offset) = node.isInt() ? node.asInt() : 0;
+        member<int>(object, offset) = node.isInt() ? CheckedJson::IntOr(node) : 0;
     else if (typeName == "double")
-        member<double>(object, offset) = node.isNumeric() ? node.asDouble() : 0.0;
+        member<double>(object, offset) = node.isNumeric() ? CheckedJson::DoubleOr(node) : 0.0;
     else if (typeName == "bool")
-        member<bool>(object, offset) = node.isBool() ? node.asBool() : false;
+        member<bool>(object, offset) = node.isBool() ? CheckedJson::BoolOr(node) : false;
     else if (typeName == "unsigned int")
-        member<unsigned int>(object, offset) = node.isUInt() ? node.asUInt() : 0u;
+        member<unsigned int>(object, offset) = node.isUInt() ? CheckedJson::UIntOr(node) : 0u;
     else
         unknownTypeName(typeName);
 }

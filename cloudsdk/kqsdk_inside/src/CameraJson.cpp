@@ -6,6 +6,7 @@
 
 #include "Infra/UrlMask.h"
 #include "Utils/OutsideJson.h"
+#include "CheckedJson.h"
 
 namespace kqsdk {
 namespace {
@@ -25,7 +26,7 @@ void maskValue(Json::Value& value) {
     if (value.isObject()) {
         for (const std::string& name : value.getMemberNames()) {
             Json::Value& member = value[name];
-            if ((name == "psk" || name == "decryptKey") && member.isString() && !member.asString().empty())
+            if ((name == "psk" || name == "decryptKey") && member.isString() && !CheckedJson::TextOr(member).empty())
                 member = kMask;
             else
                 maskValue(member);
@@ -34,7 +35,7 @@ void maskValue(Json::Value& value) {
         for (Json::Value& element : value)
             maskValue(element);
     } else if (value.isString()) {
-        value = Velkor::Infra::maskedUrl(value.asString());
+        value = Velkor::Infra::maskedUrl(CheckedJson::TextOr(value));
     }
 }
 

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "LoginLog.h"
+#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
 
 uint32_t jsonUnsigned(const Json::Value& value) {
     if (value.isUInt64())
-        return uint32_t(value.asUInt64());
+        return uint32_t(CheckedJson::UInt64Or(value));
     if (value.isDouble()) {
-        const double d = value.asDouble();
+        const double d = CheckedJson::DoubleOr(value);
         if (d >= 0 && d < 4294967296.0)
             return uint32_t(std::trunc(d));
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -24,11 +25,11 @@ const Json::Value& member(const Json::Value& object, const char* name) {
 
 int32_t toInt(const Json::Value& value) {
     if (value.isBool())
-        return value.asBool() ? 1 : 0;
+        return CheckedJson::BoolOr(value) ? 1 : 0;
     if (value.isInt())  // also true for reals with an integral value in range
-        return value.asInt();
+        return CheckedJson::IntOr(value);
     if (value.isDouble()) {
-        const double real = value.asDouble();
+        const double real = CheckedJson::DoubleOr(value);
         if (std::isfinite(real) && real > double(std::numeric_limits<int32_t>::min()) - 1 &&
             real < double(std::numeric_limits<int32_t>::max()) + 1)
             return int32_t(real);
@@ -38,9 +39,9 @@ int32_t toInt(const Json::Value& value) {
 
 std::string toText(const Json::Value& value) {
     if (value.isString())
-        return value.asString();
+        return CheckedJson::TextOr(value);
     if (value.isBool())
-        return value.asBool() ? "true" : "false";
+        return CheckedJson::BoolOr(value) ? "true" : "false";
     return std::string();
 }
 

@@ -15,6 +15,7 @@
 #include "KQCommon/HttpWsse.h"
 #include "LenientJson.h"
 #include "ReportLog.h"
+#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -263,9 +264,9 @@ bool CReporter::getJsonValue(const std::string& json, const std::string& key, st
     }
     const Json::Value& value = lenient::member(root, key.c_str());
     if (lenient::isPlainInt(value)) {
-        out = std::to_string(value.asInt());
+        out = std::to_string(CheckedJson::IntOr(value));
     } else if (value.isString()) {
-        out = value.asString();
+        out = CheckedJson::TextOr(value);
     } else {
         REPORT_ERROR("unsupport value type>json:%s>key:%s\n", json.c_str(), key.c_str());
         return false;
@@ -284,11 +285,11 @@ std::vector<std::string> CReporter::parseJsonArray(const std::string& json) {
         return items;
     for (const Json::Value& element : root) {
         if (element.type() == Json::intValue)
-            items.push_back(std::to_string(element.asLargestInt()));
+            items.push_back(std::to_string(CheckedJson::Int64Or(element)));
         else if (element.type() == Json::uintValue)
-            items.push_back(std::to_string(element.asLargestUInt()));
+            items.push_back(std::to_string(CheckedJson::UInt64Or(element)));
         else if (element.isString())
-            items.push_back(element.asString());
+            items.push_back(CheckedJson::TextOr(element));
     }
     return items;
 }

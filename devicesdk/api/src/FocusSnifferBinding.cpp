@@ -8,6 +8,7 @@
 #include "newconfig/DevNewConfig.h"
 #include "rpc/MatrixFunMdl.h"
 #include "status/SnifferRequests.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int FocusControl(CManager& manager, long login, int channel, int command, double
     DuzADE::Json::Value answer;
     if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject()) return kUnparsable;
     const DuzADE::Json::Value& result = answer["result"];
-    return result.isBool() && !result.asBool() ? -1 : 0;
+    return result.isBool() && !CheckedJson::BoolOr(result) ? -1 : 0;
 }
 
 unsigned int StartSniffer(CManager& manager, long login, const tagQX_IN_START_SNIFFER* in,

@@ -308,4 +308,44 @@ TEST(HostileDevice, ExportsHoldAgainstADeviceThatLiesInEveryReply)
     EXPECT_TRUE(CLIENT_Logout(sane));
 }
 
+// Every number past the ranges the SDK keeps numbers in, in every member
+// of every reply and push (and where texts and lists belong): an exception
+// out of a reader would end the process from the socket thread, so the test
+// passing at all is the proof; each call must also return within its wait.
+// One case per number, so that the three run side by side.
+class OutOfRangeDevice : public testing::TestWithParam<const char*> {};
+
+TEST_P(OutOfRangeDevice, ExportsHoldWhenEveryNumberIsOutOfRange)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice device(fake);
+    device.offer({"mediaFileFind.factory.create", "mediaFileFind.findFile", "mediaFileFind.findNextFile",
+                  "mediaFileFind.getCount", "mediaFileFind.setQueryResultOptions", "mediaFileFind.close",
+                  "mediaFileFind.destroy", "eventManager.attach", "eventManager.detach"});
+    device.answerNumbers(GetParam());
+    device.start();
+    ASSERT_TRUE(CLIENT_StartListenEx(login));
+    const std::vector<Call> calls = hostileCalls(login);
+    Timed timed;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        timed.run(calls[i].what, calls[i].run);
+        if (i % 8 == 0) device.pushHostile("eventManager.attach");
+    }
+    EXPECT_LT(timed.longest, kLongestCall) << timed.slowest;
+    EXPECT_TRUE(CLIENT_StopListen(login));
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+std::string numberName(const testing::TestParamInfo<const char*>& info)
+{
+    const char* const names[] = {"Int32PastMax", "Int32PastMin", "Real1e20"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileDevice, OutOfRangeDevice, testing::Values("2147483648", "-2147483649", "1e20"),
+                         numberName);
+
 } // namespace hostiletest

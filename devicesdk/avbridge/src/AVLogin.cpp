@@ -10,6 +10,7 @@
 #include "avbridge/AVCallbacks.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool readCaps(const char* text, DuzADE::Json::Value& caps)
 {
     DuzADE::Json::Value reply;
     if (!DuzADE::Json::ReadText(text, strlen(text), reply) || !reply.isObject()) return false;
-    if (!reply["result"].isBool() || !reply["result"].asBool()) return false;
+    if (!reply["result"].isBool() || !CheckedJson::BoolOr(reply["result"])) return false;
     caps = reply["params"]["caps"];
     return caps.isObject();
 }
@@ -40,7 +41,7 @@ bool readCaps(const char* text, DuzADE::Json::Value& caps)
 int capValue(const DuzADE::Json::Value& caps, const char* name)
 {
     const DuzADE::Json::Value& value = caps[name];
-    return value.isInt() ? value.asInt() : 0;
+    return value.isInt() ? CheckedJson::IntOr(value) : 0;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "BoundedText.h"
 #include "CapabilityFrame.h"
 #include "rpc/JsonSchedule.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
@@ -27,7 +28,7 @@ void readWeekTexts(const Value& days, Week& week)
     for (int d = 0; d < 7; ++d)
         for (int s = 0; s < 6; ++s) {
             const Value& text = days.subscript(d).subscript(s);
-            if (text.isString()) getTimeScheduleFromStr(week[d][s], text.asCString());
+            if (text.isString()) getTimeScheduleFromStr(week[d][s], CheckedJson::TextPtr(text));
         }
 }
 

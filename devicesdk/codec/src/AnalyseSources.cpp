@@ -12,6 +12,7 @@
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
 #include "ReplyFields.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using namespace replyfields;
@@ -97,7 +98,7 @@ int VideoAnalyse_RainBrush_Parse(const char* json, void* out, unsigned int outSi
         const Value& day = days[d];
         const Value::ArrayIndex sections = day.isArray() ? std::min<Value::ArrayIndex>(day.size(), 6) : 0;
         for (Value::ArrayIndex s = 0; s < sections; ++s)
-            if (day[s].isString()) getTimeScheduleFromStr(info.stuTimeSchedule[d][s], day[s].asCString());
+            if (day[s].isString()) getTimeScheduleFromStr(info.stuTimeSchedule[d][s], CheckedJson::TextPtr(day[s]));
     }
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "BoundedText.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
@@ -57,7 +58,7 @@ int packRecord(const void* in, unsigned int inSize, char* out, unsigned int outS
 // Counts the device sends as decimal texts.
 int countText(const Value& value)
 {
-    return value.isString() ? std::atoi(value.asCString()) : 0;
+    return value.isString() ? std::atoi(CheckedJson::TextPtr(value)) : 0;
 }
 
 Value countText(int count)

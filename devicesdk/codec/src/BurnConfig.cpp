@@ -5,6 +5,7 @@
 
 #include "ConfigText.h"
 #include "codec/CfgHelpers.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -81,8 +82,8 @@ int Burn_Multi_Parse(const char* json, void* out, unsigned int outSize, unsigned
     for (unsigned int i = 0; i < n; ++i) {
         const Value& entry = table.subscript(static_cast<int>(i));
         tagCFG_MULTIBURN_INFO& info = entries[i];
-        if (member(entry, "Enable").isBool()) info.bEnable = member(entry, "Enable").asBool() ? 1 : 0;
-        if (member(entry, "DataCheck").isBool()) info.bDataCheck = member(entry, "DataCheck").asBool() ? 1 : 0;
+        if (member(entry, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(entry, "Enable")) ? 1 : 0;
+        if (member(entry, "DataCheck").isBool()) info.bDataCheck = CheckedJson::BoolOr(member(entry, "DataCheck")) ? 1 : 0;
         if (member(entry, "DataCheckSpeed").isString())
             configtext::read(member(entry, "DataCheckSpeed"), info.szDataCheckSpeed);
     }
@@ -110,7 +111,7 @@ int Burn_ManagerCap_Parse(const char* json, void* out, unsigned int outSize, uns
     if (!codecframe::readReply(json, root, codecframe::Result::CheckedWhenPresent)) return 0;
     const Value& caps = member(member(root, "params"), "caps");
     tagCFG_CAP_BURN_MANAGER& info = *static_cast<tagCFG_CAP_BURN_MANAGER*>(out);
-    if (member(caps, "SupportMultiBurn").isBool()) info.bSupportMultiBurn = member(caps, "SupportMultiBurn").asBool();
+    if (member(caps, "SupportMultiBurn").isBool()) info.bSupportMultiBurn = CheckedJson::BoolOr(member(caps, "SupportMultiBurn"));
     if (present(caps, "MultiBurnGroups")) info.nMultiBurnGroups = jsonread::toInt(member(caps, "MultiBurnGroups"));
     return 1;
 }

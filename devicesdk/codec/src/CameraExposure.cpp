@@ -12,6 +12,7 @@
 #include "codec/CodecFrame.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using wordtables::valueToWord;
@@ -372,7 +373,7 @@ int Camera_VideoInPutEx_Parse(const char* json, void* out, unsigned int outSize,
     supported("LightingControl", info->bSupportLightingControl);
     // Colour adjustment takes only true and false, never a number.
     const Value& color = caps["VideoInColor"];
-    if (present(color) && color["Support"].isBool()) info->bSupportVideoInColor = color["Support"].asBool() ? 1 : 0;
+    if (present(color) && color["Support"].isBool()) info->bSupportVideoInColor = CheckedJson::BoolOr(color["Support"]) ? 1 : 0;
     if (info->bSupportVideoInColor) {
         const struct {
             const char* name;
@@ -382,7 +383,7 @@ int Camera_VideoInPutEx_Parse(const char* json, void* out, unsigned int outSize,
                      {"Saturation", info->bSupportSaturation},
                      {"Hue", info->bSupportHue}};
         for (const auto& flag : flags)
-            if (color[flag.name].isBool()) flag.field = color[flag.name].asBool() ? 1 : 0;
+            if (color[flag.name].isBool()) flag.field = CheckedJson::BoolOr(color[flag.name]) ? 1 : 0;
     }
     if (retLen) *retLen = sizeof *info;
     return 1;

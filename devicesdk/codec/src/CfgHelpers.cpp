@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const char* const kConnectionWords[] = {"AUTO", "TCP", "UDP", "MCAST"};
 
 int CfgAsInt(const DuzADE::Json::Value& value)
 {
-    if (value.type() == ::Json::uintValue && value.asLargestUInt() >= 2147483647u) return 0;
+    if (value.type() == ::Json::uintValue && CheckedJson::UInt64Or(value) >= 2147483647u) return 0;
     return jsonread::toInt(value);
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/SdkLog.h"
 #include "SerializerFields.h"
 #include "codec/TypedConfigSerializers.h"
+#include "CheckedJson.h"
 
 using namespace cfgfields;
 
@@ -16,8 +17,8 @@ const int kRemoteIpcs = 32;
 int wordIndex(const Value& value, const char* first, const char* second)
 {
     if (!value.isString()) return 0;
-    if (_stricmp(value.asCString(), first) == 0) return 1;
-    if (_stricmp(value.asCString(), second) == 0) return 2;
+    if (_stricmp(CheckedJson::TextPtr(value), first) == 0) return 1;
+    if (_stricmp(CheckedJson::TextPtr(value), second) == 0) return 2;
     return 0;
 }
 
@@ -170,9 +171,9 @@ bool deserialize(const Value& table, tagCFG_PLATFORMMONITORIPC_INFO& config)
     readText(table["Password"], config.szPassword);
     config.nChannel = jsonread::toInt(table["Channel"]);
     const Value& protocol = table["ProtocolType"];
-    config.emProtocol = protocol.isString() && _stricmp(protocol.asCString(), "Onvif") == 0 ? 1 : 0;
+    config.emProtocol = protocol.isString() && _stricmp(CheckedJson::TextPtr(protocol), "Onvif") == 0 ? 1 : 0;
     const Value& stream = table["StreamType"];
-    config.emStreamType = stream.isString() && _stricmp(stream.asCString(), "Extra1") == 0 ? 2 : 1;
+    config.emStreamType = stream.isString() && _stricmp(CheckedJson::TextPtr(stream), "Extra1") == 0 ? 2 : 1;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -246,7 +247,7 @@ int Device_Language_Parse(const char* json, void* out, unsigned int outSize, uns
     return parseOne<AV_CFG_Language>(
         json, out, outSize, retLen, kLanguageMembers, [](const Value& table) { return table.isString(); },
         [](const Value& table, AV_CFG_Language& language) {
-            const std::string name = table.asString();
+            const std::string name = CheckedJson::TextOr(table);
             for (int i = kLanguageCount - 1; i >= 0; --i)
                 if (strcasecmp(name.c_str(), g_pszLanguage[i]) == 0) language.emLanguage = i;
         });

@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "CheckedJson.h"
 
 namespace displaynames {
 
@@ -33,7 +34,7 @@ inline void readStreamType(const DuzADE::Json::Value& value, int& type)
     if (!value.isString()) return;
     const StreamTypeNames* names = RegisteredStreamTypeNames();
     int read = 0;
-    type = names && names->ToType(value.asCString(), read) ? read : 0;
+    type = names && names->ToType(CheckedJson::TextPtr(value), read) ? read : 0;
 }
 
 inline std::string streamNameOf(int type)

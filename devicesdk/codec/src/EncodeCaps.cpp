@@ -9,6 +9,7 @@
 #include "codec/CodecFrame.h"
 #include "codec/EncodeConfig.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -37,7 +38,7 @@ bool readCaps(const char* json, Value& root, bool mustBeTrue)
 {
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return false;
     const Value& result = member(root, "result");
-    return result.isBool() && (!mustBeTrue || result.asBool());
+    return result.isBool() && (!mustBeTrue || CheckedJson::BoolOr(result));
 }
 
 const Value& caps(const Value& root)
@@ -178,7 +179,7 @@ int EncodeCaps_Parse(const char* json, void* out, unsigned int outSize, unsigned
         local.stuEncodeDevices[i].nMinCIFPFrameSize = jsonread::toInt(member(device, "MinCIFPFrameSize"));
     }
     const Value& mode = member(c, "PreviewMode");
-    if (mode.isString()) local.emPreviewMode = PreviewModeStrToEm(mode.asString().c_str());
+    if (mode.isString()) local.emPreviewMode = PreviewModeStrToEm(CheckedJson::TextOr(mode).c_str());
     const Value& splits = member(c, "PreviewSplitNumList");
     if (splits.isArray()) {
         local.nSplitNumCount = static_cast<int>(lengthOf(splits, 8));

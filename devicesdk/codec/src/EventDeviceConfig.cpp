@@ -12,6 +12,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -102,8 +103,8 @@ void parseAudioDetect(const Value& entry, tagCFG_AUDIO_DETECT_INFO& info)
     };
     for (const auto& m : members) {
         const Value& value = jsonread::member(entry, m.name);
-        if (m.boolean && value.isBool()) info.*m.field = value.asBool() ? 1 : 0;
-        if (!m.boolean && value.isInt()) info.*m.field = value.asInt();
+        if (m.boolean && value.isBool()) info.*m.field = CheckedJson::BoolOr(value) ? 1 : 0;
+        if (!m.boolean && value.isInt()) info.*m.field = CheckedJson::IntOr(value);
     }
     if (present(entry, "EventHandler")) ParseF6StrtoEventHandle(entry["EventHandler"], &info.stuEventHandler);
 }

@@ -7,6 +7,7 @@
 #include "ConfigText.h"
 #include "codec/ParamConvert.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -27,7 +28,7 @@ int wordIndex(const char* const (&words)[N], const Value& value)
 {
     if (!value.isString()) return 0;
     for (size_t i = 1; i < N; ++i)
-        if (value.asString() == words[i]) return static_cast<int>(i);
+        if (CheckedJson::TextOr(value) == words[i]) return static_cast<int>(i);
     return 0;
 }
 

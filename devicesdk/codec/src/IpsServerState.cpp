@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ConfigText.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -46,7 +47,7 @@ void readNames(const Value& list, int& count, char (&names)[kMaxServers][128])
         const Value& v = list.subscript(i);
         if (v.isNull()) continue;
         ++count;
-        const std::string text = v.isString() ? v.asString() : v.isBool() ? (v.asBool() ? "true" : "false") : "";
+        const std::string text = v.isString() ? CheckedJson::TextOr(v) : v.isBool() ? (CheckedJson::BoolOr(v) ? "true" : "false") : "";
         memcpy(names[i], text.data(), std::min(text.size(), sizeof names[i] - 1));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ConfigText.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -50,7 +51,7 @@ void readLights(const Value& lights, int& count, tagCFG_LIGHTING_LIGHT (&out)[kM
     count = static_cast<int>(std::min(lights.size(), static_cast<unsigned int>(kMaxLights)));
     for (int i = 0; i < count; ++i) {
         const Value& light = lights.subscript(i);
-        if (member(light, "Enable").isBool()) out[i].bEnable = member(light, "Enable").asBool() ? 1 : 0;
+        if (member(light, "Enable").isBool()) out[i].bEnable = CheckedJson::BoolOr(member(light, "Enable")) ? 1 : 0;
         if (isInteger(member(light, "Light"))) out[i].nLight = jsonread::toInt(member(light, "Light"));
         if (isInteger(member(light, "Angle"))) out[i].nAngle = jsonread::toInt(member(light, "Angle"));
     }
@@ -191,7 +192,7 @@ void ParseCFG_LIGHTING_INFO(const Value& details, tagCFG_LIGHTING_INFO& info)
         if (mode.isString()) {
             detail.emMode = EM_CFG_LIGHTING_MODE_UNKNOWN;
             for (int m = 1; m < 6; ++m)
-                if (mode.asString() == kLightingModes[m]) detail.emMode = m;
+                if (CheckedJson::TextOr(mode) == kLightingModes[m]) detail.emMode = m;
         }
         readLights(member(object, "NearLight"), detail.nNearLightNum, detail.stuNearLights);
         readLights(member(object, "FarLight"), detail.nFarLightNum, detail.stuFarLights);
@@ -213,7 +214,7 @@ void PacketCFG_LIGHTING_INFO(const tagCFG_LIGHTING_INFO& info, Value& details)
 
 void ParseCFG_RTMP_INFO(const Value& table, tagCFG_RTMP_INFO& info)
 {
-    if (member(table, "Enable").isBool()) info.bEnable = member(table, "Enable").asBool() ? 1 : 0;
+    if (member(table, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(table, "Enable")) ? 1 : 0;
     if (member(table, "Address").isString()) configtext::read(member(table, "Address"), info.szAddr);
     if (isInteger(member(table, "Port"))) info.nPort = jsonread::toInt(member(table, "Port"));
     readChannels(member(table, "MainChannels"), info.nMainChnNum, info.nMainChannels);

@@ -11,6 +11,7 @@
 #include "codec/CodecFrame.h"
 #include "FixedForm.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using paramconvert::Member;
@@ -89,7 +90,7 @@ int truncated(float value)
 
 std::string text(const Value& value)
 {
-    return value.isString() ? value.asString() : std::string();
+    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 
 void ParseConfigCameraInfo(const Value& value, tagCFG_CAMERA_TYPE_INFO& info)
@@ -277,7 +278,7 @@ int MasterSlaver_GetCollect_Parse(const char* json, void* out, unsigned int outS
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     // Only a boolean "result" is judged.
-    if (root["result"].isBool() && !root["result"].asBool()) return 0;
+    if (root["result"].isBool() && !CheckedJson::BoolOr(root["result"])) return 0;
     auto own = blankRecord<tagCFG_MASTERSLAVETRACKER_INFO>();
     if (!root["params"]["channels"].isNull()) own.nNum = CfgAsInt(root["params"]["channels"]);
     return deliver(kCollectMembers, own, out, outSize, retLen);
@@ -312,12 +313,12 @@ int MasterSlaver_GLOBAL_Parse(const char* json, void* out, unsigned int outSize,
     for (int k = 0; k < 2; ++k) g.fTargetFaceSize[k] = static_cast<float>(CfgAsInt(table["TargetFaceSize"].subscript(k)));
     if (table["ZoomType"].isString()) {
         auto zoom = static_cast<tagCFG_ZOOM_TYPE>(g.emZoomType);
-        ZoomTypeStr2Int(table["ZoomType"].asCString(), zoom);
+        ZoomTypeStr2Int(CheckedJson::TextPtr(table["ZoomType"]), zoom);
         g.emZoomType = zoom;
     }
     if (table["TrackingMode"].isString()) {
         auto tracking = static_cast<tagCFG_TRACKING_MODE>(g.emTrackingMode);
-        TrackingModeStr2Int(table["TrackingMode"].asCString(), tracking);
+        TrackingModeStr2Int(CheckedJson::TextPtr(table["TrackingMode"]), tracking);
         g.emTrackingMode = tracking;
     }
     if (!table["CameraInfo"].isNull()) {

@@ -3,6 +3,7 @@
 #include "SerializerFields.h"
 #include "codec/CfgHelpers.h"
 #include "codec/TypedConfigSerializers.h"
+#include "CheckedJson.h"
 
 using namespace cfgfields;
 
@@ -117,7 +118,7 @@ bool deserialize(const Value& table, tagCFG_MASTERSLAVE_GROUP_INFO& config)
     const Value& type = table["MasterType"];
     config.emMasterType = 0;
     for (int t = 1; t <= 2; ++t)
-        if (type.isString() && type.asString() == s_strMasterType[t]) config.emMasterType = t;
+        if (type.isString() && CheckedJson::TextOr(type) == s_strMasterType[t]) config.emMasterType = t;
     const int counts = jsonread::toInt(table["Type"]);
     config.nMasterNum = counts / 10;
     config.nSlaverNum = counts % 10;

@@ -10,6 +10,7 @@
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "CheckedJson.h"
 
 namespace monitortour {
 
@@ -28,7 +29,7 @@ void parse(const DuzADE::Json::Value& entry, Tour& tour, int Tour::*split)
     const DuzADE::Json::Value& mode = jsonread::member(entry, "Split");
     const SplitModeNames* names = RegisteredSplitModeNames();
     int number = 0;
-    if (mode.isString() && names && names->ToMode(mode.asString(), number)) tour.*split = number;
+    if (mode.isString() && names && names->ToMode(CheckedJson::TextOr(mode), number)) tour.*split = number;
     const DuzADE::Json::Value& channels = jsonread::member(entry, "Channels");
     tour.nChannelCount = channels.isArray() ? std::min(static_cast<int>(channels.size()), capacity<Tour>()) : 0;
     for (int c = 0; c < tour.nChannelCount; ++c) tour.nChannels[c] = CfgAsInt(channels.subscript(c));

@@ -13,6 +13,7 @@
 #include "codec/CodecFrame.h"
 #include "codec/ParamConvert.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -298,7 +299,7 @@ int Net_Network_Packet(const void* in, unsigned int inSize, char* out, unsigned 
             const tagCFG_NETWORK_INTERFACE& face = info.stuInterfaces[i];
             Value name;
             setText(name, face.szName);
-            writeInterface(face, root[name.asString()]);
+            writeInterface(face, root[CheckedJson::TextOr(name)]);
         }
     }
     return finish(root, out, outSize);

@@ -9,6 +9,7 @@
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
 #include "codec/ParamConvert.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -122,7 +123,7 @@ void readLimit(const Value& object, tagCFG_REMOTE_STORAGELIMIT_ENTRY& entry)
             for (unsigned int s = 0; s < std::min(day.size(), 2u); ++s) {
                 tagCFG_TIME_SECTION& section = entry.pstuChnTime[(c * 7 + d) * 2 + s];
                 const Value& text = day.subscript(static_cast<int>(s));
-                if (text.isString()) getTimeScheduleFromStr(section, text.asCString());
+                if (text.isString()) getTimeScheduleFromStr(section, CheckedJson::TextPtr(text));
                 section.dwRecordMask = maskFromText(section.dwRecordMask);
             }
         }

@@ -14,6 +14,7 @@
 #include "WordTables.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using boundedtext::readText;
@@ -249,7 +250,7 @@ int ParseVideoOut(const Value& entry, AV_CFG_VideoOutAttr& record)
     const Value& format = mode["Format"];
     if (format.isString())
         for (int i = 0; i < 6; ++i)
-            if (format.asString() == kOutputFormats[i]) record.nFormat = i;
+            if (CheckedJson::TextOr(format) == kOutputFormats[i]) record.nFormat = i;
     record.bIQIMode = jsonread::toBool(entry["IQIMode"]) ? 1 : 0;
     const std::string scan = jsonread::toText(mode["ScanFormat"]);
     record.nScanFormat = scan == "INTERLACE" ? 1 : 0;
@@ -510,7 +511,7 @@ void walkNodes(const Value& parent, const std::string& path, int limit, std::vec
             continue;
         }
         const Value& mode = node["Mode"];
-        if (mode.isString()) record.emSplitMode = displaynames::splitModeOf(mode.asString());
+        if (mode.isString()) record.emSplitMode = displaynames::splitModeOf(CheckedJson::TextOr(mode));
         const Value& windows = node["Windows"];
         Value firstWindows(DuzADE::Json::arrayValue);
         for (unsigned int i = 0; windows.isArray() && i < std::min(windows.size(), 64u); ++i)

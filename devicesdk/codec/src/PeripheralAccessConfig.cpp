@@ -11,6 +11,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -105,7 +106,7 @@ bool readInteger(const Value& table, const char* name, int& field)
 {
     const Value& value = jsonread::member(table, name);
     if (!value.isIntegral()) return false;
-    field = static_cast<int>(value.asLargestInt());
+    field = static_cast<int>(CheckedJson::Int64Or(value));
     return true;
 }
 
@@ -234,7 +235,7 @@ int VSPGAYS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     if (!table) return 0;
     auto& vsp = *static_cast<tagCFG_VSP_GAYS_SETTING*>(out);
     const Value& enable = jsonread::member(*table, "Enable");
-    if (enable.isBool()) vsp.bEnable = enable.asBool() ? 1 : 0;
+    if (enable.isBool()) vsp.bEnable = CheckedJson::BoolOr(enable) ? 1 : 0;
     for (const auto& text : kPlatformTexts)
         readText(*table, text.name, reinterpret_cast<char*>(&vsp) + text.offset, static_cast<int>(text.size));
     readPort(*table, "localSipPort", vsp.nLocalSipPort);

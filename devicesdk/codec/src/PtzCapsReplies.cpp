@@ -7,6 +7,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using Caps = tagCFG_PTZ_PROTOCOL_CAPS_INFO;
@@ -196,7 +197,7 @@ int PtzProtocolParse(const char* json, void* out, unsigned int outSize, unsigned
     Value root;
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) return 0;
     const Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return 0;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return 0;
     const Value& protocols = root["params"]["info"];
     readNames(jsonread::member(protocols, "RS"), info.nRSCount, info.szRSProtocols);
     readNames(jsonread::member(protocols, "Coaxial"), info.nCoaxialCount, info.szCoaxialProtocols);

@@ -10,6 +10,7 @@
 #include "codec/CodecFrame.h"
 #include "FixedForm.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -36,7 +37,7 @@ void parseSectionRow(const Value& row, tagCFG_TIME_SECTION* sections)
     for (int s = 0; s < 6; ++s) {
         const Value& text = row.subscript(s);
         if (!text.isString()) continue;
-        getTimeScheduleFromStr(sections[s], text.asCString());
+        getTimeScheduleFromStr(sections[s], CheckedJson::TextPtr(text));
         sections[s].dwRecordMask = static_cast<int>(mapMask(static_cast<uint32_t>(sections[s].dwRecordMask), true));
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "RuleShape.h"
+#include "CheckedJson.h"
 
 namespace ruleshape {
 
@@ -27,7 +28,7 @@ inline void readUInt(const Value& config, const char* name, unsigned int& field)
 // the same 32 bits: the negative form reads back to those bits.
 inline unsigned int uintBits(const Value& value)
 {
-    return value.isInt() ? static_cast<unsigned int>(value.asInt()) : jsonread::toUInt(value);
+    return value.isInt() ? static_cast<unsigned int>(CheckedJson::IntOr(value)) : jsonread::toUInt(value);
 }
 inline void readUIntBits(const Value& config, const char* name, unsigned int& field)
 {

@@ -9,6 +9,7 @@
 #include "rpc/JsonRead.h"
 
 #include "SerializerFields.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -28,7 +29,7 @@ const char* nameOf(const char* const (&table)[N], int value)
 template <size_t N>
 int valueOf(const char* const (&table)[N], const Value& value, int missing)
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<int>(i);
     return missing;

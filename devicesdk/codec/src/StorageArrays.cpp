@@ -6,6 +6,7 @@
 
 #include "ConfigText.h"
 #include "codec/ParamConvert.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -151,7 +152,7 @@ int Storage_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned
             fromCaller(kRaidTable, static_cast<const unsigned char*>(in) + i * stride, stride, *local);
             Value name;
             setText(name, local->szName);
-            Value& entry = root[name.asString()]; // a repeated name: the later record wins
+            Value& entry = root[CheckedJson::TextOr(name)]; // a repeated name: the later record wins
             entry["Level"] = local->nLevel;
             for (int j = 0; j < configtext::bounded(local->nMemberNum, kMaxRaidMembers); ++j)
                 setText(entry["Members"].subscript(j), local->szMembers[j]);

@@ -5,6 +5,7 @@
 #include "RuleTypeCodecs.h"
 #include "TrafficRuleShape.h"
 #include "codec/TrafficRuleTypes.h"
+#include "CheckedJson.h"
 
 using namespace ruleshape;
 using namespace trafficshape;
@@ -15,8 +16,8 @@ namespace {
 int seatType(const Value& seat)
 {
     if (!seat.isString()) return 0;
-    if (_stricmp(seat.asCString(), "MainSeat") == 0) return 1;
-    if (_stricmp(seat.asCString(), "SlaveSeat") == 0) return 2;
+    if (_stricmp(CheckedJson::TextPtr(seat), "MainSeat") == 0) return 1;
+    if (_stricmp(CheckedJson::TextPtr(seat), "SlaveSeat") == 0) return 2;
     return 0;
 }
 
@@ -55,7 +56,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_DRIVER_SMOKING(const Value& config, void* out, c
     // Only an integer of the signed 32-bit range; a real, even a whole one, is not a lane.
     const Value& lane = jsonread::member(config, "LaneNumber");
     const bool integer = lane.type() == ::Json::intValue || lane.type() == ::Json::uintValue;
-    if (integer && lane.isInt()) rule.nLaneNumber = lane.asInt();
+    if (integer && lane.isInt()) rule.nLaneNumber = CheckedJson::IntOr(lane);
     return finishParse(rule, general);
 }
 

@@ -4,6 +4,7 @@
 
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -138,7 +139,7 @@ int GetTrafficTimeSchedule(const Value& value, tagTimeScheduleInfo* info)
         const Value& day = days[d];
         const unsigned int sections = day.isArray() ? std::min(day.size(), 6u) : 0;
         for (unsigned int s = 0; s < sections; ++s)
-            if (day[s].isString()) getTimeScheduleFromStr(info->stTimeSection[d][s], day[s].asCString());
+            if (day[s].isString()) getTimeScheduleFromStr(info->stTimeSection[d][s], CheckedJson::TextPtr(day[s]));
     }
     const Value& enable = member(value, "Enable");
     if (!enable.isNull()) info->bEnable = jsonread::toBool(enable) ? 1 : 0;

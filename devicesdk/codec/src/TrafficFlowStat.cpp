@@ -9,6 +9,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/RuleGeometry.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -43,7 +44,7 @@ void readAlarm(const Value& alarm, CFG_TRAFFIC_FLOWSTAT_ALARM_INFO& info, unsign
     for (unsigned int d = 0; d < dayCount; ++d) {
         const unsigned int count = days[d].isArray() ? std::min(days[d].size(), sectionsPerDay) : 0;
         for (unsigned int s = 0; s < count; ++s)
-            if (days[d][s].isString()) getTimeScheduleFromStr(info.stCurrentTimeSection[d][s], days[d][s].asCString());
+            if (days[d][s].isString()) getTimeScheduleFromStr(info.stCurrentTimeSection[d][s], CheckedJson::TextPtr(days[d][s]));
     }
     ParseF6StrtoEventHandle(handler, &info.stuEventHandler);
 }

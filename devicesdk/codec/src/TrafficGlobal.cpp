@@ -10,6 +10,7 @@
 #include "ZeroedTableFrame.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -91,8 +92,8 @@ void readCode(const Value& value, char* field, size_t size)
 {
     memset(field, 0, size);
     std::string text;
-    if (value.isString()) text = value.asString();
-    if (value.isBool()) text = value.asBool() ? "true" : "false";
+    if (value.isString()) text = CheckedJson::TextOr(value);
+    if (value.isBool()) text = CheckedJson::BoolOr(value) ? "true" : "false";
     memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 

@@ -7,6 +7,7 @@
 #include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -22,7 +23,7 @@ template <size_t N>
 int wordIndex(const char* const (&words)[N], const Value& value)
 {
     if (!value.isString()) return 0;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     for (size_t i = 1; i < N; ++i)
         if (_stricmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return 0;
@@ -111,7 +112,7 @@ void One_ParkingspaceScreen_Parse(const Value& entry, tagCFG_PARKINGSPACE_SCREEN
     configtext::read(member(entry, "authorization"), info.szAuthorization);
     configtext::read(member(entry, "deviceNo"), info.szDeviceNo);
     info.nPort = presentInt(entry, "port", info.nPort);
-    if (member(entry, "enable").isBool()) info.bEnable = member(entry, "enable").asBool() ? 1 : 0;
+    if (member(entry, "enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(entry, "enable")) ? 1 : 0;
 }
 
 void writeScreen(const tagCFG_PARKINGSPACE_SCREEN_INFO& info, Value& node)
@@ -185,14 +186,14 @@ void RainBrushMode_Parse(const Value& entry, tagCFG_RAINBRUSHMODE_INFO& info)
 {
     const Value& mode = member(entry, "Mode");
     if (mode.isString()) {
-        const std::string text = mode.asString();
+        const std::string text = CheckedJson::TextOr(mode);
         info.emMode = _stricmp(text.c_str(), "Manual") == 0   ? EM_RAINBRUSH_MANUAL
                       : _stricmp(text.c_str(), "Timing") == 0 ? EM_RAINBRUSH_TIMING
                                                               : EM_RAINBRUSH_UNKNOWN;
     }
     const Value& enableMode = member(entry, "EnableMode");
     if (enableMode.isIntegral() && !enableMode.isBool()) {
-        const int64_t level = enableMode.asLargestInt();
+        const int64_t level = CheckedJson::Int64Or(enableMode);
         info.emEnableMode = level == 0   ? EM_RAINBRUSH_ENABLEMODE_LOW
                             : level == 1 ? EM_RAINBRUSH_ENABLEMODE_HIGH
                                          : EM_RAINBRUSH_ENABLEMODE_UNKNOWN;

@@ -7,6 +7,7 @@
 #include "TrafficRuleShape.h"
 #include "codec/CfgHelpers.h"
 #include "codec/TrafficRuleTypes.h"
+#include "CheckedJson.h"
 
 using namespace ruleshape;
 using namespace trafficshape;
@@ -39,7 +40,7 @@ void readSchedule(const Value& schedule, tagCFG_TIME_SECTION (&sections)[kRuleDa
         const Value& day = schedule.subscript(i);
         const int count = fitting(day, kTrafficScheduleSections);
         for (int j = 0; j < count; ++j)
-            if (day.subscript(j).isString()) getTimeScheduleFromStr(sections[i][j], day.subscript(j).asCString());
+            if (day.subscript(j).isString()) getTimeScheduleFromStr(sections[i][j], CheckedJson::TextPtr(day.subscript(j)));
     }
 }
 

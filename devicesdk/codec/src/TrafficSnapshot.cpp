@@ -12,6 +12,7 @@
 #include "Platform/StringFunctions.h"
 #include "ReplyFields.h"
 #include "TrafficSnapshotFields.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using namespace snapshotfields;
@@ -178,7 +179,7 @@ void readDeviceAddress(const Value& table, char (&field)[256])
 {
     if (!given(table, "DeviceAddress")) return;
     const Value& value = table["DeviceAddress"];
-    const std::string text = value.isString() ? value.asString().substr(0, 384) : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value).substr(0, 384) : std::string();
     // The conversion takes no size: cut the text to the field first.
     const std::string bounded = text.substr(0, sizeof field - 1);
     memset(field, 0, sizeof field);

@@ -2,6 +2,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "codec/AnalyseModuleInfo.h"
+#include "CheckedJson.h"
 
 const char* const szCategoryType[65] = {
     "", "Motor", "Non-Motor", "Bus", "Bicycle", "Motorcycle", "UnlicensedMotor", "LargeCar", "MicroCar", "EmbassyCar",
@@ -18,7 +19,7 @@ const int _nTypeNumber = 65;
 int ParseCategoryFromJson(const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     int found = 0;
     for (int i = 1; i < _nTypeNumber; ++i)
         if (_stricmp(text.c_str(), szCategoryType[i]) == 0) found = i;

@@ -7,6 +7,7 @@
 #include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -159,8 +160,8 @@ int ECK_Config_Parse(const char* json, void* out, unsigned int outSize, unsigned
     auto& info = *static_cast<CFG_ECK_CONFIG_INFO*>(out);
     readEckWord(member(*table, "WorkMode"), arrECKConfig_WorkMode, info.emWorkMode);
     readEckWord(member(*table, "StrobeMode"), arrECKConfig_StrobeMode, info.emStrobeMode);
-    if (member(*table, "ForceOffline").isBool()) info.bForceOffline = member(*table, "ForceOffline").asBool() ? 1 : 0;
-    if (member(*table, "LoopSense").isBool()) info.bLoopSense = member(*table, "LoopSense").asBool() ? 1 : 0;
+    if (member(*table, "ForceOffline").isBool()) info.bForceOffline = CheckedJson::BoolOr(member(*table, "ForceOffline")) ? 1 : 0;
+    if (member(*table, "LoopSense").isBool()) info.bLoopSense = CheckedJson::BoolOr(member(*table, "LoopSense")) ? 1 : 0;
     const Value& led = member(*table, "LED");
     if (!led.isNull()) {
         readEckWord(member(led, "Speed"), arrECKConfig_LED_Speed, info.emLEDSpeed);

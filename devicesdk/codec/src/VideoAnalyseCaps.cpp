@@ -13,6 +13,7 @@
 #include "rpc/JsonRead.h"
 #include "ReplyFields.h"
 #include "WordTables.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using namespace replyfields;
@@ -251,7 +252,7 @@ void readRuleTexts(const Value& rule, Rule& out)
         out.nSupportFaceTypeNum = upTo(faces, 8);
         for (int i = 0; i < out.nSupportFaceTypeNum; ++i) {
             const Value& face = faces.subscript(i);
-            storeText(face.isString() ? face.asString() : std::string(), out.szSupportFaceTypes[i], 128);
+            storeText(face.isString() ? CheckedJson::TextOr(face) : std::string(), out.szSupportFaceTypes[i], 128);
         }
     }
 }
@@ -264,7 +265,7 @@ int ParseObjectType(const Value& array, char (*texts)[128], int& count)
     if (count == 0) return 0;
     for (int i = 0; i < count; ++i) {
         const Value& element = array.subscript(i);
-        storeText(element.isString() ? element.asString() : std::string(), texts[i], 128);
+        storeText(element.isString() ? CheckedJson::TextOr(element) : std::string(), texts[i], 128);
     }
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonShapes.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using boundedtext::readText;
@@ -285,7 +286,7 @@ int ParseVideoColor(const Value& settings, AV_CFG_ChannelVideoColor& record)
         color.nGamma = CfgAsInt(entry["Gamma"]);
         color.nChromaSuppress = CfgAsInt(entry["ChromaSuppress"]);
         color.nStyle = 0;
-        const std::string style = entry["Style"].isString() ? entry["Style"].asString() : std::string();
+        const std::string style = entry["Style"].isString() ? CheckedJson::TextOr(entry["Style"]) : std::string();
         for (int s = 1; s < 4; ++s)
             if (style == kStyles[s]) color.nStyle = s;
         sized(color.stuTimeSection);

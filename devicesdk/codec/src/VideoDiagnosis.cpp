@@ -10,6 +10,7 @@
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
@@ -27,7 +28,7 @@ void readSection(const Value& value, tagCFG_TIME_SECTION& section)
 {
     if (!value.isString()) return;
     tagCFG_TIME_SECTION read = section;
-    if (getTimeScheduleFromStr(read, value.asCString())) section = read;
+    if (getTimeScheduleFromStr(read, CheckedJson::TextPtr(value))) section = read;
 }
 
 } // namespace videodiagnosis

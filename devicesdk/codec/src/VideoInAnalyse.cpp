@@ -12,6 +12,7 @@
 #include "codec/AnalyseModule.h"
 #include "codec/AnalyseRules.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::member;
@@ -35,7 +36,7 @@ int classIndex(const Value& value)
 {
     if (!value.isString()) return 0;
     for (int i = 1; i < kClassTypes; ++i)
-        if (value.asString() == g_strClassType[i]) return i;
+        if (CheckedJson::TextOr(value) == g_strClassType[i]) return i;
     return 0;
 }
 

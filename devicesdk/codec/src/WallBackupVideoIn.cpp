@@ -15,6 +15,7 @@
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonShapes.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using boundedtext::readText;
@@ -117,7 +118,7 @@ void readBlock(const Value& entry, AV_CFG_MonitorWallBlock& target)
         for (int s = 0; s < 6; ++s) {
             const Value& section = schedule.subscript(d).subscript(s);
             if (section.isNull()) continue;
-            const std::string text = section.isString() ? section.asString() : std::string();
+            const std::string text = section.isString() ? CheckedJson::TextOr(section) : std::string();
             getTimeScheduleFromStr(target.stuPowerSchedule[d][s], text.c_str());
         }
     }

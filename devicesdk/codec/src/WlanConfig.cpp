@@ -6,6 +6,7 @@
 #include "rpc/JsonRead.h"
 
 #include "SerializerFields.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -50,7 +51,7 @@ template <size_t N>
 int valueOf(const NameTable<N>& table, const Value& text)
 {
     if (!text.isString()) return table.unknown;
-    const std::string name = text.asString();
+    const std::string name = CheckedJson::TextOr(text);
     for (size_t i = 0; i < N; ++i)
         if (name == table.names[i]) return static_cast<int>(i);
     return table.unknown;

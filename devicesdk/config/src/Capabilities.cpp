@@ -16,6 +16,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
         SDK_LOG(0, cfgerr::kBadReply, "Error occurs when verify returned data.");
         return cfgerr::kBadReply;
     }
-    if (!root["result"].isBool() || !root["result"].asBool()) {
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) {
         SDK_LOG(0, static_cast<int>(0x90003008), "Json result false");
         return cfgerr::kBadReply;
     }
@@ -236,7 +237,7 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
     if (services.isArray()) {
         for (unsigned int i = 0; i < services.size(); ++i) {
             const DuzADE::Json::Value& service = services.subscript(static_cast<int>(i));
-            if (!service.isString() || service.asString() != "devIntelliTracker") continue;
+            if (!service.isString() || CheckedJson::TextOr(service) != "devIntelliTracker") continue;
             const unsigned char tracker[4] = {1, 0, 0, 0};
             answer(buffer, returned, tracker, sizeof tracker);
             return 1;

@@ -15,6 +15,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ReqNetInterfaces.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ bool CDevConfig::ParseEventData(int eventType, char* inBuffer, unsigned int, con
     if (!DuzADE::Json::ReadText(replyText, strlen(replyText), root) || !root.isObject()) return false;
     const DuzADE::Json::Value& result = root["result"];
     const DuzADE::Json::Value& params = root["params"];
-    if (!result.isBool() || !result.asBool() || params.isNull() || !params.isObject() || params["data"].isNull())
+    if (!result.isBool() || !CheckedJson::BoolOr(result) || params.isNull() || !params.isObject() || params["data"].isNull())
         return false;
     const int32_t state = jsonread::toInt(params["data"]["State"]);
     memcpy(inBuffer + 8, &state, sizeof state);

@@ -10,6 +10,7 @@
 #include "rpc/JsonSchedule.h"
 #include "rpc/NameTable.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void channelMask(const Value& channels, uint32_t (&mask)[16])
     for (int i = 0; i < count; ++i) {
         const Value& element = channels.subscript(i);
         if (!element.isIntegral()) continue;
-        const long long c = element.asLargestInt();
+        const long long c = CheckedJson::Int64Or(element);
         if (c >= 0 && c < kMaskChannels) mask[c / 32] |= 1u << (c % 32);
     }
 }

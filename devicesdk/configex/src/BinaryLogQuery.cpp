@@ -15,6 +15,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 #include "Platform/StringFunctions.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
     if (!DuzADE::Json::ReadText(szInBuffer, strnlen(szInBuffer, dwInBufferSize), request) || !request.isObject())
         return kUnanswerable;
     const std::string method = jsonread::has(request, "method") && request["method"].isString()
-                                   ? request["method"].asString() : std::string();
+                                   ? CheckedJson::TextOr(request["method"]) : std::string();
     const DuzADE::Json::Value& params = member(request, "params");
 
     if (method == "log.startFind") {

@@ -16,6 +16,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ReqPublicParam.h"
+#include "CheckedJson.h"
 
 using namespace cfgexerr;
 
@@ -288,7 +289,7 @@ public:
     long long Length() const
     {
         const DuzADE::Json::Value& length = ReplyParams()["length"];
-        return length.isIntegral() ? length.asLargestInt() : -1;
+        return length.isIntegral() ? CheckedJson::Int64Or(length) : -1;
     }
 };
 

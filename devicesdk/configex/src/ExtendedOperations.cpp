@@ -13,6 +13,7 @@
 #include "manager/Manager.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqPublicParam.h"
+#include "CheckedJson.h"
 
 using namespace cfgexerr;
 
@@ -62,7 +63,7 @@ protected:
     }
 };
 
-int intOf(const Json& value) { return value.isIntegral() ? value.asInt() : 0; }
+int intOf(const Json& value) { return value.isIntegral() ? CheckedJson::IntOr(value) : 0; }
 
 class CReqScenicSpotGetPointinfos : public CReqOnInput<tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO> {
 public:
@@ -80,9 +81,9 @@ protected:
     }
     bool OnDeserialize(const Json& root) override
     {
-        if (!root["result"].isBool() || !root["result"].asBool()) return true;
+        if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return true;
         const Json& params = root["params"];
-        if (params["total"].isIntegral()) m_out.nTotal = params["total"].asInt();
+        if (params["total"].isIntegral()) m_out.nTotal = CheckedJson::IntOr(params["total"]);
         const Json& points = params["PonitInfos"];
         if (!points.isArray()) return true;
         const unsigned int count = std::min<unsigned int>(points.size(), kMaxScenicSpotPoints);
@@ -95,8 +96,8 @@ private:
     static void readPoint(const Json& from, NET_SCENICSPOT_POINT_INFO& to)
     {
         to.nIndex = intOf(from["Index"]);
-        to.bEnable = from["Enable"].isBool() && from["Enable"].asBool();
-        to.bTitleAttribute = from["TitleAttribute"].isBool() && from["TitleAttribute"].asBool();
+        to.bEnable = from["Enable"].isBool() && CheckedJson::BoolOr(from["Enable"]);
+        to.bTitleAttribute = from["TitleAttribute"].isBool() && CheckedJson::BoolOr(from["TitleAttribute"]);
         const Json& position = from["Postion"];
         if (position.isArray()) {
             // Read in the order the set request writes, so a point set and read back keeps its position.
@@ -149,11 +150,11 @@ protected:
     }
     bool OnDeserialize(const Json& root) override
     {
-        if (!root["result"].isBool() || !root["result"].asBool()) return true;
+        if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return true;
         const Json& caps = root["params"]["caps"];
-        if (caps["Enable"].isBool()) m_out.bEnable = caps["Enable"].asBool() ? 1 : 0;
-        if (caps["TotalNum"].isIntegral()) m_out.nTotalNum = caps["TotalNum"].asInt();
-        if (caps["RegionNum"].isIntegral()) m_out.nRegionNum = caps["RegionNum"].asInt();
+        if (caps["Enable"].isBool()) m_out.bEnable = CheckedJson::BoolOr(caps["Enable"]) ? 1 : 0;
+        if (caps["TotalNum"].isIntegral()) m_out.nTotalNum = CheckedJson::IntOr(caps["TotalNum"]);
+        if (caps["RegionNum"].isIntegral()) m_out.nRegionNum = CheckedJson::IntOr(caps["RegionNum"]);
         return true;
     }
 

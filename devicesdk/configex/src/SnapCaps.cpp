@@ -21,6 +21,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<long> numbers(const DuzADE::Json::Value& value, size_t limit)
 {
     std::vector<long> list;
     if (!value.isString()) return list;
-    std::stringstream text(value.asString());
+    std::stringstream text(CheckedJson::TextOr(value));
     std::string part;
     while (list.size() < limit && std::getline(text, part, ':')) list.push_back(strtol(part.c_str(), nullptr, 10));
     return list;

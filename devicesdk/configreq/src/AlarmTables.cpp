@@ -8,6 +8,7 @@
 #include "TableConverters.h"
 #include "config/LegacyAlarmStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -81,7 +82,7 @@ auto parseSections(const Json& handler, R& r, int) -> decltype((void)r.stSect)
     for (int d = 0; d < QX_WEEK_DAYS; ++d)
         for (int s = 0; s < QX_DAY_SECTIONS; ++s) {
             const Json& section = handler["TimeSection"][d][s];
-            if (section.isString()) CReqConfigProtocolFix::ParseNormalTime(r.stSect[d][s], section.asCString());
+            if (section.isString()) CReqConfigProtocolFix::ParseNormalTime(r.stSect[d][s], CheckedJson::TextPtr(section));
         }
 }
 template <class R>
@@ -193,8 +194,8 @@ void parseRecord(const Json& table, R& r)
     if (present(table, "Enable")) r.byEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
     if (uint8_t* sensor = sensorByte(r)) {
         const Json& type = table["SensorType"];
-        if (type.isString() && sameText(type.asString(), "NC")) *sensor = 0;
-        else if (type.isString() && sameText(type.asString(), "NO")) *sensor = 1;
+        if (type.isString() && sameText(CheckedJson::TextOr(type), "NC")) *sensor = 0;
+        else if (type.isString() && sameText(CheckedJson::TextOr(type), "NO")) *sensor = 1;
     }
     if (uint8_t* extra = K.extra ? extraByte(r) : nullptr)
         if (present(table, K.extra)) *extra = static_cast<uint8_t>(jsonread::toInt(table[K.extra]));
@@ -222,7 +223,7 @@ Json regionFromText(const Json& rows)
 // A row's bits as a text of `width` characters; a negative row is its 32-bit pattern.
 std::string regionText(const Json& row, int width)
 {
-    const uint32_t bits = row.isInt() && row.asInt() < 0 ? static_cast<uint32_t>(row.asInt()) : jsonread::toUInt(row);
+    const uint32_t bits = row.isInt() && CheckedJson::IntOr(row) < 0 ? static_cast<uint32_t>(CheckedJson::IntOr(row)) : jsonread::toUInt(row);
     std::string cells(static_cast<size_t>(width), '0');
     for (int j = 0; j < width; ++j)
         if (bits >> (j % 32) & 1) cells[static_cast<size_t>(width - 1 - j)] = '1';

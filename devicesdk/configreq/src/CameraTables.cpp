@@ -8,6 +8,7 @@
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -112,7 +113,7 @@ int Parse_VideoStandard(const Context& context, const Json& table)
 {
     int32_t* standard = context.target<int32_t>();
     if (!standard) return kRefused;
-    const int index = table.isString() ? indexOf(kStandards, 3, table.asString(), true) : -1;
+    const int index = table.isString() ? indexOf(kStandards, 3, CheckedJson::TextOr(table), true) : -1;
     if (index >= 0) *standard = index;
     return kDone;
 }

@@ -3,6 +3,7 @@
 #include "config/LegacyNetworkStructures.h"
 #include "configreq/DdnsProtocolName.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -46,7 +47,7 @@ void packServer(Json& entry, const Server& server)
     else host["HostName"] = "";
     Json& protocol = entry["Protocol"];
     putText(protocol, server.szServerType);
-    protocol = DdnsProtocolName(protocol.asString());
+    protocol = DdnsProtocolName(CheckedJson::TextOr(protocol));
 }
 
 void parseServer(const Json& entry, Server& server)

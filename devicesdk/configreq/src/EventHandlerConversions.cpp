@@ -6,6 +6,7 @@
 #include "FixTables.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ struct LinkCursor {
 
     void take(const JsonValue& link)
     {
-        if (link[0u].isString()) type = link[0u].asString();
-        if (isInteger(link[1u])) value = link[1u].asInt();
-        if (isInteger(link[4u])) channel = link[4u].asInt();
+        if (link[0u].isString()) type = CheckedJson::TextOr(link[0u]);
+        if (isInteger(link[1u])) value = CheckedJson::IntOr(link[1u]);
+        if (isInteger(link[4u])) channel = CheckedJson::IntOr(link[4u]);
     }
 };
 
@@ -148,7 +149,7 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
     for (const FlagBit& f : kFlagBits) {
         const JsonValue& flag = in[f.key];
         if (!flag.isBool()) continue;
-        out->dwLinkFlags = flag.asBool() ? out->dwLinkFlags | f.bit : out->dwLinkFlags & ~f.bit;
+        out->dwLinkFlags = CheckedJson::BoolOr(flag) ? out->dwLinkFlags | f.bit : out->dwLinkFlags & ~f.bit;
     }
     memset(out->byRecordChannels, 0, sizeof out->byRecordChannels);
     markChannels(in["RecordChannels"], out->byRecordChannels, kChannels);
@@ -177,21 +178,21 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
     if (!mail.isNull()) {
         const JsonValue& kind = mail["AttachmentType"];
         if (kind.isString()) {
-            if (fix::sameText(kind.asString(), "video")) out->byMailAttachmentType = 1;
-            else if (fix::sameText(kind.asString(), "picture")) out->byMailAttachmentType = 0;
+            if (fix::sameText(CheckedJson::TextOr(kind), "video")) out->byMailAttachmentType = 1;
+            else if (fix::sameText(CheckedJson::TextOr(kind), "picture")) out->byMailAttachmentType = 0;
         }
         if (present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(jsonread::toInt(mail["MaxSize"]) / 1024);
         if (present(mail, "MaxTimeLength"))
             out->byMailMaxTimeLength = static_cast<uint8_t>(jsonread::toInt(mail["MaxTimeLength"]));
     }
     for (const FlagByte& f : kFlagBytes)
-        if (in[f.key].isBool()) out->*f.field = in[f.key].asBool() ? 1 : 0;
+        if (in[f.key].isBool()) out->*f.field = CheckedJson::BoolOr(in[f.key]) ? 1 : 0;
 
     const JsonValue& tour = in["MonitorTour"];
     if (tourArrayLike(tour)) {
         const JsonValue& first = tour[0u];
         if (first["Enable"].isBool())
-            out->dwLinkFlags = first["Enable"].asBool() ? out->dwLinkFlags | QX_LINK_TOUR : out->dwLinkFlags & ~QX_LINK_TOUR;
+            out->dwLinkFlags = CheckedJson::BoolOr(first["Enable"]) ? out->dwLinkFlags | QX_LINK_TOUR : out->dwLinkFlags & ~QX_LINK_TOUR;
         memset(out->byTourChannels, 0, sizeof out->byTourChannels);
         markChannels(first["Channels"], out->byTourChannels, kChannels);
     }
@@ -298,8 +299,8 @@ void CReqConfigProtocolFix::Packet_EventHandler_F5(DuzADE::Json::Value& handler,
         if (!type.isString()) continue;
         JsonValue& link = handler["PtzLink"][k];
         link = JsonValue(::Json::arrayValue);
-        link.append(type.asString());
-        if (type.asString() == "None") {
+        link.append(CheckedJson::TextOr(type));
+        if (CheckedJson::TextOr(type) == "None") {
             link.append(0);
             continue;
         }

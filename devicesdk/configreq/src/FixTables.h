@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "configreq/ReqConfigProtocolFix.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -54,7 +55,7 @@ inline bool isInteger(const Json& value)
 // A string's text; anything else reads as the empty text.
 inline std::string text(const Json& value)
 {
-    return value.isString() ? value.asString() : std::string();
+    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 bool sameText(const std::string& a, const char* b); // ignoring case
 

@@ -8,6 +8,7 @@
 #include "rpc/ImageSizes.h"
 #include "FixTables.h"
 #include "Utils/LegacyConfigStrings.h"
+#include "CheckedJson.h"
 
 using JsonValue = DuzADE::Json::Value;
 
@@ -106,8 +107,8 @@ int convertAudioFormat(const JsonValue& source, JsonValue& target, const char* f
                        const char* to2)
 {
     if (source.isNull()) return 0;
-    if (source.isString() && source.asString() == from1) target = to1;
-    else if (source.isString() && source.asString() == from2) target = to2;
+    if (source.isString() && CheckedJson::TextOr(source) == from1) target = to1;
+    else if (source.isString() && CheckedJson::TextOr(source) == from2) target = to2;
     else target = source;
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -29,7 +30,7 @@ void eachSectionText(const Json& plan, int sections, Visit visit)
     for (int d = 0; d < QX_WEEK_DAYS; ++d)
         for (int s = 0; s < sections; ++s) {
             const Json& text = plan[d][s];
-            if (text.isString()) visit(d, s, text.asCString());
+            if (text.isString()) visit(d, s, CheckedJson::TextPtr(text));
         }
 }
 
@@ -235,7 +236,7 @@ int Parse_StorageGroup(const Context& context, const Json& table)
     QXDEV_SYSTEM_ATTR_CFG* record = context.target<QXDEV_SYSTEM_ATTR_CFG>();
     if (!record) return kRefused;
     const Json& overwrite = table.isArray() ? table[0u]["OverWrite"] : table["OverWrite"];
-    if (overwrite.isBool()) record->byOverWrite = overwrite.asBool() ? 1 : 0;
+    if (overwrite.isBool()) record->byOverWrite = CheckedJson::BoolOr(overwrite) ? 1 : 0;
     return kDone;
 }
 

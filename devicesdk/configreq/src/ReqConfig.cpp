@@ -6,6 +6,7 @@
 #include "Platform/StringFunctions.h"
 #include "configreq/ConfigRequestTypes.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void CReqConfig::readOptions(const DuzADE::Json::Value& options)
     auto* out = static_cast<tagNET_OUT_DELETECFG*>(m_pParam);
     const int count = options.isArray() ? static_cast<int>(options.size()) : 0;
     for (int i = 0; i < count && i < kMaxOptions; ++i) {
-        const std::string option = options.subscript(i).isString() ? options.subscript(i).asString() : "";
+        const std::string option = options.subscript(i).isString() ? CheckedJson::TextOr(options.subscript(i)) : "";
         for (unsigned int bit = 0; bit < sizeof kOptions / sizeof kOptions[0]; ++bit)
             if (_stricmp(option.c_str(), kOptions[bit]) == 0) out->dwOptionMask |= 1u << bit;
     }
@@ -93,7 +94,7 @@ void CReqConfig::readNames(const DuzADE::Json::Value& names)
             continue;
         }
         const DuzADE::Json::Value& name = names.subscript(i);
-        const std::string text = name.isString() ? name.asString() : "";
+        const std::string text = name.isString() ? CheckedJson::TextOr(name) : "";
         // A name longer than its buffer is cut one character shorter still,
         // so that it keeps its terminator.
         const int copied = static_cast<int>(text.size()) + 1 <= record.nNameLen ? static_cast<int>(text.size()) + 1
@@ -133,7 +134,7 @@ void CReqConfig::_MulticastParse(const DuzADE::Json::Value& entries, tagCFG_MULT
         info.nPort = jsonread::toInt(entry["Port"]);
         info.nChannelID = jsonread::toInt(entry["Channel"]);
         const DuzADE::Json::Value& type = entry["StreamType"];
-        info.nStreamType = StreamTypeStrToInt(type.isString() ? type.asCString() : nullptr);
+        info.nStreamType = StreamTypeStrToInt(type.isString() ? CheckedJson::TextPtr(type) : nullptr);
         parseUtf8JasonToAssic(entry["LocalAddr"], info.szLocalAddr, sizeof info.szLocalAddr - 1);
         parseUtf8JasonToAssic(entry["MulticastAddr"], info.szMulticastAddr, sizeof info.szMulticastAddr - 1);
     }

@@ -2,6 +2,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
+#include "CheckedJson.h"
 
 ReqAttachConfigChange::ReqAttachConfigChange() : IREQ("configManager.attach"), m_stuInfo{sizeof m_stuInfo, nullptr, nullptr, nullptr}
 {
@@ -36,5 +37,5 @@ bool ReqDetachConfigChange::OnSerialize(DuzADE::Json::Value& root)
 bool ReqConfigChangeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    return method.isString() && method.asString() == m_strMethod;
+    return method.isString() && CheckedJson::TextOr(method) == m_strMethod;
 }

@@ -5,6 +5,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int CReqConfigPackExport::Deserialize(const char* text, int total)
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return kUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
-    if (result.isBool() && !result.asBool()) return static_cast<int>(ParseErrorCode(root));
+    if (result.isBool() && !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
     const int length = jsonread::toInt(root["params"]["length"]);
     m_nPackLength = length;
     if (length < 0 || total - length - 1 < 0) return kUnusableReply;

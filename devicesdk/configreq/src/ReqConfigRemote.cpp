@@ -11,6 +11,7 @@
 #include "configreq/SplitSourceConverters.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void envelope(Value& root, bool get, const tagReqPublicParam& param)
 
 std::string textOf(const Value& value)
 {
-    return value.isString() ? value.asString() : std::string();
+    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 
 template <size_t N>

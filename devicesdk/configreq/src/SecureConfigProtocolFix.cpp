@@ -9,6 +9,7 @@
 #include "configreq/SecureConfigTypes.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 using JsonValue = DuzADE::Json::Value;
 using fix::getText;
@@ -206,7 +207,7 @@ void writeServer(JsonValue& entry, const QX_DDNS_SERVER_CFG& server)
     }
     JsonValue protocol;
     putText(protocol, server.szServerType);
-    entry["Protocol"] = DdnsProtocolName(protocol.asString());
+    entry["Protocol"] = DdnsProtocolName(CheckedJson::TextOr(protocol));
     putText(entry["EmailAddress"], server.szEmail);
 }
 

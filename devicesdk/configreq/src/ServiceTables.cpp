@@ -7,6 +7,7 @@
 #include "TableConverters.h"
 #include "config/LegacyNetworkStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -251,7 +252,7 @@ int Parse_AlarmServer(const Context& context, const Json& table)
     }
     int hour, minute, second;
     const Json& time = table["ReportTime"];
-    if (time.isString() && sscanf(time.asCString(), "%d:%d:%d", &hour, &minute, &second) == 3) alarm->nUploadHour = hour;
+    if (time.isString() && sscanf(CheckedJson::TextPtr(time), "%d:%d:%d", &hour, &minute, &second) == 3) alarm->nUploadHour = hour;
     return kDone;
 }
 

@@ -6,6 +6,7 @@
 #include "config/LanguageNames.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -131,7 +132,7 @@ int Parse_Language(const Context& context, const Json& table)
 {
     Attributes* attributes = context.target<Attributes>();
     if (!attributes) return kRefused;
-    const int index = table.isString() ? indexOf(kDeviceLanguages, 38, table.asString(), true) : -1;
+    const int index = table.isString() ? indexOf(kDeviceLanguages, 38, CheckedJson::TextOr(table), true) : -1;
     if (index >= 0) attributes->byLanguage = static_cast<uint8_t>(index);
     return kDone;
 }

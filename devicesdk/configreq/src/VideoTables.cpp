@@ -6,6 +6,7 @@
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace fix {
 
@@ -162,7 +163,7 @@ int Parse_VideoColor(const Context& context, const Json& table)
         for (int k = 0; k < 4; ++k)
             if (present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(jsonread::toInt(entry[kColorKeys[k]]));
         const Json& time = entry["TimeSection"];
-        CReqConfigProtocolFix::ParseRecordTime(section.stSect, time.isString() ? time.asCString() : nullptr);
+        CReqConfigProtocolFix::ParseRecordTime(section.stSect, time.isString() ? CheckedJson::TextPtr(time) : nullptr);
     }
     return kDone;
 }

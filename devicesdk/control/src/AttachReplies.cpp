@@ -4,6 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 bool attachreply::Accepts(const char* data, int length, Rule rule, unsigned int& sid)
 {
@@ -12,7 +13,7 @@ bool attachreply::Accepts(const char* data, int length, Rule rule, unsigned int&
     const bool parsed = data && length > 0 && DuzADE::Json::ReadText(data, strnlen(data, static_cast<size_t>(length)), root);
     if (!parsed) return rule == Rule::NonJsonStands;
     const DuzADE::Json::Value& result = jsonread::member(root, "result");
-    if (result.isBool() && !result.asBool()) return false;
+    if (result.isBool() && !CheckedJson::BoolOr(result)) return false;
     if (rule == Rule::TrueResultNeeded && !jsonread::toBool(result)) return false;
     sid = jsonread::toUInt(jsonread::member(jsonread::member(root, "params"), "SID"));
     return true;

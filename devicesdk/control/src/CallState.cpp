@@ -12,6 +12,7 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
+#include "CheckedJson.h"
 
 using ctljson::Member;
 using vtpcall::CReqVTPCallStateNotify;
@@ -30,7 +31,7 @@ int callStateOf(const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
     for (int i = 0; i < static_cast<int>(sizeof kCallStates / sizeof kCallStates[0]); ++i)
-        if (_stricmp(value.asCString(), kCallStates[i]) == 0) return i;
+        if (_stricmp(CheckedJson::TextPtr(value), kCallStates[i]) == 0) return i;
     return 0;
 }
 
@@ -60,7 +61,7 @@ bool vtpcall::CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
 bool vtpcall::CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = Member(root, "result");
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
@@ -75,7 +76,7 @@ bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& 
 bool vtpcall::CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = Member(root, "method");
-    if (!method.isString() || method.asString() != m_strMethod) return false;
+    if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
     m_record = tagNET_VTP_CALL_STATE_INFO{};
     m_record.dwSize = sizeof m_record;
     return ParseBlockInfo(Member(Member(root, "params"), "state"), m_record);

@@ -14,6 +14,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void copyText(const DuzADE::Json::Value& value, char (&out)[N])
 {
     memset(out, 0, N);
     if (!value.isString()) return;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     memcpy(out, text.data(), text.size() < N - 1 ? text.size() : N - 1);
 }
 
@@ -53,7 +54,7 @@ void CReqPosTradeNotify::freeDetail()
 bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     using ctljson::Member;
-    if (!Member(root, "method").isString() || root["method"].asString() != m_strMethod) return false;
+    if (!Member(root, "method").isString() || CheckedJson::TextOr(root["method"]) != m_strMethod) return false;
     freeDetail();
     m_record = tagNET_POS_TRADE_NOTIFY{};
     const DuzADE::Json::Value& info = Member(Member(root, "params"), "Info");
@@ -61,16 +62,16 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
     if (Member(info, "Time").isString()) {
         NET_TIME& t = m_record.stuTime;
         unsigned int v[6] = {};
-        const int read = sscanf(Member(info, "Time").asString().c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
+        const int read = sscanf(CheckedJson::TextOr(Member(info, "Time")).c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
                                 &v[3], &v[4], &v[5]);
         uint32_t* fields[] = {&t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond};
         for (int i = 0; i < read && i < 6; ++i) *fields[i] = v[i];
     }
     m_record.nCommentLen = jsonread::toUInt(Member(info, "Len"));
-    if (jsonread::has(info, "End")) m_record.bEnd = Member(info, "End").isBool() && Member(info, "End").asBool() ? 1 : 0;
+    if (jsonread::has(info, "End")) m_record.bEnd = Member(info, "End").isBool() && CheckedJson::BoolOr(Member(info, "End")) ? 1 : 0;
     if (!jsonread::has(info, "DataType")) return true;
     static const char* const kTypes[] = {"UnKnown", "Store", "Product"};
-    const std::string type = Member(info, "DataType").isString() ? Member(info, "DataType").asString() : std::string();
+    const std::string type = Member(info, "DataType").isString() ? CheckedJson::TextOr(Member(info, "DataType")) : std::string();
     for (int i = 0; i < 3; ++i)
         if (type == kTypes[i]) m_record.emDataType = i;
     if (m_record.emDataType == 1) {

@@ -7,6 +7,7 @@
 #include "Platform/StringFunctions.h"
 #include "control/TypedControlTypes.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using ctljson::Item;
 using ctljson::Member;
@@ -29,7 +30,7 @@ void parseSection(const DuzADE::Json::Value& value, tagNET_CABINLED_TIME_SECTION
 {
     if (!value.isString()) return;
     tagNET_CABINLED_TIME_SECTION read{};
-    if (sscanf(value.asCString(), "%d %d:%d:%d-%d:%d:%d", &read.nEnable, &read.nBeginHour, &read.nBeginMin,
+    if (sscanf(CheckedJson::TextPtr(value), "%d %d:%d:%d-%d:%d:%d", &read.nEnable, &read.nBeginHour, &read.nBeginMin,
                &read.nBeginSec, &read.nEndHour, &read.nEndMin, &read.nEndSec) == 7)
         s = read;
 }

@@ -11,6 +11,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 namespace display {
 
@@ -44,7 +45,7 @@ void copyText(char (&to)[N], const char* from)
 
 inline std::string textOf(const Value& value)
 {
-    return value.isString() ? value.asString() : std::string();
+    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 
 // A new[] copy of the root's fast text, or null (and a length of 0).

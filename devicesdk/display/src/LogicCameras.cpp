@@ -9,6 +9,7 @@
 #include "display/ReqMatrix.h"
 #include "rpc/NameTable.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using display::Value;
 
@@ -98,7 +99,7 @@ bool CReqMatrixGetCameraAll::OnDeserialize(const Value& root)
             display::readText(entry["DeviceID"], camera.szDevID);
             display::readText(entry["ControlID"], camera.szControlID);
             camera.nUniqueChannel = jsonread::toInt(entry["UniqueChannel"]);
-            if (entry["VideoStream"].isString()) camera.nStreamType = ParseStreamType(entry["VideoStream"].asCString());
+            if (entry["VideoStream"].isString()) camera.nStreamType = ParseStreamType(CheckedJson::TextPtr(entry["VideoStream"]));
             if (!entry["DeviceInfo"].isNull()) {
                 CReqConfigRemoteDevice::ParseRemoteDevice(entry["DeviceInfo"], camera.stuRemoteDevice);
                 camera.bRemoteDevice = 1;

@@ -7,6 +7,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using display::Value;
 
@@ -137,7 +138,7 @@ bool CReqSplitGetOSD::OnSerialize(Value& root)
 bool CReqSplitGetOSD::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return false;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
     display::sized(m_stuOut);
     const Value& items = root["params"]["OSD"];
     if (!items.isArray()) return true;
@@ -238,7 +239,7 @@ bool CReqSplitSetHighLight::OnSerialize(Value& root)
 bool CReqSplitSetHighLight::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 void CReqSplitSetHighLight::InterfaceParamConvert(const tagNET_IN_SPLIT_SET_HIGHLIGHT* from,

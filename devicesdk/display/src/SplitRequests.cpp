@@ -5,6 +5,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using display::Value;
 
@@ -56,7 +57,7 @@ int CReqSplitGetMode::ReadReply(const Value& root)
     m_emMode = ConvertSplitModeToInt(display::textOf(params["mode"]));
     const Value& type = params["displayType"];
     if (type.isString()) {
-        const std::string name = type.asString();
+        const std::string name = CheckedJson::TextOr(type);
         if (name == "PIP") m_dwDisplayType = 2;
         else if (name == "General") m_dwDisplayType = 1;
         else if (name == "Custom") m_dwDisplayType = 3;
@@ -205,7 +206,7 @@ void CReqSplitSetDecoderPolicy::InterfaceParamConvert(const tagQX_IN_SET_DEC_POL
 bool CReqSplitGetPushInfo::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return false;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
     m_nPort = jsonread::toInt(root["params"]["info"]["port"]);
     return true;
 }

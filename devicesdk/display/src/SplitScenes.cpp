@@ -10,6 +10,7 @@
 #include "rpc/ClearPointList.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using display::Value;
 
@@ -29,7 +30,7 @@ const VersionedMember kGetSceneIn[] = {MEMBER(tagNET_IN_SPLIT_GET_SCENE, nChanne
 bool resultIsTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "rpc/ReqMulticall.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using display::Value;
 
@@ -35,7 +36,7 @@ void writeUnsignedRect(Value& value, const QX_RECT& rect)
 bool resultIsTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "rpc/Request.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/PersonReaders.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::has;
@@ -41,7 +42,7 @@ void text(char (&out)[N], const Value& value)
 int status(const Value& value)
 {
     if (!value.isString()) return -1;
-    const std::string word = value.asString().substr(0, 63);
+    const std::string word = CheckedJson::TextOr(value).substr(0, 63);
     for (size_t i = 0; i < sizeof kStatuses / sizeof kStatuses[0]; ++i)
         if (strcasecmp(word.c_str(), kStatuses[i]) == 0) return static_cast<int>(i);
     return -1;

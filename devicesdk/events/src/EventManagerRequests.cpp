@@ -8,6 +8,7 @@
 #include "Utils/NameTables.h"
 #include "rpc/PackedCopy.h"
 #include "rpc/PasswordProof.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void action(DuzADE::Json::Value& params, int value)
 bool replyResult(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    return !result.isNull() && (!result.isBool() || result.asBool());
+    return !result.isNull() && (!result.isBool() || CheckedJson::BoolOr(result));
 }
 
 } // namespace

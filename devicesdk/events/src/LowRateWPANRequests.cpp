@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::has;
@@ -63,7 +64,7 @@ bool CReqLowRateWPANAttach::OnSerialize(Value& root)
 bool CReqLowRateWPANAttach::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (has(root, "method") || !result.isBool() || !result.asBool()) return false;
+    if (has(root, "method") || !result.isBool() || !CheckedJson::BoolOr(result)) return false;
     if (m_pSID) *m_pSID = jsonread::toUInt(root["params"]["SID"]);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ template <size_t N>
 int position(const char* const (&names)[N], const JValue& value)
 {
     if (!value.isString()) return 0;
-    const int at = nametable::find(names, value.asString());
+    const int at = nametable::find(names, CheckedJson::TextOr(value));
     return at < 0 ? 0 : at;
 }
 

@@ -11,6 +11,7 @@
 #include "Utils/NameTables.h"
 #include "rpc/JsonRead.h"
 #include "stream/EventDecoding.h"
+#include "CheckedJson.h"
 
 using jsonread::has;
 using jsonread::toUInt;
@@ -55,7 +56,7 @@ int CReqListenStream::Deserialize(const char* text, int len, int binLen)
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(method.asString().c_str(), m_names.notify) != 0) return 0;
+    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), m_names.notify) != 0) return 0;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& list = params[m_names.list];
     if (!list.isArray() || list.empty()) return 0;
@@ -95,7 +96,7 @@ int channelOf(const DuzADE::Json::Value& event)
     const DuzADE::Json::Value& index = jsonread::member(event, "Index");
     if (index.type() == ::Json::uintValue) return static_cast<int>(jsonread::number<uint32_t>(index));
     if (index.type() == ::Json::intValue) {
-        const int64_t n = index.asLargestInt();
+        const int64_t n = CheckedJson::Int64Or(index);
         return n >= INT32_MIN && n <= UINT32_MAX ? static_cast<int>(static_cast<uint32_t>(n)) : 0;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "Utils/NameTables.h"
 #include "manager/Manager.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using jsonread::has;
 using jsonread::toText;
@@ -187,19 +188,19 @@ int CReqListenPosition::Deserialize(const char* text, int)
         return 1;
     }
     if (m_nRequestType != kPositionAttach) return 0;
-    if (root["result"].isBool() && root["result"].asBool()) {
+    if (root["result"].isBool() && CheckedJson::BoolOr(root["result"])) {
         m_nRespondType = 0;
         m_nResult = 1;
         return 1;
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(method.asString().c_str(), "client.notifyPostionUniformInfo") != 0) return 0;
+    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyPostionUniformInfo") != 0) return 0;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& list = params["infoList"];
     if (!list.isArray()) return 0;
     const DuzADE::Json::Value& listId = params["infoListID"];
-    const int infoListId = listId.isUInt() ? static_cast<int>(listId.asUInt()) : listId.isInt() ? listId.asInt() : 0;
+    const int infoListId = listId.isUInt() ? static_cast<int>(CheckedJson::UIntOr(listId)) : listId.isInt() ? CheckedJson::IntOr(listId) : 0;
     CosIndependent* names = CosIndependent::GetCosIndependentInstance();
     bool appended = false;
     for (unsigned i = 0; i < list.size(); ++i) {

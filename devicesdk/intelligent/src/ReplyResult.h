@@ -4,11 +4,12 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 
 inline bool ReplyFlag(const DuzADE::Json::Value& value)
 {
-    if (value.isBool()) return value.asBool();
-    return value.isNumeric() && value.asDouble() != 0;
+    if (value.isBool()) return CheckedJson::BoolOr(value);
+    return value.isNumeric() && CheckedJson::DoubleOr(value) != 0;
 }
 
 // Sets the respond type and the result word (1 true, 0 false) when the reply

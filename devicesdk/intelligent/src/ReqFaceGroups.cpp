@@ -15,6 +15,7 @@
 #include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonValueTables.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -23,7 +24,7 @@ namespace {
 bool resultTrue(const Value& root)
 {
     const Value& result = jsonread::member(root, "result");
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 // At most `limit` characters of `text`, terminated, into the field.
@@ -229,7 +230,7 @@ int CReqFaceFindState::Deserialize(const char* text, int len)
         return m_nLastError = m_nRespondType ? 0 : intelerr::kBadReply;
     }
     const Value& method = jsonread::member(root, "method");
-    if (!method.isString() || method.asString() != "client.notifyFaceFindState")
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyFaceFindState")
         return m_nLastError = intelerr::kBadReply;
     m_nLastError = 0;
     if (!m_callback) return 0;

@@ -9,6 +9,7 @@
 #include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -19,7 +20,7 @@ const int kMaxCandidates = 20;
 bool resultTrue(const Value& root)
 {
     const Value& result = jsonread::member(root, "result");
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 // Slot i of the array holds the name of entry i; an unknown value leaves

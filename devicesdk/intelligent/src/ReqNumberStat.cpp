@@ -10,6 +10,7 @@
 #include "ReplyResult.h"
 #include "Platform/SdkLog.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -20,7 +21,7 @@ const int kRecordSize = sizeof(NUMBERSTAT_RECORD);
 void readTime(const Value& value, NET_TIME& time)
 {
     if (!value.isString()) return;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     CReqNumberStat::ConvertString2Time(text.c_str(), static_cast<int>(text.size()), &time);
 }
 
@@ -47,8 +48,8 @@ int CReqNumberStat::Deserialize(const char* text, int len)
     switch (m_nSubType) {
     case numberstat::kStartFind:
         if (TakeReplyResult(root, 0, m_nRespondType, m_nResult) && root["params"]["token"].isUInt()) {
-            m_nToken = root["params"]["token"].asUInt();
-            m_nTotalCount = root["params"]["totalCount"].isInt() ? root["params"]["totalCount"].asInt() : 0;
+            m_nToken = CheckedJson::UIntOr(root["params"]["token"]);
+            m_nTotalCount = root["params"]["totalCount"].isInt() ? CheckedJson::IntOr(root["params"]["totalCount"]) : 0;
         }
         return 1;
     case numberstat::kDoFind:
@@ -65,7 +66,7 @@ int CReqNumberStat::Deserialize(const char* text, int len)
 int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
 {
     const Value& params = root["params"];
-    int found = params["found"].isInt() ? params["found"].asInt() : 0;
+    int found = params["found"].isInt() ? CheckedJson::IntOr(params["found"]) : 0;
     // Only the records the reply carries are kept: a count beyond them would
     // make the device choose the size of an allocation.
     const Value& info = params["info"];
@@ -85,9 +86,9 @@ int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
         const Value& element = info[static_cast<unsigned int>(i)];
         NUMBERSTAT_RECORD& record = m_stuOutput.pstuNumberStat[i];
         record.dwSize = kRecordSize;
-        if (element["Channel"].isInt()) record.nChannelID = element["Channel"].asInt();
+        if (element["Channel"].isInt()) record.nChannelID = CheckedJson::IntOr(element["Channel"]);
         if (element["RuleName"].isString()) {
-            std::string name = element["RuleName"].asString();
+            std::string name = CheckedJson::TextOr(element["RuleName"]);
             // The field holds the name's first 32 bytes, without room for a
             // terminator when the name is that long.
             if (name.size() > 127) name.resize(127);
@@ -106,7 +107,7 @@ int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
             {"ExitedWithoutHelmet", &record.nExitedWithoutHelmet},
         };
         for (const auto& counter : counters)
-            if (element[counter.first].isInt()) *counter.second = element[counter.first].asInt();
+            if (element[counter.first].isInt()) *counter.second = CheckedJson::IntOr(element[counter.first]);
     }
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 using jsonread::has;
 using jsonread::member;
@@ -34,7 +35,7 @@ template <size_t N>
 int indexOf(const Value& value, const char* const (&table)[N])
 {
     if (!value.isString()) return 0;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<int>(i);
     return 0;
@@ -186,7 +187,7 @@ void packVehicle(Value& vehicle, const tagDEV_VEHICLE_CONDITION_FEATURE_INFO& in
 bool resultTrue(const Value& root)
 {
     const Value& result = member(root, "result");
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 template <class T>

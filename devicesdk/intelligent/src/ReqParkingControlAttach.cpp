@@ -11,6 +11,7 @@
 #include "intelligent/IntelligentErrors.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -81,7 +82,7 @@ void CReqParkInfoAttach::onNotice(const Value& params)
         const Value& item = info[i];
         if (!item.isObject()) continue;
         GetJsonString(item["ParkNo"], entry.szParkNo, sizeof entry.szParkNo, true);
-        const std::string state = item["State"].isString() ? item["State"].asString() : "";
+        const std::string state = item["State"].isString() ? CheckedJson::TextOr(item["State"]) : "";
         entry.emState = state == "Park" ? 1 : state == "NoPark" ? 2 : 0;
         entry.nScreenIndex = jsonread::toUInt(item["ScreenIndex"]);
         entry.nFreeParkNum = jsonread::toUInt(item["FreeParkNum"]);

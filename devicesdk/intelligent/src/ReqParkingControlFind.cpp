@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -31,8 +32,8 @@ void ParseCarPassItem(const Value& item, tagNET_CAR_PASS_ITEM& record)
     if (!item.isObject()) return;
     if (item["Time"].isString()) JsonTime::parse(item["Time"], record.stuTime);
     if (item.isMember("CardNo")) record.dwCardNo = jsonread::toUInt(item["CardNo"]);
-    if (item["CardType"].isString()) record.emCardType = CardTypeOf(item["CardType"].asCString());
-    if (item["Flag"].isString()) record.emFlag = item["Flag"].asString() == "Normal" ? 0 : 1;
+    if (item["CardType"].isString()) record.emCardType = CardTypeOf(CheckedJson::TextPtr(item["CardType"]));
+    if (item["Flag"].isString()) record.emFlag = CheckedJson::TextOr(item["Flag"]) == "Normal" ? 0 : 1;
 }
 
 bool CReqParkingControlStartFind::OnSerialize(Value& root)

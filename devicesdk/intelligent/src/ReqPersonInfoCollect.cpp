@@ -14,6 +14,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -97,7 +98,7 @@ int CAttachPersonInfoCollect::Deserialize(const char* text, int len)
         return 0;
     }
     const Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyPersonInfo") return m_nLastError = intelerr::kBadReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyPersonInfo") return m_nLastError = intelerr::kBadReply;
     // Some 66 KiB: never on the receive thread's stack.
     std::unique_ptr<tagNET_PERSON_COLLECT_INFO> person(new (std::nothrow) tagNET_PERSON_COLLECT_INFO());
     if (!person) return m_nLastError = intelerr::kNoMemory;

@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ReplyResult.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -31,7 +32,7 @@ int CReqTrafficFluxStat::Deserialize(const char* text, int len)
         return 1;
     case fluxstat::kStartFind:
         if (TakeReplyResult(root, 0, m_nRespondType, m_nResult) && root["params"]["token"].isUInt())
-            m_nToken = root["params"]["token"].asUInt();
+            m_nToken = CheckedJson::UIntOr(root["params"]["token"]);
         return 1;
     case fluxstat::kDoFind:
         if (TakeReplyResult(root, 1, m_nRespondType, m_nResult)) ParseOldFluxStatInfo(root);
@@ -67,7 +68,7 @@ int CReqTrafficFluxStat::ParseFluxStatInfo(const Value& root)
 int CReqTrafficFluxStat::ParseOldFluxStatInfo(const Value& root)
 {
     const Value& params = root["params"];
-    m_nFoundCount = params["found"].isInt() ? params["found"].asInt() : 0;
+    m_nFoundCount = params["found"].isInt() ? CheckedJson::IntOr(params["found"]) : 0;
     // Only the entries the reply carries are kept: a count beyond them would
     // make the device choose the size of an allocation.
     const Value& entries = params["info"];

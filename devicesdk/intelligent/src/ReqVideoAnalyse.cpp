@@ -13,6 +13,7 @@
 #include "Platform/SdkLog.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -36,7 +37,7 @@ Value point(const tagNET_VA_POINT& p)
     return value;
 }
 
-int intOf(const Value& value) { return value.isInt() ? value.asInt() : 0; }
+int intOf(const Value& value) { return value.isInt() ? CheckedJson::IntOr(value) : 0; }
 
 const char* word(int value, const char* one, const char* two)
 {
@@ -183,7 +184,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     const Value& result = root["result"];
     if (result.isNull()) return m_nOperation == videoanalyse::kPtzPresetStatus ? 0 : 1;
     if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
-        m_bResult = !result.isInt64() || result.asInt64() >= 0 ? 1 : 0;
+        m_bResult = !result.isInt64() || CheckedJson::Int64Or(result) >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
         m_bResult = ReplyFlag(result) ? 1 : 0;
     if (!m_bResult) return 1;
@@ -191,7 +192,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     const Value& params = root["params"];
     if (m_nOperation == videoanalyse::kScreenPoints && jsonread::has(params, "length")) {
         static_cast<tagNET_OUT_CALIBRATE_BY_POINTS*>(m_pStructure)->dlength =
-            params["length"].isNumeric() ? params["length"].asDouble() : 0;
+            params["length"].isNumeric() ? CheckedJson::DoubleOr(params["length"]) : 0;
     } else if (m_nOperation == videoanalyse::kMetricLength && jsonread::has(params, "end")) {
         auto* out = static_cast<tagNET_OUT_CALIBRATE_BY_LENGTH*>(m_pStructure);
         out->stuEndPoint.nx = static_cast<int16_t>(intOf(params["end"][0u]));
@@ -207,7 +208,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
             tagNET_INTERNAL_OPTION& option = out->pstuOption[i];
             if (jsonread::has(element, "Index")) option.nIndex = intOf(element["Index"]);
             if (element["Key"].isString() && option.pszKey) {
-                const std::string key = element["Key"].asString();
+                const std::string key = CheckedJson::TextOr(element["Key"]);
                 memcpy(option.pszKey, key.data(), std::min<size_t>(key.size(), option.nKeyBufSize));
             }
             if (jsonread::has(element, "Value")) option.nValue = intOf(element["Value"]);
@@ -221,12 +222,12 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
 
 void ParsePicInfoEx2(const Value& value, tagQX_PIC_INFO_EXX& info)
 {
-    if (value["Offset"].isIntegral()) info.dwOffSet = value["Offset"].isUInt() ? value["Offset"].asUInt() : 0;
-    if (value["Length"].isIntegral()) info.dwFileLenth = value["Length"].isUInt() ? value["Length"].asUInt() : 0;
-    if (value["Width"].isInt()) info.wWidth = static_cast<uint16_t>(value["Width"].asInt());
-    if (value["Height"].isInt()) info.wHeight = static_cast<uint16_t>(value["Height"].asInt());
+    if (value["Offset"].isIntegral()) info.dwOffSet = value["Offset"].isUInt() ? CheckedJson::UIntOr(value["Offset"]) : 0;
+    if (value["Length"].isIntegral()) info.dwFileLenth = value["Length"].isUInt() ? CheckedJson::UIntOr(value["Length"]) : 0;
+    if (value["Width"].isInt()) info.wWidth = static_cast<uint16_t>(CheckedJson::IntOr(value["Width"]));
+    if (value["Height"].isInt()) info.wHeight = static_cast<uint16_t>(CheckedJson::IntOr(value["Height"]));
     if (value["FilePath"].isString()) {
-        const std::string path = value["FilePath"].asString();
+        const std::string path = CheckedJson::TextOr(value["FilePath"]);
         memset(info.szFilePath, 0, sizeof info.szFilePath);
         memcpy(info.szFilePath, path.data(), std::min(path.size(), sizeof info.szFilePath - 1));
     }
@@ -259,7 +260,7 @@ bool CReqVideoAnalyseGetTemplateImage::OnSerialize(Value& root)
 
 bool CReqVideoAnalyseGetTemplateImage::OnDeserialize(const Value& root)
 {
-    if (!m_pOut || !root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!m_pOut || !root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const Value& images = root["params"]["image"];
     const unsigned int count = images.isArray() ? std::min(images.size(), 32u) : 0;
     m_pOut->nPicNum = static_cast<int>(count);

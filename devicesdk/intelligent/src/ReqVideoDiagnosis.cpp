@@ -13,6 +13,7 @@
 #include "rpc/JsonRead.h"
 #include "Utils/PasswordUtils.h"
 #include "Utils/Utils_StrParser.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -48,14 +49,14 @@ const Detection* detectionNamed(const std::string& name)
 // An enumeration word, cut as the fixed 260-byte buffer it is read through.
 std::string word(const Value& value)
 {
-    std::string text = value.isString() ? value.asString() : std::string();
+    std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     if (text.size() > kTextLimit - 1) text.resize(kTextLimit - 1);
     return text;
 }
 
 void setInt(const Value& value, int& out)
 {
-    if (value.isInt()) out = value.asInt();
+    if (value.isInt()) out = CheckedJson::IntOr(value);
 }
 
 void copyText(const std::string& text, char* out, size_t capacity)
@@ -78,7 +79,7 @@ int ptzState(const Value& value)
     static const char* const kStates[] = {"", "Normal", "NotObey", "NotMove", "NotDetect"};
     if (!value.isString()) return 0;
     for (int i = 0; i < 5; ++i)
-        if (value.asString() == kStates[i]) return i;
+        if (CheckedJson::TextOr(value) == kStates[i]) return i;
     return 0;
 }
 
@@ -195,9 +196,9 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
             m_nRespondType = 0;
             m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
             const Value& params = root["params"];
-            if (params["token"].isUInt()) m_nToken = params["token"].asUInt();
+            if (params["token"].isUInt()) m_nToken = CheckedJson::UIntOr(params["token"]);
             if (params["totalCount"].isUInt())
-                static_cast<tagNET_OUT_FIND_DIAGNOSIS*>(m_pOutput)->dwTotalCount = params["totalCount"].asUInt();
+                static_cast<tagNET_OUT_FIND_DIAGNOSIS*>(m_pOutput)->dwTotalCount = CheckedJson::UIntOr(params["totalCount"]);
         }
     } else if (isDoFind(type)) {
         if (hasResult) {
@@ -282,7 +283,7 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         {"Project", &info->stProject}, {"Task", &info->stTask}, {"Profile", &info->stProfile},
         {"Device", &info->stDeviceID}};
     for (const auto& text : texts) {
-        const std::string content = value[text.first].isString() ? value[text.first].asString() : std::string();
+        const std::string content = value[text.first].isString() ? CheckedJson::TextOr(value[text.first]) : std::string();
         if (allocate) {
             const size_t wanted = content.size() + 1;
             NetArrayInit(*text.second, static_cast<int>(wanted < kTextLimit ? wanted : kTextLimit));
@@ -304,7 +305,7 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         info->emFailedCause = ParseFailedCause(&cause[0]);
         parseJsonNodeToStr(value["FailedCause"], info->szFailedCode, sizeof info->szFailedCode);
     }
-    copyText(value["ResultAddress"].isString() ? value["ResultAddress"].asString() : std::string(),
+    copyText(value["ResultAddress"].isString() ? CheckedJson::TextOr(value["ResultAddress"]) : std::string(),
              info->szResultAddress, sizeof info->szResultAddress);
     setInt(value["FrameRate"], info->nFrameRate);
     setInt(value["FrameWidth"], info->nFrameWidth);
@@ -362,7 +363,7 @@ void CReqVideoDiagnosis::ParseOldVDResult(const Value& root)
     const Value& params = root["params"];
     const Value& found = params["found"];
     if (found.isNull()) return;
-    const unsigned int reported = found.isUInt() ? found.asUInt() : 0;
+    const unsigned int reported = found.isUInt() ? CheckedJson::UIntOr(found) : 0;
     const unsigned int capacity = out->nInputNum > 0 ? static_cast<unsigned int>(out->nInputNum) : 0;
     const unsigned int returned = reported < capacity ? reported : capacity;
     out->nReturnNum = static_cast<int>(returned);

@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -16,7 +17,7 @@ const int kUnusableReply = static_cast<int>(0x80000015);
 template <size_t N>
 void copyText(const Value& value, char (&out)[N])
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     const size_t n = text.size() < N - 1 ? text.size() : N - 1;
     memcpy(out, text.data(), n);
     out[n] = '\0';
@@ -53,7 +54,7 @@ int CReqVideoTalkPeerStateAttach::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root) || !root.isObject() || !root.isMember("result"))
         return m_nLastError;
-    const bool answered = root["result"].isBool() && root["result"].asBool();
+    const bool answered = root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
     m_nRespondType = answered ? 1 : 0;
     if (answered) {
         m_nLastError = 0;
@@ -84,13 +85,13 @@ bool CReqVideoTalkPeerStateDetach::OnSerialize(Value& root)
 
 bool CReqVideoTalkPeerStateNotify::OnDeserialize(const Value& root)
 {
-    if (!root["method"].isString() || root["method"].asString() != "client.notifyTalkState") return false;
+    if (!root["method"].isString() || CheckedJson::TextOr(root["method"]) != "client.notifyTalkState") return false;
     m_stState = tagNET_TALK_STATE{};
     m_stState.dwSize = sizeof(tagNET_TALK_STATE);
     const Value& state = root["params"]["state"];
     if (state.isNull()) return false;
     copyText(state["CallID"], m_stState.szCallID);
-    m_stState.emTalkState = state["State"].isString() ? talkState(state["State"].asString()) : 0;
+    m_stState.emTalkState = state["State"].isString() ? talkState(CheckedJson::TextOr(state["State"])) : 0;
     const Value& numbers = state["Numbers"];
     if (numbers.isArray()) {
         const unsigned int count = numbers.size() < 128 ? numbers.size() : 128;
@@ -101,8 +102,8 @@ bool CReqVideoTalkPeerStateNotify::OnDeserialize(const Value& root)
     if (m_stState.emTalkState == 3 && talkback.isObject()) {
         const Value& audio = talkback["Audio"]["AudioPort"];
         const Value& video = talkback["Video"]["VideoPort"];
-        m_stState.nAudioPort = audio.isInt() ? audio.asInt() : 0;
-        m_stState.nVideoPort = video.isInt() ? video.asInt() : 0;
+        m_stState.nAudioPort = audio.isInt() ? CheckedJson::IntOr(audio) : 0;
+        m_stState.nVideoPort = video.isInt() ? CheckedJson::IntOr(video) : 0;
         copyText(talkback["MediaAddr"], m_stState.szMediaAddr);
     }
     return true;

@@ -13,6 +13,7 @@
 #include "intelligent/ReqTrafficSnap.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -157,8 +158,8 @@ void CAttachCarPassInfo::ParseJson2CarPassInfo(const Value& node, tagNET_CAR_PAS
                     {"Speed", &tagNET_CAR_PASS_INFO::nSpeed}};
     for (const auto& row : kNumbers)
         if (node[row.name].isIntegral()) info.*row.field = jsonread::toInt(node[row.name]);
-    if (node["Size"].isString()) info.emSize = sizeClass(node["Size"].asString());
-    if (node["Action"].isString()) info.emAction = action(node["Action"].asString());
+    if (node["Size"].isString()) info.emSize = sizeClass(CheckedJson::TextOr(node["Size"]));
+    if (node["Action"].isString()) info.emAction = action(CheckedJson::TextOr(node["Action"]));
     if (node["Time"].isString()) JsonTimeEx::parse(node["Time"], info.stuPassTime);
 }
 

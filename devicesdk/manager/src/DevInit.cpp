@@ -14,6 +14,7 @@
 #include "SearchSockets.h"
 #include "manager/Manager.h"
 #include "qxdvr/Net/UdpSocket.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool readJsonReply(const unsigned char* data, int length, DuzADE::Json::Value& r
 bool isMethod(const DuzADE::Json::Value& reply, const char* method)
 {
     const DuzADE::Json::Value& value = reply["method"];
-    return value.isString() && strcasecmp(value.asCString(), method) == 0;
+    return value.isString() && strcasecmp(CheckedJson::TextPtr(value), method) == 0;
 }
 
 template <class Socket>

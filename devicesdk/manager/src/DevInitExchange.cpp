@@ -8,6 +8,7 @@
 #include "ManagerLog.h"
 #include "SearchReplies.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 namespace devinit {
 
@@ -18,14 +19,14 @@ void copyText(const DuzADE::Json::Value& value, char* out, size_t size)
 {
     memset(out, 0, size);
     if (!value.isString()) return;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     memcpy(out, text.data(), std::min(text.size(), size - 1));
 }
 
 bool macMatches(const DuzADE::Json::Value& reply, const ExchangeWait& wait, bool log)
 {
     const DuzADE::Json::Value& mac = reply["mac"];
-    if (mac.isString() && strcasecmp(mac.asCString(), wait.info->mac) == 0) return true;
+    if (mac.isString() && strcasecmp(CheckedJson::TextPtr(mac), wait.info->mac) == 0) return true;
     if (log) MGR_LOG(LOG_LEVEL_ERROR, 0, "Mac addr not match");
     return false;
 }
@@ -189,7 +190,7 @@ int OnExchangeDatagram(const unsigned char* data, int length, ExchangeWait& wait
     if (!readBody(data, length, reply, parsed) || !parsed) return -1;
     ReplyReader reader = nullptr;
     const DuzADE::Json::Value& method = reply["method"];
-    if (!method.isString() || ParseMultiMethodFunc(method.asCString(), reader) != 0) return -1;
+    if (!method.isString() || ParseMultiMethodFunc(CheckedJson::TextPtr(method), reader) != 0) return -1;
     wait.lock.Lock();
     int taken = -1;
     if (!wait.closed && wait.info) {

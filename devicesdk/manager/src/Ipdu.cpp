@@ -7,6 +7,7 @@
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 char* IREQ::Serialize(int& len)
 {
@@ -41,10 +42,10 @@ int IREQ::Deserialize(const char* text, int len)
     // Only an integer type counts (not a boolean, not a real); read as
     // unsigned, whatever its range.
     if (result.type() == ::Json::intValue)
-        m_nObject = static_cast<unsigned int>(result.asLargestInt());
+        m_nObject = static_cast<unsigned int>(CheckedJson::Int64Or(result));
     else if (result.type() == ::Json::uintValue)
-        m_nObject = static_cast<unsigned int>(result.asLargestUInt());
+        m_nObject = static_cast<unsigned int>(CheckedJson::UInt64Or(result));
     int code = OnDeserialize(root) ? 0 : sdkerr::kUnusableReply;
-    if (result.isBool() && !result.asBool()) code = static_cast<int>(ParseErrorCode(root));
+    if (result.isBool() && !CheckedJson::BoolOr(result)) code = static_cast<int>(ParseErrorCode(root));
     return code;
 }

@@ -17,6 +17,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std:
         out.assign(reply, size);
         return 0;
     }
-    std::unique_ptr<char, TextDeleter> plain(cipher.DecryptData(root["params"]["content"].asString()));
+    std::unique_ptr<char, TextDeleter> plain(cipher.DecryptData(CheckedJson::TextOr(root["params"]["content"])));
     DuzADE::Json::Value params;
     if (!plain || !DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), params)) return -1;
     root["params"] = params;

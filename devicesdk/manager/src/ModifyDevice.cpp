@@ -11,6 +11,7 @@
 #include "Platform/Md5.h"
 #include "Utils/PasswordUtils.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 namespace devinit {
 
@@ -226,7 +227,7 @@ bool ReadModifyJsonReply(const DuzADE::Json::Value& reply, ModifyState& state)
 {
     const DuzADE::Json::Value& mac = reply["mac"];
     if (!state.waiting || !state.inProgress || !mac.isString()) return false;
-    if (strncasecmp(mac.asCString(), state.key, kMacLength) != 0 || strlen(mac.asCString()) != std::min(strlen(state.key), kMacLength))
+    if (strncasecmp(CheckedJson::TextPtr(mac), state.key, kMacLength) != 0 || strlen(CheckedJson::TextPtr(mac)) != std::min(strlen(state.key), kMacLength))
         return false;
     const DuzADE::Json::Value& params = reply["params"];
     unsigned int code = 0;

@@ -8,6 +8,7 @@
 #include "UAVLog.h"
 #include "mavlink/UAVCommand.h"
 #include "mavlink/UAVPacket.h"
+#include "CheckedJson.h"
 
 using uavbytes::put8;
 using uavbytes::put16;
@@ -171,7 +172,7 @@ bool CReqNotifyUAVMission::OnDeserialize(const DuzADE::Json::Value& root)
     auto indexOf = [](const DuzADE::Json::Value& value, const char* const* table, int count) {
         if (!value.isString()) return 0;
         for (int i = 0; i < count; ++i)
-            if (value.asString() == table[i]) return i + 1;
+            if (CheckedJson::TextOr(value) == table[i]) return i + 1;
         return 0;
     };
     using jsonread::member;

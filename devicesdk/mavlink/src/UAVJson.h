@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 
 namespace uavjson {
@@ -13,7 +14,7 @@ namespace uavjson {
 inline bool isMethod(const DuzADE::Json::Value& root, const std::string& method)
 {
     const DuzADE::Json::Value& name = jsonread::member(root, "method");
-    return name.isString() && name.asString() == method;
+    return name.isString() && CheckedJson::TextOr(name) == method;
 }
 
 inline bool resultTrue(const DuzADE::Json::Value& root)

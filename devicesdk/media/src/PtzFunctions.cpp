@@ -3,12 +3,13 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "PtzFieldCopy.h"
 #include "PtzJson.h"
+#include "CheckedJson.h"
 
 bool CReqPtzControlZoomInfo_Get::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!ptzjson::boolOf(root["result"]) || root["params"].isNull()) return false;
     const DuzADE::Json::Value& value = root["params"]["value"];
-    m_out.nZoomValue = value.isConvertibleTo(::Json::intValue) ? value.asInt() : 0;
+    m_out.nZoomValue = value.isConvertibleTo(::Json::intValue) ? CheckedJson::IntOr(value) : 0;
     return true;
 }
 

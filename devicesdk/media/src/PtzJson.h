@@ -12,6 +12,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 namespace ptzjson {
 
@@ -41,12 +42,12 @@ inline bool readReply(const char* text, int len, DuzADE::Json::Value& root)
 // that is no boolean (absent, text, array) as false.
 inline bool boolOf(const DuzADE::Json::Value& value)
 {
-    return value.isConvertibleTo(::Json::booleanValue) && !value.isNull() ? value.asBool() : false;
+    return value.isConvertibleTo(::Json::booleanValue) && !value.isNull() ? CheckedJson::BoolOr(value) : false;
 }
 
 inline double realOf(const DuzADE::Json::Value& value)
 {
-    return value.isNumeric() ? value.asDouble() : 0;
+    return value.isNumeric() ? CheckedJson::DoubleOr(value) : 0;
 }
 
 // A device's real truncated toward zero; 0 where no int holds it.

@@ -6,6 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "PtzJson.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -233,9 +234,9 @@ int CReqPtzGetPreset::ReadReply(const DuzADE::Json::Value& root)
     for (unsigned int i = 0; i < n; ++i) {
         const DuzADE::Json::Value& item = presets.subscript(static_cast<int>(i));
         const DuzADE::Json::Value& index = item["Index"];
-        m_presets[i].nIndex = index.isIntegral() ? index.asInt() : 0;
+        m_presets[i].nIndex = index.isIntegral() ? CheckedJson::IntOr(index) : 0;
         const DuzADE::Json::Value& name = item["Name"];
-        if (name.isString()) strncpy(m_presets[i].szName, name.asCString(), sizeof m_presets[i].szName - 1);
+        if (name.isString()) strncpy(m_presets[i].szName, CheckedJson::TextPtr(name), sizeof m_presets[i].szName - 1);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "PtzJson.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ unsigned char named(const DuzADE::Json::Value& value, std::initializer_list<cons
     if (!value.isString()) return 0;
     unsigned char index = 1;
     for (const char* name : names) {
-        if (value.asString() == name) return index;
+        if (CheckedJson::TextOr(value) == name) return index;
         ++index;
     }
     return 0;
@@ -23,12 +24,12 @@ unsigned char named(const DuzADE::Json::Value& value, std::initializer_list<cons
 
 uint32_t unsignedOf(const DuzADE::Json::Value& value)
 {
-    return value.isConvertibleTo(::Json::uintValue) ? value.asUInt() : 0;
+    return value.isConvertibleTo(::Json::uintValue) ? CheckedJson::UIntOr(value) : 0;
 }
 
 double realOf(const DuzADE::Json::Value& value)
 {
-    return value.isNumeric() ? value.asDouble() : 0;
+    return value.isNumeric() ? CheckedJson::DoubleOr(value) : 0;
 }
 
 // The device's normalised position: pan -1..1 (negative halves map above
@@ -65,7 +66,7 @@ int CReqPtzStatus::Deserialize(const char* text, int len)
 
     if (!s["Sequence"].isNull()) m_status.sequence = unsignedOf(s["Sequence"]);
     if (!s["ZoomValue"].isNull())
-        m_nZoomValue = s["ZoomValue"].isConvertibleTo(::Json::intValue) ? s["ZoomValue"].asInt() : 0;
+        m_nZoomValue = s["ZoomValue"].isConvertibleTo(::Json::intValue) ? CheckedJson::IntOr(s["ZoomValue"]) : 0;
     if (!s["UTC"].isNull()) m_status.utc = unsignedOf(s["UTC"]);
     if (!s["PresetID"].isNull()) m_status.presetId = unsignedOf(s["PresetID"]);
     m_status.presetStatus = named(s["PresetStatus"], {"Reach", "Unreach"});
@@ -85,7 +86,7 @@ int CReqPtzStatus::Deserialize(const char* text, int len)
         if (!focus["FocusPosition"].isNull()) m_status.focusPosition = realOf(focus["FocusPosition"]);
     }
     const DuzADE::Json::Value& effective = s["IsEffectiveInTimeSection"];
-    if (effective.isConvertibleTo(::Json::booleanValue)) m_status.effective = effective.asBool() ? 1 : 0;
+    if (effective.isConvertibleTo(::Json::booleanValue)) m_status.effective = CheckedJson::BoolOr(effective) ? 1 : 0;
     return 0;
 }
 

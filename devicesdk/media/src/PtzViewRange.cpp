@@ -9,6 +9,7 @@
 #include "PtzJson.h"
 #include "media/PtzStatus.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using ptzjson::kUnusableReply;
 int azimuthOf(const DuzADE::Json::Value& value)
 {
     if (!value.isNumeric()) return 0;
-    const double v = value.asDouble();
+    const double v = CheckedJson::DoubleOr(value);
     if (v >= 0 && v <= 1) return static_cast<int>(v * 1800);
     if (v >= -1 && v < 0) return static_cast<int>(v * 1800 + 3600);
     return 0;
@@ -81,7 +82,7 @@ int CPtzAttachReq::Deserialize(const char* text, int len)
         return m_nLastError = m_nRespondType == 1 ? 0 : kUnusableReply;
     }
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != m_notify) return m_nLastError = kUnusableReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != m_notify) return m_nLastError = kUnusableReply;
     return m_nLastError = OnNotify(text, len, root);
 }
 

@@ -255,3 +255,27 @@ TEST(Ptz, RequestTextsAndValueTables)
     EXPECT_EQ(0, destroy.Deserialize(R"({"result":1})", 12));
     EXPECT_EQ(1, destroy.GetRespondTpye());
 }
+
+// A preset index no int holds, or that is no number, reads as 0 and the rest
+// of the list stands; nothing throws out of the reply reader.
+TEST(Ptz, PresetIndexOutOfRangeOrMistypedReadsAsZero)
+{
+    const char* const indexes[] = {"2147483648", "-2147483649", "4294967296", "9223372036854775808", "1e20",
+                                   "\"7\"", "[7]", "{\"a\":7}", "null", "true"};
+    for (const char* index : indexes) {
+        SCOPED_TRACE(index);
+        const std::string reply = std::string(R"({"id":1,"result":true,"params":{"presets":[{"Index":)") + index +
+                                  R"(,"Name":"p"},{"Index":2,"Name":[1]},{"Index":3,"Name":"q"}]}})";
+        CReqPtzGetPreset presets;
+        ASSERT_EQ(0, presets.Deserialize(reply.c_str(), static_cast<int>(reply.size())));
+        tagNET_PTZ_PRESET out[3] = {};
+        tagNET_PTZ_PRESET_LIST list{sizeof(tagNET_PTZ_PRESET_LIST), 3, 0, out};
+        presets.GetPresetList(&list);
+        ASSERT_EQ(3u, list.dwRetPresetNum);
+        EXPECT_EQ(0, out[0].nIndex);
+        EXPECT_STREQ("p", out[0].szName);
+        EXPECT_EQ(2, out[1].nIndex);
+        EXPECT_STREQ("", out[1].szName);
+        EXPECT_EQ(3, out[2].nIndex);
+    }
+}

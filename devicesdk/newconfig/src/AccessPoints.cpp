@@ -8,6 +8,7 @@
 #include "newconfig/AccessPointReader.h"
 #include "newconfig/OperateType.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -103,7 +104,7 @@ void readField(const Value& pattern, const Field& f, Pattern& out)
     case Field::Enum: {
         int at = 0;
         for (int i = 1; v.isString() && i < f.count && !at; ++i)
-            if (v.asString() == f.names[i]) at = i;
+            if (CheckedJson::TextOr(v) == f.names[i]) at = i;
         wordAt(out, f.offset) = at;
         break;
     }

@@ -18,6 +18,7 @@
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonValueTables.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
     if (result < 0) return result;
     DuzADE::Json::Value answer;
     if (DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) && answer.isObject() &&
-        answer["result"].isBool() && answer["result"].asBool())
+        answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))
         return 0;
     return ncfg::kRefused;
 }

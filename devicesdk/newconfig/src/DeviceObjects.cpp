@@ -10,6 +10,7 @@
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ unsigned int CDevNewConfig::GetInstance(long login, char* command, int channel, 
     DuzADE::Json::Value answer;
     if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject()) return 0;
     const DuzADE::Json::Value& result = answer["result"];
-    if (result.isBool()) return result.asBool() ? 1 : 0;
-    if (result.isUInt()) return result.asUInt();
+    if (result.isBool()) return CheckedJson::BoolOr(result) ? 1 : 0;
+    if (result.isUInt()) return CheckedJson::UIntOr(result);
     return 0;
 }
 
@@ -135,7 +136,7 @@ int CDevNewConfig::GetInstanceID(long login, char* command, unsigned int* object
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000000), "[GetInstanceID]Parse Object ID Failed");
         return -1;
     }
-    *objectId = result.isBool() ? (result.asBool() ? 1 : 0) : result.isUInt() ? result.asUInt() : 0;
+    *objectId = result.isBool() ? (CheckedJson::BoolOr(result) ? 1 : 0) : result.isUInt() ? CheckedJson::UIntOr(result) : 0;
     return *objectId == 0 ? -1 : 0;
 }
 
@@ -157,7 +158,7 @@ int CDevNewConfig::CommWithDeive(long login, DuzADE::Json::Value& request, DuzAD
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000000), "[CommWithDeive]Parse Json String Failed");
         return -1;
     }
-    if (!reply.isObject() || !reply["result"].isBool() || !reply["result"].asBool()) {
+    if (!reply.isObject() || !reply["result"].isBool() || !CheckedJson::BoolOr(reply["result"])) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000000), "[CommWithDeive]Device Response Result is False");
         return -1;
     }

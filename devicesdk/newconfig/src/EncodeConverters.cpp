@@ -10,6 +10,7 @@
 #include "newconfig/EncodeOsdConverters.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using convertcopy::current;
@@ -266,7 +267,7 @@ void ParseEncodeVideoInfo(const Value& entry, tagNET_ENCODE_VIDEO_INFO& info)
     info.nHeight = toInt(video["Height"]);
     const Value& control = video["BitRateControl"];
     if (control.isString()) {
-        const int at = nametable::find(encodetables::kBitRateControl, control.asString(), nametable::Case::Ignore);
+        const int at = nametable::find(encodetables::kBitRateControl, CheckedJson::TextOr(control), nametable::Case::Ignore);
         if (at >= 0) info.emBitRateControl = at;
     }
     info.nBitRate = toInt(video["BitRate"]);

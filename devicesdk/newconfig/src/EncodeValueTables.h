@@ -10,6 +10,7 @@
 #include "newconfig/EncodeOsdConverters.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace encodetables {
 
@@ -34,7 +35,7 @@ template <size_t N>
 int lookup(const DuzADE::Json::Value& value, const char* const (&names)[N], int notFound)
 {
     if (!value.isString()) return notFound;
-    const int at = nametable::find(names, value.asString());
+    const int at = nametable::find(names, CheckedJson::TextOr(value));
     return at >= 0 ? at : notFound;
 }
 // The text of codes from `first` to the table's end, else the empty text.

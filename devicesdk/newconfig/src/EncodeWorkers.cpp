@@ -17,6 +17,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::toInt;
@@ -116,7 +117,7 @@ void readAudio(const Value& table, tagNET_ENCODE_AUDIO_INFO& info)
         info.nFrequency = toInt(audio["Frequency"]);
         info.nMode = toInt(audio["Mode"]);
         info.nPacketPeriod = toInt(audio["PacketPeriod"]);
-        info.emPack = audio["Pack"].isString() && audio["Pack"].asString() == "PS" ? 1 : 0;
+        info.emPack = audio["Pack"].isString() && CheckedJson::TextOr(audio["Pack"]) == "PS" ? 1 : 0;
     }
 }
 void writeAudio(Value& table, const tagNET_ENCODE_AUDIO_INFO& info)

@@ -11,6 +11,7 @@
 #include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int readFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, c
 
     DuzADE::Json::Value reply;
     if (!DuzADE::Json::ReadText(out, strnlen(out, outSize), reply) || !reply["result"].isBool() ||
-        !reply["result"].asBool()) {
+        !CheckedJson::BoolOr(reply["result"])) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
         return ncfg::kRefused;
     }

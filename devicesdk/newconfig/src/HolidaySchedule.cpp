@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceAbility.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int entryOf(const DuzADE::Json::Value& schedule, int channel)
     if (!schedule.isArray()) return -1;
     for (unsigned int i = 0; i < schedule.size(); ++i) {
         const DuzADE::Json::Value& chn = schedule[i]["Chn"];
-        if (chn.isUInt() && chn.asUInt() == static_cast<unsigned int>(channel + 1)) return static_cast<int>(i);
+        if (chn.isUInt() && CheckedJson::UIntOr(chn) == static_cast<unsigned int>(channel + 1)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -53,7 +54,7 @@ bool CDevNewConfig::HolidayEnTrans(DuzADE::Json::Value& src, DuzADE::Json::Value
 {
     if (src.isNull() || dst.isNull() || !src.isString()) return false;
     int mask = 0, h1 = 0, m1 = 0, s1 = 0, h2 = 0, m2 = 0, s2 = 0;
-    if (sscanf(src.asCString(), "%d %02d:%02d:%02d-%02d:%02d:%02d", &mask, &h1, &m1, &s1, &h2, &m2, &s2) != 7)
+    if (sscanf(CheckedJson::TextPtr(src), "%d %02d:%02d:%02d-%02d:%02d:%02d", &mask, &h1, &m1, &s1, &h2, &m2, &s2) != 7)
         return false;
     // The two protocols number the same four kinds of recording differently.
     static const int kTextToJson[][2] = {{2, 0}, {0, 1}, {1, 2}, {3, 4}};
@@ -85,7 +86,7 @@ bool CDevNewConfig::AppendOneHolidayCfg(long login, int channel, char* buffer, u
         HolidayEnTrans(entry["TimeSectionGroup"][j], target, 1);
     }
     const DuzADE::Json::Value& en = entry["En"];
-    table["HolidayEnable"] = en.isBool() ? en.asBool() : en.isNumeric() ? en.asDouble() != 0 : false;
+    table["HolidayEnable"] = en.isBool() ? CheckedJson::BoolOr(en) : en.isNumeric() ? CheckedJson::DoubleOr(en) != 0 : false;
     const std::string text = DuzADE::Json::WriteFastText(record);
     if (text.size() >= bufferSize) return false;
     memset(buffer, 0, bufferSize);
@@ -112,7 +113,7 @@ bool CDevNewConfig::SetOneHolidayCfg(long login, int channel, char* json, int wa
     }
     if (table.isMember("HolidayEnable")) {
         const DuzADE::Json::Value& enable = table["HolidayEnable"];
-        const bool on = enable.isBool() ? enable.asBool() : enable.isNumeric() && enable.asDouble() != 0;
+        const bool on = enable.isBool() ? CheckedJson::BoolOr(enable) : enable.isNumeric() && CheckedJson::DoubleOr(enable) != 0;
         // A device that stores the flag as a number keeps a number.
         if (entry["En"].isInt()) entry["En"] = on ? 1u : 0u;
         else entry["En"] = on;

@@ -10,6 +10,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace jsonrules {
 
@@ -18,7 +19,7 @@ inline int readInt(const DuzADE::Json::Value& value) { return jsonread::toInt(va
 // 1 for true (or a nonzero number), else 0.
 inline int readBool(const DuzADE::Json::Value& value)
 {
-    if (value.isBool()) return value.asBool() ? 1 : 0;
+    if (value.isBool()) return CheckedJson::BoolOr(value) ? 1 : 0;
     return jsonread::toInt(value) != 0 ? 1 : 0;
 }
 inline void writeBool(DuzADE::Json::Value& value, int flag) { value = flag != 0; }
@@ -48,7 +49,7 @@ template <size_t N>
 int readEnum(const DuzADE::Json::Value& value, const char* const (&names)[N])
 {
     if (!value.isString()) return 0;
-    const int at = nametable::find(names, value.asString());
+    const int at = nametable::find(names, CheckedJson::TextOr(value));
     return at > 0 ? at : 0;
 }
 

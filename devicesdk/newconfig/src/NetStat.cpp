@@ -8,15 +8,16 @@
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/NetStat.h"
 #include "rpc/MatrixFunMdl.h"
+#include "CheckedJson.h"
 
 namespace {
 
 void readUInt(const DuzADE::Json::Value& group, const char* member, uint32_t& out)
 {
     const DuzADE::Json::Value& value = group[member];
-    if (value.isUInt()) out = value.asUInt();
-    else if (value.isNumeric() && value.asDouble() >= 0 && value.asDouble() <= 4294967295.0)
-        out = static_cast<uint32_t>(value.asDouble());
+    if (value.isUInt()) out = CheckedJson::UIntOr(value);
+    else if (value.isNumeric() && CheckedJson::DoubleOr(value) >= 0 && CheckedJson::DoubleOr(value) <= 4294967295.0)
+        out = static_cast<uint32_t>(CheckedJson::DoubleOr(value));
 }
 
 } // namespace
@@ -43,13 +44,13 @@ void CDevNewConfig::ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_
     const DuzADE::Json::Value& tx = params["Transmit"];
     if (!tx.isNull())
         for (const auto& m : kTransmit) readUInt(tx, m.member, out->stuTransmitStat.*m.field);
-    if (params["Speed"].isInt()) out->nSpeed = params["Speed"].asInt();
+    if (params["Speed"].isInt()) out->nSpeed = CheckedJson::IntOr(params["Speed"]);
 }
 
 void CDevNewConfig::ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out)
 {
     if (!out || params.isNull()) return;
-    auto flag = [](const DuzADE::Json::Value& v) { return v.isBool() ? v.asBool() : v.isNumeric() && v.asDouble() != 0; };
+    auto flag = [](const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isNumeric() && CheckedJson::DoubleOr(v) != 0; };
     if (!params["IPConflict"].isNull()) out->bIPConflict = flag(params["IPConflict"]) ? 1 : 0;
     if (!params["Working"].isNull()) out->bWorking = flag(params["Working"]) ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
 #include "Utils/AESEncryptDecrypt.h"
+#include "CheckedJson.h"
 
 int openSecureReply(const char* text, int length, unsigned int key, unsigned int ability, std::string& out)
 {
@@ -15,7 +16,7 @@ int openSecureReply(const char* text, int length, unsigned int key, unsigned int
         !root["result"].isBool() || root["params"].isNull() || !root["params"]["content"].isString())
         return ncfg::kSecureReplyBad;
     CAESEncryptDecrypt cipher(key, ability);
-    std::unique_ptr<char[]> plain(cipher.DecryptData(root["params"]["content"].asString()));
+    std::unique_ptr<char[]> plain(cipher.DecryptData(CheckedJson::TextOr(root["params"]["content"])));
     if (!plain) return ncfg::kSecureCannotDecrypt;
     DuzADE::Json::Value inner;
     if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), inner) || !inner.isArray() || inner.empty())

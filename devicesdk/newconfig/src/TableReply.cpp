@@ -6,13 +6,14 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
+#include "CheckedJson.h"
 
 int takeTableReply(char* buffer, size_t size, int* count, bool objectCountsAsOne)
 {
     if (!buffer || size == 0) return ncfg::kBadParam;
     DuzADE::Json::Value reply;
     const bool parsed = DuzADE::Json::ReadText(buffer, strnlen(buffer, size), reply);
-    if (!parsed || !reply["result"].isBool() || !reply["result"].asBool()) {
+    if (!parsed || !reply["result"].isBool() || !CheckedJson::BoolOr(reply["result"])) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
         return ncfg::kRefused;
     }
@@ -37,7 +38,7 @@ int writeReplyOutcome(const char* reply, size_t length, int result, int* restart
     if (!reply || length == 0) return result;
     DuzADE::Json::Value answer;
     if (!DuzADE::Json::ReadText(reply, strnlen(reply, length), answer)) return result;
-    const bool refused = answer["result"].isBool() && !answer["result"].asBool();
+    const bool refused = answer["result"].isBool() && !CheckedJson::BoolOr(answer["result"]);
     // The device's error names stay here: only the restart indication goes back.
     int error = 0;
     if ((acceptedOptions ? result >= 0 : result < 0) || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, restart, nullptr);

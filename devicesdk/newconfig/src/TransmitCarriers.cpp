@@ -19,6 +19,7 @@
 #include "newconfig/DevNewConfig.h"
 #include "rpc/ParamConvert.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -60,13 +61,13 @@ int readConfigRequest(const char* request, ConfigRequest& out)
 {
     if (!DuzADE::Json::ReadText(request, strlen(request), out.root) || !out.root.isObject()) return ncfg::kBadParam;
     if (!out.root["method"].isString()) return -1;
-    out.method = out.root["method"].asString();
+    out.method = CheckedJson::TextOr(out.root["method"]);
     const DuzADE::Json::Value& params = out.root["params"];
     if (params.isObject()) {
-        if (params["name"].isString()) out.name = params["name"].asString();
-        if (params["channel"].isInt()) out.channel = params["channel"].asInt();
+        if (params["name"].isString()) out.name = CheckedJson::TextOr(params["name"]);
+        if (params["channel"].isInt()) out.channel = CheckedJson::IntOr(params["channel"]);
     }
-    if (out.root["id"].isUInt()) out.id = out.root["id"].asUInt();
+    if (out.root["id"].isUInt()) out.id = CheckedJson::UIntOr(out.root["id"]);
     return 0;
 }
 
@@ -109,7 +110,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
         return ncfg::kBadParam;
     }
-    const std::string method = root["method"].isString() ? root["method"].asString() : std::string();
+    const std::string method = root["method"].isString() ? CheckedJson::TextOr(root["method"]) : std::string();
     auto* device = reinterpret_cast<afk_device_s*>(login);
     unsigned int session = 0;
     device->get_info(device, 5, &session);
@@ -294,7 +295,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
             // A failed legacy step is reported as the failure it is.
             if (got != 1) return got < 0 ? got : ncfg::kRefused;
             const int32_t interval = req.root["params"]["table"][0u]["Interval"].isInt()
-                                         ? req.root["params"]["table"][0u]["Interval"].asInt()
+                                         ? CheckedJson::IntOr(req.root["params"]["table"][0u]["Interval"])
                                          : 0;
             memcpy(record, &interval, sizeof interval);
             const int put = StandInLegacyConfig98(login, true, -1, record, sizeof record, waitTime);

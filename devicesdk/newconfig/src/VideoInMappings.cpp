@@ -10,6 +10,7 @@
 #include "config/LegacyTimeSection.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInRecords.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonrules::readBool;
@@ -135,7 +136,7 @@ void readMember(const Value& object, const Member<T>& m, T& info)
         const Value& text = object[m.name];
         int at = 0;
         for (int i = 1; text.isString() && i < m.count && !at; ++i)
-            if (text.asString() == m.names[i]) at = i;
+            if (CheckedJson::TextOr(text) == m.names[i]) at = i;
         intAt(info, m.offset) = at;
         break;
     }
@@ -327,7 +328,7 @@ void encodeFocusValue(Value& set, const tagNET_VIDEOIN_FOCUSVALUE_INFO& info)
 void decodeDayNight(const Value& set, tagNET_VIDEOIN_DAYNIGHT_INFO& info)
 {
     const Value& text = set["Mode"];
-    const int at = text.isString() ? nametable::find(kDayNightColors, text.asString()) : -1;
+    const int at = text.isString() ? nametable::find(kDayNightColors, CheckedJson::TextOr(text)) : -1;
     info.emDayNightColor = at >= 0 ? at : 3;
     info.nDayNightSensitivity = readInt(set["Sensitivity"]);
     info.nDayNightSwitchDelay = readInt(set["Delay"]);

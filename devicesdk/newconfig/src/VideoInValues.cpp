@@ -9,6 +9,7 @@
 #include "config/LegacyTimeSection.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::toInt;
@@ -157,7 +158,7 @@ template <>
 bool TimeSection::parse<tagQX_TSECT>(const Value& value, tagQX_TSECT& section)
 {
     if (!value.isString()) return false;
-    const char* text = value.asCString();
+    const char* text = CheckedJson::TextPtr(value);
     if (!text || !*text) return false;
     return sscanf(text, "%d %2d:%2d:%2d-%2d:%2d:%2d", &section.iEnable, &section.iBeginHour, &section.iBeginMin,
                   &section.iBeginSec, &section.iEndHour, &section.iEndMin, &section.iEndSec) == 7;

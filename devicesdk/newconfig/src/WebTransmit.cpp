@@ -11,6 +11,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int CDevNewConfig::ParseSetConfigOptions(const DuzADE::Json::Value& options, int
         if (out) *out = 0;
     for (const ::Json::Value& option : options) {
         if (!option.isString()) continue;
-        const std::string word = option.asString();
+        const std::string word = CheckedJson::TextOr(option);
         if (word == "NeedRestart" && restart) *restart = 1;
         if (word == "NeedReboot" && reboot) *reboot = 1;
         for (int i = 0; i < 5; ++i)
@@ -71,7 +72,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     DuzADE::Json::Value root;
     const int checked = checkWebRequest(login, request, reply, -1, root);
     if (checked != 0) return checked;
-    const std::string method = root["method"].asString();
+    const std::string method = CheckedJson::TextOr(root["method"]);
     auto byBinary = [&] { return TransmitInfoByBinary(login, request, requestSize, reply, replySize, waitTime); };
     auto byF5 = [&] {
         const int result = TransmitInfoByF5(login, request, requestSize, reply, replySize, waitTime, error, restart);
@@ -85,7 +86,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     if (method == "configManager.getConfig" || method == "configManager.setConfig") {
         const DuzADE::Json::Value& params = root["params"];
         const std::string name =
-            params.isObject() && params["name"].isString() ? params["name"].asString() : std::string();
+            params.isObject() && params["name"].isString() ? CheckedJson::TextOr(params["name"]) : std::string();
         const int protocol = QuerySupportProtocol(login, 0, waitTime, method.c_str(), name.c_str());
         if (protocol == 0) {
             logUseBinary();
@@ -118,7 +119,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (!DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) || !answer.isObject()) return result;
         if (method == "configManager.setConfig" && answer["params"].isObject())
             ParseSetConfigOptions(answer["params"]["options"], error, restart, nullptr);
-        if (answer["result"].isBool() && answer["result"].asBool()) return result;
+        if (answer["result"].isBool() && CheckedJson::BoolOr(answer["result"])) return result;
         if (DeviceAbility(login).framework())
             return ParseErrorCode(answer) == static_cast<unsigned int>(ncfg::kFrameworkRefused) ? ncfg::kFrameworkRefused
                                                                                                : ncfg::kRefused;
@@ -143,7 +144,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (result < 0) return byLog();
         DuzADE::Json::Value answer;
         if (DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) && answer.isObject() &&
-            !(answer["result"].isBool() && answer["result"].asBool())) {
+            !(answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003008), "Json result false");
             return byLog();
         }

@@ -7,6 +7,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "FieldCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ template <size_t N>
 int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value, int unchanged)
 {
     if (!value.isString()) return unchanged;
-    const int row = nametable::find(names, value.asString());
+    const int row = nametable::find(names, CheckedJson::TextOr(value));
     return row > 0 ? row : unchanged;
 }
 
@@ -49,7 +50,7 @@ CReqNotifyAIOFile::CReqNotifyAIOFile() : IREQ("client.notifyAIOFile")
 bool CReqNotifyAIOFile::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != m_strMethod) return false;
+    if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
     const DuzADE::Json::Value& info = root["params"]["info"];
     m_stuInfo.nLength = jsonread::toInt(info["length"]);
     m_stuInfo.emStatus = rowOf(kStatuses, info["status"], m_stuInfo.emStatus);
@@ -79,10 +80,10 @@ CReqAIOManagerScreen::CReqAIOManagerScreen() : IREQ("AIOManager.screen")
 bool CReqAIOManagerScreen::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return false;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
     const DuzADE::Json::Value& name = root["params"]["name"];
     if (name.isString()) {
-        const std::string text = ConvertUtf8ToAnsi(name.asString());
+        const std::string text = ConvertUtf8ToAnsi(CheckedJson::TextOr(name));
         strncpy(m_stuOut.szName, text.c_str(), kScreenNameMax);
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "peripheral/AIOManagerRequests.h"
+#include "CheckedJson.h"
 
 bool CAIONotification::OnAttachRespond(const char* text, int length)
 {
@@ -11,7 +12,7 @@ bool CAIONotification::OnAttachRespond(const char* text, int length)
     if (!text || length <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(length)), root))
         return true;
     const DuzADE::Json::Value& result = root["result"];
-    return !result.isBool() || result.asBool();
+    return !result.isBool() || CheckedJson::BoolOr(result);
 }
 
 bool CAIONotification::OnNotifyRespond(const char* text, int length)

@@ -6,6 +6,7 @@
 #include "FieldCopy.h"
 #include "PeripheralJson.h"
 #include "PeripheralPdu.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::has;
@@ -62,7 +63,7 @@ void readTimeText(const Value& value, NET_TIME_EX& time)
 {
     if (!value.isString()) return;
     int parts[6] = {0, 0, 0, 0, 0, 0};
-    if (sscanf(value.asCString(), "%d-%d-%d %d:%d:%d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+    if (sscanf(CheckedJson::TextPtr(value), "%d-%d-%d %d:%d:%d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
                &parts[5]) <= 0)
         return;
     time.dwYear = static_cast<uint32_t>(parts[0]);

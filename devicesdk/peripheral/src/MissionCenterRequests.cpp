@@ -6,6 +6,7 @@
 #include "FieldCopy.h"
 #include "PeripheralJson.h"
 #include "Utils/PasswordUtils.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::has;
@@ -40,7 +41,7 @@ void readDiskState(const Value& entry, int& state)
 {
     const Value& value = member(entry, "State");
     if (!value.isString()) return;
-    const int row = nametable::find(kDiskStates, value.asString(), nametable::Case::Ignore);
+    const int row = nametable::find(kDiskStates, CheckedJson::TextOr(value), nametable::Case::Ignore);
     if (row >= 0) state = row;
 }
 
@@ -113,7 +114,7 @@ bool CReqMissionAttach::OnDeserialize(const Value& root)
         return ok;
     }
     const Value& method = root["method"];
-    if (!method.isString() || strcasecmp(method.asCString(), "client.notifyMission") != 0) return false;
+    if (!method.isString() || strcasecmp(CheckedJson::TextPtr(method), "client.notifyMission") != 0) return false;
     m_nRespondType = 1;
     const Value& params = member(root, "params");
     if (!has(params, "info") || m_nMissionType != kSelfCheckMission) return true;

@@ -10,6 +10,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace pjson {
 
@@ -52,7 +53,7 @@ template <size_t N>
 int rowOf(const char* const (&names)[N], const Value& value, nametable::Case mode)
 {
     if (!value.isString()) return 0;
-    const int row = nametable::find(names, value.asString(), mode);
+    const int row = nametable::find(names, CheckedJson::TextOr(value), mode);
     return row > 0 ? row : 0;
 }
 

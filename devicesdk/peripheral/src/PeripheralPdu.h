@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace pdutext {
 
@@ -48,7 +49,7 @@ inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::V
         return false;
     }
     const DuzADE::Json::Value& name = root["method"];
-    if (!name.isString() || name.asString() != method) return (code = unusable), false;
+    if (!name.isString() || CheckedJson::TextOr(name) != method) return (code = unusable), false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "FieldCopy.h"
 #include "PeripheralJson.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using jsonread::has;
@@ -78,7 +79,7 @@ bool CReqDoFindSCADA::OnDeserialize(const Value& root)
         tagNET_SCADA_POINT_BY_ID_INFO record{};
         record.dwSize = sizeof record;
         const Value& type = member(entry, "Type");
-        if (type.isString()) record.emPointType = TransStr2EmType(type.asCString());
+        if (type.isString()) record.emPointType = TransStr2EmType(CheckedJson::TextPtr(type));
         if (has(entry, "ID")) pjson::getText(entry["ID"], record.szID);
         switch (record.emPointType) {
         case EM_NET_SCADA_POINT_TYPE_YC:

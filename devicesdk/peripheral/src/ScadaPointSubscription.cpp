@@ -7,6 +7,7 @@
 #include "FieldCopy.h"
 #include "PeripheralJson.h"
 #include "PeripheralPdu.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using pjson::member;
@@ -21,7 +22,7 @@ void readPoint(const Value& entry, tagNET_SCADA_NOTIFY_POINT_INFO& point)
 {
     if (member(entry, "DevName").isString()) pjson::getText(entry["DevName"], point.szDevName);
     const Value& type = member(entry, "Type");
-    if (type.isString()) point.emPointType = CReqSCADAPointInfoAttach::TransStr2EmType(type.asCString());
+    if (type.isString()) point.emPointType = CReqSCADAPointInfoAttach::TransStr2EmType(CheckedJson::TextPtr(type));
     if (member(entry, "PointName").isString()) pjson::getText(entry["PointName"], point.szPointName);
     if (point.emPointType == EM_NET_SCADA_POINT_TYPE_YC)
         point.fPointValue = jsonread::toFloat(member(entry, "value"));

@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ const char* const kClusterStates[] = {"idle", "master", "slave"};
 
 int clusterState(const DuzADE::Json::Value& value)
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     for (int i = 0; i < 3; ++i)
         if (text == kClusterStates[i]) return i + 1;
     return 0;
@@ -43,7 +44,7 @@ void CReqClusterGetState::InterfaceParamConvert(const tagNET_CLUSTER_STATE_INFO*
 bool CReqClusterGetState::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return false;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
     m_stuState.emState = clusterState(root["params"]["states"]["Current"]);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using jsonread::toDouble;
 using jsonread::toInt;
@@ -132,7 +133,7 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     if (!v["ShotFrame"].isNull()) o.bShotFrame = jsonread::toBool(v["ShotFrame"]) ? 1 : 0;
     if (v["TimeType"].isString()) {
         static const char* const kTimeTypes[] = {"Absolute", "Relative"};
-        const int found = nametable::find(kTimeTypes, v["TimeType"].asString(), Case::Ignore);
+        const int found = nametable::find(kTimeTypes, CheckedJson::TextOr(v["TimeType"]), Case::Ignore);
         if (found >= 0) o.byTimeType = static_cast<uint8_t>(found);
     }
     readStamp(v["CurrentTimeStamp"], o.stuCurrentTime);

@@ -6,6 +6,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ template <size_t N>
 int indexOf(const char* const (&words)[N], const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
-    return std::max(0, nametable::find(words, value.asString()));
+    return std::max(0, nametable::find(words, CheckedJson::TextOr(value)));
 }
 
 // Up to `capacity` words of an array as their indexes; the count read.
@@ -174,7 +175,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_FACEBOARD_CAPS& o
     out.nOSDTemperatureUnitNum = units.isArray() ? std::min(static_cast<int>(units.size()), capacity) : 0;
     for (int i = 0; i < out.nOSDTemperatureUnitNum; ++i) {
         const DuzADE::Json::Value& unit = units[i];
-        const int found = unit.isString() ? nametable::find(kTemperatureUnits, unit.asString()) : -1;
+        const int found = unit.isString() ? nametable::find(kTemperatureUnits, CheckedJson::TextOr(unit)) : -1;
         out.emOSDTemperatureUnit[i] = found < 0 ? kOtherTemperatureUnit : found;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 void packInts(DuzADE::Json::Value& value, std::initializer_list<int> numbers)
@@ -132,7 +133,7 @@ bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect)
         const DuzADE::Json::Value& element = value.subscript(i);
         // Numbers outside 32 bits keep their low 32 bits instead of throwing
         // (reals beyond 64 bits read as 0).
-        const uint64_t bits = element.isUInt64() ? element.asLargestUInt()
+        const uint64_t bits = element.isUInt64() ? CheckedJson::UInt64Or(element)
                                                  : static_cast<uint64_t>(jsonread::number<int64_t>(element));
         *fields[i] = static_cast<int32_t>(static_cast<uint32_t>(bits));
     }
@@ -159,7 +160,7 @@ bool TimeSection::pack<tagCFG_TIME_SECTION>(DuzADE::Json::Value& value, const ta
 template <>
 bool TimeSection::parse<tagCFG_TIME_SECTION>(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION& section)
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     return sscanf(text.c_str(), kSectionFormat, &section.dwRecordMask, &section.nBeginHour, &section.nBeginMin,
                   &section.nBeginSec, &section.nEndHour, &section.nEndMin, &section.nEndSec) == 7;
 }

@@ -6,6 +6,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using nametable::Case;
 
@@ -59,7 +60,7 @@ void writeRange(const tagRANGE& range, DuzADE::Json::Value& value, bool real)
 void parseUtf8JasonToAssic(const DuzADE::Json::Value& value, char* dst, int size)
 {
     if (!dst || size <= 0 || value.isNull()) return;
-    const std::string text = ConvertUtf8ToAnsi(value.isString() ? value.asString() : std::string());
+    const std::string text = ConvertUtf8ToAnsi(value.isString() ? CheckedJson::TextOr(value) : std::string());
     const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
     memcpy(dst, text.data(), n);
     dst[n] = 0;

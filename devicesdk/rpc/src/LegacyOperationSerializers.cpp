@@ -5,6 +5,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "CheckedJson.h"
 
 using jsonread::toBool;
 using jsonread::toInt;
@@ -105,7 +106,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_TEMP_SPLIT& o
     const SplitModeNames* names = RegisteredSplitModeNames();
     if (!names) return false;
     int mode = 0;
-    if (params["Split"].isString() && names->ToMode(params["Split"].asString(), mode)) out.emSplitMode = mode;
+    if (params["Split"].isString() && names->ToMode(CheckedJson::TextOr(params["Split"]), mode)) out.emSplitMode = mode;
     const DuzADE::Json::Value& windows = params["Windows"];
     out.nWindowNum = arraySize(windows, 36);
     for (int i = 0; i < out.nWindowNum; ++i) {

@@ -5,12 +5,13 @@
 
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
 const int kUnusableReply = static_cast<int>(0x80000015);
 
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
+bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && CheckedJson::BoolOr(value); }
 
 void appendTexts(const DuzADE::Json::Value& list, std::list<std::string>& names)
 {

@@ -5,6 +5,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -95,7 +96,7 @@ bool deserialize(const Value& params, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS& out)
 {
     static const char* const kRoles[] = {"", "Commander", "Proposer", "Judge", "HawkEye", "MultiSensor"};
     const Value& role = jsonread::member(params, "role");
-    const std::string text = role.isString() ? role.asString() : std::string();
+    const std::string text = role.isString() ? CheckedJson::TextOr(role) : std::string();
     out.emRole = 0;
     for (int i = 1; i < 6; ++i)
         if (text == kRoles[i]) out.emRole = i;

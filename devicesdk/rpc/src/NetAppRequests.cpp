@@ -2,6 +2,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ const struct {
 bool CReqNetAppGetNetResourceStat::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!m_pOut || !result.isBool() || !result.asBool()) return true;
+    if (!m_pOut || !result.isBool() || !CheckedJson::BoolOr(result)) return true;
     const DuzADE::Json::Value& params = root["params"];
     for (const auto& m : kMembers) {
         const DuzADE::Json::Value& value = params[m.member];
-        if (value.isIntegral() && value.isInt()) m_pOut->*m.field = value.asInt();
+        if (value.isIntegral() && value.isInt()) m_pOut->*m.field = CheckedJson::IntOr(value);
     }
     return true;
 }

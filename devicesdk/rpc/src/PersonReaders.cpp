@@ -10,6 +10,7 @@
 #include "Utils/NameTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 using jsonread::toInt;
 using jsonread::toText;
@@ -25,7 +26,7 @@ const char* const kPersonTypes[] = {"", "Normal", "Suspicion", "Thief", "VIP", "
 // A new buffer holding the whole converted text, or null.
 char* newText(const DuzADE::Json::Value& value)
 {
-    const std::string text = ConvertUtf8ToAnsi(value.asString());
+    const std::string text = ConvertUtf8ToAnsi(CheckedJson::TextOr(value));
     char* out = new (std::nothrow) char[text.size() + 1];
     if (out) memcpy(out, text.c_str(), text.size() + 1);
     return out;
@@ -58,7 +59,7 @@ void readPictureNumbers(const DuzADE::Json::Value& value, Info& info)
     if (!value["Length"].isNull()) info.dwFileLenth = toUInt(value["Length"]);
     if (!value["Width"].isNull()) info.wWidth = static_cast<uint16_t>(toInt(value["Width"]));
     if (!value["Height"].isNull()) info.wHeight = static_cast<uint16_t>(toInt(value["Height"]));
-    if (value["IsDetected"].isBool()) info.bIsDetected = value["IsDetected"].asBool() ? 1 : 0;
+    if (value["IsDetected"].isBool()) info.bIsDetected = CheckedJson::BoolOr(value["IsDetected"]) ? 1 : 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "Platform/Md5.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool POSExchange::deserialize(const DuzADE::Json::Value& record, tagNET_POSEXCHA
     info.nPosID = jsonread::toInt(record["PosID"]);
     const DuzADE::Json::Value& detail = record["detail"];
     if (!detail.isString()) return true;
-    const std::string text = detail.asString();
+    const std::string text = CheckedJson::TextOr(detail);
     // Decoded aside first: the record only ever sees a detail that fits.
     std::vector<char> decoded(static_cast<size_t>(DuzAde::Utils::base64DecodeLen(text.c_str())) + 1);
     const int length = DuzAde::Utils::base64Decode(decoded.data(), text.c_str());

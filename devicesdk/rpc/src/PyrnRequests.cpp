@@ -7,12 +7,13 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
 namespace {
 
-bool resultTrue(const Value& root) { return root["result"].isBool() && root["result"].asBool(); }
+bool resultTrue(const Value& root) { return root["result"].isBool() && CheckedJson::BoolOr(root["result"]); }
 
 // Up to `capacity` unsigned values of the array into `out`; its count.
 uint32_t readValues(const Value& array, uint32_t* out, uint32_t capacity, uint32_t previous)

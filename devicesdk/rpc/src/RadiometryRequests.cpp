@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "rpc/ThermalTables.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -10,12 +11,12 @@ namespace {
 
 unsigned int asUnsigned(const Value& value)
 {
-    if (value.isUInt()) return value.asUInt();
-    if (value.isInt()) return static_cast<unsigned int>(value.asInt());
+    if (value.isUInt()) return CheckedJson::UIntOr(value);
+    if (value.isInt()) return static_cast<unsigned int>(CheckedJson::IntOr(value));
     return 0;
 }
-int asInt(const Value& value) { return value.isInt() ? value.asInt() : static_cast<int>(asUnsigned(value)); }
-float asFloat(const Value& value) { return value.isNumeric() ? static_cast<float>(value.asDouble()) : 0.0f; }
+int asInt(const Value& value) { return value.isInt() ? CheckedJson::IntOr(value) : static_cast<int>(asUnsigned(value)); }
+float asFloat(const Value& value) { return value.isNumeric() ? static_cast<float>(CheckedJson::DoubleOr(value)) : 0.0f; }
 
 void writeCondition(const tagNET_RADIOMETRY_CONDITION& condition, Value& out)
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 
 bool CReqMulticall::AddRequest(IREQ* request)
 {
@@ -29,7 +30,7 @@ bool CReqMulticall::OnSerialize(DuzADE::Json::Value& root)
 bool CReqMulticall::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isConvertibleTo(::Json::booleanValue) || !result.asBool()) return false;
+    if (!result.isConvertibleTo(::Json::booleanValue) || !CheckedJson::BoolOr(result)) return false;
     const DuzADE::Json::Value& replies = root["params"];
     const size_t count = replies.isArray() ? replies.size() : 0;
     for (size_t i = 0; i < m_lstSent.size() && i < count; ++i) {

@@ -7,6 +7,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const VersionedMember kFields[] = {
 
 int dhcpState(const DuzADE::Json::Value& value)
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     if (text == "Disable") return 0;
     if (text == "Working") return 1;
     if (text == "Success") return 2;

@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -24,7 +25,7 @@ uint32_t sizeAt(const char* record, size_t offset)
 template <class Param>
 bool CReqParkingControlCommand<Param>::OnDeserialize(const Value& root)
 {
-    return root["result"].isBool() && root["result"].asBool();
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 template class CReqParkingControlCommand<tagNET_CTRL_ECK_LED_SET_PARAM>;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -43,5 +44,5 @@ bool CReqResetWebPwd::OnSerialize(DuzADE::Json::Value& root)
 bool CReqResetWebPwd::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    return result.isBool() && result.asBool();
+    return result.isBool() && CheckedJson::BoolOr(result);
 }

@@ -11,6 +11,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -164,7 +165,7 @@ int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
         light.dwSize = sizeof light;
         const Value& item = lights[i];
         if (!item.isObject()) continue;
-        if (item["color"].isString() && strcasecmp(item["color"].asCString(), "green") == 0) light.emColor = 1;
+        if (item["color"].isString() && strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
         if (!item["state"].isNull()) {
             const int state = jsonread::toInt(item["state"]);
             if (state >= 0 && state <= 2) light.emState = state;

@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/AESEncryptDecrypt.h"
+#include "CheckedJson.h"
 
 namespace {
 const int kSecureReplyNotJson = static_cast<int>(0x800003f3);
@@ -64,7 +65,7 @@ int CSecureREQ::Deserialize(const char* text, int len)
     if (!DuzADE::Json::ReadText(text, size, root) || !root["result"].isBool()) return kSecureReplyNotJson;
     const DuzADE::Json::Value& content = root["params"]["content"];
     CAESEncryptDecrypt cipher(m_nSessionKey, m_nEncryptAbility);
-    Text plain(content.isString() ? cipher.DecryptData(content.asString()) : nullptr);
+    Text plain(content.isString() ? cipher.DecryptData(CheckedJson::TextOr(content)) : nullptr);
     if (!plain || !*plain) return kSecureReplyUndecryptable;
     DuzADE::Json::Value reply;
     if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), reply)) return kSecureReplyNotJson;

@@ -6,6 +6,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ template <size_t N>
 uint8_t indexOf(const DuzADE::Json::Value& value, const char* const (&table)[N])
 {
     if (!value.isString()) return 0;
-    const std::string text = value.asString();
+    const std::string text = CheckedJson::TextOr(value);
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<uint8_t>(i);
     return 0;
@@ -65,7 +66,7 @@ void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
     const DuzADE::Json::Value& states = member(raid, "State");
     for (unsigned int i = 0; states.isArray() && i < states.size(); ++i)
         for (size_t bit = 0; bit < sizeof kRaidStates / sizeof *kRaidStates; ++bit)
-            if (states[i].isString() && states[i].asString() == kRaidStates[bit]) out.nState |= 1u << bit;
+            if (states[i].isString() && CheckedJson::TextOr(states[i]) == kRaidStates[bit]) out.nState |= 1u << bit;
     out.fRecoverPercent = jsonread::toFloat(member(raid, "RecoverPercent"));
     out.fRecoverMBps = jsonread::toFloat(member(raid, "RecoverMBps"));
     out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
@@ -104,7 +105,7 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     device.byVolume = indexOf(member(value, "Volume"), kVolumes);
     const DuzADE::Json::Value& state = member(value, "State");
     for (int i = 0; state.isString() && i < kStorageDeviceStateCount; ++i)
-        if (state.asString() == StorageDeviceStates()[i]) {
+        if (CheckedJson::TextOr(state) == StorageDeviceStates()[i]) {
             device.byState = static_cast<uint8_t>(i);
             break;
         }

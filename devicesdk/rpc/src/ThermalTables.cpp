@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const ThermalTable kGainMode = table(kGainModes);
 int ThermalWordToIndex(const ThermalTable& table, const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
-    const std::string word = value.asString();
+    const std::string word = CheckedJson::TextOr(value);
     for (int i = 1; i < table.count; ++i)
         if (word == table.words[i]) return i;
     return 0;

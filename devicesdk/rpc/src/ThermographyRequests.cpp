@@ -1,6 +1,7 @@
 #include "rpc/ThermographyRequests.h"
 
 #include "rpc/ThermalTables.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -8,9 +9,9 @@ namespace {
 
 int asInt(const Value& value)
 {
-    if (value.isInt()) return value.asInt();
-    if (value.isUInt()) return static_cast<int>(value.asUInt());
-    return value.isBool() ? (value.asBool() ? 1 : 0) : 0;
+    if (value.isInt()) return CheckedJson::IntOr(value);
+    if (value.isUInt()) return static_cast<int>(CheckedJson::UIntOr(value));
+    return value.isBool() ? (CheckedJson::BoolOr(value) ? 1 : 0) : 0;
 }
 
 } // namespace
@@ -18,7 +19,7 @@ int asInt(const Value& value)
 bool deserialize(const Value& value, tagNET_THERMO_GRAPHY_OPT_REGION& out)
 {
     if (value.isNull()) return true;
-    out.bOptimizedRegion = value["Enable"].isBool() && value["Enable"].asBool() ? 1 : 0;
+    out.bOptimizedRegion = value["Enable"].isBool() && CheckedJson::BoolOr(value["Enable"]) ? 1 : 0;
     out.nOptimizedROIType = ThermalWordToIndex(thermal::kRegionOfInterest, value["Type"]);
     const Value& regions = value["Regions"];
     const unsigned int count = regions.isArray() ? regions.size() : 0;

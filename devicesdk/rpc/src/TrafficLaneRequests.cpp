@@ -8,6 +8,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int position(const char* const (&names)[N], const char* text)
 
 std::string textOf(const Value& value)
 {
-    return value.isString() ? value.asString() : std::string();
+    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 
 uint32_t sizeAt(const char* record)
@@ -138,7 +139,7 @@ bool CReqTrafficSnapGetJunctionCarInfo::OnSerialize(Value& root)
 
 bool CReqTrafficSnapGetJunctionCarInfo::OnDeserialize(const Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     if (!has(root["params"], "info") || !m_pOut) return false;
     Value car = root["params"]["info"]["TrafficCar"];
     if (!car.isNull()) ParseStrtoTrafficCar(car, &m_pOut->stuTrafficCar);
@@ -164,7 +165,7 @@ bool CReqTrafficSnapQueryLaneInfo::OnSerialize(Value& root)
 
 bool CReqTrafficSnapQueryLaneInfo::OnDeserialize(const Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     if (!has(root["params"], "state") || !m_pOut) return false;
     ParseJson2LaneState(root["params"]["state"], m_pOut);
     return true;

@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -77,7 +78,7 @@ int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* no
         return m_nRespondType ? 0 : (m_nLastError = kBadReply);
     }
     const Value& method = root["method"];
-    if (!method.isString() || method.asString() != notice) return m_nLastError = kBadReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != notice) return m_nLastError = kBadReply;
     return kPush;
 }
 

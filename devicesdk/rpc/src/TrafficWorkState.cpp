@@ -7,6 +7,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool ParseStorageInfo(const Value& node, tagNET_STORAGE_INFO& storage)
 bool ParseDeviceWorkState(const Value& node, tagNET_WORKSTATE& state)
 {
     if (node.isNull()) return false;
-    state.bOnline = node["Online"].isBool() && node["Online"].asBool();
+    state.bOnline = node["Online"].isBool() && CheckedJson::BoolOr(node["Online"]);
     GetJsonString(node["Version"], state.szVersion, sizeof state.szVersion, true);
     state.fTemperature = jsonread::toFloat(node["Temperature"]);
     state.fPower = jsonread::toFloat(node["Power"]);

@@ -8,6 +8,7 @@
 #include "Platform/StringFunctions.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const char* const kUpgradeStates[] = {"",          "None",      "Invalid",   "No
                                       "Upgrading", "Failed",    "Succeeded", "Cancelled"};
 const char* const kUpgradeTypes[] = {"", "Regular", "Emergency"};
 
-bool isTrue(const DuzADE::Json::Value& result) { return result.isBool() && result.asBool(); }
+bool isTrue(const DuzADE::Json::Value& result) { return result.isBool() && CheckedJson::BoolOr(result); }
 
 int deviceError(const DuzADE::Json::Value& root) { return static_cast<int>(ParseErrorCode(root)); }
 

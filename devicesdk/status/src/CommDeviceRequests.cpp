@@ -5,6 +5,7 @@
 
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool readBytes(const DuzADE::Json::Value& content, unsigned char*& data, int& le
     return true;
 }
 
-bool succeeded(const DuzADE::Json::Value& root) { return root["result"].isBool() && root["result"].asBool(); }
+bool succeeded(const DuzADE::Json::Value& root) { return root["result"].isBool() && CheckedJson::BoolOr(root["result"]); }
 
 } // namespace
 

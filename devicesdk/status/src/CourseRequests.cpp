@@ -7,6 +7,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -17,7 +18,7 @@ const char* const kMediaModes[] = {"Snap", "Record", "Live"};
 
 int recordModeOf(const Value& value)
 {
-    const std::string text = value.isString() ? value.asString() : std::string();
+    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
     for (int i = 1; i < 3; ++i)
         if (text == kRecordModes[i]) return i;
     return 0;

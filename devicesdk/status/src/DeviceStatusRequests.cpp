@@ -8,6 +8,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/StorageDeviceRecords.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int CReqDeviceStatus::Deserialize(const char* text, int len)
     if (!readReply(text, len, root)) return kStatusUnusableReply;
     onParsed();
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return deviceError(root);
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return deviceError(root);
     read(root["params"]);
     return 0;
 }

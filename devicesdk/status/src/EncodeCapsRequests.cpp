@@ -6,6 +6,7 @@
 
 
 #include "VideoInCapsReading.h"
+#include "CheckedJson.h"
 
 using namespace vicaps;
 
@@ -91,7 +92,7 @@ bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const Value& given = member(member(root, "params"), "caps");
     const Value* caps = &given;
     if (given.isArray()) {

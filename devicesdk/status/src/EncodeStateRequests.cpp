@@ -4,6 +4,7 @@
 
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 
@@ -23,7 +24,7 @@ const Compression kCompressions[] = {
 int compressionOf(const Value& value)
 {
     if (!value.isString()) return 0;
-    const std::string name = value.asString();
+    const std::string name = CheckedJson::TextOr(value);
     for (const Compression& c : kCompressions)
         if (name == c.name) return c.value;
     return 0;

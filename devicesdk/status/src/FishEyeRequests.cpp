@@ -5,6 +5,7 @@
 #include "rpc/VersionedCopy.h"
 
 #include "VideoInCapsReading.h"
+#include "CheckedJson.h"
 
 using namespace vicaps;
 
@@ -24,7 +25,7 @@ bool CReqDevVideoIngetFishEyeWinInfo::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoIngetFishEyeWinInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const Value& windows = member(member(root, "params"), "winInfo");
     if (!present(windows)) return true;
     m_stuOut.nWindowNum = listCount(windows, 8);
@@ -59,7 +60,7 @@ bool CReqDevVideoInFishEyeEptz::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoInFishEyeEptz::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return root["result"].isBool() && root["result"].asBool();
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 #define FIELD(member) VERSIONED_MEMBER(T, member, false)

@@ -10,6 +10,7 @@
 #include "rpc/VersionedCopy.h"
 
 #include "StatusJson.h"
+#include "CheckedJson.h"
 
 using namespace statusjson;
 
@@ -136,7 +137,7 @@ bool CReqLogicGetCameraState::OnDeserialize(const DuzADE::Json::Value& root)
             to.emConnectionState = 0;
             const DuzADE::Json::Value& connection = state["connectionState"];
             for (int s = 1; connection.isString() && s < 6; ++s)
-                if (connection.asString() == kQueryStates[s]) to.emConnectionState = s;
+                if (CheckedJson::TextOr(connection) == kQueryStates[s]) to.emConnectionState = s;
         }
         m_out.nRetCount = static_cast<int>(n);
     }

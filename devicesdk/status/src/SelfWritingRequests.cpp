@@ -10,6 +10,7 @@
 #include "Utils/TimeFunctions.h"
 #include "newconfig/DeviceRequests.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ bool parse(const char* text, DuzADE::Json::Value& root)
 // Values as a peer may send them: anything of another type reads as 0.
 uint32_t readUInt(const DuzADE::Json::Value& v)
 {
-    if (v.isUInt()) return v.asUInt();
-    if (v.isInt()) return static_cast<uint32_t>(v.asInt());
+    if (v.isUInt()) return CheckedJson::UIntOr(v);
+    if (v.isInt()) return static_cast<uint32_t>(CheckedJson::IntOr(v));
     return 0;
 }
 
-bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? v.asBool() : v.isIntegral() && readUInt(v) != 0; }
+bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isIntegral() && readUInt(v) != 0; }
 
-std::string readText(const DuzADE::Json::Value& v) { return v.isString() ? v.asString() : std::string(); }
+std::string readText(const DuzADE::Json::Value& v) { return v.isString() ? CheckedJson::TextOr(v) : std::string(); }
 
 void copyText(char* out, size_t capacity, const std::string& text)
 {

@@ -8,6 +8,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 #include "status/StorageDeviceRequests.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool CReqStartChannel::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStartChannel::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& formats = params["formats"];
     m_out.nToken = jsonread::toInt(params["token"]);
@@ -98,7 +99,7 @@ bool CReqSpeakPlayStatus::OnDeserialize(const DuzADE::Json::Value& root)
     if (status.isNull())
         copyText(m_szStatus, "OK");
     else if (status.isString())
-        copyText(m_szStatus, status.asCString());
+        copyText(m_szStatus, CheckedJson::TextPtr(status));
     else
         m_szStatus[0] = '\0';
     return jsonread::toBool(root["result"]);

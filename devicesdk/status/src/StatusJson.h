@@ -8,10 +8,11 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
+#include "CheckedJson.h"
 
 namespace statusjson {
 
-inline bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
+inline bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && CheckedJson::BoolOr(value); }
 
 // At most the width less one, terminated; anything but a text gives "".
 template <size_t N>

@@ -12,6 +12,7 @@
 #include "rpc/VersionedCopy.h"
 
 #include "StatusJson.h"
+#include "CheckedJson.h"
 
 using namespace statusjson;
 
@@ -170,7 +171,7 @@ bool CReqStorageDevMgrGetDevInfos::OnSerialize(DuzADE::Json::Value& root)
 bool CReqStorageDevMgrGetDevInfos::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& devices = root["params"]["device"];
-    if (!m_out || !root["result"].isBool() || !root["result"].asBool() || !devices.isArray()) return false;
+    if (!m_out || !root["result"].isBool() || !CheckedJson::BoolOr(root["result"]) || !devices.isArray()) return false;
     unsigned int read = 0;
     for (; read < devices.size() && read < 128; ++read)
         if (!ReadStorageDevice(devices[read], m_out->stuDevInfos[read])) return false;
@@ -190,7 +191,7 @@ int CReqStorageDevCollect::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kStatusUnusableReply;
     m_names.clear();
-    if (!root["result"].isBool() || !root["result"].asBool()) return deviceError(root);
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
     const DuzADE::Json::Value& list = root["params"]["list"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
         tagQX_STORAGE_DEVICE_NAME name{};
@@ -215,7 +216,7 @@ int CReqStorageDevGetDeviceInfo::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kStatusUnusableReply;
-    if (!root["result"].isBool() || !root["result"].asBool()) return deviceError(root);
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
     ParseDeviceInfo(root["params"]["device"], m_device);
     return 0;
 }

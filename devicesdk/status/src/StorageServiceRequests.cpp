@@ -8,6 +8,7 @@
 #include "rpc/VersionedCopy.h"
 
 #include "StatusJson.h"
+#include "CheckedJson.h"
 
 using namespace statusjson;
 
@@ -92,8 +93,8 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
     tagNET_CB_ADDFILE_STATE state{sizeof state, nullptr, nullptr};
     for (unsigned int i = 0; i < files.size(); ++i) {
         const DuzADE::Json::Value& file = files[i];
-        if (file["fileName"].isString()) state.pszFileName = file["fileName"].asCString();
-        if (file["state"].isString()) state.pszState = file["state"].asCString();
+        if (file["fileName"].isString()) state.pszFileName = CheckedJson::TextPtr(file["fileName"]);
+        if (file["state"].isString()) state.pszState = CheckedJson::TextPtr(file["state"]);
         if (!m_in.cbAddFileState) continue;
         m_nRespondType = 2;
         m_in.cbAddFileState(m_lLogin, m_lAttach, &state, static_cast<int>(sizeof state), m_in.dwUser);

@@ -5,6 +5,7 @@
 #include "rpc/VersionedCopy.h"
 
 #include "VideoInCapsReading.h"
+#include "CheckedJson.h"
 
 using namespace vicaps;
 
@@ -33,7 +34,7 @@ int CReqDevVideoDetect::String2BlindEnum(const std::string& text) { return value
 
 bool CReqDevVideoDetect::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const Value& caps = member(member(root, "params"), "caps");
     tagNET_OUT_VIDEO_DETECT_CAPS& c = m_stuCaps;
     c.bSupportBlind = jsonread::toInt(member(caps, "SupportBlind"));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "VideoInCapsReading.h"
+#include "CheckedJson.h"
 
 using namespace vicaps;
 
@@ -30,7 +31,7 @@ const char* const vicaps::kFishEyeEPtzCommands[12] = {"",      "ZoomIn",      "Z
 
 bool CReqDevVideoInGetCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const Value& caps = member(member(root, "params"), "caps");
     sized(m_stuCaps);
     const Value& signals = member(caps, "SignalType");
@@ -103,7 +104,7 @@ bool CReqDevVideoInGetCapsEx::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoInGetCapsEx::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     if (const Block* named = block()) (this->*named->parse)(member(member(member(root, "params"), "caps"), named->name));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ template <size_t N>
 int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
-    const int row = nametable::find(names, value.asString());
+    const int row = nametable::find(names, CheckedJson::TextOr(value));
     return row < 0 ? 0 : row;
 }
 
@@ -38,7 +39,7 @@ void readText(char* out, size_t size, const DuzADE::Json::Value& value)
 {
     memset(out, 0, size);
     if (!value.isString()) return;
-    const std::string text = ConvertUtf8ToAnsi(value.asString());
+    const std::string text = ConvertUtf8ToAnsi(CheckedJson::TextOr(value));
     strncpy(out, text.c_str(), size - 1);
 }
 
@@ -172,7 +173,7 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
         burner.dwSize = sizeof burner;
         burner.nDeviceID = jsonread::toInt(device["id"]);
         if (device["name"].isString()) {
-            const std::string name = ConvertUtf8ToAnsi(device["name"].asString());
+            const std::string name = ConvertUtf8ToAnsi(CheckedJson::TextOr(device["name"]));
             strncpy(burner.szDevName, name.c_str(), sizeof burner.szDevName - 1);
         }
         burner.dwTotalSpace = jsonread::toUInt(device["totalSpace"]);
@@ -185,7 +186,7 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
 bool CReqBurnSessionGetState::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     ParseBurnState(root["params"]["Info"], m_stuState);
     return true;
 }
@@ -198,7 +199,7 @@ CReqBurnSessionNotityState::CReqBurnSessionNotityState() : IREQ("client.notifyBu
 bool CReqBurnSessionNotityState::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyBurnerSessionState") return false;
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyBurnerSessionState") return false;
     CReqBurnSessionGetState::ParseBurnState(root["params"]["Info"], m_stuState);
     return true;
 }
@@ -237,7 +238,7 @@ bool CReqBurnSessionManagerNotifyCase::ParseCaseInfo(const DuzADE::Json::Value& 
 bool CReqBurnSessionManagerNotifyCase::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyBurnSessionCase") return false;
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyBurnSessionCase") return false;
     m_cases.clear();
     const DuzADE::Json::Value& list = root["params"]["recordList"];
     if (!list.isArray()) return true;
@@ -251,7 +252,7 @@ bool CReqBurnSessionManagerNotifyCase::OnDeserialize(const DuzADE::Json::Value& 
 bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_nNum = jsonread::toInt(root["params"]["num"]);
     return true;
 }
@@ -342,10 +343,10 @@ bool CReqBurnSessionFileUploadStart::OnSerialize(DuzADE::Json::Value& root)
 bool CReqBurnSessionFileUploadStart::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
     if (root["state"].isString()) {
-        const std::string state = ConvertUtf8ToAnsi(root["state"].asString());
+        const std::string state = ConvertUtf8ToAnsi(CheckedJson::TextOr(root["state"]));
         strncpy(m_stuOut.szState, state.c_str(), sizeof m_stuOut.szState - 1);
     }
     return true;

@@ -13,6 +13,7 @@
 #include "storage/BurnSessionRequests.h"
 
 #include "SubscriptionReply.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ int CReqDevBurnerGetDataCheck::Deserialize(const char* text, int len)
     memset(&read, 0, sizeof read);
     read.dwSize = sizeof read;
     const DuzADE::Json::Value& params = root["params"];
-    if (params["state"].isString()) putText(read.szState, sizeof read.szState, params["state"].asString());
+    if (params["state"].isString()) putText(read.szState, sizeof read.szState, CheckedJson::TextOr(params["state"]));
     if (!params["Percent"].isNull()) read.nPercent = jsonread::toInt(params["Percent"]);
     if (m_pCheck) {
         // The caller's burner name stays as the caller set it.
@@ -274,9 +275,9 @@ int CReqDevBurnerUpload::Deserialize(const char* text, int len)
     m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     m_nUploadState = kStateNone;
     const DuzADE::Json::Value& state = root["params"]["state"];
-    if (state.isString() && !state.asString().empty()) {
+    if (state.isString() && !CheckedJson::TextOr(state).empty()) {
         const auto* end = std::end(kUploadStates);
-        const auto* row = std::find(std::begin(kUploadStates), end, state.asString());
+        const auto* row = std::find(std::begin(kUploadStates), end, CheckedJson::TextOr(state));
         if (row != end) m_nUploadState = static_cast<int>(row - std::begin(kUploadStates));
     }
     return m_nRespondType ? 0 : mapped(root);

@@ -11,6 +11,7 @@
 #include "rpc/PackedCopy.h"
 
 #include "SubscriptionReply.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const char* const kOperates[] = {"", "Write", "Read", "Idle"};
 template <size_t N>
 int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    return value.isString() ? std::max(0, nametable::find(names, value.asString())) : 0;
+    return value.isString() ? std::max(0, nametable::find(names, CheckedJson::TextOr(value))) : 0;
 }
 
 } // namespace
@@ -47,7 +48,7 @@ bool CReqBurnerManagerGetDeviceList::OnDeserialize(const DuzADE::Json::Value& ro
         QX_BURNING_DEV_ENTRY entry;
         memset(&entry, 0, sizeof entry);
         if (element["name"].isString())
-            ConvertUtf8ToAnsi(element["name"].asString(), entry.szName, static_cast<int>(sizeof entry.szName));
+            ConvertUtf8ToAnsi(CheckedJson::TextOr(element["name"]), entry.szName, static_cast<int>(sizeof entry.szName));
         entry.szName[sizeof entry.szName - 1] = '\0';
         entry.dwTotalSpace = jsonread::toUInt(element["totalSpace"]);
         entry.dwRemainSpace = jsonread::toUInt(element["remainSpace"]);

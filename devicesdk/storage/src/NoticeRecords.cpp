@@ -12,6 +12,7 @@
 #include "storage/ReqFindNextDBRecord.h"
 #include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterPacket.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ template <size_t N>
 int exactRow(const Value& value, const char* const (&table)[N])
 {
     if (!value.isString()) return 0;
-    const int row = nametable::find(table, value.asString());
+    const int row = nametable::find(table, CheckedJson::TextOr(value));
     return row < 0 ? 0 : row;
 }
 
@@ -52,7 +53,7 @@ const char* namedRow(const char* const (&table)[N], int value)
 int senseMethodOf(const Value& value)
 {
     int method = -1;
-    if (value.isString()) StrToSenseType(value.asCString(), method);
+    if (value.isString()) StrToSenseType(CheckedJson::TextPtr(value), method);
     return method;
 }
 
@@ -145,7 +146,7 @@ bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, t
     // Only sensors of the first kind name their method and unit.
     if ((rec.nID >> 24) == 1) {
         if (present(v, "SenseMethod")) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
-        if (v["Unit"].isString()) StrToSenseUnit(v["Unit"].asCString(), rec.emUnit);
+        if (v["Unit"].isString()) StrToSenseUnit(CheckedJson::TextPtr(v["Unit"]), rec.emUnit);
     }
     return true;
 }

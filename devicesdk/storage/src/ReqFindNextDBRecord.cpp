@@ -6,6 +6,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "storage/RecordKinds.h"
+#include "CheckedJson.h"
 
 bool InterfaceParamConvert(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* source,
                            _NET_IN_QUEYT_RECORD_COUNT_PARAM* destination)
@@ -35,7 +36,7 @@ bool InterfaceParamConvert(const _NET_OUT_FIND_NEXT_RECORD_PARAM* source,
 bool CReqFindDBRecordCounts::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_nCount = jsonread::toInt(root["params"]["count"]);
     return true;
 }
@@ -56,7 +57,7 @@ bool CReqFindNextDBRecord::OnSerialize(DuzADE::Json::Value& root)
 bool CReqFindNextDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     const DuzADE::Json::Value& params = root["params"];
     const unsigned int found = static_cast<unsigned int>(jsonread::toInt(params["found"]));
     const DuzADE::Json::Value& records = params["records"];

@@ -6,6 +6,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "storage/AccessControlRecords.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ bool CReqRcordUpdaterInsert::OnSerialize(Value& root)
 bool CReqRcordUpdaterInsert::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_stuParam.stuCtrlRecordSetResult.nRecNo = jsonread::toInt(root["params"]["recno"]);
     return true;
 }
@@ -176,7 +177,7 @@ bool CReqRcordUpdaterGet::OnSerialize(Value& root)
 bool CReqRcordUpdaterGet::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(result.isBool() && result.asBool())) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     bool refused = false;
     const recordset::UpdaterRecord* record = recordIn(m_stuParam.emType, m_stuParam.pBuf, m_stuParam.nBufLen, refused);
     if (refused) return false;

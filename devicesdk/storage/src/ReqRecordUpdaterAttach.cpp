@@ -8,6 +8,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -103,13 +104,13 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
         // The reply, accepted or refused, is what a waiting attach wakes for.
         m_nRespondType = 1;
         const Value& result = root["result"];
-        if (!(result.isBool() && result.asBool())) m_nLastError = kUnusableReply;
+        if (!(result.isBool() && CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
         return m_nLastError;
     }
     m_nRespondType = 2;
     const Value& method = root["method"];
     const Value& changes = root["params"]["changeRec"];
-    if (!method.isString() || method.asString() != "client.notifyRecordChange" || changes.isNull())
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordChange" || changes.isNull())
         return kUnusableReply;
     tagNET_RECORDUPDATER_INFO info;
     memset(&info, 0, sizeof info);
@@ -143,7 +144,7 @@ int CReqRecordUpdaterDetach::Deserialize(const char* text, int len)
     if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
     const Value& root = parsed;
     const Value& result = root["result"];
-    if (result.isBool() && result.asBool()) {
+    if (result.isBool() && CheckedJson::BoolOr(result)) {
         m_bDetached = true;
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace burnsub {
 
@@ -33,7 +34,7 @@ inline bool IsPush(IPDU& request, const char* text, int len, const char* method,
         return false;
     }
     const DuzADE::Json::Value& name = root["method"];
-    if (name.isString() && name.asString() == method) return true;
+    if (name.isString() && CheckedJson::TextOr(name) == method) return true;
     request.m_nLastError = unusable;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "storage/ReqFindNextDBRecord.h"
 #include "storage/ReqRecordUpdaterPacket.h"
 #include "storage/VideoTalkRecords.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ template <size_t N>
 int rowOf(const Value& record, const char* key, const char* const (&table)[N], nametable::Case mode)
 {
     if (!present(record, key) || !record[key].isString()) return 0;
-    const int row = nametable::find(table, record[key].asString(), mode);
+    const int row = nametable::find(table, CheckedJson::TextOr(record[key]), mode);
     return row > 0 ? row : 0;
 }
 
@@ -99,7 +100,7 @@ bool CReqFindNextDBRecord::ParseRegisterUserStateInfo(const DuzADE::Json::Value&
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "UserID", rec.szUserID);
     const Value& online = v["Online"];
-    if (online.isBool()) rec.bOnline = online.asBool() ? 1 : 0;
+    if (online.isBool()) rec.bOnline = CheckedJson::BoolOr(online) ? 1 : 0;
     else if (isWholeNumber(online)) rec.bOnline = jsonread::toInt(online);
     readTextIfPresent(v, "Address", rec.szAddress);
     if (present(v, "Port")) rec.nPort = jsonread::toInt(v["Port"]);

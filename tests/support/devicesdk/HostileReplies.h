@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "Jsoncpp/DuzADEJson.h"
 
@@ -36,6 +37,10 @@ inline std::string nested(int levels)
 class HostileReplies {
 public:
     explicit HostileReplies(unsigned int seed) : m_random(seed) {}
+    // Replies and notices whose every number, and every value a text or a
+    // list would take, is `number` (a JSON number text such as "2147483648"):
+    // a device whose numbers all lie past the ranges the SDK keeps them in.
+    HostileReplies(unsigned int seed, std::string number) : m_random(seed), m_number(std::move(number)) {}
 
     struct Reply {
         std::string json;   // the whole text, "id" and "session" included
@@ -48,8 +53,12 @@ public:
 private:
     std::string value(int depth);
     std::string params(const DuzADE::Json::Value& request, int depth);
+    std::string numbered(int shape, int depth);
+    std::string numberedParams(const DuzADE::Json::Value& request);
     int pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned int>(count)); }
     std::mt19937 m_random;
+    std::string m_number;
+    int m_shape = 0;
 };
 
 inline std::string HostileReplies::value(int depth)
@@ -105,11 +114,55 @@ inline std::string HostileReplies::params(const DuzADE::Json::Value& request, in
     return text + "}";
 }
 
+// The number itself, a list of it, an object of every reply member set to
+// it, or a list of such objects; the shapes turn with each member, so a
+// reader meets each of them over a few replies.
+inline std::string HostileReplies::numbered(int shape, int depth)
+{
+    if (depth > 1) shape = 0;
+    switch (shape % 4) {
+    case 1: return "[" + m_number + "," + m_number + "]";
+    case 2:
+    case 3: {
+        std::string object = "{";
+        int i = 0;
+        for (const char* name : hostile::kReplyMembers) {
+            object += std::string(i ? "," : "") + hostile::quoted(name) + ":" + numbered(shape + i + 1, depth + 1);
+            ++i;
+        }
+        object += "}";
+        return shape % 4 == 2 ? object : "[" + object + "," + object + "]";
+    }
+    default: return m_number;
+    }
+}
+
+inline std::string HostileReplies::numberedParams(const DuzADE::Json::Value& request)
+{
+    std::string text = "{";
+    int i = m_shape++;
+    auto add = [&](const std::string& name) { text += (text.size() > 1 ? "," : "") + hostile::quoted(name) + ":" + numbered(++i, 0); };
+    const DuzADE::Json::Value& sent = request["params"];
+    if (sent.isObject())
+        for (const std::string& name : sent.getMemberNames()) add(name);
+    for (const char* name : hostile::kReplyMembers) add(name);
+    return text + "}";
+}
+
 inline HostileReplies::Reply HostileReplies::replyTo(const DuzADE::Json::Value& request)
 {
     const std::string envelope = "\"id\":" + DuzADE::Json::WriteText(request["id"]) +
                                  ",\"session\":" + DuzADE::Json::WriteText(request["session"]);
     Reply reply;
+    if (!m_number.empty()) {
+        // Mostly a success, so the readers run; now and then the number
+        // stands for "result" and the error's code.
+        const bool numberedResult = m_shape % 5 == 0;
+        reply.json = "{" + envelope + ",\"result\":" + (numberedResult ? m_number : "true") +
+                     (numberedResult ? ",\"error\":{\"code\":" + m_number + "}" : "") +
+                     ",\"params\":" + numberedParams(request) + "}";
+        return reply;
+    }
     switch (pick(8)) {
     case 0:
         reply.errorFlag = 1;
@@ -127,6 +180,11 @@ inline HostileReplies::Reply HostileReplies::replyTo(const DuzADE::Json::Value& 
 inline HostileReplies::Reply HostileReplies::notice()
 {
     Reply reply;
+    if (!m_number.empty()) {
+        const DuzADE::Json::Value none;
+        reply.json = "{\"method\":\"client.notifyEventStream\",\"params\":" + numberedParams(none) + "}";
+        return reply;
+    }
     switch (pick(4)) {
     case 0:
         reply.errorFlag = 1;

@@ -235,6 +235,12 @@ void devsdktest::ScriptedDevice::answerHostile(unsigned int seed)
     m_hostile = std::make_unique<HostileReplies>(seed);
 }
 
+void devsdktest::ScriptedDevice::answerNumbers(const std::string& number)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hostile = std::make_unique<HostileReplies>(0, number);
+}
+
 bool devsdktest::ScriptedDevice::pushHostile(const std::string& method)
 {
     HostileReplies::Reply notice;

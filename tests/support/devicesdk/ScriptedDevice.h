@@ -39,6 +39,8 @@ public:
     // Every JSON method without an answer of its own gets a hostile one
     // (HostileReplies, from `seed`); "<service>.listMethod" stays truthful.
     void answerHostile(unsigned int seed);
+    // The same, with every number (and every value in a reply) `number`.
+    void answerNumbers(const std::string& number);
     // A hostile notice, unasked, on the channel of the last `method` request.
     bool pushHostile(const std::string& method);
     // A camera's PTZ head: "ptz.factory.instance" answers `object`,

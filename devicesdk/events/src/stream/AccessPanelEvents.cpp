@@ -5,6 +5,7 @@
 #include "Utils/NameTables.h"
 #include "events/AccessPanelEvents.h"
 #include "events/ReqListenEvent.h"
+#include "CheckedJson.h"
 
 namespace eventstream {
 namespace {
@@ -23,7 +24,7 @@ bool profileAlarm(const EventContext& e, __EVENT_DATA& out)
     const JValue& sense = jsonread::member(e.data, "SenseMethod");
     if (sense.isString()) {
         r->emSenseMethod = -1;
-        StrToSenseType(sense.asCString(), r->emSenseMethod);
+        StrToSenseType(CheckedJson::TextPtr(sense), r->emSenseMethod);
     }
     if (jsonread::member(e.data, "UserID").isString()) text(e.data, "UserID", r->szUserID);
     r->emDevSrcType = wordValue(jsonread::member(e.data, "DevSrcType"), kSources, Case::Ignore);

@@ -8,6 +8,7 @@
 #include "Utils/NameTables.h"
 #include "events/AlarmHostEvents.h"
 #include "events/ReqListenEvent.h"
+#include "CheckedJson.h"
 
 namespace eventstream {
 namespace {
@@ -141,7 +142,7 @@ bool bypassModeChange(const EventContext& e, __EVENT_DATA& out)
     r->nChannelID = e.channel;
     r->stuTime = e.date;
     r->emInputType = valueOf(e.data, "Type", kInputs, 0, 0);
-    r->bExtended = jsonread::member(e.data, "Extended").isBool() && e.data["Extended"].asBool() ? 1 : 0;
+    r->bExtended = jsonread::member(e.data, "Extended").isBool() && CheckedJson::BoolOr(e.data["Extended"]) ? 1 : 0;
     r->emMode = valueOf(e.data, "Mode", kModes, 0, 0);
     r->dwID = u32(e.data, "ID");
     r->emTriggerMode = CReqListenEvent::ParseTriggerMode(e.data);
@@ -350,7 +351,7 @@ bool fingerprint(const EventContext& e, __EVENT_DATA& out)
     if (encoded.isNull()) {
         memcpy(bytes, e.bin, size);
     } else {
-        const std::string base64 = encoded.isString() ? encoded.asString() : std::string();
+        const std::string base64 = encoded.isString() ? CheckedJson::TextOr(encoded) : std::string();
         if (static_cast<size_t>(DuzAde::Utils::base64DecodeLen(base64.c_str())) <= size)
             DuzAde::Utils::base64Decode(bytes, base64.c_str());
     }

@@ -19,6 +19,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/Request.h"
+#include "CheckedJson.h"
 
 namespace eventstream {
 
@@ -148,7 +149,7 @@ void textIfPresent(const JValue& object, const char* name, char (&field)[N])
 inline std::string word(const JValue& object, const char* name, size_t keep = std::string::npos)
 {
     const JValue& value = jsonread::member(object, name);
-    std::string w = value.isString() ? value.asString() : std::string();
+    std::string w = value.isString() ? CheckedJson::TextOr(value) : std::string();
     if (w.size() > keep) w.resize(keep);
     return w;
 }
@@ -174,7 +175,7 @@ template <size_t N>
 int wordValue(const JValue& value, const WordValue (&rows)[N], nametable::Case mode, int miss = 0)
 {
     if (!value.isString()) return miss;
-    const char* w = value.asCString();
+    const char* w = CheckedJson::TextPtr(value);
     for (const WordValue& row : rows)
         if (mode == nametable::Case::Exact ? strcmp(w, row.word) == 0 : strcasecmp(w, row.word) == 0) return row.value;
     return miss;

@@ -6,6 +6,7 @@
 #include "EventTextTables.h"
 #include "events/ReqListenEvent.h"
 #include "rpc/LegacyEventHandler.h"
+#include "CheckedJson.h"
 
 namespace eventstream {
 
@@ -30,13 +31,13 @@ void flag(const JValue& handler, const char* key, uint32_t bit, uint32_t& flags)
 {
     const JValue& value = jsonread::member(handler, key);
     if (!value.isBool()) return;
-    flags = value.asBool() ? flags | bit : flags & ~bit;
+    flags = CheckedJson::BoolOr(value) ? flags | bit : flags & ~bit;
 }
 
 void enable(const JValue& handler, const char* key, uint8_t& field)
 {
     const JValue& value = jsonread::member(handler, key);
-    if (value.isBool()) field = value.asBool() ? 1 : 0;
+    if (value.isBool()) field = CheckedJson::BoolOr(value) ? 1 : 0;
 }
 
 // The listed channel numbers below `capacity` marked 1, the rest cleared.
@@ -62,7 +63,7 @@ void ptzLinks(const JValue& links, QX_MSG_HANDLE_EX& out)
     int channel = 0;
     for (unsigned i = 0; i < links.size(); ++i) {
         const JValue& link = links[i];
-        if (link[0u].isString()) type = link[0u].asString();
+        if (link[0u].isString()) type = CheckedJson::TextOr(link[0u]);
         if (link[1u].isIntegral() && !link[1u].isBool()) value = jsonread::toInt(link[1u]);
         if (link[4u].isIntegral() && !link[4u].isBool()) channel = jsonread::toInt(link[4u]);
         if (channel < 0 || channel > 31) continue;
@@ -76,8 +77,8 @@ void mailDetail(const JValue& mail, QX_MSG_HANDLE_EX& out)
     if (mail.isNull()) return;
     const JValue& attachment = jsonread::member(mail, "AttachmentType");
     if (attachment.isString()) {
-        if (strcasecmp(attachment.asCString(), "video") == 0) out.byMailAttachmentType = 1;
-        else if (strcasecmp(attachment.asCString(), "picture") == 0) out.byMailAttachmentType = 0;
+        if (strcasecmp(CheckedJson::TextPtr(attachment), "video") == 0) out.byMailAttachmentType = 1;
+        else if (strcasecmp(CheckedJson::TextPtr(attachment), "picture") == 0) out.byMailAttachmentType = 0;
     }
     if (present(mail, "MaxSize")) out.byMailMaxSizeKB = static_cast<uint8_t>(eventstream::i32(mail, "MaxSize") / 1024);
     if (present(mail, "MaxTimeLength"))

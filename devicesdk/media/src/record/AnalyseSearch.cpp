@@ -12,6 +12,7 @@
 #include "SearchText.h"
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void readCommon(const Value& info, Record& out)
     out.nCluster = toUInt(info["Cluster"]);
     copyText(out.szFilePath, localText(info["FilePath"]));
     out.nPicIndex = toInt(has(info, "Repeat") ? info["Repeat"] : info["PicIndex"]);
-    out.nVideoStream = info["VideoStream"].isString() ? streamCode(info["VideoStream"].asString()) : 0;
+    out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
     const Value& events = info["Events"];
     if (events.isArray()) {
         out.nEventCount = static_cast<int>(std::min(events.size(), 256u));

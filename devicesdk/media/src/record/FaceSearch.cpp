@@ -12,6 +12,7 @@
 #include "RecordInternal.h"
 #include "SearchText.h"
 #include "media/record/MediaFileFind.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void readRecord(const Value& info, __MEDIAFILE_FACE_DETECTION_INFO& out)
         out.nTimeStampNum = static_cast<int>(std::min(stamps.size(), 2u));
         for (int i = 0; i < out.nTimeStampNum; ++i) {
             const Value& stamp = stamps[static_cast<unsigned>(i)];
-            out.stuTimeStamps[i] = GetNetTimeByUTCTime(static_cast<long>(stamp["UTC"].isIntegral() ? stamp["UTC"].asInt64() : 0));
+            out.stuTimeStamps[i] = GetNetTimeByUTCTime(static_cast<long>(stamp["UTC"].isIntegral() ? CheckedJson::Int64Or(stamp["UTC"]) : 0));
             out.stuTimeStamps[i].dwMillisecond = toUInt(stamp["UTCMS"]);
         }
     }

@@ -7,6 +7,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonTime.h"
 #include "rpc/ParamConvert.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -77,18 +78,18 @@ bool CReqFileStreamGetFrameInfo::OnSerialize(DuzADE::Json::Value& root)
 bool CReqFileStreamGetFrameInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
     m_frames.clear();
-    if (!root["result"].isBool() || !root["result"].asBool()) return false;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const DuzADE::Json::Value& infos = root["params"]["infos"];
     for (unsigned int i = 0; infos.isArray() && i < infos.size(); ++i) {
         const DuzADE::Json::Value& info = infos[i];
         FileStreamFrame read{};
         read.frame.dwSize = sizeof read.frame;
-        if (info["Channel"].isInt()) read.frame.nChannel = info["Channel"].asInt();
+        if (info["Channel"].isInt()) read.frame.nChannel = CheckedJson::IntOr(info["Channel"]);
         JsonTime::parse(info["StartTime"], read.frame.stuStartTime);
         JsonTime::parse(info["EndTime"], read.frame.stuEndTime);
         if (info["StreamType"].isString())
             for (int s = 0; s < 4; ++s)
-                if (strcasecmp(info["StreamType"].asString().c_str(), kStreams[s]) == 0)
+                if (strcasecmp(CheckedJson::TextOr(info["StreamType"]).c_str(), kStreams[s]) == 0)
                     read.frame.emStreamType = static_cast<int16_t>(s);
         const DuzADE::Json::Value& motion = info["MotionFrame"];
         if (!motion.isNull()) {
@@ -100,7 +101,7 @@ bool CReqFileStreamGetFrameInfo::OnDeserialize(const DuzADE::Json::Value& root)
             read.motion.nCols = 22;
             const DuzADE::Json::Value& rows = motion["MotionResult"];
             for (unsigned int j = 0; rows.isArray() && j < std::min(rows.size(), 32u); ++j) {
-                const uint32_t mask = rows[j].isConvertibleTo(::Json::uintValue) ? rows[j].asUInt() : 0;
+                const uint32_t mask = rows[j].isConvertibleTo(::Json::uintValue) ? CheckedJson::UIntOr(rows[j]) : 0;
                 for (int k = 0; k < 32; ++k) read.motion.byMotionData[j][k] = (mask >> k) & 1;
             }
         }
@@ -128,7 +129,7 @@ bool CReqFileStreamSetTags::OnSerialize(DuzADE::Json::Value& root)
 bool CReqFileStreamGetTags::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& tags = root["params"]["tags"];
-    if (!root["result"].isBool() || !root["result"].asBool() || !tags.isArray()) return true;
+    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"]) || !tags.isArray()) return true;
     const int count = std::min(m_out.nMaxNumber, static_cast<int>(tags.size()));
     m_out.nRetTagsCount = std::max(count, 0);
     for (int i = 0; m_out.pstuTagInfoEx && i < count; ++i) {
@@ -136,13 +137,13 @@ bool CReqFileStreamGetTags::OnDeserialize(const DuzADE::Json::Value& root)
         tagNET_FILE_STREAM_TAG_INFO_EX tag{};
         tag.dwSize = sizeof tag;
         JsonTime::parse(from["Time"], tag.stuTime);
-        if (from["Millisecond"].isInt()) tag.nMillisecond = from["Millisecond"].asInt();
-        if (from["Sequence"].isInt()) tag.nSequence = from["Sequence"].asInt();
+        if (from["Millisecond"].isInt()) tag.nMillisecond = CheckedJson::IntOr(from["Millisecond"]);
+        if (from["Sequence"].isInt()) tag.nSequence = CheckedJson::IntOr(from["Sequence"]);
         GetJsonString(from["Context"], tag.szContext, sizeof tag.szContext, true);
         JsonTime::parse(from["StartTime"], tag.stuStartTime);
         JsonTime::parse(from["EndTime"], tag.stuEndTime);
         if (from["Type"].isString()) {
-            const std::string type = from["Type"].asString();
+            const std::string type = CheckedJson::TextOr(from["Type"]);
             tag.emType = strcasecmp(type.c_str(), "normal") == 0      ? EM_FILE_STREAM_TAG_NORMAL
                          : strcasecmp(type.c_str(), "alarm") == 0     ? EM_FILE_STREAM_TAG_ALARM
                          : strcasecmp(type.c_str(), "detection") == 0 ? EM_FILE_STREAM_TAG_DETECTION

@@ -10,6 +10,7 @@
 #include "SearchText.h"
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void readRecord(const Value& info, __MEDIAFILE_MPT_RECORD_FILE_INFO& out)
     readTime(info["EndTime"], out.stuEndTime);
     const std::string type = toText(info["Type"]);
     out.nFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
-    out.nVideoStream = info["VideoStream"].isString() ? streamCode(info["VideoStream"].asString()) : 0;
+    out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
     out.nPartition = static_cast<int>(toUInt(info["Partition"]) & 0xFF);
     copyText(out.szFilePath, localText(info["FilePath"]));
     out.nFileSize = toUInt(info["Length"]);

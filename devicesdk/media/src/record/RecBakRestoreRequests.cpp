@@ -9,6 +9,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "rpc/NameTable.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int CReqRecBakRestorePdu::Deserialize(const char* text, int len)
     const int reply = OnReply(root);
     if (reply != 0) return reply;
     const DuzADE::Json::Value& result = root["result"];
-    return result.isBool() && result.asBool() ? 0 : static_cast<int>(ParseErrorCode(root));
+    return result.isBool() && CheckedJson::BoolOr(result) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
 bool CReqRecBakRestoreAddTask::OnParams(DuzADE::Json::Value& params)
@@ -65,7 +66,7 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
 {
     m_tasks.clear();
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return static_cast<int>(ParseErrorCode(root));
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
     const DuzADE::Json::Value& tasks = root["params"]["tasks"];
     if (!tasks.isArray()) return 0;
     // Through the view's own subscript: an element of another kind reads as null.
@@ -78,7 +79,7 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
         to.nChannelID = jsonread::toInt(from["Channel"]);
         JsonTime::parse(from["StartTime"], to.stuStartTime);
         JsonTime::parse(from["EndTime"], to.stuEndTime);
-        const int state = from["State"].isString() ? nametable::find(kStates, from["State"].asString()) : -1;
+        const int state = from["State"].isString() ? nametable::find(kStates, CheckedJson::TextOr(from["State"])) : -1;
         to.nState = state < 0 ? 0 : state;
         m_tasks.push_back(to);
     }

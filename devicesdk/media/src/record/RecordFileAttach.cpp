@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedJson.h"
 
 bool CReqQueryRecordFileAttach::OnSerialize(DuzADE::Json::Value& root)
 {
@@ -68,7 +69,7 @@ bool CAttachQueryRecordFileStateInfo::OnNotifyRespond(const char* data, int leng
         DuzADE::Json::Value root;
         DuzADE::Json::ReadText(data, strnlen(data, static_cast<size_t>(length)), root);
         const DuzADE::Json::Value& process = root["params"]["process"];
-        if (!process.isInt() || process.asInt() != 100) return true;
+        if (!process.isInt() || CheckedJson::IntOr(process) != 100) return true;
         m_bFinished = true;
         records.assign(m_lstFound.begin(), m_lstFound.end());
         m_lstFound.clear();

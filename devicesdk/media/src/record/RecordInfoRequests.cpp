@@ -10,6 +10,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
     // A notice carries no "result" (a null one counts as none).
     const Value& result = root["result"];
     if (!result.isNull()) {
-        if (!result.isBool() || !result.asBool()) m_nLastError = kUnusableReply;
+        if (!result.isBool() || !CheckedJson::BoolOr(result)) m_nLastError = kUnusableReply;
         m_nRespondType = 1;
         return false;
     }
@@ -49,7 +50,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
         return false;
     }
     const Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyRecordInfo") {
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordInfo") {
         m_nLastError = kUnusableReply;
         return false;
     }
@@ -78,7 +79,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
         GetJsonString(entry["FileName"], record.szFileName, sizeof record.szFileName, true);
         record.nType = jsonread::toUInt(entry["Type"]);
         const Value& state = entry["State"];
-        record.bDeleted = state.isString() && state.asString() == "Deleted" ? 1 : 0;
+        record.bDeleted = state.isString() && CheckedJson::TextOr(state) == "Deleted" ? 1 : 0;
     }
     m_target.mutex->Lock();
     m_target.queue->push_back(notice);
@@ -111,7 +112,7 @@ int CReqGetBitmap::Deserialize(const char* text, int len)
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return kUnusableReply;
     m_bitmaps.clear();
     const Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return static_cast<int>(ParseErrorCode(root));
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
     const Value& infos = root["params"]["bitmapInfos"];
     if (!infos.isArray()) return 0;
     try {
@@ -122,7 +123,7 @@ int CReqGetBitmap::Deserialize(const char* text, int len)
             record.dwSize = sizeof record;
             record.nChannel = jsonread::toInt(entry["Channel"]);
             const Value& bitmap = entry["Bitmap"];
-            ParseBitmap(bitmap.isString() ? bitmap.asString() : std::string(), &record);
+            ParseBitmap(bitmap.isString() ? CheckedJson::TextOr(bitmap) : std::string(), &record);
             m_bitmaps.push_back(record);
         }
     } catch (const std::bad_alloc&) {

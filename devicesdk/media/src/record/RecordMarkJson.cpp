@@ -1,6 +1,7 @@
 #include "RecordMarkJson.h"
 
 #include <cstring>
+#include "CheckedJson.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ namespace {
 int32_t numberOf(const DuzADE::Json::Value& value)
 {
     return value.isConvertibleTo(::Json::intValue) && !value.isNull() && !value.isBool() && !value.isString()
-               ? value.asInt()
+               ? CheckedJson::IntOr(value)
                : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 CReqFileReader::CReqFileReader()
 {
@@ -30,12 +31,12 @@ int CReqFileReader::Deserialize(const char* text, int len)
         return 1;
     }
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(method.asString().c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
+    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
     m_nRespondType = 1;
     const DuzADE::Json::Value& process = root["params"]["process"];
     if (!process["Type"].isNull()) m_nProcessType = jsonread::toInt(process["Type"]);
     if (!process["Position"].isNull()) m_nPosition = jsonread::toInt(process["Position"]);
-    if (process["filePath"].isString()) m_strFilePath = ConvertUtf8ToAnsi(process["filePath"].asString());
+    if (process["filePath"].isString()) m_strFilePath = ConvertUtf8ToAnsi(CheckedJson::TextOr(process["filePath"]));
     if (process["Length"].isIntegral()) m_nLength = jsonread::toInt(process["Length"]);
     if (process["ConditionID"].isIntegral()) m_nConditionID = jsonread::toInt(process["ConditionID"]);
     return 1;

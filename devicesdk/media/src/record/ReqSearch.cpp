@@ -16,6 +16,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
     out.nCluster = toUInt(info["Cluster"]);
     out.byPartition = static_cast<uint8_t>(toUInt(info["Partition"]));
     copyText(out.szFilePath, sizeof out.szFilePath, localText(info["FilePath"]));
-    if (info["VideoStream"].isString()) out.byVideoStream = static_cast<uint8_t>(streamCode(info["VideoStream"].asString()));
+    if (info["VideoStream"].isString()) out.byVideoStream = static_cast<uint8_t>(streamCode(CheckedJson::TextOr(info["VideoStream"])));
     const Value& flags = info["Flags"];
     if (flags.isArray()) {
         out.nFlagCount = static_cast<int>(std::min<unsigned>(flags.size(), 128));
@@ -282,7 +283,7 @@ int CReqSearch::ConvertMediaFlag(const char* text)
 bool CReqGetTotalFileCount::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const Value& result = root["result"];
-    if (!result.isBool() || !result.asBool()) return false;
+    if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
     if (jsonread::has(root["params"], "count")) m_nCount = jsonread::toInt(root["params"]["count"]);
     return true;
 }
@@ -295,7 +296,7 @@ bool CReqSetFindingJumpOption::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqSetFindingJumpOption::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return root["result"].isBool() && root["result"].asBool();
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 void InterfaceParamConvert(const NET_IN_MEDIA_QUERY_FILE* from, NET_IN_MEDIA_QUERY_FILE* to)

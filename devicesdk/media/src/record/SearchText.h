@@ -13,6 +13,7 @@
 #include "Utils/NameTables.h"
 #include "Utils/TimeFunctions.h"
 #include "rpc/JsonRead.h"
+#include "CheckedJson.h"
 
 namespace searchtext {
 
@@ -53,7 +54,7 @@ inline void readTime(const DuzADE::Json::Value& value, NET_TIME& time)
 {
     if (!value.isString()) return;
     int f[6] = {};
-    sscanf(value.asCString(), "%04d-%02d-%02d %02d:%02d:%02d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+    sscanf(CheckedJson::TextPtr(value), "%04d-%02d-%02d %02d:%02d:%02d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
     time = {static_cast<uint32_t>(f[0]), static_cast<uint32_t>(f[1]), static_cast<uint32_t>(f[2]),
             static_cast<uint32_t>(f[3]), static_cast<uint32_t>(f[4]), static_cast<uint32_t>(f[5])};
 }

@@ -12,6 +12,7 @@
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ void readRecord(const Value& info, MEDIAFILE_TRAFFICCAR_INFO& out)
     out.nDirection = 8;
     readNumber(car, "Direction", out.nDirection);
     readText(car, "MachineAddress", out.szMachineAddress);
-    if (car["UTC"].isIntegral()) out.stuUTC = GetNetTimeByUTCTimeNew(static_cast<long>(car["UTC"].asInt64()));
+    if (car["UTC"].isIntegral()) out.stuUTC = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::Int64Or(car["UTC"])));
 }
 
 void readRecord(const Value& info, tagMEDIAFILE_TRAFFICCAR_INFO_EX& out)
@@ -260,7 +261,7 @@ void readRecord(const Value& info, tagMEDIAFILE_TRAFFICCAR_INFO_EX& out)
     readNumber(car, "BrandYear", out.wVehicleYearModel);
     readNumber(car, "SubBrand", out.wVehicleSubBrand);
     out.stuEleTagInfoUTC = GetNetTimeByUTCTimeNew(car["EleTagInfoUTC"].isIntegral()
-                                                      ? static_cast<long>(car["EleTagInfoUTC"].asInt64())
+                                                      ? static_cast<long>(CheckedJson::Int64Or(car["EleTagInfoUTC"]))
                                                       : 0);
 }
 

@@ -63,6 +63,11 @@ public:
     Value& operator[](ArrayIndex index) { return subscript(static_cast<int>(index)); }
     const Value& operator[](ArrayIndex index) const { return subscript(static_cast<int>(index)); }
     Value& append(const ::Json::Value& value) { return from(::Json::Value::append(value)); }
+    // JsonCpp throws when these meet anything but an object or null; a peer's
+    // array or text where an object belongs has no members.
+    bool isMember(const char* key) const { return isObject() && ::Json::Value::isMember(key); }
+    bool isMember(const std::string& key) const { return isMember(key.c_str()); }
+    Members getMemberNames() const { return isObject() ? ::Json::Value::getMemberNames() : Members(); }
 };
 
 static_assert(sizeof(Value) == sizeof(::Json::Value), "the view must not add members");

@@ -1,6 +1,7 @@
 #include "qxdvr/ParseErrorCode.h"
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ unsigned int ParseErrorCode(const DuzADE::Json::Value& reply)
     // Read as a 32-bit code; anything but an integer (a fraction, a text, a
     // number beyond 64 bits) is no code of the table.
     if (!code || !code->isIntegral()) return kUnusableReply;
-    const unsigned int device = code->isInt64() ? static_cast<unsigned int>(code->asInt64())
-                                                : static_cast<unsigned int>(code->asUInt64());
+    const unsigned int device = code->isInt64() ? static_cast<unsigned int>(CheckedJson::Int64Or(*code))
+                                                : static_cast<unsigned int>(CheckedJson::UInt64Or(*code));
     unsigned int sdk = kUnusableReply;
     return ParseErrorCode(device, sdk) ? sdk : kUnusableReply;
 }

@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/NumberRange.h"
+#include "CheckedJson.h"
 
 namespace jsonread {
 
@@ -17,22 +18,7 @@ namespace jsonread {
 template <class T>
 T number(const DuzADE::Json::Value& value)
 {
-    static_assert(std::is_integral<T>::value, "integer fields only");
-    using limits = std::numeric_limits<T>;
-    switch (value.type()) {
-    case ::Json::intValue: {
-        const int64_t n = value.asLargestInt();
-        return n >= static_cast<int64_t>(limits::min()) && (n < 0 || static_cast<uint64_t>(n) <= limits::max())
-                   ? static_cast<T>(n) : T(0);
-    }
-    case ::Json::uintValue: {
-        const uint64_t n = value.asLargestUInt();
-        return n <= static_cast<uint64_t>(limits::max()) ? static_cast<T>(n) : T(0);
-    }
-    case ::Json::realValue: return WholeOrZero<T>(value.asDouble());
-    case ::Json::booleanValue: return value.asBool() ? T(1) : T(0);
-    default: return T(0);
-    }
+    return CheckedJson::WholeOr<T>(value, T(0));
 }
 
 inline int toInt(const DuzADE::Json::Value& value)
@@ -45,7 +31,7 @@ inline unsigned int toUInt(const DuzADE::Json::Value& value)
 }
 inline double toDouble(const DuzADE::Json::Value& value)
 {
-    return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
+    return CheckedJson::DoubleOr(value);
 }
 // Any number, reals included, cut toward zero into T; 0 where T cannot
 // hold it. Every device real that becomes an integer goes through here.
@@ -68,10 +54,10 @@ inline bool toBool(const DuzADE::Json::Value& value)
 {
     switch (value.type()) {
     case ::Json::nullValue: return false;
-    case ::Json::stringValue: return !value.asString().empty();
+    case ::Json::stringValue: return !CheckedJson::TextOr(value).empty();
     case ::Json::arrayValue:
     case ::Json::objectValue: return value.size() != 0;
-    default: return value.asBool();
+    default: return CheckedJson::BoolOr(value);
     }
 }
 // Whether an object holds the member; false for every other kind of value
@@ -90,7 +76,7 @@ inline const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const
 // Texts as they are, booleans as "true" and "false", everything else empty.
 inline std::string toText(const DuzADE::Json::Value& value)
 {
-    return value.isString() || value.isBool() ? value.asString() : std::string();
+    return value.isString() || value.isBool() ? CheckedJson::TextOr(value) : std::string();
 }
 
 } // namespace jsonread

@@ -7,6 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "CheckedJson.h"
 
 // "system.listMethod", or a service's own list ("<service>.listMethod"):
 // the methods of a true reply; a target set on the request is sent.
@@ -90,12 +91,12 @@ protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
         const DuzADE::Json::Value& result = root["result"];
-        const bool accepted = result.isBool() ? result.asBool() : result.isNumeric() && result.asDouble() != 0;
+        const bool accepted = result.isBool() ? CheckedJson::BoolOr(result) : result.isNumeric() && CheckedJson::DoubleOr(result) != 0;
         if (!accepted) return false;
         names.clear();
         const DuzADE::Json::Value& list = root["params"]["names"];
         if (!list.isArray()) return true;
-        for (const ::Json::Value& name : list) names.push_back(name.isString() ? name.asString() : std::string());
+        for (const ::Json::Value& name : list) names.push_back(name.isString() ? CheckedJson::TextOr(name) : std::string());
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "qxdvr/DvrLog.h"
+#include "CheckedJson.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ void CTcpSocket::dealJsonAck(unsigned char* packet, int len)
         !root.isMember("result"))
         return;
     const DuzADE::Json::Value& result = root["result"];
-    m_replyArea[0] = result.isConvertibleTo(DuzADE::Json::booleanValue) && result.asBool() ? 1 : 0;
+    m_replyArea[0] = result.isConvertibleTo(DuzADE::Json::booleanValue) && CheckedJson::BoolOr(result) ? 1 : 0;
     SetEventEx(m_hReplyEvent);
 }
 
