@@ -22,10 +22,10 @@ extern "C" {
 #include <opencore-amrnb/interf_enc.h>
 }
 
+#include "AudioCodec/AacEncoder.h"
+#include "AudioCodec/G711.h"
 #include "BenchClips.h"
-#include "audio/AacEncoder.h"
 #include "audio/AudioDecoderFrontEnds.h"
-#include "audio/G711.h"
 #include "audio/Mp2Decoder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "CloudStandIn.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/WinDownloadManager.h"
+#include "KQDownload/WinDownloadManager.h"
 #include "NginxStandIn.h"
 
 namespace {

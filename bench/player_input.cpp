@@ -18,11 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/StreamPlayer.h"
 #include "ResourceUsage.h"
 #include "play/PlayApi.h"
 

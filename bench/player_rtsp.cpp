@@ -15,11 +15,11 @@
 #include <thread>
 #include <vector>
 
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/RTSPPlayers.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/RTSPPlayers.h"
 #include "ResourceUsage.h"
 #include "RtspServerStandIn.h"
 

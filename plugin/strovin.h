@@ -73,7 +73,7 @@ public:
     bool IsPortUsed(int);
 
     VWG::QSmartWnd* grid() const;
-    VideoWindowManager* manager() const { return m_pWndManager; }
+    VideoWindowManager* windowManager() const { return m_pWndManager; }
     MessageDealThread* worker() const { return m_pMessageThread; }
 
 public slots:

@@ -9,8 +9,8 @@
 #include "ChannelNameDevice.h"
 #include "FakeDevice.h"
 #include "FakeDeviceRecords.h"
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "ScriptedProxyClient.h"
 
 #include <QDateTime>

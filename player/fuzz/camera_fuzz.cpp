@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
+#include "KQPlayer/Camera.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (setMobileLogLevel(0, "PlayerComponent"), true);

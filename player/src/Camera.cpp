@@ -1,4 +1,4 @@
-#include "KQCommon/Camera.h"
+#include "KQPlayer/Camera.h"
 
 #include <json/json.h>
 

@@ -1,17 +1,17 @@
-#include "KQCommon/CloudPlayers.h"
+#include "KQPlayer/CloudPlayers.h"
 
 #include <type_traits>
 
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/Thread.h"
-#include "KQCommon/Bussiness.h"
-#include "KQCommon/Camera.h"
 #include "KQCommon/FrameProtection.h"
-#include "KQCommon/HLSClient.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
 #include "KQHLS/HLSClient.h"
+#include "KQPlayer/Bussiness.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/HLSClient.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
 #include "play/PlayApi.h"
 #include "play/PlaySettingsApi.h"
 

@@ -1,11 +1,11 @@
-#include "KQCommon/DirectPlayers.h"
+#include "KQPlayer/DirectPlayers.h"
 
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
 #include "devicesdk/ClientSdk.h"
 
 namespace Velkor {

@@ -2,7 +2,7 @@
 // The dewarping options a player hands to its port: the reported geometry
 // in the phone layout, with the output format and window records the
 // options name (owned here).
-#include "KQCommon/Player.h"
+#include "KQPlayer/Player.h"
 #include "play/PlayFisheyeApi.h"
 
 namespace Velkor {

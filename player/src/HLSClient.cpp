@@ -1,10 +1,10 @@
-#include "KQCommon/HLSClient.h"
+#include "KQPlayer/HLSClient.h"
 
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/ObtainerListener.h"
 #include "KQHLS/HLSClient.h"
 #include "KQHLS/HlsLog.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/ObtainerListener.h"
 
 namespace Velkor {
 namespace KQCommon {

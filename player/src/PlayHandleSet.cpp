@@ -1,4 +1,4 @@
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/PlayHandleSet.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "Infra/Thread.h"
-#include "KQCommon/IPlayer.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayerManager.h"
+#include "KQPlayer/IPlayer.h"
+#include "KQPlayer/PlayerManager.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -1,16 +1,16 @@
-#include "KQCommon/Player.h"
+#include "KQPlayer/Player.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
-#include "KQCommon/Camera.h"
+#include "KQPlayer/Camera.h"
 #include "KQCommon/FrameProtection.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/Recorder.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/Recorder.h"
 #include "StreamPackage/StreamPackageComponent.h"
 #include "StreamParser/StreamParserComponent.h"
 #include "FishEyeParams.h"

@@ -1,10 +1,10 @@
-#include "KQCommon/Camera.h"
-#include "KQCommon/CloudPlayers.h"
-#include "KQCommon/DirectPlayers.h"
-#include "KQCommon/FilePlayer.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayerManager.h"
-#include "KQCommon/RTSPPlayers.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/CloudPlayers.h"
+#include "KQPlayer/DirectPlayers.h"
+#include "KQPlayer/FilePlayer.h"
+#include "KQPlayer/PlayerManager.h"
+#include "KQPlayer/RTSPPlayers.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -1,9 +1,9 @@
-#include "KQCommon/PlayerManager.h"
+#include "KQPlayer/PlayerManager.h"
 
 #include <unistd.h>
 
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
 
 namespace Velkor {
 namespace KQCommon {

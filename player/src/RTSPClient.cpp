@@ -1,14 +1,14 @@
-#include "KQCommon/RTSPClient.h"
+#include "KQPlayer/RTSPClient.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/ObtainerListener.h"
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/ObtainerListener.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientSession.h"
 

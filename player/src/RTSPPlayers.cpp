@@ -1,14 +1,14 @@
-#include "KQCommon/RTSPPlayers.h"
+#include "KQPlayer/RTSPPlayers.h"
 
 #include <cstring>
 #include <mutex>
 
 #include "DudEzevorovu/NetThread.h"
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/RTSPClient.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/RTSPClient.h"
 #include "StreamApp/StreamAppComponent.h"
 #include "StreamRuv/PrintLog.h"
 

@@ -1,4 +1,4 @@
-#include "KQCommon/Recorder.h"
+#include "KQPlayer/Recorder.h"
 
 #include <algorithm>
 #include <new>

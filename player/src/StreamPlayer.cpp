@@ -1,4 +1,4 @@
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/StreamPlayer.h"
 
 #include <cstdlib>
 #include <chrono>
@@ -7,7 +7,7 @@
 
 #include "Infra/Time.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayerListener.h"
+#include "KQPlayer/PlayerListener.h"
 #include "StreamOutput.h"
 #include "play/PlayApi.h"
 

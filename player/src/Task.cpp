@@ -1,10 +1,10 @@
-#include "KQCommon/Task.h"
+#include "KQPlayer/Task.h"
 
-#include "KQCommon/Camera.h"
-#include "KQCommon/IPlayer.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/TaskThreadPool.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/IPlayer.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/TaskThreadPool.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -1,8 +1,8 @@
-#include "KQCommon/TaskThreadPool.h"
+#include "KQPlayer/TaskThreadPool.h"
 
 #include <vector>
 
-#include "KQCommon/Task.h"
+#include "KQPlayer/Task.h"
 
 namespace Velkor {
 namespace KQCommon {

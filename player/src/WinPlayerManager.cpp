@@ -1,8 +1,8 @@
-#include "KQCommon/WinPlayerManager.h"
+#include "KQPlayer/WinPlayerManager.h"
 
 #include <new>
 
-#include "KQCommon/PlayerManager.h"
+#include "KQPlayer/PlayerManager.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 
 #include "CryptTestSupport.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "MediaTools.h"
 #include "QxavStreams.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "KQCommon/PlayerListener.h"
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/StreamPlayer.h"
 
 namespace playertest {
 

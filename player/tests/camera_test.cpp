@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "KQCommon/Camera.h"
+#include "KQPlayer/Camera.h"
 
 using namespace Velkor::KQCommon;
 

@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "HlsFixture.h"
-#include "KQCommon/Bussiness.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/CloudPlayers.h"
 #include "KQCommon/FrameProtection.h"
-#include "KQCommon/PlayerManager.h"
+#include "KQPlayer/Bussiness.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/CloudPlayers.h"
+#include "KQPlayer/PlayerManager.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 

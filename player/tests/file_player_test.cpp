@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "KQCommon/WinPlayerManager.h"
+#include "KQPlayer/WinPlayerManager.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "XvfbDisplay.h"

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "FisheyeScene.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "QxavBuilder.h"

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "KQCommon/PlayerManager.h"
-#include "KQCommon/WinPlayerManager.h"
+#include "KQPlayer/PlayerManager.h"
+#include "KQPlayer/WinPlayerManager.h"
 #include "PlayerTestSupport.h"
 #include "play/PlayApi.h"
 

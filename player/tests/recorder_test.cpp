@@ -10,9 +10,9 @@
 #include <type_traits>
 
 #include "CryptTestSupport.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/Recorder.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/Recorder.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "QxavBuilder.h"

@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "DudEzevorovu/NetThread.h"
-#include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/PlayHandleSet.h"
-#include "KQCommon/PlayerManager.h"
-#include "KQCommon/RTSPPlayers.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
+#include "KQPlayer/PlayerManager.h"
+#include "KQPlayer/RTSPPlayers.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "RtspServerStandIn.h"

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "Infra/ReadWriteMutex.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayHandleSet.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "play/PlayApi.h"

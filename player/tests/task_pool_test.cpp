@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "Infra/Thread.h"
-#include "KQCommon/Camera.h"
-#include "KQCommon/PlayerManager.h"
-#include "KQCommon/TaskThreadPool.h"
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/PlayerManager.h"
+#include "KQPlayer/TaskThreadPool.h"
 #include "PlayerTestSupport.h"
 
 using namespace Velkor::KQCommon;

@@ -1,7 +1,7 @@
 #include "PluginFuzzWidget.h"
 
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "MessageDealThread.h"
 #include "ScriptedProxyClient.h"
 #include "strovin.h"

@@ -47,7 +47,7 @@ void ExpectDelivered(strovin& widget, const ListenerRow& row) {
     QSignalSpy spy(&widget, row.signal);
     DeliveryRecorder recorder;
     QObject::connect(&widget, row.signal, &recorder, SLOT(hit()));
-    std::thread sdkThread([&] { row.call(*widget.manager()); });
+    std::thread sdkThread([&] { row.call(*widget.windowManager()); });
     sdkThread.join();
     ASSERT_TRUE(WaitFor(spy));
     for (int i = 0; i < 50 && recorder.count == 0; ++i)

@@ -1,8 +1,8 @@
 #include "PluginTestSupport.h"
 
 #include "FakeDevice.h"
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "KQSDK/KQSDK_LoginManager.h"
 #include "strovin.h"
 #include "XvfbDisplay.h"

@@ -1,4 +1,4 @@
-#include "KQCommon/DownloadManager.h"
+#include "KQDownload/DownloadManager.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "KQCommon/DownloadRecorder.h"
+#include "KQDownload/DownloadRecorder.h"
 
 #include <vector>
 

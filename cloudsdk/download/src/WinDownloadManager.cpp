@@ -1,4 +1,4 @@
-#include "KQCommon/WinDownloadManager.h"
+#include "KQDownload/WinDownloadManager.h"
 
 #include <cstdlib>
 #include <new>

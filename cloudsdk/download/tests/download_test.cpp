@@ -12,9 +12,9 @@
 
 #include "CloudStandIn.h"
 #include "HlsFixture.h"
-#include "KQCommon/DownloadRecorder.h"
 #include "KQCommon/FrameProtection.h"
-#include "KQCommon/WinDownloadManager.h"
+#include "KQDownload/DownloadRecorder.h"
+#include "KQDownload/WinDownloadManager.h"
 #include "MediaTools.h"
 #include "ProtectedRecording.h"
 

@@ -6,7 +6,7 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/ReadWriteMutex.h"
-#include "KQCommon/WinDownloadManager.h"
+#include "KQDownload/WinDownloadManager.h"
 #include "KQSDK/KQSDK_AsyncInsider.h"
 #include "KQSDK/KQSDK_Download.h"
 

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "DudEzevorovu/NetThread.h"
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQLogin/LoginManager.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_CallTag.h"
 #include "KQSDK/KQSDK_LoginManager_Inside.h"
 #include "KQSDK/KQSDK_RestThread.h"

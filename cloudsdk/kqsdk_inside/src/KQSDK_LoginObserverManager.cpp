@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/LoginManager.h"
 
 using Velkor::KQCommon::CLoginManager;
 using Velkor::KQCommon::ILoginListener;

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <new>
 
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_ReleaseThread.h"
 #include "KQSDK/KQSDK_RestManager.h"
 #include "ReporterWait.h"

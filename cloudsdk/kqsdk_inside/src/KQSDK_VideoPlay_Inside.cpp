@@ -4,7 +4,7 @@
 
 #include "CameraJson.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/WinPlayerManager.h"
+#include "KQPlayer/WinPlayerManager.h"
 #include "KQSDK/KQSDK_LoginObserverManager.h"
 #include "KQSDK/KQSDK_ReleaseThread.h"
 #include "KQSDK/KQSDK_ReporterThread.h"

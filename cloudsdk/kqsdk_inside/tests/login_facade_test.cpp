@@ -10,9 +10,9 @@
 
 #include "CloudRestParameter.h"
 #include "CloudRestStandIn.h"
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_LoginManager.h"
 #include "KQSDK/KQSDK_LoginObserverManager.h"
 #include "KQSDK/KQSDK_ReporterThread.h"

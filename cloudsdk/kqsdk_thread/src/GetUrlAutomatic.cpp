@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Infra/Time.h"
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQLogin/LoginManager.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_DeviceJson.h"
 #include "KQSDK/KQSDK_RestManager.h"
 #include "KQSDK/KQSDK_RestThread.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
+#include "KQLogin/LoginManager.h"
 #include "KQSDK/KQSDK_DeviceJson.h"
 #include "KQSDK/KQSDK_ReleaseThread.h"
 #include "KQSDK/KQSDK_RestManager.h"

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <string>
 
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "ScriptedProxyClient.h"
 
 struct ScriptedLogins {

@@ -11,10 +11,10 @@
 
 #include "CloudRestStandIn.h"
 #include "Infra/Time.h"
-#include "KQCommon/LibcurlEx.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/Reporter.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/LibcurlEx.h"
+#include "KQReport/Reporter.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_RestManager.h"
 #include "KQSDK/KQSDK_RestThread.h"
 #include "RequestOwner.h"

@@ -8,9 +8,9 @@
 #include "JpegToPng.h"
 #include "KQCommon/ClientInterface.h"
 #include "KQCommon/Crypter.h"
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/PicDecrypter.h"
+#include "KQLogin/LoginManager.h"
 #include "KQSDK/KQSDK_CallTag.h"
 
 using Velkor::KQCommon::CLoginManager;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "CloudStandIn.h"
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "KQSDK/KQSDK_Utils.h"
 #include "ScriptedProxyClient.h"
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "KQSDK/KQSDK_PlayerListener.h"
 #include "ScriptedProxyClient.h"
 

@@ -8,8 +8,8 @@
 
 #include "CloudRestParameter.h"
 #include "CloudRestStandIn.h"
-#include "KQCommon/P2pInfoReporter.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/P2pInfoReporter.h"
+#include "KQReport/ReporterManager.h"
 #include "KQSDK/KQSDK_RestManager.h"
 #include "KQSDK/KQSDK_VideoPlay.h"
 #include "MediaTools.h"

@@ -1,5 +1,5 @@
 // The device table, its eviction policy and the poll thread's state machine.
-#include "KQCommon/DeviceConnect.h"
+#include "KQLogin/DeviceConnect.h"
 
 #include <cstring>
 

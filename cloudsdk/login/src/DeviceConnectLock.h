@@ -3,7 +3,7 @@
 // it is held are made once it is released, so the device SDK never waits in
 // them for one of its callbacks, which take this lock.
 
-#include "KQCommon/DeviceConnect.h"
+#include "KQLogin/DeviceConnect.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -3,7 +3,7 @@
 #include <json/json.h>
 
 #include "DeviceConnectLock.h"
-#include "KQCommon/DeviceConnect.h"
+#include "KQLogin/DeviceConnect.h"
 #include "LoginLog.h"
 #include "devicesdk/ClientSdk.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "KQCommon/DeviceInfo.h"
+#include "KQLogin/DeviceInfo.h"
 #include "LenientJson.h"
 
 namespace Velkor {

@@ -1,12 +1,12 @@
 // The login component's facade: JSON in, device table operations out, and
 // the device list that arrives before init.
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/LoginManager.h"
 
 #include <atomic>
 
 #include "DeviceListJson.h"
-#include "KQCommon/DeviceConnect.h"
 #include "KQCommon/LogInfo.h"
+#include "KQLogin/DeviceConnect.h"
 #include "LoginLog.h"
 
 #define FACADE_INFO(...) KQ_LOG(3, "CLoginManager", __VA_ARGS__)

@@ -1,6 +1,6 @@
-#include "KQCommon/P2PTraversalReport.h"
+#include "KQLogin/P2PTraversalReport.h"
 
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/ReporterManager.h"
 #include "LoginLog.h"
 
 namespace Velkor {

@@ -1,5 +1,5 @@
 // The real tunnel client behind the device table's seam, and the real clock.
-#include "KQCommon/ConnectSeams.h"
+#include "KQLogin/ConnectSeams.h"
 
 #include "Infra/Thread.h"
 #include "Infra/Time.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
-#include "KQCommon/DeviceConnect.h"
+#include "KQLogin/DeviceConnect.h"
 #include "ScriptedProxyClient.h"
 #include "devicesdk/ClientSdk.h"
 

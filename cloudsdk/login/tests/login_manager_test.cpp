@@ -1,6 +1,6 @@
 // The facade: device-list JSON, the list kept before init, and init's checks.
 #include "DeviceTableFixture.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/LoginManager.h"
 #include "KQCommon/LogInfo.h"
 #include "KQCommon/MobileLog.h"
 

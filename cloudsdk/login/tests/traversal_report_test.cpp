@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "KQCommon/DeviceInfo.h"
-#include "KQCommon/P2PTraversalReport.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQLogin/DeviceInfo.h"
+#include "KQLogin/P2PTraversalReport.h"
+#include "KQReport/ReporterManager.h"
 #include "StatisticsFixture.h"
 
 using namespace Velkor::KQCommon;

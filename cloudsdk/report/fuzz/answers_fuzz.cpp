@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KQCommon/Reporter.h"
+#include "KQReport/Reporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Velkor::KQCommon::CReporter;

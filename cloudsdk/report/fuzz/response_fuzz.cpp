@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KQCommon/LibcurlEx.h"
+#include "KQReport/LibcurlEx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Velkor::KQCommon::tagResponseInfo info;

@@ -1,4 +1,4 @@
-#include "KQCommon/LibcurlEx.h"
+#include "KQReport/LibcurlEx.h"
 
 #include <curl/curl.h>
 

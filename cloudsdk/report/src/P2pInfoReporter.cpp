@@ -1,11 +1,11 @@
-#include "KQCommon/P2pInfoReporter.h"
+#include "KQReport/P2pInfoReporter.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <list>
 
-#include "KQCommon/LibcurlEx.h"
+#include "KQReport/LibcurlEx.h"
 #include "LenientJson.h"
 #include "ReportLog.h"
 

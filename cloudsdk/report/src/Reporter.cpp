@@ -1,4 +1,4 @@
-#include "KQCommon/Reporter.h"
+#include "KQReport/Reporter.h"
 
 #include <arpa/inet.h>
 #include <openssl/evp.h>

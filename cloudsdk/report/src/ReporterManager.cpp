@@ -1,4 +1,4 @@
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/ReporterManager.h"
 
 #include <atomic>
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "CloudStandIn.h"
-#include "KQCommon/LibcurlEx.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/Reporter.h"
+#include "KQReport/LibcurlEx.h"
+#include "KQReport/Reporter.h"
 
 namespace reporttest {
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "KQCommon/P2pInfoReporter.h"
-#include "KQCommon/ReporterManager.h"
+#include "KQReport/P2pInfoReporter.h"
+#include "KQReport/ReporterManager.h"
 #include "StatisticsFixture.h"
 
 using namespace Velkor::KQCommon;

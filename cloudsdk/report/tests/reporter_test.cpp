@@ -6,8 +6,8 @@
 #include <set>
 
 #include "CloudStandIn.h"
-#include "KQCommon/P2pInfoReporter.h"
-#include "KQCommon/Reporter.h"
+#include "KQReport/P2pInfoReporter.h"
+#include "KQReport/Reporter.h"
 
 using namespace Velkor::KQCommon;
 

@@ -16,7 +16,6 @@
 #define STROVIN_GL_LSAN 1
 #endif
 
-namespace strovin {
 namespace gl {
 
 DriverAllocationScope::DriverAllocationScope()
@@ -237,4 +236,3 @@ bool GLViewContext::PutImage(int width, int height)
 }
 
 }  // namespace gl
-}  // namespace strovin

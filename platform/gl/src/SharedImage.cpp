@@ -6,7 +6,6 @@
 
 #include "XErrorTrap.h"
 
-namespace strovin {
 namespace gl {
 
 namespace {
@@ -106,4 +105,3 @@ bool SharedImage::Put(int width, int height)
 }
 
 }  // namespace gl
-}  // namespace strovin

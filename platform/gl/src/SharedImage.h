@@ -5,7 +5,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
-namespace strovin {
 namespace gl {
 
 class SharedImage {
@@ -40,4 +39,3 @@ private:
 };
 
 }  // namespace gl
-}  // namespace strovin

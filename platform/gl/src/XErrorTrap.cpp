@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-namespace strovin {
 namespace gl {
 
 namespace {
@@ -43,4 +42,3 @@ bool XErrorTrap::Failed() const
 }
 
 }  // namespace gl
-}  // namespace strovin

@@ -7,7 +7,6 @@
 // with a reply) before asking Failed.
 #include <X11/Xlib.h>
 
-namespace strovin {
 namespace gl {
 
 class XErrorTrap {
@@ -20,4 +19,3 @@ public:
 };
 
 }  // namespace gl
-}  // namespace strovin

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "AudioCodec/AacEncoder.h"
 #include "AudioFixtures.h"
-#include "audio/AacEncoder.h"
 #include "audio/AudioDecoderFrontEnds.h"
 
 extern "C" {

@@ -203,7 +203,7 @@ struct AskedOverlay : OverlayCallback, qxplay::IVideoDrawQuery {
 TEST_F(OpenGLOutput, APictureNothingDrawsOverReachesTheWindowWithoutOpenGL)
 {
     const Window window = MakeWindow(kWidth, kHeight);
-    auto context = strovin::gl::GLViewContext::Create(reinterpret_cast<void*>(window));
+    auto context = gl::GLViewContext::Create(reinterpret_cast<void*>(window));
     ASSERT_TRUE(context);
     int pitch = 0;
     EXPECT_NE(context->ImageRows(kWidth, kHeight, &pitch), nullptr) << "no shared image under a software driver";

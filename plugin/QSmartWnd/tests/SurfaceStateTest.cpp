@@ -210,17 +210,17 @@ TEST(SurfaceState, OpenGLViewDrawsIntoTheHandedOutWindow)
     EXPECT_EQ(grid->GetWindowHwnd(7), nullptr);
 
     const char* error = nullptr;
-    std::unique_ptr<strovin::gl::GLViewContext> gl;
+    std::unique_ptr<gl::GLViewContext> context;
     {
-        strovin::gl::DriverAllocationScope driver;
-        gl = strovin::gl::GLViewContext::Create(view, &error);
-        ASSERT_TRUE(gl) << (error ? error : "");
-        ASSERT_TRUE(gl->MakeCurrent());
+        gl::DriverAllocationScope driver;
+        context = gl::GLViewContext::Create(view, &error);
+        ASSERT_TRUE(context) << (error ? error : "");
+        ASSERT_TRUE(context->MakeCurrent());
         glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        gl->SwapBuffers();
+        context->SwapBuffers();
         glFinish();
-        gl->ClearCurrent();
+        context->ClearCurrent();
     }
     const QRect surface(grid->windowAt(3)->videoSurface()->mapToGlobal(QPoint(0, 0)),
                         grid->windowAt(3)->videoSurface()->size());
@@ -229,8 +229,8 @@ TEST(SurfaceState, OpenGLViewDrawsIntoTheHandedOutWindow)
     EXPECT_EQ(seen[0].name().toStdString(), QColor(255, 0, 255).name().toStdString()) << "cell of play id 3";
     EXPECT_EQ(seen[1].name().toStdString(), QColor(255, 0, 255).name().toStdString());
     EXPECT_NE(seen[2].name().toStdString(), QColor(255, 0, 255).name().toStdString()) << "other cells keep their colour";
-    strovin::gl::DriverAllocationScope driver;
-    gl.reset();
+    gl::DriverAllocationScope driver;
+    context.reset();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "Component/ClassID.h"
 #include "Component/ComPtr.h"
 #include "Infra/Error.h"
-#include "StreamApp/IConfigManager.h"
+#include "Manager/IConfigManager.h"
 #include "StreamAppLog.h"
 
 #include <json/json.h>

@@ -1,6 +1,6 @@
 #include "StreamConvertor/AudioDecode.h"
 
-#include "audio/G711.h"
+#include "AudioCodec/G711.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "StreamConvertor/AudioDecode.h"
 
-#include "audio/G711.h"
+#include "AudioCodec/G711.h"
 
 #include <cstring>
 #include <new>

@@ -6,7 +6,7 @@
 #include "StreamConvertor/AudioRateConvert.h"
 #include "StreamConvertor/PcmResample.h"
 
-#include "audio/G711.h"
+#include "AudioCodec/G711.h"
 
 #include "MediaTools.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "KQCommon/ConnectSeams.h"
+#include "KQLogin/ConnectSeams.h"
 
 namespace cloudtest {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "KQCommon/LibcurlEx.h"
-#include "KQCommon/Reporter.h"
+#include "KQReport/LibcurlEx.h"
+#include "KQReport/Reporter.h"
 
 namespace cloudtest {
 

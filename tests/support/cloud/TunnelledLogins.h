@@ -9,8 +9,8 @@
 #include <string>
 
 #include "FakeDevice.h"
-#include "KQCommon/DeviceConnect.h"
-#include "KQCommon/LoginManager.h"
+#include "KQLogin/DeviceConnect.h"
+#include "KQLogin/LoginManager.h"
 #include "ScriptedProxyClient.h"
 
 namespace cloudtest {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "KQCommon/DeviceInfo.h"
+#include "KQLogin/DeviceInfo.h"
 #include "StrovinExport.h"
 
 class STROVIN_API KQSDK_LoginObserverManager : public Velkor::KQCommon::ILoginListener {

@@ -10,8 +10,8 @@
 #include <new>
 #include <string>
 
-#include "KQCommon/DeviceInfo.h"
-#include "KQCommon/PlayerListener.h"
+#include "KQLogin/DeviceInfo.h"
+#include "KQPlayer/PlayerListener.h"
 #include "KQSDK/KQSDK_AsyncInsider.h"
 #include "KQSDK/KQSDK_PlayerListener.h"
 #include "KQSDK/KQSDK_PlayerParams.h"

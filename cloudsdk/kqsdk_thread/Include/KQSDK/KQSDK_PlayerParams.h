@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KQCommon/P2pInfoReporter.h"  // StreamMode
+#include "KQReport/P2pInfoReporter.h"  // StreamMode
 #include "KQSDK/KQSDK_IThreadResult.h"
 #include "KQSDK/KQSDK_Types.h"
 #include "Memory/SharedPtr.h"

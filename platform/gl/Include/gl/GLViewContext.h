@@ -5,7 +5,6 @@
 // draw and swap on the thread that renders.
 #include <memory>
 
-namespace strovin {
 namespace gl {
 
 // The OpenGL driver keeps allocations of its own until the process ends; they
@@ -61,4 +60,3 @@ private:
 };
 
 }  // namespace gl
-}  // namespace strovin

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <new>
 
+#include "AudioCodec/G711.h"
 #include "Logger.h"
 #include "audio/AudioDecoderAdapters.h"
-#include "audio/G711.h"
 #include "audio/MsAdpcm.h"
 
 namespace qxplay {

@@ -44,7 +44,7 @@ bool COpenGLContextRender::Open(void* view, OpenGLDrawCallback cb, void* user1, 
     m_rectBoundWidth = m_rectBoundHeight = 0;
     m_renderRect = RenderRectF{};
     const char* error = "";
-    m_pContext = strovin::gl::GLViewContext::Create(view, &error);
+    m_pContext = gl::GLViewContext::Create(view, &error);
     if (!m_pContext) {
         std::fprintf(stderr, "%s\n", error);
         return false;
@@ -121,7 +121,7 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     if (!m_picture.Make(*pOut, crop, textureWidth, textureHeight)) return false;
 
     m_renderRect = rect;
-    strovin::gl::DriverAllocationScope driver;
+    gl::DriverAllocationScope driver;
     if (!m_pContext->MakeCurrent()) return false;
     if (textureWidth != m_nTexWidth || textureHeight != m_nTexHeight) {
         if (!CreateOpenGL(textureWidth, textureHeight)) {
@@ -180,7 +180,7 @@ void COpenGLContextRender::DropContext()
 {
     // The texture goes with the context; the context is never made current
     // on the dead window again.
-    strovin::gl::DriverAllocationScope driver;
+    gl::DriverAllocationScope driver;
     m_pContext.reset();
     m_glTexture = 0;
     m_glFramebuffer = 0;
@@ -188,7 +188,7 @@ void COpenGLContextRender::DropContext()
 
 bool COpenGLContextRender::Close()
 {
-    strovin::gl::DriverAllocationScope driver;
+    gl::DriverAllocationScope driver;
     if (m_pContext && m_pContext->MakeCurrent()) {
         if (m_glTexture != 0) {
             if (glIsTexture(m_glTexture)) {

@@ -46,7 +46,7 @@ private:
     bool ReadBounds(int* width, int* height) const;
     void DropContext();
 
-    std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
+    std::unique_ptr<gl::GLViewContext> m_pContext;
     void* m_pView = nullptr;
     unsigned int m_glTexture = 0;
     unsigned int m_glFramebuffer = 0;  // reads the texture; 0 when the driver has none

@@ -5,7 +5,7 @@
 #include "StreamConvertor/AudioDecode.h"
 #include "StreamConvertor/SCBuffers.h"
 
-#include "audio/AacEncoder.h"
+#include "AudioCodec/AacEncoder.h"
 
 #include <memory>
 

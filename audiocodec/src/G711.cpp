@@ -1,4 +1,4 @@
-#include "audio/G711.h"
+#include "AudioCodec/G711.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
-#include "KQCommon/Reporter.h"
+#include "KQReport/Reporter.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -9,7 +9,7 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/RecursiveMutex.h"
-#include "KQCommon/DownloadRecorder.h"
+#include "KQDownload/DownloadRecorder.h"
 
 namespace Velkor {
 namespace KQHLS {

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "KQCommon/Player.h"
+#include "KQPlayer/Player.h"
 
 namespace Velkor {
 namespace KQCommon {

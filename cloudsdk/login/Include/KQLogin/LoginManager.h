@@ -10,7 +10,7 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/ReadWriteMutex.h"
-#include "KQCommon/DeviceInfo.h"
+#include "KQLogin/DeviceInfo.h"
 
 namespace Velkor {
 namespace KQCommon {

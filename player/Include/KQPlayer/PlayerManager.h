@@ -3,8 +3,8 @@
 // the player class that fits the camera, bound to a native view, driven
 // synchronously or through tasks on the camera's task thread. Not made for
 // concurrent calls: one caller thread at a time.
-#include "KQCommon/IPlayer.h"
-#include "KQCommon/Task.h"
+#include "KQPlayer/IPlayer.h"
+#include "KQPlayer/Task.h"
 #include "Memory/SharedPtr.h"
 
 namespace Velkor {

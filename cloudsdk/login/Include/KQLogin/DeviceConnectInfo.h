@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KQCommon/DeviceInfo.h"
+#include "KQLogin/DeviceInfo.h"
 
 namespace Velkor {
 namespace KQCommon {

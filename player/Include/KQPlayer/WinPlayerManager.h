@@ -2,7 +2,7 @@
 // The player component's face towards the cloud SDK: one per video window,
 // forwarding every operation to its PlayerManager and relaying the players'
 // events to an IWinPlayerListener.
-#include "KQCommon/PlayerListener.h"
+#include "KQPlayer/PlayerListener.h"
 
 namespace Velkor {
 namespace KQCommon {

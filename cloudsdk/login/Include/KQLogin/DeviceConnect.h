@@ -12,9 +12,9 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
-#include "KQCommon/ConnectSeams.h"
-#include "KQCommon/DeviceConnectInfo.h"
-#include "KQCommon/P2PTraversalReport.h"
+#include "KQLogin/ConnectSeams.h"
+#include "KQLogin/DeviceConnectInfo.h"
+#include "KQLogin/P2PTraversalReport.h"
 
 struct NET_DEVICEINFO_Ex;
 

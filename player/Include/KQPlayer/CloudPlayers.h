@@ -4,8 +4,8 @@
 // the camera in their play port and report decryption failures once per
 // start; the outcome of a start reaches the listener as
 // onPlayerResult(context, code, 1).
-#include "KQCommon/ObtainerListener.h"
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/ObtainerListener.h"
+#include "KQPlayer/StreamPlayer.h"
 
 namespace Velkor {
 namespace KQCommon {

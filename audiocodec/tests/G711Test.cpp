@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "AudioCodec/G711.h"
 #include "AudioFixtures.h"
-#include "audio/G711.h"
 
 using namespace audiotest;
 

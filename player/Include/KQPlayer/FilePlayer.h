@@ -4,7 +4,7 @@
 // (onPlayFinished). Seeking moves within MP4 files.
 #include <atomic>
 
-#include "KQCommon/Player.h"
+#include "KQPlayer/Player.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Infra/Mutex.h"
-#include "KQCommon/IPlayer.h"
+#include "KQPlayer/IPlayer.h"
 
 struct FRAME_DECODE_INFO;
 struct FRAME_INFO_EX;

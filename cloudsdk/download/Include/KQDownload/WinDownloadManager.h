@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "Infra/Mutex.h"
-#include "KQCommon/DownloadManager.h"
+#include "KQDownload/DownloadManager.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -3,8 +3,8 @@
 // recording served over RTSP. Both are asynchronous: their start succeeds
 // when the session has started and the outcome reaches the listener as
 // onPlayerResult(context, code, 0) when the session reports it.
-#include "KQCommon/ObtainerListener.h"
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/ObtainerListener.h"
+#include "KQPlayer/StreamPlayer.h"
 
 namespace Velkor {
 namespace KQCommon {

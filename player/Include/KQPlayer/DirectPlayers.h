@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "KQCommon/StreamPlayer.h"
+#include "KQPlayer/StreamPlayer.h"
 
 struct NET_TIME;
 

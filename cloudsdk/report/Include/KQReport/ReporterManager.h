@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Infra/ReadWriteMutex.h"
-#include "KQCommon/P2pInfoReporter.h"
+#include "KQReport/P2pInfoReporter.h"
 
 namespace Velkor {
 namespace KQCommon {

@@ -1,6 +1,6 @@
 // AAC encoding through libavcodec's native AAC encoder, configured as the
 // low-complexity profile without mid/side coding; ADTS headers are ours.
-#include "audio/AacEncoder.h"
+#include "AudioCodec/AacEncoder.h"
 
 #include <algorithm>
 #include <climits>
