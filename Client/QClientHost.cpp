@@ -79,7 +79,7 @@ bool QClientHost::firstInstall() {
 
 bool QClientHost::serverSet() {
     const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
-    return domain.isString() && !domain.asString().empty();
+    return domain.isString() && !CheckedJson::TextOr(domain).empty();
 }
 
 bool QClientHost::InitMainFrame(SingleApplication* app) {
