@@ -19,6 +19,7 @@
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/CourseSdk.h"
 #include "devicesdk/DecoderSdk.h"
+#include "devicesdk/DecodingSdk.h"
 #include "devicesdk/DeviceConfigSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/DeviceLogSdk.h"

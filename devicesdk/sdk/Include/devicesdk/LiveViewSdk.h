@@ -21,14 +21,9 @@ typedef void (*fRealDataCallBackEx)(LLONG lRealHandle, unsigned int dwDataType, 
                                     unsigned int dwBufSize, int param, LLONG dwUser);
 typedef void (*fRealPlayHandle)(LLONG lRealHandle, LLONG lLoginID, int nChannelID, void* hWnd, LLONG dwUser);
 
-typedef struct tagNET_FRAME_DECODE_INFO tagNET_FRAME_DECODE_INFO;
-typedef struct tagNET_FRAME_INFO_EX tagNET_FRAME_INFO_EX;
-
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_BUFFER_POLICY) == 12, "tagNET_IN_BUFFER_POLICY");
 
 typedef void (*fDrawCallBack)(LLONG lLoginID, LLONG lPlayHandle, void* hDC, LDWORD dwUser);
-typedef void (*fDecCBFun)(LLONG lLoginID, LLONG lPlayHandle, tagNET_FRAME_DECODE_INFO* pFrameDecodeInfo,
-                          tagNET_FRAME_INFO_EX* pFrameInfo, LLONG dwUserData, LLONG dwReserved);
 
 CLIENT_SDK_API void CLIENT_RigisterDrawFun(fDrawCallBack cbDraw, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_AdjustFluency(LLONG lRealHandle, int nLevel);
@@ -53,21 +48,6 @@ CLIENT_SDK_API BOOL CLIENT_SetRealDataCallBackEx(LLONG lRealHandle, fRealDataCal
 CLIENT_SDK_API int CLIENT_GetRealPlayPort(LLONG hRealPlayHandle);
 CLIENT_SDK_API BOOL CLIENT_SetPlayerBufNumber(LLONG lRealHandle, unsigned int dwBufNum);
 CLIENT_SDK_API BOOL CLIENT_SetDeviceMode(LLONG lLoginID, int emType, void* pValue);
-CLIENT_SDK_API BOOL CLIENT_ClientSetVideoEffect(LLONG lPlayHandle, unsigned int nBrightness, unsigned int nContrast,
-                                                unsigned int nHue, unsigned int nSaturation);
-CLIENT_SDK_API BOOL CLIENT_ClientGetVideoEffect(LLONG lPlayHandle, unsigned char* nBrightness,
-                                                unsigned char* nContrast, unsigned char* nHue,
-                                                unsigned char* nSaturation);
-CLIENT_SDK_API BOOL CLIENT_OpenSound(LLONG hPlayHandle);
-CLIENT_SDK_API BOOL CLIENT_CloseSound(void);
-CLIENT_SDK_API BOOL CLIENT_SetVolume(LLONG lPlayHandle, int nVolume);
-CLIENT_SDK_API BOOL CLIENT_PlayEnableLargePicAdjustment(LLONG lPlayHandle, BOOL bEnable);
-CLIENT_SDK_API BOOL CLIENT_CapturePicture(LLONG hPlayHandle, const char* pchPicFileName);
-CLIENT_SDK_API BOOL CLIENT_CapturePictureEx(LLONG hPlayHandle, const char* pchPicFileName, int eFormat);
-CLIENT_SDK_API BOOL CLIENT_GetPicJPEG(LLONG hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize,
-                                      unsigned int* pJpegSize, int quality);
-CLIENT_SDK_API void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved);
-CLIENT_SDK_API void CLIENT_SetDecCallBackEx(fDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved);
 CLIENT_SDK_API BOOL CLIENT_SetRealplayBufferPolicy(LLONG lPlayHandle, tagNET_IN_BUFFER_POLICY* pInBuf,
                                                    unsigned int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_MakeKeyFrame(LLONG lLoginID, int nChannelID, int nSubChannel);
