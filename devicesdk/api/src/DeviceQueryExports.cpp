@@ -2,7 +2,7 @@
 // capability queries by type, connection states, a radiometry camera's
 // thermal image and serial peripheral commands.
 #include "configex/DevConfigEx.h"
-#include "configex/EthernetInfo.h"
+#include "devicesdk/DeviceSdk.h"
 
 #include "FamilyModules.h"
 #include "Modules.h"

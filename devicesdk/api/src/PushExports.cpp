@@ -5,7 +5,7 @@
 // passwords, certificates and keys.
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/MobilePush.h"
+#include "devicesdk/AlarmSdk.h"
 
 #include "FamilyModules.h"
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Utils/TimeFunctions.h"
-#include "manager/LoginTypes.h"
 #include "manager/NetParam.h"
 #include "media/RealPlayTypes.h"
 #include "media/Talk.h"
@@ -28,7 +27,6 @@
 #include "intelligent/TalkStateTypes.h"
 // The typed-control, traffic, field, camera, access, course and drone families.
 #include "configex/ExtendedOperationTypes.h"
-#include "control/CallStateTypes.h"
 #include "control/TypedControlTypes.h"
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
@@ -47,7 +45,6 @@
 #include "rpc/ArmModeSerializers.h"
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
-#include "rpc/VideoTalkPhoneTypes.h"
 #include "status/LogicDeviceRequests.h"
 #include "status/SnifferRequests.h"
 #include "status/SubregionArmRequests.h"
@@ -62,7 +59,7 @@
 #include "storage/RecordFinderConditions.h"
 #include "storage/ReqRecordUpdaterAttach.h"
 
-#include "control/HeatMapRawStreamTypes.h"
+#include "rpc/HeatMapRawStream.h"
 #include "control/RemoteCameraTypes.h"
 #include "control/UAVNotifyTypes.h"
 #include "events/ReqAttachVideoAnalyse.h"

@@ -6,6 +6,7 @@
 #include "Modules.h"
 #include "PlaybackModule.h"
 #include "media/RealPlay.h"
+#include "devicesdk/DecodingSdk.h"
 
 using namespace apiframe;
 using apimodules::RealPlay;

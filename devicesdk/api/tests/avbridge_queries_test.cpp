@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "BridgeLoginFixture.h"
-#include "manager/AccessControlRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
 #include "manager/RecordSetTypes.h"
 #include "manager/UserManageInfo.h"
 #include "rpc/AlarmRecords.h"

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "BridgeLoginFixture.h"
-#include "manager/AccessControlRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
 
 using apitest::hex;
 

@@ -12,7 +12,8 @@
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
 #include "newconfig/ConfigMembers.h"
-#include "newconfig/MobilePush.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 #include "ApiTestSupport.h"
 #include "ConfigRoadDevice.h"

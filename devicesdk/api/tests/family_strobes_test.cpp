@@ -11,7 +11,7 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "control/StrobeTypes.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace strobetest {
 

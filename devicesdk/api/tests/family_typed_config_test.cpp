@@ -11,7 +11,7 @@
 
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DeviceRequests.h"
-#include "newconfig/MobilePush.h"
+#include "devicesdk/AlarmSdk.h"
 
 #include "ApiTestSupport.h"
 #include "FakeConfigDevice.h"

@@ -27,7 +27,7 @@
 #include "display/SplitRequests.h"
 #include "display/SplitScenes.h"
 #include "display/SplitWindows.h"
-#include "matrix/WallAttributeRecords.h"
+#include "devicesdk/SplitWallSdk.h"
 
 namespace hostiletest {
 

@@ -9,10 +9,9 @@
 #include "avbridge/AVDuzADEMgr.h"
 #include "avbridge/AVRecordSetTypes.h"
 #include "AVRecordKinds.h"
-#include "manager/AccessControlRecords.h"
-#include "manager/DoorRecords.h"
-#include "manager/NoticeRecords.h"
-#include "manager/VideoTalkRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 namespace {
 

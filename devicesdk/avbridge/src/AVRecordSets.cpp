@@ -12,7 +12,8 @@
 #include "Platform/log_interface.h"
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
-#include "manager/AccessControlRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
 #include "manager/Manager.h"
 #include "manager/RecordFinderConditions.h"
 

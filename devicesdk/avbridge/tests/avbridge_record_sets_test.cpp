@@ -5,11 +5,10 @@
 
 #include "AVBridgeLibraryFixture.h"
 #include "SdkLogFile.h"
-#include "manager/AccessControlRecords.h"
-#include "manager/DoorRecords.h"
-#include "manager/NoticeRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
 #include "manager/RecordFinderConditions.h"
-#include "manager/VideoTalkRecords.h"
 
 namespace {
 

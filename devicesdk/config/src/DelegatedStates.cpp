@@ -14,14 +14,15 @@
 #include "config/PosTypes.h"
 #include "config/StatusStateHooks.h"
 #include "config/StorageStateHooks.h"
-#include "config/TypedStateTypes.h"
+#include "manager/DeviceStateRecords.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "config/VehicleStateTypes.h"
 #include "manager/Manager.h"
 #include "media/PtzTypes.h"
 #include "media/ReqPtzControl.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
-#include "rpc/RecordStateRecords.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
-#include "rpc/RecordStateRecords.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 

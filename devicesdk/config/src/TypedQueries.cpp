@@ -11,7 +11,8 @@
 #include "TypedStateReaders.h"
 #include "config/DevConfig.h"
 #include "config/PosTypes.h"
-#include "config/TypedStateTypes.h"
+#include "manager/DeviceStateRecords.h"
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/TrafficWorkState.h"
 

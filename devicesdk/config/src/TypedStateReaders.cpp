@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
-#include "config/TypedStateTypes.h"
+#include "manager/DeviceStateRecords.h"
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 

@@ -12,7 +12,8 @@
 #include "PosReader.h"
 #include "ScriptedDevice.h"
 #include "config/PosTypes.h"
-#include "config/TypedStateTypes.h"
+#include "manager/DeviceStateRecords.h"
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/TrafficWorkState.h"
 
 using cfgtest::ConfigFixture;

@@ -5,7 +5,7 @@
 #include "ConfigExErrors.h"
 #include "configex/CompositeCapsHook.h"
 #include "configex/DevConfigEx.h"
-#include "rpc/CompositeCaps.h"
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/ParamConvert.h"
 
 namespace {

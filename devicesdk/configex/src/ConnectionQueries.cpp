@@ -13,7 +13,7 @@
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
-#include "configex/EthernetInfo.h"
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "rpc/ConnectionStatusRequests.h"
 #include "rpc/ParamConvert.h"

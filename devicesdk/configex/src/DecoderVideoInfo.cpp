@@ -8,7 +8,7 @@
 #include "configex/VideoInfoHook.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
-#include "rpc/DecoderVideoInfo.h"
+#include "devicesdk/SplitWallSdk.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 

@@ -6,7 +6,7 @@
 #include "ManagerQueries.h"
 #include "TrafficSnapQueries.h"
 #include "configex/DevConfigEx.h"
-#include "rpc/DecoderVideoInfo.h"
+#include "devicesdk/SplitWallSdk.h"
 #include "configex/StatusInfoQueries.h"
 #include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StandInConfigFixture.h"
-#include "configex/EthernetInfo.h"
+#include "devicesdk/DeviceSdk.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "control/CallStateTypes.h"
+#include "devicesdk/AccessControlSdk.h"
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 

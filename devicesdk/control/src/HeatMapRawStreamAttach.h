@@ -4,7 +4,8 @@
 #pragma once
 
 #include "SidNotifyHolder.h"
-#include "control/HeatMapRawStreamTypes.h"
+#include "rpc/HeatMapRawStream.h"
+#include "devicesdk/RadiometrySdk.h"
 
 class CHeatMapRawStreamAttachInfo : public CSidNotifyHolder<fHeatMapRawStreamCallBack> {
 public:

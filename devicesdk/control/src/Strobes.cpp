@@ -12,7 +12,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "control/DevControl.h"
-#include "control/StrobeTypes.h"
+#include "devicesdk/TrafficSdk.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"

@@ -8,7 +8,7 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
-#include "control/CallStateTypes.h"
+#include "devicesdk/AccessControlSdk.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "ControlFixture.h"
 #include "HeatMapRawStreamAttach.h"
 #include "JqRequest.h"
-#include "control/HeatMapRawStreamTypes.h"
+#include "rpc/HeatMapRawStream.h"
+#include "devicesdk/RadiometrySdk.h"
 
 namespace {
 

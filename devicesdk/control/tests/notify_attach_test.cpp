@@ -14,7 +14,10 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
-#include "control/HeatMapRawStreamTypes.h"
+#include "rpc/HeatMapRawStream.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/RadiometrySdk.h"
+#include "devicesdk/UavSdk.h"
 #include "control/RemoteCameraTypes.h"
 #include "control/UAVNotifyTypes.h"
 #include "mavlink/UAVInfoMessage.h"

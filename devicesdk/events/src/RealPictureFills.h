@@ -5,12 +5,12 @@
 #pragma once
 
 #include "RealPictureEvent.h"
-#include "events/BehaviourEventRecords.h"
-#include "events/SnapshotEventRecords.h"
-#include "events/TerminalEventRecords.h"
-#include "events/TrafficEventRecords.h"
-#include "events/TrafficViolationRecords.h"
-#include "events/VideoStateRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "events/SubParsedEventRecords.h"
 
 namespace realpicture {
 

@@ -5,10 +5,12 @@
 #include "RealPictureFills.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
-#include "events/DeviceAlarmRecords.h"
-#include "events/FeatureRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "rpc/JsonShapes.h"
 #include "events/SceneAnalysisRecords.h"
-#include "events/VehicleStateRecords.h"
+#include "rpc/PersonReaders.h"
 
 namespace realpicture {
 

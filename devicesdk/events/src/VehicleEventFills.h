@@ -5,8 +5,8 @@
 #include "RealPictureFills.h"
 #include "events/BehaviourAnalysisRecords.h"
 #include "events/FaceRecognitionRecord.h"
-#include "events/TrafficFlowStatRecord.h"
-#include "events/VehicleEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/IntelligentSdk.h"
 
 namespace realpicture {
 

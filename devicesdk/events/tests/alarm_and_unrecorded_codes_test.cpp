@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/VehicleEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using namespace realpicturetest;
 

@@ -1,6 +1,7 @@
 // The line and region behaviour records read from events python3 wrote.
 #include "RealPictureDecode.h"
-#include "events/BehaviourEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using namespace realpicturetest;
 

@@ -1,7 +1,8 @@
 // The later video-state, identity-card, snapshot and device alarm records,
 // read from events python3 wrote.
 #include "RealPictureDecode.h"
-#include "events/DeviceAlarmRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/SubParsedTrafficRecords.h"
 

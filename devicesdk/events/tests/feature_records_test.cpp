@@ -1,7 +1,9 @@
 // The person and non-motor-vehicle feature records, read from events
 // python3 wrote.
 #include "RealPictureDecode.h"
-#include "events/FeatureRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using namespace realpicturetest;
 

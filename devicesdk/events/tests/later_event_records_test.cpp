@@ -4,7 +4,8 @@
 #include "EventStreamTestSupport.h"
 #include "events/AccessPanelEvents.h"
 #include "events/RadiometryAlarms.h"
-#include "events/RecordingEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
 #include "events/ThermalAnalysisEvents.h"
 #include "events/VehicleRailEvents.h"
 

@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include "events/TerminalEventRecords.h"
-#include "events/VideoStateRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 using namespace realpicturetest;
 

@@ -2,7 +2,8 @@
 // freed by DelLoadAlarmData: the sanitizer build judges leaks and double
 // frees; a second release of the same node must do nothing.
 #include "RealPictureDecode.h"
-#include "events/TerminalEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceEventsSdk.h"
 
 using namespace realpicturetest;
 

@@ -6,7 +6,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "events/AlarmHostEvents.h"
 #include "events/ReqListenEvent.h"
-#include "events/VideoDetectionEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using eventtest::Decoded;
 using eventtest::EventCase;

@@ -1,7 +1,8 @@
 // Traffic snapshot, traffic jam and face detection records read from events
 // python3 wrote.
 #include "RealPictureDecode.h"
-#include "events/SnapshotEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/SnapshotSdk.h"
 
 using namespace realpicturetest;
 

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include "events/TerminalEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceEventsSdk.h"
 
 using namespace realpicturetest;
 

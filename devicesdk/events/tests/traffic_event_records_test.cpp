@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include "events/TrafficEventRecords.h"
+#include "events/SubParsedEventRecords.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;
 

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/TrafficFlowStatRecord.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/StatisticsSdk.h"
 #include "events/TrafficJamStatus.h"
 
 using namespace realpicturetest;

@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/TrafficViolationRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;
 

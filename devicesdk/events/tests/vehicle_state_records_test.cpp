@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/VehicleStateRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 using namespace realpicturetest;
 

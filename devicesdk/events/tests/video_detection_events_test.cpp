@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/VideoDetectionEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using eventtest::Decoded;
 

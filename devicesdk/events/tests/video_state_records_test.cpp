@@ -1,7 +1,8 @@
 // Flow and number counts of a rule region and the video channel's state,
 // read from events python3 wrote.
 #include "RealPictureDecode.h"
-#include "events/VideoStateRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/DeviceSdk.h"
 
 using namespace realpicturetest;
 

@@ -50,6 +50,8 @@ long startedHandle(const char* name, Module* module, Start start)
 
 } // namespace
 
+namespace mgrexports {
+
 long CLIENT_StartSearchDevices(fSearchDevicesCB cbSearchDevices, void* pUserData, const char* szLocalIp)
 {
     MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_StartSearchDevices:[cbSearchDevices=%p, pUserData=%p, szLocalIp=%s].",
@@ -169,3 +171,5 @@ long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle)
     MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_GetStatiscFlux.[ret=%d.]", result);
     return result;
 }
+
+} // namespace mgrexports

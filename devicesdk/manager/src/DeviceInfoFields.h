@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "manager/LoginTypes.h"
+#include "devicesdk/LoginSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 inline void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO& info)

@@ -12,7 +12,7 @@
 #include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "Utils/Utils_StrParser.h"
-#include "manager/LoginTypes.h"
+#include "devicesdk/LoginSdk.h"
 #include "manager/Manager.h"
 #include "manager/DecoderDevice.h"
 #include "qxdvr/dvrinterface.h"

@@ -88,12 +88,12 @@ TEST_F(LanWire, ExportedEntriesPutGroupsPortsAndFramingOnTheWire)
     ASSERT_TRUE(globalStarted);
 
     long handle = 0;
-    onA([&] { handle = CLIENT_StartSearchDevices(&countFound, nullptr, local.c_str()); });
+    onA([&] { handle = mgrexports::CLIENT_StartSearchDevices(&countFound, nullptr, local.c_str()); });
     ASSERT_NE(0, handle);
     EXPECT_TRUE(waitFor([] { return found() >= 6; }));
-    EXPECT_FALSE(CLIENT_StopSearchDevices(handle + 1));
+    EXPECT_FALSE(mgrexports::CLIENT_StopSearchDevices(handle + 1));
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
-    EXPECT_TRUE(CLIENT_StopSearchDevices(handle));
+    EXPECT_TRUE(mgrexports::CLIENT_StopSearchDevices(handle));
 
     // Unanswered requests still show their wire form.
     tagNET_IN_PWD_SPECI rules{};
@@ -103,7 +103,7 @@ TEST_F(LanWire, ExportedEntriesPutGroupsPortsAndFramingOnTheWire)
     rulesOut.dwSize = sizeof rulesOut;
     // The last error belongs to the calling thread.
     onA([&] {
-        EXPECT_FALSE(CLIENT_GetPwdSpecification(&rules, &rulesOut, 200, local.c_str()));
+        EXPECT_FALSE(mgrexports::CLIENT_GetPwdSpecification(&rules, &rulesOut, 200, local.c_str()));
         EXPECT_EQ(0x80000002u, g_Manager.GetLastError());
     });
     DEVICE_NET_INFO_EX record{};
@@ -112,16 +112,16 @@ TEST_F(LanWire, ExportedEntriesPutGroupsPortsAndFramingOnTheWire)
     strcpy(record.szMac, searchfix::kMac);
     strcpy(record.szUserName, "admin");
     int error = 0;
-    onA([&] { EXPECT_FALSE(CLIENT_ModifyDevice(&record, 200, &error, local.c_str(), nullptr)); });
+    onA([&] { EXPECT_FALSE(mgrexports::CLIENT_ModifyDevice(&record, 200, &error, local.c_str(), nullptr)); });
     EXPECT_EQ(static_cast<int>(0x80000002), error);
     tagNET_IN_SEARCH_PARAM custom{sizeof custom, &ignoreCustom, nullptr, local.c_str(), 0};
     tagNET_OUT_SEARCH_PARAM customOut{sizeof customOut};
     long customHandle = 0;
-    onA([&] { customHandle = CLIENT_StartSearchCustomDevices(&custom, &customOut); });
+    onA([&] { customHandle = mgrexports::CLIENT_StartSearchCustomDevices(&custom, &customOut); });
     EXPECT_NE(0, customHandle);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_TRUE(CLIENT_StopSearchCustomDevices(customHandle));
-    EXPECT_FALSE(CLIENT_InitDevAccount(nullptr, nullptr, 10, nullptr));
+    EXPECT_TRUE(mgrexports::CLIENT_StopSearchCustomDevices(customHandle));
+    EXPECT_FALSE(mgrexports::CLIENT_InitDevAccount(nullptr, nullptr, 10, nullptr));
     EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
 
     const std::vector<Packet> all =

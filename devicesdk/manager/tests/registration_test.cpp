@@ -5,6 +5,7 @@
 // with a connection id becomes its sub-connection; a registered device that
 // goes is reported once.
 #include "devicesdk/CoreManager.h"
+#include "devicesdk/LoginSdk.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,7 +16,6 @@
 
 #include "FakeDevice.h"
 #include "RegistrationFixture.h"
-#include "manager/LoginTypes.h"
 #include "manager/Manager.h"
 
 using devsdktest::FakeDevice;

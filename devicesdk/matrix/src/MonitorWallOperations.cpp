@@ -13,7 +13,7 @@
 #include "display/ReqMonitorWall.h"
 #include "display/ServiceObjectCall.h"
 #include "manager/Manager.h"
-#include "matrix/WallAttributeRecords.h"
+#include "devicesdk/SplitWallSdk.h"
 
 using namespace matrixcall;
 

@@ -12,7 +12,7 @@
 #include "display/MonitorWallDisplay.h"
 #include "display/ReqMatrix.h"
 #include "display/ReqMonitorWall.h"
-#include "matrix/WallAttributeRecords.h"
+#include "devicesdk/MatrixSdk.h"
 
 using namespace matrixcall;
 

@@ -13,7 +13,7 @@
 #include "display/MonitorWallDisplay.h"
 #include "display/ReqMonitorWall.h"
 #include "manager/ModuleHooks.h"
-#include "matrix/WallAttributeRecords.h"
+#include "devicesdk/MatrixSdk.h"
 
 using namespace matrixtest;
 

@@ -11,7 +11,7 @@
 #include "JsonMapping.h"
 #include "TableReply.h"
 #include "config/LegacyTimeSection.h"
-#include "newconfig/AccessPointRecords.h"
+#include "devicesdk/AccessControlSdk.h"
 #include "newconfig/DeviceConfigRecords.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInValues.h"

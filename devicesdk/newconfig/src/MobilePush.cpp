@@ -19,7 +19,7 @@
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/ConfigMembers.h"
-#include "newconfig/MobilePush.h"
+#include "devicesdk/AlarmSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {

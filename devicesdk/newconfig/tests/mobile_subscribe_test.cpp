@@ -8,7 +8,7 @@
 
 #include "NewConfigTestSupport.h"
 #include "newconfig/ConfigMembers.h"
-#include "newconfig/MobilePush.h"
+#include "devicesdk/AlarmSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jsonReplyPacket;

@@ -12,7 +12,7 @@
 #include "Utils/TimeFunctions.h"
 #include "avbridge/AVDuzADEAPI.h"
 #include "avbridge/OnlineDeviceInfo.h"
-#include "manager/LoginTypes.h"
+#include "devicesdk/LoginSdk.h"
 #include "manager/NetParam.h"
 
 struct _USER_GROUP_INFO_EX2;

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceLogSdk.h"
+#include "devicesdk/PosSdk.h"
 
 static_assert(sizeof(tagNET_IN_GET_ALARM_EVENT_LOG) == 8, "the event log input's size");
 static_assert(sizeof(tagNET_OUT_GET_ALARM_EVENT_LOG) == 24, "the event log output's size");

@@ -9,7 +9,7 @@
 
 #include "Platform/qxmutex.h"
 #include "avbridge/AVLibraryTypes.h"
-#include "manager/LoginTypes.h"
+#include "devicesdk/LoginSdk.h"
 #include "rpc/AlarmRecords.h"
 
 class COnlineDeviceInfo {

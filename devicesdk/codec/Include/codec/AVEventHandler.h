@@ -7,7 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/AVEventHandlerSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // Sets the size field of the handler and of every nested record, nothing
 // else.

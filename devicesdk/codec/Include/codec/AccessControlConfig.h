@@ -9,7 +9,7 @@
 
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/AccessControlConfigSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 // One per door in "AccessWorkMode": 0 not given, 1 "Normal", 2 "Clean",
 // 3 "Decoration", 4 "Unused", 5 "Outstanding".

@@ -8,8 +8,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "codec/ExtensionAlarmConfig.h"
-#include "devicesdk/AlarmConditionConfigSdk.h"
-#include "devicesdk/AlarmConditionConfigRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 #define CONDITION_ALARM_CODEC(parse, packet)                                                                    \
     CFGCODEC_API int parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);            \

@@ -10,9 +10,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 #include "rpc/SplitModeNumber.h"
-#include "devicesdk/AlarmEventHandlerSdk.h"
 
 // Reads into a handle the caller cleared (nothing is cleared here); 0 only
 // for a null handle.

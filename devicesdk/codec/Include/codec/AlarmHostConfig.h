@@ -9,8 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/AlarmHostConfigSdk.h"
-#include "devicesdk/AlarmHostConfigRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // 0 "" (no mode), 1 "Outdoor", 2 "AtHome", 3 "Whole", 4 "RightNow",
 // 5 "Auto", 6 "Force", 7 "Sleeping", 8 "Custom".

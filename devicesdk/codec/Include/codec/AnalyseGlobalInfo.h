@@ -7,8 +7,7 @@
 #include "codec/AnalyseScenes.h"
 #include "codec/CalibrateArea.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/AnalyseGlobalInfoSdk.h"
-#include "devicesdk/AnalyseGlobalInfoRecordsSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // The main scene's details of one family into the structure; the caller
 // runs it for the scene type and for each text of the type list on the same

@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AnalyseRuleTypes.h"
-#include "devicesdk/AnalyseModuleInfoSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // Fills the module from one module object; members not given keep the
 // caller's values (the region counts are always set). The result carries

@@ -9,8 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
-#include "devicesdk/AnalyseRuleTypesSdk.h"
+#include "devicesdk/AnalyseRulesSdk.h"
 
 static_assert(sizeof(tagCFG_RULE_INFO) == 528, "callers walk records by this header");
 

@@ -10,8 +10,7 @@
 #include "codec/CfgStructures.h"
 #include "rpc/AdjustLightColor.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/AnalyseScenesSdk.h"
-#include "devicesdk/AnalyseScenesRecordsSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // Depth: "", "Normal", "Far", "Middle", "Near".
 enum EM_SCENE_DEPTH { EM_DEPTH_UNKNOWN, EM_DEPTH_NORMAL, EM_DEPTH_FAR, EM_DEPTH_MIDDLE, EM_DEPTH_NEAR };

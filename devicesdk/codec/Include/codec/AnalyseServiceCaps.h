@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/AnalyseServiceCapsSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // "Digital", "Anolog", "Both" (any case).
 enum EM_VIDEO_CHANNEL_TYPE { EM_VIDEO_CHANNEL_TYPE_DIGITAL, EM_VIDEO_CHANNEL_TYPE_ANALOG, EM_VIDEO_CHANNEL_TYPE_BOTH };

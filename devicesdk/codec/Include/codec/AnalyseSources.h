@@ -8,7 +8,7 @@
 
 #include "codec/RemoteDevice.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/AnalyseSourcesSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // "Snapshot", "Main", "Extra1", "Extra2", "Extra3", "Object" (any case).
 enum EM_ANALYSE_STREAM_TYPE { EM_ANALYSE_STREAM_SNAPSHOT, EM_ANALYSE_STREAM_MAIN, EM_ANALYSE_STREAM_EXTRA1,

@@ -6,7 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/AnalyseUtilsSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // TRUE when all three numbers were read; those read before a mismatch stay.
 CFGCODEC_API int GetCfgTimeFromStr(tagCFG_TIME& time, const char* text);

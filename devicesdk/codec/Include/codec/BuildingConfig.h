@@ -9,7 +9,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/BuildingConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 void ParseVTNoAnswerForwardGroup(DuzADE::Json::Value& value, tagCFG_VT_NOANSWER_FORWARD_GROUP& group);
 void PacketVTNoAnswerForwardGroup(DuzADE::Json::Value& value, const tagCFG_VT_NOANSWER_FORWARD_GROUP& group);

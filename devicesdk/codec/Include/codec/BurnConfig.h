@@ -5,7 +5,7 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/BurnConfigSdk.h"
+#include "devicesdk/BurnSdk.h"
 
 enum tagEM_CFG_BURN_RECORD_PACK { EM_CFG_BURN_PACK_UNKNOWN, EM_CFG_BURN_PACK_QXAV, EM_CFG_BURN_PACK_PS,
                                   EM_CFG_BURN_PACK_ASF, EM_CFG_BURN_PACK_MP4, EM_CFG_BURN_PACK_TS };

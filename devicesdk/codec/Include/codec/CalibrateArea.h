@@ -8,7 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/CalibrateAreaSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 // Reads at most `capacity` areas into the first records; `count` is the
 // number of elements that are not null. Records are never cleared: a member

@@ -7,8 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CalibrateArea.h"
-#include "devicesdk/CalibrateOfflineLightsSdk.h"
-#include "devicesdk/CalibrateOfflineLightsRecordsSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 enum EM_TRANSFER_OFFLINE_TYPE { EM_TRANSFER_OFFLINE_TYPE_IPADDR, EM_TRANSFER_OFFLINE_TYPE_MAC };
 

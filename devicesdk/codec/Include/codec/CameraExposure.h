@@ -8,8 +8,7 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/CameraExposureSdk.h"
-#include "devicesdk/CameraExposureRecordsSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 // Values outside the tables give the empty text.
 std::string ConvertDefogModeIntToStr(int value);

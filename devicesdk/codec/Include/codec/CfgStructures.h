@@ -8,8 +8,8 @@
 
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/CfgStructuresSdk.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(AV_CFG_ChannelName) == 264, "exported layout");

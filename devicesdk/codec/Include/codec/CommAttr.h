@@ -4,7 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/CommAttrSdk.h"
+#include "devicesdk/PtzSdk.h"
 
 // Clears the indexes; false unless an array of at least four. A value found
 // in no table entry reads as index 0.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/DevGeneralSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 extern "C" {
 CFGCODEC_API int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsigned int outSize,

@@ -7,7 +7,7 @@
 
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/DeviceSettingsConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 void InterfaceParamConvert(const AV_CFG_Locales* src, AV_CFG_Locales* dst);
 void InterfaceParamConvert(const AV_CFG_Language* src, AV_CFG_Language* dst);

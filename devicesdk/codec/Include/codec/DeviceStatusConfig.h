@@ -6,7 +6,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/DeviceStatusConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 // The summary members of a video-statistics object (never dwSize); false,
 // nothing written, for a null value.

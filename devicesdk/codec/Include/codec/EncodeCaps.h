@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "codec/CodecExport.h"
-#include "devicesdk/EncodeCapsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 extern "C" {
 CFGCODEC_API int EncodeCaps_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

@@ -6,8 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/EncodeExtrasSdk.h"
-#include "devicesdk/EncodeExtrasRecordsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 enum tagEM_CFG_ENCODE_ADAPT_POLICY { EM_CFG_ENCODE_ADAPT_UNKNOWN, EM_CFG_ENCODE_ADAPT_NONE, EM_CFG_ENCODE_ADAPT_QUALITY,
                                      EM_CFG_ENCODE_ADAPT_FLUENCY };

@@ -7,8 +7,7 @@
 #include "codec/AVEventHandler.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/EventDeviceConfigSdk.h"
-#include "devicesdk/EventDeviceConfigRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // Clears the record and sets every size field in it.
 CFGCODEC_API void InitRemoteEvent(AV_CFG_RemoteEvent* event);

@@ -9,8 +9,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "codec/LocalAlarmConfig.h"
-#include "devicesdk/ExtensionAlarmConfigSdk.h"
-#include "devicesdk/ExtensionAlarmConfigRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // One "SupportSenseMethod" element; a null or non-array one gives none.
 void ParseSenseMethodList(const DuzADE::Json::Value& element, CFG_SENSE_METHOD_LIST& list);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/IntelliTrackSceneSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 // 1 "InDoor", 2 "OutDoor", 3 "Classroom".
 enum EM_TRACK_MODE : int { EM_TRACK_MODE_UNKNOWN = 0, EM_TRACK_MODE_INDOOR, EM_TRACK_MODE_OUTDOOR, EM_TRACK_MODE_CLASSROOM };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/IpsServerStateSdk.h"
+#include "devicesdk/RegistrationSdk.h"
 
 extern "C" CFGCODEC_API int Comm_IpsServer_Parse(const char* json, void* out, unsigned int outSize,
                                                  unsigned int* retLen);

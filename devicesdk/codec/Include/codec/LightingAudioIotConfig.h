@@ -4,7 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/LightingAudioIotConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 enum tagEM_CFG_LIGHTING_MODE { EM_CFG_LIGHTING_MODE_UNKNOWN, EM_CFG_LIGHTING_MODE_MANUAL, EM_CFG_LIGHTING_MODE_ZOOMPRIO,
                                EM_CFG_LIGHTING_MODE_TIMING, EM_CFG_LIGHTING_MODE_AUTO, EM_CFG_LIGHTING_MODE_OFF };

@@ -9,8 +9,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/LocalAlarmConfigSdk.h"
-#include "devicesdk/LocalAlarmConfigRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // Sensing method of an alarm input: 0 "DoorMagnetism" .. 26 "AmbientLight",
 // -1 for a text outside the table.

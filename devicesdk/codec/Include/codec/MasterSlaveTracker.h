@@ -9,7 +9,7 @@
 
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/MasterSlaveTrackerSdk.h"
+#include "devicesdk/MasterSlaveSdk.h"
 
 enum tagCFG_ZOOM_TYPE : int {
     ZOOM_TYPE_UNKNOWN = -1,

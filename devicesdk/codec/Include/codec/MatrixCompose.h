@@ -5,7 +5,7 @@
 
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
-#include "devicesdk/MatrixComposeSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 // Every word reads as 0; 0 writes as "VGA".
 CFGCODEC_API int ConvertInputChannlSourceFormat(const char* text);

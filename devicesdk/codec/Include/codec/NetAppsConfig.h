@@ -6,7 +6,7 @@
 
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/NetAppsConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 enum tagEM_CFG_MSG_TYPE { EM_CFG_MSG_TYPE_UNKNOWN, EM_CFG_MSG_TYPE_SMS, EM_CFG_MSG_TYPE_MMS };
 

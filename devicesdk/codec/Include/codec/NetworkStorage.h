@@ -7,7 +7,7 @@
 #include "codec/CodecExport.h"
 #include "codec/NetAppsConfig.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/NetworkStorageSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 enum tagEM_CFG_NAS_PROTOCOL { EM_CFG_NAS_PROTOCOL_FTP, EM_CFG_NAS_PROTOCOL_SMB, EM_CFG_NAS_PROTOCOL_ISCSI,
                               EM_CFG_NAS_PROTOCOL_NFS };

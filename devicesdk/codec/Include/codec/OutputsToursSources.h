@@ -8,7 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/OutputsToursSourcesSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 static_assert(sizeof(AV_CFG_RecordMode) == 16, "exported layout");
 

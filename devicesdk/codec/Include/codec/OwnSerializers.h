@@ -6,8 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/OwnSdk.h"
-#include "devicesdk/OwnRecordsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 bool deserialize(const DuzADE::Json::Value& table, tagCFG_GPS_INFO_ALL& out);
 bool serialize(const tagCFG_GPS_INFO_ALL& in, DuzADE::Json::Value& target);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "codec/CodecExport.h"
-#include "devicesdk/PeripheralAccessConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 enum tagEM_CFG_AIRCONDITION_MODE { EM_CFG_AIRCONDITION_MODE_UNKNOWN, EM_CFG_AIRCONDITION_MODE_AUTO,
     EM_CFG_AIRCONDITION_MODE_HOT, EM_CFG_AIRCONDITION_MODE_COLD, EM_CFG_AIRCONDITION_MODE_WET,

@@ -7,8 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/PicInPicEncryptSdk.h"
-#include "devicesdk/PicInPicEncryptRecordsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 enum tagEM_CFG_ENCRYPT_TYPE { EM_ENCRYPT_TYPE_AES, EM_ENCRYPT_TYPE_UNKNOWN };
 enum tagEM_CFG_ENCRYPT_MODE { EM_ENCRYPT_MODE_ECB, EM_ENCRYPT_MODE_CBC, EM_ENCRYPT_MODE_CFB, EM_ENCRYPT_MODE_OFB,

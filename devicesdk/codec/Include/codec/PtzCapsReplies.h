@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "codec/CodecExport.h"
-#include "devicesdk/PtzCapsRepliesSdk.h"
+#include "devicesdk/PtzSdk.h"
 
 extern "C" {
 CFGCODEC_API int PtzCapsParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

@@ -6,8 +6,7 @@
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
 #include "rpc/JsonSchedule.h"
-#include "devicesdk/PtzConfigSdk.h"
-#include "devicesdk/PtzConfigRecordsSdk.h"
+#include "devicesdk/PtzSdk.h"
 
 enum tagEM_CFG_AUTOMOVE_FUNCTION {
     EM_CFG_AUTOMOVE_TOUR,

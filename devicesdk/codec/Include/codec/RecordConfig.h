@@ -11,7 +11,7 @@
 #include "codec/CodecExport.h"
 
 // The recording plan is the exported interface's own record.
-#include "devicesdk/ConfigRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/RecordConfigSdk.h"
 
 extern "C" {

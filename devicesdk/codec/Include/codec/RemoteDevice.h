@@ -7,7 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/RemoteDeviceSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(AV_CFG_RemoteDevice) == 1008, "exported layout");
 

@@ -8,7 +8,7 @@
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
 #include "codec/CfgStructures.h"
-#include "devicesdk/SerialPeripheralConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 CFGCODEC_API unsigned int ConvertInfraredCategory(const std::string& text);
 CFGCODEC_API std::string ConvertInfraredCategory(unsigned int category);

@@ -6,8 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
-#include "devicesdk/SmartHomeConfigSdk.h"
-#include "devicesdk/SmartHomeConfigRecordsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 const int kCommAddressMax = 16;
 const int kSceneProfilesMax = 54;

@@ -5,8 +5,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonSchedule.h"
-#include "devicesdk/SnapIntercomLightsSdk.h"
-#include "devicesdk/SnapIntercomLightsRecordsSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 // The station type's word ("" outside 1-2) and the number of a word (exact
 // case; 0 for any other).

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/StorageArraysSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // Member after member as far as both records' sizes reach.
 void InterfaceParamConvert(const AV_CFG_Raid* src, AV_CFG_Raid* dst);

@@ -5,7 +5,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/StorageClusterAlarmSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 #define MCS_ALARM_CODEC(stem)                                                                                   \
     CFGCODEC_API int stem##_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);    \

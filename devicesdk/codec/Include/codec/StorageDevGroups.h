@@ -3,7 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/StorageDevGroupsSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 extern "C" {
 CFGCODEC_API int StorageDevGroup_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

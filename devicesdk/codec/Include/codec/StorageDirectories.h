@@ -3,7 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/StorageDirectoriesSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 extern "C" {
 CFGCODEC_API int SpecialDirectoryDefineParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

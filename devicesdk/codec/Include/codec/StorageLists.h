@@ -4,7 +4,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/StorageListsSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 extern "C" {
 CFGCODEC_API int Comm_HardDiskTank_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "codec/CodecExport.h"
-#include "devicesdk/StoragePointsSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 enum EM_STORAGEPOINT_TYPE : int {
     EM_STORAGE_TIMINGRECORD, EM_STORAGE_MANUALRECORD, EM_STORAGE_VIDEODETECTRECORD, EM_STORAGE_ALARMRECORD,

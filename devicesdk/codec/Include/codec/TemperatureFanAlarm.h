@@ -7,7 +7,7 @@
 
 #include "codec/AVEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/TemperatureFanAlarmSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
 
 // One element of the configuration array into a complete record; 1.
 CFGCODEC_API int ParseTemperatureAlarm(const DuzADE::Json::Value& value, tagAV_CFG_TemperatureAlarm* alarm);

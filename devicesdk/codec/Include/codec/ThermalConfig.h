@@ -8,8 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/ThermographyRequests.h"
-#include "devicesdk/ThermalConfigSdk.h"
-#include "devicesdk/ThermalConfigRecordsSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 // The rule and statistics tables must be arrays (false otherwise); counts
 // are cut to what the structures hold.

@@ -7,7 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/TrafficEventChecksSdk.h"
+#include "devicesdk/AnalyseRulesSdk.h"
 
 constexpr int kTrafficEventTypes = 69;
 constexpr int kTrafficCheckTypes = 70;

@@ -7,7 +7,7 @@
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/TrafficFlowStatSdk.h"
+#include "devicesdk/TrafficConfigSdk.h"
 
 // The object holding "Period" and "Config" into `info` (nothing for null).
 CFGCODEC_API void ParseTrafficFlowstatRule(const DuzADE::Json::Value& value, tagCFG_TRAFFIC_FLOWSTAT_INFO* info);

@@ -8,7 +8,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "codec/TrafficEventChecks.h"
-#include "devicesdk/TrafficGlobalSdk.h"
+#include "devicesdk/TrafficConfigSdk.h"
 
 // 1 "RealtimePriority", 2 "SequencePriority"; 0 anything else.
 enum EM_TRANSFER_POLICY : int {

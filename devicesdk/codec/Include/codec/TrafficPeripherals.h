@@ -5,7 +5,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/TrafficPeripheralsSdk.h"
+#include "devicesdk/TrafficConfigSdk.h"
 
 // 1 "TrafficTrustList", 2 "AllSnapCar", 3 "Order"; 0 anything else.
 enum tagEM_CFG_TRAFFICSTROBE_CTRTYPE : int {

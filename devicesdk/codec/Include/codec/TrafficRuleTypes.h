@@ -5,7 +5,7 @@
 #pragma once
 
 #include "codec/AnalyseRuleTypes.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/AnalyseRulesSdk.h"
 
 constexpr int kTrafficScheduleSections = 6;
 constexpr int kMaxVehicleSizes = 4;

@@ -12,8 +12,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/CfgStructures.h"
-#include "devicesdk/TrafficSnapshotSdk.h"
-#include "devicesdk/TrafficSnapshotRecordsSdk.h"
+#include "devicesdk/TrafficConfigSdk.h"
 
 // "TOP", "BOTTOM" (any case; 0 none).
 enum EM_OSD_POSITION { EM_OSD_POSITION_UNKNOWN, EM_OSD_POSITION_TOP, EM_OSD_POSITION_BOTTOM };

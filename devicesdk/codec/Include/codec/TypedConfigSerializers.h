@@ -7,8 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
-#include "devicesdk/TypedConfigSdk.h"
-#include "devicesdk/TypedConfigRecordsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 // 1 "HIKVISION", 2 "Velkor3"; 0 anything else.
 enum tagEM_CFG_REMOTE_IPC_DEVICE_PROTOCOL { EM_CFG_REMOTE_IPC_DEVICE_PROTOCOL_UNKNOWN = 0 };

@@ -6,8 +6,7 @@
 
 #include "codec/AlarmEventHandler.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/VehiclePeripheralAlarmSdk.h"
-#include "devicesdk/VehiclePeripheralAlarmRecordsSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 // One SCADA device each; the record is read over the caller's contents.
 CFGCODEC_API int SCADADevParse_Single(const DuzADE::Json::Value& value, tagCFG_SCADA_DEV_INFO& info);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "devicesdk/VehiclePeripheralsSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 // Values are indexes of the words: 1 "Import", 2 "Export".
 enum EM_ECK_WORKMODE : int { EM_ECK_WORKMODE_UNKNOWN = 0, EM_ECK_WORKMODE_IMPORT, EM_ECK_WORKMODE_EXPORT };

@@ -9,7 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/SpecialDetectProperty.h"
-#include "devicesdk/VideoAnalyseCapsSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 enum EM_CAMERA_ANGLE_DISPLAY { EM_CAMERA_ANGLE_DISPLAY_UNKNOWN, EM_CAMERA_ANGLE_DISPLAY_NUM, EM_CAMERA_ANGLE_DISPLAY_MODE };
 enum EM_CALIBRATE_TYPE { EM_CALIBRATE_UNKNOWN, EM_CALIBRATE_GROUD, EM_CALIBRATE_HORIZONTAL, EM_CALIBRATE_VERTICAL, EM_CALIBRATE_ANY };

@@ -7,7 +7,7 @@
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
-#include "devicesdk/VideoColorWidgetSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 static_assert(sizeof(AV_CFG_VideoColor) == 64, "exported layout");
 

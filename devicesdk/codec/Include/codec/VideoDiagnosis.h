@@ -8,7 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/VideoDiagnosisSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 namespace videodiagnosis {
 // The reply's result: "result" by its boolean value, true when absent.

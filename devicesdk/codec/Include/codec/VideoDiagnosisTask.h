@@ -9,7 +9,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/VideoDiagnosisTaskSdk.h"
+#include "devicesdk/AnalyseConfigSdk.h"
 
 enum CFG_EM_STREAM_TYPE : int {
     CFG_EM_STREAMTYPE_ERROR = 0,

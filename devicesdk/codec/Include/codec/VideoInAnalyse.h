@@ -12,7 +12,7 @@
 #include "codec/CodecExport.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/JsonSchedule.h"
-#include "devicesdk/VideoInAnalyseSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // Reads one template reply for the scene type it was made for.
 class CReqVideoInAnalyse {

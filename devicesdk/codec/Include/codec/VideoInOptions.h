@@ -8,8 +8,7 @@
 
 #include "codec/CfgStructures.h"
 #include "codec/CodecExport.h"
-#include "devicesdk/VideoInOptionsSdk.h"
-#include "devicesdk/VideoInOptionsRecordsSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 // Words to values: exact, case-sensitive, the first equal entry; an unknown
 // word gives 0. Values to words: outside the table, the first entry's word

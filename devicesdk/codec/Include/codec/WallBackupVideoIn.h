@@ -10,7 +10,7 @@
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
 #include "codec/RemoteDevice.h"
-#include "devicesdk/WallBackupVideoInSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 extern const paramconvert::MemberTable kMonitorWallMembers;
 extern const paramconvert::MemberTable kSpliceScreenMembers;

@@ -9,8 +9,7 @@
 #include "codec/CodecExport.h"
 #include "codec/RemoteDevice.h"
 #include "codec/WallBackupVideoIn.h"
-#include "devicesdk/WallCollectionsSdk.h"
-#include "devicesdk/WallCollectionsRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 // False, touching nothing, for a list without an array or capacity.
 CFGCODEC_API int ParseMonitorWallCollection(const DuzADE::Json::Value& list, tagCFG_MONITORWALL_COLLECTION_LIST& out);

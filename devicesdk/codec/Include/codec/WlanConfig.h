@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/WlanConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 const int kWlanInterfacesMax = 8;
 

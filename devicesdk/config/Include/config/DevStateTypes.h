@@ -5,7 +5,7 @@
 
 #include "manager/DeviceStateRecords.h"
 #include "rpc/ChannelCounts.h"
-#include "devicesdk/DevStateTypesSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // State types answered here (type 9, the talk formats, stands with its
 // records).

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 // What an I/O read or write addresses.
 enum _IOTYPE {

@@ -8,8 +8,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/LegacyAlarmScheduleSdk.h"
-#include "devicesdk/LegacyAlarmScheduleRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 const int QX_MAX_ALARM_IN = 16;
 const int QX_MAX_VIDEO_IN = 16;

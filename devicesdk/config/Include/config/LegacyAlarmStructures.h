@@ -8,8 +8,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/LegacyAlarmStructuresSdk.h"
-#include "devicesdk/LegacyAlarmStructuresRecordsSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 static_assert(sizeof(QX_ALARMIN_CFG_EX) == 2136 && offsetof(QX_ALARMIN_CFG_EX, stSect) == 4 &&
                   offsetof(QX_ALARMIN_CFG_EX, stHandle) == 1180,

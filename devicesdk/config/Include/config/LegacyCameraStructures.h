@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/LegacyCameraStructuresSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 static_assert(sizeof(__QXDEV_CAMERA_CFG) == 132 && offsetof(__QXDEV_CAMERA_CFG, fExposureValue1) == 16 &&
                   offsetof(__QXDEV_CAMERA_CFG, bNightSunriseHour) == 25 &&

@@ -8,7 +8,7 @@
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyTimeSection.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/LegacyConfigBlocksSdk.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 static_assert(sizeof(tagWORKSHEET) == 1180, "the work sheet's wire size");
 

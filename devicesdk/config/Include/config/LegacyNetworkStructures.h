@@ -9,8 +9,7 @@
 
 #include "Utils/LegacyConfigStrings.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/LegacyNetworkStructuresSdk.h"
-#include "devicesdk/LegacyNetworkStructuresRecordsSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 static_assert(sizeof(QXDEV_FTP_CHANNEL_TIME) == 56, "network-storage schedule entry");
 

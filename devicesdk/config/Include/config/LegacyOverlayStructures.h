@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/LegacyOverlayStructuresSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 static_assert(sizeof(QX_VIDEO_COVER_ATTR) == 72 && offsetof(QX_VIDEO_COVER_ATTR, bgrColor) == 32 &&
                   offsetof(QX_VIDEO_COVER_ATTR, bEncodeBlend) == 37,

@@ -7,8 +7,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/LegacyPeripheralStructuresSdk.h"
-#include "devicesdk/LegacyPeripheralStructuresRecordsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 const int QX_INFRARED_ENTRIES = 16;
 

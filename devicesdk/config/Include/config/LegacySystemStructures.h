@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/LegacySystemStructuresSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, byOverWrite) == 198 &&
                   offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&

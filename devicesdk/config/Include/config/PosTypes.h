@@ -7,5 +7,5 @@
 
 #include "config/LegacyTimeSection.h"
 #include "rpc/PosRecords.h"
-#include "devicesdk/PosTypesSdk.h"
+#include "devicesdk/PosSdk.h"
 

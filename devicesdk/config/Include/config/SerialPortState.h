@@ -2,6 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/SerialPortStateSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(QX_COMM_STATE) == 52, "thirteen 32-bit values");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/VehicleStateTypesSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 static_assert(sizeof(QXDEV_TOTAL_NET_STATE) == 42116, "the answer of state type 19");
 

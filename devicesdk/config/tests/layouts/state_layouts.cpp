@@ -2,7 +2,8 @@
 // compiles them, for pahole to read.
 #include "config/DelegatedStateTypes.h"
 #include "config/PosTypes.h"
-#include "config/TypedStateTypes.h"
+#include "manager/DeviceStateRecords.h"
+#include "devicesdk/DeviceSdk.h"
 #include "config/VehicleStateTypes.h"
 #include "rpc/TrafficWorkState.h"
 

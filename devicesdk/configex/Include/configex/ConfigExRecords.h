@@ -18,7 +18,7 @@
 #include "manager/AsynCallInfo.h"
 #include "rpc/NetStorageRecords.h"
 #include "rpc/ScadaAlarmRecords.h"
-#include "devicesdk/SubscriptionTypesSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 class afk_device_s;
 class afk_channel_s;

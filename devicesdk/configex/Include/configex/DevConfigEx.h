@@ -15,7 +15,7 @@
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
-#include "devicesdk/DevConfigExSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 class CManager;
 struct afk_connect_param_t;

@@ -6,7 +6,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/DeviceLogRecords.h"
-#include "devicesdk/DeviceLogTypesSdk.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 struct _QUERY_GPS_LOG_PARAM {
     NET_TIME stuStartTime;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/CameraStateRecordsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/ExtendedOperationTypesSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(NET_SCENICSPOT_POINT_INFO) == 128, "one point");
 

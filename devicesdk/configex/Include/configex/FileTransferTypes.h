@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "configex/ConfigExRecords.h"
-#include "devicesdk/FileTransferTypesSdk.h"
+#include "devicesdk/FilesSdk.h"
 
 class CManager;
 

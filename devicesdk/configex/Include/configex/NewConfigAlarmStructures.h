@@ -8,7 +8,7 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/NewConfigAlarmStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252 &&
                   sizeof(QX_ALARMDEC_CFG) == 6816,

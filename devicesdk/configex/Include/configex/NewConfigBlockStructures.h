@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "devicesdk/NewConfigBlockStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 // Command 85 (and 117 for its time form): the stream encryption settings.
 struct _QXEDV_STREAM_ENCRYPT {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "manager/DecoderTypes.h"
-#include "devicesdk/NewConfigMediaStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 static_assert(sizeof(QXDEV_TALK_ENCODE_CFG) == 268, "talk encoding");
 

@@ -7,7 +7,8 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
-#include "devicesdk/NewConfigStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 static_assert(sizeof(QXDEV_DECODE_POLICY_CFG) == 140, "decode policy");
 

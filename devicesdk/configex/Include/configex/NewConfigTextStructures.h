@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/NewConfigTextStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 static_assert(sizeof(QXDEV_IPIFILTER_CFG) == 6740 && offsetof(QXDEV_IPIFILTER_CFG, dwTrustIPNum) == 3248,
               "access filter record");

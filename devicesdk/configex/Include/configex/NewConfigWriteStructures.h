@@ -2,6 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/NewConfigWriteStructuresSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 static_assert(sizeof(_QXDEV_ENCLOSURE_CFG) == 1112, "enclosure");

@@ -4,6 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/SnapCapsTypesSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(tagNET_OUT_SNAP_CFG_CAPS) == 916, "the caller's record");

@@ -7,8 +7,8 @@
 #include "configex/ConfigExRecords.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/RadiometryNotice.h"
-#include "devicesdk/SubscriptionTypesSdk.h"
-#include "devicesdk/RadiometryRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 // The pointers are valid only during the call.
 typedef void (*fRadiometryAttachCB)(long lAttachHandle, tagNET_RADIOMETRY_DATA* pBuf, int nBufLen, long dwUser);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ConfigManagementTypesSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 static_assert(sizeof(tagNET_IN_ATTACH_CONFIGCHANNGE) == 32, "the subscription record");
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "manager/RemoteDeviceRecord.h"
-#include "devicesdk/RemoteDeviceRecordsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(tagQX_COMPOSITE_CHANNEL) == 200, "the composite-screen record");
 

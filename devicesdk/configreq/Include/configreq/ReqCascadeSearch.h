@@ -8,8 +8,9 @@
 
 #include "configreq/RemoteDeviceRecords.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagQX_VIDEO_INPUTS) == 4888, "the caller's video-input record");
 

@@ -6,7 +6,7 @@
 
 #include "Utils/LegacyConfigStrings.h"
 #include "configreq/CfgOperateType.h"
-#include "devicesdk/SecureConfigTypesSdk.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 static_assert(sizeof(tagNET_NAS_INFO) == 584 && sizeof(tagNET_PPPOE_INFO) == 264 && sizeof(tagNET_EMAIL_INFO) == 1776 &&
                   sizeof(tagNET_DDNS_INFO) == 9448,

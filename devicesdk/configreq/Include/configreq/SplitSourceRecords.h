@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "configreq/RemoteDeviceRecords.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitWallOperationRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 // How a source reached the decoder.
 enum { kSourceLocal = 0, kSourceRemote = 1, kSourceUnique = 2 };

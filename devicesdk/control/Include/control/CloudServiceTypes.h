@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/RegistrationRecordsSdk.h"
+#include "devicesdk/RegistrationSdk.h"
 
 static_assert(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "the connect record crosses the interface");
 

@@ -7,8 +7,9 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/UpgraderRequests.h"
-#include "devicesdk/ControlTypesSdk.h"
-#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/PosSdk.h"
 
 // IP, mask, gateway, MAC and device type of a device to re-address; each
 // text is copied only where both structures' sizes reach past it.

@@ -14,7 +14,7 @@ const int kCourseListMax = 64;
 const int kCourseRecordsPerChannel = 16;
 
 // The records are the exported interface's own.
-#include "devicesdk/CourseRecordsSdk.h"
+#include "devicesdk/CourseSdk.h"
 
 // Readers store what they read as far as each list's capacity; the "set",
 // "update" and "close" outputs read nothing.

@@ -5,8 +5,13 @@
 #include <cstdint>
 
 #include "rpc/PositionSerializers.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
-#include "devicesdk/SnapshotGpsRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(_GPS_Info) == 136, "the exported GPS record");
 

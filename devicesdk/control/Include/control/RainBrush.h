@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/RainBrushSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 class CReqRainBrushMoveOnce : public IREQ {
 public:

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 struct tagNET_REMOTECAMERA_NOTIFY_INFO;
 

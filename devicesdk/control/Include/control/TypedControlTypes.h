@@ -9,12 +9,15 @@
 
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/TypedControlTypesSdk.h"
-#include "devicesdk/AccessControlRecordsSdk.h"
-#include "devicesdk/AlarmEventRecordsSdk.h"
-#include "devicesdk/MeasurementRecordsSdk.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
-#include "devicesdk/UavRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceLogSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/MeasurementSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/UavSdk.h"
 
 const int kCabinLedSections = 8;
 

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 struct tagNET_UAVMISSION_STATE;
 struct tagNET_UAVINFO;

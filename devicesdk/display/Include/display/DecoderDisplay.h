@@ -9,10 +9,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "rpc/DecoderVideoInfo.h"
+#include "devicesdk/SplitWallSdk.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/DecoderDisplaySdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
 
 // "Channel:" asked; "VideoOutNum:" then, per output, "BackboardNum:",
 // "ScreenNum:" and "Windows:" read, each after the previous one.

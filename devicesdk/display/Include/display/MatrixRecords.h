@@ -9,8 +9,8 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "display/SplitModeNames.h"
 #include "manager/SpecialChannels.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 const int kMaxMatrixCards = 128;
 static_assert(sizeof(tagQX_MATRIX_CARD_LIST::stuCards) ==

@@ -11,9 +11,7 @@
 #include "display/OwnEnvelopeRequest.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/MonitorWallCollectionSdk.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 const int kCollectionWindows = 128;
 const int kCollectionBlocks = 32;

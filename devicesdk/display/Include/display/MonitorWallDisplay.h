@@ -10,8 +10,9 @@
 #include "display/MonitorWallRecords.h"
 #include "display/OwnEnvelopeRequest.h"
 #include "rpc/JsonValueTables.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 const int kScreenResolutions = 64;
 const int kScreenCodes = 256;

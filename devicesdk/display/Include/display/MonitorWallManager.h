@@ -9,9 +9,7 @@
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/CompositeCaps.h"
-#include "devicesdk/MonitorWallManagerSdk.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 const int kManagerNames = 32;
 

@@ -9,8 +9,9 @@
 #include "display/SplitModeNames.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 const int kPowerScheduleDays = 8;
 const int kPowerScheduleSections = 6;

@@ -11,9 +11,7 @@
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 const int kStatusGroups = 64;
 static_assert(sizeof(tagNET_MONITORWALL_STATUS_INFO::szGroups) ==

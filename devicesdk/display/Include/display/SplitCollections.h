@@ -8,7 +8,7 @@
 
 #include "display/MonitorWallCollection.h"
 #include "display/OwnEnvelopeRequest.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 class CReqSplitGetCollectionNames : public COwnEnvelopeRequest {
 public:

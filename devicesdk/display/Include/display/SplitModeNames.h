@@ -6,7 +6,8 @@
 #include <string>
 
 #include "display/OwnEnvelopeRequest.h"
-#include "rpc/CompositeCaps.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "rpc/SplitModeNumber.h"
 
 struct SplitModeNames;

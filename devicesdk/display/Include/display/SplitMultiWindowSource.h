@@ -5,7 +5,7 @@
 #include "configreq/SplitSourceConverters.h"
 #include "display/SplitModeNames.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SplitWallOperationRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 // What the module prepared: the selectors, the mode, and the full-size sources.
 struct SplitMultiWndSource {

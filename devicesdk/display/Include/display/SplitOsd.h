@@ -8,8 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 const int kSplitOsdItems = 256;
 const int kSplitOsdLegacyItems = 8;

@@ -6,9 +6,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
 #include "rpc/QxTimeSection.h"
-#include "devicesdk/SplitPlayersSdk.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitPlayersRecordsSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 using tagNET_IN_PLAYER_START = tagNET_IN_PLAYER_CLOSE;
 using tagNET_IN_PLAYER_STOP = tagNET_IN_PLAYER_CLOSE;

@@ -7,7 +7,7 @@
 
 #include "configreq/SplitSourceRecords.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 class CReqSplitSetPrepullSrc : public IREQ {
 public:

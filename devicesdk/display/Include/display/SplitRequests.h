@@ -10,8 +10,9 @@
 #include "display/SplitModeNames.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DecoderSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 const int kSplitCapsModes = 64;
 const int kSplitCapsInputs = 256;

@@ -8,7 +8,7 @@
 #include "display/MonitorWallCollection.h"
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 class CReqSplitGetBackground : public IREQ {
 public:

@@ -8,7 +8,7 @@
 #include "manager/AsynCallInfo.h"
 #include "rpc/JsonTime.h"
 #include "rpc/MatrixFunMdl.h"
-#include "devicesdk/SplitWallOperationRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 class CManager;
 

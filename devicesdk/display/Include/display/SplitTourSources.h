@@ -6,7 +6,7 @@
 
 #include "configreq/SplitSourceConverters.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SplitWallOperationRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 class CReqSplitSetWinSource : public IREQ {
 public:

@@ -7,8 +7,7 @@
 
 #include "display/MonitorWallRecords.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
-#include "devicesdk/SplitWallOperationRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 // Each member while both sizes reach past it.
 void InterfaceParamConvert(const tagQX_WND_ZORDER* from, tagQX_WND_ZORDER* to);

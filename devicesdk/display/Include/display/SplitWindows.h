@@ -12,8 +12,7 @@
 #include "display/SplitWindowNames.h"
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 class CReqSplitOpenWindow : public COwnEnvelopeRequest {
 public:

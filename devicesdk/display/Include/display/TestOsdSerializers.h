@@ -8,8 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/TestOsdSdk.h"
-#include "devicesdk/TestOsdRecordsSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 const int kOsdFileNameLength = 260;
 using OsdFileName = char[kOsdFileNameLength];

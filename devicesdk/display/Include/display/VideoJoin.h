@@ -8,7 +8,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/VideoJoinSdk.h"
+#include "devicesdk/LiveViewSdk.h"
 
 const int kJoinGroups = 32;
 const int kJoinPairs = 128;

@@ -9,7 +9,7 @@
 
 #include "display/OwnEnvelopeRequest.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 // Without "object"; the id is "result" (unsigned when not 0, else signed).
 class CReqVideoOutputInstance : public COwnEnvelopeRequest {

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "display/SplitWindowNames.h"
-#include "devicesdk/WindowManagerTypesSdk.h"
-#include "devicesdk/SplitOperateRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 const int kFishEyeRegions = 16;
 const int kFishEyeRegionsSent = 9;

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "events/EventStreamBlocks.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/AccessPanelEventsSdk.h"
 

@@ -9,5 +9,5 @@
 #include "rpc/JsonTime.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/AlarmHostEventsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 

@@ -12,7 +12,7 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
-#include "devicesdk/AlarmHostRequestsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 class CReqExAlarmChannels : public IREQ {
 public:

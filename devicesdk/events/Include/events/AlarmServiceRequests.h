@@ -9,7 +9,7 @@
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmChannelCount.h"
 #include "rpc/AlarmOutRecord.h"
-#include "devicesdk/AlarmServiceRequestsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 // "alarm.factory.instance": the integer "result" becomes the object id; 0,
 // or none, fails the reply.

@@ -9,7 +9,7 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
-#include "devicesdk/AnalogAlarmRequestsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 class CReqAnalogAlarmInstance : public CReqObjectInstance {
 public:

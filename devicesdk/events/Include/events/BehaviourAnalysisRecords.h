@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
-#include "events/BehaviourEventRecords.h"
+#include "devicesdk/IntelligentSdk.h"
 #include "events/IntelliCommonInfo.h"
-#include "devicesdk/BehaviourAnalysisRecordsSdk.h"
 
 struct DEV_EVENT_DENSITYDETECTION_INFO {
     QX_BEHAVIOUR_EVENT_HEAD;

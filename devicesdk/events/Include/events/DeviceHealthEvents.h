@@ -8,6 +8,6 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
-#include "devicesdk/DeviceHealthEventsSdk.h"
-#include "devicesdk/ScadaAlarmRecordsSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 

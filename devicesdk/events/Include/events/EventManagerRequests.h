@@ -11,7 +11,7 @@
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/PasswordProof.h"
-#include "devicesdk/EventManagerRequestsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 class CReqEventManagerInstance : public CReqObjectInstance {
 public:

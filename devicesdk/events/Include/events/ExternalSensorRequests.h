@@ -8,7 +8,9 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 class CReqStartFindExternalSensor : public IREQ {
 public:

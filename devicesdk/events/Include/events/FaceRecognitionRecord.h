@@ -8,5 +8,5 @@
 
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/FaceRecognitionRecordSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 

@@ -16,8 +16,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
-#include "rpc/ResolutionInfo.h"
-#include "devicesdk/IntelliCommonInfoSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 // The paths of one picture packet.
 struct tagPARAM_EX {

@@ -7,8 +7,8 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/AlarmRecords.h"
-#include "devicesdk/LowRateWPANControlRequestsSdk.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 // The texts of a record's type, mode and sensing method: 1 to the table's
 // end, the empty text for anything else.

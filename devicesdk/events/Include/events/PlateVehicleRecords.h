@@ -4,7 +4,7 @@
 
 #include "events/IntelliCommonInfo.h"
 #include "rpc/DetectedObjects.h"
-#include "devicesdk/PlateVehicleRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using tagDEV_EVENT_TRAFFIC_DRIVERCALLING_INFO = tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO;
 

@@ -5,7 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/RadiometryAlarmsSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 // Every member read, absent ones as 0; texts outside their table give 0.
 // Both fields the caller fills (the action, the channel) are left alone.

@@ -7,7 +7,11 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 // Respond type 0 after the attach reply, 1 after a notice; a notice of
 // another method fails and leaves both.

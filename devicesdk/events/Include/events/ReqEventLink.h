@@ -7,7 +7,7 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 namespace EventLink {
 extern const std::string s_code[30];

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
+#include "devicesdk/StatisticsSdk.h"
 
 class CReqIntelliTracker : public IPDU {
 public:

@@ -6,7 +6,7 @@
 #include "events/IntelliCommonInfo.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/SceneAnalysisRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 using tagDEV_EVENT_PATROLDETECTION_INFO = tagDEV_EVENT_GETOUTBEDDETECTION_INFO;
 using tagDEV_EVENT_ONDUTYDETECTION_INFO = tagDEV_EVENT_GETOUTBEDDETECTION_INFO;

@@ -9,4 +9,6 @@
 
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/SubParsedEventRecordsSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"

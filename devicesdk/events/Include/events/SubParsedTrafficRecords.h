@@ -3,7 +3,9 @@
 #pragma once
 
 #include "events/SubParsedEventRecords.h"
-#include "devicesdk/SubParsedTrafficRecordsSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using tagDEV_EVENT_TRAFFIC_THROW_INFO = tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO;
 

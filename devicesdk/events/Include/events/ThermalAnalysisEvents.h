@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "events/EventStreamBlocks.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/RadiometrySdk.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/LegacyEventHandler.h"
-#include "devicesdk/ThermalAnalysisEventsSdk.h"
 

@@ -10,7 +10,8 @@
 #include "rpc/JsonValueTables.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/VehicleStandingRecord.h"
-#include "devicesdk/TransportEventsSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 struct __ALARM_WINGDING_INFO { // 0x2119 "CoilFault"
     unsigned int nDriveWayID; // "Lane"

@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "events/EventStreamBlocks.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 #include "events/IntelliCommonInfo.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/TrafficListRecord.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
-#include "devicesdk/VehicleRailEventsSdk.h"
 
 // The reader of the vehicle-list record, which the record-search family
 // registers at initialisation; until then the car record stays zero.

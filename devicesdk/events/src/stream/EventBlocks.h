@@ -2,7 +2,8 @@
 #pragma once
 
 #include "EventDecoding.h"
-#include "events/EventStreamBlocks.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/EventBlocksSdk.h"
 #include "rpc/PersonReaders.h"
 
 namespace eventstream {

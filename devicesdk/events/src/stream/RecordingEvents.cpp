@@ -2,7 +2,8 @@
 // Wi-Fi, storage-cluster, log and upgrade events.
 #include "EventBlocks.h"
 #include "Utils/NameTables.h"
-#include "events/RecordingEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
 #include "rpc/JsonValueTables.h"
 
 namespace eventstream {

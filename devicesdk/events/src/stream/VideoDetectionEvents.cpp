@@ -2,7 +2,8 @@
 #include "CommonEventInfo.h"
 #include "EventDecoding.h"
 #include "EventTextTables.h"
-#include "events/VideoDetectionEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/IntelligentSdk.h"
 
 namespace eventstream {
 namespace {

@@ -4,11 +4,12 @@
 #include "events/DeviceHealthEvents.h"
 #include "events/EventGeneralInfo.h"
 #include "events/RadiometryAlarms.h"
-#include "events/RecordingEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 #include "events/ThermalAnalysisEvents.h"
 #include "events/TransportEvents.h"
 #include "events/VehicleRailEvents.h"
-#include "events/VideoDetectionEvents.h"
 #include "rpc/Request.h"
 
 __EVENT_DATA layout_0;

@@ -1,18 +1,17 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
-#include "events/BehaviourEventRecords.h"
-#include "events/DeviceAlarmRecords.h"
-#include "events/FeatureRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "rpc/JsonShapes.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
-#include "events/VehicleStateRecords.h"
-#include "events/SnapshotEventRecords.h"
+#include "rpc/PersonReaders.h"
 #include "events/SubParsedEventRecords.h"
-#include "events/TerminalEventRecords.h"
-#include "events/TrafficEventRecords.h"
-#include "events/TrafficViolationRecords.h"
-#include "events/VideoStateRecords.h"
 
 EVENT_GENERAL_INFO layout_general;
 __LOADPICTURE_ALARM_DATA layout_node;

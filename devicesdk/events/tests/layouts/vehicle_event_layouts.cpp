@@ -2,8 +2,8 @@
 // read.
 #include "events/BehaviourAnalysisRecords.h"
 #include "events/FaceRecognitionRecord.h"
-#include "events/TrafficFlowStatRecord.h"
-#include "events/VehicleEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "devicesdk/IntelligentSdk.h"
 
 tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO layout_shoulder;
 tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO layout_yellow_plate;

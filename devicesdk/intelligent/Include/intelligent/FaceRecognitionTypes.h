@@ -8,7 +8,15 @@
 #include <cstdint>
 
 #include "rpc/PersonReaders.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(tagNET_FACE_FIND_STATE) == 16, "a find-state entry's size");
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace DuzADE {
 namespace Json {

@@ -8,5 +8,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Platform/osIndependent.h"
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 class CManager;
 class afk_device_s;

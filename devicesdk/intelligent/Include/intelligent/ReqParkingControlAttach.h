@@ -7,7 +7,7 @@
 
 #include "intelligent/ReqParkingControlFind.h"
 #include "intelligent/ReqTrafficSnap.h"
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 // What both subscriptions share: the login and attach handles handed back
 // with every push, the "proc" number the channel's own detach repeats, and

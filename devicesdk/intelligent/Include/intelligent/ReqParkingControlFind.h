@@ -9,7 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ReqParkingControl.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 // "Temp", "Long", "Admin", "BlackList" into 2-5; any other text 0.
 int CardTypeOf(const char* text);

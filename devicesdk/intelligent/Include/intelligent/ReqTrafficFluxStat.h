@@ -5,7 +5,7 @@
 
 #include "rpc/DetectedObjects.h"
 #include "rpc/Request.h"
-#include "devicesdk/ReqTrafficFluxStatSdk.h"
+#include "devicesdk/StatisticsSdk.h"
 
 namespace fluxstat {
 const int kPushedData = 0xc0001;

@@ -7,5 +7,9 @@
 #include "peripheral/ScadaFindRequests.h"
 #include "peripheral/ScadaPointSubscription.h"
 #include "peripheral/ScadaRequests.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 

@@ -8,8 +8,12 @@
 #include "rpc/DeviceIdentitySerializers.h"
 #include "rpc/NetworkServiceSerializers.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/AccessControlRecordsSdk.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 template <>
 struct reqres_reply<tagNET_OUT_SNAP_BY_EVENT> {

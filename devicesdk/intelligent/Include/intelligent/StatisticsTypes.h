@@ -7,7 +7,9 @@
 #include "intelligent/PictureSubscription.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(__NET_IN_FINDNUMBERSTAT) == 64, "the people-counting search input");
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "intelligent/TemplateImageTypes.h"
+#include "devicesdk/AnalyseConfigSdk.h"
+#include "devicesdk/StatisticsSdk.h"
 #include "media/PtzTypes.h"
-#include "devicesdk/VideoAnalyseTypesSdk.h"
 
 static_assert(sizeof(tagNET_INTERNAL_OPTION) == 48, "one analysis option");
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "rpc/Request.h"
-#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(tagNET_DIAGNOSIS_PTZ_MOVING_RESULT) == 28, "the largest detection result");
 

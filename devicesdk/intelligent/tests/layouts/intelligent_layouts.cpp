@@ -4,7 +4,7 @@
 #include "intelligent/PictureSubscription.h"
 #include "intelligent/TrafficSnapTypes.h"
 #include "rpc/ReqTrafficParking.h"
-#include "rpc/StrobeRecords.h"
+#include "devicesdk/TrafficSdk.h"
 
 NET_TIME layout_time;
 NET_TIME_EX layout_time_ex;

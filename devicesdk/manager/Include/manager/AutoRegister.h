@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "manager/ManagerModule.h"
-#include "devicesdk/RegistrationRecordsSdk.h"
+#include "devicesdk/RegistrationSdk.h"
 
 class CManager;
 

@@ -8,7 +8,7 @@
 
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 class CManager;
 class CMulticastSocket;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include "devicesdk/DecoderTvRecordsSdk.h"
+#include "devicesdk/DecoderSdk.h"
 
 static_assert(sizeof(__DEV_DECODER_INFO) == 168, "the decoder overview's layout");
 

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/DecoderTvRecordsSdk.h"
-#include "devicesdk/DecoderTypesSdk.h"
+#include "devicesdk/DecoderSdk.h"
 
 static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
 

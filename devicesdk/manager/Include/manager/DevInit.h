@@ -12,7 +12,7 @@
 #include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 class CManager;
 class CBroadcast;

@@ -7,6 +7,10 @@
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 
+// They live apart from the exported C functions of the same names, which
+// the public headers declare beside the records used here.
+namespace mgrexports {
+
 long CLIENT_StartSearchDevices(fSearchDevicesCB cbSearchDevices, void* pUserData, const char* szLocalIp);
 bool CLIENT_StopSearchDevices(long lSearchHandle);
 bool CLIENT_SearchDevices(char* szBuf, int nBufLen, int* pRetLen, unsigned int dwSearchTime, const char* szLocalIp);
@@ -34,3 +38,5 @@ bool CLIENT_StopSearchCustomDevices(long lSearchHandle);
 // The received bytes of the device (or of a real-play or playback handle); a
 // negative result is an SDK error, also stored as the last error.
 long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle);
+
+} // namespace mgrexports

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 static_assert(sizeof(tagNET_IN_INIT_DEVICE_ACCOUNT) == 400, "caller layout");
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 static_assert(sizeof(DEVICE_NET_INFO_EX) == 1052, "the layout callers and the network change share");
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "devicesdk/DeviceModesSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // The bridge's size-tolerant conversion of the talk transfer parameter.
 bool ConvertTalkTransferParam(const tagNET_TALK_TRANSFER_PARAM* from, tagNET_TALK_TRANSFER_PARAM* to);

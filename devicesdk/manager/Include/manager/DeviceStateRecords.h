@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/AlarmHostStateRecordsSdk.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(QXDEV_TALKDECODE_INFO) == 76, "the talk format entry");
 

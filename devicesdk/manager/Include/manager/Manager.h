@@ -14,14 +14,13 @@
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
-#include "manager/LoginTypes.h"
+#include "devicesdk/DeviceLogSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/StartupSdk.h"
 #include "manager/ManagerModule.h"
 #include "manager/MemPool.h"
 #include "manager/ModuleHooks.h"
 #include "manager/NetParam.h"
-#include "devicesdk/AlarmEventRecordsSdk.h"
-#include "devicesdk/TypedControlRecordsSdk.h"
-#include "devicesdk/ManagerSdk.h"
 
 class afk_device_s;
 class afk_channel_s;

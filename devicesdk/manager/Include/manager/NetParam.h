@@ -4,11 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
 
 static_assert(sizeof(tagNET_DEVICE_SEARCH_PARAM) == 16, "the search parameters callers hand in");
-
-enum tagEmOptimizeType { EM_OPT_TYPE_MOBILE_V1 = 1, EM_OPT_TYPE_P2P_NETPARAM_V1 = 2 };
 
 // Login type 19 (P2P) has a parameter set of its own.
 const int kLoginTypeP2P = 19;

@@ -6,4 +6,4 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/RecordSetTypes.h"
-#include "devicesdk/RecordFinderRecordsSdk.h"
+#include "devicesdk/RecordSearchSdk.h"

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/RecordSetTypesSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
 
-#include "devicesdk/RecordFinderRecordsSdk.h"
 
 static_assert(sizeof(_EM_NET_RECORD_TYPE) == sizeof(int),
               "tagNET_CTRL_RECORDSET_PARAM: its int members hold these enums");

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/RemoteFileTypesSdk.h"
+#include "devicesdk/FilesSdk.h"
 
 static_assert(sizeof(tagQX_REMOTE_FILE_INFO) == 392, "caller layout");
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/DecoderTvRecordsSdk.h"
+#include "devicesdk/DecoderSdk.h"
 
 class CCommunicateInfo;
 

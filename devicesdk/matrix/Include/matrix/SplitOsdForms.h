@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "display/SplitOsd.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/MonitorWallSdk.h"
 
 void GetOsdStructConvert(const tagQX_IN_SPLIT_GET_OSD* from, tagNET_IN_SPLIT_GET_OSD_EX* to);
 // At most 8 overlays, only when both records hold all their overlays.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/UavRecordsSdk.h"
+#include "devicesdk/UavSdk.h"
 
 static_assert(sizeof(tagNET_UAVCMD_PARAM_BUFFER) == 44, "11 consecutive 32-bit fields");
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "mavlink/UAVCommandTypes.h"
-#include "devicesdk/UavRecordsSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "rpc/JsonTime.h"
 
 class CUAVInfoMessage {

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "mavlink/UAVCommandTypes.h"
-#include "devicesdk/PointStateRecordsSdk.h"
-#include "devicesdk/UavRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 // A MISSION_ITEM payload decoded, every field widened to 32 bits.
 struct tagUAVMissionItem {

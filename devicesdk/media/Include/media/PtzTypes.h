@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/PtzTypesSdk.h"
-#include "devicesdk/CameraStateRecordsSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(QX_PTZ_LOCATION_INFO) == 1028, "the state query's record is 1028 bytes");
 

@@ -5,8 +5,15 @@
 #include <type_traits>
 
 #include "manager/Manager.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/SnapshotGpsRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 // The exported callback is the one the manager keeps.
 static_assert(std::is_same<fRealPlayDisConnect, CManager::fPlayDisConnect>::value,

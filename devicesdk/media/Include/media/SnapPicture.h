@@ -8,7 +8,8 @@
 
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
-#include "devicesdk/SnapshotGpsRecordsSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/SnapshotSdk.h"
 
 class CManager;
 class afk_device_s;

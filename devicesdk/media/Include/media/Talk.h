@@ -9,7 +9,15 @@
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 class CManager;
 class CQXVideoRender;

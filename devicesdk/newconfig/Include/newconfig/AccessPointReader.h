@@ -2,7 +2,8 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "newconfig/AccessPointRecords.h"
+#include <cstddef>
+#include "devicesdk/AccessControlSdk.h"
 
 // "ssid" then "ssid1", each present one into the next free work pattern
 // (never past the second).

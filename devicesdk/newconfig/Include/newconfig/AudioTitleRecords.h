@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/AudioTitleRecordsSdk.h"
+#include "devicesdk/TalkSdk.h"
 
 // Audio-input sources: 1 "Coaxial" .. 16 "Remote3"; 0 unknown.
 enum tagNET_EM_AUDIOIN_SOURCE_TYPE : int32_t {};

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "newconfig/EncodeOsdRecords.h"
-#include "devicesdk/CaptureRecordsSdk.h"
+#include "devicesdk/SnapshotSdk.h"
 
 // One stream of a capture record (format types 1-3 main, 4-6 extra).
 struct NEW_CAPTURE_STREAM {

@@ -14,7 +14,7 @@
 #include "manager/ManagerModule.h"
 #include "newconfig/OperateType.h"
 #include "rpc/TransmitRecords.h"
-#include "devicesdk/DevNewConfigSdk.h"
+#include "devicesdk/NewConfigSdk.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;

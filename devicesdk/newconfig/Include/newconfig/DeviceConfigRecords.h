@@ -11,7 +11,7 @@
 #include "config/LegacyTimeSection.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonValueTables.h"
-#include "devicesdk/DeviceConfigRecordsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 static_assert(sizeof(tagNET_YUEQING_SUPPLYLIGHTING_INFO) == 12 + 48 * 28, "supplementary lighting");
 

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/DeviceRequestsSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
 
 static_assert(sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_IN) == 76 && sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_OUT) == 20 &&
                   sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS) == 100,

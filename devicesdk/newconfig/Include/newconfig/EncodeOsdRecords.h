@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "rpc/JsonShapes.h"
-#include "devicesdk/EncodeOsdRecordsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 static_assert(sizeof(tagNET_ENCODE_VIDEO_INFO) == 44, "encode video");
 

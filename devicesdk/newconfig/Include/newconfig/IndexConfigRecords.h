@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "newconfig/IndexConfigValues.h"
-#include "devicesdk/IndexConfigRecordsSdk.h"
-#include "devicesdk/ScadaStructsSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 static_assert(sizeof(tagNET_SCADA_DEVICEINFO_ID) == 256, "device-id record");
 static_assert(sizeof(tagNET_SCADA_DEVICEINFO_CFG) == 88, "device information");

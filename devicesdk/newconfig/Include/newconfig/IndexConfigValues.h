@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/IndexConfigValuesSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 static_assert(sizeof(tagNET_PROTOCOLS_MANAGER) == 644, "protocol manager");
 

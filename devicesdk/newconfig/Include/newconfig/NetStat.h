@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "rpc/NetAppRequests.h"
-#include "devicesdk/NetStatSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 enum tagEM_NET_QUERY_TYPE { NET_APP_DATA_STAT = 0, NET_APP_LINK_STAT = 1 };
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "newconfig/VideoInValues.h"
-#include "devicesdk/VideoInRecordsSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 static_assert(sizeof(tagNET_VIDEOIN_SWITCH_MODE_INFO) == 32, "switch mode");
 

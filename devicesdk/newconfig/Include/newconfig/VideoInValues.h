@@ -12,7 +12,7 @@
 
 #include "newconfig/AudioTitleRecords.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/VideoInValuesSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 struct tagQX_TSECT;
 

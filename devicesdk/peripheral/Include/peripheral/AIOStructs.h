@@ -4,8 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/AIOStructsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 enum tagNET_EM_AIO_FILE_STATUS {
     NET_EM_AIO_FILE_STATUS_UNKNOWN = 0,

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/AccessControlManagerStructsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 const int kMaxSubControllers = 64;
 

@@ -11,8 +11,8 @@
 #include "manager/Ipdu.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/ReqRecordUpdater.h"
-#include "devicesdk/AccessControlRequestsSdk.h"
-#include "devicesdk/AccessControlRequestsRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 enum tagEM_NET_DOOR_STATE { EM_NET_DOOR_STATE_UNKNOWN = 0, EM_NET_DOOR_STATE_OPEN, EM_NET_DOOR_STATE_CLOSE, EM_NET_DOOR_STATE_BREAK };
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/AccessControlRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // The user object of add and modify, members in their order.
 void PacketAttendanceUserInfo(DuzADE::Json::Value& userInfo, tagNET_ATTENDANCE_USERINFO& stuInfo);

@@ -9,7 +9,10 @@
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/VehicleStandingRecord.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 enum tagNET_LINE_DIRECTION { EM_LINE_DIRECTION_UNKNOWN = 0, EM_LINE_DIRECTION_POSITIVE, EM_LINE_DIRECTION_NEGATIVE,
                              EM_LINE_DIRECTION_AROUND, EM_LINE_DIRECTION_DISPERSE };

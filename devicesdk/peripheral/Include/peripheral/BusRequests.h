@@ -8,8 +8,13 @@
 #include "config/LegacyTimeSection.h"
 #include "manager/Ipdu.h"
 #include "peripheral/BusEvents.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 enum tagNET_RECV_STATUS { EM_RECV_STATUS_UNKNOWN = 0, EM_RECV_STATUS_UPDATED, EM_RECV_STATUS_NOTUPDATED };
 

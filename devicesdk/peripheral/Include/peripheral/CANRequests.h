@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // "len": the bytes that follow the JSON text as the packet's binary part.
 class CReqCANSendData : public IREQ {

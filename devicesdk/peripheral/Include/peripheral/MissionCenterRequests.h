@@ -9,7 +9,10 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
 #include "rpc/SelfCheckInfo.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 namespace DuzADE {
 namespace Json {

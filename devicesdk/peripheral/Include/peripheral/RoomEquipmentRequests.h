@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/RoomEquipmentRequestsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 enum __EM_AIRCONDITION_MODE { EM_AIRCONDITION_MODE_UNKNOWN = 0, EM_AIRCONDITION_MODE_AUTO, EM_AIRCONDITION_MODE_HOT,
                               EM_AIRCONDITION_MODE_COLD, EM_AIRCONDITION_MODE_WET, EM_AIRCONDITION_MODE_WIND };

@@ -9,7 +9,11 @@
 
 #include "manager/Ipdu.h"
 #include "peripheral/ScadaStructs.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 class CReqSCADAPointInfoAttach : public IPDU {
 public:

@@ -7,8 +7,11 @@
 #include <cstdint>
 
 #include "rpc/ScadaTypes.h"
-#include "devicesdk/ScadaStructsSdk.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 enum tagEM_NET_SCADA_POINT_TYPE { EM_NET_SCADA_POINT_TYPE_UNKNOWN = 0, EM_NET_SCADA_POINT_TYPE_ALL, EM_NET_SCADA_POINT_TYPE_YC,
                                   EM_NET_SCADA_POINT_TYPE_YX, EM_NET_SCADA_POINT_TYPE_YT, EM_NET_SCADA_POINT_TYPE_YK };

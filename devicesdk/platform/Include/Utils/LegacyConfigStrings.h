@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/LegacyConfigStringsSdk.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 static_assert(sizeof(QXDEV_MULTI_DDNS_CFG) == 9448, "the size the devices' configuration carries");
 

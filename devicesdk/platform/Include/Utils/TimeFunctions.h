@@ -6,8 +6,8 @@
 #include <list>
 
 // NET_TIME is the exported interface's own.
-#include "devicesdk/SdkBase.h"
-#include "devicesdk/TimeFunctionsSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 typedef _QXDEVTIME qxtime;
 static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");

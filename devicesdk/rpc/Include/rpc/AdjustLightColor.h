@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/AdjustLightColorSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 static_assert(sizeof(tagCFG_ADJUST_LIGHT_COLOR) == 64, "exported layout");
 

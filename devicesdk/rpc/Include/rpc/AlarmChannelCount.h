@@ -3,6 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/AlarmChannelCountSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 static_assert(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "the current alarm count record");

@@ -11,9 +11,10 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
-#include "devicesdk/AlarmRecordsSdk.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
-#include "devicesdk/AlarmOwnRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // Alarm input and output counts, local and remote.
 struct AFK_ALARM_CHANNEL {

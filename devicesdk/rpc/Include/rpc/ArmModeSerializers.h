@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/TypedControlRecordsSdk.h"
+#include "devicesdk/StartupSdk.h"
 
 template <>
 struct reqres_reply<tagNET_OUT_SET_DEFENCEMODE> {

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/AccessControlRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(tagNET_OUT_GET_AUTHORITY_INFO_LIST) == 35848, "the authority list's layout");
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/BurnerRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
 
 static_assert(sizeof(QX_BURNING_DEV_ENTRY) == 56 && sizeof(QX_BURNING_DEVINFO) == 1796, "the caller's layout");
 

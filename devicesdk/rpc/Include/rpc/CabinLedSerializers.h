@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/CabinLedSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 bool serialize(const tagCFG_CABINLED_TIME_SCHEDULE& in, DuzADE::Json::Value& value);
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CABINLED_TIME_SCHEDULE& out);

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(tagNET_CHN_COUNT_INFO) == 28, "seven 32-bit fields");
 

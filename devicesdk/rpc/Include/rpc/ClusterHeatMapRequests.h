@@ -6,7 +6,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/ClusterHeatMapRequestsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 static_assert(sizeof(tagNET_CLUSTER_STATE_INFO) == 8, "the cluster state's layout");
 

@@ -7,7 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/ConnectionStatusRequestsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(tagNET_IN_RADIOMETRY_Y_IMAGE) == 8 && sizeof(tagNET_OUT_RADIOMETRY_Y_IMAGE) == 40 &&
                   sizeof(tagNET_OUT_GETCONNECTION_STATUS) == 1032,

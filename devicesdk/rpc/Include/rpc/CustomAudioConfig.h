@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/CustomAudioConfigSdk.h"
+#include "devicesdk/AudioConfigSdk.h"
 
 bool serialize(const tagCFG_CUSTOM_AUDIO& in, DuzADE::Json::Value& value);
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out);

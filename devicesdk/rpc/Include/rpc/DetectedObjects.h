@@ -10,9 +10,9 @@
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
-#include "devicesdk/DetectedObjectRecordsSdk.h"
-#include "devicesdk/DetectedObjectsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(QX_MSG_OBJECT) == 740, "the object record's layout");
 

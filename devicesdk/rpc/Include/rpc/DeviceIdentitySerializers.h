@@ -7,8 +7,9 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/DeviceIdentitySdk.h"
-#include "devicesdk/AccessControlRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 static_assert(sizeof(tagCFG_DEVICE_CLASS_INFO) == 8, "the device class reply's layout");
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/DeviceLogRecordsSdk.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 static_assert(sizeof(QX_DEVICE_LOG_ENTRY) == 4220 && offsetof(QX_DEVICE_LOG_ENTRY, szOperation) == 92 &&
                   offsetof(QX_DEVICE_LOG_ENTRY, szDetailContext) == 124,

@@ -6,8 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/DoorIntercomSdk.h"
-#include "devicesdk/DoorIntercomRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 static_assert(sizeof(tagCFG_DOOR_BELLSOUND_INFO) == 72, "the bell configuration's layout");
 

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "rpc/ResolutionInfo.h"
-#include "devicesdk/EncodeCfgCapsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 static_assert(sizeof(tagNET_STREAM_CFG_CAPS) == 4976 && sizeof(tagNET_OUT_ENCODE_CFG_CAPS) == 39824,
               "encode capabilities");

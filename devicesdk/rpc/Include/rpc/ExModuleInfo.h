@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/AlarmEventRecordsSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 static_assert(sizeof(tagNET_EXMODULE_INFO) == 2060, "one extension module");
 static_assert(sizeof(tagNET_OUT_EXMODULE_INFO_ALL) == 32968, "the extension modules");

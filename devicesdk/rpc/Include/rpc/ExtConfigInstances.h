@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/ExtConfigInstancesSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 // Object-creation records: no size member, copied whole.
 struct WORKGROUP_INSTANCE {

@@ -7,7 +7,11 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 static_assert(sizeof(tagNET_RAWSTREAM_NOTIFY_INFO) == 584, "the raw heat-map push record crosses the interface");
 

@@ -5,7 +5,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/QxTimeSection.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // Rows of up to `cols` sections, at most `rows` of them (the count read in
 // `rowsRead` when given); row i fills the sections from i * cols. A row that

@@ -8,11 +8,9 @@
 #include "rpc/JsonRead.h"
 // QX_RECT_REGION (QX_RECT) and tagCFG_TIME_SECTION are the exported
 // interface's own.
-#include "devicesdk/SdkBase.h"
-#include "devicesdk/CfgShapesSdk.h"
-#include "devicesdk/AnalyseRuleRecordsSdk.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // [[x, y], ...]: element i fills point i when it holds two values (a skipped
 // element leaves its slot as it was); 0 without an output or count.

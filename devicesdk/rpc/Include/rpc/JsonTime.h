@@ -6,8 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/CfgShapesSdk.h"
-#include "devicesdk/SdkBase.h"
+#include "devicesdk/ShapesSdk.h"
 
 // "YYYY-MM-DD hh:mm:ss"
 struct JsonTime {

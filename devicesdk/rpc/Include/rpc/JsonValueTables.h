@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/JsonValueTablesSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 struct tagNET_MISSION_CONFIRM_TYPE {
     unsigned char emConfirm; // 0 none, 1 "Yes", 2 "No"

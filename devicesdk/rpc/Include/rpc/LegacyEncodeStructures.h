@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyTimeSection.h"
-#include "devicesdk/LegacyEncodeStructuresSdk.h"
-#include "devicesdk/LegacyEncodeStructuresRecordsSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 static_assert(sizeof(QX_VIDEOENC_OPT) == 24 && offsetof(QX_VIDEOENC_OPT, wLimitStream) == 6 &&
                   offsetof(QX_VIDEOENC_OPT, wBitsPerSample) == 12 && offsetof(QX_VIDEOENC_OPT, byH264Profile) == 15 &&

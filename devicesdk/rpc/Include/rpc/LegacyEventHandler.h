@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "devicesdk/LegacyEventHandlerSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
 
 // Bits of dwLinkFlags that the configuration tables carry.
 enum : uint32_t {

@@ -10,11 +10,15 @@
 
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/LegacyOperationTypesSdk.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
-#include "devicesdk/CourseRecordsSdk.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
-#include "devicesdk/RecordPoliceRecordsSdk.h"
+#include "devicesdk/CourseSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PoliceSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(tagNET_IN_REST_WEB_PWD) == 260, "the reset input's layout");
 

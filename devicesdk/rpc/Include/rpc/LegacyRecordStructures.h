@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyTimeSection.h"
-#include "devicesdk/LegacyRecordStructuresSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 static_assert(sizeof(QXDEV_RECORD_CFG) == 1184 && offsetof(QXDEV_RECORD_CFG, stSect) == 4 &&
                   offsetof(QXDEV_RECORD_CFG, byPreRecord) == 1180 && offsetof(QXDEV_RECORD_CFG, byStreamType) == 1182,

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/LinkWorkGroupReadersSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
 
 static_assert(sizeof(tagNET_OUT_GET_VIDEOCHANNELSINFO) == 4 + 832 + 1032 + 512, "the documented blocks");
 

@@ -10,9 +10,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/MasterSlaveGroupRequestsSdk.h"
-#include "devicesdk/MasterSlaveGroupRecordsSdk.h"
-#include "devicesdk/MasterSlaveGroupRequestsRecordsSdk.h"
+#include "devicesdk/MasterSlaveSdk.h"
 
 class CReqMasterSlaveGroupAttach : public IREQ {
 public:

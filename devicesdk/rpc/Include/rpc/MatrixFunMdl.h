@@ -14,7 +14,8 @@
 #include "manager/AsynCallInfo.h"
 #include "manager/ManagerModule.h"
 #include "rpc/RemoteFileOperations.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 class CManager;
 class IPDU;

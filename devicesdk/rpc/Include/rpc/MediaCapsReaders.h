@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/MediaCapsReadersSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 static_assert(sizeof(tagNET_MEDIA_SENSOR_INFO) == 2568, "one sensor");
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/NetAppRequestsSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 static_assert(sizeof(tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT) == 32, "network resource record");
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/NetStorageRecordsSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 const int kMaxStorageBlocks = 64;
 

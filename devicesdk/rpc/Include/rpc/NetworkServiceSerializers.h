@@ -7,8 +7,12 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/NetworkServiceSdk.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 static_assert(sizeof(tagCFG_HTTPS_INFO) == 916, "the HTTPS configuration's layout");
 

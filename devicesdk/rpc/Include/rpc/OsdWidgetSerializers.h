@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/OsdWidgetSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 static_assert(sizeof(tagCFG_OSD_SYSABNORMAL_INFO) == 104, "the system-trouble OSD's layout");
 

@@ -8,10 +8,19 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/FieldPeripheralRecordsSdk.h"
-#include "devicesdk/SdkBase.h"
-#include "devicesdk/PersonReadersSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(QX_PIC_INFO) == 40, "the picture record's layout");
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/PoliceTerminalSdk.h"
+#include "devicesdk/PoliceSdk.h"
 
 static_assert(sizeof(tagCFG_POLICEID_MAP_INFO) == 2052, "the police map's layout");
 

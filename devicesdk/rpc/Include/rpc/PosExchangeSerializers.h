@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/PosExchangeSdk.h"
+#include "devicesdk/PosSdk.h"
 
 static_assert(sizeof(tagNET_IN_POSEXCHANGE_STARTFIND) == 228, "the start request's layout");
 

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "rpc/QxTimeSection.h"
-#include "devicesdk/PosRecordsSdk.h"
-#include "devicesdk/PosOwnRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagNET_POS_INFO) == 2508, "one POS entry");
 

@@ -8,7 +8,9 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/PosRecords.h"
+#include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PosSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagNET_IN_POS_ADD) == 43628 && offsetof(tagNET_IN_POS_ADD, stuEventLink) == 2512,
               "the add request's layout");

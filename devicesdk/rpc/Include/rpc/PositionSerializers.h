@@ -6,8 +6,12 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/PositionSdk.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 const int kGpsAlarmPointsMax = 128;
 

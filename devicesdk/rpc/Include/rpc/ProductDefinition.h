@@ -8,7 +8,7 @@
 #include "Utils/TimeFunctions.h"
 #include "manager/DecoderInfo.h"
 #include "manager/SpecialChannels.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
 
 namespace DuzADE {
 namespace Json {

@@ -7,8 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/PtzConfigSdk.h"
-#include "devicesdk/PtzConfigRecordsSdk.h"
+#include "devicesdk/PtzSdk.h"
 
 static_assert(sizeof(tagCFG_PTZ_POWERUP_INFO) == 24, "the power-up configuration's layout");
 

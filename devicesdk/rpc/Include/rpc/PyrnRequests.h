@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/ObjectAnalysisRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 class CReqGetPYRNData : public IREQ {
 public:

@@ -3,6 +3,7 @@
 // collection schedules share it.
 #pragma once
 
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagQX_TSECT) == 28, "time section");

@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/RadiometryRecordsSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 // Reads "dataInfo" of a notice's "params": false when it is not an object.
 bool deserialize(const DuzADE::Json::Value& params, tagNET_RADIOMETRY_METADATA& out);

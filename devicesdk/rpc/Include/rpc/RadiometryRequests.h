@@ -10,7 +10,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/RadiometryRequestsSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 static_assert(sizeof(tagNET_IN_RADIOMETRY_SETOSDMARK) == 340, "the OSD mark input");
 static_assert(sizeof(tagNET_RADIOMETRY_QUERY) == 120, "one found record");

@@ -10,8 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "rpc/StorageDeviceRecords.h"
-#include "devicesdk/RaidRequestsSdk.h"
-#include "devicesdk/RaidRequestsRecordsSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagNET_RAID_INFO) == 2136 && sizeof(tagNET_IN_RAID_ADD) == 34184 &&
                   sizeof(tagNET_IN_RAID_REMOVE) == 1032 && sizeof(tagNET_OUT_RAID_ADD) == 1224 &&

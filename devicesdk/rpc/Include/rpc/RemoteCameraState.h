@@ -7,7 +7,11 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/TrafficWorkState.h"
-#include "devicesdk/PointStateRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 using tagNET_RS485_STROBOSCOPIC_LAMP_INFO = tagNET_RS485_LAMP_INFO;
 using tagNET_RS485_FLASH_LAMP_INFO = tagNET_RS485_LAMP_INFO;

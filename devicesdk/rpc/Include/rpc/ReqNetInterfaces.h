@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/ReqNetInterfacesSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 static_assert(sizeof(tagQXDEV_NETINTERFACE_INFO) == 4976, "the interface record's layout");
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 // The controller's object, made and destroyed around its requests.
 class CReqParkingControlInstance : public IREQ {

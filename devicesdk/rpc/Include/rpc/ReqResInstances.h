@@ -10,8 +10,8 @@
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/ReqResInstancesSdk.h"
-#include "devicesdk/RadiometryRecordsSdk.h"
+#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 // The instances: input and output with their sizes, how "params" is written
 // and how the reply is read. ("own" writers and readers are the serialize and

@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rpc/StrobeRecords.h"
 #include "rpc/TrafficSnapPdu.h"
-#include "devicesdk/ClientTrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 // The strobe requests: "params" holds their "info".
 class CReqStrobe : public IREQ {

@@ -7,8 +7,8 @@
 
 #include "rpc/TrafficSnapPdu.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/TrafficParkingRecordsSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 class CReqSetOrderState : public IREQ {
 public:

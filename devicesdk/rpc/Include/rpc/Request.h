@@ -11,7 +11,9 @@
 #include "Platform/qxmutex.h"
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/AnalysisStatisticsRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace DuzADE {
 namespace Json {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/ScadaAlarmRecordsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 const int kMaxScadaAlarms = 256;
 static_assert(sizeof(tagNET_SCADA_NOTIFY_POINT_ALARM_INFO_LIST::stuAlarms) ==

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
-#include "devicesdk/PointStateRecordsSdk.h"
-#include "devicesdk/ScadaTypesSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 static_assert(sizeof(tagNET_SCADA_DEVICE_ID_INFO) == 1152, "SCADA device");
 

@@ -8,7 +8,12 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace DuzADE {
 namespace Json {

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/SmallConfigSdk.h"
-#include "devicesdk/SmallConfigRecordsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_IN_AUDIO_OUT_CAPS& out);

@@ -7,7 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/ReqRes.h"
-#include "devicesdk/SmartSwitchSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 const int kSmartSwitchMonthDays = 31;
 

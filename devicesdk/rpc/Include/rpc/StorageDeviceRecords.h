@@ -10,8 +10,9 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // Bits of tagQX_STORAGE_RAID::nState, one per state text of the device.
 enum : uint32_t {

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "rpc/RadiometryRequests.h"
-#include "devicesdk/ThermographyRequestsSdk.h"
-#include "devicesdk/ThermographyRequestsRecordsSdk.h"
+#include "devicesdk/RadiometrySdk.h"
 
 const int kThermalValueUnset = static_cast<int>(0x80000000);
 

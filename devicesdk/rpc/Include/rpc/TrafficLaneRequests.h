@@ -8,8 +8,15 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/DetectedObjects.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/TrafficLaneRequestsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 // "Newest", "Oldest", else "".
 const char* Recency2String(int recency);

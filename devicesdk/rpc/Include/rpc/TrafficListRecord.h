@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/IntelligentRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(tagNET_AUTHORITY_TYPE) == 12, "an authority entry's layout");
 

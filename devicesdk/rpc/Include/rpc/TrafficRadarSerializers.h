@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/TrafficRadarSdk.h"
+#include "devicesdk/TrafficConfigSdk.h"
 
 static_assert(sizeof(tagCFG_VELKOR_RADAR) == 324, "the radar configuration's layout");
 

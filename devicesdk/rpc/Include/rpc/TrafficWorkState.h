@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/PointStateRecordsSdk.h"
-#include "devicesdk/TrafficWorkStateSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/UavSdk.h"
 
 // False for a null node (nothing filled), true otherwise.
 bool ParseDeviceWorkState(const DuzADE::Json::Value& node, tagNET_WORKSTATE& state);

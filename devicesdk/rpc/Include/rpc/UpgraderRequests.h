@@ -8,7 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/UpgraderRequestsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // The requests that write their whole envelope and read their whole reply.
 class CReqUpgradeOwnText : public IREQ {

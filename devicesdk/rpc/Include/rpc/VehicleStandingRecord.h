@@ -6,5 +6,9 @@
 
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/VehicleStandingRecordSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
 

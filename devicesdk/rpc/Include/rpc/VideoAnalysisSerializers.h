@@ -7,7 +7,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/AdjustLightColor.h"
-#include "devicesdk/VideoAnalysisSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 static_assert(sizeof(tagCFG_TRAFFIC_SNAP_MOSAIC_INFO) == 12, "the mosaic configuration's layout");
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/VideoChannelConfigSdk.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 static_assert(sizeof(tagCFG_VIDEOIN_DAYNIGHT_INFO) == 48, "the day-night configuration's layout");
 

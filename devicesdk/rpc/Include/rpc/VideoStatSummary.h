@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonTime.h"
-#include "devicesdk/VideoStatSummarySdk.h"
+#include "devicesdk/StatisticsSdk.h"
 
 // The summary of "VideoStatSummary", else of "summary"; members that are
 // absent stay as they were. Always true.

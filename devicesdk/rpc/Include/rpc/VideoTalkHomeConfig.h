@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "devicesdk/VideoTalkHomeConfigSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 static_assert(sizeof(tagCFG_TSPOINT_INFO) == 48, "the touch-screen points' layout");
 

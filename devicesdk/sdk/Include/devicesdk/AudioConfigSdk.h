@@ -1,8 +1,4 @@
-/* Records of the configurations "AudioSpirit", "AudioMatrixConfig",
- * "AudioMatrixSilence", "AudioOutputVolume", "AudioInputVolume",
- * "AudioMixVolume", "speak.getCaps", "AudioInput", which CLIENT_ParseData
- * fills and CLIENT_PacketData reads, with the records they hold. The
- * library's configuration codec compiles against these same definitions. */
+/* The audio configurations: audio inputs and outputs and the custom audio files. */
 #ifndef STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 #define STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 
@@ -25,52 +21,43 @@ typedef struct tagCFG_AUDIO_SPIRIT {
     int nLowerMatrixOutCount;
     int nLowerMatrixOut[32];
 } tagCFG_AUDIO_SPIRIT;
-
 typedef struct tagCFG_AUDIO_MATRIX_OUTPUT {
     int bValid;
     int nInputCount;
     int16_t nInputChannel[32];
 } tagCFG_AUDIO_MATRIX_OUTPUT;
-
 typedef struct tagCFG_AUDIO_MATRIX {
     int bValid;
     int nOutputCount;
     tagCFG_AUDIO_MATRIX_OUTPUT stuOutput[8];
 } tagCFG_AUDIO_MATRIX;
-
 typedef struct tagCFG_AUDIO_MATRIX_CONFIG {
     int nMatrixCount;
     tagCFG_AUDIO_MATRIX stuMatrix[4];
 } tagCFG_AUDIO_MATRIX_CONFIG;
-
 typedef struct tagCFG_AUDIO_MATRIX_SILENCE_ITEM {
     int nMatrix; /* 0-3 */
     int nOutput; /* 0-7 when packed */
     int nInputCount;
     int16_t nInputChannel[32];
 } tagCFG_AUDIO_MATRIX_SILENCE_ITEM;
-
 typedef struct tagCFG_AUDIO_MATRIX_SILENCE {
     int nMaxSilence;
     int nRetSilence;
     tagCFG_AUDIO_MATRIX_SILENCE_ITEM* pstuSilence;
 } tagCFG_AUDIO_MATRIX_SILENCE;
-
 typedef struct tagCFG_AUDIO_INPUT_VOLUME {
     int nCount;
     int8_t cVolume[32];
 } tagCFG_AUDIO_INPUT_VOLUME;
-
 typedef struct tagCFG_AUDIO_OUTPUT_VOLUME {
     int nCount;
     int8_t cVolume[16];
 } tagCFG_AUDIO_OUTPUT_VOLUME;
-
 typedef struct tagCFG_AUDIO_MIX_VOLUME {
     int nCount;
     int8_t cVolume[16];
 } tagCFG_AUDIO_MIX_VOLUME;
-
 typedef struct tagCFG_SPEAK_AUDIO_PROPERTY {
     int nBitRate;
     int nSampleBit;
@@ -84,14 +71,16 @@ typedef struct tagCFG_SPEAK_AUDIO_FORMAT {
     int nPropertyCount;
     tagCFG_SPEAK_AUDIO_PROPERTY stuProperty[32];
 } tagCFG_SPEAK_AUDIO_FORMAT;
-
 typedef struct tagCFG_SPEAK_CAPS {
     int nFormatCount;
     tagCFG_SPEAK_AUDIO_FORMAT stuFormat[16];
 } tagCFG_SPEAK_CAPS;
-
 typedef struct tagCFG_AUDIO_INPUT {
     char szAudioSource[256];
 } tagCFG_AUDIO_INPUT;
+typedef struct tagCFG_CUSTOM_AUDIO {
+    /* The audio file played for a plate not in the database. */
+    char szPlateNotInDB[260];
+} tagCFG_CUSTOM_AUDIO;
 
 #endif /* STROVIN_DEVICESDK_AUDIOCONFIGSDK_H */

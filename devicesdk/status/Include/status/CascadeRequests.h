@@ -10,7 +10,8 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 static_assert(sizeof(tagQX_IN_GET_MATRIX_TREE) == 24, "the tree query");
 

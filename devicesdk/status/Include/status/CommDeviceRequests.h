@@ -9,8 +9,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/CommDeviceRequestsSdk.h"
-#include "devicesdk/CommDeviceRecordsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // Parses the attach reply and then every push routed to it by its SID.
 class CReqDevCommAttach : public CUnsignedEnvelopeRequest {

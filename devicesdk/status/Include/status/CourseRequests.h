@@ -10,8 +10,8 @@
 const int kCourseChannelsMax = 64;
 
 // The records are the exported interface's own.
-#include "devicesdk/CourseRecordsSdk.h"
-#include "devicesdk/ConfigTransmitRecordsSdk.h"
+#include "devicesdk/CourseSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 class ReqSetCourseRecordMode : public IREQ {
 public:

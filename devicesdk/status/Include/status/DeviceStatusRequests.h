@@ -11,8 +11,8 @@
 #include "manager/DeviceStateRecords.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/DeviceStatusRequestsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // "Off" 0, "On" 1, "OnFault" 2, any other text 0.
 int ConvertPowerState(const std::string& state);

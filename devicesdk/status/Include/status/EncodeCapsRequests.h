@@ -10,7 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "rpc/EncodeCfgCaps.h"
-#include "rpc/ResolutionInfo.h"
+#include "devicesdk/ShapesSdk.h"
 #include "status/InstanceRequest.h"
 
 // A resolution name or "<width>x<height>" as a size for the video standard

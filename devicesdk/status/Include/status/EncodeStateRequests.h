@@ -8,8 +8,9 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "config/DevStateTypes.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/EncodeStateRequestsSdk.h"
-#include "devicesdk/EncodeStateRequestsRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 class CReqEncodeGetWholeState : public IREQ {
 public:

@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/FishEyeRequestsSdk.h"
+#include "devicesdk/CameraStateSdk.h"
 
 class CReqDevVideoIngetFishEyeWinInfo : public IREQ {
 public:

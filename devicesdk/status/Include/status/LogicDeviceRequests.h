@@ -11,9 +11,10 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/LogicDeviceRequestsSdk.h"
-#include "devicesdk/CameraStateRecordsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // The older requests: "session", "id", "object" (not on the instance),
 // "method" and "params"; replies read whole.

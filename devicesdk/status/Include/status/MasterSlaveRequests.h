@@ -8,7 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/JsonShapes.h"
-#include "devicesdk/MasterSlaveRequestsSdk.h"
+#include "devicesdk/MasterSlaveSdk.h"
 
 const int kMasterSlaveMethodMax = 256;
 const int kCalibratePairsMax = 256;

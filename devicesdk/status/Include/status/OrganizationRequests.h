@@ -9,7 +9,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-#include "devicesdk/SplitWallCommonRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 class CReqOrganizationInstance : public CReqServiceInstance {
 public:

@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/RegServerRequestsSdk.h"
+#include "devicesdk/RegistrationSdk.h"
 
 class CReqDevRegServer : public IREQ {
 public:

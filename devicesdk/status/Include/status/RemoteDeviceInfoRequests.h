@@ -9,8 +9,8 @@
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/RemoteDeviceInfoRequestsSdk.h"
-#include "devicesdk/RemoteDeviceInfoRequestsRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 class CReqRemoteDeviceManagerInstance : public CReqServiceInstance {
 public:

@@ -8,7 +8,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/SequencePowerRequestsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 class CReqSequencePowerInstance : public CReqFactoryInstance {
 public:

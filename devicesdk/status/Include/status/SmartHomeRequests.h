@@ -7,7 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "devicesdk/SmartHomeRequestsSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 class CReqSmartHomeInstance : public CReqFactoryInstance {
 public:

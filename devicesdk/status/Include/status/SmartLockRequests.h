@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "manager/Ipdu.h"
-#include "devicesdk/SmartLockRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
 
 const int kSmartLockRecordsMax = 32;
 

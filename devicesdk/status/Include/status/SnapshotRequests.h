@@ -6,8 +6,9 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-#include "devicesdk/SnapshotRequestsSdk.h"
-#include "devicesdk/IntelligentRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 class CReqSnapManagerInstance : public CReqServiceInstance {
 public:

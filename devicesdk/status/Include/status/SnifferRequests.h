@@ -8,8 +8,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
-#include "devicesdk/SnifferRequestsSdk.h"
-#include "devicesdk/CameraStateRecordsSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 class CReqStartSniffer : public IREQ {
 public:

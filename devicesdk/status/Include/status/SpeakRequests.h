@@ -14,7 +14,7 @@
 #include "status/InstanceRequest.h"
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
-#include "devicesdk/SpeakRequestsSdk.h"
+#include "devicesdk/TalkSdk.h"
 
 enum tagNET_PLAYAUDIO_TYPE {
     NET_PLAYAUDIO_TYPE_UNKNOWN = 0,

@@ -12,8 +12,8 @@
 #include "rpc/StorageDeviceRecords.h"
 #include "status/InstanceRequest.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/StorageDeviceRequestsSdk.h"
-#include "devicesdk/StorageDeviceRequestsRecordsSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 
 // One hot-spare assignment.
 struct _CTRL_SPARE_DISK_INFO {

@@ -9,8 +9,17 @@
 
 #include "rpc/StorageDeviceRecords.h"
 #include "status/UnsignedEnvelopeRequest.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/DeviceMatrixCommonRecordsSdk.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 // "storage.factory.instance": "method", "session" and "id" only.
 class CReqStorageMgrInstance : public CUnsignedEnvelopeRequest {

@@ -7,7 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-#include "devicesdk/TypedControlRecordsSdk.h"
+#include "devicesdk/StartupSdk.h"
 
 class CReqSetSubsystemArmMode : public IREQ {
 public:

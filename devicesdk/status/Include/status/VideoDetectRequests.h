@@ -7,7 +7,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "status/ChannelInstanceRequest.h"
-#include "devicesdk/VideoDetectRequestsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 
 class CReqDevVideoDetectInstance : public CReqChannelInstance {
 public:

@@ -4,8 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/VideoInputCapsSdk.h"
-#include "devicesdk/VideoInCapsRecordsSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 // The input of every extended capability type: the video input channel.
 #define QX_VIDEOIN_CAPS_INPUT(name) \

@@ -9,9 +9,10 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "rpc/VideoTalkHomeConfig.h"
-#include "rpc/VideoTalkPhoneTypes.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "status/InstanceRequest.h"
-#include "devicesdk/VideoTalkPhoneRequestsSdk.h"
 
 // 0 none, 1 "Idle", 2 "Calling", 3 "Called", 4 "Ringing", 5 "Connecting",
 // 6 "Connecting2", 7 "Disconnect".

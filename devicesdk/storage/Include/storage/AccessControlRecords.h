@@ -2,7 +2,9 @@
 // in the manager, where every family may read them.
 #pragma once
 
-#include "manager/AccessControlRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/DeviceSdk.h"
 
 bool InterfaceParamConvert(const tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET* source,
                            tagNET_ACCESSCTLCARD_FINGERPRINT_PACKET* destination);

@@ -12,7 +12,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/BurnerRecords.h"
 #include "storage/BurnStructs.h"
-#include "devicesdk/BurnerDeviceRequestsSdk.h"
+#include "devicesdk/BurnSdk.h"
 
 namespace DuzADE {
 namespace Json {

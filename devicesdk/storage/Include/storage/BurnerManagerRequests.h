@@ -7,7 +7,15 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/BurnerRecords.h"
-#include "devicesdk/ClientRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 // Created by "BurnerManager.factory.instance": only a nonzero object id is one.
 class CReqBurnerManagerInstance : public IREQ {

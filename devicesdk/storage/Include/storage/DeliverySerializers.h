@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/DeliverySdk.h"
+#include "devicesdk/FilesSdk.h"
 
 namespace DuzADE {
 namespace Json {

@@ -2,7 +2,8 @@
 // themselves lie in the manager, where every family may read them.
 #pragma once
 
-#include "manager/DoorRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
 
 // The finder's copies: the bytes both sizes cover.
 bool InterfaceParamConvert(const tagNET_RECORDSET_ACCESS_CTL_CARDREC* source,

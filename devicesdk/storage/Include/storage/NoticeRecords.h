@@ -2,7 +2,8 @@
 // manager, where every family may read them.
 #pragma once
 
-#include "manager/NoticeRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AlarmSdk.h"
 
 bool InterfaceParamConvert(const tagNET_RECORD_ANNOUNCEMENT_INFO* source, tagNET_RECORD_ANNOUNCEMENT_INFO* destination);
 bool InterfaceParamConvert(const tagNET_RECORD_ALARMRECORD_INFO* source, tagNET_RECORD_ALARMRECORD_INFO* destination);

@@ -8,8 +8,10 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/RecordStateRecords.h"
-#include "devicesdk/CourseRecordsSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/CourseSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/SplitWallSdk.h"
 
 struct CReqRecordManagerInstance : CReqFactoryInstance {
     CReqRecordManagerInstance() : CReqFactoryInstance("recordManager.factory.instance") {}

@@ -14,7 +14,9 @@
 #include "storage/ReqRecordUpdater.h"
 #include "storage/TrafficRecords.h"
 #include "storage/VideoTalkRecords.h"
-#include "devicesdk/IntelligentRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 class CReqIntelliOperateList : public CRequest {
 public:

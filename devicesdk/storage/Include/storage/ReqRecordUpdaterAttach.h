@@ -10,7 +10,7 @@
 
 #include "manager/Ipdu.h"
 #include "storage/RecordSetTypes.h"
-#include "devicesdk/RecordFinderRecordsSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 const int kMaxRecordChanges = 128;
 

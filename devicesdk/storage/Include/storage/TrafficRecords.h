@@ -7,7 +7,7 @@
 #include "Utils/TimeFunctions.h"
 #include "rpc/JsonTime.h"
 #include "rpc/TrafficListRecord.h"
-#include "devicesdk/TrafficRecordsSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 bool InterfaceParamConvert(const tagNET_AUTHORITY_TYPE* source, tagNET_AUTHORITY_TYPE* destination);
 // The 16 authority entries travel only when both records hold all of them

@@ -2,7 +2,8 @@
 // themselves lie in the manager, where every family may read them.
 #pragma once
 
-#include "manager/VideoTalkRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/AccessControlSdk.h"
 
 bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_CONTACT* source, tagNET_RECORD_VIDEO_TALK_CONTACT* destination);
 bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_LOG* source, tagNET_RECORD_VIDEO_TALK_LOG* destination);

@@ -8,7 +8,7 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
-#include "devicesdk/FaceFindSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 
 struct __MEDIAFILE_FACERECOGNITION_PARAM {
     uint32_t dwSize;

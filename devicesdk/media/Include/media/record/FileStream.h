@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/FileStreamRecordsSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 static_assert(sizeof(__NET_IN_FIND_FRAMEINFO_PRAM) == 468, "the versioned input");
 

@@ -11,8 +11,9 @@
 #include "media/record/AnalyseFind.h"
 #include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
-#include "devicesdk/MediaFileFindSdk.h"
-#include "devicesdk/IntelligentRecordsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(NET_RECORD_CARD_INFO) == 4468, "caller layout");
 

@@ -6,8 +6,15 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/FileStreamRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 enum EM_MULTI_FILE_DOWNLOAD_STATE {
     EM_MULTI_FILE_DOWNLOAD_PROGRESS = 0,   // position; -1 once the current file is complete

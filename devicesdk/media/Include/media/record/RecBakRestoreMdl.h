@@ -10,7 +10,9 @@
 #include "Platform/qxmutex.h"
 #include "Utils/TimeFunctions.h"
 #include "manager/ManagerModule.h"
-#include "devicesdk/FileStreamRecordsSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
 
 class CManager;
 class afk_device_s;

@@ -8,8 +8,15 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/RecordFinderRecordsSdk.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(tagNET_CB_RECORD_INFO) == 276, "the entry callers step through");
 

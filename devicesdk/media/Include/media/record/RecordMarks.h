@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/JsonTime.h"
-#include "devicesdk/RecordPoliceRecordsSdk.h"
+#include "devicesdk/PoliceSdk.h"
 
 static_assert(sizeof(tagNET_IN_SET_MARK_FILE) == 344, "caller's structure");
 

@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/ClientRecordsSdk.h"
-#include "devicesdk/PlaybackProxyRecordsSdk.h"
-#include "devicesdk/RecordFinderRecordsSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(NET_RECORDFILE_INFO) == 196, "the record-file entry callers size their arrays by");
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/TrafficCarFindSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 static_assert(sizeof(tagMEDIAFILE_TRAFFICCAR_INFO_EX) == 1208, "extended traffic-car record");
 
