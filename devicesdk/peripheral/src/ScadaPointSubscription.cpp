@@ -16,7 +16,7 @@ namespace {
 
 const int kPointNoMemory = static_cast<int>(0x80000001);
 const int kPoints = 256;
-const char* const kPointTypes[] = {"", "ALL", "YC", "YX"};
+const char* const kSubscribedPointTypes[] = {"", "ALL", "YC", "YX"};
 
 void readPoint(const Value& entry, tagNET_SCADA_NOTIFY_POINT_INFO& point)
 {
@@ -59,12 +59,12 @@ bool CReqSCADAPointInfoAttach::InterfaceParamConvert(const tagNET_IN_SCADA_ATTAC
 
 const char* CReqSCADAPointInfoAttach::TransEmType2Str(int emType)
 {
-    return emType >= 1 && emType <= 3 ? kPointTypes[emType] : "UNKOWN";
+    return emType >= 1 && emType <= 3 ? kSubscribedPointTypes[emType] : "UNKOWN";
 }
 
 int CReqSCADAPointInfoAttach::TransStr2EmType(const char* szType)
 {
-    const int row = szType ? nametable::find(kPointTypes, szType) : -1;
+    const int row = szType ? nametable::find(kSubscribedPointTypes, szType) : -1;
     return row > 0 ? row : 0;
 }
 
