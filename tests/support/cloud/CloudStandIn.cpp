@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -224,7 +225,9 @@ std::string makeTempDir(const std::string& tag) {
     std::string pattern = binaryDir() + "/cloudtest-" + tag + "-XXXXXX";
     if (mkdtemp(&pattern[0]) == nullptr)
         return std::string();
-    return pattern;
+    // Absolute, so that it can stand in an XDG variable (relative ones are ignored).
+    char absolute[PATH_MAX];
+    return realpath(pattern.c_str(), absolute) != nullptr ? std::string(absolute) : pattern;
 }
 
 }  // namespace cloudtest
