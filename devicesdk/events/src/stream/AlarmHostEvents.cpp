@@ -419,7 +419,7 @@ bool guardUpdate(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kAlarmHostRows[] = {
+const EventDecoderRow kRows[] = {
     {0x2171, &invite, true},
     {0x2175, &alarmLocal, true},
     {0x3173, &chassisIntruded, false},
@@ -451,6 +451,6 @@ const EventDecoderRow kAlarmHostRows[] = {
 
 } // namespace
 
-const EventDecoderTable kAlarmHostDecoders = tableOf(kAlarmHostRows);
+const EventDecoderTable kAlarmHostDecoders = tableOf(kRows);
 
 } // namespace eventstream
