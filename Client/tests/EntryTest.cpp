@@ -78,7 +78,10 @@ TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
         std::ofstream(dir + "/config/quentor/LocalSetting.json")
             << (serverSet ? R"({"url": {"Domain": "127.0.0.1:1"}})" : "{}");
         auto program = start("");
-        ASSERT_TRUE(closeNetworkBox(program));
+        if (!closeNetworkBox(program)) {
+            FAIL() << "no box closed; the program said:\n" << program.get().first
+                   << "\nwindows: " << runCommand("xdotool search --name '.' getwindowname %@ 2>&1");
+        }
         const auto [out, status] = program.get();
         EXPECT_EQ(out.find("Login Dialog Url") != std::string::npos, serverSet) << out;
         EXPECT_EQ(out.find("No cloud server is set") != std::string::npos, !serverSet) << out;
