@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 using namespace MediaTest;
@@ -45,9 +46,15 @@ std::vector<std::string> PacketMd5(const std::string& path, const std::string& o
             continue;
         while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
             s.pop_back();
-        const size_t comma = s.rfind(',');
-        if (comma != std::string::npos)
-            out.push_back(s.substr(s.find_first_not_of(' ', comma + 1)));
+        // stream, dts, pts, duration, size, hash, then any side data's own
+        // count and hash (the first AAC packet's skip samples, for one).
+        std::istringstream fields(s);
+        std::string field;
+        int column = 0;
+        while (std::getline(fields, field, ',') && ++column < 6) {
+        }
+        if (column == 6)
+            out.push_back(field.substr(field.find_first_not_of(' ')));
     }
     ::pclose(pipe);
     return out;
@@ -119,15 +126,15 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
     EXPECT_LE(read, fileSize * 12 / 10) << "read " << read << " bytes of a " << fileSize << "-byte file";
     ASSERT_EQ(ourVideo.size(), video.size());
     ASSERT_EQ(ourAudio.size(), audio.size());
-    // Key frames get the parameter sets laid out by ffmpeg's filter in its
-    // own way, so only the frames between them are compared; the streams'
-    // first packets are compared from the second on.
-    for (size_t i = 1; i < video.size(); ++i) {
+    // ffmpeg's filter puts a key frame's parameter sets after the x264 SEI,
+    // just before the picture, where ours lead the frame: only the frames
+    // between key frames are compared.
+    for (size_t i = 0; i < video.size(); ++i) {
         if (i % 25 != 0) {
             EXPECT_EQ(ourVideo[i], video[i]) << "video " << i;
         }
     }
-    for (size_t i = 1; i < audio.size(); ++i)
+    for (size_t i = 0; i < audio.size(); ++i)
         EXPECT_EQ(ourAudio[i], audio[i]) << "audio " << i;
 }
 
