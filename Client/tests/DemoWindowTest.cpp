@@ -185,10 +185,18 @@ TEST_F(DemoWindowTest, TheSignInWindowDragsByItsStripAndTheMainWindowResizesByIt
     EXPECT_TRUE(waitFor([&] { return !(size = sizeAt(main)).empty(); }, 10)) << "not at " << main;
     EXPECT_EQ(size, std::to_string(width + 60) + "x" + std::to_string(height));
 
-    // Asked for far less, the window keeps the size its page lays out.
-    runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
-               "grep -q 'Geometry: " + size + "$' && xdotool windowsize $w 561 60; done");
-    EXPECT_TRUE(waitFor([&] { return sizeAt(main) == std::to_string(kWidth) + "x" + std::to_string(kHeight); }, 10))
+    // Asked for far less, the window keeps the size its page lays out. The
+    // request is made again while the size has not changed: xdotool gives up
+    // on the whole list when a window it found is gone before it asks for
+    // its geometry (a BadWindow error), and then asked nothing.
+    const std::string smallest = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
+                       "grep -q 'Geometry: " + size + "$' && xdotool windowsize $w 561 60; done 2>/dev/null");
+            return sizeAt(main) == smallest;
+        },
+        10))
         << sizeAt(main);
     quitAndExpectStopped(main, script, used);
 }

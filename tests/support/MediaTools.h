@@ -150,6 +150,24 @@ inline double MagickPsnr(const uint8_t* a, const uint8_t* b, int w, int h, const
     }
 }
 
+// The packet digest of one `ffmpeg -f framemd5` line, empty for a comment.
+// The columns are stream, dts, pts, duration, size and digest; a packet with
+// side data (the skip samples on AAC's first, for one) adds their count and
+// their own digest after it.
+inline std::string FrameMd5Digest(const std::string& line)
+{
+    if (line.empty() || line[0] == '#')
+        return {};
+    std::istringstream fields(line);
+    std::string field;
+    for (int column = 0; column < 6; ++column)
+        if (!std::getline(fields, field, ','))
+            return {};
+    const size_t start = field.find_first_not_of(' ');
+    const size_t end = field.find_last_not_of(" \r\n");
+    return start == std::string::npos ? std::string() : field.substr(start, end - start + 1);
+}
+
 // The digest column of `ffmpeg -f framemd5` for one stream of the input.
 inline std::vector<std::string> FrameMd5(const std::string& inputArgs, const std::string& streamMap = "0")
 {
@@ -159,11 +177,9 @@ inline std::vector<std::string> FrameMd5(const std::string& inputArgs, const std
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const size_t comma = line.rfind(',');
-        if (comma != std::string::npos)
-            digests.push_back(line.substr(line.find_first_not_of(' ', comma + 1)));
+        const std::string digest = FrameMd5Digest(line);
+        if (!digest.empty())
+            digests.push_back(digest);
     }
     return digests;
 }

@@ -4,6 +4,7 @@
 #include "IndexScan.h"
 #include "LargeBuffer.h"
 #include "MediaFixtures.h"
+#include "MediaTools.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace MediaTest;
@@ -30,34 +30,6 @@ long long BytesRead()
         if (key == "rchar:")
             return value;
     return -1;
-}
-
-std::vector<std::string> PacketMd5(const std::string& path, const std::string& options)
-{
-    std::vector<std::string> out;
-    const std::string cmd = "ffmpeg -nostdin -v error -i '" + path + "' " + options + " -f framemd5 -";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe)
-        return out;
-    char line[512];
-    while (std::fgets(line, sizeof(line), pipe)) {
-        std::string s(line);
-        if (s.empty() || s[0] == '#')
-            continue;
-        while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
-            s.pop_back();
-        // stream, dts, pts, duration, size, hash, then any side data's own
-        // count and hash (the first AAC packet's skip samples, for one).
-        std::istringstream fields(s);
-        std::string field;
-        int column = 0;
-        while (std::getline(fields, field, ',') && ++column < 6) {
-        }
-        if (column == 6)
-            out.push_back(field.substr(field.find_first_not_of(' ')));
-    }
-    ::pclose(pipe);
-    return out;
 }
 
 std::string Md5(const unsigned char* data, size_t size)
@@ -97,8 +69,9 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
     ASSERT_GT(fileSize, 1 << 20);
     // Video as Annex B with the parameter sets in front of key frames, AAC
     // with an ADTS header in front: ffmpeg's packets carry neither.
-    const std::vector<std::string> video = PacketMd5(path, "-map 0:v -c copy -bsf:v h264_mp4toannexb");
-    const std::vector<std::string> audio = PacketMd5(path, "-map 0:a -c copy");
+    const std::string input = "-i '" + path + "' -c copy ";
+    const std::vector<std::string> video = MediaTools::FrameMd5(input + "-bsf:v h264_mp4toannexb", "0:v");
+    const std::vector<std::string> audio = MediaTools::FrameMd5(input, "0:a");
     ASSERT_FALSE(video.empty());
     ASSERT_FALSE(audio.empty());
 
