@@ -127,7 +127,7 @@ CLIENT_SDK_API int CLIENT_FindNextFileEx(LLONG lFindHandle, int nFilecount, void
 CLIENT_SDK_API BOOL CLIENT_FindCloseEx(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindCloseEx. [lFindHandle=%ld.]", lFindHandle);
-    return byHandle<apiframe::AsSign>(API_CALL("CLIENT_FindCloseEx"),
+    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_FindCloseEx"),
                             [&] { return apimodules::MediaFiles().FindClose(lFindHandle); });
 }
 
