@@ -94,7 +94,7 @@ TEST(FailureCodes, MediaFileSearchesRefuseWithCodes)
     EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError()));
 }
 
-TEST(FailureCodes, DiskControlNeedsTheOperationInItsRecord)
+TEST(FailureCodes, DiskControlsNeedTheOperationInTheirRecordAndPassErrorsOn)
 {
     failurecodes::CodesLogin d;
     ASSERT_NE(0, d.login);
@@ -106,4 +106,10 @@ TEST(FailureCodes, DiskControlNeedsTheOperationInItsRecord)
         EXPECT_FALSE(CLIENT_ControlDevice(d.login, 2, record.get(), failurecodes::kCodesWait)) << size;
         EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError())) << size;
     }
+    // The partition control on a device that does not answer its capability
+    // read passes that read's error on.
+    unsigned char partitions[8] = {1, 0, 10};
+    g_Manager.SetLastError(0);
+    EXPECT_FALSE(CLIENT_ControlDevice(d.login, 202, partitions, failurecodes::kCodesWait));
+    EXPECT_EQ(0x80000000u, CLIENT_GetLastError() & 0xFFFF0000u) << hex(CLIENT_GetLastError());
 }
