@@ -307,14 +307,16 @@ TEST(FamilyRecordSets, RecordsShorterThanTheMembersReadAreRefusedBeforeTheyAreRe
         if (length == 4) buffer[0] = 4;
         int returned = 0;
         EXPECT_FALSE(CLIENT_QueryDevState(device.login, 0x1572, buffer.get(), static_cast<int>(length), &returned,
-                                          kRecordSetWaitMs)) << length;
+                                          kRecordSetWaitMs))
+            << length;
         EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << length;
     }
     tagNET_CTRL_RECORDSET_PARAM get{sizeof get, EM_RECORD_HOLIDAY, nullptr, 0};
     int returned = 0;
     for (int type : {344, 0x1572}) {
         EXPECT_FALSE(CLIENT_QueryDevState(device.login, type, reinterpret_cast<char*>(&get), sizeof get - 1, &returned,
-                                          kRecordSetWaitMs)) << type;
+                                          kRecordSetWaitMs))
+            << type;
         EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << type;
     }
     EXPECT_TRUE(device.methods().empty());
