@@ -16,19 +16,6 @@ namespace statelengths {
 
 const int kStateWait = 300;
 
-std::vector<int> stateTypes()
-{
-    std::vector<int> types;
-    for (int type = 1; type <= 94; ++type)
-        if (type != 61 && type != 77 && type != 78 && type != 93) types.push_back(type);
-    for (int type = 338; type <= 345; ++type) types.push_back(type);
-    types.push_back(0x1000);
-    types.push_back(0x1001);
-    for (int type = 0x1560; type <= 0x157A; ++type)
-        if (type != 0x1573 && (type < 5477 || type > 5479)) types.push_back(type);
-    return types;
-}
-
 // A type whose whole answer is one byte fits a buffer of one.
 bool fitsIn(int type, int length) { return type == 84 && length >= 1; }
 
@@ -52,7 +39,7 @@ TEST(QueryStateLengths, ShortBuffersAndNegativeLengthsAreRefusedForEveryType)
         int declared;
         size_t allocated; // -1 declares no length at all: nothing may be read
     } const lengths[] = {{0, 0}, {1, 1}, {3, 3}, {-1, 0}};
-    for (int type : statelengths::stateTypes())
+    for (int type : apitest::stateTypes())
         for (const Length& length : lengths) {
             std::unique_ptr<char[]> buffer(new char[length.allocated]());
             int returned = 0;
@@ -71,7 +58,7 @@ TEST(QueryStateLengths, ASizeMemberClaimingMoreThanTheBufferIsNotBelieved)
     statelengths::StateLogin d;
     ASSERT_NE(0, d.login);
     d.script.start();
-    for (int type : statelengths::stateTypes()) {
+    for (int type : apitest::stateTypes()) {
         // A four-byte buffer whose record says it is 4096 bytes long.
         std::unique_ptr<char[]> buffer(new char[4]());
         const uint32_t claimed = 4096;
