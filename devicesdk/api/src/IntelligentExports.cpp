@@ -127,8 +127,8 @@ CLIENT_SDK_API int CLIENT_FindNextFileEx(LLONG lFindHandle, int nFilecount, void
 CLIENT_SDK_API BOOL CLIENT_FindCloseEx(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindCloseEx. [lFindHandle=%ld.]", lFindHandle);
-    return byHandle<apiframe::AsSign>(API_CALL("CLIENT_FindCloseEx"),
-                            [&] { return apimodules::MediaFiles().FindClose(lFindHandle); });
+    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_FindCloseEx"),
+                                      [&] { return apimodules::MediaFiles().FindClose(lFindHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetTotalFileCount(LLONG lFindHandle, int* pTotalCount, void* reserved, int waittime)

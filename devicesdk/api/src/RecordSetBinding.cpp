@@ -112,9 +112,15 @@ int refused(const char* text)
     return kBadParam;
 }
 
-// The insert record's three sizes all set, else the refusal logged.
+// The insert record's three sizes all set, else the refusal logged. The
+// record must reach past both inner records, what goes in and where the
+// number comes back, before their sizes are read.
 int insertSizes(const tagNET_CTRL_RECORDSET_INSERT_PARAM& in)
 {
+    if (in.dwSize < sizeof(tagNET_CTRL_RECORDSET_INSERT_PARAM)) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "dwsize invalid, pInParam->dwSize = %d", static_cast<int>(in.dwSize));
+        return kBadParam;
+    }
     if (in.dwSize && in.stuCtrlRecordSetInfo.dwSize && in.stuCtrlRecordSetResult.dwSize) return 0;
     SDK_LOG(LOG_LEVEL_ERROR, kBadParam,
             "dwsize invalid, pInParam->dwSize = %d stuCtrlRecordSetInfo.dwSize = %d stuCtrlRecordSetResult.dwSize = %d",
@@ -334,13 +340,15 @@ int recordSetGetEx(CManager& manager, long login, char* buffer, int* returned, i
 {
     if (!login) return badLogin(login);
     if (!buffer) return refused("param invalid, param = NULL");
-    const auto* caller = reinterpret_cast<const tagNET_CTRL_RECORDSET_PARAM*>(buffer);
-    if (caller->dwSize == 0 || !caller->pBuf || caller->nBufLen == 0) {
+    // The members are read through the size-tolerant copy, so a record
+    // shorter than the current one is read only as far as its size reaches.
+    const auto in = currentRecordSet(reinterpret_cast<const tagNET_CTRL_RECORDSET_PARAM*>(buffer));
+    const uint32_t size = sizeOf(buffer);
+    if (size == 0 || !in.pBuf || in.nBufLen == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, pInParam->dwSize = %d pBuf = %p nBufLen = %d",
-                static_cast<int>(caller->dwSize), caller->pBuf, caller->nBufLen);
+                static_cast<int>(size), in.pBuf, in.nBufLen);
         return kBadParam;
     }
-    const auto in = currentRecordSet(caller);
     if (in.emType != EM_RECORD_ACCESS_CONTROL_CARD) {
         SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, emType = %d", static_cast<int>(in.emType));
         return kBadParam;

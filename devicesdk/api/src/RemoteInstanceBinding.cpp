@@ -212,6 +212,12 @@ int RemoteInstanceState(CManager& manager, afk_device_s* device, int type, char*
                         int waitMs)
 {
     const long login = reinterpret_cast<long>(device);
+    // Every type but the sensor list takes one versioned record: it must lie
+    // inside the caller's buffer before any of its members is read.
+    const bool oneRecord = type != 0x1561;
+    if (oneRecord && buffer &&
+        (length < static_cast<int>(sizeof(uint32_t)) || sizeOf(buffer) > static_cast<uint32_t>(length)))
+        return kBadParam;
     switch (type) {
     case 0x1564: return airState(manager, login, buffer, returned, waitMs);
     case 0x156F: return callState(manager, login, buffer, waitMs);

@@ -13,6 +13,7 @@
 #include <future>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "SdkTypes.h"
@@ -24,6 +25,20 @@ namespace apitest {
 inline std::string newerDeviceLogin()
 {
     return devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}});
+}
+
+// Every device-state type CLIENT_QueryDevState takes.
+inline std::vector<int> stateTypes()
+{
+    std::vector<int> types;
+    for (int type = 1; type <= 94; ++type)
+        if (type != 61 && type != 77 && type != 78 && type != 93) types.push_back(type);
+    for (int type = 338; type <= 345; ++type) types.push_back(type);
+    types.push_back(0x1000);
+    types.push_back(0x1001);
+    for (int type = 0x1560; type <= 0x157A; ++type)
+        if (type != 0x1573) types.push_back(type);
+    return types;
 }
 
 inline std::string hex(unsigned int code)

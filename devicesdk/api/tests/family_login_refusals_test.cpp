@@ -185,8 +185,7 @@ TEST(FamilyLoginRefusals, HandlesNoModuleHoldsAreRefused)
              return long{CLIENT_FindNextFileEx(unknown, 1, records, sizeof records, nullptr, 10)};
          },
          -1, 0x80000004},
-        // Closing a search this layer does not know stores nothing itself.
-        {"CLIENT_FindCloseEx", [&] { return long{CLIENT_FindCloseEx(unknown)}; }, 0, 1},
+        {"CLIENT_FindCloseEx", [&] { return long{CLIENT_FindCloseEx(unknown)}; }, 0, 0x80000004},
         // An empty list asks the bridge nothing; the module answers -1.
         {"CLIENT_StopMultiRealPlay", [&] { return long{CLIENT_StopMultiRealPlay(nullptr, 0)}; }, 0, 0xFFFFFFFF},
     };

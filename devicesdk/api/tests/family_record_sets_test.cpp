@@ -281,3 +281,43 @@ TEST(FamilyRecordSets, RepeatEnterClearSendsTheCardNumber)
     EXPECT_EQ(static_cast<int>(0x80000007), ClearRepeatEnter(g_Manager, device.login, &in, nullptr, kRecordSetWaitMs));
     EXPECT_EQ(static_cast<int>(0x80000004), ClearRepeatEnter(g_Manager, 0, &in, outRecord, kRecordSetWaitMs));
 }
+
+TEST(FamilyRecordSets, RecordsShorterThanTheMembersReadAreRefusedBeforeTheyAreRead)
+{
+    RecordSetDevice device(false);
+    device.script.start();
+    // An insert record whose size stops inside its result: exactly as long
+    // as it says, so nothing past it may be read for either insert.
+    const size_t shortInsert = offsetof(tagNET_CTRL_RECORDSET_INSERT_PARAM, stuCtrlRecordSetResult) + 4;
+    std::unique_ptr<char[]> insert(new char[shortInsert]());
+    tagNET_CTRL_RECORDSET_INSERT_IN info{sizeof info, EM_RECORD_HOLIDAY, nullptr, 0};
+    const uint32_t sizes[] = {static_cast<uint32_t>(shortInsert), sizeof(tagNET_CTRL_RECORDSET_INSERT_OUT)};
+    memcpy(insert.get(), &sizes[0], 4);
+    memcpy(insert.get() + offsetof(tagNET_CTRL_RECORDSET_INSERT_PARAM, stuCtrlRecordSetInfo), &info, sizeof info);
+    memcpy(insert.get() + offsetof(tagNET_CTRL_RECORDSET_INSERT_PARAM, stuCtrlRecordSetResult), &sizes[1], 4);
+    for (int type : {256, 414}) {
+        EXPECT_FALSE(CLIENT_ControlDevice(device.login, type, insert.get(), kRecordSetWaitMs)) << type;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << type;
+    }
+    // A card read whose record is its size alone names no card to fill; one
+    // whose size claims more than the buffer is not believed.
+    const size_t bytes[] = {0, 1, 3, 4};
+    for (size_t length : bytes) {
+        std::unique_ptr<char[]> buffer(new char[length]());
+        if (length == 4) buffer[0] = 4;
+        int returned = 0;
+        EXPECT_FALSE(CLIENT_QueryDevState(device.login, 0x1572, buffer.get(), static_cast<int>(length), &returned,
+                                          kRecordSetWaitMs))
+            << length;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << length;
+    }
+    tagNET_CTRL_RECORDSET_PARAM get{sizeof get, EM_RECORD_HOLIDAY, nullptr, 0};
+    int returned = 0;
+    for (int type : {344, 0x1572}) {
+        EXPECT_FALSE(CLIENT_QueryDevState(device.login, type, reinterpret_cast<char*>(&get), sizeof get - 1, &returned,
+                                          kRecordSetWaitMs))
+            << type;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << type;
+    }
+    EXPECT_TRUE(device.methods().empty());
+}

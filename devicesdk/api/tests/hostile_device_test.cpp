@@ -60,20 +60,6 @@ std::vector<unsigned char> record(size_t size)
     return bytes;
 }
 
-// Every state type the SDK answers.
-std::vector<int> stateTypes()
-{
-    std::vector<int> types;
-    for (int type = 1; type <= 94; ++type)
-        if (type != 61 && type != 77 && type != 78 && type != 93) types.push_back(type);
-    for (int type = 338; type <= 345; ++type) types.push_back(type);
-    types.push_back(0x1000);
-    types.push_back(0x1001);
-    for (int type = 0x1560; type <= 0x157A; ++type)
-        if (type != 0x1573) types.push_back(type);
-    return types;
-}
-
 // The device control types.
 std::vector<int> controlTypes()
 {
@@ -164,7 +150,7 @@ std::vector<Call> hostileCalls(LLONG login)
                              CLIENT_ParseData(name.c_str(), reply.data(), parsed.data(),
                                               static_cast<unsigned int>(parsed.size()), &length);
                          }});
-    for (int type : stateTypes())
+    for (int type : apitest::stateTypes())
         calls.push_back({"CLIENT_QueryDevState " + std::to_string(type), [login, type] {
                              std::vector<unsigned char> state = record(64 * 1024);
                              int returned = 0;

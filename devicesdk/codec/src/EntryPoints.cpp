@@ -3,9 +3,22 @@
 #include "CodecTables.h"
 #include "codec/AnalyzerDataParse.h"
 #include "codec/VideoInAnalyse.h"
+#include "manager/Manager.h"
 
-int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
-                     unsigned int* pRetLen)
+namespace {
+
+const unsigned int kBadParam = 0x80000007;
+
+// A parse or pack that failed leaves a reason with the caller's thread: its
+// arguments, the name, the text or the records did not do.
+int answered(int result)
+{
+    if (result == 0) g_Manager.SetLastError(kBadParam);
+    return result;
+}
+
+int parseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
+              unsigned int* pRetLen)
 {
     if (!szCommand || !szInBuffer || !lpOutBuffer || dwOutBufferSize == 0) return 0;
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
@@ -20,8 +33,8 @@ int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer,
     return 0;
 }
 
-int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
-                      unsigned int dwOutBufferSize)
+int packetData(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
+               unsigned int dwOutBufferSize)
 {
     if (!szCommand || !lpInBuffer || !szOutBuffer || dwOutBufferSize == 0) return 0;
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
@@ -34,6 +47,20 @@ int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwIn
                                    row->elementSize, row->elementDimension, row->arrayMode, row->forceArray);
     }
     return 0;
+}
+
+} // namespace
+
+int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
+                     unsigned int* pRetLen)
+{
+    return answered(parseData(szCommand, szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen));
+}
+
+int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
+                      unsigned int dwOutBufferSize)
+{
+    return answered(packetData(szCommand, lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize));
 }
 
 int CLIENT_ParseAnalyzerEventData(void* lpInBuffer, unsigned int dwInBufferSize, fAnalyzerDataCallBack cbAnalyzerData,

@@ -137,7 +137,8 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         memset(buffer, 0, 48);
         char text[129] = {};
         int length = 0;
-        if (QuerySystemInfo(device, 27, text, 128, &length, waitTime, 0) < 0) return -1;
+        // The read's own error, not -1: callers store it as the last error.
+        if (const int read = QuerySystemInfo(device, 27, text, 128, &length, waitTime, 0); read < 0) return read;
         if (length < 1) {
             SDK_LOG(0, kEmptyReply, "empty response data.");
             return cfgerr::kBadReply;
@@ -154,7 +155,8 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
     case 321: {
         char text[257] = {};
         int length = 0;
-        if (QuerySystemInfo(device, 33, text, 256, &length, waitTime, 0) < 0) return -1;
+        // The read's own error, not -1: callers store it as the last error.
+        if (const int read = QuerySystemInfo(device, 33, text, 256, &length, waitTime, 0); read < 0) return read;
         if (length < 1) {
             SDK_LOG(0, kEmptyReply, "empty response data.");
             return cfgerr::kBadReply;

@@ -59,8 +59,9 @@ const Forward kForwards[] = {
 
 // Types whose callee takes the buffer as one versioned record without its
 // length: the record must lie inside the buffer.
-const int kRecordTypes[] = {338, 345, 0x156C, 0x156D, 0x156E, 0x156F, 0x1574,
-                            0x1575, 0x1576, 0x1578, 0x1579, 0x157A};
+const int kRecordTypes[] = {80,     338,    339,    340,    341,    342,    343,    344,    345,
+                            0x1560, 0x1562, 0x1563, 0x1564, 0x156C, 0x156D, 0x156E, 0x156F, 0x1572,
+                            0x1574, 0x1575, 0x1576, 0x1578, 0x1579, 0x157A};
 
 // The current alarm-count record into the caller's, as far as both sizes reach.
 void convertCounts(const tagNET_ALARM_CHANNEL_COUNT& counts, char* caller, uint32_t callerSize)

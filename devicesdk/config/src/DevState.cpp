@@ -23,8 +23,8 @@ bool isStateType(int type)
     return type >= 0x1560 && type <= 0x157A && type != 0x1573;
 }
 
-// What a short buffer gives: A 0x80000007, B 0x80000016, C -1.
-enum class ShortRule { A, B, C };
+// What a short buffer gives: A 0x80000007, B 0x80000016.
+enum class ShortRule { A, B };
 struct Minimum {
     int type;
     int bytes;
@@ -34,14 +34,14 @@ const Minimum kMinimums[] = {
     {4, 388, ShortRule::A},      {5, 12, ShortRule::A},       {7, 4, ShortRule::A},       {9, 4932, ShortRule::B},
     {10, 3076, ShortRule::A},    {11, 1796, ShortRule::A},    {12, 48, ShortRule::B},     {14, 136, ShortRule::B},
     {15, 1004, ShortRule::B},    {16, 256, ShortRule::A},     {17, 280, ShortRule::B},    {18, 384, ShortRule::B},
-    {19, 42116, ShortRule::B},   {21, 5508, ShortRule::C},    {22, 176, ShortRule::A},    {23, 280, ShortRule::A},
-    {25, 516, ShortRule::A},     {26, 172, ShortRule::C},     {27, 40, ShortRule::C},     {28, 131080, ShortRule::A},
+    {19, 42116, ShortRule::B},   {21, 5508, ShortRule::B},    {22, 176, ShortRule::A},    {23, 280, ShortRule::A},
+    {25, 516, ShortRule::A},     {26, 172, ShortRule::B},     {27, 40, ShortRule::B},     {28, 131080, ShortRule::A},
     {29, 132, ShortRule::A},     {30, 1552, ShortRule::A},    {31, 36, ShortRule::B},     {32, 6496, ShortRule::B},
     {33, 36, ShortRule::B},      {35, 8452, ShortRule::B},    {36, 144, ShortRule::B},    {37, 132, ShortRule::A},
     {40, 476, ShortRule::B},     {42, 76, ShortRule::A},      {45, 952, ShortRule::B},    {46, 256, ShortRule::A},
     {47, 6444, ShortRule::B},    {48, 1024, ShortRule::B},    {49, 68, ShortRule::A},     {50, 15364, ShortRule::A},
     {51, 212, ShortRule::B},     {52, 58628, ShortRule::A},   {57, 1128, ShortRule::B},   {70, 4, ShortRule::A},
-    {74, 164, ShortRule::A},     {89, 1160, ShortRule::C},    {91, 4, ShortRule::A},
+    {74, 164, ShortRule::A},     {89, 1160, ShortRule::B},    {91, 4, ShortRule::A},
     // These write a fixed 4-byte or 1-byte output whatever the length: a
     // shorter buffer is refused instead of overrun.
     {8, 4, ShortRule::A},        {24, 4, ShortRule::A},       {84, 1, ShortRule::A},
@@ -63,11 +63,7 @@ int checkMinimum(afk_device_s* device, int type, int length)
     }
     if (length >= bytes && (type != 42 || length % 76 == 0)) return 0;
     SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
-    switch (rule) {
-    case ShortRule::A: return cfgerr::kBadParam;
-    case ShortRule::B: return cfgerr::kBufferTooShort;
-    default: return -1;
-    }
+    return rule == ShortRule::A ? cfgerr::kBadParam : cfgerr::kBufferTooShort;
 }
 
 } // namespace
@@ -131,8 +127,10 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
     }
     case QX_DEVSTATE_MULTIPLAYBACK_SPLIT_CAP: {
         // The record is written as far as its size field says: that must lie inside the buffer.
+        // A buffer that cannot hold the size field has no record to fill.
         uint32_t callerSize = 0;
-        if (bufferLength >= static_cast<int>(sizeof callerSize)) memcpy(&callerSize, buffer, sizeof callerSize);
+        if (bufferLength < static_cast<int>(sizeof callerSize)) return cfgerr::kBadParam;
+        memcpy(&callerSize, buffer, sizeof callerSize);
         if (callerSize > static_cast<uint32_t>(bufferLength)) return cfgerr::kBadParam;
         return GetMultiPlaybackSplitCap(device, reinterpret_cast<tagNET_MULTIPLAYBACK_SPLIT_CAP*>(buffer), returned,
                                         waitTime);

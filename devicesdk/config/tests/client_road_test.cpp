@@ -203,8 +203,9 @@ TEST(DeviceState, TypesOutsideTheTableAndShortBuffers)
         int type;
         int length;
         int result;
-    } shorts[] = {{9, 4931, static_cast<int>(0x80000016)}, {5, 11, static_cast<int>(0x80000007)},
-                  {21, 5507, -1}, {42, 100, static_cast<int>(0x80000007)}, {6, 15, static_cast<int>(0x80000007)}};
+    } shorts[] = {{9, 4931, static_cast<int>(0x80000016)},  {5, 11, static_cast<int>(0x80000007)},
+                  {21, 5507, static_cast<int>(0x80000016)}, {42, 100, static_cast<int>(0x80000007)},
+                  {6, 15, static_cast<int>(0x80000007)}};
     for (const Case& c : shorts) {
         EXPECT_EQ(c.result, f.config.QueryDevState(f.device, c.type, buffer.data(), c.length, &returned, kWait)) << c.type;
         EXPECT_EQ(0, returned);

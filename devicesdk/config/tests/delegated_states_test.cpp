@@ -97,7 +97,7 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
     // The upgrade state asks first whether the device speaks JSON-RPC at all.
     std::vector<char> upgrade(1160);
     int returned = 0;
-    EXPECT_EQ(-1, f.config.QueryDevState(f.device, 89, upgrade.data(), 1159, &returned, 1000));
+    EXPECT_EQ(static_cast<int>(0x80000016), f.config.QueryDevState(f.device, 89, upgrade.data(), 1159, &returned, 1000));
     EXPECT_EQ(kNotBuilt, f.config.QueryDevState(f.device, 89, upgrade.data(), 1160, &returned, 1000))
         << "upgrade module: upgrade state";
 }

@@ -23,6 +23,8 @@ const int kFunctionAbility = 26;
 const int kFunctionPartitions = 321;
 const int kAbilityAnswer = 2048;
 const int kBackupMaxRecords = 1024;
+// The disk record's size field, disk index and operation, 32 bits each.
+const uint32_t kDiskOperationEnd = 12;
 
 int32_t valueAt(const void* param, size_t offset)
 {
@@ -109,8 +111,15 @@ int ControlDispatch::diskControl()
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "diskParam is null");
         return ctlerr::kBadParam;
     }
+    // Every record names the disk (index or bytes) and the operation at byte
+    // 8: a size that stops before the operation leaves nothing to read.
+    const auto size = static_cast<uint32_t>(valueAt(param, 0));
+    if (size < kDiskOperationEnd) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "invalid dwSize. dwSize=%u", size);
+        return ctlerr::kBadParam;
+    }
     uint32_t disk = 0;
-    if (static_cast<uint32_t>(valueAt(param, 0)) < 24) {
+    if (size < 24) {
         const int number = control.QueryDiskIndex(login, valueAt(param, 4));
         if (number < 0) {
             SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kDiskNotFound, "nDiskIndex=%d", valueAt(param, 4));

@@ -1,5 +1,6 @@
 // Web transmit: a whole JSON-RPC text from a caller, carried by whichever
 // protocol the device speaks, with fallbacks from one carrier to the next.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -25,14 +26,15 @@ bool olderProtocolFallback(long login, const std::string& name)
 
 // 0 with the request parsed; the failure otherwise (`noMethod` for a
 // request without "method").
-int checkWebRequest(long login, const char* request, const char* reply, int noMethod, DuzADE::Json::Value& root)
+int checkWebRequest(long login, const char* request, size_t length, const char* reply, int noMethod,
+                    DuzADE::Json::Value& root)
 {
     if (!login || !request || !reply) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
                  reinterpret_cast<void*>(login), static_cast<const void*>(request), static_cast<const void*>(reply));
         return ncfg::kBadParam;
     }
-    if (!DuzADE::Json::ReadText(request, strlen(request), root) || !root.isObject()) {
+    if (!DuzADE::Json::ReadText(request, length, root) || !root.isObject()) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
         return ncfg::kBadParam;
     }
@@ -69,9 +71,18 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
                                       unsigned int replySize, int waitTime, int* error, int* restart,
                                       tagNET_TRANSMIT_EXT_INFO* ext)
 {
+    // The caller's text is read only within the length it gave; the carriers
+    // get a terminated copy of it.
+    std::string text(request ? request : "", request ? strnlen(request, requestSize) : 0);
     DuzADE::Json::Value root;
-    const int checked = checkWebRequest(login, request, reply, -1, root);
+    const int checked = checkWebRequest(login, request, text.size(), reply, -1, root);
     if (checked != 0) return checked;
+    if (replySize == 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d", 0);
+        return ncfg::kTooSmall;
+    }
+    request = &text[0];
+    requestSize = std::min<unsigned int>(requestSize, static_cast<unsigned int>(text.size() + 1));
     const std::string method = CheckedJson::TextOr(root["method"]);
     auto byBinary = [&] { return TransmitInfoByBinary(login, request, requestSize, reply, replySize, waitTime); };
     auto byF5 = [&] {
@@ -163,7 +174,7 @@ int CDevNewConfig::PureTransmitInfoForWeb(long login, char* request, unsigned in
                                           tagNET_TRANSMIT_EXT_INFO* ext)
 {
     DuzADE::Json::Value root;
-    const int checked = checkWebRequest(login, request, reply, ncfg::kBadParam, root);
+    const int checked = checkWebRequest(login, request, request ? strlen(request) : 0, reply, ncfg::kBadParam, root);
     if (checked != 0) return checked;
     return TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, error, restart, ext);
 }

@@ -142,9 +142,14 @@ struct SearchCondition {
     __MEDIAFILE_FACE_DETECTION_PARAM detection{};
     __MEDIAFILE_MPT_RECORD_FILE_PARAM police{};
 
-    // False for a query type without a search kind here.
+    // False for a query type without a search kind here, or a versioned
+    // condition whose size is 0.
     bool take(int queryType, const void* condition, CReqSearch& search)
     {
+        // Every condition but the traffic-car one starts with its size.
+        uint32_t size = 0;
+        memcpy(&size, condition, sizeof size);
+        if (queryType != 0 && size == 0) return false;
         switch (queryType) {
         case 0:
             kind = kTrafficCarQueryCode;
@@ -350,7 +355,8 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
         return 0;
     }
     if (record->nResult != 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(record->nResult));
+        // A reply of the results' kind to the search itself carries no error code.
+        m_pManager->SetLastError(record->nResult > 0 ? kNoReplyData : static_cast<unsigned int>(record->nResult));
         return 0;
     }
     finder.SetObjectId(0); // the search owns the finder now
@@ -378,6 +384,12 @@ int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFil
 {
     if (nFilecount < 1 || !pMediaFileInfo) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pMediaFileInfo:%p, nFilecount:%d", pMediaFileInfo, nFilecount);
+        return code(kBadParam);
+    }
+    // The results are laid out at the stride of the first element's size:
+    // a buffer that cannot hold that size holds no result.
+    if (maxlen < static_cast<int>(sizeof(uint32_t))) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, maxlen:%d", maxlen);
         return code(kBadParam);
     }
     // The search's lock is not held across the exchange: every other search
