@@ -20,6 +20,7 @@
 #include "rpc/ParamConvert.h"
 #include "qxdvr/dvrinterface.h"
 #include "CheckedJson.h"
+#include "rpc/PackedCopy.h"
 
 namespace {
 
@@ -83,14 +84,8 @@ bool printableName(const std::string& name)
 
 void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst)
 {
-    if (!src || !dst || src->dwSize == 0 || dst->dwSize == 0) return;
-    if (src->dwSize >= 12 && dst->dwSize >= 12) dst->pInBinBuffer = src->pInBinBuffer;
-    if (src->dwSize < 16) return;
-    if (dst->dwSize >= 16) dst->dwInBinBufferSize = src->dwInBinBufferSize;
-    if (src->dwSize < 20) return;
-    if (dst->dwSize >= 20) dst->dwOutJsonLen = src->dwOutJsonLen;
-    if (src->dwSize < 24) return;
-    if (dst->dwSize >= 24) dst->dwOutBinLen = src->dwOutBinLen;
+    using T = tagNET_TRANSMIT_EXT_INFO;
+    PackedCopy(src, dst, &T::pInBinBuffer, &T::dwInBinBufferSize, &T::dwOutJsonLen, &T::dwOutBinLen);
 }
 
 int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, char* reply, unsigned int replySize,
