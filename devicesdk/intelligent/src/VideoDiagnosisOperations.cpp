@@ -21,6 +21,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/Operation.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -287,8 +288,13 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
 int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGNOSIS_INFO* in,
                                               tagNET_OUT_DIAGNOSIS_INFO* out)
 {
-    if (!handle || !in || !out || out->dwSize == 0 || out->nInputNum == 0 || in->nFindCount == 0 ||
-        in->nBeginNumber < 0 || in->dwSize == 0 || !out->pstDiagnosisResult ||
+    using In = tagNET_IN_DIAGNOSIS_INFO;
+    using Out = tagNET_OUT_DIAGNOSIS_INFO;
+    // The sizes are checked before the members they must hold are read.
+    if (!handle || !SizeCovers(in, &In::nFindCount, &In::nBeginNumber) ||
+        !SizeCovers(out, &Out::nInputNum, &Out::nReturnNum, &Out::pstDiagnosisResult))
+        return failCode(intelerr::kBadArgument);
+    if (out->nInputNum == 0 || in->nFindCount == 0 || in->nBeginNumber < 0 || !out->pstDiagnosisResult ||
         !out->pstDiagnosisResult[0].pstDiagnosisCommonInfo)
         return failCode(intelerr::kBadArgument);
     if (out->dwSize > sizeof *out || in->dwSize > sizeof *in ||
@@ -306,7 +312,7 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
     int result = 0;
     if (it == items.end()) {
         m_diagnosisFinds.lock.UnLock();
-        return 0;
+        return failCode(intelerr::kInvalidHandle);
     }
     const CDiagnosisFindInfo& search = **it;
     if (!search.device) {

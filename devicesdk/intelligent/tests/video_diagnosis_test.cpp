@@ -14,6 +14,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/MatrixFunMdl.h"
 
@@ -232,7 +233,21 @@ TEST_F(Diagnosis, StoredResultsAreFoundPageByPage)
 
     device.manager.SetLastError(0x1234);
     EXPECT_EQ(0, module.DoFindDiagnosisResult(handle + 8, &fetch, &page));
-    EXPECT_EQ(0x1234u, device.manager.GetLastError()) << "an unknown search stores no error";
+    EXPECT_EQ(0x80000004u, device.manager.GetLastError()) << "an unknown search is an invalid handle";
+    // Records whose declared size does not hold the count, the start or the
+    // result array are refused before those are read.
+    using In = tagNET_IN_DIAGNOSIS_INFO;
+    using Out = tagNET_OUT_DIAGNOSIS_INFO;
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(In) - 1)}) {
+        devsdktest::SizedCallerRecord<In> sized(fetch, size);
+        EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, sized.get(), &page)) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(Out) - 1)}) {
+        devsdktest::SizedCallerRecord<Out> sized(page, size);
+        EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, &fetch, sized.get())) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
     fetch.nBeginNumber = -1;
     EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, &fetch, &page));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
