@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -178,6 +179,13 @@ TEST_F(Diagnosis, RefusedSubscriptionsLeaveNothing)
         {"no wait time", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 0, &onResult, 0}, 16, 0x80000007},
         {"no callback", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, nullptr, 0}, 16, 0x80000007},
         {"an unsized input", {0, 2, 500, &onResult, 0}, 16, 0x80000007},
+        {"an input cut inside its callback",
+         {offsetof(tagNET_IN_VIDEODIAGNOSIS, cbVideoDiagnosis) + sizeof(void*) - 1, 2, 500, &onResult, 0}, 16,
+         0x80000007},
+        {"an output without room for the handle", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 4,
+         0x80000007},
+        {"an output cut inside the handle", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 15,
+         0x80000007},
         {"an input larger than known", {sizeof(tagNET_IN_VIDEODIAGNOSIS) + 4, 2, 500, &onResult, 0}, 16, 0x80000184},
         {"an output larger than known", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 20, 0x80000184},
         {"no manager object made", {sizeof(tagNET_IN_VIDEODIAGNOSIS), -1, 500, &onResult, 0}, 16, 0x80000181},
@@ -271,6 +279,26 @@ TEST_F(Diagnosis, AStartFindReplyWithoutResultLetsTheWaitRunOut)
     EXPECT_EQ(0x80000002u, device.manager.GetLastError());
     EXPECT_EQ(0, started.lFindHandle);
     EXPECT_EQ(0u, module.DiagnosisFindCount());
+
+    // Records whose size stops short of what the start reads or writes: an
+    // output without room for the handle is refused before anything is
+    // sent; an input cut inside the device id record or the type list gives
+    // them as absent, read no further than its size.
+    using In = tagNET_IN_FIND_DIAGNOSIS;
+    using Out = tagNET_OUT_FIND_DIAGNOSIS;
+    const size_t sent = scripted.sentOf("videoDiagnosisServer.startFind").size();
+    for (uint32_t size : {4u, static_cast<uint32_t>(offsetof(Out, lFindHandle) + 7)}) {
+        devsdktest::SizedCallerRecord<Out> cut(started, size);
+        EXPECT_EQ(0, module.StartFindDiagnosisResult(login(), &condition, cut.get())) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
+    EXPECT_EQ(sent, scripted.sentOf("videoDiagnosisServer.startFind").size());
+    for (uint32_t size : {static_cast<uint32_t>(offsetof(In, stuDeviceID) + 2),
+                          static_cast<uint32_t>(offsetof(In, pstDiagnosisTypes) + 7)}) {
+        devsdktest::SizedCallerRecord<In> cut(condition, size);
+        EXPECT_EQ(0, module.StartFindDiagnosisResult(login(), cut.get(), &started)) << size;
+        EXPECT_EQ(0x80000002u, device.manager.GetLastError()) << size;
+    }
 }
 
 TEST_F(Diagnosis, RealTimeProjects)
