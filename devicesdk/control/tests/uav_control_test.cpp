@@ -188,8 +188,16 @@ TEST_F(Drone, RecordsShortOfTheirListsSendNothing)
     tagNET_OUT_READ_UAVMISSION unsized{0, 1, nullptr};
     int unused = 0;
     EXPECT_EQ(0x80000007u, static_cast<unsigned int>(c.control->ReadUAVMissions(c.login(), &unused, &unsized, 100)));
+    const tagNET_IN_UAVMISSION_COUNT countIn{sizeof countIn};
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(tagNET_OUT_UAVMISSION_COUNT) - 1)}) {
+        SizedCallerRecord<tagNET_OUT_UAVMISSION_COUNT> count(tagNET_OUT_UAVMISSION_COUNT{}, size);
+        EXPECT_EQ(0x80000007u,
+                  static_cast<unsigned int>(c.control->GetUAVMissonCount(c.login(), &countIn, count.get(), 100)))
+            << "an output without room for the count: " << size;
+    }
     EXPECT_TRUE(c.script.sentOf("uavParams.get").empty());
     EXPECT_TRUE(c.script.sentOf("uavMission.readWaypoints").empty());
+    EXPECT_TRUE(c.script.sentOf("uavMission.getWaypointCount").empty());
 
     for (int beyond : {-1, 4096}) {
         SizedCallerRecord<In> sizedIn(in, static_cast<uint32_t>(static_cast<int>(sizeof(In)) + beyond));
