@@ -240,3 +240,32 @@ TEST(DevNewConfigTransport, CarrierRecordsReadAsFarAsTheirSize)
         EXPECT_EQ(c.binLength, working.dwOutBinLen);
     }
 }
+
+// A direct transmission whose records' declared sizes do not hold the texts
+// and their sizes is refused before either is read, and nothing is sent.
+TEST(DevNewConfigTransport, DirectRecordsShortOfTheirTextsAreRefused)
+{
+    ncfgtest::Device d(ncfgtest::answerMethod("a.b", "{}"));
+    char text[] = "{\"method\":\"a.b\"}";
+    char reply[64];
+    using In = tagNET_IN_TRANSMIT_DIRECTLY;
+    using Out = tagNET_OUT_TRANSMIT_DIRECTLY;
+    In in{};
+    in.dwSize = sizeof in;
+    in.szInBuffer = text;
+    in.dwInBufferSize = sizeof text - 1;
+    const Out out{sizeof out, reply, sizeof reply, 0};
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(In, szInBuffer) + sizeof(char*) - 1),
+                          static_cast<uint32_t>(offsetof(In, dwInBufferSize) + 3)}) {
+        devsdktest::SizedCallerRecord<In> cut(in, size);
+        Out room = out;
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.TransmitInfoByDA(d.sdk.device, cut.get(), &room, 100)))
+            << size;
+    }
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(Out, dwOutBufferSize) + 3)}) {
+        devsdktest::SizedCallerRecord<Out> cut(out, size);
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.TransmitInfoByDA(d.sdk.device, &in, cut.get(), 100)))
+            << size;
+    }
+    EXPECT_TRUE(d.responder->seen().empty());
+}
