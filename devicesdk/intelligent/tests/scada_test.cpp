@@ -39,6 +39,27 @@ std::string ids(int count)
     return "[" + list + "]";
 }
 
+// A large caller record, zeroed, its size set.
+template <class T>
+std::unique_ptr<T> zeroedRecord()
+{
+    auto record = std::make_unique<T>();
+    memset(record.get(), 0, sizeof *record);
+    record->dwSize = sizeof *record;
+    return record;
+}
+
+// A set-threshold input for the device "dev" over the caller's thresholds.
+tagNET_IN_SCADA_SET_THRESHOLD thresholdInput(std::vector<tagNET_SCADA_ID_THRESHOLD_INFO>& thresholds)
+{
+    tagNET_IN_SCADA_SET_THRESHOLD set{};
+    set.dwSize = sizeof set;
+    strcpy(set.szDeviceID, "dev");
+    set.nThresholdNum = static_cast<int>(thresholds.size());
+    set.pstuThresholds = thresholds.data();
+    return set;
+}
+
 struct Scada : ::testing::Test {
     Scada() : scripted(device.fake)
     {
@@ -136,14 +157,8 @@ TEST_F(Scada, SettingsAreCutToWhatTheRecordsHold)
 
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds(2);
     for (auto& threshold : thresholds) threshold.dwSize = sizeof threshold;
-    tagNET_IN_SCADA_SET_THRESHOLD set{};
-    set.dwSize = sizeof set;
-    strcpy(set.szDeviceID, "dev");
-    set.nThresholdNum = 2;
-    set.pstuThresholds = thresholds.data();
-    auto result = std::make_unique<tagNET_OUT_SCADA_SET_THRESHOLD>();
-    memset(result.get(), 0, sizeof *result);
-    result->dwSize = sizeof *result;
+    tagNET_IN_SCADA_SET_THRESHOLD set = thresholdInput(thresholds);
+    auto result = zeroedRecord<tagNET_OUT_SCADA_SET_THRESHOLD>();
     ASSERT_LE(0, module.SCADASetThreshold(login(), &set, result.get(), 5000));
     EXPECT_EQ(1024, result->nFailNum);
     EXPECT_STREQ("id-1023", result->szFailIDs[1023]);
@@ -229,9 +244,7 @@ TEST_F(Scada, RecordsAreReadOnlyAsFarAsTheirDeclaredSize)
     for (auto& threshold : thresholds) threshold.dwSize = sizeof threshold;
     using GetIn = tagNET_IN_SCADA_GET_THRESHOLD;
     using GetOut = tagNET_OUT_SCADA_GET_THRESHOLD;
-    auto getIn = std::make_unique<GetIn>();
-    memset(getIn.get(), 0, sizeof *getIn);
-    getIn->dwSize = sizeof *getIn;
+    auto getIn = zeroedRecord<GetIn>();
     strcpy(getIn->szDeviceID, "dev");
     const GetOut getOut{sizeof getOut, 2, 0, thresholds.data()};
     for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{sizeof getOut - 1, kSizeField},
@@ -249,14 +262,8 @@ TEST_F(Scada, RecordsAreReadOnlyAsFarAsTheirDeclaredSize)
     }
 
     using SetIn = tagNET_IN_SCADA_SET_THRESHOLD;
-    SetIn setIn{};
-    setIn.dwSize = sizeof setIn;
-    strcpy(setIn.szDeviceID, "dev");
-    setIn.nThresholdNum = 2;
-    setIn.pstuThresholds = thresholds.data();
-    auto setOut = std::make_unique<tagNET_OUT_SCADA_SET_THRESHOLD>();
-    memset(setOut.get(), 0, sizeof *setOut);
-    setOut->dwSize = sizeof *setOut;
+    const SetIn setIn = thresholdInput(thresholds);
+    auto setOut = zeroedRecord<tagNET_OUT_SCADA_SET_THRESHOLD>();
     for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{sizeof setIn - 1, kSizeField},
                           Case{sizeof setIn + 4096, 0}}) {
         SCOPED_TRACE("set-threshold input " + std::to_string(c.size));
@@ -265,15 +272,11 @@ TEST_F(Scada, RecordsAreReadOnlyAsFarAsTheirDeclaredSize)
     }
 
     using List = tagNET_IN_SCADA_POINT_SET_INFO_LIST;
-    auto list = std::make_unique<List>();
-    memset(list.get(), 0, sizeof *list);
-    list->dwSize = sizeof *list;
+    auto list = zeroedRecord<List>();
     strcpy(list->szDeviceID, "dev");
     list->nPointNum = 1;
     list->stuPointInfo[0].dwSize = sizeof list->stuPointInfo[0];
-    auto listOut = std::make_unique<tagNET_OUT_SCADA_POINT_SET_INFO_LIST>();
-    memset(listOut.get(), 0, sizeof *listOut);
-    listOut->dwSize = sizeof *listOut;
+    auto listOut = zeroedRecord<tagNET_OUT_SCADA_POINT_SET_INFO_LIST>();
     for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{offsetof(List, nPointNum) + 3, kSizeField},
                           Case{sizeof *list - 1, 0}, Case{sizeof *list + 4096, 0}}) {
         SCOPED_TRACE("set-info input " + std::to_string(c.size));
