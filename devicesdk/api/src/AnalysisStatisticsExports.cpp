@@ -150,13 +150,13 @@ CLIENT_SDK_API BOOL CLIENT_VideoAnalyseSetTemplateImage(LLONG lLoginID,
                                          });
 }
 
-// The tracker's failures come back as FALSE only; the last error stays as it was.
+// The tracker's failures come back as FALSE with their code as the last error.
 CLIENT_SDK_API BOOL CLIENT_ControlIntelliTracker(LLONG lLoginID, tagNET_IN_CONTROL_INTELLITRACKER* pstInParam,
                                                  tagNET_OUT_CONTROL_INTELLITRACKER* pstOutParam)
 {
     API_ENTER("Enter CLIENT_ControlIntelliTracker. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p.]", lLoginID,
               Ptr(pstInParam), Ptr(pstOutParam));
-    return intelligent<apiframe::AsSign>(API_CALL("CLIENT_ControlIntelliTracker"), lLoginID, [&](CIntelligentDevice& m) {
+    return intelligent<apiframe::AsBool>(API_CALL("CLIENT_ControlIntelliTracker"), lLoginID, [&](CIntelligentDevice& m) {
         return m.ControlIntelliTracker(lLoginID, pstInParam, pstOutParam);
     });
 }

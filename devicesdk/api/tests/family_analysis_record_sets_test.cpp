@@ -140,10 +140,10 @@ TEST(FamilyAnalysisRecordSets, RefusalsOnAKnownLoginGiveItsUseBack)
     EXPECT_EQ(sent, script.jsonRequests().size());
     EXPECT_EQ(before, useCount(login));
 
-    // The tracker's failures are FALSE only.
+    // The tracker's failures are FALSE with their code.
     g_Manager.SetLastError(1);
     EXPECT_FALSE(CLIENT_ControlIntelliTracker(login, nullptr, nullptr));
-    EXPECT_EQ(1u, g_Manager.GetLastError());
+    EXPECT_EQ(hex(0x80000007), hex(g_Manager.GetLastError()));
     EXPECT_EQ(before, useCount(login));
 
     // The search's handle comes in the output record only: the result is TRUE or FALSE.

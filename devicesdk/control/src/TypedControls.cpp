@@ -8,6 +8,7 @@
 #include "control/TypedControlTypes.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ProtocolManager.h"
 
 namespace {
@@ -160,6 +161,11 @@ int CDevControl::ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK
 int CDevControl::GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COUNT* pIn,
                                    tagNET_OUT_UAVMISSION_COUNT* pOut, int nWaitTime)
 {
+    // The count is the answer: an output whose size cannot hold it is refused.
+    if (pOut && !SizeCovers(pOut, &tagNET_OUT_UAVMISSION_COUNT::nCount)) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pOutParam->dwSize %u holds no count", pOut->dwSize);
+        return ctlerr::kBadParam;
+    }
     return checked(lLoginID, "uavMission", "getWaypointCount", pIn, pOut, nWaitTime);
 }
 

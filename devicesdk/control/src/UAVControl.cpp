@@ -8,6 +8,7 @@
 #include "mavlink/ReqUAVCommand.h"
 #include "mavlink/ReqUAVMission.h"
 #include "mavlink/ReqUAVParam.h"
+#include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
@@ -20,13 +21,22 @@ int exchange(CManager& manager, long login, IREQ& request, unsigned char* frames
                                length > 0 ? static_cast<unsigned int>(length) : 0, received, 0);
 }
 
-template <class T>
-T versioned(const T& caller)
+// The caller's record at the SDK's size: the members its size holds whole
+// are copied, the rest stay zero (a size ending inside a list's pointer
+// never hands over part of it).
+template <class T, class... M>
+T versioned(const T& caller, M T::*... fields)
 {
     T copy = CurrentVersion<T>();
-    _ParamConvert(caller, copy);
+    PackedCopy(&caller, &copy, fields...);
     return copy;
 }
+
+using GetIn = tagNET_IN_GET_UAVPARAM;
+using GetOut = tagNET_OUT_GET_UAVPARAM;
+using SetIn = tagNET_IN_SET_UAVPARAM;
+using ReadOut = tagNET_OUT_READ_UAVMISSION;
+using WriteIn = tagNET_IN_WRITE_UAVMISSION;
 
 } // namespace
 
@@ -50,15 +60,18 @@ int CDevControl::GetUAVParam(long lLoginID, const tagNET_IN_GET_UAVPARAM* pstuIn
                 pstuOutParam);
         return ctlerr::kBadParam;
     }
-    if (!pstuInParam->pemParamTypeList || !pstuOutParam->pstValueList) {
+    // The lists are read from the copies: one past the caller's size is absent.
+    const GetIn in = versioned(*pstuInParam, &GetIn::nTargetSystem, &GetIn::nTargetComponent,
+                               &GetIn::pemParamTypeList, &GetIn::nParamCount);
+    GetOut out = versioned(*pstuOutParam, &GetOut::pstValueList, &GetOut::nValueCount);
+    if (!in.pemParamTypeList || !out.pstValueList) {
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam,
                 "pstuInParam->pemParamTypeList %p or pstuOutParam->pstValueList %p is NULL",
-                static_cast<void*>(pstuInParam->pemParamTypeList), static_cast<void*>(pstuOutParam->pstValueList));
+                static_cast<void*>(in.pemParamTypeList), static_cast<void*>(out.pstValueList));
         return ctlerr::kBadParam;
     }
-    tagNET_OUT_GET_UAVPARAM out = versioned(*pstuOutParam);
     CReqGetUAVParam request;
-    request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), versioned(*pstuInParam));
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), in);
     tagNET_JSON_PRC_BIN_OUT values{request.RespondBufAddr(), static_cast<unsigned int>(request.RespondBufLen()), 0, 0};
     const int result = exchange(*m_pManager, lLoginID, request, request.RequestBufAddr(), request.RequestBufLen(),
                                 nWaitTime, request.RespondBufAddr() ? &values : nullptr);
@@ -78,7 +91,9 @@ int CDevControl::SetUAVParam(long lLoginID, const tagNET_IN_SET_UAVPARAM* pstuIn
         return ctlerr::kBadParam;
     }
     CReqSetUAVParam request;
-    request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), versioned(*pstuInParam));
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind),
+                           versioned(*pstuInParam, &SetIn::nTargetSystem, &SetIn::nTargetComponent,
+                                     &SetIn::pstValueList, &SetIn::nValueCount));
     return exchange(*m_pManager, lLoginID, request, request.RequestBufAddr(), request.RequestBufLen(), nWaitTime);
 }
 
@@ -90,7 +105,12 @@ int CDevControl::ReadUAVMissions(long lLoginID, const void* pstuInParam, tagNET_
                 pstuInParam, static_cast<void*>(pstuOutParam));
         return ctlerr::kBadParam;
     }
-    tagNET_OUT_READ_UAVMISSION out = versioned(*pstuOutParam);
+    // The output is filled: one without a size to fill is refused.
+    if (pstuOutParam->dwSize < sizeof pstuOutParam->dwSize) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pstuOutParam->dwSize %u", pstuOutParam->dwSize);
+        return ctlerr::kBadParam;
+    }
+    ReadOut out = versioned(*pstuOutParam, &ReadOut::nMaxItem, &ReadOut::pstuItems);
     CReqReadUAVMission request;
     request.SetRequest(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), out);
     tagNET_JSON_PRC_BIN_OUT items{request.GetBufferAddr(), static_cast<unsigned int>(request.GetBufferLength()), 0, 0};
@@ -112,6 +132,7 @@ int CDevControl::WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSIO
         return ctlerr::kBadParam;
     }
     CReqWriteUAVMission request;
-    request.SetRequest(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), versioned(*pstuInParam));
+    request.SetRequest(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind),
+                       versioned(*pstuInParam, &WriteIn::nItemCount, &WriteIn::pstuItems));
     return exchange(*m_pManager, lLoginID, request, request.GetBufferAddr(), request.GetBufferLength(), nWaitTime);
 }

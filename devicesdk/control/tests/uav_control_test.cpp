@@ -4,11 +4,13 @@
 // came, and the refusals that send nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
+#include "SizedCallerRecord.h"
 #include "UavTestSupport.h"
 #include "mavlink/ReqUAVMission.h"
 #include "mavlink/ReqUAVParam.h"
@@ -154,4 +156,54 @@ TEST_F(Drone, NullStructuresSendNothing)
     };
     for (int code : codes) EXPECT_EQ(0x80000007u, static_cast<unsigned int>(code));
     EXPECT_TRUE(c.script.jsonRequests().empty());
+}
+
+// Records whose declared size stops short of the lists a call reads (an
+// older caller's, or one cut inside the list's pointer) are refused without
+// a request, and nothing is read past that size; a record that holds the
+// lists, one byte short of its end or far larger, is served.
+TEST_F(Drone, RecordsShortOfTheirListsSendNothing)
+{
+    using devsdktest::SizedCallerRecord;
+    using In = tagNET_IN_GET_UAVPARAM;
+    using Out = tagNET_OUT_GET_UAVPARAM;
+    c.script.answerJson("uavParams.get", R"({"result":true})", paramValue(15.0f, "RTL_ALT"));
+    tagENUM_UAVPARAM_TYPE types[1] = {17};
+    tagNET_UAVPARAM_VALUE values[1] = {};
+    const In in{sizeof in, 1, 1, types, 1};
+    const Out out{sizeof out, values, 0};
+    const uint32_t cutIn = offsetof(In, pemParamTypeList) + sizeof(void*) - 1;
+    const uint32_t cutOut = offsetof(Out, pstValueList) + sizeof(void*) - 1;
+    for (uint32_t size : {0u, 4u, cutIn}) {
+        SizedCallerRecord<In> sized(in, size);
+        Out room = out;
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(c.control->GetUAVParam(c.login(), sized.get(), &room, 100)))
+            << size;
+    }
+    for (uint32_t size : {0u, 4u, cutOut}) {
+        SizedCallerRecord<Out> sized(out, size);
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(c.control->GetUAVParam(c.login(), &in, sized.get(), 100)))
+            << size;
+    }
+    tagNET_OUT_READ_UAVMISSION unsized{0, 1, nullptr};
+    int unused = 0;
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(c.control->ReadUAVMissions(c.login(), &unused, &unsized, 100)));
+    const tagNET_IN_UAVMISSION_COUNT countIn{sizeof countIn};
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(tagNET_OUT_UAVMISSION_COUNT) - 1)}) {
+        SizedCallerRecord<tagNET_OUT_UAVMISSION_COUNT> count(tagNET_OUT_UAVMISSION_COUNT{}, size);
+        EXPECT_EQ(0x80000007u,
+                  static_cast<unsigned int>(c.control->GetUAVMissonCount(c.login(), &countIn, count.get(), 100)))
+            << "an output without room for the count: " << size;
+    }
+    EXPECT_TRUE(c.script.sentOf("uavParams.get").empty());
+    EXPECT_TRUE(c.script.sentOf("uavMission.readWaypoints").empty());
+    EXPECT_TRUE(c.script.sentOf("uavMission.getWaypointCount").empty());
+
+    for (int beyond : {-1, 4096}) {
+        SizedCallerRecord<In> sizedIn(in, static_cast<uint32_t>(static_cast<int>(sizeof(In)) + beyond));
+        SizedCallerRecord<Out> sizedOut(out, static_cast<uint32_t>(static_cast<int>(sizeof(Out)) + beyond));
+        ASSERT_EQ(0, c.control->GetUAVParam(c.login(), sizedIn.get(), sizedOut.get(), 3000)) << beyond;
+        EXPECT_EQ(1, sizedOut.value().nValueCount) << beyond;
+        EXPECT_FLOAT_EQ(15.0f, values[0].fValue);
+    }
 }

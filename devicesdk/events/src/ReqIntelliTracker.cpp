@@ -111,39 +111,42 @@ bool CReqIntelliTracker::ConvertControlInParam(const tagNET_IN_CONTROL_INTELLITR
 {
     using In = tagNET_IN_CONTROL_INTELLITRACKER;
     if (!from || !to) return true;
-    // Packed ends: size 4, channel 8, operation 12, pointer 20, length 24, wait 28.
-    auto covers = [&](size_t end) { return from->dwSize >= end && to->dwSize >= end; };
+    // Each member is taken only where both sizes reach its real end, past
+    // any alignment gap: an older caller's record is never read past.
+    In caller{};
+    caller.dwSize = to->dwSize;
+    PackedCopy(from, &caller, &In::nChannel, &In::emOperateType, &In::pParam, &In::nParamLen, &In::nWaitTime);
     PackedCopy(from, to, &In::nChannel, &In::emOperateType);
     // The parameter travels as a current-size copy, never as the caller's
     // pointer, and only when its own size is the length declared for it.
-    if (covers(20) && from->pParam) {
+    if (caller.pParam) {
         uint32_t ownSize = 0;
-        memcpy(&ownSize, from->pParam, sizeof ownSize);
-        if (covers(24) && ownSize == from->nParamLen) {
+        memcpy(&ownSize, caller.pParam, sizeof ownSize);
+        if (ownSize != 0 && ownSize == caller.nParamLen) {
             bool made = true;
             switch (to->emOperateType) {
             case 0:
             case 1:
             case 4:
-                made = convertParam<tagNET_INTELLITRACKER_SCENE_PARAM>(from->pParam, *to,
+                made = convertParam<tagNET_INTELLITRACKER_SCENE_PARAM>(caller.pParam, *to,
                                                                        &tagNET_INTELLITRACKER_SCENE_PARAM::nScene);
                 break;
             case 2:
             case 3:
                 made = convertParam<tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM>(
-                    from->pParam, *to, &tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM::nScene,
+                    caller.pParam, *to, &tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM::nScene,
                     &tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM::emLimitType);
                 break;
             case 5:
                 made = convertParam<tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM>(
-                    from->pParam, *to, &tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM::nObjectID,
+                    caller.pParam, *to, &tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM::nObjectID,
                     &tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM::nBoundingBox);
                 break;
             }
             if (!made) return false;
         }
     }
-    if (covers(28)) to->nWaitTime = from->nWaitTime;
+    PackedCopy(from, to, &In::nWaitTime);
     return true;
 }
 

@@ -2,6 +2,10 @@
 // judged by jq.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "JqRequest.h"
@@ -86,7 +90,7 @@ TEST(IntelliTracker, OlderCallerRecords)
     tagNET_IN_CONTROL_INTELLITRACKER caller{sizeof caller, 1, 0, &scene, sizeof scene, 3000};
     tagNET_IN_CONTROL_INTELLITRACKER in{};
     in.dwSize = sizeof in;
-    caller.dwSize = 24; // the packed end of the parameter length
+    caller.dwSize = offsetof(tagNET_IN_CONTROL_INTELLITRACKER, nWaitTime); // the end of the parameter length
     ASSERT_TRUE(CReqIntelliTracker::ConvertControlInParam(&caller, &in));
     EXPECT_EQ(0, in.nWaitTime) << "a record without the wait time keeps the default";
     ASSERT_NE(nullptr, in.pParam);
@@ -126,5 +130,39 @@ TEST(IntelliTracker, RepliesAndSideWords)
     for (auto [value, word] : {std::pair<int, const char*>{1, "Bottom"}, {2, "Left"}, {3, "Right"}, {0, "Top"}}) {
         ASSERT_TRUE(CReqIntelliTracker::LimitTypeInt2Str(value, side));
         EXPECT_STREQ(word, side);
+    }
+}
+
+// A record cut inside a member (as an older caller's, one byte short of a
+// member's end) gives that member as absent; the copy reads nothing past
+// the caller's size (the exact-size block is what the sanitizer build
+// watches).
+TEST(IntelliTracker, RecordsCutInsideAMember)
+{
+    using In = tagNET_IN_CONTROL_INTELLITRACKER;
+    tagNET_INTELLITRACKER_SCENE_PARAM scene{sizeof scene, 3};
+    const In full{sizeof full, 1, 0, &scene, sizeof scene, 3000};
+    const struct {
+        uint32_t size;
+        bool param;
+        int wait;
+    } cases[] = {{0, false, 0},
+                 {4, false, 0},
+                 {offsetof(In, pParam) + sizeof(void*) - 1, false, 0},
+                 {offsetof(In, nParamLen) + 3, false, 0},
+                 {sizeof(In) - 1, true, 0},
+                 {sizeof(In), true, 3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const size_t bytes = std::max<size_t>(c.size, sizeof(uint32_t));
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes]);
+        memcpy(exact.get(), &full, bytes);
+        memcpy(exact.get(), &c.size, sizeof c.size);
+        In in{};
+        in.dwSize = sizeof in;
+        ASSERT_TRUE(CReqIntelliTracker::ConvertControlInParam(reinterpret_cast<const In*>(exact.get()), &in));
+        EXPECT_EQ(c.param, in.pParam != nullptr);
+        EXPECT_EQ(c.wait, in.nWaitTime);
+        CReqIntelliTracker::ReleaseBuffer(&in);
     }
 }

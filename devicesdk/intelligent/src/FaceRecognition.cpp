@@ -128,9 +128,11 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
                                                __NET_OUT_OPERATE_FACERECONGNITIONDB* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    if (in->emOperateType == 4 && (in->nUIDNum == 0 || !in->stuUIDs)) return intelerr::kBadArgument;
+    // The operation and its ids are read from the copy: what lies past the
+    // caller's size is absent.
     auto local = CurrentVersion<__NET_IN_OPERATE_FACERECONGNITIONDB>();
     CReqAddFaceRecognitionDB::InterfaceParamConvert(in, &local);
+    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs)) return intelerr::kBadArgument;
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
     std::unique_ptr<IREQ> request;
@@ -144,7 +146,7 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
         if (!byUid->HasUIDs()) return intelerr::kNoMemory;
         break;
     }
-    default: return -1;
+    default: return intelerr::kBadArgument; // an operation outside the table
     }
     if (local.emOperateType != 4)
         static_cast<CReqFacePersonDB&>(*request).SetRequestInfo({}, local.stPersonInfo);
@@ -219,7 +221,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         result = send(device, request, object, waitTime, nullptr, 0);
         break;
     }
-    default: destroyInstance(login, object, kDestroyWait); return -1;
+    default: destroyInstance(login, object, kDestroyWait); return intelerr::kBadArgument;
     }
     if (result == intelerr::kNoMethod) return result;
     destroyInstance(login, object, kDestroyWait);
@@ -330,6 +332,12 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
 {
     const int checked = personTypeArguments(login, in, in ? in->dwSize : 0, out, out ? out->dwSize : 0);
     if (checked) return checked;
+    // The operation and its record are read only from a size that holds them.
+    using In = tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
+    if (!SizeCovers(in, &In::emOperateType, &In::pOperateInfo)) {
+        SDK_LOG(0, static_cast<int>(0x9000001e), "dwsize is invalid, pstInParam->dwSize = %d", in->dwSize);
+        return intelerr::kBadSizeField;
+    }
     if (!in->pOperateInfo) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, pstuInParam->pOPerateInfo = NULL");
         return intelerr::kBadArgument;
@@ -366,7 +374,10 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
         request.reset(removal);
         break;
     }
-    default: return -1;
+    default:
+        // An operation outside the table is the caller's bad parameter.
+        SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, emOperateType = %d", in->emOperateType);
+        return intelerr::kBadArgument;
     }
     if (!listed(login, *request)) {
         SDK_LOG(0, static_cast<int>(0x9000001d), "device not supported %s.", request->GetMethod().c_str());

@@ -11,6 +11,8 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "storage/ReqFindDBRecord.h"
 #include "storage/ReqFindNextDBRecord.h"
@@ -48,10 +50,14 @@ CRecordFindInfo* CIntelligentDevice::lockedFinder(intptr_t handle)
 int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* in, _NET_OUT_FIND_RECORD_PARAM* out,
                                    int waitTime)
 {
-    if (!login || !in || in->dwSize == 0 || !out) return intelerr::kBadArgument;
-    _NET_IN_FIND_RECORD_PARAM input{sizeof input, EM_RECORD_UNKNOWN, nullptr};
-    memcpy(reinterpret_cast<char*>(&input) + 4, reinterpret_cast<const char*>(in) + 4,
-           std::min<size_t>(in->dwSize, sizeof input) - std::min<size_t>(in->dwSize, 4));
+    // The output receives the search's handle: one without room for it is
+    // refused before a search is opened that nobody could close.
+    using In = _NET_IN_FIND_RECORD_PARAM;
+    if (!login || !in || in->dwSize == 0 || !SizeCovers(out, &_NET_OUT_FIND_RECORD_PARAM::lFindHandle))
+        return intelerr::kBadArgument;
+    // A condition pointer the caller's size cuts is taken as absent.
+    In input{sizeof input, EM_RECORD_UNKNOWN, nullptr};
+    PackedCopy(in, &input, &In::emType, &In::pQueryCondition);
     if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr)) return intelerr::kNoMethod;
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "RecordFinder.factory.create",
                                                                       static_cast<int>(input.emType), waitTime);
@@ -67,7 +73,7 @@ int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* 
     m_recordFinds.lock.Lock();
     m_recordFinds.items.push_back(search);
     m_recordFinds.lock.UnLock();
-    if (out->dwSize >= sizeof *out) out->lFindHandle = reinterpret_cast<intptr_t>(search);
+    out->lFindHandle = reinterpret_cast<intptr_t>(search);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "KeptRequestText.h"
 #include "ReplyResult.h"
 #include "rpc/JsonRead.h"
+#include "rpc/PackedCopy.h"
 #include "Utils/PasswordUtils.h"
 #include "Utils/Utils_StrParser.h"
 #include "CheckedJson.h"
@@ -390,7 +391,7 @@ void CReqStartRealTimeProject::SetRequestInfo(const tagReqPublicParam& param, co
 void CReqStartRealTimeProject::InterfaceParamConvert(const tagNET_IN_START_RT_PROJECT_INFO* from,
                                                      tagNET_IN_START_RT_PROJECT_INFO* to)
 {
-    if (from && to && from->dwSize >= 12 && to->dwSize >= 12) to->pszProjectInfo = from->pszProjectInfo;
+    PackedCopy(from, to, &tagNET_IN_START_RT_PROJECT_INFO::pszProjectInfo);
 }
 
 bool CReqStartRealTimeProject::OnSerialize(Value& root)
@@ -413,7 +414,7 @@ void CReqStopRealTimeProject::SetRequestInfo(const tagReqPublicParam& param, con
 void CReqStopRealTimeProject::InterfaceParamConvert(const tagNET_IN_STOP_RT_PROJECT_INFO* from,
                                                     tagNET_IN_STOP_RT_PROJECT_INFO* to)
 {
-    if (from && to && from->dwSize >= 12 && to->dwSize >= 12) to->pszProjectInfo = from->pszProjectInfo;
+    PackedCopy(from, to, &tagNET_IN_STOP_RT_PROJECT_INFO::pszProjectInfo);
 }
 
 bool CReqStopRealTimeProject::OnSerialize(Value& root)

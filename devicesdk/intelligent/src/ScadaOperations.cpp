@@ -16,6 +16,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -142,8 +143,14 @@ long CIntelligentDevice::StartFindSCADA(long login, const tagNET_IN_SCADA_START_
 int CIntelligentDevice::DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* in, tagNET_OUT_SCADA_DO_FIND* out,
                                     int waitTime)
 {
-    if (!in || !out || !out->pstuInfo || out->nMaxNum <= 0) return intelerr::kBadArgument;
-    if (in->dwSize == 0 || out->dwSize == 0 || out->pstuInfo[0].dwSize == 0) return intelerr::kBadSizeField;
+    using Out = tagNET_OUT_SCADA_DO_FIND;
+    if (!in || !out) return intelerr::kBadArgument;
+    // The output's array, capacity and count are read and written: its size
+    // must reach them before any is touched.
+    if (in->dwSize == 0 || !SizeCovers(out, &Out::nRetNum, &Out::pstuInfo, &Out::nMaxNum))
+        return intelerr::kBadSizeField;
+    if (!out->pstuInfo || out->nMaxNum <= 0) return intelerr::kBadArgument;
+    if (out->pstuInfo[0].dwSize == 0) return intelerr::kBadSizeField;
     tagNET_IN_SCADA_DO_FIND input{sizeof input, 0, 0};
     InterfaceParamConvert(in, &input);
     m_scadaFinds.lock.Lock();
@@ -195,8 +202,13 @@ int CIntelligentDevice::SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
-    if (!in || !out || emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0)
-        return intelerr::kBadArgument;
+    using In = tagNET_IN_SCADA_GET_THRESHOLD;
+    using Out = tagNET_OUT_SCADA_GET_THRESHOLD;
+    if (!in || !out) return intelerr::kBadArgument;
+    if (!SizeCovers(in, &In::szDeviceID) ||
+        !SizeCovers(out, &Out::nMaxCount, &Out::nRetCount, &Out::pstuThresholds))
+        return intelerr::kBadSizeField;
+    if (emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0) return intelerr::kBadArgument;
     if (out->pstuThresholds[0].dwSize == 0) return intelerr::kBadSizeField;
     for (int i = 0; i < out->nMaxCount; ++i)
         if (element(out->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return intelerr::kBadSizeField;
@@ -220,9 +232,11 @@ int CIntelligentDevice::SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
-    if (!in || !in->pstuThresholds || in->nThresholdNum <= 0 || !out || emptyText(in->szDeviceID))
-        return intelerr::kBadArgument;
-    if (in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadSizeField;
+    using In = tagNET_IN_SCADA_SET_THRESHOLD;
+    if (!in || !out) return intelerr::kBadArgument;
+    if (!SizeCovers(in, &In::szDeviceID, &In::nThresholdNum, &In::pstuThresholds) || out->dwSize == 0)
+        return intelerr::kBadSizeField;
+    if (!in->pstuThresholds || in->nThresholdNum <= 0 || emptyText(in->szDeviceID)) return intelerr::kBadArgument;
     for (int i = 0; i < in->nThresholdNum; ++i)
         if (element(in->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return intelerr::kBadSizeField;
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds;
@@ -251,10 +265,11 @@ int CIntelligentDevice::SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
-    if (!in || emptyText(in->szDeviceID) || !out || in->nPointNum <= 0) return intelerr::kBadArgument;
-    if (in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadSizeField;
-    // Only entries inside the caller's record are read.
     using List = tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+    if (!in || !out) return intelerr::kBadArgument;
+    if (!SizeCovers(in, &List::szDeviceID, &List::nPointNum) || out->dwSize == 0) return intelerr::kBadSizeField;
+    if (emptyText(in->szDeviceID) || in->nPointNum <= 0) return intelerr::kBadArgument;
+    // Only entries inside the caller's record are read.
     const size_t held = in->dwSize > offsetof(List, stuPointInfo)
                             ? (in->dwSize - offsetof(List, stuPointInfo)) / sizeof(tagNET_SCADA_POINT_SET_INFO)
                             : 0;

@@ -18,6 +18,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/Request.h"
 
 using DuzADE::Json::Value;
@@ -293,6 +294,7 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CFluxStatFindInfo*>(handle));
     if (it == items.end()) {
         m_fluxStatFinds.lock.UnLock();
+        failCode(intelerr::kInvalidHandle);
         return -1;
     }
     CFluxStatFindInfo& search = **it;
@@ -371,7 +373,10 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
         failCode(intelerr::kBadArgument);
         return -1;
     }
-    if (in->dwSize == 0 || out->dwSize == 0) {
+    // The output's count, array and buffer length are read and written: its
+    // size must reach them.
+    using Out = __NET_OUT_DOFINDNUMBERSTAT;
+    if (in->dwSize == 0 || !SizeCovers(out, &Out::nCount, &Out::pstuNumberStat, &Out::nBufferLen)) {
         failCode(intelerr::kBadSizeField);
         return -1;
     }
@@ -386,6 +391,7 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CNumberStatFindInfo*>(handle));
     if (it == items.end()) {
         m_numberStatFinds.lock.UnLock();
+        failCode(intelerr::kInvalidHandle);
         return -1;
     }
     CNumberStatFindInfo& search = **it;

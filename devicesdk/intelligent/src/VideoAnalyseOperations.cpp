@@ -20,6 +20,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 
@@ -252,7 +253,10 @@ void CIntelligentDevice::releaseAnalyseStates(afk_device_s* device)
 int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTROL_INTELLITRACKER* in,
                                               tagNET_OUT_CONTROL_INTELLITRACKER* out)
 {
-    if (!login || !in || !out) return intelerr::kBadArgument;
+    using In = tagNET_IN_CONTROL_INTELLITRACKER;
+    // The channel and the operation choose everything: a record too short
+    // to hold them is refused.
+    if (!login || !out || !SizeCovers(in, &In::nChannel, &In::emOperateType)) return intelerr::kBadArgument;
     auto* device = reinterpret_cast<afk_device_s*>(login);
     tagNET_IN_CONTROL_INTELLITRACKER local{};
     local.dwSize = sizeof local;
@@ -274,12 +278,14 @@ int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTRO
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
     if (!reply) return intelerr::kNoMemory;
     int replyLength = 0;
-    if (m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text, static_cast<unsigned int>(sequence),
-                                                     reply.get(), kReplyBytes, &replyLength, local.nWaitTime) != 0)
-        return -1;
+    const int exchanged = m_pManager->ModuleHooks().SysConfigInfo_Json(
+        *m_pManager, login, text, static_cast<unsigned int>(sequence), reply.get(), kReplyBytes, &replyLength,
+        local.nWaitTime);
+    // A failure answers an SDK code the caller can look up.
+    if (exchanged != 0) return exchanged < 0 ? exchanged : intelerr::kBadReply;
     CReqIntelliTracker answer;
     if (!answer.Deserialize(reply.get(), kReplyBytes)) return kUnreadable;
-    if (!answer.GetResult()) return -1;
+    if (!answer.GetResult()) return intelerr::kNoMethod;
     tagNET_OUT_CONTROL_INTELLITRACKER result{};
     result.dwSize = sizeof result;
     CReqIntelliTracker::ConvertControlOutParam(&result, out);

@@ -21,6 +21,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/Operation.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -131,11 +133,20 @@ int CIntelligentDevice::QueryDataFunc(afk_channel_s* channel, const char* data, 
 long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODIAGNOSIS* in,
                                              tagNET_OUT_ATTACH_REALDIAGNOSIS* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    // The output receives the handle: a size that does not hold it is refused.
+    using Out = tagNET_OUT_ATTACH_REALDIAGNOSIS;
+    if (!login || !in || !out || in->dwSize == 0 || !SizeCovers(out, &Out::lDiagnosisHandle))
+        return failHandle(intelerr::kBadArgument);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CVideoDiagnosisAttachInfo> record(new (std::nothrow) CVideoDiagnosisAttachInfo);
     if (!record) return failHandle(intelerr::kNoMemory);
     if (in->dwSize > sizeof *in || out->dwSize > sizeof *out) return failHandle(kTooLarge);
+    // Members past the caller's size are taken as absent.
+    using In = tagNET_IN_VIDEODIAGNOSIS;
+    In local{};
+    local.dwSize = sizeof local;
+    PackedCopy(in, &local, &In::nDiagnosisID, &In::dwWaitTime, &In::cbVideoDiagnosis, &In::dwUser);
+    in = &local;
     if (in->dwWaitTime == 0 || !in->cbVideoDiagnosis) return failHandle(intelerr::kBadArgument);
     record->device = device;
     record->callback = in->cbVideoDiagnosis;
@@ -245,12 +256,21 @@ int CIntelligentDevice::searchExchange(afk_device_s* device, CReqVideoDiagnosis&
 long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FIND_DIAGNOSIS* in,
                                                   tagNET_OUT_FIND_DIAGNOSIS* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
-    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out || in->stuDeviceID.dwSize > sizeof(tagNET_ARRAY))
+    // The output receives the search's handle: a size that does not hold it
+    // is refused.
+    using In = tagNET_IN_FIND_DIAGNOSIS;
+    using Out = tagNET_OUT_FIND_DIAGNOSIS;
+    if (!login || !in || !out || in->dwSize == 0 || !SizeCovers(out, &Out::lFindHandle))
+        return failHandle(intelerr::kBadArgument);
+    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out ||
+        (SizeCovers(in, &In::stuDeviceID) && in->stuDeviceID.dwSize > sizeof(tagNET_ARRAY)))
         return failHandle(kTooLarge);
-    // The caller's records are read only as far as they reach.
+    // The caller's records are read only as far as they reach; a list
+    // pointer the size cuts is taken as absent.
     tagNET_IN_FIND_DIAGNOSIS condition{};
     memcpy(&condition, in, in->dwSize);
+    if (!SizeCovers(in, &In::stuDeviceID)) condition.stuDeviceID = tagNET_ARRAY{};
+    if (!SizeCovers(in, &In::pstDiagnosisTypes)) condition.pstDiagnosisTypes = nullptr;
     tagNET_OUT_FIND_DIAGNOSIS output{};
     memcpy(&output, out, out->dwSize);
     auto* device = reinterpret_cast<afk_device_s*>(login);
@@ -287,8 +307,13 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
 int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGNOSIS_INFO* in,
                                               tagNET_OUT_DIAGNOSIS_INFO* out)
 {
-    if (!handle || !in || !out || out->dwSize == 0 || out->nInputNum == 0 || in->nFindCount == 0 ||
-        in->nBeginNumber < 0 || in->dwSize == 0 || !out->pstDiagnosisResult ||
+    using In = tagNET_IN_DIAGNOSIS_INFO;
+    using Out = tagNET_OUT_DIAGNOSIS_INFO;
+    // The sizes are checked before the members they must hold are read.
+    if (!handle || !SizeCovers(in, &In::nFindCount, &In::nBeginNumber) ||
+        !SizeCovers(out, &Out::nInputNum, &Out::nReturnNum, &Out::pstDiagnosisResult))
+        return failCode(intelerr::kBadArgument);
+    if (out->nInputNum == 0 || in->nFindCount == 0 || in->nBeginNumber < 0 || !out->pstDiagnosisResult ||
         !out->pstDiagnosisResult[0].pstDiagnosisCommonInfo)
         return failCode(intelerr::kBadArgument);
     if (out->dwSize > sizeof *out || in->dwSize > sizeof *in ||
@@ -306,7 +331,7 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
     int result = 0;
     if (it == items.end()) {
         m_diagnosisFinds.lock.UnLock();
-        return 0;
+        return failCode(intelerr::kInvalidHandle);
     }
     const CDiagnosisFindInfo& search = **it;
     if (!search.device) {

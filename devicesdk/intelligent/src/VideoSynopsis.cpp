@@ -206,7 +206,8 @@ int CVideoSynopsis::preTask(long login, const tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(intelerr::kInvalidHandle);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0 || !in->pFilePathInfo) return fail(intelerr::kBadArgument);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    // The file list is checked on the copy: one past the caller's size is absent.
     auto local = CurrentVersion<tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto ids = CurrentVersion<tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqTrafficFluxStat.h"
 #include "intelligent/ReqVideoDiagnosis.h"
@@ -279,11 +280,22 @@ TEST(RealTimeProjects, DescriptionsBecomeProjectInfo)
     CReqStopRealTimeProject unset;
     EXPECT_EQ("", text(unset)) << "no description: no text";
 
-    tagNET_IN_START_RT_PROJECT_INFO from{12, json}, to{16, nullptr};
-    CReqStartRealTimeProject::InterfaceParamConvert(&from, &to);
-    EXPECT_EQ(json, to.pszProjectInfo);
-    from.dwSize = 11;
-    to.pszProjectInfo = nullptr;
-    CReqStartRealTimeProject::InterfaceParamConvert(&from, &to);
-    EXPECT_EQ(nullptr, to.pszProjectInfo);
+    // The text's pointer is taken only from a record whose size holds all
+    // of it: one byte short (the size an older caller counted without the
+    // gap before it) gives none, and nothing is read past that size.
+    using Start = tagNET_IN_START_RT_PROJECT_INFO;
+    using Stop = tagNET_IN_STOP_RT_PROJECT_INFO;
+    for (uint32_t size : {0u, 4u, 12u, static_cast<uint32_t>(sizeof(Start) - 1), static_cast<uint32_t>(sizeof(Start)),
+                          static_cast<uint32_t>(sizeof(Start) + 4096)}) {
+        SCOPED_TRACE(size);
+        const bool holds = size >= sizeof(Start);
+        devsdktest::SizedCallerRecord<Start> start(Start{sizeof(Start), json}, size);
+        Start to{sizeof to, nullptr};
+        CReqStartRealTimeProject::InterfaceParamConvert(start.get(), &to);
+        EXPECT_EQ(holds ? json : nullptr, to.pszProjectInfo);
+        devsdktest::SizedCallerRecord<Stop> stop(Stop{sizeof(Stop), names}, size);
+        Stop stopTo{sizeof stopTo, nullptr};
+        CReqStopRealTimeProject::InterfaceParamConvert(stop.get(), &stopTo);
+        EXPECT_EQ(holds ? names : nullptr, stopTo.pszProjectInfo);
+    }
 }

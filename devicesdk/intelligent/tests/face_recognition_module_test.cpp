@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/FaceRecognition.h"
 #include "intelligent/ReqFaceRecognition.h"
 #include "rpc/MatrixFunMdl.h"
@@ -165,7 +167,8 @@ TEST_F(FaceModule, ErrorAnswersBeforeAndAfterTheDevice)
     };
     tagNET_UID_CHAR uid{"u1"};
     for (const Case& c : {Case{4, 0, true, kBadArgument}, Case{4, 1, false, kBadArgument},
-                          Case{4, -1, true, static_cast<int>(0x80000001)}, Case{9, 0, false, -1}, Case{0, 0, false, -1}}) {
+                          Case{4, -1, true, static_cast<int>(0x80000001)}, Case{9, 0, false, kBadArgument},
+                          Case{0, 0, false, kBadArgument}}) {
         in->emOperateType = c.type;
         in->nUIDNum = c.uidCount;
         in->stuUIDs = c.uids ? &uid : nullptr;
@@ -178,7 +181,8 @@ TEST_F(FaceModule, ErrorAnswersBeforeAndAfterTheDevice)
     tagNET_IN_OPERATE_FACERECONGNITION_GROUP group{sizeof group, 7, nullptr};
     tagNET_OUT_OPERATE_FACERECONGNITION_GROUP groupOut{};
     groupOut.dwSize = sizeof groupOut;
-    EXPECT_EQ(-1, module.OperateFaceRecognitionGroup(login(), &group, &groupOut, 5000));
+    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionGroup(login(), &group, &groupOut, 5000))
+        << "an operation outside the table is a bad parameter, never -1";
     EXPECT_EQ(1u, sentCount("faceRecognitionServer.destroy", 1)) << "an unknown group operation releases its object";
 
     tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE type{sizeof type, 5, nullptr};
@@ -187,7 +191,12 @@ TEST_F(FaceModule, ErrorAnswersBeforeAndAfterTheDevice)
     EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
     tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO add{sizeof add, "VIP2"};
     type.pOperateInfo = &add;
-    EXPECT_EQ(-1, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
+    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
+    // A record whose size stops inside its operation record's pointer is
+    // refused before the pointer is read.
+    using TypeIn = tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
+    devsdktest::SizedCallerRecord<TypeIn> cut(type, offsetof(TypeIn, pOperateInfo) + sizeof(void*) - 1);
+    EXPECT_EQ(static_cast<int>(0x800001a7), module.OperateFaceRecognitionPersonType(login(), cut.get(), &typeOut, 5000));
     type.emOperateType = 1;
     EXPECT_EQ(kNoMethod, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000))
         << "the device does not list addPersonType";

@@ -10,6 +10,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/SingleRequestTypes.h"
 #include "newconfig/DevNewConfig.h"
@@ -124,4 +125,17 @@ TEST_F(Single, RecordSearchOnItsFinderObject)
     EXPECT_EQ(41u, scripted.sentOf("RecordFinder.destroy")[0].first["object"].asUInt());
     EXPECT_EQ(static_cast<int>(0x80000004), module.FindRecordClose(out.lFindHandle));
     EXPECT_EQ(static_cast<int>(0x80000004), module.GetRecordCount(&ask, &counted, 5000));
+
+    // An output without room for the handle is refused before a search is
+    // opened; an input cut inside its condition pointer reads no further.
+    const size_t started = scripted.sentOf("RecordFinder.startFind").size();
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof out - 1)}) {
+        devsdktest::SizedCallerRecord<_NET_OUT_FIND_RECORD_PARAM> cut(out, size);
+        EXPECT_EQ(static_cast<int>(0x80000007), module.FindRecord(login(), &in, cut.get(), 5000)) << size;
+    }
+    EXPECT_EQ(started, scripted.sentOf("RecordFinder.startFind").size());
+    devsdktest::SizedCallerRecord<_NET_IN_FIND_RECORD_PARAM> older(in, sizeof in - 1);
+    _NET_OUT_FIND_RECORD_PARAM again{sizeof again, 0};
+    ASSERT_LE(0, module.FindRecord(login(), older.get(), &again, 5000));
+    EXPECT_EQ(0, module.FindRecordClose(again.lFindHandle));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ScadaTypes.h"
 #include "rpc/MatrixFunMdl.h"
@@ -35,6 +37,27 @@ std::string ids(int count)
     std::string list;
     for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + "\"id-" + std::to_string(i) + "\"";
     return "[" + list + "]";
+}
+
+// A large caller record, zeroed, its size set.
+template <class T>
+std::unique_ptr<T> zeroedRecord()
+{
+    auto record = std::make_unique<T>();
+    memset(record.get(), 0, sizeof *record);
+    record->dwSize = sizeof *record;
+    return record;
+}
+
+// A set-threshold input for the device "dev" over the caller's thresholds.
+tagNET_IN_SCADA_SET_THRESHOLD thresholdInput(std::vector<tagNET_SCADA_ID_THRESHOLD_INFO>& thresholds)
+{
+    tagNET_IN_SCADA_SET_THRESHOLD set{};
+    set.dwSize = sizeof set;
+    strcpy(set.szDeviceID, "dev");
+    set.nThresholdNum = static_cast<int>(thresholds.size());
+    set.pstuThresholds = thresholds.data();
+    return set;
 }
 
 struct Scada : ::testing::Test {
@@ -134,14 +157,8 @@ TEST_F(Scada, SettingsAreCutToWhatTheRecordsHold)
 
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds(2);
     for (auto& threshold : thresholds) threshold.dwSize = sizeof threshold;
-    tagNET_IN_SCADA_SET_THRESHOLD set{};
-    set.dwSize = sizeof set;
-    strcpy(set.szDeviceID, "dev");
-    set.nThresholdNum = 2;
-    set.pstuThresholds = thresholds.data();
-    auto result = std::make_unique<tagNET_OUT_SCADA_SET_THRESHOLD>();
-    memset(result.get(), 0, sizeof *result);
-    result->dwSize = sizeof *result;
+    tagNET_IN_SCADA_SET_THRESHOLD set = thresholdInput(thresholds);
+    auto result = zeroedRecord<tagNET_OUT_SCADA_SET_THRESHOLD>();
     ASSERT_LE(0, module.SCADASetThreshold(login(), &set, result.get(), 5000));
     EXPECT_EQ(1024, result->nFailNum);
     EXPECT_STREQ("id-1023", result->szFailIDs[1023]);
@@ -179,4 +196,92 @@ TEST_F(Scada, PointPushesUntilTheDetach)
     EXPECT_EQ(1u, sentCount("SCADA.detach", 1));
     EXPECT_EQ(0, module.SCADADetachInfo(handle));
     EXPECT_EQ(0x80000004u, device.manager.GetLastError());
+}
+
+// Each call's records at the sizes a careless or older caller declares: a
+// size that does not reach the members the call reads is refused before
+// any is touched, a record that holds them (one byte short of its end, or
+// far larger) works, and no call reads past the declared size.
+TEST_F(Scada, RecordsAreReadOnlyAsFarAsTheirDeclaredSize)
+{
+    start({"SCADA.startFind", "SCADA.doFind", "SCADA.stopFind", "SCADA.set", "SCADA.setThreshold",
+           "SCADA.getThreshold"});
+    scripted.answerJson("SCADA.getThreshold", R"({"result": true, "params": {"info": []}})");
+    const long handle = startFind();
+    ASSERT_NE(0, handle);
+    const int kSizeField = static_cast<int>(0x800001a7);
+    const int kBadParam = static_cast<int>(0x80000007);
+    struct Case {
+        uint32_t size;
+        int code; // 0: succeeds
+    };
+    using devsdktest::SizedCallerRecord;
+    auto expect = [](const Case& c, int result) {
+        if (c.code) {
+            EXPECT_EQ(c.code, result);
+        } else {
+            EXPECT_LE(0, result);
+        }
+    };
+
+    std::vector<tagNET_SCADA_POINT_BY_ID_INFO> found(4);
+    for (auto& record : found) record.dwSize = sizeof record;
+    using FindOut = tagNET_OUT_SCADA_DO_FIND;
+    const FindOut findOut{sizeof findOut, 0, found.data(), 4};
+    const tagNET_IN_SCADA_DO_FIND findIn{sizeof findIn, 0, 4};
+    for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{offsetof(FindOut, nMaxNum) + 3, kSizeField},
+                          Case{sizeof findOut - 1, 0}, Case{sizeof findOut + 4096, 0}}) {
+        SCOPED_TRACE("do-find output " + std::to_string(c.size));
+        SizedCallerRecord<FindOut> out(findOut, c.size);
+        expect(c, module.DoFindSCADA(handle, &findIn, out.get(), 5000));
+        if (!c.code) {
+            EXPECT_EQ(30, out.value().nRetNum);
+        }
+    }
+    EXPECT_EQ(kBadParam, module.DoFindSCADA(handle, &findIn, nullptr, 5000));
+
+    std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds(2);
+    for (auto& threshold : thresholds) threshold.dwSize = sizeof threshold;
+    using GetIn = tagNET_IN_SCADA_GET_THRESHOLD;
+    using GetOut = tagNET_OUT_SCADA_GET_THRESHOLD;
+    auto getIn = zeroedRecord<GetIn>();
+    strcpy(getIn->szDeviceID, "dev");
+    const GetOut getOut{sizeof getOut, 2, 0, thresholds.data()};
+    for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{sizeof getOut - 1, kSizeField},
+                          Case{sizeof getOut + 4096, 0}}) {
+        SCOPED_TRACE("get-threshold output " + std::to_string(c.size));
+        SizedCallerRecord<GetOut> out(getOut, c.size);
+        expect(c, module.SCADAGetThreshold(login(), getIn.get(), out.get(), 5000));
+    }
+    for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{offsetof(GetIn, nIDNum), 0},
+                          Case{sizeof *getIn - 1, 0}, Case{sizeof *getIn + 4096, 0}}) {
+        SCOPED_TRACE("get-threshold input " + std::to_string(c.size));
+        SizedCallerRecord<GetIn> in(*getIn, c.size);
+        GetOut out = getOut;
+        expect(c, module.SCADAGetThreshold(login(), in.get(), &out, 5000));
+    }
+
+    using SetIn = tagNET_IN_SCADA_SET_THRESHOLD;
+    const SetIn setIn = thresholdInput(thresholds);
+    auto setOut = zeroedRecord<tagNET_OUT_SCADA_SET_THRESHOLD>();
+    for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{sizeof setIn - 1, kSizeField},
+                          Case{sizeof setIn + 4096, 0}}) {
+        SCOPED_TRACE("set-threshold input " + std::to_string(c.size));
+        SizedCallerRecord<SetIn> in(setIn, c.size);
+        expect(c, module.SCADASetThreshold(login(), in.get(), setOut.get(), 5000));
+    }
+
+    using List = tagNET_IN_SCADA_POINT_SET_INFO_LIST;
+    auto list = zeroedRecord<List>();
+    strcpy(list->szDeviceID, "dev");
+    list->nPointNum = 1;
+    list->stuPointInfo[0].dwSize = sizeof list->stuPointInfo[0];
+    auto listOut = zeroedRecord<tagNET_OUT_SCADA_POINT_SET_INFO_LIST>();
+    for (const Case& c : {Case{0, kSizeField}, Case{4, kSizeField}, Case{offsetof(List, nPointNum) + 3, kSizeField},
+                          Case{sizeof *list - 1, 0}, Case{sizeof *list + 4096, 0}}) {
+        SCOPED_TRACE("set-info input " + std::to_string(c.size));
+        SizedCallerRecord<List> in(*list, c.size);
+        expect(c, module.SCADASetInfo(login(), in.get(), listOut.get(), 5000));
+    }
+    EXPECT_EQ(0, module.StopFindSCADA(handle));
 }

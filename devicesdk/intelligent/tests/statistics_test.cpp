@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqNumberStat.h"
 #include "intelligent/ReqTrafficFluxStat.h"
@@ -160,7 +162,12 @@ TEST_F(Statistics, StoredFlowStatisticsPageByPage)
                                         R"({"method":"trafficFlowStat.doFind","params":{"token":17,"count":3}})"));
     device.manager.SetLastError(0x1234);
     EXPECT_EQ(-1, module.DoFindFluxStat(handle + 8, &fetch, &page));
-    EXPECT_EQ(0x1234u, device.manager.GetLastError());
+    EXPECT_EQ(0x80000004u, device.manager.GetLastError()) << "an unknown search is an invalid handle";
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof page - 1)}) {
+        devsdktest::SizedCallerRecord<__NET_OUT_TRAFFICDOFINDSTAT> shortPage(page, size);
+        EXPECT_EQ(-1, module.DoFindFluxStat(handle, &fetch, shortPage.get())) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
 
     EXPECT_EQ(0, module.StopFindFluxStat(handle));
     ASSERT_EQ(1u, sentCount("trafficFlowStat.stopFind", 1));
@@ -198,9 +205,22 @@ TEST_F(Statistics, PeopleCountingPageByPage)
     EXPECT_TRUE(devsdktest::jqRequestIs(scripted.lastSent("videoStatServer.doFind"),
                                         R"({"method":"videoStatServer.doFind","object":4,)"
                                         R"("params":{"token":23,"count":5,"beginNumber":0}})"));
-    __NET_OUT_DOFINDNUMBERSTAT unsized{0, 0, records, sizeof records};
-    EXPECT_EQ(-1, module.DoFindNumberStat(handle, &fetch, &unsized));
-    EXPECT_EQ(0x800001a7u, device.manager.GetLastError());
+    // An output whose size does not reach its buffer length is refused
+    // before it is read; one that holds it (or is far larger) is filled.
+    using Page = __NET_OUT_DOFINDNUMBERSTAT;
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(Page, nBufferLen) + 3), static_cast<uint32_t>(sizeof(Page) - 1),
+                          static_cast<uint32_t>(sizeof(Page) + 4096)}) {
+        SCOPED_TRACE(size);
+        const bool holds = size >= offsetof(Page, nBufferLen) + sizeof(uint32_t);
+        devsdktest::SizedCallerRecord<Page> sized(page, size);
+        EXPECT_EQ(holds ? 1 : -1, module.DoFindNumberStat(handle, &fetch, sized.get()));
+        if (!holds) {
+            EXPECT_EQ(0x800001a7u, device.manager.GetLastError());
+        }
+    }
+    device.manager.SetLastError(0x1234);
+    EXPECT_EQ(-1, module.DoFindNumberStat(handle + 8, &fetch, &page));
+    EXPECT_EQ(0x80000004u, device.manager.GetLastError()) << "an unknown search is an invalid handle";
 
     // A device that no longer makes the object keeps the search for a later stop.
     scripted.answerJson("videoStatServer.factory.instance", R"({"result": 0})");

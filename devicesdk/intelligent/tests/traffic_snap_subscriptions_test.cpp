@@ -189,7 +189,11 @@ TEST_F(TrafficSnap, CarPassesAndTheirRefusals)
     EXPECT_EQ(0x800001a7u, device.manager.GetLastError()) << "a callback without a size";
     unsized.cbLanesState = nullptr;
     EXPECT_EQ(0, module.AttachLanesState(login(), &unsized, nullptr, 300));
-    EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+    EXPECT_EQ(0x800001a7u, device.manager.GetLastError()) << "nothing past the size is read";
+    tagNET_IN_ATTACH_LANES_STATE noCallbackYet{offsetof(tagNET_IN_ATTACH_LANES_STATE, cbLanesState) + 7, 2, 5,
+                                               &onLanes, 11};
+    EXPECT_EQ(0, module.AttachLanesState(login(), &noCallbackYet, nullptr, 300));
+    EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << "a callback the size cuts is absent";
     EXPECT_EQ(0, module.DetachCarPassInfo(0));
     EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
     EXPECT_EQ(0, module.DetachCarPassInfo(reinterpret_cast<long>(&in)));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/MatrixFunMdl.h"
 
@@ -177,6 +179,13 @@ TEST_F(Diagnosis, RefusedSubscriptionsLeaveNothing)
         {"no wait time", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 0, &onResult, 0}, 16, 0x80000007},
         {"no callback", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, nullptr, 0}, 16, 0x80000007},
         {"an unsized input", {0, 2, 500, &onResult, 0}, 16, 0x80000007},
+        {"an input cut inside its callback",
+         {offsetof(tagNET_IN_VIDEODIAGNOSIS, cbVideoDiagnosis) + sizeof(void*) - 1, 2, 500, &onResult, 0}, 16,
+         0x80000007},
+        {"an output without room for the handle", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 4,
+         0x80000007},
+        {"an output cut inside the handle", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 15,
+         0x80000007},
         {"an input larger than known", {sizeof(tagNET_IN_VIDEODIAGNOSIS) + 4, 2, 500, &onResult, 0}, 16, 0x80000184},
         {"an output larger than known", {sizeof(tagNET_IN_VIDEODIAGNOSIS), 2, 500, &onResult, 0}, 20, 0x80000184},
         {"no manager object made", {sizeof(tagNET_IN_VIDEODIAGNOSIS), -1, 500, &onResult, 0}, 16, 0x80000181},
@@ -232,7 +241,21 @@ TEST_F(Diagnosis, StoredResultsAreFoundPageByPage)
 
     device.manager.SetLastError(0x1234);
     EXPECT_EQ(0, module.DoFindDiagnosisResult(handle + 8, &fetch, &page));
-    EXPECT_EQ(0x1234u, device.manager.GetLastError()) << "an unknown search stores no error";
+    EXPECT_EQ(0x80000004u, device.manager.GetLastError()) << "an unknown search is an invalid handle";
+    // Records whose declared size does not hold the count, the start or the
+    // result array are refused before those are read.
+    using In = tagNET_IN_DIAGNOSIS_INFO;
+    using Out = tagNET_OUT_DIAGNOSIS_INFO;
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(In) - 1)}) {
+        devsdktest::SizedCallerRecord<In> sized(fetch, size);
+        EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, sized.get(), &page)) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof(Out) - 1)}) {
+        devsdktest::SizedCallerRecord<Out> sized(page, size);
+        EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, &fetch, sized.get())) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
     fetch.nBeginNumber = -1;
     EXPECT_EQ(0, module.DoFindDiagnosisResult(handle, &fetch, &page));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
@@ -256,6 +279,26 @@ TEST_F(Diagnosis, AStartFindReplyWithoutResultLetsTheWaitRunOut)
     EXPECT_EQ(0x80000002u, device.manager.GetLastError());
     EXPECT_EQ(0, started.lFindHandle);
     EXPECT_EQ(0u, module.DiagnosisFindCount());
+
+    // Records whose size stops short of what the start reads or writes: an
+    // output without room for the handle is refused before anything is
+    // sent; an input cut inside the device id record or the type list gives
+    // them as absent, read no further than its size.
+    using In = tagNET_IN_FIND_DIAGNOSIS;
+    using Out = tagNET_OUT_FIND_DIAGNOSIS;
+    const size_t sent = scripted.sentOf("videoDiagnosisServer.startFind").size();
+    for (uint32_t size : {4u, static_cast<uint32_t>(offsetof(Out, lFindHandle) + 7)}) {
+        devsdktest::SizedCallerRecord<Out> cut(started, size);
+        EXPECT_EQ(0, module.StartFindDiagnosisResult(login(), &condition, cut.get())) << size;
+        EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << size;
+    }
+    EXPECT_EQ(sent, scripted.sentOf("videoDiagnosisServer.startFind").size());
+    for (uint32_t size : {static_cast<uint32_t>(offsetof(In, stuDeviceID) + 2),
+                          static_cast<uint32_t>(offsetof(In, pstDiagnosisTypes) + 7)}) {
+        devsdktest::SizedCallerRecord<In> cut(condition, size);
+        EXPECT_EQ(0, module.StartFindDiagnosisResult(login(), cut.get(), &started)) << size;
+        EXPECT_EQ(0x80000002u, device.manager.GetLastError()) << size;
+    }
 }
 
 TEST_F(Diagnosis, RealTimeProjects)

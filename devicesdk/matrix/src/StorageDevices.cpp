@@ -1,6 +1,7 @@
 // Storage of a decoder: iSCSI targets, one storage device's record and the
 // names of all of them.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +72,20 @@ int raidLevel(uint8_t type)
 {
     static const int kLevels[] = {0, 1, 16, 2, 32};
     return type < sizeof kLevels / sizeof kLevels[0] ? kLevels[type] : 0;
+}
+
+const size_t kNameAt = offsetof(tagQX_STORAGE_DEVICE_NAME, szName);
+
+// Name `index` into the caller's array, laid out at the first record's size
+// (its version): cut to the room that size leaves and terminated, so an
+// older, shorter record is never written past.
+void putName(tagQX_STORAGE_DEVICE_NAME* names, size_t stride, int index, const char* name, size_t length)
+{
+    char* text = reinterpret_cast<char*>(names) + stride * static_cast<size_t>(index) + kNameAt;
+    const size_t room = std::min(stride, sizeof(tagQX_STORAGE_DEVICE_NAME)) - kNameAt;
+    const size_t kept = std::min(strnlen(name, length), room - 1);
+    memcpy(text, name, kept);
+    text[kept] = '\0';
 }
 
 } // namespace
@@ -147,14 +162,18 @@ int CMatrixFunMdl::GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAM
                                          int* pnRetCount, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!names || !pnRetCount || nMaxCount <= 0) return kBadParam;
+    // A record without room for a name byte holds no name at all.
+    if (!names || !pnRetCount || nMaxCount <= 0 || names->dwSize <= kNameAt) return kBadParam;
+    const size_t stride = names->dwSize;
     if (!IsMethodSupported(lLoginID, "devStorage.factory.getCollect", nWaitTime)) {
         std::vector<DiskRecord> disks;
         const int result = readDisks(m_pManager, lLoginID, disks, nWaitTime);
         if (result < 0) return result;
         const int count = std::min(nMaxCount, static_cast<int>(disks.size()));
-        for (int i = 0; i < count; ++i)
-            snprintf(names[i].szName, sizeof names[i].szName, "%s", disks[static_cast<size_t>(i)].name);
+        for (int i = 0; i < count; ++i) {
+            const DiskRecord& disk = disks[static_cast<size_t>(i)];
+            putName(names, stride, i, disk.name, sizeof disk.name);
+        }
         *pnRetCount = count;
         return result;
     }
@@ -164,9 +183,7 @@ int CMatrixFunMdl::GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAM
     int count = 0;
     for (const tagQX_STORAGE_DEVICE_NAME& entry : request.GetNames()) {
         if (count >= nMaxCount) break;
-        tagQX_STORAGE_DEVICE_NAME& into = names[count++];
-        memcpy(into.szName, entry.szName, sizeof into.szName);
-        into.szName[sizeof into.szName - 1] = '\0';
+        putName(names, stride, count++, entry.szName, sizeof entry.szName);
     }
     *pnRetCount = count;
     return result;

@@ -3,11 +3,13 @@
 // and the refusals of arrays that are not there.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
 #include "JqRequest.h"
 #include "MatrixFixture.h"
+#include "SizedCallerRecord.h"
 #include "display/MonitorWallScene.h"
 #include "display/SplitOsd.h"
 #include "matrix/SplitOsdForms.h"
@@ -73,6 +75,18 @@ TEST(MatrixSplitOsd, OlderFormReadsEightOfTwenty)
     EXPECT_EQ(20, ex->nOSDNum);
     EXPECT_STREQ("t19", ex->stuOSD[19].szContent);
     EXPECT_EQ(2u, d.count("split.destroy"));
+
+    // An output that stops before its overlays gets the count only, and
+    // nothing past its size is read or written.
+    using Ex = tagNET_OUT_SPLIT_GET_OSD_EX;
+    const auto fresh = osdRecord<Ex>();
+    for (uint32_t size : {4u, static_cast<uint32_t>(offsetof(Ex, stuOSD)), static_cast<uint32_t>(offsetof(Ex, stuOSD) + 3)}) {
+        devsdktest::SizedCallerRecord<Ex> cut(*fresh, size);
+        ASSERT_EQ(0, d.matrix.SplitGetOSDEx(d.login(), &exIn, cut.get(), kWait)) << size;
+        if (size >= offsetof(Ex, stuOSD)) {
+            EXPECT_EQ(20, cut.get()->nOSDNum) << size;
+        }
+    }
 }
 
 TEST(MatrixSplitOsd, WrittenOverlaysAreCapped)

@@ -2,6 +2,7 @@
 // caller's room.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ TEST(MatrixStorage, TargetsAndNamesUpToTheCallersRoom)
     out.nMaxCount = 0;
     EXPECT_EQ(kBadParam, d.matrix.GetISCSITargets(d.login(), nullptr, &out, kWait));
 
-    tagQX_STORAGE_DEVICE_NAME names[2] = {};
+    tagQX_STORAGE_DEVICE_NAME names[2] = {{sizeof names[0], {}}, {sizeof names[1], {}}};
     int count = 0;
     EXPECT_EQ(0, d.matrix.GetStorageDeviceNames(d.login(), names, 2, &count, kWait));
     EXPECT_EQ(2, count);
@@ -76,9 +77,57 @@ TEST(MatrixStorage, OlderDevicesAnswerFromTheirDiskList)
     EXPECT_EQ(300 * 1024, disk->nFreeSpace);
     EXPECT_EQ(-1, d.matrix.GetStorageDevice(d.login(), "disk", disk.get(), kWait)) << "names match whole";
 
-    tagQX_STORAGE_DEVICE_NAME names[1] = {};
+    tagQX_STORAGE_DEVICE_NAME names[1] = {{sizeof names[0], {}}};
     int count = 0;
     EXPECT_EQ(0, d.matrix.GetStorageDeviceNames(d.login(), names, 1, &count, kWait));
     EXPECT_EQ(1, count);
     EXPECT_STREQ("disk-a", names[0].szName);
+}
+
+// Names go into the caller's records at the size the caller declared: an
+// older, shorter record gets its name cut to its room, and nothing lands
+// past the block (a guard after it stays as it was; the exact-size block
+// is what the sanitizer build watches).
+TEST(MatrixStorage, NamesAtTheCallersRecordSize)
+{
+    Device d;
+    d.script.offer({"devStorage.factory.getCollect"});
+    d.script.answerJson("devStorage.factory.getCollect",
+                        R"({"result":true,"params":{"list":["/dev/sda","/dev/sdb","/dev/sdc"]}})");
+    d.script.start();
+
+    const size_t kGuard = 64;
+    const struct {
+        uint32_t size;
+        const char* second;
+    } strides[] = {{5, ""}, {8, "/de"}, {12, "/dev/sd"}, {131, "/dev/sdb"}, {132, "/dev/sdb"}, {132 + 4096, "/dev/sdb"}};
+    for (const auto& c : strides) {
+        SCOPED_TRACE(c.size);
+        std::vector<unsigned char> block(2 * c.size + kGuard, 0xab);
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[2 * c.size]);
+        for (unsigned char* records : {block.data(), exact.get()}) {
+            for (int i = 0; i < 2; ++i) memcpy(records + i * c.size, &c.size, sizeof c.size);
+            int count = 0;
+            auto* names = reinterpret_cast<tagQX_STORAGE_DEVICE_NAME*>(records);
+            ASSERT_EQ(0, d.matrix.GetStorageDeviceNames(d.login(), names, 2, &count, kWait));
+            EXPECT_EQ(2, count);
+            EXPECT_STREQ(c.second, reinterpret_cast<const char*>(records + c.size + 4));
+            uint32_t second = 0;
+            memcpy(&second, records + c.size, sizeof second);
+            EXPECT_EQ(c.size, second) << "the record's size stays the caller's";
+        }
+        for (size_t i = 2 * c.size; i < block.size(); ++i) ASSERT_EQ(0xab, block[i]) << "byte " << i;
+    }
+
+    // Records that hold no name byte are refused before anything is asked.
+    const size_t asked = d.script.sentOf("devStorage.factory.getCollect").size();
+    for (uint32_t size : {0u, 4u}) {
+        tagQX_STORAGE_DEVICE_NAME names[1] = {{size, {}}};
+        int count = -1;
+        EXPECT_EQ(kBadParam, d.matrix.GetStorageDeviceNames(d.login(), names, 1, &count, kWait)) << size;
+        EXPECT_EQ(-1, count);
+    }
+    int count = 0;
+    EXPECT_EQ(kBadParam, d.matrix.GetStorageDeviceNames(d.login(), nullptr, 1, &count, kWait));
+    EXPECT_EQ(asked, d.script.sentOf("devStorage.factory.getCollect").size());
 }

@@ -10,6 +10,7 @@
 #include "RealPlayRecords.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/ParamConvert.h"
 
 using namespace mediaerr;
 
@@ -108,7 +109,7 @@ int CRealPlay::SetRealplayBufferPolicy(long lPlayHandle, tagNET_IN_BUFFER_POLICY
         refused = kInvalidHandle;
     else if (!pInBuf)
         refused = kInvalidParam;
-    else if (pInBuf->dwSize == 0)
+    else if (!SizeCovers(pInBuf, &tagNET_IN_BUFFER_POLICY::nStreamType, &tagNET_IN_BUFFER_POLICY::nPolicy))
         refused = kSizeRefused;
     if (refused) {
         m_pManager->SetLastError(refused);

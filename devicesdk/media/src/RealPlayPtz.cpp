@@ -332,7 +332,11 @@ int CRealPlay::QXPTZControl_AreaScan(long lLoginID, unsigned int dwPTZCommand, c
         sizeof(tagPTZ_CONTROL_GET_AREA_SCAN_IN), sizeof(tagPTZ_CONTROL_START_AREA_SCAN),
         sizeof(tagPTZ_CONTROL_STOP_AREA_SCAN)};
     const unsigned int kListSize = sizeof(tagPTZ_CONTROL_GET_AREA_SCAN_OUT);
-    if (dwPTZCommand > 4) return -1;
+    // An operation outside the table is the caller's bad parameter.
+    if (dwPTZCommand > 4) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0, "Unsupported area scan operation:%u", dwPTZCommand);
+        return static_cast<int>(kInvalidParam);
+    }
     if (dwInBufferSize < kMinimum[dwPTZCommand]) {
         SDK_LOG(LOG_LEVEL_ERROR, 0, "Error config size. dwInBufferSize=%d, expectedSize=%d", dwInBufferSize,
                 kMinimum[dwPTZCommand]);

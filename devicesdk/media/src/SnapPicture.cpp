@@ -13,6 +13,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/PackedCopy.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ struct ToFileSink {
 // field whose end both reach.
 void copyOut(tagNET_OUT_SNAP_PIC_TO_FILE_PARAM& to, const tagNET_OUT_SNAP_PIC_TO_FILE_PARAM& from)
 {
-    const uint32_t both = to.dwSize < from.dwSize ? to.dwSize : from.dwSize;
-    if (both > 11) to.szPicBuf = from.szPicBuf;
-    if (both > 15) to.dwPicBufLen = from.dwPicBufLen;
-    if (both >= 20) to.dwPicBufRetLen = from.dwPicBufRetLen;
+    using Out = tagNET_OUT_SNAP_PIC_TO_FILE_PARAM;
+    PackedCopy(&from, &to, &Out::szPicBuf, &Out::dwPicBufLen, &Out::dwPicBufRetLen);
 }
 
 void copyIn(tagNET_IN_SNAP_PIC_TO_FILE_PARAM& to, const tagNET_IN_SNAP_PIC_TO_FILE_PARAM& from)
@@ -144,9 +143,8 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
         m_pManager->SetLastError(kInvalidHandle);
         return 0;
     }
-    if (!pInParam || !pOutParam || !pOutParam->szPicBuf || pOutParam->dwPicBufLen <= 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param, Input:%p, Output:%p, buf len:%d, buf:%p", pInParam,
-                pOutParam, pOutParam ? pOutParam->dwPicBufLen : 0, pOutParam ? pOutParam->szPicBuf : nullptr);
+    if (!pInParam || !pOutParam) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param, Input:%p, Output:%p", pInParam, pOutParam);
         return static_cast<int>(kBadParam);
     }
     if (pInParam->dwSize == 0 || pOutParam->dwSize == 0) {
@@ -160,7 +158,12 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
     ToFileSink sink;
     sink.out.dwSize = sizeof sink.out;
     copyOut(sink.out, *pOutParam);
-    if (!sink.out.szPicBuf || sink.out.dwPicBufLen <= 0) return static_cast<int>(kBadParam);
+    // The buffer is read from the copy: one past the caller's size is absent.
+    if (!sink.out.szPicBuf || sink.out.dwPicBufLen <= 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param, buf len:%d, buf:%p", sink.out.dwPicBufLen,
+                static_cast<void*>(sink.out.szPicBuf));
+        return static_cast<int>(kBadParam);
+    }
     sink.path = in.szFilePath;
 
     NET_PARAM net{};

@@ -19,6 +19,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/ParamConvert.h"
 
 int CTalk::m_iRef = 0;
 
@@ -486,9 +487,12 @@ int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SEND
         m_pManager->SetLastError(kInvalidHandle);
         return static_cast<int>(kInvalidHandle);
     }
-    if (!in || !in->pSendBuf || in->nSendBufLen <= 0) {
+    // The buffer and its length are read only from a record whose size holds them.
+    using In = tagNET_TALK_CHANNEL_SENDDATA_IN;
+    if (!SizeCovers(in, &In::pSendBuf, &In::nSendBufLen) || !in->pSendBuf || in->nSendBufLen <= 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param[pstInParam:%p, pstInParam->pSendBuf=%p, pstInParam->nSendBufLen=%d]",
-                static_cast<const void*>(in), in ? static_cast<void*>(in->pSendBuf) : nullptr, in ? in->nSendBufLen : 0);
+                static_cast<const void*>(in), SizeCovers(in, &In::pSendBuf) ? static_cast<void*>(in->pSendBuf) : nullptr,
+                SizeCovers(in, &In::nSendBufLen) ? in->nSendBufLen : 0);
         m_pManager->SetLastError(kInvalidParam);
         return static_cast<int>(kInvalidParam);
     }

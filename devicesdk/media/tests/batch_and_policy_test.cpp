@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LiveViewSupport.h"
+#include "SizedCallerRecord.h"
 
 using devsdktest::FakeDevice;
 using devsdktest::mediaPacket;
@@ -92,6 +93,13 @@ TEST(LiveViewOptions, BufferPolicyAndByteCountOfARunningView)
     }
     tagNET_IN_BUFFER_POLICY unsized{0, 0, 0};
     EXPECT_EQ(static_cast<int>(0x800001a7), rp.SetRealplayBufferPolicy(handle, &unsized, 0));
+    // A record whose size stops before the policy is refused before the
+    // stream type or the policy is read.
+    for (uint32_t size : {4u, static_cast<uint32_t>(sizeof(tagNET_IN_BUFFER_POLICY) - 1)}) {
+        const tagNET_IN_BUFFER_POLICY policy{sizeof policy, 1, 3};
+        devsdktest::SizedCallerRecord<tagNET_IN_BUFFER_POLICY> cut(policy, size);
+        EXPECT_EQ(static_cast<int>(0x800001a7), rp.SetRealplayBufferPolicy(handle, cut.get(), 0)) << size;
+    }
     EXPECT_EQ(static_cast<int>(0x80000007), rp.SetRealplayBufferPolicy(handle, nullptr, 0));
     EXPECT_EQ(static_cast<int>(0x80000004), rp.SetRealplayBufferPolicy(0, &unsized, 0));
 

@@ -16,6 +16,7 @@
 
 #include "FakeDeviceFileReader.h"
 #include "RecordTestSupport.h"
+#include "SizedCallerRecord.h"
 #include "media/record/MultiFileDownload.h"
 
 using devsdktest::FakeFileReader;
@@ -173,9 +174,13 @@ TEST(MultiFileDownload, ByPathListOverTheDataLinkInSplitChunks)
                                                      fileEntry(8, "/mnt/sd/a.ps", localPath("a.ps"))};
     MultiFileProgress p;
     tagNET_IN_DOWNLOAD_MULTI_FILE in = byFiles(entries, p);
-    tagNET_OUT_DOWNLOAD_MULTI_FILE out{sizeof out, 0};
-    const long handle = files(d).DownLoadMultiFile(d.login(), &in, &out, 5000);
+    // An output one byte short of the handle gets none and is not written
+    // past its size; the handle is still the call's result.
+    const tagNET_OUT_DOWNLOAD_MULTI_FILE out{sizeof out, 0};
+    devsdktest::SizedCallerRecord<tagNET_OUT_DOWNLOAD_MULTI_FILE> cut(out, sizeof out - 1);
+    const long handle = files(d).DownLoadMultiFile(d.login(), &in, cut.get(), 5000);
     ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
+    EXPECT_EQ(0, cut.value().lDownLoadHandle);
     // The files come as the device sends them: A, then B, both matched.
     ASSERT_TRUE(waitFor([&] { return p.ends() == 2; }, 30000));
     const auto starts = reader.requestsOf("mediaFileReader.startEx");

@@ -134,7 +134,8 @@ TEST(Ptz, ExtendedStopSendsTheStopPacketForRepeatingCommands)
     EXPECT_EQ(static_cast<int>(0x80000007), rp.QXPTZControl(d.login(), 0, 129, 0, 0, 0, 0, nullptr));
     char in[40] = {};
     EXPECT_EQ(static_cast<int>(0x80000007), rp.QXPTZControl_AreaScan(d.login(), 2, in, 12, in, 4231, 1000));
-    EXPECT_EQ(-1, rp.QXPTZControl_AreaScan(d.login(), 5, in, 40, nullptr, 0, 1000));
+    // An operation outside the table is a bad parameter, never -1.
+    EXPECT_EQ(static_cast<int>(0x80000007), rp.QXPTZControl_AreaScan(d.login(), 5, in, 40, nullptr, 0, 1000));
 }
 
 TEST(Ptz, JsonCommandsSendInstanceCommandDestroy)

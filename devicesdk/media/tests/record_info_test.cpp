@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "RecordTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 
 using devsdktest::jqTrue;
 using devsdktest::waitFor;
@@ -287,6 +289,13 @@ TEST(RecordInfo, BitmapRefusals)
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), nullptr, &out, 1000));
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), &in, nullptr, 1000));
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), &in, &noArray, 1000));
+    // An output whose declared size does not hold the array, capacity and
+    // count is refused before any of them is read.
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(tagQX_OUT_BITMAP, pstuBitmapInfos) + sizeof(void*) - 1),
+                          static_cast<uint32_t>(sizeof out - 1)}) {
+        devsdktest::SizedCallerRecord<tagQX_OUT_BITMAP> sized(out, size);
+        EXPECT_EQ(static_cast<int>(0x800001A7), r.GetBitmap(s.d.login(), &in, sized.get(), 1000)) << size;
+    }
     EXPECT_TRUE(s.sent("storage.getBitmap").empty());
     // The stand-in refuses what it was not told: the device's error comes back.
     const int refused = r.GetBitmap(s.d.login(), &fiveMinutes, &out, 5000);

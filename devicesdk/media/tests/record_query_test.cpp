@@ -11,6 +11,7 @@
 #include "RecordTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "media/record/MediaFileFind.h"
 
 using devsdktest::waitFor;
@@ -229,6 +230,13 @@ TEST(RecordQuery, AttachedQueryCallsBackOnceAtTheEnd)
             EXPECT_FALSE(d.records().StartQueryRecordFile(d.login(), &in, &out));
             EXPECT_EQ(0x80000007u, d.manager.GetLastError());
             continue;
+        }
+        // An output without room for the handle is refused before a query
+        // starts that nobody could stop.
+        for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof out - 1)}) {
+            devsdktest::SizedCallerRecord<tagNET_OUT_START_QUERY_RECORDFILE> cut(out, size);
+            EXPECT_FALSE(d.records().StartQueryRecordFile(d.login(), &in, cut.get())) << size;
+            EXPECT_EQ(0x80000007u, d.manager.GetLastError()) << size;
         }
         ASSERT_TRUE(d.records().StartQueryRecordFile(d.login(), &in, &out)) << std::hex << d.manager.GetLastError();
         ASSERT_NE(0, out.lQueryHandle);

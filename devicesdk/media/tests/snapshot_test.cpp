@@ -2,6 +2,7 @@
 // it sends back in pieces, and where the picture ends up.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "FakeDeviceRecords.h"
 #include "ManagerTestSupport.h"
 #include "MediaTestSupport.h"
+#include "SizedCallerRecord.h"
 #include "manager/Manager.h"
 #include "media/SnapPicture.h"
 #include "qxdvr/dvrinterface.h"
@@ -168,6 +170,14 @@ TEST(Snapshot, RefusalsAndTimeout)
     } cases[] = {{nullptr, &out, 0x80000007}, {&in, nullptr, 0x80000007}, {&in, &noBuffer, 0x80000007},
                  {&unsized, &out, 0x800001A7}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.code), s.snap().SnapPictureToFile(s.login(), c.in, c.out, 100));
+    // An output whose declared size does not hold the buffer and its length
+    // whole gives them as absent, and nothing past that size is read.
+    using Out = tagNET_OUT_SNAP_PIC_TO_FILE_PARAM;
+    for (uint32_t size : {4u, static_cast<uint32_t>(offsetof(Out, szPicBuf) + 4),
+                          static_cast<uint32_t>(offsetof(Out, dwPicBufLen) + 3)}) {
+        devsdktest::SizedCallerRecord<Out> cut(out, size);
+        EXPECT_EQ(static_cast<int>(0x80000007), s.snap().SnapPictureToFile(s.login(), &in, cut.get(), 100)) << size;
+    }
 
     EXPECT_EQ(0, s.snap().SnapPictureToFile(12345, &in, &out, 100));
     EXPECT_EQ(0x80000004u, s.manager.GetLastError());
@@ -180,8 +190,11 @@ TEST(Snapshot, RefusalsAndTimeout)
         far.stuParam.Channel = 99;
         return &far;
     }(), &out, 100));
-    // The device never answers: timed out, and the channel is closed.
+    // The device never answers: timed out, and the channel is closed; an
+    // older output one byte short still holds all the call needs.
     EXPECT_EQ(static_cast<int>(0x80000002), s.snap().SnapPictureToFile(s.login(), &in, &out, 200));
+    devsdktest::SizedCallerRecord<Out> older(out, sizeof(Out) - 1);
+    EXPECT_EQ(static_cast<int>(0x80000002), s.snap().SnapPictureToFile(s.login(), &in, older.get(), 200));
     EXPECT_EQ(nullptr, s.device->get_channel(s.device, 17, 0, 0));
 }
 

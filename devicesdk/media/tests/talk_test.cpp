@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 #include "FakeLegacyConfig.h"
 #include "MediaTestSupport.h"
+#include "SizedCallerRecord.h"
 
 using devsdktest::FakeDevice;
 using mediatest::byteAt;
@@ -291,4 +293,24 @@ TEST(Talk, OneWaySpeakNeedsTheDevicesTalkSndFunction)
     const std::string close = devsdktest::nextTextRequest(d.fake);
     if (!close.empty()) devsdktest::answerText(d.fake, close, "FaultCode:OK\r\n");
     EXPECT_EQ(1, stopped.get());
+}
+
+// Data for a talk channel in a record whose declared size does not hold
+// the buffer and its length is refused before either is read (the handle
+// is looked up only after that).
+TEST(Talk, ChannelDataRecordsShortOfTheirBufferAreRefused)
+{
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    using In = tagNET_TALK_CHANNEL_SENDDATA_IN;
+    unsigned char bytes[4] = {};
+    const In data{sizeof data, bytes, sizeof bytes};
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(In, pSendBuf) + sizeof(void*) - 1),
+                          static_cast<uint32_t>(offsetof(In, nSendBufLen) + 3)}) {
+        devsdktest::SizedCallerRecord<In> sized(data, size);
+        EXPECT_EQ(static_cast<int>(0x80000007), d.talk().TalkChannelSendData(1, sized.get(), 100)) << size;
+    }
+    devsdktest::SizedCallerRecord<In> older(data, sizeof(In) - 1);
+    EXPECT_EQ(static_cast<int>(0x80000004), d.talk().TalkChannelSendData(1, older.get(), 100))
+        << "a record that holds them goes on to the handle";
 }

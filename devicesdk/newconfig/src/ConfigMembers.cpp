@@ -56,14 +56,14 @@ int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* o
 
 int CDevNewConfig::DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime)
 {
-    if (!login || !in || !out || out->dwSize != sizeof *out || !in->szCommand || in->dwSize != sizeof *in)
+    if (!login || !in || !out || out->dwSize != sizeof *out || in->dwSize != sizeof *in || !in->szCommand)
         return ncfg::kBadParam;
     return RunConfigRequest(login, CReqConfig::kDelete, in, out, 1024, waitTime);
 }
 
 int CDevNewConfig::GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime)
 {
-    if (!login || !in || !out || out->dwSize != sizeof *out || !in->szCommand || in->dwSize != sizeof *in ||
+    if (!login || !in || !out || out->dwSize != sizeof *out || in->dwSize != sizeof *in || !in->szCommand ||
         !out->pstNames || out->nTotalNameCount == 0)
         return ncfg::kBadParam;
     return RunConfigRequest(login, CReqConfig::kMemberNames, in, out, 32768, waitTime);

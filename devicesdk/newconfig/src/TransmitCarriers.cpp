@@ -20,6 +20,7 @@
 #include "rpc/ParamConvert.h"
 #include "qxdvr/dvrinterface.h"
 #include "CheckedJson.h"
+#include "rpc/PackedCopy.h"
 
 namespace {
 
@@ -83,14 +84,8 @@ bool printableName(const std::string& name)
 
 void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst)
 {
-    if (!src || !dst || src->dwSize == 0 || dst->dwSize == 0) return;
-    if (src->dwSize >= 12 && dst->dwSize >= 12) dst->pInBinBuffer = src->pInBinBuffer;
-    if (src->dwSize < 16) return;
-    if (dst->dwSize >= 16) dst->dwInBinBufferSize = src->dwInBinBufferSize;
-    if (src->dwSize < 20) return;
-    if (dst->dwSize >= 20) dst->dwOutJsonLen = src->dwOutJsonLen;
-    if (src->dwSize < 24) return;
-    if (dst->dwSize >= 24) dst->dwOutBinLen = src->dwOutBinLen;
+    using T = tagNET_TRANSMIT_EXT_INFO;
+    PackedCopy(src, dst, &T::pInBinBuffer, &T::dwInBinBufferSize, &T::dwOutJsonLen, &T::dwOutBinLen);
 }
 
 int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, char* reply, unsigned int replySize,
@@ -336,14 +331,23 @@ int CDevNewConfig::TransmitInfoByBinary(long login, char* request, unsigned int,
 int CDevNewConfig::TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTLY* in,
                                     tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitTime)
 {
-    if (!login || !in || in->dwSize == 0 || !in->szInBuffer || in->dwInBufferSize == 0 || !out || out->dwSize == 0 ||
-        !out->szOutBuffer || out->dwOutBufferSize == 0)
+    using In = tagNET_IN_TRANSMIT_DIRECTLY;
+    using Out = tagNET_OUT_TRANSMIT_DIRECTLY;
+    // Both texts and their sizes are needed: records whose sizes do not hold
+    // them are refused before any is read.
+    if (!login || !SizeCovers(in, &In::szInBuffer, &In::dwInBufferSize) ||
+        !SizeCovers(out, &Out::szOutBuffer, &Out::dwOutBufferSize))
+        return ncfg::kBadParam;
+    if (!in->szInBuffer || in->dwInBufferSize == 0 || !out->szOutBuffer || out->dwOutBufferSize == 0)
         return ncfg::kBadParam;
     tagNET_IN_TRANSMIT_DIRECTLY input{};
     input.dwSize = sizeof input;
     tagNET_OUT_TRANSMIT_DIRECTLY output{};
     output.dwSize = sizeof output;
-    if (!_ParamConvert(*in, input) || !_ParamConvert(*out, output)) return ncfg::kBadParam;
+    // The binary part is taken only where the input's size holds it whole.
+    PackedCopy(in, &input, &In::szInBuffer, &In::dwInBufferSize, &In::nReserved1, &In::pInBinBuffer,
+               &In::dwInBinBufferSize);
+    if (!_ParamConvert(*out, output)) return ncfg::kBadParam;
     // The caller states the text's size: nothing beyond it is read, whether
     // or not a terminator comes first.
     const std::string text(input.szInBuffer, strnlen(input.szInBuffer, input.dwInBufferSize));

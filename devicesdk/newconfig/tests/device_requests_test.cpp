@@ -2,6 +2,7 @@
 // request each sends, the reply read into the caller's record (of the
 // current or an older version), and the refusals.
 #include "NewConfigTestSupport.h"
+#include "SizedCallerRecord.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/SelfWritingRequestMaker.h"
@@ -39,6 +40,12 @@ TEST(DevNewConfigDeviceRequests, DeleteConfiguration)
     EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.DeleteDevConfig(0, &in, &out, 5000)));
     tagNET_IN_DELETECFG noName{sizeof noName, nullptr};
     EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.DeleteDevConfig(d.sdk.device, &noName, &out, 5000)));
+    // An input of another size is refused before its name is read.
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof in - 1), static_cast<uint32_t>(sizeof in + 4096)}) {
+        devsdktest::SizedCallerRecord<tagNET_IN_DELETECFG> sized(in, size);
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.DeleteDevConfig(d.sdk.device, sized.get(), &out, 5000)))
+            << size;
+    }
 }
 
 TEST(DevNewConfigDeviceRequests, ConfigurationRepliesThatFail)
@@ -96,6 +103,11 @@ TEST(DevNewConfigDeviceRequests, MemberNames)
         tagNET_OUT_MEMBERNAME bad = out;
         broken(bad);
         EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.GetMemberNames(d.sdk.device, &in, &bad, 5000)));
+    }
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(sizeof in - 1), static_cast<uint32_t>(sizeof in + 4096)}) {
+        devsdktest::SizedCallerRecord<tagNET_IN_MEMBERNAME> sized(in, size);
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.GetMemberNames(d.sdk.device, sized.get(), &out, 5000)))
+            << size;
     }
 }
 

@@ -3,9 +3,11 @@
 // of a write, the older protocol's read, and the operate-type names.
 #include <unistd.h>
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 
+#include "SizedCallerRecord.h"
 #include "TableDevice.h"
 #include "newconfig/OperateType.h"
 
@@ -199,4 +201,71 @@ TEST(DevNewConfigTableTransport, TableTextsNeverReachTheLog)
     EXPECT_EQ(std::string::npos, text.find("S3cr3t"));
     std::remove(path.c_str());
     rmdir(directory);
+}
+
+// The binary carrier's record of a transmitted request: each member is
+// taken only where the caller's declared size holds it whole (past the gap
+// before the buffer pointer too), so a record cut inside a member gives it
+// as absent and nothing past the declared size is read.
+TEST(DevNewConfigTransport, CarrierRecordsReadAsFarAsTheirSize)
+{
+    using Ext = tagNET_TRANSMIT_EXT_INFO;
+    unsigned char buffer[4];
+    Ext full{};
+    full.dwSize = sizeof full;
+    full.pInBinBuffer = buffer;
+    full.dwInBinBufferSize = 4;
+    full.dwOutJsonLen = 5;
+    full.dwOutBinLen = 6;
+    const struct {
+        uint32_t size;
+        bool pointer;
+        uint32_t inLength, jsonLength, binLength;
+    } cases[] = {{4, false, 0, 0, 0},
+                 {12, false, 0, 0, 0},
+                 {offsetof(Ext, pInBinBuffer) + sizeof(char*), true, 0, 0, 0},
+                 {offsetof(Ext, dwInBinBufferSize) + 3, true, 0, 0, 0},
+                 {offsetof(Ext, dwOutBinLen) + 3, true, 4, 5, 0},
+                 {sizeof(Ext) - 1, true, 4, 5, 6},
+                 {sizeof(Ext) + 4096, true, 4, 5, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        devsdktest::SizedCallerRecord<Ext> caller(full, c.size);
+        Ext working{};
+        working.dwSize = sizeof working;
+        InterfaceParamConvert(caller.get(), &working);
+        EXPECT_EQ(c.pointer ? buffer : nullptr, working.pInBinBuffer);
+        EXPECT_EQ(c.inLength, working.dwInBinBufferSize);
+        EXPECT_EQ(c.jsonLength, working.dwOutJsonLen);
+        EXPECT_EQ(c.binLength, working.dwOutBinLen);
+    }
+}
+
+// A direct transmission whose records' declared sizes do not hold the texts
+// and their sizes is refused before either is read, and nothing is sent.
+TEST(DevNewConfigTransport, DirectRecordsShortOfTheirTextsAreRefused)
+{
+    ncfgtest::Device d(ncfgtest::answerMethod("a.b", "{}"));
+    char text[] = "{\"method\":\"a.b\"}";
+    char reply[64];
+    using In = tagNET_IN_TRANSMIT_DIRECTLY;
+    using Out = tagNET_OUT_TRANSMIT_DIRECTLY;
+    In in{};
+    in.dwSize = sizeof in;
+    in.szInBuffer = text;
+    in.dwInBufferSize = sizeof text - 1;
+    const Out out{sizeof out, reply, sizeof reply, 0};
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(In, szInBuffer) + sizeof(char*) - 1),
+                          static_cast<uint32_t>(offsetof(In, dwInBufferSize) + 3)}) {
+        devsdktest::SizedCallerRecord<In> cut(in, size);
+        Out room = out;
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.TransmitInfoByDA(d.sdk.device, cut.get(), &room, 100)))
+            << size;
+    }
+    for (uint32_t size : {0u, 4u, static_cast<uint32_t>(offsetof(Out, dwOutBufferSize) + 3)}) {
+        devsdktest::SizedCallerRecord<Out> cut(out, size);
+        EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.TransmitInfoByDA(d.sdk.device, &in, cut.get(), 100)))
+            << size;
+    }
+    EXPECT_TRUE(d.responder->seen().empty());
 }

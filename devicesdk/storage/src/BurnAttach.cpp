@@ -6,6 +6,7 @@
 
 #include "manager/HolderList.h"
 #include "manager/Manager.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ProtocolManager.h"
 #include "storage/AttachBackUpCaseStateInfo.h"
@@ -209,13 +210,15 @@ int CBurn::DetachCase(long lAttachHandle)
 long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_STATE* in,
                                tagNET_OUT_ATTACH_BURN_DEV_STATE*, int nWaitTime)
 {
-    if (!in || !in->cbBurnDevState) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
-        return m_pManager->SetLastError(kBadParam), 0;
-    }
-    if (in->dwSize < 4) {
+    // The size is checked before the callback is read: one it does not hold
+    // whole is refused.
+    if (in && !SizeCovers(in, &tagNET_IN_ATTACH_BURN_DEV_STATE::cbBurnDevState)) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
                 "AttachBurnDevState pInParam dwSize member maybe wrong, value is [%d]", static_cast<int>(in->dwSize));
+        return m_pManager->SetLastError(kBadParam), 0;
+    }
+    if (!in || !in->cbBurnDevState) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
         return m_pManager->SetLastError(kBadParam), 0;
     }
     tagNET_IN_ATTACH_BURN_DEV_STATE input;

@@ -3,6 +3,7 @@
 // once, and the object ends with the subscription.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SizedCallerRecord.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
 
@@ -139,10 +141,17 @@ TEST(BurnCase, BurnerStatesOnTheBurnerManagerObject)
     CBurn burn(&g_Manager);
 
     BurnersSeen seen;
-    tagNET_IN_ATTACH_BURN_DEV_STATE in{2, &onBurners, reinterpret_cast<long>(&seen)};
-    EXPECT_EQ(0, burn.AttachBurnDevState(login, &in, nullptr, kWait));
-    EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
-    in.dwSize = sizeof in;
+    tagNET_IN_ATTACH_BURN_DEV_STATE in{sizeof in, &onBurners, reinterpret_cast<long>(&seen)};
+    // A size that does not hold the callback whole is refused before the
+    // callback is read.
+    using In = tagNET_IN_ATTACH_BURN_DEV_STATE;
+    for (uint32_t size : {0u, 2u, 4u, static_cast<uint32_t>(offsetof(In, cbBurnDevState) + sizeof(void*) - 1)}) {
+        devsdktest::SizedCallerRecord<In> sized(in, size);
+        g_Manager.SetLastError(0);
+        EXPECT_EQ(0, burn.AttachBurnDevState(login, sized.get(), nullptr, kWait)) << size;
+        EXPECT_EQ(0x80000007u, g_Manager.GetLastError()) << size;
+    }
+    EXPECT_TRUE(device.sentOf("BurnerManager.attachBurnDevState").empty());
     const long handle = burn.AttachBurnDevState(login, &in, nullptr, kWait);
     ASSERT_NE(0, handle);
     ASSERT_TRUE(device.push("BurnerManager.attachBurnDevState",

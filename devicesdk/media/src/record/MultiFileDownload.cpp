@@ -29,6 +29,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/ParamConvert.h"
 
 namespace {
 
@@ -381,7 +382,7 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
         m_lstDownloads.push_back(d.release());
     }
     const long handle = reinterpret_cast<long>(channel);
-    if (pOutParam && pOutParam->dwSize > 11) pOutParam->lDownLoadHandle = handle;
+    if (SizeCovers(pOutParam, &tagNET_OUT_DOWNLOAD_MULTI_FILE::lDownLoadHandle)) pOutParam->lDownLoadHandle = handle;
     return handle;
 }
 

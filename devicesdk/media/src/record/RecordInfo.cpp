@@ -19,6 +19,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
 using namespace recordmdl;
@@ -236,10 +237,17 @@ int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pI
                                         int nWaitTime)
 {
     if (!lLoginID) return code(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pOutParam->pstuBitmapInfos) return code(kBadParam);
+    using Out = tagQX_OUT_BITMAP;
+    if (!pInParam || !pOutParam) return code(kBadParam);
+    // The output's array, capacity and count are read and written: its size
+    // must hold them before any is touched.
+    if (pInParam->dwSize < 4 ||
+        !SizeCovers(pOutParam, &Out::pstuBitmapInfos, &Out::nMaxBitmapNum, &Out::nRetBitmapNum))
+        return code(kSmallSize);
+    if (!pOutParam->pstuBitmapInfos) return code(kBadParam);
     // The caller's entries are stepped by the first one's size.
     const uint32_t stride = pOutParam->pstuBitmapInfos->dwSize;
-    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4 || stride < 4) return code(kSmallSize);
+    if (stride < 4) return code(kSmallSize);
     tagQX_IN_BITMAP in{};
     in.dwSize = sizeof in;
     copyCovered(pInParam, &in);

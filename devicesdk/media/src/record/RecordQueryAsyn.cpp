@@ -16,6 +16,7 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/ParamConvert.h"
 
 using namespace recordmdl;
 
@@ -221,7 +222,11 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         return 0;
     };
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return fail(kBadParam);
+    // The output receives the query's handle: one without room for it is
+    // refused before a query starts that nobody could stop.
+    if (!pInParam || pInParam->dwSize == 0 ||
+        !SizeCovers(pOutParam, &tagNET_OUT_START_QUERY_RECORDFILE::lQueryHandle))
+        return fail(kBadParam);
     tagNET_IN_START_QUERY_RECORDFILE in{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(pInParam, &in);
@@ -283,6 +288,6 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         query->channel = channel;
         handle = reinterpret_cast<long>(channel);
     }
-    if (pOutParam->dwSize >= sizeof(tagNET_OUT_START_QUERY_RECORDFILE)) pOutParam->lQueryHandle = handle;
+    pOutParam->lQueryHandle = handle;
     return 1;
 }

@@ -4,6 +4,8 @@
 // member are copied whole.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -43,4 +45,18 @@ T CurrentVersion()
     memset(static_cast<void*>(&record), 0, sizeof record);
     record.dwSize = sizeof record;
     return record;
+}
+
+// True when the caller's record is there and the size it declares reaches
+// the end of every member named: a call checks this before it reads any of
+// them, so a shorter record is never read past its end.
+template <class T, class... M>
+bool SizeCovers(const T* record, M T::*... fields)
+{
+    if (!record) return false;
+    const auto* base = reinterpret_cast<const char*>(record);
+    size_t end = sizeof(record->dwSize);
+    ((end = std::max(end, static_cast<size_t>(reinterpret_cast<const char*>(&(record->*fields)) - base) + sizeof(M))),
+     ...);
+    return record->dwSize >= end;
 }
