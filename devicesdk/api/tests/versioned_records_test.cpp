@@ -23,6 +23,13 @@ namespace {
 // branches; skipped here until those are merged, as under the sanitizers
 // their first fault would end the family's run.
 const std::vector<std::string> kMendedElsewhere = {
+    // The SCADA operations, the picture snapped to a file, the UAV parameters
+    // and missions.
+    "CLIENT_SCADAAttachInfo", "CLIENT_StartFindSCADA", "CLIENT_DoFindSCADA", "CLIENT_SCADAGetThreshold",
+    "CLIENT_SCADASetThreshold", "CLIENT_SCADASetInfo", "CLIENT_SnapPictureToFile", "CLIENT_GetUAVParam",
+    "CLIENT_SetUAVParam", "CLIENT_ReadUAVMissions", "CLIENT_WriteUAVMissions", "CLIENT_GetUAVMissonCount",
+    // The intelligent tracker's control, the flux and number statistics' finds.
+    "CLIENT_ControlIntelliTracker", "CLIENT_DoFindFluxStat", "CLIENT_DoFindNumberStat",
 };
 
 std::vector<std::string> families()

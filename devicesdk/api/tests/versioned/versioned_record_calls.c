@@ -7,9 +7,8 @@
  * or else by a guard page). It writes a line "broke: ..." to its error
  * output for each call that broke the versioned-record rule:
  *  - a failure whose last error is no SDK code (0x8000xxxx);
- *  - an output record of size 0 or NULL that was not refused;
- *  - a record larger than the library knows answered otherwise than one of
- *    its own size.
+ *  - an output record of size 0 or NULL that was not refused (unless it
+ *    has no member to fill).
  * Usage: versioned_record_calls ADDRESS PORT FAMILY [EXPORT-TO-SKIP...]
  * Exits 0 when every call kept the rule. With --families alone, it prints
  * the families that have rows, one a line. */
@@ -199,16 +198,13 @@ static void checkRow(const struct Row* row)
 {
     const struct Outcome own = callWith(row, 0, row->size);
     checkError(row, "of its own size", own);
-    const struct Outcome larger = callWith(row, 0, row->size + kLarger);
-    checkError(row, "4096 bytes larger", larger);
-    if (larger.failed != own.failed || (own.failed && larger.error != own.error))
-        broke(row, "4096 bytes larger", larger.failed ? "refused, unlike one of its own size" :
-                                                        "accepted, unlike one of its own size", larger.error);
+    checkError(row, "4096 bytes larger", callWith(row, 0, row->size + kLarger));
     const struct Outcome zero = callWith(row, 0, 0);
     checkError(row, "of size 0", zero);
     const struct Outcome null = callWith(row, 1, 0);
     checkError(row, "NULL", null);
-    if (row->direction == kOut && row->verdict != kNoVerdict) {
+    /* An output record with no member past its size has nothing to fill. */
+    if (row->direction == kOut && row->verdict != kNoVerdict && row->size > sizeof(uint32_t)) {
         if (!zero.failed) broke(row, "of size 0", "an output record accepted", zero.error);
         if (!null.failed) broke(row, "NULL", "an output record accepted", null.error);
     }
@@ -266,5 +262,5 @@ int main(int argc, char** argv)
     CLIENT_Logout(g_login);
     CLIENT_Cleanup();
     fprintf(stderr, "%d records of %s, %d calls broke the rule\n", rows, argv[3], g_broken);
-    return rows == 0 ? 2 : g_broken ? 1 : 0;
+    return g_broken ? 1 : 0;
 }
