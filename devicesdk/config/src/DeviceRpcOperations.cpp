@@ -16,6 +16,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/PyrnRequests.h"
 #include "rpc/ReqPublicParam.h"
@@ -230,9 +232,13 @@ int CDevConfig::SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARK
                                   tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime)
 {
     if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
-    if (!in->pstuLightPlan) {
+    // The plans' pointer counts only where the caller's size holds it whole.
+    using In = tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
+    In reached = CurrentVersion<In>();
+    PackedCopy(in, &reached, &In::pstuLightPlan);
+    if (!reached.pstuLightPlan) {
         SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pstuLightPlan = %p",
-                static_cast<const void*>(in->pstuLightPlan));
+                static_cast<const void*>(reached.pstuLightPlan));
         return cfgerr::kBadParam;
     }
     return onObject(device, "trafficParking", "setSpaceLightPlan", *in, *out, waitTime);

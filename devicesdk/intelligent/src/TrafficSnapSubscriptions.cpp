@@ -242,7 +242,8 @@ long CIntelligentDevice::AttachLanesState(long login, const tagNET_IN_ATTACH_LAN
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!in) return failHandle(intelerr::kBadArgument);
-    if (in->dwSize == 0) return failHandle(in->cbLanesState ? intelerr::kBadSizeField : intelerr::kBadArgument);
+    // A record of size 0 holds no callback to look at.
+    if (in->dwSize == 0) return failHandle(intelerr::kBadArgument);
     tagNET_IN_ATTACH_LANES_STATE local{};
     local.dwSize = sizeof local;
     CAttachLanesState::InterfaceParamConvert(in, &local);

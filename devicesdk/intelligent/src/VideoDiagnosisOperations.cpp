@@ -246,13 +246,14 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
                                                   tagNET_OUT_FIND_DIAGNOSIS* out)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
-    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out || in->stuDeviceID.dwSize > sizeof(tagNET_ARRAY))
-        return failHandle(kTooLarge);
-    // The caller's records are read only as far as they reach.
+    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out) return failHandle(kTooLarge);
+    // The caller's records are read only as far as they reach; so is the
+    // nested record's own size.
     tagNET_IN_FIND_DIAGNOSIS condition{};
     memcpy(&condition, in, in->dwSize);
     tagNET_OUT_FIND_DIAGNOSIS output{};
     memcpy(&output, out, out->dwSize);
+    if (condition.stuDeviceID.dwSize > sizeof(tagNET_ARRAY)) return failHandle(kTooLarge);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CDiagnosisFindInfo> record(new (std::nothrow) CDiagnosisFindInfo);
     if (!record) return failHandle(intelerr::kNoMemory);

@@ -184,9 +184,10 @@ TEST_F(TrafficSnap, CarPassesAndTheirRefusals)
     tagNET_IN_ATTACH_CAR_PASS_INFO noCallback{sizeof noCallback, 1, nullptr, 12};
     EXPECT_EQ(0, module.AttachCarPassInfo(login(), &noCallback, nullptr, 300));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+    // A record of size 0 is refused before any member is read, callback or not.
     tagNET_IN_ATTACH_LANES_STATE unsized{0, 2, 5, &onLanes, 11};
     EXPECT_EQ(0, module.AttachLanesState(login(), &unsized, nullptr, 300));
-    EXPECT_EQ(0x800001a7u, device.manager.GetLastError()) << "a callback without a size";
+    EXPECT_EQ(0x80000007u, device.manager.GetLastError());
     unsized.cbLanesState = nullptr;
     EXPECT_EQ(0, module.AttachLanesState(login(), &unsized, nullptr, 300));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());

@@ -8,6 +8,8 @@
 #include "Platform/SdkLog.h"
 #include "MediaLocked.h"
 #include "Platform/StringFunctions.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DeviceStateRecords.h"
 #include "manager/Manager.h"
@@ -486,9 +488,13 @@ int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SEND
         m_pManager->SetLastError(kInvalidHandle);
         return static_cast<int>(kInvalidHandle);
     }
-    if (!in || !in->pSendBuf || in->nSendBufLen <= 0) {
+    // Only the members the caller's size reaches, whole, are read.
+    using In = tagNET_TALK_CHANNEL_SENDDATA_IN;
+    In data = CurrentVersion<In>();
+    PackedCopy(in, &data, &In::pSendBuf, &In::nSendBufLen);
+    if (!in || !data.pSendBuf || data.nSendBufLen <= 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param[pstInParam:%p, pstInParam->pSendBuf=%p, pstInParam->nSendBufLen=%d]",
-                static_cast<const void*>(in), in ? static_cast<void*>(in->pSendBuf) : nullptr, in ? in->nSendBufLen : 0);
+                static_cast<const void*>(in), static_cast<void*>(data.pSendBuf), data.nSendBufLen);
         m_pManager->SetLastError(kInvalidParam);
         return static_cast<int>(kInvalidParam);
     }
@@ -499,8 +505,8 @@ int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SEND
         m_pManager->SetLastError(kInvalidHandle);
         return static_cast<int>(kInvalidHandle);
     }
-    const int result = TalkChannelRequestsInUse().Send(*m_pManager, info->device, info->token, in->pSendBuf,
-                                                       static_cast<unsigned int>(in->nSendBufLen), waitTime);
+    const int result = TalkChannelRequestsInUse().Send(*m_pManager, info->device, info->token, data.pSendBuf,
+                                                       static_cast<unsigned int>(data.nSendBufLen), waitTime);
     if (result < 0) SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Send brodcast data to device failed.");
     m_pManager->SetLastError(static_cast<unsigned int>(result));
     return result;
