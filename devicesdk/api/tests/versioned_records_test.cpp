@@ -30,6 +30,11 @@ const std::vector<std::string> kMendedElsewhere = {
     "CLIENT_SetUAVParam", "CLIENT_ReadUAVMissions", "CLIENT_WriteUAVMissions", "CLIENT_GetUAVMissonCount",
     // The intelligent tracker's control, the flux and number statistics' finds.
     "CLIENT_ControlIntelliTracker", "CLIENT_DoFindFluxStat", "CLIENT_DoFindNumberStat",
+    // The burner's subscriptions, the configuration's member names and deletion.
+    "CLIENT_AttachBurnState", "CLIENT_AttachBurnDevState", "CLIENT_AttachBurnCase", "CLIENT_AttachBackUpCaseState",
+    "CLIENT_GetMemberNames", "CLIENT_DeleteDevConfig",
+    // The real-time projects of the video diagnosis.
+    "CLIENT_StartRealTimeProject", "CLIENT_StopRealTimeProject",
 };
 
 std::vector<std::string> families()

@@ -32,6 +32,15 @@
 #endif
 #endif
 
+#ifdef RECORDS_UNDER_ASAN
+/* The handles that calls return on success are not closed here. */
+__attribute__((visibility("default"))) const char* __asan_default_options(void);
+const char* __asan_default_options(void)
+{
+    return "detect_leaks=0";
+}
+#endif
+
 enum Verdict { kBool, kHandle, kCount, kNoVerdict };
 enum Direction { kIn, kOut, kInOut };
 struct Row {
@@ -146,6 +155,7 @@ static void* runCase(void* argument)
     return NULL;
 }
 
+#ifndef RECORDS_UNDER_ASAN
 /* Outside a sanitizer, a fault at a guard page says where it was. */
 static void faulted(int signal)
 {
@@ -154,6 +164,7 @@ static void faulted(int signal)
     backtrace_symbols_fd(frames, count, 2);
     _exit(128 + signal);
 }
+#endif
 
 /* The row's call with its record declaring `size` in a buffer of that size
  * (at least the size member's own four bytes), or NULL. */
