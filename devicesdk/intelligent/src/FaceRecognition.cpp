@@ -17,6 +17,7 @@
 #include "manager/NetParam.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 
 namespace {
@@ -128,9 +129,10 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
                                                __NET_OUT_OPERATE_FACERECONGNITIONDB* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    if (in->emOperateType == 4 && (in->nUIDNum == 0 || !in->stuUIDs)) return intelerr::kBadArgument;
+    // Checked on the copy: it holds only what the caller's size reaches.
     auto local = CurrentVersion<__NET_IN_OPERATE_FACERECONGNITIONDB>();
     CReqAddFaceRecognitionDB::InterfaceParamConvert(in, &local);
+    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs)) return intelerr::kBadArgument;
     const unsigned int object = instance(login, waitTime);
     if (!object) return intelerr::kNoInstance;
     std::unique_ptr<IREQ> request;
@@ -330,21 +332,26 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
 {
     const int checked = personTypeArguments(login, in, in ? in->dwSize : 0, out, out ? out->dwSize : 0);
     if (checked) return checked;
-    if (!in->pOperateInfo) {
+    // Whole members as far as the caller's size reaches: a record too short
+    // for the operation's information leaves it absent.
+    using In = tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
+    In operation = CurrentVersion<In>();
+    PackedCopy(in, &operation, &In::emOperateType, &In::pOperateInfo);
+    if (!operation.pOperateInfo) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, pstuInParam->pOPerateInfo = NULL");
         return intelerr::kBadArgument;
     }
-    if (*static_cast<const uint32_t*>(in->pOperateInfo) == 0) {
+    if (*static_cast<const uint32_t*>(operation.pOperateInfo) == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "Paramter invalid, pOPerateInfo->dwsize is invalid");
         return intelerr::kBadArgument;
     }
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<IREQ> request;
     CReqDeleteFaceRecognitionServerPersonType* removal = nullptr;
-    switch (in->emOperateType) {
+    switch (operation.emOperateType) {
     case 1: {
         auto info = CurrentVersion<tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO>();
-        _ParamConvert(*static_cast<const tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO*>(in->pOperateInfo), info);
+        _ParamConvert(*static_cast<const tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO*>(operation.pOperateInfo), info);
         auto* add = new CReqAddFaceRecognitionServerPersonType;
         add->SetRequestInfo({}, info);
         request.reset(add);
@@ -352,7 +359,7 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
     }
     case 2: {
         auto info = CurrentVersion<tagNET_MODIFY_FACERECOGNITION_PERSON_TYPE_INFO>();
-        _ParamConvert(*static_cast<const tagNET_MODIFY_FACERECOGNITION_PERSON_TYPE_INFO*>(in->pOperateInfo), info);
+        _ParamConvert(*static_cast<const tagNET_MODIFY_FACERECOGNITION_PERSON_TYPE_INFO*>(operation.pOperateInfo), info);
         auto* modify = new CReqModifyFaceRecognitionServerPersonType;
         modify->SetRequestInfo({}, info);
         request.reset(modify);
@@ -360,7 +367,7 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
     }
     case 3: {
         auto info = CurrentVersion<tagNET_DELETE_FACERECOGNITION_PERSON_TYPE_INFO>();
-        _ParamConvert(*static_cast<const tagNET_DELETE_FACERECOGNITION_PERSON_TYPE_INFO*>(in->pOperateInfo), info);
+        _ParamConvert(*static_cast<const tagNET_DELETE_FACERECOGNITION_PERSON_TYPE_INFO*>(operation.pOperateInfo), info);
         removal = new CReqDeleteFaceRecognitionServerPersonType;
         removal->SetRequestInfo({}, info);
         request.reset(removal);

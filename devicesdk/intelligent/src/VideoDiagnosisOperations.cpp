@@ -2,6 +2,7 @@
 // the search of stored results on kind-31 channels, and the real-time
 // project requests. Either diagnosis server object serves, the manager's
 // where the caller asks for it and the device has one.
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -136,19 +137,25 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     std::unique_ptr<CVideoDiagnosisAttachInfo> record(new (std::nothrow) CVideoDiagnosisAttachInfo);
     if (!record) return failHandle(intelerr::kNoMemory);
     if (in->dwSize > sizeof *in || out->dwSize > sizeof *out) return failHandle(kTooLarge);
-    if (in->dwWaitTime == 0 || !in->cbVideoDiagnosis) return failHandle(intelerr::kBadArgument);
+    // The caller's input is read only as far as it reaches; the output must
+    // hold the handle it receives.
+    if (out->dwSize < offsetof(tagNET_OUT_ATTACH_REALDIAGNOSIS, lDiagnosisHandle) + sizeof out->lDiagnosisHandle)
+        return failHandle(intelerr::kBadArgument);
+    tagNET_IN_VIDEODIAGNOSIS start{};
+    memcpy(&start, in, in->dwSize);
+    if (start.dwWaitTime == 0 || !start.cbVideoDiagnosis) return failHandle(intelerr::kBadArgument);
     record->device = device;
-    record->callback = in->cbVideoDiagnosis;
-    record->user = in->dwUser;
+    record->callback = start.cbVideoDiagnosis;
+    record->user = start.dwUser;
     record->dataKind = diagnosis::kPushedData;
-    const int wait = static_cast<int>(in->dwWaitTime);
+    const int wait = static_cast<int>(start.dwWaitTime);
 
     const int sequence = m_pManager->GetPacketSequence();
     CReqVideoDiagnosis request;
     request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kAttachKind, 0});
     request.m_nSubscriber = reinterpret_cast<long long>(this);
     request.m_nProcess = reinterpret_cast<long long>(this);
-    const DiagnosisServer server = diagnosisServer(device, in->nDiagnosisID, wait, wait);
+    const DiagnosisServer server = diagnosisServer(device, start.nDiagnosisID, wait, wait);
     if (!server.object) return failHandle(intelerr::kNoInstance);
     record->requestType = typeFor(server.manager, diagnosis::kAttach, diagnosis::kManagerAttach);
     request.m_nSubType = record->requestType;
@@ -288,18 +295,19 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
 int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGNOSIS_INFO* in,
                                               tagNET_OUT_DIAGNOSIS_INFO* out)
 {
-    if (!handle || !in || !out || out->dwSize == 0 || out->nInputNum == 0 || in->nFindCount == 0 ||
-        in->nBeginNumber < 0 || in->dwSize == 0 || !out->pstDiagnosisResult ||
-        !out->pstDiagnosisResult[0].pstDiagnosisCommonInfo)
-        return failCode(intelerr::kBadArgument);
-    if (out->dwSize > sizeof *out || in->dwSize > sizeof *in ||
-        out->pstDiagnosisResult[0].dwSize > sizeof(tagNET_DIAGNOSIS_RESULT_ITEM))
-        return failCode(kTooLarge);
-    if (in->nFindCount < 0) return failCode(intelerr::kBadArgument);
+    if (!handle || !in || !out || out->dwSize == 0 || in->dwSize == 0) return failCode(intelerr::kBadArgument);
+    if (out->dwSize > sizeof *out || in->dwSize > sizeof *in) return failCode(kTooLarge);
+    // The caller's records are read only as far as they reach; the checks
+    // look at these copies.
     tagNET_IN_DIAGNOSIS_INFO fetch{};
     memcpy(&fetch, in, in->dwSize);
     tagNET_OUT_DIAGNOSIS_INFO output{};
     memcpy(&output, out, out->dwSize);
+    if (output.nInputNum == 0 || fetch.nFindCount == 0 || fetch.nBeginNumber < 0 || !output.pstDiagnosisResult ||
+        !output.pstDiagnosisResult[0].pstDiagnosisCommonInfo)
+        return failCode(intelerr::kBadArgument);
+    if (output.pstDiagnosisResult[0].dwSize > sizeof(tagNET_DIAGNOSIS_RESULT_ITEM)) return failCode(kTooLarge);
+    if (fetch.nFindCount < 0) return failCode(intelerr::kBadArgument);
 
     m_diagnosisFinds.lock.Lock();
     const auto& items = m_diagnosisFinds.items;

@@ -47,11 +47,14 @@ int CMatrixFunMdl::MatrixSetCamera(long lLoginID, const tagQX_IN_MATRIX_SET_CAME
                                    tagQX_OUT_MATRIX_SET_CAMERAS* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam) || !pInParam->pstuCameras) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.setCamera", nWaitTime)) return kNotSupported;
+    if (!BothSized(pInParam, pOutParam)) return kBadParam;
+    // The cameras' pointer is looked at on the copy, which holds only what
+    // the caller's size reaches.
     tagQX_IN_MATRIX_SET_CAMERAS in{};
     in.dwSize = sizeof in;
     CReqMatrixSetCamera::InterfaceParamConvert(pInParam, &in);
+    if (!in.pstuCameras) return kBadParam;
+    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.setCamera", nWaitTime)) return kNotSupported;
     CReqMatrixSetCamera request;
     request.SetCameras(in);
     return SendLogicDeviceRequest(*m_pManager, lLoginID, request, nWaitTime);

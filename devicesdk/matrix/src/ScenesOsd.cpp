@@ -52,10 +52,12 @@ bool osdArgumentsBad(long login, const void* in, uint32_t inSize, const void* ou
 }
 
 // Whether a record holding `count` overlays after `head` bytes, each of its
-// first overlay's size, fits in `size`.
+// first overlay's size, fits in `size`; that size is read only where `size`
+// holds it.
 bool holdsOverlays(uint32_t size, const tagNET_SPLIT_OSD& first, int count, size_t head)
 {
-    return first.dwSize != 0 && size >= static_cast<uint64_t>(count) * first.dwSize + head;
+    return size >= head + sizeof first.dwSize && first.dwSize != 0 &&
+           size >= static_cast<uint64_t>(count) * first.dwSize + head;
 }
 
 const tagNET_SPLIT_OSD& overlayAt(const tagNET_SPLIT_OSD* first, int i)

@@ -17,6 +17,7 @@
 #include "Wipe.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
+#include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 #include "qxdvr/dvrinterface.h"
 #include "CheckedJson.h"
@@ -336,14 +337,18 @@ int CDevNewConfig::TransmitInfoByBinary(long login, char* request, unsigned int,
 int CDevNewConfig::TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTLY* in,
                                     tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitTime)
 {
-    if (!login || !in || in->dwSize == 0 || !in->szInBuffer || in->dwInBufferSize == 0 || !out || out->dwSize == 0 ||
-        !out->szOutBuffer || out->dwOutBufferSize == 0)
+    if (!login || !in || in->dwSize == 0 || !out || out->dwSize == 0) return ncfg::kBadParam;
+    // Whole members as far as the caller's sizes reach; the buffers are
+    // looked at on these copies.
+    using In = tagNET_IN_TRANSMIT_DIRECTLY;
+    using Out = tagNET_OUT_TRANSMIT_DIRECTLY;
+    In input = CurrentVersion<In>();
+    PackedCopy(in, &input, &In::szInBuffer, &In::dwInBufferSize, &In::nReserved1, &In::pInBinBuffer,
+               &In::dwInBinBufferSize);
+    Out output = CurrentVersion<Out>();
+    PackedCopy(out, &output, &Out::szOutBuffer, &Out::dwOutBufferSize);
+    if (!input.szInBuffer || input.dwInBufferSize == 0 || !output.szOutBuffer || output.dwOutBufferSize == 0)
         return ncfg::kBadParam;
-    tagNET_IN_TRANSMIT_DIRECTLY input{};
-    input.dwSize = sizeof input;
-    tagNET_OUT_TRANSMIT_DIRECTLY output{};
-    output.dwSize = sizeof output;
-    if (!_ParamConvert(*in, input) || !_ParamConvert(*out, output)) return ncfg::kBadParam;
     // The caller states the text's size: nothing beyond it is read, whether
     // or not a terminator comes first.
     const std::string text(input.szInBuffer, strnlen(input.szInBuffer, input.dwInBufferSize));

@@ -236,16 +236,20 @@ int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pI
                                         int nWaitTime)
 {
     if (!lLoginID) return code(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pOutParam->pstuBitmapInfos) return code(kBadParam);
-    // The caller's entries are stepped by the first one's size.
-    const uint32_t stride = pOutParam->pstuBitmapInfos->dwSize;
-    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4 || stride < 4) return code(kSmallSize);
+    if (!pInParam || !pOutParam) return code(kBadParam);
+    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4) return code(kSmallSize);
     tagQX_IN_BITMAP in{};
     in.dwSize = sizeof in;
     copyCovered(pInParam, &in);
+    // The entries' pointer is looked at on the copy, which holds only what
+    // the caller's size reaches.
     tagQX_OUT_BITMAP out{};
     out.dwSize = sizeof out;
     copyCovered(pOutParam, &out);
+    if (!out.pstuBitmapInfos) return code(kBadParam);
+    // The caller's entries are stepped by the first one's size.
+    const uint32_t stride = out.pstuBitmapInfos->dwSize;
+    if (stride < 4) return code(kSmallSize);
     const tagReqPublicParam pub = GetReqPublicParam(lLoginID, 0, kJsonKind);
     CReqGetBitmap request;
     request.SetRequestInfo(pub, in);
