@@ -25,16 +25,32 @@ namespace {
 const std::vector<std::string> kMendedElsewhere = {
     // The SCADA operations, the picture snapped to a file, the UAV parameters
     // and missions.
-    "CLIENT_SCADAAttachInfo", "CLIENT_StartFindSCADA", "CLIENT_DoFindSCADA", "CLIENT_SCADAGetThreshold",
-    "CLIENT_SCADASetThreshold", "CLIENT_SCADASetInfo", "CLIENT_SnapPictureToFile", "CLIENT_GetUAVParam",
-    "CLIENT_SetUAVParam", "CLIENT_ReadUAVMissions", "CLIENT_WriteUAVMissions", "CLIENT_GetUAVMissonCount",
+    "CLIENT_SCADAAttachInfo",
+    "CLIENT_StartFindSCADA",
+    "CLIENT_DoFindSCADA",
+    "CLIENT_SCADAGetThreshold",
+    "CLIENT_SCADASetThreshold",
+    "CLIENT_SCADASetInfo",
+    "CLIENT_SnapPictureToFile",
+    "CLIENT_GetUAVParam",
+    "CLIENT_SetUAVParam",
+    "CLIENT_ReadUAVMissions",
+    "CLIENT_WriteUAVMissions",
+    "CLIENT_GetUAVMissonCount",
     // The intelligent tracker's control, the flux and number statistics' finds.
-    "CLIENT_ControlIntelliTracker", "CLIENT_DoFindFluxStat", "CLIENT_DoFindNumberStat",
+    "CLIENT_ControlIntelliTracker",
+    "CLIENT_DoFindFluxStat",
+    "CLIENT_DoFindNumberStat",
     // The burner's subscriptions, the configuration's member names and deletion.
-    "CLIENT_AttachBurnState", "CLIENT_AttachBurnDevState", "CLIENT_AttachBurnCase", "CLIENT_AttachBackUpCaseState",
-    "CLIENT_GetMemberNames", "CLIENT_DeleteDevConfig",
+    "CLIENT_AttachBurnState",
+    "CLIENT_AttachBurnDevState",
+    "CLIENT_AttachBurnCase",
+    "CLIENT_AttachBackUpCaseState",
+    "CLIENT_GetMemberNames",
+    "CLIENT_DeleteDevConfig",
     // The real-time projects of the video diagnosis.
-    "CLIENT_StartRealTimeProject", "CLIENT_StopRealTimeProject",
+    "CLIENT_StartRealTimeProject",
+    "CLIENT_StopRealTimeProject",
 };
 
 std::vector<std::string> families()

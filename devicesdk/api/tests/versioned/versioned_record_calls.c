@@ -41,8 +41,13 @@ const char* __asan_default_options(void)
 }
 #endif
 
-enum Verdict { kBool, kHandle, kCount, kNoVerdict };
-enum Direction { kIn, kOut, kInOut };
+enum Verdict { kBool,
+               kHandle,
+               kCount,
+               kNoVerdict };
+enum Direction { kIn,
+                 kOut,
+                 kInOut };
 struct Row {
     const char* family;
     const char* name;
@@ -57,7 +62,10 @@ struct Row {
 static LLONG g_login;
 /* Short, so a call the stand-in device leaves unanswered ends soon. */
 static const int kWait = 300;
-enum { kScratchSize = 64 * 1024, kScratchCount = 8, kLarger = 4096, kMaxRecords = 8 };
+enum { kScratchSize = 64 * 1024,
+       kScratchCount = 8,
+       kLarger = 4096,
+       kMaxRecords = 8 };
 static unsigned char g_scratch[kScratchCount][kScratchSize] __attribute__((aligned(16)));
 
 /* A buffer of `size` bytes that ends where its allocation ends. */
@@ -196,7 +204,7 @@ static int g_broken;
 static void broke(const struct Row* row, const char* what, const char* how, unsigned int error)
 {
     fprintf(stderr, "broke: %s %s (parameter %d) %s: %s (last error %#x)\n", row->name, row->parameterName, row->parameter, what, how,
-           error);
+            error);
     ++g_broken;
 }
 
