@@ -1,6 +1,8 @@
 // Logins, the login that does not block, and logout. The user name and the
 // password never reach the log.
 #include "ExportFrame.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 
 using namespace apiframe;
 
@@ -137,16 +139,19 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
         g_Manager.SetLastError(kBadParam);
         return 0;
     }
-    API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(pInParam->szIp), pInParam->nPort,
-              Ptr(pOutParam));
+    // The caller's record is read within its size, whole members only; those
+    // past it stay empty.
+    using In = tagNET_IN_STARTLOGINEX;
+    In in = CurrentVersion<In>();
+    PackedCopy(pInParam, &in, &In::szIp, &In::nPort, &In::szName, &In::szPwd, &In::cbLogin, &In::dwUser);
+    API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(in.szIp), in.nPort, Ptr(pOutParam));
     // An absent library answers "not supported" whatever the records hold.
     if (g_AVDuzADEMgr.IsLoaded() && (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize)) {
         g_Manager.SetLastError(kBadParam);
         return 0;
     }
     // The outcome arrives later through the caller's callback.
-    const AVStartLoginParam param{pInParam->szIp,  static_cast<int>(pInParam->nPort), pInParam->szName,
-                                  pInParam->szPwd, pInParam->cbLogin,                 pInParam->dwUser};
+    const AVStartLoginParam param{in.szIp, static_cast<int>(in.nPort), in.szName, in.szPwd, in.cbLogin, in.dwUser};
     const LLONG handle = g_AVDuzADEMgr.StartLogin(param);
     API_ENTER("Leave CLIENT_StartLoginEx. [ret=%ld.]", handle);
     return handle;

@@ -8,6 +8,8 @@
 
 #include "ExportFrame.h"
 #include "Modules.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 
 using apiframe::Bridge;
 
@@ -89,11 +91,15 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_
                                                       tagNET_OUT_REGISTER_INFO* pOutParam, int waittime)
 {
     if (pInParam) {
-        char address[sizeof pInParam->szAddress + 1] = {};
-        memcpy(address, pInParam->szAddress, sizeof pInParam->szAddress);
+        // The line shows what the caller's size reaches, whole members only.
+        using In = tagNET_IN_REGISTER_INFO;
+        In in = CurrentVersion<In>();
+        PackedCopy(pInParam, &in, &In::szAddress, &In::nPort);
+        char address[sizeof in.szAddress + 1] = {};
+        memcpy(address, in.szAddress, sizeof in.szAddress);
         API_ENTER("Enter CLIENT_ControlRegisterOtherServer. [lLoginID=%ld, RegServerIP=%s, RegServerPort=%u, "
                   "pOutParam=%p, waittime=%d.]",
-                  lLoginID, address, static_cast<unsigned>(pInParam->nPort), static_cast<void*>(pOutParam), waittime);
+                  lLoginID, address, static_cast<unsigned>(in.nPort), static_cast<void*>(pOutParam), waittime);
     } else {
         API_ENTER("Enter CLIENT_ControlRegisterOtherServer. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]",
                   lLoginID, static_cast<void*>(pInParam), static_cast<void*>(pOutParam), waittime);
@@ -103,9 +109,10 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterOtherServer(LLONG lLoginID, tagNET_IN_
         apiframe::RejectLogin(lLoginID);
         return FALSE;
     }
-    // The module's code is not kept as the last error; the leave line shows it.
+    // The module's code is kept as the last error; the leave line shows it too.
     const int raw = apimodules::Registration().ControlRegOtherServer(lLoginID, pInParam, pOutParam, waittime);
     use.Release();
+    if (raw < 0) g_Manager.SetLastError(static_cast<unsigned int>(raw));
     apiframe::Leave(API_CALL("CLIENT_ControlRegisterOtherServer"), "Leave CLIENT_ControlRegisterOtherServer. [ret=%d.]",
                     raw);
     return raw >= 0 ? TRUE : FALSE;

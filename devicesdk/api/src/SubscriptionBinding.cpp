@@ -370,15 +370,15 @@ void RegisterControlSubscriptions()
 
 int SendCANData(CManager& manager, long login, const tagNET_IN_SEND_CAN* in, int waitMs)
 {
-    if (!login || !in || !in->pData || in->nDataLen <= 0) return kBadParam;
+    if (!login || !in) return kBadParam;
     if (in->dwSize == 0) return kBadStructSize;
-    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs)) return kNotOffered;
+    // Only the members the caller's size reaches are copied; a record too
+    // short to hold the bytes and their count leaves them empty here.
     tagNET_IN_SEND_CAN local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(in, &local);
-    // The bytes are counted and pointed to as the caller checked them above.
-    local.pData = in->pData;
-    local.nDataLen = in->nDataLen;
+    if (!local.pData || local.nDataLen <= 0) return kBadParam;
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs)) return kNotOffered;
     CReqCANInstance instance;
     instance.SetRequestInfo(header(login), local.nChannelID);
     CReqCANDestroy destroy;

@@ -4,6 +4,8 @@
 // and attach handles are the module's own and pass on unchecked.
 #include "intelligent/VideoSynopsis.h"
 
+#include <cstddef>
+
 #include "ExportFrame.h"
 #include "Modules.h"
 
@@ -17,6 +19,24 @@ typename Form::Result onLogin(const char* name, int line, LLONG login, const voi
 {
     API_ENTER("Enter %s. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p.]", name, login, in, out);
     return OnLogin<Form>(Call{name, line}, login, Bridge::None, NoBridge{}, op);
+}
+
+// A selector member of a caller's record, read only where the size it
+// declares holds it whole; `absent` for a missing or too short record.
+template <class T>
+int selectorOf(const T* record, int T::*member, int absent)
+{
+    if (!record) return absent;
+    const auto* bytes = reinterpret_cast<const char*>(record);
+    const size_t end = reinterpret_cast<const char*>(&(record->*member)) - bytes + sizeof(int);
+    return record->dwSize >= end ? record->*member : absent;
+}
+
+// A selector no operation answers.
+BOOL unknownSelector()
+{
+    g_Manager.SetLastError(kBadParam);
+    return 0;
 }
 
 } // namespace
@@ -45,11 +65,12 @@ CLIENT_SDK_API BOOL CLIENT_RunVideoSynopsisTask(LLONG lLoginID, tagNET_IN_RUN_VI
 CLIENT_SDK_API BOOL CLIENT_PauseVideoSynopsisTask(LLONG lLoginID, tagNET_IN_PAUSE_VIDEOSYNOPSIS* pstInParam)
 {
     return onLogin<AsVerdict>("CLIENT_PauseVideoSynopsisTask", __LINE__, lLoginID, pstInParam, nullptr, [&] {
-        // Without a record the pause answers it as missing.
-        const int selector = pstInParam ? pstInParam->bPause : 1;
+        // Without a record, or one too short for the selector, the pause
+        // answers it as missing.
+        const int selector = selectorOf(pstInParam, &tagNET_IN_PAUSE_VIDEOSYNOPSIS::bPause, 1);
         if (selector == 1) return Synopsis().pauseTask(lLoginID, pstInParam);
         if (selector == 0) return Synopsis().resumeTask(lLoginID, pstInParam);
-        return 0;
+        return unknownSelector();
     });
 }
 
@@ -67,9 +88,10 @@ CLIENT_SDK_API BOOL CLIENT_QueryVideoSynopsisInfo(LLONG lLoginID, tagNET_IN_QUER
             g_Manager.SetLastError(kBadParam);
             return 0;
         }
-        if (pstInParam->emQueryType == 0) return Synopsis().queryTaskInfo(lLoginID, pstInParam, pstuOutParam);
-        if (pstInParam->emQueryType == 1) return Synopsis().queryObjInfo(lLoginID, pstInParam, pstuOutParam);
-        return 0;
+        const int type = selectorOf(pstInParam, &tagNET_IN_QUERY_VIDEOSYNOPSIS::emQueryType, -1);
+        if (type == 0) return Synopsis().queryTaskInfo(lLoginID, pstInParam, pstuOutParam);
+        if (type == 1) return Synopsis().queryObjInfo(lLoginID, pstInParam, pstuOutParam);
+        return unknownSelector();
     });
 }
 

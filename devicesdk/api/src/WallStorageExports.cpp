@@ -3,6 +3,8 @@
 // organisation tree and cameras of a matrix: matrix-module operations on a
 // login.
 #include "MatrixExportFrame.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "display/MonitorWallDisplay.h"
 
 using namespace apiframe;
@@ -37,11 +39,14 @@ MATRIX_RECORD_EXPORT(MatrixSetCameras, tagQX_IN_MATRIX_SET_CAMERAS, tagQX_OUT_MA
 BOOL CLIENT_SetDisplayMode(LLONG lLoginID, const tagQX_IN_WM_SET_DISPLAY_MODE* pInParam,
                            tagQX_OUT_WM_SET_DISPLAY_MODE* pOutParam, int nWaitTime)
 {
-    if (pInParam)
+    using In = tagQX_IN_WM_SET_DISPLAY_MODE;
+    // The line shows what the caller's size reaches, whole members only.
+    In in = CurrentVersion<In>();
+    if (PackedCopy(pInParam, &in, &In::nMonitorWallID, &In::pszBlockID, &In::nTVID, &In::nDisplayMode))
         API_ENTER("Enter CLIENT_SetDisplayMode. [lLoginID=%ld, nMonitorWallID=%d, pszBlockID=%s, nTVID=%d, "
                   "nDisplayMode=%d, pOutParam=%p, nWaitTime=%d.]",
-                  lLoginID, pInParam->nMonitorWallID, Text(pInParam->pszBlockID), pInParam->nTVID,
-                  pInParam->nDisplayMode, Ptr(pOutParam), nWaitTime);
+                  lLoginID, in.nMonitorWallID, Text(in.pszBlockID), in.nTVID, in.nDisplayMode, Ptr(pOutParam),
+                  nWaitTime);
     else
         API_ENTER("Enter CLIENT_SetDisplayMode. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
                   Ptr(pInParam), Ptr(pOutParam), nWaitTime);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -356,8 +357,12 @@ TEST(FamilyControlSubscriptions, CANFramesInAndBytesOut)
         uint32_t size;
         int count;
         int error;
-    } const refusals[] = {{0, 0, static_cast<int>(0x80000007)}, {sizeof send, -1, static_cast<int>(0x80000007)},
-                          {0, 3, static_cast<int>(0x800001a7)}};
+    } const refusals[] = {// A record of size 0 is refused by its size before any member is read.
+                          {0, 0, static_cast<int>(0x800001a7)},
+                          {sizeof send, -1, static_cast<int>(0x80000007)},
+                          {0, 3, static_cast<int>(0x800001a7)},
+                          // One too short to hold the bytes' pointer has none.
+                          {offsetof(tagNET_IN_SEND_CAN, pData), 3, static_cast<int>(0x80000007)}};
     for (const Case& c : refusals) {
         tagNET_IN_SEND_CAN bad{c.size, 1, c.count, send.pData};
         EXPECT_EQ(c.error, SendCANData(g_Manager, s.login, &bad, kSubscriptionWaitMs)) << c.count;

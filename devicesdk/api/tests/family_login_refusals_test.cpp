@@ -136,9 +136,9 @@ TEST(FamilyLoginRefusals, RefusalsOnAValidLoginGiveItsUseBack)
         // Registering with another server by connection is not offered.
         {"CLIENT_ControlConnectServer",
          [&] { return CLIENT_ControlConnectServer(login, const_cast<char*>("10.0.0.1"), 9500, 10); }, 0, 0x80000190},
-        // The registration commands turn the module's code into FALSE only.
+        // The registration with another server keeps the module's code.
         {"CLIENT_ControlRegisterOtherServer",
-         [&] { return long{CLIENT_ControlRegisterOtherServer(login, nullptr, nullptr, 10)}; }, 0, 1},
+         [&] { return long{CLIENT_ControlRegisterOtherServer(login, nullptr, nullptr, 10)}; }, 0, 0x80000007},
         // The module refuses a missing command.
         {"CLIENT_OperateMasterSlaveDevice",
          [&] { return long{CLIENT_OperateMasterSlaveDevice(login, 0, nullptr, nullptr, nullptr, 10)}; }, 0,

@@ -4,6 +4,7 @@
 // output as far as both size fields reach. Operations whose name tables or
 // reply readers belong to families above this one answer 0x80000017 after
 // their own checks until those families register them.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,6 +17,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AuthorityClassify.h"
 #include "rpc/LegacyOperationTypes.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/PyrnRequests.h"
 #include "rpc/ReqPublicParam.h"
@@ -122,6 +125,9 @@ int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_C
                                  tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime)
 {
     if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p")) return cfgerr::kBadParam;
+    // The action chooses the method: a record too short to hold it is refused.
+    if (leadingSize(in) < offsetof(tagNET_IN_REC_MNG_CTRL_ZLW418, nAction) + sizeof in->nAction)
+        return cfgerr::kBadParam;
     const char* method = in->nAction == 0 ? "startChannelEx" : in->nAction == 1 ? "stopChannel" : nullptr;
     if (!method) {
         SDK_LOG(0, static_cast<int>(0x90000000), "nAction = %d", in->nAction);
@@ -230,9 +236,13 @@ int CDevConfig::SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARK
                                   tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime)
 {
     if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
-    if (!in->pstuLightPlan) {
+    // The plans' pointer counts only where the caller's size holds it whole.
+    using In = tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
+    In reached = CurrentVersion<In>();
+    PackedCopy(in, &reached, &In::pstuLightPlan);
+    if (!reached.pstuLightPlan) {
         SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pstuLightPlan = %p",
-                static_cast<const void*>(in->pstuLightPlan));
+                static_cast<const void*>(reached.pstuLightPlan));
         return cfgerr::kBadParam;
     }
     return onObject(device, "trafficParking", "setSpaceLightPlan", *in, *out, waitTime);

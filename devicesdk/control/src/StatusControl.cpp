@@ -68,7 +68,7 @@ int CDevControl::ControlSequencePower(long lLoginID, int type, const void* param
 
 int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    // Only a refused call sets the last error: a device's refusal is the verdict alone.
+    // Every failure, the device's refusal too, leaves its code as the last error.
     int refused = 0;
     if (!lLoginID)
         refused = ctlerr::kInvalidHandle;
@@ -78,6 +78,6 @@ int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* 
         refused = ctlerr::kBadStructSize;
     const int result =
         refused ? refused : slot().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
-    if (refused || result == ctlerr::kNotBuilt) m_pManager->SetLastError(static_cast<unsigned int>(result));
+    if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));
     return result >= 0 ? 1 : 0;
 }

@@ -25,6 +25,14 @@ namespace {
 const int kConfigKind = 20;
 const int kNoText = static_cast<int>(0x80000182);
 
+// Whether a caller's record holds `member`, one of its own, whole by the
+// size it declares; only the size is read.
+template <class T, class M>
+bool holds(const T& record, const M& member)
+{
+    const size_t end = reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&record) + sizeof(M);
+    return record.dwSize >= end;
+}
 
 // Every nested record of the task content at its current size, so the
 // caller's versions copy into them.
@@ -230,7 +238,9 @@ int CVideoSynopsis::runTask(long login, const tagNET_IN_RUN_VIDEOSYNOPSIS_TASK* 
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(intelerr::kInvalidHandle);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0 || in->stuGlobalInfo.dwSize == 0 ||
+    // The three nested records' own sizes are read only where the caller's
+    // size holds them: a shorter record is refused.
+    if (!in || !out || !holds(*in, in->stuRuleInfo.dwSize) || out->dwSize == 0 || in->stuGlobalInfo.dwSize == 0 ||
         in->stuModuleInfo.dwSize == 0 || in->stuRuleInfo.dwSize == 0)
         return fail(intelerr::kBadArgument);
     std::unique_ptr<tagNET_IN_RUN_VIDEOSYNOPSIS_TASK> local(new (std::nothrow) tagNET_IN_RUN_VIDEOSYNOPSIS_TASK());
@@ -255,7 +265,8 @@ namespace {
 template <class In>
 bool taskIdsGiven(long login, const In* in, bool needsWait)
 {
-    return login && in && in->dwSize != 0 && in->pnTaskID && (!needsWait || in->nWaitTime != 0);
+    return login && in && holds(*in, in->pnTaskID) && in->pnTaskID &&
+           (!needsWait || (holds(*in, in->nWaitTime) && in->nWaitTime != 0));
 }
 
 } // namespace

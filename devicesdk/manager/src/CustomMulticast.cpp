@@ -53,7 +53,9 @@ bool CCustomMulticast::stopped()
 
 long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in, const tagNET_OUT_SEARCH_PARAM* out)
 {
-    if (!in || !out || !in->dwSize || !out->dwSize || !in->cbFunc || in->emSearchType > 0) {
+    // Every member of the search record is read, the last one too: a record
+    // too short to hold them all is refused before any is looked at.
+    if (!in || !out || in->dwSize < sizeof *in || !out->dwSize || !in->cbFunc || in->emSearchType > 0) {
         m_pManager->SetLastError(sdkerr::kBadParam);
         return 0;
     }

@@ -195,7 +195,7 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
         if (!pair) {
             m_csSocket.UnLock();
             MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new memory");
-            m_pManager->SetLastError(kNewFailed);
+            m_pManager->SetLastError(sdkerr::kNoMemory);
             return 0;
         }
     }

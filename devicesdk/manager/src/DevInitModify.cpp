@@ -38,7 +38,7 @@ int CDevInit::UpdataModifySocketHandle(bool json, unsigned int* error, const cha
     if (!pair) {
         m_csSocket.UnLock();
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(devsearch::kSocketNewFailed), "Failed to new memory");
-        *error = devsearch::kSocketNewFailed;
+        *error = sdkerr::kNoMemory;
         return -1;
     }
     if (json)

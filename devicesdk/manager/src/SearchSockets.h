@@ -1,11 +1,13 @@
 // Making the search modules' datagram sockets: each kind is allocated,
 // given its receive buffer and connected by `connect` (which also sets its
-// handler); any failure destroys it and reports the SDK's code.
+// handler); any failure destroys it, logs its own code and reports an SDK
+// error code (the log codes are no last error a caller can look up).
 #pragma once
 
 #include <new>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 
 namespace devsearch {
 
@@ -22,20 +24,21 @@ Socket* MakeSocket(long engine, const char* newFailedLog, const char* localIp, u
     auto* socket = new (std::nothrow) Socket(engine);
     if (!socket) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketNewFailed), "%s", newFailedLog);
-        *error = kSocketNewFailed;
+        *error = sdkerr::kNoMemory;
         return nullptr;
     }
     if (socket->CreateRecvBuf(kSearchReceiveBuffer) < 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketBufferFailed), "Failed to create receive buffer, size:%d",
                 kSearchReceiveBuffer);
-        *error = kSocketBufferFailed;
+        *error = sdkerr::kNoMemory;
         delete socket;
         return nullptr;
     }
     if (connect(*socket) < 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketConnectFailed), "Failed to connect host, local ip:%s",
                 localIp ? localIp : "");
-        *error = kSocketConnectFailed;
+        // The network error: the socket cannot be bound or joined.
+        *error = sdkerr::kNoAnswer;
         unhook(*socket);
         delete socket;
         return nullptr;

@@ -36,6 +36,8 @@ void member(const T& from, T& to, M T::*field)
     const M& source = from.*field;
     M& target = to.*field;
     if constexpr (Versioned<M>::value) {
+        // The nested record's own size is read only where the outer size holds it.
+        if (from.dwSize < offset + sizeof(uint32_t) || to.dwSize < offset + sizeof(uint32_t)) return;
         if (from.dwSize < offset + fieldcopy::span(source) || to.dwSize < offset + fieldcopy::span(target)) return;
         InterfaceParamConvert(&source, &target);
     } else {
@@ -63,12 +65,14 @@ bool CopyFields(const T* from, T* to, M T::*... fields)
 
 // A caller's fixed array of `count` versioned records at byte `at` of its
 // outer record, each side stepping by its own first record's size: copied
-// only when both first sizes are set and each outer size covers all its
-// records. Each record is read and written within its own step, whatever
+// only when each outer size holds the first size, both first sizes are set
+// and each outer size covers all its records. Each record is read and written within its own step, whatever
 // size it claims, so no record reaches into the next or past the array.
 template <class Outer, class Record>
 void CopyRecordArray(const Outer* from, Outer* to, size_t at, int count)
 {
+    // The first record's own size is read only where the outer size holds it.
+    if (from->dwSize < at + sizeof(uint32_t) || to->dwSize < at + sizeof(uint32_t)) return;
     const auto* src = reinterpret_cast<const unsigned char*>(from) + at;
     auto* dst = reinterpret_cast<unsigned char*>(to) + at;
     uint32_t srcStep = 0, dstStep = 0;
