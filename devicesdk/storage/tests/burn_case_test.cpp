@@ -14,10 +14,11 @@
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct CasesSeen {
     std::mutex mutex;
