@@ -73,6 +73,13 @@ protected:
 TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
     for (const bool serverSet : {true, false}) {
         SCOPED_TRACE(serverSet ? "server set" : "no server set");
+        // Each start on a display of its own: on the same server the second
+        // program's box gets the first one's window id, and a Return pressed
+        // for the first box while it closed reached the second under load.
+        if (!serverSet) {
+            display.Stop();
+            ASSERT_TRUE(display.Start());
+        }
         mkdir((dir + "/config").c_str(), 0700);
         mkdir((dir + "/config/quentor").c_str(), 0700);
         std::ofstream(dir + "/config/quentor/LocalSetting.json")

@@ -11,7 +11,7 @@ namespace {
 
 // A YUYV picture whose bytes tell where they come from: Y = 10 * x + y,
 // U = 100 + group + 8 * y, V = 200 + group + 8 * y (group = x / 2).
-std::vector<uint8_t> Picture(int w, int h)
+std::vector<uint8_t> YuyvPicture(int w, int h)
 {
     std::vector<uint8_t> p(size_t(2) * w * h);
     for (int y = 0; y < h; ++y)
@@ -30,7 +30,7 @@ FISHEYE_Point2D At(int x, int y) { return {int16_t(8 * x), int16_t(8 * y)}; }
 TEST(FisheyeYuyvKernels, WholePixelEntriesCopyLumaAndTakeChromaByParity)
 {
     const int w = 8, h = 4;
-    const std::vector<uint8_t> src = Picture(w, h);
+    const std::vector<uint8_t> src = YuyvPicture(w, h);
     // Even pixel (2, 1) then odd pixel (5, 2): an odd first entry takes U
     // from the next group on the right.
     const FISHEYE_Point2D map[4] = {At(2, 1), At(3, 1), At(5, 2), At(0, 0)};
@@ -43,7 +43,7 @@ TEST(FisheyeYuyvKernels, WholePixelEntriesCopyLumaAndTakeChromaByParity)
 TEST(FisheyeYuyvKernels, StagedWindowsAndRowSteps)
 {
     const int w = 8, h = 6;
-    const std::vector<uint8_t> picture = Picture(w, h);
+    const std::vector<uint8_t> picture = YuyvPicture(w, h);
     // A window staged from picture row 2 on, so firstRow is 3: an entry on
     // row 1 (above the window) reads the window's first row.
     const uint8_t* window = picture.data() + size_t(2) * 2 * w;
@@ -70,7 +70,7 @@ TEST(FisheyeYuyvKernels, StagedWindowsAndRowSteps)
 TEST(FisheyeYuyvKernels, DecimatorsKeepEveryFactorthPixelAndRow)
 {
     const int w = 1920, h = 4;
-    const std::vector<uint8_t> src = Picture(w, h);
+    const std::vector<uint8_t> src = YuyvPicture(w, h);
     const int pitch = 2 * 1000;
     std::vector<uint8_t> dst(size_t(pitch) * 4, 0xEE);
     const fisheye::MapRect rect{10, 1, 0, 0};

@@ -15,13 +15,14 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/ExModuleInfo.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using alarmtest::AlarmHost;
 using devsdktest::AlarmHostObjects;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 template <class T>
 char* bytes(T& record)

@@ -17,6 +17,7 @@
 #include "ScriptedDevice.h"
 #include "ScriptedDeviceAlarms.h"
 #include "ScriptedDeviceUsers.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::AlarmPortsScript;
 using devsdktest::ScriptedDevice;
@@ -24,7 +25,7 @@ using devsdktest::UserChannelScript;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
 

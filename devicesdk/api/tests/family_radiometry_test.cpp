@@ -17,12 +17,13 @@
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using apitest::hex;
 
 namespace radiometrytest {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const unsigned short kUntouchedCount = 0xBEEF;
 const float kUntouchedTemperature = -999.0f;
 // 1400 / ln(30000 / 2000 + 1) - 273, by python3's math.

@@ -14,12 +14,13 @@
 #include "ScriptedDevice.h"
 #include "events/AlarmHostRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using apitest::hex;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 // Split4 is the split family's four windows; PIP1 is its picture-in-picture
 // family (base 1000) with one window.

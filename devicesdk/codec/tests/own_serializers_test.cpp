@@ -12,14 +12,14 @@
 namespace {
 
 template <class T>
-int parse(const char* name, const std::string& table, T& out, unsigned* retLen = nullptr)
+int parseRecord(const char* name, const std::string& table, T& out, unsigned* retLen = nullptr)
 {
     std::string text = codectest::reply(table);
     return CLIENT_ParseData(name, &text[0], &out, sizeof out, retLen);
 }
 
 template <class T>
-std::string pack(const char* name, const T& in, unsigned inSize = sizeof(T))
+std::string packRecord(const char* name, const T& in, unsigned inSize = sizeof(T))
 {
     std::vector<char> out(1 << 16, 0);
     if (!CLIENT_PacketData(name, const_cast<T*>(&in), inSize, out.data(), static_cast<unsigned>(out.size())))
@@ -37,7 +37,7 @@ TEST(OwnSerializers, GpsModulesAndModes)
     modules += "]";
     auto gps = std::make_unique<tagCFG_GPS_INFO_ALL>();
     unsigned retLen = 0;
-    ASSERT_EQ(parse("GPS", modules, *gps, &retLen), 1);
+    ASSERT_EQ(parseRecord("GPS", modules, *gps, &retLen), 1);
     EXPECT_EQ(retLen, sizeof(tagCFG_GPS_INFO_ALL));
     EXPECT_EQ(gps->nCfgNum, 16);
     const tagCFG_GPS_INFO& first = gps->stuGpsInfo[0];
@@ -52,19 +52,19 @@ TEST(OwnSerializers, GpsModulesAndModes)
     tagCFG_GPS_INFO_ALL one{};
     one.nCfgNum = 1;
     one.stuGpsInfo[0] = {2, 1, 2, 0, 5, 2, {1, 9}, "m/8", 1, 30, 1, {2}};
-    EXPECT_EQ(pack("GPS", one),
+    EXPECT_EQ(packRecord("GPS", one),
               "[ { \"CurMode\" : \"\", \"CurModule\" : \"m\\/8\", \"Enable\" : true, \"NotifyInterval\" : 2, "
               "\"SampleInterval\" : 1, \"SaveDays\" : 30, \"ShowLocation\" : true, \"SupportModes\" : [ \"GPS\", "
               "\"\" ], \"SyncTime\" : false, \"TransferPlatform\" : [ \"JTBB\" ] } ]\n");
     one.nCfgNum = 0;
-    EXPECT_EQ(pack("GPS", one), "null\n");
+    EXPECT_EQ(packRecord("GPS", one), "null\n");
 }
 
 TEST(OwnSerializers, VtoBasicInformation)
 {
     tagCFG_VTO_BASIC_INFO vto{};
     strcpy(vto.szAnalogVersion, "kept");
-    ASSERT_EQ(parse("VTOBasicInfo", R"({"DeviceType":4,"Type":2,"Position":3})", vto), 1);
+    ASSERT_EQ(parseRecord("VTOBasicInfo", R"({"DeviceType":4,"Type":2,"Position":3})", vto), 1);
     // The codec zeroes the buffer first, so "kept" is gone even though
     // "AnalogVersion" was absent.
     EXPECT_STREQ(vto.szAnalogVersion, "");
@@ -73,20 +73,20 @@ TEST(OwnSerializers, VtoBasicInformation)
     EXPECT_EQ(vto.nPosition, 3);
     vto.emDeviceType = 4;
     vto.bFaceDetect = 2;
-    EXPECT_EQ(pack("VTOBasicInfo", vto), "{ \"AnalogVersion\" : \"\", \"DeviceType\" : 4, \"FaceDetect\" : true, "
+    EXPECT_EQ(packRecord("VTOBasicInfo", vto), "{ \"AnalogVersion\" : \"\", \"DeviceType\" : 4, \"FaceDetect\" : true, "
                                          "\"Number\" : \"\", \"Position\" : 3, \"Type\" : 2 }\n");
 }
 
 TEST(OwnSerializers, WorkTimeAndWifiTruthIsOneOnly)
 {
     tagCFG_WORK_TIME_INFO work{};
-    ASSERT_EQ(parse("WorkTime", R"({"Enable":true,"WorkTimeStart":"08:30:00","WorkTimeEnd":"17:05:09","OutTimeEnd":9})",
+    ASSERT_EQ(parseRecord("WorkTime", R"({"Enable":true,"WorkTimeStart":"08:30:00","WorkTimeEnd":"17:05:09","OutTimeEnd":9})",
                     work),
               1);
     EXPECT_EQ(work.stuWorkTimeEnd.dwMinute, 5);
     EXPECT_EQ(work.dwOutTimeEnd, 9u);
     work.bEnable = 2;
-    EXPECT_EQ(pack("WorkTime", work), "{ \"Enable\" : false, \"OutTimeEnd\" : 9, \"OutTimeStart\" : 0, "
+    EXPECT_EQ(packRecord("WorkTime", work), "{ \"Enable\" : false, \"OutTimeEnd\" : 9, \"OutTimeStart\" : 0, "
                                       "\"WorkTimeEnd\" : \"17:05:09\", \"WorkTimeStart\" : \"08:30:00\" }\n");
 
     tagCFG_WIFI_SEARCH_INFO wifi[2] = {};
@@ -102,7 +102,7 @@ TEST(OwnSerializers, WorkTimeAndWifiTruthIsOneOnly)
     EXPECT_EQ(wifi[0].nPeriod, 0);
     wifi[0] = {1, 4, 0};
     wifi[1] = {2, 5, 1};
-    EXPECT_EQ(pack("AroudWifiSearch", wifi[0], sizeof wifi),
+    EXPECT_EQ(packRecord("AroudWifiSearch", wifi[0], sizeof wifi),
               "[ { \"Enable\" : true, \"OptimizNotification\" : false, \"Period\" : 4 }, "
               "{ \"Enable\" : false, \"OptimizNotification\" : true, \"Period\" : 5 } ]\n");
 }
@@ -110,17 +110,17 @@ TEST(OwnSerializers, WorkTimeAndWifiTruthIsOneOnly)
 TEST(OwnSerializers, LocationVersionAndLightingSchedule)
 {
     tagCFG_LOCATION_VER_INFO version{};
-    ASSERT_EQ(parse("GPSLocationVersion", R"({"Version":4294967295})", version), 1);
+    ASSERT_EQ(parseRecord("GPSLocationVersion", R"({"Version":4294967295})", version), 1);
     EXPECT_EQ(version.nVersion, 4294967295u);
-    EXPECT_EQ(pack("GPSLocationVersion", version), "{ \"Version\" : 4294967295 }\n");
+    EXPECT_EQ(packRecord("GPSLocationVersion", version), "{ \"Version\" : 4294967295 }\n");
 
     tagCFG_LIGHTINGSCHEDULE_INFO schedule{};
     std::string rows;
     for (int r = 0; r < 6; ++r) rows += std::string(r ? "," : "") + R"(["1 08:00:00-09:30:00"])";
-    ASSERT_EQ(parse("LightingSchedule", R"({"TimeSchedule":[)" + rows + "]}", schedule), 1);
+    ASSERT_EQ(parseRecord("LightingSchedule", R"({"TimeSchedule":[)" + rows + "]}", schedule), 1);
     EXPECT_EQ(schedule.stuTimeSchedule.stuTimeSection[5][0].nEndMin, 30);
     EXPECT_EQ(schedule.stuTimeSchedule.bEnableHoliday, 0);
-    const std::string packed = pack("LightingSchedule", schedule);
+    const std::string packed = packRecord("LightingSchedule", schedule);
     EXPECT_NE(packed.find("\"1 08:00:00-09:30:00\""), std::string::npos);
     EXPECT_TRUE(codectest::jqAccepts(packed));
 }
@@ -130,22 +130,22 @@ TEST(OwnSerializers, FrameworkSerializersWork)
     tagCFG_CALLFORWARD_INFO forward{};
     forward.bBusyForwardEnable = 1;
     strcpy(forward.szBusyForwardNumber, "8001");
-    const std::string text = pack("CallForward", forward);
+    const std::string text = packRecord("CallForward", forward);
     ASSERT_NE(text, "<failed>");
     EXPECT_TRUE(codectest::jqAccepts(text)) << text;
     tagCFG_CALLFORWARD_INFO back{};
-    ASSERT_EQ(parse("callforward", text, back), 1);
+    ASSERT_EQ(parseRecord("callforward", text, back), 1);
     EXPECT_STREQ(back.szBusyForwardNumber, "8001");
     EXPECT_EQ(back.bBusyForwardEnable, 1);
 
     // Array mode with nothing in the input still answers, with "null".
     tagCFG_LASER_DIST_MEASURE_INFO laser{1, 1};
-    EXPECT_EQ(pack("LaserDistMeasure", laser, 0), "null\n");
-    EXPECT_EQ(pack("LaserDistMeasure", laser), "{ \"Enable\" : true, \"EncodeBlend\" : true }\n");
+    EXPECT_EQ(packRecord("LaserDistMeasure", laser, 0), "null\n");
+    EXPECT_EQ(packRecord("LaserDistMeasure", laser), "{ \"Enable\" : true, \"EncodeBlend\" : true }\n");
 
     tagCFG_SENSORMODE_INFO mode{2};
     tagCFG_SENSORMODE_INFO modeBack{};
-    ASSERT_EQ(parse("SensorMode", pack("SensorMode", mode), modeBack), 1);
+    ASSERT_EQ(parseRecord("SensorMode", packRecord("SensorMode", mode), modeBack), 1);
     EXPECT_EQ(modeBack.emSensorMode, 2);
 }
 

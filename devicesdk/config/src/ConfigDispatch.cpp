@@ -87,7 +87,7 @@ bool withoutChannelBlocks(afk_device_s* device, unsigned int command)
     return type == 26 || type == 51;
 }
 
-int channelsOf(afk_device_s* device) { return device->channelcount(device); }
+int reportedChannels(afk_device_s* device) { return device->channelcount(device); }
 
 bool newRecordProtocol(afk_device_s* device)
 {
@@ -356,7 +356,7 @@ int CDevConfig::getRecordRow(afk_device_s* device, int channel, void* buffer, un
 {
     const bool fresh = newRecordProtocol(device);
     return cfgrows::ReadPerChannel<QXDEV_RECORD_CFG>(
-        channel, channelsOf(device), buffer, length, returned,
+        channel, reportedChannels(device), buffer, length, returned,
         "Error param. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
         [&](QXDEV_RECORD_CFG& config, int one) {
             return fresh ? GetDevConfig_RecCfgNew(device, config, one, waitTime)
@@ -372,7 +372,7 @@ int CDevConfig::setRecordRow(afk_device_s* device, int channel, const void* buff
                              int waitTime)
 {
     if (channel < -1) return cfgerr::kBadParam;
-    const size_t needed = cfgrows::WriteSize<QXDEV_RECORD_CFG>(channel, channelsOf(device));
+    const size_t needed = cfgrows::WriteSize<QXDEV_RECORD_CFG>(channel, reportedChannels(device));
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
     const auto* configs = static_cast<const QXDEV_RECORD_CFG*>(buffer);
     return newRecordProtocol(device) ? SetDevConfig_RecCfgNew(device, configs, channel, waitTime)
@@ -383,7 +383,7 @@ int CDevConfig::getStationRow(afk_device_s* device, int channel, void* buffer, u
                               unsigned int* returned, int waitTime)
 {
     return cfgrows::ReadPerChannel<QX_STORAGE_STATION_CFG>(
-        channel, channelsOf(device), buffer, length, returned,
+        channel, reportedChannels(device), buffer, length, returned,
         "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
         [&](QX_STORAGE_STATION_CFG& config, int one) {
             return GetDevConfig_StorageStateCfg(device, &config, one, waitTime);
@@ -397,7 +397,7 @@ int CDevConfig::setStationRow(afk_device_s* device, int channel, const void* buf
                               int waitTime)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    const int channels = channelsOf(device);
+    const int channels = reportedChannels(device);
     if (channel < -1 || channel >= channels) {
         SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
         return cfgerr::kBadParam;
@@ -411,7 +411,7 @@ int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, u
                               unsigned int* returned, int waitTime)
 {
     const size_t size = sizeof(QXDEV_CHANNEL_CFG);
-    const int channels = std::max(0, channelsOf(device));
+    const int channels = std::max(0, reportedChannels(device));
     if (channel != -1) {
         if (length < size) {
             SDK_LOG(0, cfgerr::kLogBadParam,
@@ -461,7 +461,7 @@ int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buf
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
     const size_t size = sizeof(QXDEV_CHANNEL_CFG);
-    const int channels = std::max(0, channelsOf(device));
+    const int channels = std::max(0, reportedChannels(device));
     if (channel < -1 || channel >= channels) {
         SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel number. lChannel=%d, iChanNum=%d", channel, channels);
         return cfgerr::kBadParam;
@@ -501,7 +501,7 @@ int CDevConfig::getCameraRow(afk_device_s* device, int channel, void* buffer, un
                              unsigned int* returned, int waitTime)
 {
     return cfgrows::ReadPerChannel<__QXDEV_CAMERA_CFG>(
-        channel, channelsOf(device), buffer, length, returned,
+        channel, reportedChannels(device), buffer, length, returned,
         "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
         [&](__QXDEV_CAMERA_CFG& config, int one) { return GetDevConfig_ChnCmrCfg(device, config, one, waitTime); },
         [&](__QXDEV_CAMERA_CFG* configs, int count) {
@@ -518,7 +518,7 @@ int CDevConfig::setCameraRow(afk_device_s* device, int channel, const void* buff
         return cfgerr::kBadParam;
     }
     const size_t needed =
-        cfgrows::WriteSize<__QXDEV_CAMERA_CFG>(channel, std::min(std::max(channelsOf(device), 0), 16));
+        cfgrows::WriteSize<__QXDEV_CAMERA_CFG>(channel, std::min(std::max(reportedChannels(device), 0), 16));
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
     return SetDevConfig_ChnCmrCfg(device, static_cast<const __QXDEV_CAMERA_CFG*>(buffer), channel, waitTime);
 }
@@ -573,7 +573,7 @@ int CDevConfig::getCoverRow(afk_device_s* device, int channel, void* buffer, uns
                             unsigned int* returned, int waitTime)
 {
     return cfgrows::ReadPerChannel<__QXDEV_VIDEOCOVER_CFG>(
-        channel, std::min(std::max(channelsOf(device), 0), 16), buffer, length, returned,
+        channel, std::min(std::max(reportedChannels(device), 0), 16), buffer, length, returned,
         "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
         [&](__QXDEV_VIDEOCOVER_CFG& config, int one) { return GetDevConfig_ChnCoverCfg(device, config, one, waitTime); },
         [&](__QXDEV_VIDEOCOVER_CFG* configs, int count) {
@@ -589,7 +589,7 @@ int CDevConfig::setCoverRow(afk_device_s* device, int channel, const void* buffe
         SDK_LOG(0, cfgerr::kLogBadParam, "error channel. lChannel=%d, maxChannel=%d", channel, 16);
         return cfgerr::kBadParam;
     }
-    const int count = std::min(std::max(channelsOf(device), 0), 16);
+    const int count = std::min(std::max(reportedChannels(device), 0), 16);
     const size_t needed = cfgrows::WriteSize<__QXDEV_VIDEOCOVER_CFG>(channel, count);
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
     const auto* covers = static_cast<const __QXDEV_VIDEOCOVER_CFG*>(buffer);
@@ -606,7 +606,7 @@ int CDevConfig::watermarkChannels(afk_device_s* device)
 {
     int digital = 0;
     device->get_info(device, 63, &digital);
-    return std::max(0, channelsOf(device) - (device->type(device) == 28 ? 4 : 0) - digital);
+    return std::max(0, reportedChannels(device) - (device->type(device) == 28 ? 4 : 0) - digital);
 }
 
 int CDevConfig::getWatermarkRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
@@ -640,7 +640,7 @@ int CDevConfig::getTitlesRow(afk_device_s* device, int channel, void* buffer, un
                              unsigned int* returned, int waitTime)
 {
     return cfgrows::ReadPerChannel<QX_DVR_VIDEOOSD_CFG>(
-        channel, std::max(channelsOf(device), 0), buffer, length, returned,
+        channel, std::max(reportedChannels(device), 0), buffer, length, returned,
         "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
         [&](QX_DVR_VIDEOOSD_CFG& config, int one) { return GetDevConfig_VideoOSDCfg(device, config, one, waitTime); },
         [&](QX_DVR_VIDEOOSD_CFG* configs, int count) {
@@ -651,7 +651,7 @@ int CDevConfig::getTitlesRow(afk_device_s* device, int channel, void* buffer, un
 int CDevConfig::setTitlesRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                              int waitTime)
 {
-    const int count = std::max(channelsOf(device), 0);
+    const int count = std::max(reportedChannels(device), 0);
     const size_t size = sizeof(QX_DVR_VIDEOOSD_CFG);
     const bool fits = (channel >= 0 && channel < count && length >= size) || (channel == -1 && length >= count * size);
     if (!fits) {

@@ -18,7 +18,7 @@ const size_t kIdentifierTaken = 63, kIdentifierMax = 32, kUtf8IdentifierMax = 12
 const size_t kAddressTaken = 127, kDomainAt = 32;
 
 template <size_t N>
-std::string field(const char (&text)[N])
+std::string serviceField(const char (&text)[N])
 {
     return std::string(text, strnlen(text, N));
 }
@@ -62,7 +62,7 @@ int cfgservice::ReadNtpText(const std::string& text, QXDEV_NTP_CFG& config)
 
 std::string cfgservice::ComposeNtpText(const QXDEV_NTP_CFG& config)
 {
-    return std::string("Enable:") + (config.bEnable ? "true" : "false") + "\r\nHost:" + field(config.szDomainName) +
+    return std::string("Enable:") + (config.bEnable ? "true" : "false") + "\r\nHost:" + serviceField(config.szDomainName) +
            "\r\nPort:" + std::to_string(config.nHostPort) + "\r\nUpdateInterval:" +
            std::to_string(config.nUpdateInterval) + "\r\nTimeZone:" + std::to_string(config.nTimeZone) + "\r\n\r\n";
 }
@@ -104,11 +104,11 @@ int cfgservice::ComposeRegistrationText(const QXDEV_REGISTER_SERVER& config, int
     text.clear();
     for (int i = 0; i < std::min(servers, kMaxServers); ++i) {
         const QXDEV_SERVER_INFO& server = config.lstServer[i];
-        text += (server.byAddrType == 1 ? field(server.szDomainName) : field(server.szServerIp)) +
+        text += (server.byAddrType == 1 ? serviceField(server.szDomainName) : serviceField(server.szServerIp)) +
                 "::" + std::to_string(server.nServerPort) + "&&";
     }
     if (text.size() >= 2) text.resize(text.size() - 2);
-    const std::string identifier = ConvertAnsiToUtf8(field(config.szDeviceID));
+    const std::string identifier = ConvertAnsiToUtf8(serviceField(config.szDeviceID));
     if (identifier.size() > kUtf8IdentifierMax) return cfgerr::kBadParam;
     text += "||" + std::to_string(config.bEnable) + "|" + identifier;
     return text.size() < static_cast<size_t>(room) ? 0 : cfgerr::kBadParam;

@@ -29,7 +29,7 @@ int32_t get32(const char* at)
     return value;
 }
 
-int done(Output& out, int returned)
+int textDone(Output& out, int returned)
 {
     if (returned >= 0) *out.returned = returned;
     *out.result = 0;
@@ -88,7 +88,7 @@ int channelValues(const Reply& r, const DeviceCounts&, Output& out)
     const int capacity = out.capacity / 4;
     for (const Item& v : values)
         if (v.a >= 0 && v.a < capacity && v.b == 0) put32(out.buffer + 4 * v.a, static_cast<int32_t>(v.c));
-    return done(out, std::min(capacity, 16) * 4);
+    return textDone(out, std::min(capacity, 16) * 4);
 }
 
 // Type 7: the count of connected peers, then as many IPv4 addresses as fit.
@@ -110,7 +110,7 @@ int connectedAddresses(const Reply& r, const DeviceCounts&, Output& out)
         ++count;
     }
     put32(out.buffer, count);
-    return done(out, count < slots ? count * 4 + 4 : out.capacity / 4 * 4);
+    return textDone(out, count < slots ? count * 4 + 4 : out.capacity / 4 * 4);
 }
 
 // Type 23: the mobile network's values and its type.
@@ -136,7 +136,7 @@ int mobileNetwork(const Reply& r, const DeviceCounts&, Output& out)
     for (int i = 0; i < 5; ++i) put32(out.buffer + 4 + 4 * i, values[i]);
     put32(out.buffer + 24, kind);
     put32(out.buffer + 28, values[5]);
-    return done(out, 280);
+    return textDone(out, 280);
 }
 
 // A 0x69 text reply; a non-zero reply value ends the wait without output when `endsOnValue`.
@@ -144,7 +144,7 @@ enum class OnValue { Accept, Refuse };
 int textBody(const Reply& r, OnValue onValue, int minimum, Output& out, std::string& text, bool& finished)
 {
     finished = true;
-    if (r.value != 0) return onValue == OnValue::Accept ? done(out, kKeepReturned) : kRefused;
+    if (r.value != 0) return onValue == OnValue::Accept ? textDone(out, kKeepReturned) : kRefused;
     if (out.capacity < minimum || !cfgstate::BodyText(r, text)) return kRefused;
     finished = false;
     return kAccepted;
@@ -166,7 +166,7 @@ int onOffState(const Reply& r, const DeviceCounts&, Output& out)
     if (state < 0) return kRefused;
     memset(out.buffer, 0, 32);
     out.buffer[0] = static_cast<char>(state);
-    return done(out, 32);
+    return textDone(out, 32);
 }
 
 int numberState(const Reply& r, const DeviceCounts&, Output& out)
@@ -179,7 +179,7 @@ int numberState(const Reply& r, const DeviceCounts&, Output& out)
     GetProtocolValue(text.c_str(), "State:", "\r\n", value, sizeof value);
     memset(out.buffer, 0, 32);
     out.buffer[0] = static_cast<char>(atoi(value));
-    return done(out, 32);
+    return textDone(out, 32);
 }
 
 // Type 43: three texts of a driver check.
@@ -194,7 +194,7 @@ int driverInfo(const Reply& r, const DeviceCounts&, Output& out)
     for (int i = 0; i < 3; ++i)
         if (!GetProtocolValue(text.c_str(), kKeys[i], "\r\n", values[i], sizeof values[i])) return kRefused;
     for (int i = 0; i < 3; ++i) putText(out.buffer + 32 * i, 32, values[i], 31);
-    return done(out, kKeepReturned);
+    return textDone(out, kKeepReturned);
 }
 
 // Type 44: the speed alarm, limit, speed and crossing.
@@ -215,7 +215,7 @@ int speedState(const Reply& r, const DeviceCounts&, Output& out)
     put32(out.buffer + 32, atoi(limit));
     put32(out.buffer + 36, atoi(speed));
     putText(out.buffer + 40, 32, crossing, 31);
-    return done(out, 104);
+    return textDone(out, 104);
 }
 
 // Type 47: up to ten numbered texts, "number&&text" items joined by "::".
@@ -240,7 +240,7 @@ int numberedTexts(const Reply& r, const DeviceCounts&, Output& out)
         at = end + 2;
     }
     put32(out.buffer, count);
-    return done(out, 6444);
+    return textDone(out, 6444);
 }
 
 // Type 50: up to 64 iSCSI paths.
@@ -257,7 +257,7 @@ int iscsiPaths(const Reply& r, const DeviceCounts&, Output& out)
         ++count;
     }
     put32(out.buffer, count);
-    return done(out, 15364);
+    return textDone(out, 15364);
 }
 
 // Type 54: the PTZ position of a remote channel; a reply value is the device's refusal.
@@ -286,7 +286,7 @@ int ptzLocation(const Reply& r, const DeviceCounts&, Output& out)
     if (more && (more = keys.next("PTZAction:", value, sizeof value))) out.buffer[17] = static_cast<char>(atoi(value));
     if (more && (more = keys.next("PTZActionID:", value, sizeof value))) put32(out.buffer + 20, atoi(value));
     if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value)) out.buffer[19] = static_cast<char>(atoi(value));
-    return done(out, 1028);
+    return textDone(out, 1028);
 }
 
 // Type 55: preset and actual object counts per channel.
@@ -312,7 +312,7 @@ int presetObjects(const Reply& r, const DeviceCounts&, Output& out)
         put32(out.buffer + 4 + 72 * c.channel, c.preset);
         put32(out.buffer + 8 + 72 * c.channel, c.actual);
     }
-    return done(out, 4740);
+    return textDone(out, 4740);
 }
 
 // Type 56: up to 16 storage groups.
@@ -348,7 +348,7 @@ int storageGroups(const Reply& r, const DeviceCounts&, Output& out)
         ++count;
     }
     put32(out.buffer, count);
-    return done(out, 3268);
+    return textDone(out, 3268);
 }
 
 // Type 58: the link state of a remote channel and what the remote device reports.
@@ -391,7 +391,7 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
         const bool present = GetProtocolValue(t, field.key, "\r\n", value, sizeof value) != nullptr;
         put32(out.buffer + field.offset, present ? atoi(value) : 0);
     }
-    return done(out, 396);
+    return textDone(out, 396);
 }
 
 // Type 60: the listed channels, one byte each, at most 32.
@@ -408,7 +408,7 @@ int channelList(const Reply& r, const DeviceCounts&, Output& out)
     memset(out.buffer, 0, 164);
     put32(out.buffer, count);
     for (int i = 0; i < count; ++i) out.buffer[4 + i] = static_cast<char>(atoi(items[static_cast<size_t>(i)].c_str()));
-    return done(out, 164);
+    return textDone(out, 164);
 }
 
 // Type 92: state, lock and infrared values.
@@ -428,7 +428,7 @@ int lockState(const Reply& r, const DeviceCounts&, Output& out)
     }
     if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) put32(out.buffer + 8, atoi(value));
     if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) put32(out.buffer + 12, atoi(value));
-    return done(out, kKeepReturned);
+    return textDone(out, kKeepReturned);
 }
 
 // Type 4097: the last start or stop of a remote channel.
@@ -440,19 +440,19 @@ int remoteChannelAction(const Reply& r, const DeviceCounts&, Output& out)
     if (finished) return taken;
     KeyChain keys(text.c_str());
     char value[64];
-    if (!keys.next("Action:", value, sizeof value)) return done(out, kKeepReturned);
+    if (!keys.next("Action:", value, sizeof value)) return textDone(out, kKeepReturned);
     put32(out.buffer + 4, _stricmp(value, "Start") == 0 ? 0 : _stricmp(value, "Stop") == 0 ? 1 : -1);
-    if (!keys.next("Time:", value, sizeof value)) return done(out, kKeepReturned);
+    if (!keys.next("Time:", value, sizeof value)) return textDone(out, kKeepReturned);
     int time[6] = {};
     sscanf(value, "%d-%d-%d %d:%d:%d", &time[0], &time[1], &time[2], &time[3], &time[4], &time[5]);
     for (int i = 0; i < 6; ++i) put32(out.buffer + 8 + 4 * i, time[i]);
-    if (!keys.next("Channel:", value, sizeof value)) return done(out, kKeepReturned);
+    if (!keys.next("Channel:", value, sizeof value)) return textDone(out, kKeepReturned);
     put32(out.buffer, atoi(value));
     if (keys.next("IPAddress:", value, sizeof value)) putText(out.buffer + 32, 260, value, 259);
-    return done(out, kKeepReturned);
+    return textDone(out, kKeepReturned);
 }
 
-const cfgstate::ConversionEntry kConversions[] = {
+const cfgstate::ConversionEntry kTextConversions[] = {
     {6, channelValues},  {7, connectedAddresses}, {23, mobileNetwork}, {38, onOffState},    {41, numberState},
     {43, driverInfo},    {44, speedState},        {47, numberedTexts}, {50, iscsiPaths},    {54, ptzLocation},
     {55, presetObjects}, {56, storageGroups},     {58, remoteLink},    {60, channelList},   {92, lockState},
@@ -463,7 +463,7 @@ const cfgstate::ConversionEntry kConversions[] = {
 
 const cfgstate::ConversionEntry* cfgstate::FindTextConversion(int type)
 {
-    return FindConversion(kConversions, type);
+    return FindConversion(kTextConversions, type);
 }
 
 bool cfgstate::WholeText(const Reply& reply, unsigned char command, unsigned char byte8, std::string& text)

@@ -30,7 +30,7 @@ int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return cfgerr::kN
 int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return cfgerr::kNotSupported; }
 int unregisteredSessions(CManager&, long, int&, int) { return cfgerr::kNotSupported; }
 int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&) { return cfgerr::kNotSupported; }
-int unregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
+int storageUnregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
 
 std::mutex g_requestsLock;
 StorageStateRequests& requestsSlot()
@@ -75,7 +75,7 @@ void copyBySize(const void* from, void* to, uint32_t size)
 
 StorageStateRequests::StorageStateRequests()
     : BurnerDeviceList(unregistered), BurnerIsEjected(unregisteredDoor), BurnerDataCheck(unregisteredCheck),
-      BurnSessionNum(unregisteredSessions), RecordStateAll(unregisteredStates), RecordWholeState(unregisteredWhole)
+      BurnSessionNum(unregisteredSessions), RecordStateAll(unregisteredStates), RecordWholeState(storageUnregisteredWhole)
 {
 }
 

@@ -21,7 +21,7 @@ const int kTextRoom = 65856;
 const int kMaxChannels = 16;
 const int kSendFailed = static_cast<int>(0x80000045);
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+int channelCountOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
 
 void clearWatermark(__QXDEV_WATERMAKE_CFG& config)
 {
@@ -62,7 +62,7 @@ int CDevConfig::GetDevConfig_WaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAK
                                           int waitTime)
 {
     if (!device) return cfgerr::kInvalidHandle;
-    if (!config || channel < 0 || channel >= channelsOf(device)) return cfgerr::kBadParam;
+    if (!config || channel < 0 || channel >= channelCountOf(device)) return cfgerr::kBadParam;
     return readWatermarks(device, channel, 1, config, waitTime);
 }
 
@@ -70,14 +70,14 @@ int CDevConfig::GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATER
                                              int waitTime)
 {
     if (!device) return cfgerr::kInvalidHandle;
-    if (!configs || count < 0 || count > channelsOf(device)) return cfgerr::kBadParam;
+    if (!configs || count < 0 || count > channelCountOf(device)) return cfgerr::kBadParam;
     return readWatermarks(device, 0, count, configs, waitTime);
 }
 
 int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelsOf(device)) return cfgerr::kBadParam;
+    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device)) return cfgerr::kBadParam;
     std::string item;
     if (!cfgwatermark::Item(*config, channel, item)) {
         SDK_LOG(0, cfgerr::kLogBadParam, "invalid param. nKey=%d", config->nKey);
@@ -89,7 +89,7 @@ int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WA
 int CDevConfig::SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!configs || count < 1 || count > kMaxChannels || count > channelsOf(device)) return cfgerr::kBadParam;
+    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device)) return cfgerr::kBadParam;
     std::string text;
     for (int i = 0; i < count; ++i) {
         std::string item;

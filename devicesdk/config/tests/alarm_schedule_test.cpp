@@ -9,6 +9,7 @@
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/SerialFunctions.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
@@ -18,7 +19,7 @@ using cfgtest::put32;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const unsigned int kSchedule = 7;
 
 // Bytes the module does not interpret carry a pattern, so that a write that

@@ -5,14 +5,15 @@
 #include "BlockStoreFixture.h"
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacyConfigBlocks.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadReply;
 
 std::string patterned(size_t size, int seed)
 {

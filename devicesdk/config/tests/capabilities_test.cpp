@@ -10,12 +10,13 @@
 #include "ConfigTestSupport.h"
 #include "ScriptedDevice.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 std::vector<uint32_t> functionMasks(ConfigFixture& f, const std::string& text, int* result)
 {

@@ -5,14 +5,15 @@
 #include "BlockStoreFixture.h"
 #include "ChannelBlocks.h"
 #include "config/LegacyEncodeStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadParam;
 
 std::string patterned(size_t size, int seed)
 {

@@ -13,13 +13,14 @@
 #include "manager/DecoderDevice.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const char* const kInputs = "LogicDeviceManager.getVideoInputChannels";
 const char* const kOutputs = "LogicDeviceManager.getVideoOutputChannels";
 const char* const kDefinition = "magicBox.getProductDefinition";

@@ -14,11 +14,12 @@
 #include "manager/Manager.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/ScadaTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadParam;
 const int kBadSize = static_cast<int>(0x800001a7);
 const int kNotListed = static_cast<int>(0x8000004f);
 

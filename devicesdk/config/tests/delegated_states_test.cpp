@@ -10,12 +10,13 @@
 #include "ConfigTestSupport.h"
 #include "ScriptedDevice.h"
 #include "media/PtzTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kNotBuilt = static_cast<int>(0x80000017);
 
 struct Row {

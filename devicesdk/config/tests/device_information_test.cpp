@@ -12,6 +12,7 @@
 #include "Utils/NameTables.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/HardwareVersion.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using cfgtest::LegacyBlockStore;
@@ -21,9 +22,9 @@ using cfgtest::le32;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 
 DuzADE::Json::Value parsed(const std::string& text)
 {

@@ -7,12 +7,13 @@
 #include "Utils/TimeFunctions.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonTime.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Names {
     int result = 0;

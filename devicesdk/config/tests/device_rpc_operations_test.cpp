@@ -23,14 +23,15 @@
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/PyrnRequests.h"
 #include "rpc/SelfCheckInfo.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kBadSize = static_cast<int>(0x800001a7);
 const int kNotListed = static_cast<int>(0x8000004f);
 const int kNotSupported = static_cast<int>(0x80000017);
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 using Operations = cfgtest::ScriptedLogin;
 

@@ -3,13 +3,14 @@
 
 #include "BlockStoreFixture.h"
 #include "config/LegacyConfigBlocks.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kNotOffered = static_cast<int>(0x8000004F);
 
 std::string patterned(size_t size)

@@ -15,11 +15,12 @@
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "rpc/ReqNetInterfaces.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadParam;
 
 using States = cfgtest::ScriptedLogin;
 

@@ -8,6 +8,7 @@
 #include "ScriptedDeviceAlarms.h"
 #include "config/IOControlTypes.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::AlarmPortsScript;
@@ -15,7 +16,7 @@ using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct PortsDevice {
     PortsDevice(ConfigFixture& f, int inputs, int outputs) : device(f.fake), ports(device, inputs, outputs)

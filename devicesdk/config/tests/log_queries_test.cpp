@@ -10,13 +10,14 @@
 #include "ConfigTestSupport.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::makePacket;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 // One block of a binary log whose whole length is `total`.
 std::string logBlock(const std::string& body, uint32_t total)

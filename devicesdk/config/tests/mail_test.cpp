@@ -5,12 +5,13 @@
 #include "MailText.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 const char* secondServer(const QXDEV_MAIL_CFG& config) { return reinterpret_cast<const char*>(config.reserved0); }
 

@@ -5,6 +5,7 @@
 #include "HostStrings.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
@@ -12,9 +13,9 @@ using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 
 std::string le32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 

@@ -6,14 +6,15 @@
 #include "WatermarkText.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyOverlayStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadParam;
 
 std::string coverBlock(int announced, int present)
 {

@@ -10,6 +10,7 @@
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyPeripheralStructures.h"
 #include "config/LegacySystemStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
@@ -18,7 +19,7 @@ using cfgtest::put32;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kIncomplete = static_cast<int>(0x80000131);
 
 // An input entry over a pattern (its kept bytes), with text B of exactly

@@ -9,13 +9,14 @@
 #include "ConfigTestSupport.h"
 #include "config/SerialPortState.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::makePacket;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct PlatformRead {
     int result;

@@ -6,6 +6,7 @@
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyRecordStructures.h"
 #include "Utils/LegacyConfigStrings.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 using cfgtest::LegacyBlockStore;
@@ -13,9 +14,9 @@ using cfgtest::PauseLog;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 const int kNotOffered = static_cast<int>(0x8000004F);
 
 tagWORKSHEET sheetFilled(int number, int seed)

@@ -8,6 +8,7 @@
 #include "BlockStoreFixture.h"
 #include "config/LegacySystemStructures.h"
 #include "config/SerialFunctions.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
@@ -15,7 +16,7 @@ using cfgtest::put32;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const unsigned int kComm = 6;
 
 std::string nameEntries(std::initializer_list<const char*> names)

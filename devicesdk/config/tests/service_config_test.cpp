@@ -6,14 +6,15 @@
 #include "Utils/LegacyConfigStrings.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 const int kNotOffered = static_cast<int>(0x8000004F);
 
 std::string servers(int count)

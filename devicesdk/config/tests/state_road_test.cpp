@@ -18,13 +18,14 @@
 #include "config/StorageStateHooks.h"
 #include "qxdvr/dvrinterface.h"
 #include "storage/RecordStateRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::makePacket;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kShortWait = 400;
 const int kTimeout = static_cast<int>(0x80000002);
 

@@ -10,6 +10,7 @@
 #include "StorageStateReaders.h"
 #include "config/StorageStateHooks.h"
 #include "config/StorageStateTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 using cfgtest::askState;
@@ -17,8 +18,8 @@ using cfgtest::le32;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 const int kNotSupported = static_cast<int>(0x80000017);
 
 uint32_t packed(int year, int month, int day, int hour, int minute, int second)

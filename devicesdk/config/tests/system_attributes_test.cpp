@@ -5,12 +5,13 @@
 #include "SystemAttributes.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacySystemStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 std::string attributeBlock()
 {

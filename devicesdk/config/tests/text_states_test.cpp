@@ -10,6 +10,7 @@
 #include "StateTestSupport.h"
 #include "TextStateReaders.h"
 #include "Platform/SdkLog.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;
 using cfgtest::askState;
@@ -17,8 +18,8 @@ using cfgtest::le32;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadParam;
+using sdktest::kBadReply;
 
 } // namespace
 

@@ -4,13 +4,14 @@
 
 #include "ConfigTestSupport.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::makePacket;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Read {
     int result;

@@ -15,6 +15,7 @@
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "rpc/TrafficWorkState.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::jqRequestIs;
@@ -22,8 +23,8 @@ using devsdktest::pythonJson;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadParam;
 const int kBadSize = static_cast<int>(0x800001a7);
 
 template <class T>

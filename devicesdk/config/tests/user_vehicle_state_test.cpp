@@ -11,14 +11,15 @@
 #include "ScriptedDevice.h"
 #include "VehicleTexts.h"
 #include "config/VehicleStateTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadReply = static_cast<int>(0x80000015);
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kWait;
+using sdktest::kBadReply;
+using sdktest::kBadParam;
 
 // System information answered by (type, extra value): the extra value of
 // the module and disk queries travels in header byte 12.

@@ -10,6 +10,7 @@
 #include "UserSupport.h"
 #include "config/UserManageInfo.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::ScriptedDevice;
@@ -17,7 +18,7 @@ using devsdktest::UserChannelScript;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kNewerGeneration = 1;
 
 const char* const kRights = "1:ShutDown:memo1&&2:NetConf:&&3:AlarmConfig:";

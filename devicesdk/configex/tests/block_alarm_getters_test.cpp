@@ -16,12 +16,13 @@
 #include "configex/NewConfigBlockStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::LegacyBlockStore;
 
 namespace {
 
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 const int kNoMethod = static_cast<int>(0x8000004f);
 
 void put32(std::string& block, size_t at, uint32_t value)

@@ -15,11 +15,12 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
 const int kBad = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 
 std::string lines(const char* key, int count, const char* prefix = "")
 {

@@ -12,12 +12,13 @@
 #include "ScriptedDevice.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/RaidRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::pythonJson;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 // The device's code of an invalid parameter.
 const char kInvalidParameter[] = "285409281";
 

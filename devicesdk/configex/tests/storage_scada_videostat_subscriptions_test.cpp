@@ -19,6 +19,7 @@
 #include "rpc/ScadaAlarmRequests.h"
 #include "rpc/VideoStatSummary.h"
 #include "storage/NetStorageRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqHolds;
 using devsdktest::jqRequestIs;
@@ -29,7 +30,7 @@ namespace {
 
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadArgument = static_cast<int>(0x80000007);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 const int kNotSupported = static_cast<int>(0x80000017);
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoObject = static_cast<int>(0x80000181);

@@ -14,6 +14,7 @@
 #include "ScriptedConfigEx.h"
 #include "configex/SubscriptionTypes.h"
 #include "rpc/TransmitRecords.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqHolds;
 using devsdktest::pythonJson;
@@ -24,7 +25,7 @@ namespace {
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadArgument = static_cast<int>(0x80000007);
 const int kTimeout = static_cast<int>(0x80000002);
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 
 struct Messages {
     std::mutex lock;

@@ -23,7 +23,7 @@ int protocolCount(const QXDEV_COMM_CFG_EX& comm)
     return count < 0 ? 0 : count < QX_DECODER_PROTOCOLS ? count : QX_DECODER_PROTOCOLS;
 }
 
-int packF5(const Context& context, Json& table)
+int packPtzF5(const Context& context, Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
     Json root;
@@ -44,7 +44,7 @@ int packF5(const Context& context, Json& table)
     return kDone;
 }
 
-int parseF5(const Context& context, const Json& table)
+int parsePtzF5(const Context& context, const Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
     Json root;
@@ -80,7 +80,7 @@ int parseF5(const Context& context, const Json& table)
 
 int Packet_Ptz(const Context& context, Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return packPtzF5(context, table);
     const QXDEV_COMM_CFG_EX* comm = context.source<QXDEV_COMM_CFG_EX>();
     if (!comm || !decoderChannel(context.info.nChannelID)) return kRefused;
     const QX_DECODER_PROP& decoder = comm->stDecoder[context.info.nChannelID];
@@ -95,7 +95,7 @@ int Packet_Ptz(const Context& context, Json& table)
 
 int Parse_Ptz(const Context& context, const Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return parsePtzF5(context, table);
     QXDEV_COMM_CFG_EX* comm = context.target<QXDEV_COMM_CFG_EX>();
     if (!comm) return kRefused;
     if (!table.isObject()) return kDone;

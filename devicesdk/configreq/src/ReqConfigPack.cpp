@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kUnusableReply = static_cast<int>(0x80000015);
+const int kPackUnusableReply = static_cast<int>(0x80000015);
 const int kBufferTooSmall = static_cast<int>(0x80000016);
 
 } // namespace
@@ -17,15 +17,15 @@ const int kBufferTooSmall = static_cast<int>(0x80000016);
 int CReqConfigPackExport::Deserialize(const char* text, int total)
 {
     if (!m_pBuffer) return -1;
-    if (!text || total <= 0) return kUnusableReply;
+    if (!text || total <= 0) return kPackUnusableReply;
     // The JSON text ends at its terminator, never past the reply.
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return kPackUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isBool() && !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
     const int length = jsonread::toInt(root["params"]["length"]);
     m_nPackLength = length;
-    if (length < 0 || total - length - 1 < 0) return kUnusableReply;
+    if (length < 0 || total - length - 1 < 0) return kPackUnusableReply;
     if (length > m_nCapacity) return kBufferTooSmall;
     memcpy(m_pBuffer, text + (total - length - 1), static_cast<size_t>(length));
     return 0;

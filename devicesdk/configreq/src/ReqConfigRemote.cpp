@@ -17,12 +17,12 @@ namespace {
 
 using Value = DuzADE::Json::Value;
 
-const int kUnusableReply = static_cast<int>(0x80000015);
+const int kRemoteUnusableReply = static_cast<int>(0x80000015);
 const char* const g_szManufactoryVelkor = "Velkor";
 const char* const arHint[] = {"Normal", "Alarm"};
 const int kMaxOptionalUrls = 8;
 
-char* newText(const Value& root, int& len)
+char* newRemoteText(const Value& root, int& len)
 {
     const std::string text = DuzADE::Json::WriteFastText(root);
     char* out = new (std::nothrow) char[text.size() + 1];
@@ -183,13 +183,13 @@ char* CReqConfigRemoteChannel::Serialize(int& len)
             writeRemoteChannel(table, m_lstChannels.front());
         }
     }
-    return newText(root, len);
+    return newRemoteText(root, len);
 }
 
 int CReqConfigRemoteChannel::Deserialize(const char* text, int)
 {
     Value root;
-    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kUnusableReply;
+    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kRemoteUnusableReply;
     m_lstChannels.clear();
     m_bResult = jsonread::toBool(root["result"]);
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));
@@ -209,13 +209,13 @@ char* CReqConfigRemoteDevice::Serialize(int& len)
     envelope(root, m_bGet, m_param);
     const bool one = m_bGet && m_pszDeviceID && *m_pszDeviceID;
     root["params"]["name"] = one ? std::string("RemoteDevice.") + m_pszDeviceID : std::string("RemoteDevice");
-    return newText(root, len);
+    return newRemoteText(root, len);
 }
 
 int CReqConfigRemoteDevice::Deserialize(const char* text, int)
 {
     Value root;
-    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kUnusableReply;
+    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kRemoteUnusableReply;
     m_bResult = jsonread::toBool(root["result"]);
     m_lstDevices.clear();
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));

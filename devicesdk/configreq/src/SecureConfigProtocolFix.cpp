@@ -70,7 +70,7 @@ void prepare(tagNET_EMAIL_INFO& work, const char* caller)
 }
 
 template <size_t N>
-void readText(const JsonValue& object, const char* key, char (&field)[N])
+void readFixText(const JsonValue& object, const char* key, char (&field)[N])
 {
     if (present(object, key)) getText(object[key], field);
 }
@@ -79,11 +79,11 @@ void readNas(const JsonValue& value, tagNET_NAS_INFO& nas)
 {
     if (!value.isObject()) return;
     nas.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
-    readText(value, "Name", nas.szName);
-    readText(value, "Address", nas.szAddress);
-    readText(value, "Password", nas.szPassword);
-    readText(value, "UserName", nas.szUserName);
-    readText(value, "Directory", nas.szDirectory);
+    readFixText(value, "Name", nas.szName);
+    readFixText(value, "Address", nas.szAddress);
+    readFixText(value, "Password", nas.szPassword);
+    readFixText(value, "UserName", nas.szUserName);
+    readFixText(value, "Directory", nas.szDirectory);
     nas.nPort = static_cast<uint16_t>(jsonread::toUInt(value["Port"]));
     const int protocol = fix::indexOf(kNasProtocols, 6, fix::text(value["Protocol"]), false);
     nas.emProtocol = protocol > 0 ? protocol : 0;
@@ -95,8 +95,8 @@ void readPPPoE(const JsonValue& value, tagNET_PPPOE_INFO& pppoe)
 {
     if (!value.isObject()) return;
     pppoe.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
-    readText(value, "UserName", pppoe.szUserName);
-    readText(value, "Password", pppoe.szPassword);
+    readFixText(value, "UserName", pppoe.szUserName);
+    readFixText(value, "Password", pppoe.szPassword);
 }
 
 void readEmail(const JsonValue& value, tagNET_EMAIL_INFO& mail)
@@ -105,12 +105,12 @@ void readEmail(const JsonValue& value, tagNET_EMAIL_INFO& mail)
     mail.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
     mail.bSslEnable = jsonread::toBool(value["SslEnable"]) ? 1 : 0;
     mail.bTlsEnable = jsonread::toBool(value["TlsEnable"]) ? 1 : 0;
-    readText(value, "Address", mail.szAddress);
+    readFixText(value, "Address", mail.szAddress);
     mail.nPort = static_cast<uint16_t>(jsonread::toInt(value["Port"]));
-    readText(value, "UserName", mail.szUserName);
-    readText(value, "Password", mail.szPassword);
+    readFixText(value, "UserName", mail.szUserName);
+    readFixText(value, "Password", mail.szPassword);
     mail.bAnonymous = jsonread::toBool(value["Anonymous"]) ? 1 : 0;
-    readText(value, "SendAddress", mail.szSendAddress);
+    readFixText(value, "SendAddress", mail.szSendAddress);
     mail.nReceiverCount = 0;
     const JsonValue& receivers = value["Receivers"];
     if (receivers.isArray()) {
@@ -119,7 +119,7 @@ void readEmail(const JsonValue& value, tagNET_EMAIL_INFO& mail)
         for (int i = 0; i < mail.nReceiverCount && i < capacity; ++i)
             if (mail.pszReceivers[i]) getText(receivers.subscript(i), mail.pszReceivers[i], 128);
     }
-    readText(value, "Title", mail.szTitle);
+    readFixText(value, "Title", mail.szTitle);
     mail.bAttachEnable = jsonread::toBool(value["AttachEnable"]) ? 1 : 0;
     mail.nSendInterv = static_cast<uint16_t>(jsonread::toInt(value["SendInterv"]));
     const JsonValue& health = value["HealthReport"];
@@ -139,14 +139,14 @@ void readServer(const JsonValue& value, QX_DDNS_SERVER_CFG& server)
     const JsonValue& host = value["DefaultHostName"];
     if (jsonread::toBool(host["Enable"])) {
         server.bDefaultHostName = 1;
-        readText(host, "HostName", server.szDefaultHostName);
+        readFixText(host, "HostName", server.szDefaultHostName);
     }
-    readText(value, "Name", server.szAlias);
-    readText(value, "Address", server.szServerIp);
-    readText(value, "UserName", server.szUserName);
-    readText(value, "Password", server.szUserPsw);
-    readText(value, "HostName", server.szDomainName);
-    readText(value, "EmailAddress", server.szEmail);
+    readFixText(value, "Name", server.szAlias);
+    readFixText(value, "Address", server.szServerIp);
+    readFixText(value, "UserName", server.szUserName);
+    readFixText(value, "Password", server.szUserPsw);
+    readFixText(value, "HostName", server.szDomainName);
+    readFixText(value, "EmailAddress", server.szEmail);
 }
 
 void writeNas(JsonValue& entry, const tagNET_NAS_INFO& nas)

@@ -14,10 +14,11 @@
 #include "OpensslTool.h"
 #include "UpgradeFiles.h"
 #include "control/ControlTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct SerialLog {
     std::mutex mutex;

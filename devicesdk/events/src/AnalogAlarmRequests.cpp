@@ -25,7 +25,7 @@ const char* const kStatuses[] = {"normal", "invalid", "upper1", "upper2", "upper
                                  "upper4", "lower1",  "lower2", "lower3", "lower4"};
 const char* const s_strTemperatureUnit[] = {"", "Centigrade", "Fahrenheit"};
 
-bool resultTrue(const Value& root)
+bool analogResultTrue(const Value& root)
 {
     const Value& result = root["result"];
     return !result.isNull() && jsonread::toBool(result);
@@ -92,7 +92,7 @@ void freshReading(tagNET_ANALOGALARM_SENSE_INFO& reading)
 bool CReqAnalogAlarmGetSensorList::OnDeserialize(const Value& root)
 {
     const Value& list = root["params"]["sensorList"];
-    if (!resultTrue(root) || !list.isArray()) return false;
+    if (!analogResultTrue(root) || !list.isArray()) return false;
     m_stuList.nSupportSensorNum = static_cast<int>(std::min(list.size(), 128u));
     for (int i = 0; i < m_stuList.nSupportSensorNum; ++i)
         text(m_stuList.szSensorList[i], list[static_cast<Value::ArrayIndex>(i)]);
@@ -113,7 +113,7 @@ bool CReqAnalogAlarmInChannels::OnSerialize(Value& root)
 bool CReqAnalogAlarmInChannels::OnDeserialize(const Value& root)
 {
     const Value& channels = root["params"]["channels"];
-    if (!resultTrue(root) || !channels.isArray()) return false;
+    if (!analogResultTrue(root) || !channels.isArray()) return false;
     if (!m_pFound) return true;
     for (Value::ArrayIndex i = 0; i < channels.size(); ++i) {
         const Value& element = channels[i];
@@ -152,7 +152,7 @@ bool CReqGetAnalogAlarmData::OnSerialize(Value& root)
 
 bool CReqGetAnalogAlarmData::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root)) return false;
+    if (!analogResultTrue(root)) return false;
     const Value& info = root["params"]["info"];
     tagNET_ANALOGALARM_SENSE_INFO& reading = m_pRecord->stuInfo;
     if (info.isArray() && !info.empty()) ParseAnalogAlarmData(info[0u], reading);

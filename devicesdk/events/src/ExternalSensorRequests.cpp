@@ -12,7 +12,7 @@ using jsonread::has;
 
 namespace {
 
-bool resultTrue(const DuzADE::Json::Value& root)
+bool sensorResultTrue(const DuzADE::Json::Value& root)
 {
     return has(root, "result") && jsonread::toBool(root["result"]);
 }
@@ -42,7 +42,7 @@ bool CReqStartFindExternalSensor::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStartFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!resultTrue(root)) return false;
+    if (!sensorResultTrue(root)) return false;
     const DuzADE::Json::Value& params = root["params"];
     if (has(params, "token")) m_stuOut.nToken = jsonread::toUInt(params["token"]);
     if (has(params, "totalCount")) m_stuOut.nTotalCount = jsonread::toInt(params["totalCount"]);
@@ -71,7 +71,7 @@ bool CReqDoFindExternalSensor::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDoFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!resultTrue(root) || !has(root, "params")) return false;
+    if (!sensorResultTrue(root) || !has(root, "params")) return false;
     const DuzADE::Json::Value& params = root["params"];
     const int found = jsonread::toInt(params["found"]);
     if (found == 0) return true;

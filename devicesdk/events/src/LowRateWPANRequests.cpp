@@ -14,8 +14,8 @@ namespace {
 
 const char* const kDeviceTypes[] = {"", "KeyBoard", "Defence", "RemoteControl", "Magnetomer",
                                     "AlarmBell", "Switcher", "SmartLock"};
-const char* const kModes[] = {"", "Normal", "Polling"};
-const char* const kSenseMethods[] = {"", "DoorMagnetism", "GasSensor", "CurtainSensor", "MobileSensor",
+const char* const kWpanModes[] = {"", "Normal", "Polling"};
+const char* const kWpanSenseMethods[] = {"", "DoorMagnetism", "GasSensor", "CurtainSensor", "MobileSensor",
                                      "PassiveInfrared", "UrgencyButton", "SmokingSensor"};
 
 template <size_t N>
@@ -50,8 +50,8 @@ void ParseCodeIDInfo(const Value& element, tagNET_CODEID_INFO& info)
     info.bEnable = jsonread::toBool(element["Enable"]) ? 1 : 0;
     text(info.szName, element["Name"]);
     info.nChannelID = jsonread::toInt(element["Channel"]);
-    info.emMode = lookup(kModes, element["Mode"]);
-    info.emSenseMethod = lookup(kSenseMethods, element["SenseMethod"]);
+    info.emMode = lookup(kWpanModes, element["Mode"]);
+    info.emSenseMethod = lookup(kWpanSenseMethods, element["SenseMethod"]);
     text(info.szSN, element["SN"]);
 }
 

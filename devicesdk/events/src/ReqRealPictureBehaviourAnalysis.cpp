@@ -29,14 +29,14 @@ void readPoints(const DuzADE::Json::Value& data, const char* name, tagNET_POLY_P
     if (present(data, name)) list.nPointNum = realpicture::ReadPointList(data[name], list.stuPoints);
 }
 
-void readClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
+void readAnalysisClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
 {
     if (present(data, "Class")) self.ParseClassType(data["Class"], out);
 }
 
 // The position of a word in `words` without regard to case; 0 for any other.
 template <size_t N>
-uint8_t wordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
+uint8_t analysisWordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
 {
     if (!present(data, name)) return 0;
     const std::string text = jsonread::toText(data[name]);
@@ -64,12 +64,12 @@ void contextWithSource(const RealPictureEvent& event, Record& record)
 
 // A region record: its object, region and class, then the call's context.
 template <class Record>
-void objectInRegion(CReqRealPicture& self, RealPictureEvent& event, Record& record)
+void analysisObjectInRegion(CReqRealPicture& self, RealPictureEvent& event, Record& record)
 {
     begin(event, record);
     readObject(event.data, record.stuObject);
     readPoints(event.data, "DetectRegion", record.stuDetectRegion);
-    readClass(self, event.data, record.stuIntelliCommInfo);
+    readAnalysisClass(self, event.data, record.stuIntelliCommInfo);
     contextWithSource(event, record);
 }
 
@@ -92,10 +92,10 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RUN
     readObject(data, record.stuObject);
     if (present(data, "Speed")) record.dSpeed = jsonread::toDouble(data["Speed"]);
     if (present(data, "TriggerSpeed")) record.dTriggerSpeed = jsonread::toDouble(data["TriggerSpeed"]);
-    record.bRunType = wordPosition(data, "Type", types);
+    record.bRunType = analysisWordPosition(data, "Type", types);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
     readPoints(data, "Track", record.stuTrack);
-    readClass(self, data, record.stuIntelliCommInfo);
+    readAnalysisClass(self, data, record.stuIntelliCommInfo);
     contextWithSource(event, record);
 }
 
@@ -107,7 +107,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RET
     readPoints(data, "Track", record.stuTrack);
     readPoints(data, "Direction", record.stuDirection);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
-    readClass(self, data, record.stuIntelliCommInfo);
+    readAnalysisClass(self, data, record.stuIntelliCommInfo);
     contextWithSource(event, record);
 }
 
@@ -123,7 +123,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_INREGION
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TAKENAWAYDETECTION_INFO& record)
 {
-    objectInRegion(self, event, record);
+    analysisObjectInRegion(self, event, record);
     record.nPresetID = static_cast<int16_t>(toInt(event.data["PresetID"]));
     if (present(event.data, "PresetName")) {
         GetJsonString(event.data["PresetName"], record.szPresetName, static_cast<int>(sizeof record.szPresetName), true);
@@ -133,12 +133,12 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TAK
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PARKINGDETECTION_INFO& record)
 {
-    objectInRegion(self, event, record);
+    analysisObjectInRegion(self, event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PRISONERRISEDETECTION_INFO& record)
 {
-    objectInRegion(self, event, record);
+    analysisObjectInRegion(self, event, record);
     record.dInitialUTC = event.dInitialUTC;
 }
 
@@ -148,11 +148,11 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     const DuzADE::Json::Value& data = event.data;
     begin(event, record);
     readObject(data, record.stuObject);
-    record.bDirection = wordPosition(data, "Direction", directions);
+    record.bDirection = analysisWordPosition(data, "Direction", directions);
     readPoints(data, "UpstairsLine", record.stuUpstairsLine);
     readPoints(data, "DownstairsLine", record.stuDownstairsLine);
     readPoints(data, "Track", record.stuTrack);
-    readClass(self, data, record.stuIntelliCommInfo);
+    readAnalysisClass(self, data, record.stuIntelliCommInfo);
     if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = toInt(data["PresetID"]);
     contextWithSource(event, record);
 }
@@ -163,7 +163,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, DEV_EVENT_DENSIT
     copyHead(event, record);
     record.nObjectNum = ReadObjectList(data, record.stuObjectIDs);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
-    readClass(self, data, record.stuIntelliCommInfo);
+    readAnalysisClass(self, data, record.stuIntelliCommInfo);
     readInt(data, "Unit", record.nUnit);
     readInt(data, "Value", record.nValue);
 }

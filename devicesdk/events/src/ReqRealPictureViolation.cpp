@@ -7,14 +7,14 @@ using realpicture::readInt;
 
 namespace {
 
-enum class Plate { FromCar, FromObject };
+enum class ViolationPlate { FromCar, FromObject };
 
 // What every violation record takes: the group keys into the call's working
 // copy, the head and file information, both objects, the lane, the car
 // block (completing the plate unless told not), the common information with
 // the packet's paths, and the call's context.
 template <class Record>
-void violation(CReqRealPicture& self, RealPictureEvent& event, Record& record, Plate plate = Plate::FromCar)
+void violation(CReqRealPicture& self, RealPictureEvent& event, Record& record, ViolationPlate plate = ViolationPlate::FromCar)
 {
     const DuzADE::Json::Value& data = event.data;
     realpicture::UpdateGroup(data, event.fileInfo);
@@ -23,7 +23,7 @@ void violation(CReqRealPicture& self, RealPictureEvent& event, Record& record, P
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     readInt(data, "Lane", record.nLane);
-    if (plate == Plate::FromCar) {
+    if (plate == ViolationPlate::FromCar) {
         realpicture::TrafficCarStep(self, data, record);
     } else if (present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
@@ -150,7 +150,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO& record)
 {
-    violation(self, event, record, Plate::FromObject);
+    violation(self, event, record, ViolationPlate::FromObject);
     readInt(event.data, "Speed", record.nSpeed);
     eventClass(self, event.data, record);
 }

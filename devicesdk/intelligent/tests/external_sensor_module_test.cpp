@@ -12,10 +12,11 @@
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "intelligent/ExternalSensorManager.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kInvalidHandle = static_cast<int>(0x80000004);
 
 struct ExternalSensors : ::testing::Test {

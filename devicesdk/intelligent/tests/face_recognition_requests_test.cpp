@@ -10,6 +10,7 @@
 #include "intelligent/ReqFaceGroups.h"
 #include "intelligent/ReqFaceRecognition.h"
 #include "intelligent/ReqPersonInfoCollect.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int deliver(IPDU& request, const std::string& text)
 }
 
 const tagReqPublicParam kParam{9, 0x12B, 21};
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 
 } // namespace
 

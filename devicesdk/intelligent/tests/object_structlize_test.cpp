@@ -17,10 +17,11 @@
 #include "ScriptedDevice.h"
 #include "intelligent/ObjectStructlizeManager.h"
 #include "intelligent/ReqObjectStructlize.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const unsigned int kInvalidHandle = 0x80000004;
 
 std::string textOf(IPDU& request)

@@ -11,6 +11,7 @@
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
 #include "intelligent/ReqTrafficSnap.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int onSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int length, long
     return 0;
 }
 
-const int kBadReply = static_cast<int>(0x80000015);
+using sdktest::kBadReply;
 
 } // namespace
 

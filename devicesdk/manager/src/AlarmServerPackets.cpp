@@ -13,7 +13,7 @@
 
 namespace {
 
-const int kHeaderLength = 32;
+const int kServerHeaderLength = 32;
 const unsigned char kAlarmPacket = 0x69;
 
 uint32_t le32(const char* at)
@@ -213,12 +213,12 @@ int CServerSet::GetValueFormNewPacket(const char* text, const char* key, char* o
 
 int CServerSet::DealAlarmPacket(char* address, int port, char* packet, int length)
 {
-    if (!packet || length < kHeaderLength + 4 || !m_cbService.load() ||
+    if (!packet || length < kServerHeaderLength + 4 || !m_cbService.load() ||
         static_cast<unsigned char>(packet[0]) != kAlarmPacket)
         return 1;
     const int type = static_cast<unsigned char>(packet[12]);
     if (type < 1 || type > 22) return 1;
-    const uint32_t mask = le32(packet + kHeaderLength);
+    const uint32_t mask = le32(packet + kServerHeaderLength);
     unsigned char flags[32];
     for (int i = 0; i < 32; ++i) flags[i] = (mask >> i) & 1;
     if (type <= 5 || type == 22) {
@@ -231,9 +231,9 @@ int CServerSet::DealAlarmPacket(char* address, int port, char* packet, int lengt
     } else if (type == 9 && length % 8 == 0) {
         // The count says what the record holds, never more than its 20 entries.
         ALARM_SERVER_OLD_ENTRIES record{};
-        const int entries = (length - kHeaderLength) / 8;
+        const int entries = (length - kServerHeaderLength) / 8;
         record.nCount = entries < 20 ? entries : 20;
-        memcpy(record.entries, packet + kHeaderLength, static_cast<size_t>(record.nCount) * 8);
+        memcpy(record.entries, packet + kServerHeaderLength, static_cast<size_t>(record.nCount) * 8);
         deliver(address, port, 0x210e, &record, sizeof record);
     }
     return 1;
@@ -241,9 +241,9 @@ int CServerSet::DealAlarmPacket(char* address, int port, char* packet, int lengt
 
 int CServerSet::DealNewAlarmPacket(char* address, int port, char* packet, int length)
 {
-    if (!address || !packet || length < kHeaderLength) return -1;
+    if (!address || !packet || length < kServerHeaderLength) return -1;
     if (static_cast<unsigned char>(packet[0]) != kAlarmPacket) return 0;
-    const std::string body(packet + kHeaderLength, static_cast<size_t>(length - kHeaderLength));
+    const std::string body(packet + kServerHeaderLength, static_cast<size_t>(length - kServerHeaderLength));
     // The text ends at the first zero byte, as a zero-terminated copy would.
     const PacketText text(body.substr(0, body.find('\0')));
 

@@ -29,7 +29,7 @@ namespace {
 const int kRequestChannel = 19;
 const int kScreenKind = 1;
 const int kSourceKind = 2;
-const int kTvQuery = 3;
+const int kOperateTvQuery = 3;
 const int kSourceQuery = 4;
 const int kInfoSplitTable = 82;
 const int kCombinAdd = 7;
@@ -43,7 +43,7 @@ const int kPlaybackKind = 14;
 const int kPlaybackControl = 15;
 const int kFluxQuery = 16;
 const int kTourControl = 18;
-const int kLayoutQuery = 19;
+const int kOperateLayoutQuery = 19;
 const int kLayoutSet = 20;
 const int kInfoOperateCallback = 22;
 const int kInfoPlaybackPosCallback = 25;
@@ -211,7 +211,7 @@ int CDecoderDevice::GetDecoderLayoutEnable(long device, uint8_t* enable, int cha
 {
     if (!device || !enable) return code(sdkerr::kBadParam);
     std::string text;
-    const int result = queryText(device, kLayoutQuery, &channel, 512, text, waitMs);
+    const int result = queryText(device, kOperateLayoutQuery, &channel, 512, text, waitMs);
     if (result != 0) return result;
     std::string value;
     if (!dectext::valueAfter(text, "LayoutEnable:", 0, value)) return code(sdkerr::kUnusableReply);
@@ -235,7 +235,7 @@ int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV_INN
     afk_tv_combin_cfg_s block{};
     block.nTV = tv;
     std::string text;
-    int result = queryText(device, kTvQuery, &block, 4096, text, waitMs);
+    int result = queryText(device, kOperateTvQuery, &block, 4096, text, waitMs);
     if (result != 0) return result;
     if (!ReadDecoderTvInfoText(text, *info)) return code(sdkerr::kUnusableReply);
     const int shown = std::min(info->nSplitType, static_cast<int>(sizeof info->stuDevInfo / sizeof info->stuDevInfo[0]));

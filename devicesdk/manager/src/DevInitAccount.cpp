@@ -21,14 +21,14 @@
 
 namespace {
 
-const uint16_t kDefaultMulticastPort = 37810;
+const uint16_t kAccountMulticastPort = 37810;
 
 int multicastPort(CManager* manager)
 {
     tagNET_DEVICE_SEARCH_PARAM param{};
     param.dwSize = sizeof param;
     manager->GetDeviceSearchParam(param);
-    return param.wMulticastPort ? param.wMulticastPort : kDefaultMulticastPort;
+    return param.wMulticastPort ? param.wMulticastPort : kAccountMulticastPort;
 }
 
 // A port from 37811 to 47810 for the exchange socket.

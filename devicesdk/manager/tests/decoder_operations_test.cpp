@@ -25,6 +25,7 @@
 #include "manager/DecoderReplies.h"
 #include "manager/DecoderTypes.h"
 #include "manager/ResponseItem.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::makePacket;
 using devsdktest::waitFor;
@@ -33,7 +34,7 @@ using dectest::nextPacket;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 // Serves one text request (0xF4) with "Result:OK" and `lines`; gives its text.
 std::future<std::string> serveText(devsdktest::FakeDevice& fake, const std::string& lines = std::string())

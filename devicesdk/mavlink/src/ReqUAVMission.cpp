@@ -16,7 +16,7 @@ using uavbytes::putFloat;
 
 namespace {
 
-const int kMissionItemId = 39;
+const int kMissionItemMessageId = 39;
 const int kMissionItemPayload = 37;
 // Global coordinates, altitude relative to home.
 const int kFrameGlobalRelativeAlt = 3;
@@ -93,7 +93,7 @@ bool CReqWriteUAVMission::PacketMissionItem(const tagUAVMissionItem& item, unsig
         SDK_LOG(0, kUAVLogProtocol, "message is NULL or length < MISSION protocol length");
         return false;
     }
-    CUAVPacket packet(kMissionItemId, kMissionItemPayload);
+    CUAVPacket packet(kMissionItemMessageId, kMissionItemPayload);
     unsigned char* p = packet.GetPayload();
     if (!p) return false;
     for (int i = 0; i < 4; ++i) putFloat(p, 4 * i, item.fParam[i]);

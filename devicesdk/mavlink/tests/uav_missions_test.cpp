@@ -11,10 +11,11 @@
 #include "UavTestSupport.h"
 #include "mavlink/ReqUAVMission.h"
 #include "mavlink/ReqUAVParam.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct UAVService : ::testing::Test {
     UAVService() : scripted(device.fake) {}

@@ -14,10 +14,11 @@
 #include "ScriptedDevice.h"
 #include "media/PtzTypes.h"
 #include "media/ReqPtzControl.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace ptzfunctions {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kUnusable = static_cast<int>(0x80000015);
 
 // The last request of `method` the device got, as sent.

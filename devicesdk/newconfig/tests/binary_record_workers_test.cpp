@@ -12,10 +12,11 @@
 #include "FakeLegacyConfig.h"
 #include "newconfig/CaptureRecords.h"
 #include "newconfig/DevNewConfig.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const size_t kCapture = 180;
 
 struct RecordDevice {

@@ -7,6 +7,7 @@
 #include "TableDevice.h"
 #include "newconfig/EncodeOsdRecords.h"
 #include "newconfig/OperateType.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
@@ -14,7 +15,7 @@ using ncfgtest::parse;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 template <class T>
 T sized(int type = 0)

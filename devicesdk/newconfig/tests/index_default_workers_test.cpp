@@ -10,6 +10,7 @@
 #include "newconfig/IndexConfigRecords.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInRecords.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
@@ -18,7 +19,7 @@ using ncfgtest::sized;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 } // namespace
 

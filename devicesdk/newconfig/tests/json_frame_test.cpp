@@ -5,6 +5,7 @@
 #include "TableDevice.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/OperateType.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
@@ -13,7 +14,7 @@ using ncfgtest::requestIs;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 template <class T>
 T sized()

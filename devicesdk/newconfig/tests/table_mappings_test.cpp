@@ -13,6 +13,7 @@
 #include "newconfig/DeviceConfigRecords.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInRecords.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
@@ -21,7 +22,7 @@ using ncfgtest::sized;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 struct Bench {
     ncfgtest::TableDevice t;

@@ -10,13 +10,14 @@
 #include "SizedCallerRecord.h"
 #include "TableDevice.h"
 #include "newconfig/OperateType.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::requestIs;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kRefused = static_cast<int>(0x80000015);
 
 } // namespace

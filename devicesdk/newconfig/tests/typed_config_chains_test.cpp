@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "TypedConfigTestSupport.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::ScriptedPeer;
 
 namespace {
 
 const int kNoAnswer = static_cast<int>(0x80000002);
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kTooSmall = static_cast<int>(0x80000016);
 const int kNotBuilt = static_cast<int>(0x80000017);
 const int kNotSupported = static_cast<int>(0x8000004f);

@@ -11,10 +11,11 @@
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/VideoInRecords.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kCamera = 38, kColour = 126;
 
 struct BinDevice {

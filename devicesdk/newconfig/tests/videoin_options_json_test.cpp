@@ -7,6 +7,7 @@
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInRecords.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
@@ -15,7 +16,7 @@ using ncfgtest::sized;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 
 struct Bench {
     ncfgtest::TableDevice t;

@@ -72,7 +72,7 @@ void writeCard(Value& out, const tagNET_RECORDSET_ACCESS_CTL_CARD& card)
 }
 
 template <size_t N>
-int readInts(const Value& array, int (&numbers)[N])
+int readCardInts(const Value& array, int (&numbers)[N])
 {
     const int count = pjson::entries(array, static_cast<int>(N));
     for (int i = 0; i < count; ++i) numbers[i] = jsonread::toInt(array[i]);
@@ -99,14 +99,14 @@ void readCard(const Value& in, tagNET_RECORDSET_ACCESS_CTL_CARD& card)
     pjson::getText(member(in, "Password"), card.szPsw);
     const Value& doors = member(in, "Doors");
     if (doors.isArray()) {
-        card.nDoorNum = readInts(doors, card.sznDoors);
-        card.nNewDoorNum = readInts(doors, card.nNewDoors);
+        card.nDoorNum = readCardInts(doors, card.sznDoors);
+        card.nNewDoorNum = readCardInts(doors, card.nNewDoors);
         if (doors.size() > static_cast<unsigned int>(kShortList)) card.bUseNewDoorLists = 1;
     }
     const Value& sections = member(in, "TimeSections");
     if (sections.isArray()) {
-        card.nTimeSectionNum = readInts(sections, card.sznTimeSectionNo);
-        card.nNewTimeSectionNum = readInts(sections, card.nNewTimeSectionNo);
+        card.nTimeSectionNum = readCardInts(sections, card.sznTimeSectionNo);
+        card.nNewTimeSectionNum = readCardInts(sections, card.nNewTimeSectionNo);
     }
     card.nUserTime = jsonread::toInt(member(in, "UseTime"));
     JsonTime::parse(member(in, "ValidDateStart"), card.stuValidStartTime);

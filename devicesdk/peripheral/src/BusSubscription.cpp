@@ -23,10 +23,10 @@ const char* const kEventCodes[] = {"", "BusDriverCheck", "BusImportSite", "BusEx
                                    "StealOil"};
 const char* const kCheckTypes[] = {"", "Signin", "Signout"};
 const char* const kCheckMethods[] = {"", "POS", "Hand"};
-const char* const kDirections[] = {"", "Positive", "Negative", "Around", "Disperse"};
+const char* const kTripDirections[] = {"", "Positive", "Negative", "Around", "Disperse"};
 const char* const kBusStates[] = {"", "Illegal", "Legal"};
 const char* const kPortTypes[] = {"", "Manual", "GPS"};
-const char* const kDoorStates[] = {"", "Open", "Close"};
+const char* const kBusDoorStates[] = {"", "Open", "Close"};
 const char* const kCardTypes[] = {"", "Signin", "Signout", "Normal"};
 const char* const kAbnormalTypes[] = {"", "Running", "Meal", "Block", "Call", "Breakdown", "Discontinued", "Robing",
                                       "Overload", "Dispute", "Accident", "OverSpeed", "Rental", "Maintenance",
@@ -261,7 +261,7 @@ int CReqBusAttach::EventCodeToStr(int nType, char* szBuf, int nBufLen)
 
 int CReqBusAttach::ParseDriverCheckType(const Value& value) { return pjson::rowOf(kCheckTypes, value, Case::Ignore); }
 int CReqBusAttach::ParseDriverCheckMethod(const Value& value) { return pjson::rowOf(kCheckMethods, value, Case::Ignore); }
-int CReqBusAttach::ParseBusLineDirection(const Value& value) { return pjson::rowOf(kDirections, value, Case::Ignore); }
+int CReqBusAttach::ParseBusLineDirection(const Value& value) { return pjson::rowOf(kTripDirections, value, Case::Ignore); }
 int CReqBusAttach::ParseBusState(const Value& value) { return pjson::rowOf(kBusStates, value, Case::Ignore); }
 int CReqBusAttach::ParseBusPortType(const Value& value) { return pjson::rowOf(kPortTypes, value, Case::Ignore); }
 int CReqBusAttach::ParseBusAbnormalEventType(const Value& value)
@@ -311,7 +311,7 @@ void CReqBusAttach::ParseBusAbnormal(const Value& data, tagALARM_BUS_ABNORMAL_IN
 void CReqBusAttach::ParseBusDoorOpen(const Value& data, tagALARM_VEHICLE_DOOR_OPEN_INFO* info)
 {
     if (!info) return;
-    info->emState = pjson::rowOf(kDoorStates, member(data, "State"), Case::Ignore);
+    info->emState = pjson::rowOf(kBusDoorStates, member(data, "State"), Case::Ignore);
     info->nNum = toInt(data, "Num");
     readTime(data, "UTC", info->stuTime);
     info->nUTC = toInt(data, "UTC");

@@ -14,9 +14,9 @@ using pjson::member;
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
+const int kPointNoMemory = static_cast<int>(0x80000001);
 const int kPoints = 256;
-const char* const kTypes[] = {"", "ALL", "YC", "YX"};
+const char* const kSubscribedPointTypes[] = {"", "ALL", "YC", "YX"};
 
 void readPoint(const Value& entry, tagNET_SCADA_NOTIFY_POINT_INFO& point)
 {
@@ -59,12 +59,12 @@ bool CReqSCADAPointInfoAttach::InterfaceParamConvert(const tagNET_IN_SCADA_ATTAC
 
 const char* CReqSCADAPointInfoAttach::TransEmType2Str(int emType)
 {
-    return emType >= 1 && emType <= 3 ? kTypes[emType] : "UNKOWN";
+    return emType >= 1 && emType <= 3 ? kSubscribedPointTypes[emType] : "UNKOWN";
 }
 
 int CReqSCADAPointInfoAttach::TransStr2EmType(const char* szType)
 {
-    const int row = szType ? nametable::find(kTypes, szType) : -1;
+    const int row = szType ? nametable::find(kSubscribedPointTypes, szType) : -1;
     return row > 0 ? row : 0;
 }
 
@@ -84,7 +84,7 @@ int CReqSCADAPointInfoAttach::Deserialize(const char* pBuf, int nLen)
     Value root;
     if (!pdutext::pushOf(pBuf, nLen, "client.notifyPointInfo", root, m_nRespondType, m_nLastError)) return m_nLastError;
     std::unique_ptr<tagNET_SCADA_NOTIFY_POINT_INFO_LIST> list(new (std::nothrow) tagNET_SCADA_NOTIFY_POINT_INFO_LIST);
-    if (!list) return m_nLastError = kNoMemory;
+    if (!list) return m_nLastError = kPointNoMemory;
     memset(list.get(), 0, sizeof *list);
     list->dwSize = sizeof *list;
     for (auto& point : list->stuPointInfo) point.dwSize = sizeof point;

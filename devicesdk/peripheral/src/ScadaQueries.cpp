@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
+const int kQueryNoMemory = static_cast<int>(0x80000001);
 
 long loginOf(afk_device_s* device)
 {
@@ -33,7 +33,7 @@ int combined(CManager& manager, afk_device_s* device, Combined* caller, int wait
 {
     std::unique_ptr<Combined> local = zeroed<Combined>();
     std::unique_ptr<Request> request(new (std::nothrow) Request);
-    if (!local || !request) return kNoMemory;
+    if (!local || !request) return kQueryNoMemory;
     local->dwSize = sizeof *local;
     local->stuIn.dwSize = sizeof local->stuIn;
     local->stuOut = request->m_stuOut;

@@ -17,6 +17,7 @@
 #include "peripheral/PeripheralCall.h"
 #include "peripheral/PeripheralObjects.h"
 #include "rpc/ReqPublicParam.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 using devsdktest::ScriptedDevice;
@@ -24,7 +25,7 @@ using namespace peripheraltest;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 std::unique_ptr<tagNET_RECORDSET_ACCESS_CTL_CARD> newCard()
 {

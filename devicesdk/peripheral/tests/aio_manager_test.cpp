@@ -19,6 +19,7 @@
 #include "manager/Manager.h"
 #include "peripheral/AIOManager.h"
 #include "peripheral/AIOManagerRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::ScriptedDevice;
 
@@ -26,9 +27,9 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kNotSupported = static_cast<int>(0x8000004f);
 
 const std::vector<std::string> kAllMethods = {"AIOManager.uploadFile", "AIOManager.setAdvert", "AIOManager.screen",

@@ -12,13 +12,14 @@
 #include "PeripheralTestSupport.h"
 #include "SubscriptionFixture.h"
 #include "peripheral/BusSubscription.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 using namespace peripheraltest;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Delivery {
     int type;

@@ -15,13 +15,14 @@
 #include "peripheral/PeripheralObjects.h"
 #include "peripheral/RoomEquipmentRequests.h"
 #include "rpc/ReqPublicParam.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 using namespace peripheraltest;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Received {
     std::mutex mutex;

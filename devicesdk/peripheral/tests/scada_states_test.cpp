@@ -12,12 +12,13 @@
 #include "config/ScadaQueryHooks.h"
 #include "peripheral/ScadaQueries.h"
 #include "peripheral/ScadaRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using namespace peripheraltest;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Registered {
     Registered() { RegisterScadaQueries(); }

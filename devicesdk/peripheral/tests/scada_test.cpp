@@ -15,6 +15,7 @@
 #include "peripheral/ScadaFindRequests.h"
 #include "peripheral/ScadaPointSubscription.h"
 #include "peripheral/ScadaRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqHolds;
 using devsdktest::jqRequestIs;
@@ -22,7 +23,7 @@ using namespace peripheraltest;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Lists {
     std::mutex mutex;

@@ -16,10 +16,10 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
+const int kMethodBadParam = static_cast<int>(0x80000007);
+const int kMethodInvalidHandle = static_cast<int>(0x80000004);
 const int kNotSupported = static_cast<int>(0x8000004f);
-const int kUnusableReply = static_cast<int>(0x80000015);
+const int kMethodUnusableReply = static_cast<int>(0x80000015);
 const int kFlaggedReply = static_cast<int>(0x8000017f);
 const char kAskedEmpty[] = "~";
 
@@ -65,7 +65,7 @@ int CMatrixFunMdl::Exchange(long lLoginID, IREQ& request, unsigned int object, i
 int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const std::string& listMethodName,
                               const char* target, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return kMethodInvalidHandle;
     CReqSystemListMethod request(listMethodName.c_str());
     request.SetTargetID(target);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
@@ -76,13 +76,13 @@ int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const
 
 int CMatrixFunMdl::GetListMethod(long lLoginID, const std::string& service, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return kMethodInvalidHandle;
     afk_service_method_list entry;
     entry.strService = service;
     const int result = ListMethod(lLoginID, entry.lstMethods, service + ".listMethod", nullptr, nWaitTime);
     // An unreadable or flagged reply counts as an answer with nothing in it;
     // a time-out or a lost link stores nothing, so the next check asks again.
-    if (result < 0 && result != kUnusableReply && result != kFlaggedReply) return result;
+    if (result < 0 && result != kMethodUnusableReply && result != kFlaggedReply) return result;
     if (entry.lstMethods.empty()) entry.lstMethods.push_back(kAskedEmpty);
     deviceOf(lLoginID)->set_info(deviceOf(lLoginID), 48, &entry);
     return 0;
@@ -92,7 +92,7 @@ int CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, bool& bS
                                      const char* target)
 {
     bSupport = false;
-    if (!lLoginID || !method) return kBadParam;
+    if (!lLoginID || !method) return kMethodBadParam;
     if (target) {
         const int result = IsTargetSupportByListMethod(lLoginID, method, target, nWaitTime);
         if (result < 0) return result;
@@ -116,8 +116,8 @@ bool CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, int nWa
 
 int CMatrixFunMdl::IsTargetSupportByListMethod(long lLoginID, const char* method, const char* target, int nWaitTime)
 {
-    if (!method) return kBadParam;
-    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) return kInvalidHandle;
+    if (!method) return kMethodBadParam;
+    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) return kMethodInvalidHandle;
     std::list<std::string> methods;
     const int result = ListMethod(lLoginID, methods, serviceOf(method) + ".listMethod", target, nWaitTime);
     if (result < 0) return result;
@@ -126,7 +126,7 @@ int CMatrixFunMdl::IsTargetSupportByListMethod(long lLoginID, const char* method
 
 int CMatrixFunMdl::ListService(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return kMethodInvalidHandle;
     CReqSystemListService request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
@@ -135,7 +135,7 @@ int CMatrixFunMdl::ListService(long lLoginID, std::list<std::string>& list, int 
 
 int CMatrixFunMdl::ListConfigMembers(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return kMethodInvalidHandle;
     list.clear();
     if (!IsMethodSupported(lLoginID, "configManager.getMemberNames", nWaitTime)) return kNotSupported;
     CReqConfigGetMemberNames request;
@@ -149,7 +149,7 @@ void CMatrixFunMdl::GetConfigMembers(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 71).empty()) return;
     std::list<std::string> names;
     const int result = ListConfigMembers(lLoginID, names, nWaitTime);
-    if (result >= 0 || result == kUnusableReply || result == kNotSupported) storeList(deviceOf(lLoginID), 71, names);
+    if (result >= 0 || result == kMethodUnusableReply || result == kNotSupported) storeList(deviceOf(lLoginID), 71, names);
 }
 
 bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTime)
@@ -161,7 +161,7 @@ bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTim
 
 int CMatrixFunMdl::ListTargetMethod(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return kMethodInvalidHandle;
     list.clear();
     CReqSystemSupportTargetListMethod request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
@@ -174,7 +174,7 @@ void CMatrixFunMdl::GetTargetListMethod(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 76).empty()) return;
     std::list<std::string> targets;
     const int result = ListTargetMethod(lLoginID, targets, nWaitTime);
-    if (result >= 0 || result == kUnusableReply || result == kFlaggedReply) storeList(deviceOf(lLoginID), 76, targets);
+    if (result >= 0 || result == kMethodUnusableReply || result == kFlaggedReply) storeList(deviceOf(lLoginID), 76, targets);
 }
 
 bool CMatrixFunMdl::IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime)

@@ -20,7 +20,7 @@ namespace {
 const int kBadReply = static_cast<int>(0x80000015);
 const unsigned int kYellowInRoute = 270;
 
-uint32_t sizeAt(const char* record, size_t offset)
+uint32_t lightsSizeAt(const char* record, size_t offset)
 {
     uint32_t size = 0;
     memcpy(&size, record + offset, sizeof size);
@@ -213,8 +213,8 @@ void CReqSetCarPortLightStatus::InterfaceParamConvert(const tagNET_CARPORTLIGHT_
     const char* source = reinterpret_cast<const char*>(from);
     char* target = reinterpret_cast<char*>(to);
     // Each side steps through its lights by its own first light's size.
-    const uint32_t fromLight = from->dwSize >= 12 ? sizeAt(source, 8) : 0;
-    const uint32_t toLight = to->dwSize >= 12 ? sizeAt(target, 8) : 0;
+    const uint32_t fromLight = from->dwSize >= 12 ? lightsSizeAt(source, 8) : 0;
+    const uint32_t toLight = to->dwSize >= 12 ? lightsSizeAt(target, 8) : 0;
     const uint64_t fromEnd = 8 + 4ull * fromLight, toEnd = 8 + 4ull * toLight;
     if (fromLight && toLight && from->dwSize >= fromEnd && to->dwSize >= toEnd)
         for (int i = 0; i < 4; ++i)

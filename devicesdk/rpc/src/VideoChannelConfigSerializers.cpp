@@ -15,7 +15,7 @@ const char* const strVideoInDayNightMode[] = {"", "Color", "Brightness", "BlackW
                                               "Gain", "AlarmInput", "IO"};
 
 template <size_t N>
-int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
+int channelCodeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
     return nametable::codeOfName(names, jsonread::toText(value));
 }
@@ -46,8 +46,8 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VIDEOIN_DAYNIGHT_INFO&
     for (int i = 0; i < 3; ++i) {
         const DuzADE::Json::Value& read = value.subscript(i);
         tagCFG_VIDEOIN_DAYNIGHT_ENTRY& entry = out.stuSection[i];
-        entry.emSwitchType = codeOf(strVideoInDayNightSwitchType, read["Type"]);
-        entry.emMode = codeOf(strVideoInDayNightMode, read["Mode"]);
+        entry.emSwitchType = channelCodeOf(strVideoInDayNightSwitchType, read["Type"]);
+        entry.emMode = channelCodeOf(strVideoInDayNightMode, read["Mode"]);
         entry.nDelay = jsonread::toInt(read["Delay"]);
         entry.nSensitivity = jsonread::toInt(read["Sensitivity"]);
     }

@@ -17,13 +17,14 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProductDefinition.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using rpctest::LoggedInSdk;
 
 namespace {
 
 const int kNotSupported = static_cast<int>(0x8000004f);
-const int kUnusableReply = static_cast<int>(0x80000015);
+using sdktest::kUnusableReply;
 
 void storeComposites(long device, std::initializer_list<std::pair<const char*, int>> entries)
 {

@@ -19,14 +19,10 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/CommDeviceRequests.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoInstance = static_cast<int>(0x80000181);
 const unsigned int kExchangeKind = 50;
 const unsigned int kAttachKind = 56;
 const int kReplyBytes = 32768;

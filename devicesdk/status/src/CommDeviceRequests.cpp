@@ -6,10 +6,10 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 #include "CheckedJson.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
 const char* const kPortTypes[] = {"", "RS-232", "RS-485", "RS-422", "RS-485/422"};
 
 // The bytes of a "content" array, each entry's low 8 bits; null for none.

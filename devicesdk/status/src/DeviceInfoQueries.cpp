@@ -19,13 +19,10 @@
 #include "status/LogicDeviceRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/StorageDeviceRequests.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoInstance = static_cast<int>(0x80000181);
 const int kBadSize = static_cast<int>(0x800001a7);
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }

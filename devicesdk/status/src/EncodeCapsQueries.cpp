@@ -11,11 +11,10 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/EncodeCapsRequests.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kBadParam = static_cast<int>(0x80000007);
 // A device without the query: the extended configuration then asks the
 // older text configuration and the DSP state instead.
 const int kNotListed = static_cast<int>(0x80000017);

@@ -19,14 +19,10 @@
 #include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
 #include "status/SubregionArmRequests.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoInstance = static_cast<int>(0x80000181);
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 

@@ -16,11 +16,10 @@
 #include "status/EncodeStateRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/SmartHomeRequests.h"
+#include "StatusErrors.h"
 
 namespace {
 
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoInstance = static_cast<int>(0x80000181);
 const unsigned int kStreamUrlKind = 43;
 const int kReplyCapacity = 1024;
 

@@ -18,10 +18,11 @@
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/StatusServices.h"
 #include "status/StorageDeviceRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 using statustest::Device;
 

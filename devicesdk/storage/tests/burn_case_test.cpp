@@ -16,10 +16,11 @@
 #include "SizedCallerRecord.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct CasesSeen {
     std::mutex mutex;

@@ -13,14 +13,15 @@
 #include "manager/Manager.h"
 #include "storage/Burn.h"
 #include "storage/BurnSessionRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
+using sdktest::kBadParam;
 const int kNotSupported = static_cast<int>(0x8000004f);
 const int kNoObject = static_cast<int>(0x80000181);
 

@@ -14,12 +14,13 @@
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Calls {
     std::mutex mutex;

@@ -16,12 +16,13 @@
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 struct Progress {
     std::mutex mutex;

@@ -13,10 +13,11 @@
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 DuzADE::Json::Value lastOf(const devsdktest::ScriptedDevice& device, const std::string& method)
 {

@@ -11,6 +11,7 @@
 
 #include "RecordTestSupport.h"
 #include "storage/FileManagerRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 using recordtest::reply;
@@ -20,7 +21,7 @@ namespace {
 
 const tagReqPublicParam kPublic{7, 11 * 256 + 43, 0};
 const tagReqPublicParam kOnObject{7, 11 * 256 + 43, 99};
-const int kUnusableReply = static_cast<int>(0x80000015);
+using sdktest::kUnusableReply;
 const int kFileError = static_cast<int>(0x800001fe);
 
 tagQX_IN_LIST_REMOTE_FILE listInput(const char* path, int namesOnly, int condition)

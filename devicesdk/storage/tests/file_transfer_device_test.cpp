@@ -14,10 +14,11 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "storage/FileManagerRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 std::string randomBytes(size_t n, unsigned seed)
 {

@@ -8,6 +8,7 @@
 
 #include "RecordTestSupport.h"
 #include "storage/LogRequests.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 using recordtest::reply;
@@ -16,7 +17,7 @@ using recordtest::textOf;
 namespace {
 
 const tagReqPublicParam kOnLog{3, 5 * 256 + 43, 21};
-const int kUnusableReply = static_cast<int>(0x80000015);
+using sdktest::kUnusableReply;
 
 tagNET_QUERYLOG_CONDITION condition(NET_TIME start, NET_TIME end, const char* type, int startNo)
 {

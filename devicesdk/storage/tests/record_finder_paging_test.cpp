@@ -15,10 +15,11 @@
 #include "rpc/ReqPublicParam.h"
 #include "storage/BurnSessionRequests.h"
 #include "storage/ReqFindNextDBRecord.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-const int kWait = 5000;
+using sdktest::kWait;
 const unsigned int kFinder = 77;
 
 std::string caseRecords(int count)

@@ -21,13 +21,14 @@
 #include "rpc/ReqPublicParam.h"
 #include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterAttach.h"
+#include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
 using recordtest::reply;
 using recordtest::textOf;
 
-const int kWait = 5000;
+using sdktest::kWait;
 const int kUnusable = static_cast<int>(0x80000015);
 
 struct Seen {

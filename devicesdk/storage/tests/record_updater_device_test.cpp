@@ -18,8 +18,9 @@
 #include "storage/AccessControlRecords.h"
 #include "storage/DoorRecords.h"
 #include "storage/ReqRecordUpdater.h"
+#include "devicesdk/SdkTestCodes.h"
 
-const int kWait = 5000;
+using sdktest::kWait;
 
 TEST(RecordUpdaterDevice, SecretsTravelButAreNeverLogged)
 {

@@ -15,14 +15,15 @@
 #include "rpc/MatrixFunMdl.h"
 #include "storage/RemoteFileModule.h"
 #include "storage/RemoteFileTypes.h"
+#include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
 
 namespace {
 
-const int kWait = 5000;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kUnusableReply = static_cast<int>(0x80000015);
+using sdktest::kWait;
+using sdktest::kBadParam;
+using sdktest::kUnusableReply;
 
 std::string randomBytes(size_t n, unsigned seed)
 {

@@ -323,7 +323,7 @@ bool cabinet(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kAccessPanelRows[] = {
     {0x31A5, &profileAlarm, true},    {0x31A8, &lockStatus, true},      {0x31AB, &ignoreInvite, true},
     {0x31B0, &cardOperate, true},     {0x31B1, &policeCheck, true},     {0x31BD, &remoteControl, true},
     {0x31BF, &soundAlarm, true},      {0x31C0, &lockBreak, false},      {0x31C8, &lowPower, true},
@@ -338,6 +338,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kAccessPanelDecoders = tableOf(kRows);
+const EventDecoderTable kAccessPanelDecoders = tableOf(kAccessPanelRows);
 
 } // namespace eventstream

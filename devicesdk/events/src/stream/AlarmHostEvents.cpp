@@ -419,7 +419,7 @@ bool guardUpdate(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kAlarmHostRows[] = {
     {0x2171, &invite, true},
     {0x2175, &alarmLocal, true},
     {0x3173, &chassisIntruded, false},
@@ -451,6 +451,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kAlarmHostDecoders = tableOf(kRows);
+const EventDecoderTable kAlarmHostDecoders = tableOf(kAlarmHostRows);
 
 } // namespace eventstream

@@ -267,7 +267,7 @@ bool scadaAlarm(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kDeviceHealthRows[] = {
     {0x2134, &batteryLow, false},      {0x2135, &temperature, false},   {0x2145, &lowSpace, false},
     {0x2162, &fanSpeed, false},        {0x2163, &storageFailure, false}, {0x2164, &recordFailure, false},
     {0x2165, &storageBreakdown, false}, {0x2166, &videoInInvalid, false}, {0x2176, &videoTiming, true},
@@ -280,7 +280,7 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kDeviceHealthDecoders = tableOf(kRows);
+const EventDecoderTable kDeviceHealthDecoders = tableOf(kDeviceHealthRows);
 
 } // namespace eventstream
 

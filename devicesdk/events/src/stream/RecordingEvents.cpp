@@ -351,7 +351,7 @@ bool upgrade(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kRecordingRows[] = {
     {0x31A9, &finaceScheme, true},   {0x31B3, &newFile, true},         {0x31B6, &recordLoss, true},
     {0x31B7, &recordLoss, true},     {0x31B8, &channelAction, true},   {0x31B9, &snapUpload, true},
     {0x31BB, &uploadPic, true},      {0x31BC, &posManage, true},       {0x31C5, &stopFlag, true},
@@ -369,6 +369,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kRecordingDecoders = tableOf(kRows);
+const EventDecoderTable kRecordingDecoders = tableOf(kRecordingRows);
 
 } // namespace eventstream

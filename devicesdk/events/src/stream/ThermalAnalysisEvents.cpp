@@ -357,7 +357,7 @@ bool manNum(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kThermalAnalysisRows[] = {
     {0x31AA, &heatTemper, true},
     {0x31B5, &fireWarning, true},
     {0x31BA, &audioDetect, true},
@@ -391,6 +391,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kThermalAnalysisDecoders = tableOf(kRows);
+const EventDecoderTable kThermalAnalysisDecoders = tableOf(kThermalAnalysisRows);
 
 } // namespace eventstream

@@ -308,7 +308,7 @@ bool parkingCard(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kTransportRows[] = {
     {0x2119, &coilFault, false},       {0x2141, &vbsmInfo, false},
     {0x2142, &vbsmAlarm, false},       {0x2143, &gpsStatus, true},
     {0x2167, &posture, false},         {0x2168, &posture, false},
@@ -324,7 +324,7 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kTransportDecoders = tableOf(kRows);
+const EventDecoderTable kTransportDecoders = tableOf(kTransportRows);
 
 } // namespace eventstream
 

@@ -242,7 +242,7 @@ bool gpsNotAligned(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kVehicleRailRows[] = {
     {0x31A6, &vehicleAcc, true},
     {0x31A7, &suspiciousCar, true, &releaseSuspiciousCar},
     {0x31AC, &busDriving, true},
@@ -278,6 +278,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kVehicleRailDecoders = tableOf(kRows);
+const EventDecoderTable kVehicleRailDecoders = tableOf(kVehicleRailRows);
 
 } // namespace eventstream

@@ -151,7 +151,7 @@ bool crossFence(const EventContext& e, __EVENT_DATA& out)
     return true;
 }
 
-const EventDecoderRow kRows[] = {
+const EventDecoderRow kVideoDetectionRows[] = {
     {0x2188, &crossLine, true},      {0x2189, &crossRegion, true},   {0x218A, &left, true},
     {0x218B, &face, true},           {0x218C, &alarmIpc, true},      {0x218D, &takenAway, false},
     {0x218E, &videoAbnormal, false}, {0x218F, &motion, false},       {0x2193, &counted, true},
@@ -161,6 +161,6 @@ const EventDecoderRow kRows[] = {
 
 } // namespace
 
-const EventDecoderTable kVideoDetectionDecoders = tableOf(kRows);
+const EventDecoderTable kVideoDetectionDecoders = tableOf(kVideoDetectionRows);
 
 } // namespace eventstream

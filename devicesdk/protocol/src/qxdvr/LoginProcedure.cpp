@@ -21,7 +21,7 @@ namespace {
 const int kInvalidParam = static_cast<int>(0x90000001);
 const int kLoginFailed = static_cast<int>(0x90010002);
 const int kMaxCredential = 63;
-const int kPacketBuffer = 512;
+const int kProcedureBuffer = 512;
 
 std::mutex g_settingsLock;
 // Ten characters, so that the cipher runs in its two-key form.
@@ -37,7 +37,7 @@ std::string loginKey()
 struct Exchange {
     CTcpSocket* link;
     int waitMs;
-    unsigned char packet[kPacketBuffer];
+    unsigned char packet[kProcedureBuffer];
 
     ~Exchange() { std::memset(packet, 0, sizeof packet); }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-const int kInvalidParam = static_cast<int>(0x90000001);
-const int kLoginFailed = static_cast<int>(0x90010002);
+const int kReplyInvalidParam = static_cast<int>(0x90000001);
+const int kReplyLoginFailed = static_cast<int>(0x90010002);
 const int kUnknownType = 25;
 const char kUnknownName[] = "Unknown device type.";
 
@@ -160,13 +160,13 @@ int parse_login_respond(unsigned char* reply, int len, afk_dvrdevice_info& info,
 {
     if (!reply || len < dvrproto::kHeaderLength || !error || !protocolVer || !extFlag || !byte1 || !byte20 ||
         !byte23) {
-        DVR_LOG(LOG_LEVEL_ERROR, kInvalidParam, "Invalid param");
+        DVR_LOG(LOG_LEVEL_ERROR, kReplyInvalidParam, "Invalid param");
         return 0;
     }
     std::memset(&info, 0, sizeof info);
     *error = reply[9];
     if (*error == 11) {
-        DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Failed to login device , err:%d", *error);
+        DVR_LOG(LOG_LEVEL_ERROR, kReplyLoginFailed, "Failed to login device , err:%d", *error);
         return 0;
     }
     // The extension announced may be longer than the bytes kept: read only those.
@@ -179,7 +179,7 @@ int parse_login_respond(unsigned char* reply, int len, afk_dvrdevice_info& info,
         if (!cloud) {
             if (thirdPort) *thirdPort = reply[21] | reply[22] << 8;
             if (*error == 0) info.nLoginFailByte = reply[29];
-            DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Failed to login device , err:%d", *error);
+            DVR_LOG(LOG_LEVEL_ERROR, kReplyLoginFailed, "Failed to login device , err:%d", *error);
             return 0;
         }
     }

@@ -87,7 +87,7 @@ const size_t kSingleRequest = 288;
 const size_t kFilterBuffer = 160032;
 const size_t kMessageBuffer = 10032;
 
-std::string timeText(const NET_TIME& t)
+std::string dashedTimeText(const NET_TIME& t)
 {
     char out[80];
     snprintf(out, sizeof out, "%u-%u-%u-%u-%u-%u", t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond);
@@ -188,8 +188,8 @@ void playbackStart(Lines& l, const Request& r)
     l.number("RecChn", b.nRecChn);
     l.number("RecDiskNO", byTime ? 0 : b.nDiskNo);
     l.number("RecClusNo", byTime ? 0 : b.nClusterNo);
-    l.text("RecStartTime", timeText(unpackDeviceTime(b.nStartTime)).c_str());
-    l.text("RecEndTime", timeText(unpackDeviceTime(b.nEndTime)).c_str());
+    l.text("RecStartTime", dashedTimeText(unpackDeviceTime(b.nStartTime)).c_str());
+    l.text("RecEndTime", dashedTimeText(unpackDeviceTime(b.nEndTime)).c_str());
     l.number("RecHint", byTime ? 0 : b.nHint);
     if (byTime) return;
     l.number("RecFileLength", b.nFileLength);
@@ -274,7 +274,7 @@ void backupStart(Lines& l, const Request& r)
                  "Record.EndTime[%d]:%s\r\nRecord.FileSize[%d]:%u\r\nRecord.DriveNo[%d]:%u\r\nRecord.Cluster[%d]:%u\r\n"
                  "Record.Hint[%d]:%d\r\nRecord.ImportantRecID[%d]:%d\r\nRecord.StreamType:%d\r\n",
                  i, f.ch, i, picture ? "2" : "1", i, picture ? "0" : recordAlarm(f.nRecordFileType), i,
-                 timeText(f.starttime).c_str(), i, timeText(f.endtime).c_str(), i, f.size, i, f.driveno, i,
+                 dashedTimeText(f.starttime).c_str(), i, dashedTimeText(f.endtime).c_str(), i, f.size, i, f.driveno, i,
                  f.startcluster, i, f.bHint, i, f.bImportantRecID, f.bRecType - 1);
         l.raw(block);
     }
