@@ -220,16 +220,21 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     std::printf("failure notice in both windows %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
     // The page plays the windows again every 5 s; each attempt fails, the
-    // notice stays, and the selection stays where the user put it.
-    // Half a minute holds six attempts.
-    for (int second = 0; second < 30; second += 5) {
+    // notice stays, and the selection stays where the user put it. The
+    // screen is looked at every 5 s until both windows have failed twice
+    // more (each window's line of its first failure and of two replays).
+    const std::string replayed = "stopped playing; playing it again";
+    const auto giveUp = Clock::now() + std::chrono::seconds(120);
+    int second = 0;
+    do {
         std::this_thread::sleep_for(std::chrono::seconds(5));
+        second += 5;
         const std::string shot = screen("still-failed");
         EXPECT_TRUE(bothFailed(shot, main, expected, playing))
-            << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
-        EXPECT_EQ(selectedCell(shot, main), 2) << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
-    }
-    EXPECT_GE(count(log(), "stopped playing; playing it again"), 4) << log();
+            << second << " s on, see " << folder() << "/still-failed-screen.png";
+        EXPECT_EQ(selectedCell(shot, main), 2) << second << " s on, see " << folder() << "/still-failed-screen.png";
+    } while (count(log(), replayed) < 6 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed), 6) << log();
 
     const std::string port = std::to_string(used[kRtspPort]);
     const auto restarted = Clock::now();
