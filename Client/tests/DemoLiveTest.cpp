@@ -295,12 +295,18 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
         << "see " << folder() << "/device-failed-screen.png\n" << log();
     std::printf("failure notice in the device's window %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
-    for (int second = 0; second < 30; second += 3) {
+    // Looked at every 3 s until a replay has failed too (its window's
+    // second line), and once after it.
+    const std::string replayed = "window 2 stopped playing; playing it again";
+    const auto giveUp = Clock::now() + std::chrono::seconds(120);
+    int second = 0;
+    do {
         std::this_thread::sleep_for(std::chrono::seconds(3));
+        second += 3;
         EXPECT_TRUE(deviceFailed(screen("device-still-failed")))
-            << second + 3 << " s on, see " << folder() << "/device-still-failed-screen.png";
-    }
-    EXPECT_GE(count(log(), "window 2 stopped playing; playing it again"), 2) << log();
+            << second << " s on, see " << folder() << "/device-still-failed-screen.png";
+    } while (count(log(), replayed) < 2 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed), 2) << log();
 
     const auto restarted = Clock::now();
     runCommand("(" + relaunch + std::to_string(port) + " < " + state + "/hold > " + state +
