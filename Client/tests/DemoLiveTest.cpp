@@ -213,6 +213,8 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     const auto [server, relaunch] = cameraServer();
     ASSERT_GT(server, 0);
     ASSERT_NE(relaunch.find("rtsp_server.py"), std::string::npos) << relaunch;
+    const std::string replayed = "stopped playing; playing it again";
+    const int replaysBefore = count(log(), replayed);
     kill(server, SIGKILL);
     const auto killed = Clock::now();
     ASSERT_TRUE(waitFor([&] { return bothFailed(screen("failed"), main, expected, playing); }, 10))
@@ -223,7 +225,6 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     // notice stays, and the selection stays where the user put it. The
     // screen is looked at every 5 s until both windows have failed twice
     // more (each window's line of its first failure and of two replays).
-    const std::string replayed = "stopped playing; playing it again";
     const auto giveUp = Clock::now() + std::chrono::seconds(120);
     int second = 0;
     do {
@@ -233,8 +234,8 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
         EXPECT_TRUE(bothFailed(shot, main, expected, playing))
             << second << " s on, see " << folder() << "/still-failed-screen.png";
         EXPECT_EQ(selectedCell(shot, main), 2) << second << " s on, see " << folder() << "/still-failed-screen.png";
-    } while (count(log(), replayed) < 6 && Clock::now() < giveUp);
-    EXPECT_GE(count(log(), replayed), 6) << log();
+    } while (count(log(), replayed) - replaysBefore < 6 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed) - replaysBefore, 6) << log();
 
     const std::string port = std::to_string(used[kRtspPort]);
     const auto restarted = Clock::now();
@@ -289,6 +290,8 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
     const auto [device, relaunch] = standIn("device.out");
     ASSERT_GT(device, 0);
     ASSERT_NE(relaunch.find("strovin_tunnelled_device"), std::string::npos) << relaunch;
+    const std::string replayed = "window 2 stopped playing; playing it again";
+    const int replaysBefore = count(log(), replayed);
     kill(device, SIGKILL);
     const auto killed = Clock::now();
     ASSERT_TRUE(waitFor([&] { return deviceFailed(screen("device-failed")); }, 10))
@@ -296,8 +299,7 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
     std::printf("failure notice in the device's window %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
     // Looked at every 3 s until a replay has failed too (its window's
-    // second line), and once after it.
-    const std::string replayed = "window 2 stopped playing; playing it again";
+    // second line since the kill), and once after it.
     const auto giveUp = Clock::now() + std::chrono::seconds(120);
     int second = 0;
     do {
@@ -305,8 +307,8 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
         second += 3;
         EXPECT_TRUE(deviceFailed(screen("device-still-failed")))
             << second << " s on, see " << folder() << "/device-still-failed-screen.png";
-    } while (count(log(), replayed) < 2 && Clock::now() < giveUp);
-    EXPECT_GE(count(log(), replayed), 2) << log();
+    } while (count(log(), replayed) - replaysBefore < 2 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed) - replaysBefore, 2) << log();
 
     const auto restarted = Clock::now();
     runCommand("(" + relaunch + std::to_string(port) + " < " + state + "/hold > " + state +
