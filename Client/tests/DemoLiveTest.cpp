@@ -213,6 +213,8 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     const auto [server, relaunch] = cameraServer();
     ASSERT_GT(server, 0);
     ASSERT_NE(relaunch.find("rtsp_server.py"), std::string::npos) << relaunch;
+    const std::string replayed = "stopped playing; playing it again";
+    const int replaysBefore = count(log(), replayed);
     kill(server, SIGKILL);
     const auto killed = Clock::now();
     ASSERT_TRUE(waitFor([&] { return bothFailed(screen("failed"), main, expected, playing); }, 10))
@@ -220,16 +222,20 @@ TEST_P(DeadCamera, BothWindowsShowTheFailureUntilTheCameraIsBack) {
     std::printf("failure notice in both windows %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
     // The page plays the windows again every 5 s; each attempt fails, the
-    // notice stays, and the selection stays where the user put it.
-    // Half a minute holds six attempts.
-    for (int second = 0; second < 30; second += 5) {
+    // notice stays, and the selection stays where the user put it. The
+    // screen is looked at every 5 s until both windows have failed twice
+    // more (each window's line of its first failure and of two replays).
+    const auto giveUp = Clock::now() + std::chrono::seconds(120);
+    int second = 0;
+    do {
         std::this_thread::sleep_for(std::chrono::seconds(5));
+        second += 5;
         const std::string shot = screen("still-failed");
         EXPECT_TRUE(bothFailed(shot, main, expected, playing))
-            << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
-        EXPECT_EQ(selectedCell(shot, main), 2) << second + 5 << " s on, see " << folder() << "/still-failed-screen.png";
-    }
-    EXPECT_GE(count(log(), "stopped playing; playing it again"), 4) << log();
+            << second << " s on, see " << folder() << "/still-failed-screen.png";
+        EXPECT_EQ(selectedCell(shot, main), 2) << second << " s on, see " << folder() << "/still-failed-screen.png";
+    } while (count(log(), replayed) - replaysBefore < 6 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed) - replaysBefore, 6) << log();
 
     const std::string port = std::to_string(used[kRtspPort]);
     const auto restarted = Clock::now();
@@ -284,18 +290,25 @@ TEST_F(DemoLiveTest, TheDeviceWindowShowsTheFailureUntilTheDeviceIsBack) {
     const auto [device, relaunch] = standIn("device.out");
     ASSERT_GT(device, 0);
     ASSERT_NE(relaunch.find("strovin_tunnelled_device"), std::string::npos) << relaunch;
+    const std::string replayed = "window 2 stopped playing; playing it again";
+    const int replaysBefore = count(log(), replayed);
     kill(device, SIGKILL);
     const auto killed = Clock::now();
     ASSERT_TRUE(waitFor([&] { return deviceFailed(screen("device-failed")); }, 10))
         << "see " << folder() << "/device-failed-screen.png\n" << log();
     std::printf("failure notice in the device's window %.1f s after the kill\n",
                 std::chrono::duration<double>(Clock::now() - killed).count());
-    for (int second = 0; second < 30; second += 3) {
+    // Looked at every 3 s until a replay has failed too (its window's
+    // second line since the kill), and once after it.
+    const auto giveUp = Clock::now() + std::chrono::seconds(120);
+    int second = 0;
+    do {
         std::this_thread::sleep_for(std::chrono::seconds(3));
+        second += 3;
         EXPECT_TRUE(deviceFailed(screen("device-still-failed")))
-            << second + 3 << " s on, see " << folder() << "/device-still-failed-screen.png";
-    }
-    EXPECT_GE(count(log(), "window 2 stopped playing; playing it again"), 2) << log();
+            << second << " s on, see " << folder() << "/device-still-failed-screen.png";
+    } while (count(log(), replayed) - replaysBefore < 2 && Clock::now() < giveUp);
+    EXPECT_GE(count(log(), replayed) - replaysBefore, 2) << log();
 
     const auto restarted = Clock::now();
     runCommand("(" + relaunch + std::to_string(port) + " < " + state + "/hold > " + state +

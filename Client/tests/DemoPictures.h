@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <string>
 
 namespace demotest {
@@ -75,14 +76,19 @@ inline std::string takeFrame(const std::string& input, const std::string& frame)
 // One frame of each of the two cameras of the RTSP server at `port`, as
 // ffmpeg decodes it, into `folder`; empty names when ffmpeg took none. The
 // second key frame: the first can be joined half-way through its slices and
-// comes out half made up (ffmpeg conceals what it missed).
+// comes out half made up (ffmpeg conceals what it missed). Key frames are
+// picked after decoding, not by skipping the others in the decoder: with
+// those skipped ffmpeg probes the stream for its whole 5 s. The two cameras
+// are taken at once.
 inline std::array<std::string, 2> cameraFrames(int port, const std::string& folder) {
-    std::array<std::string, 2> frames;
-    for (int i = 0; i < 2; ++i)
-        frames[i] = takeFrame("-skip_frame nokey -rtsp_transport tcp -i rtsp://127.0.0.1:" + std::to_string(port) +
-                                  "/test" + (i ? std::to_string(i) : "") + " -vf 'select=gte(n\\,1)'",
-                              folder + "/camera" + std::to_string(i) + ".png");
-    return frames;
+    const auto frame = [&](int i) {
+        return takeFrame("-rtsp_transport tcp -i rtsp://127.0.0.1:" + std::to_string(port) + "/test" +
+                             (i ? std::to_string(i) : "") + " -vf 'select=eq(pict_type\\,I),select=gte(n\\,1)'",
+                         folder + "/camera" + std::to_string(i) + ".png");
+    };
+    auto second = std::async(std::launch::async, frame, 1);
+    const std::string first = frame(0);
+    return {first, second.get()};
 }
 
 // One frame of what the stand-in device streams: its program has ffmpeg

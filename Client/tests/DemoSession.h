@@ -94,7 +94,18 @@ public:
     DemoScript start(const std::string& environment = "") {
         if (state.empty())
             state = makeTempDir("demo") + "/state";
-        return DemoScript(state + ".pid", std::async(std::launch::async, [this, environment] {
+        // The script makes its cloud recording once per folder, seconds of
+        // ffmpeg at every start of a test; the runs of the default video
+        // size share the first one's, kept in the build tree under the
+        // script's checksum (a changed script makes its own again).
+        const std::string recording =
+            binaryDir() + "/demo-cloud-recording-" +
+            runCommand("cksum < " + sourceDir() + "/tools/run-demo | cut -d' ' -f1 | tr -d '\\n'");
+        const bool shared = environment.find("DEMO_VIDEO_SIZE") == std::string::npos;
+        if (shared)
+            runCommand("[ ! -s " + recording + "/keyed.m3u8 ] || [ -e " + state + "/hls ] || { mkdir -p " + state +
+                       " && cp -r " + recording + " " + state + "/hls; }");
+        return DemoScript(state + ".pid", std::async(std::launch::async, [this, environment, recording, shared] {
             int status = -1;
             // Under the sanitizers the program is checked for memory errors
             // but not leaks, as every test running the web engine is: the
@@ -104,6 +115,10 @@ public:
                            ".pid; exec \"$0\" \"$1\"' " + sourceDir() + "/tools/run-demo " + binaryDir() + " > " +
                            state + ".out 2>&1",
                        &status);
+            if (shared)  // kept whole, whichever runs end at once
+                runCommand("[ -e " + recording + " ] || [ ! -s " + state + "/hls/keyed.m3u8 ] || { cp -r " + state +
+                           "/hls " + recording + ".$$ && mv -T " + recording + ".$$ " + recording + " 2>/dev/null || "
+                           "rm -rf " + recording + ".$$; }");
             return std::make_pair(readText(state + ".out"), status);
         }));
     }
