@@ -165,9 +165,9 @@ int CSockStream::GetConnectStatus() {
     return 0;
 }
 
-int CSockStream::Send(const char* data, unsigned int len) {
+int CSockStream::Send(const char* data, unsigned int len, bool more) {
     if (data == nullptr) return -1;
-    ssize_t n = ::send(m_fd, data, len, MSG_NOSIGNAL);
+    ssize_t n = ::send(m_fd, data, len, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
     if (n >= 0) return static_cast<int>(n);
     if (wouldBlock(errno)) return 0;
     if (errno != EPIPE) NET_OBJ_LOG(2, "%s : send failed! %s\n", __FUNCTION__, std::strerror(errno));

@@ -7,6 +7,7 @@
 
 #include "NaaTestSupport.h"
 #include "NetAutoAdaptor/Assistance.h"
+#include "NetAutoAdaptor/SendWakeBatch.h"
 #include "NetAutoAdaptor/StreamChannel.h"
 #include "StreamChannel/Shapers.h"
 #include "Infra/Time.h"
@@ -254,4 +255,38 @@ TEST_F(IdlePoolFixture, AFrameQueuedDuringAnEmptyRoundIsNotLeftForTheNextSlot) {
     EXPECT_TRUE(eventually([&] { return first.consumer.frames == 1; }));
     EXPECT_FALSE(supplier.armed);
     second.policy->setPushProc(INAAPolicy::PushProc());
+}
+
+// A round that sent all it had leaves the thread idle: the next frame wakes
+// it, and so does closing the channel, which is then forgotten.
+TEST_F(IdlePoolFixture, AfterASendingRoundTheNextFrameAndAClosingWakeTheThread) {
+    slotOfAMinute();
+    Channel c(313);
+    ASSERT_EQ(c.channel->start(c.channel), 0);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(c.push(1, 1000), 0);
+        EXPECT_TRUE(eventually([&] { return c.consumer.frames == i; })) << "frame " << i;
+    }
+    c.channel->close();
+    EXPECT_TRUE(eventually([&] { return CAssistanceImp::instance()->amountChannel() == 0; }));
+}
+
+TEST_F(IdlePoolFixture, FramesQueuedInABatchWakeTheThreadWhenTheOuterBatchCloses) {
+    slotOfAMinute();
+    Channel a(314);
+    Channel b(315);
+    ASSERT_EQ(a.channel->start(a.channel), 0);
+    ASSERT_EQ(b.channel->start(b.channel), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        CSendWakeBatch outer;
+        {
+            CSendWakeBatch inner;
+            ASSERT_EQ(a.push(1, 1000), 0);
+            ASSERT_EQ(b.push(1, 1000), 0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(a.consumer.frames + b.consumer.frames, 0) << "the idle thread was woken inside the batch";
+    }
+    EXPECT_TRUE(eventually([&] { return a.consumer.frames == 1 && b.consumer.frames == 1; }));
 }

@@ -1,6 +1,7 @@
 #include "StreamRuv/TransformatChannel.h"
 
 #include "DudEzevorovu/MediaStreamSender.h"
+#include "NetAutoAdaptor/SendWakeBatch.h"
 #include "StreamRuv/FrameState.h"
 #include "StreamRuv/PrintLog.h"
 
@@ -127,6 +128,8 @@ void CTransformatChannel::deliver(int track, CMediaFrame& packet)
 
 int CTransformatChannel::putPacket(int track, CMediaFrame& frame)
 {
+    // The frame's packets reach every consumer before any sending thread wakes.
+    NetAutoAdaptor::CSendWakeBatch wakes;
     if (m_transformat == nullptr) {
         CMediaFrame copy = frame;
         m_signal(track, copy);

@@ -227,13 +227,13 @@ int CTransportTcp::handle_stream_input()
     return -1;
 }
 
-int CTransportTcp::write(const unsigned char* data, int len)
+int CTransportTcp::write(const unsigned char* data, int len, bool more)
 {
     const char* bytes = reinterpret_cast<const char*>(data);
     if (m_stream_type == CSock::SOCK_TYPE_SSL_STREAM)
         return static_cast<CSslStream*>(m_sock_ptr)->Send_n(bytes, unsigned(len), 10000);
     if (m_stream_type == CSock::SOCK_TYPE_STREAM)
-        return static_cast<CSockStream*>(m_sock_ptr)->Send(bytes, unsigned(len));
+        return static_cast<CSockStream*>(m_sock_ptr)->Send(bytes, unsigned(len), more);
     return 0;
 }
 
@@ -321,6 +321,8 @@ int CTransportTcp::send(const unsigned char* data, int len, int type)
         return -1;
     Infra::CGuard guard(m_send_lock);
     const bool piece = type == sendLastPiece || type == sendFirstPiece;
+    // A packet's head waits in the socket for its body: one segment, not two.
+    const bool more = type == sendFirstPiece;
     // A piece that went out but left the packet unfinished.
     auto opensPacket = [type, len](int w) {
         return (type == sendFirstPiece && w > 0) || (type == sendLastPiece && w > 0 && w < len);
@@ -331,7 +333,7 @@ int CTransportTcp::send(const unsigned char* data, int len, int type)
         if (type == sendMessage) {
             result = park(data, len) ? len : 0;
         } else if (piece) {
-            const int w = write(data, len);
+            const int w = write(data, len, more);
             if (w < 0)
                 return failSend(w);
             lastWrite = result = w;
@@ -358,7 +360,7 @@ int CTransportTcp::send(const unsigned char* data, int len, int type)
             m_cmd_len = 0;
             result = w;
             if (piece) {
-                const int w2 = write(data, len);
+                const int w2 = write(data, len, more);
                 if (w2 < 0)
                     return failSend(w2);
                 lastWrite = result = w2;
@@ -367,7 +369,7 @@ int CTransportTcp::send(const unsigned char* data, int len, int type)
             }
         }
     } else {
-        const int w = write(data, len);
+        const int w = write(data, len, more);
         if (w < 0)
             return failSend(w);
         lastWrite = result = w;

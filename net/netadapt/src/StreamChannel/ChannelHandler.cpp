@@ -93,16 +93,24 @@ void CChannelHandler::threadProc()
     while (looping()) {
         ++m_ticks;
         // Rounds within one slot: the slot's own, then one more for each wake-up
-        // by a queued frame after a round with nothing to do. A round that sent
-        // keeps the slot, so a steady stream is served once a slot, not once a frame.
+        // by a queued frame after a round that left nothing to send.
         while (looping()) {
-            const int busy = serveRound();
-            if (busy < 0)
+            const int holding = serveRound();
+            if (holding < 0)
                 return;
+            if (holding == 0) {
+                // Idle: nothing is due before a frame is queued, so the thread
+                // sleeps through its slots; the time-out catches a frame
+                // queued without a wake-up. Woken, it goes on from the slot
+                // it is in, as there is nothing to make up.
+                rest(kIdleWaitPeriods * period(), true);
+                skipIdleSlots();
+                continue;
+            }
             const int64_t d = untilNextSlot();
             if (d < 1000)
                 break;
-            if (!rest(d, busy == 0))
+            if (!rest(d, false))
                 break;
         }
     }
@@ -116,14 +124,14 @@ int CChannelHandler::serveRound()
         std::lock_guard<std::mutex> lock(m_signal->m_mutex);
         m_signal->m_raised = false;
     }
-    int busy = 0;
+    int holding = 0;
     m_mutex.enter();
     for (size_t i = 0; i < m_entries.size();) {
         CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
         m_mutex.leave();
         int state = 0;
         if (consume(state) > 0)
-            busy = 1;
+            holding = 1;
         m_mutex.enter();
         if (state != 0) {
             ++i;
@@ -140,14 +148,20 @@ int CChannelHandler::serveRound()
         return -1;
     }
     m_mutex.leave();
-    return busy;
+    return holding;
 }
 
-int64_t CChannelHandler::untilNextSlot()
+int64_t CChannelHandler::period()
 {
     m_mutex.enter();
     const int64_t period = m_period;
     m_mutex.leave();
+    return period;
+}
+
+int64_t CChannelHandler::untilNextSlot()
+{
+    const int64_t period = this->period();
     const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
     int64_t d = m_base + period * (m_ticks + 1) - now;
     if (d > 20 * period || d < -20 * period) {
@@ -155,6 +169,16 @@ int64_t CChannelHandler::untilNextSlot()
         d = period;
     }
     return d;
+}
+
+void CChannelHandler::skipIdleSlots()
+{
+    const int64_t period = this->period();
+    const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
+    if (now < m_base)
+        resync(now);
+    else
+        m_ticks = (now - m_base) / period;
 }
 
 bool CChannelHandler::rest(int64_t us, bool forFrames)

@@ -1,9 +1,9 @@
 #pragma once
 // One sending thread of the assistance pool: wakes at its staggered slot and
-// gives each of its channels one consume call. After a round in which no
-// channel sent or holds anything it waits for a frame queued on one of its
-// channels, the slot being the longest wait, so an idle server does not wake
-// at every slot.
+// gives each of its channels one consume call. After a round that left no
+// channel holding anything (no frame partly sent, none queued) it waits for a
+// frame queued on one of its channels, with a time-out of some slots, so a
+// thread whose channels have nothing to send does not wake at every slot.
 
 #include <condition_variable>
 #include <memory>
@@ -54,15 +54,20 @@ private:
 
     void threadProc() override;
     void resync(int64_t now);
-    // One consume call per channel: 1 when a channel sent or holds something,
-    // 0 when none did, -1 once the list is empty.
+    // One consume call per channel: 1 when a channel holds something for a
+    // later slot, 0 when none does, -1 once the list is empty.
     int serveRound();
+    int64_t period();
     // Microseconds until the next slot, the schedule restarted when far off.
     int64_t untilNextSlot();
+    // After an idle wait: the tick count becomes the slot now is in.
+    void skipIdleSlots();
     // Waits up to `us` or until the thread is cancelled and, when `forFrames`,
     // until a frame was queued since the last round began: true when woken
     // before the time-out.
     bool rest(int64_t us, bool forFrames);
+
+    static const int kIdleWaitPeriods = 20;
 
     Infra::CMutex m_mutex;
     std::vector<StreamChannel> m_entries;

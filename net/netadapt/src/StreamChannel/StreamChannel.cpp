@@ -6,6 +6,7 @@
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
 #include "NetAutoAdaptor/Assistance.h"
+#include "NetAutoAdaptor/SendWakeBatch.h"
 #include "ChannelHandler.h"
 #include "Shapers.h"
 
@@ -123,7 +124,7 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
         if (CAssistanceImp::instance()->addChannel(self, CAssistanceImp::ConsumeProc(&Internal::handler, this),
                                                    CAssistanceImp::DumpProc(&Internal::dumpConfigInformation, this),
                                                    m_signal) == 0 && m_signal)
-            m_policy->setQueuedProc([signal = m_signal] { signal->raise(); });
+            m_policy->setQueuedProc([signal = m_signal] { CSendWakeBatch::raise(signal); });
     } else if (m_state == STATE_PAUSED) {
         m_policy->reset();
         m_state = STATE_RUNNING;
@@ -152,8 +153,12 @@ int CStreamChannel::Internal::close()
     m_mutex.enter();
     const bool removeSync = syncMode();
     m_state = STATE_CLOSED;
+    const std::shared_ptr<CSendSignal> signal = m_signal;
     m_mutex.leave();
     m_policy->setQueuedProc(INAAPolicy::QueuedProc());
+    // An idle sending thread wakes to drop the channel now, not at its time-out.
+    if (signal)
+        signal->raise();
     if (removeSync)
         m_policy->setSyncProc(INAAPolicy::SyncProc());
     return 0;
@@ -181,14 +186,11 @@ int CStreamChannel::Internal::handler(int& state)
         if (m_state == STATE_RUNNING)
             rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
     }
-    bool sent = false;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = 0; i < rounds; ++i)
         if (filter() <= 0)
             break;
-        sent = true;
-    }
-    // Busy: it sent, or a frame partly sent or frames queued wait for the next slot.
-    return rounds > 0 && (sent || m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
+    // Holding: a frame partly sent or frames queued wait for the next slot.
+    return rounds > 0 && (m_pending > 0 || m_policy->frameSize(0) > 0) ? 1 : 0;
 }
 
 int CStreamChannel::Internal::sync(INAAPolicy::FramePtr&, INAAPolicy::ILockHelper& helper, const UserInfo&)

@@ -58,7 +58,9 @@ public:
     CSockStream();
     int Connect(const CSockAddr& remote, CSockAddr* local = nullptr);
     int GetConnectStatus();
-    int Send(const char* data, unsigned int len);
+    // `more`: the caller sends the rest of the same message next, so the
+    // bytes may wait for it and leave in one segment (MSG_MORE).
+    int Send(const char* data, unsigned int len, bool more = false);
     int WriteV(const iovec* vec, int count);
     int Recv(char* buf, unsigned int size);
     int Send_n(const char* data, unsigned int len, int timeout_us);

@@ -92,6 +92,37 @@ TEST_F(PlayServer, FfmpegReceivesAContiguousRunOfPicturesFromAKeyFrame)
     }
 }
 
+// Many clients of one stream share the sending threads, which wake once a
+// frame for all their channels: each client must still get every picture.
+TEST_F(PlayServer, ThirtyTwoFfmpegClientsAtOnceEachReceiveAContiguousRun)
+{
+    const std::vector<std::string> source =
+        MediaTools::FrameMd5("-i " + MediaTools::Quote(FakeLive::TheMedia().h264Path));
+    const int clients = 32;
+    int status = 0;
+    const std::string out = RunTool("sh -c " + MediaTools::Quote("d=$(mktemp -d); for i in $(seq " +
+                                                                 std::to_string(clients) +
+                                                                 "); do ffmpeg -nostdin -loglevel error "
+                                                                 "-rtsp_transport tcp -i \"" + Url() +
+                                                                 "\" -map 0:v -frames:v 100 -f framemd5 $d/$i & "
+                                                                 "done; wait; for f in $d/*; do echo \"#client\"; "
+                                                                 "cat $f; done; rm -rf $d"),
+                                    120, &status);
+    EXPECT_EQ(status, 0) << out;
+    std::vector<std::string> runs;
+    for (size_t at = out.find("#client\n"); at != std::string::npos;) {
+        const size_t next = out.find("#client\n", at + 1);
+        runs.push_back(out.substr(at + 8, next == std::string::npos ? std::string::npos : next - at - 8));
+        at = next;
+    }
+    ASSERT_EQ(runs.size(), size_t(clients)) << out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const std::vector<std::string> got = Digests(runs[i]);
+        ASSERT_EQ(got.size(), 100u) << "client " << i << ": " << runs[i];
+        EXPECT_GE(RunInLoop(got, source), 0) << "client " << i << ": the pictures are not a gapless run of the source";
+    }
+}
+
 TEST_F(PlayServer, FfmpegReceivesTheSoundUnbroken)
 {
     const std::vector<uint8_t>& sound = FakeLive::TheMedia().sound;

@@ -86,7 +86,8 @@ public:
 private:
     ~CTransportTcp() override;
     void init();
-    int write(const unsigned char* data, int len);
+    // `more`: a first piece, whose packet's next piece follows at once.
+    int write(const unsigned char* data, int len, bool more = false);
     int flushCommands();
     int failSend(int written);
     int checkProgress(int lastWrite, int result);
