@@ -135,7 +135,7 @@ TEST(SubsystemArmCalls, VerdictAndWhatTheDeviceReported)
     out->dwSize = sizeof *out;
     g_Manager.SetLastError(0);
     EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &in, out.get(), kWait));
-    EXPECT_EQ(0u, g_Manager.GetLastError()) << "a device's refusal sets no last error";
+    EXPECT_EQ(0x80000015u, g_Manager.GetLastError()) << "a device's refusal is a failure with its code";
     EXPECT_EQ(2, out->nSourceCount) << "the blocking inputs reach the caller whatever the result";
     EXPECT_EQ(7, out->anSource[1]);
     sentHolds(d, "alarmSubregion.setArmMode",
