@@ -5,8 +5,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "QSmartWnd.h"
 
@@ -115,6 +117,13 @@ void qGuideView::setBackGroundTransparent(bool transparent)
     palette.setBrush(QPalette::Window, QColor(0, 0, 0, transparent ? 1 : 255));
     setPalette(palette);
     setAutoFillBackground(true);
+}
+
+void qGuideView::mousePressEvent(QMouseEvent* event)
+{
+    QWindow* window = windowHandle();
+    QWidget::mousePressEvent(event);
+    if (!isVisible()) m_clickThrough.PassOn(*event, window);
 }
 
 bool qGuideView::eventFilter(QObject* watched, QEvent* event)

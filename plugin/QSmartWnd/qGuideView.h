@@ -5,6 +5,7 @@
 // range drag.
 #include <QWidget>
 
+#include "PopupClickThrough.h"
 #include "SmartWndEnums.h"
 
 class QHBoxLayout;
@@ -30,6 +31,9 @@ protected:
     // Keys do not close the view (a popup would close on Escape): it stays
     // up until its timer ends.
     void keyPressEvent(QKeyEvent*) override {}
+    // A press outside closes the view, being a pop-up; that click was meant
+    // for what lies under it, most often the page beside the grid.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private slots:
     void slotCloseTimeout() { hideGuideView(); }
@@ -39,6 +43,7 @@ private:
     QTimer* m_closeTimer;
     int m_kind = -1;
     QWidget* m_grid;
+    PopupClickThrough m_clickThrough;
 };
 
 class qCloudGuideView : public QWidget {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +161,34 @@ TEST(Overlays, SnapshotNoticeIsABoxOverItsWindowUntilItsTimeIsUp)
     gridtest::settle();
     EXPECT_EQ(gridtest::mapState(toast), "IsUnMapped");
     EXPECT_EQ(gridtest::screenPixels(points), before);
+}
+
+// A talk notice is a pop-up over the grid for 2 s: the click that closes it
+// still reaches the window beside the grid it was meant for, whether its
+// release comes at once (while the notice still holds the pointer) or later.
+TEST(Overlays, TheClickThatClosesATalkNoticeReachesTheWindowBesideTheGrid)
+{
+    PlayWindow w;
+    QPushButton button("page");
+    button.setGeometry(500, 0, 120, 60);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, 10000));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint at = button.mapToGlobal(QPoint(60, 30));
+    for (const QString& click : {QString("click 1"), QString("mousedown 1 sleep 0.3 mouseup 1")}) {
+        w.grid->refreshWinTalkState(0, 4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.grid->isGuideViewShow() && QApplication::activePopupWidget(); },
+                                    5000));
+        gridtest::settle();
+        const int before = clicks;
+        gridtest::xdotoolDetached(QStringList{"mousemove", "0", "0", "mousemove", "--sync", QString::number(at.x()),
+                                              QString::number(at.y())} +
+                                  click.split(' '));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.grid->isGuideViewShow() && clicks == before + 1; }, 5000))
+            << click.toStdString();
+        EXPECT_FALSE(button.isDown()) << click.toStdString();
+    }
 }
 
 TEST(Overlays, TalkEndDoesNotReplaceATalkFailure)
