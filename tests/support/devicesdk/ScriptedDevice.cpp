@@ -6,6 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "HostileReplies.h"
 #include "Jsoncpp/DuzADEJson.h"
 
 namespace {
@@ -29,6 +30,8 @@ void devsdktest::ScriptedDevice::start()
 {
     m_thread = std::thread([this] { run(); });
 }
+
+devsdktest::ScriptedDevice::ScriptedDevice(FakeDevice& fake) : m_fake(fake) {}
 
 devsdktest::ScriptedDevice::~ScriptedDevice()
 {

@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "FakeDevice.h"
-#include "HostileReplies.h"
 #include "Jsoncpp/DuzADEJson.h"
 
 namespace devsdktest {
 
+class HostileReplies;
+
 class ScriptedDevice {
 public:
-    explicit ScriptedDevice(FakeDevice& fake) : m_fake(fake) {}
+    explicit ScriptedDevice(FakeDevice& fake);
     ~ScriptedDevice();
     ScriptedDevice(const ScriptedDevice&) = delete;
     ScriptedDevice& operator=(const ScriptedDevice&) = delete;
