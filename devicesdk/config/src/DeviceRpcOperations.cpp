@@ -126,8 +126,7 @@ int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_C
 {
     if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p")) return cfgerr::kBadParam;
     // The action chooses the method: a record too short to hold it is refused.
-    if (leadingSize(in) < offsetof(tagNET_IN_REC_MNG_CTRL_ZLW418, nAction) + sizeof in->nAction)
-        return cfgerr::kBadParam;
+    if (!SizeCovers(in, &tagNET_IN_REC_MNG_CTRL_ZLW418::nAction)) return cfgerr::kBadParam;
     const char* method = in->nAction == 0 ? "startChannelEx" : in->nAction == 1 ? "stopChannel" : nullptr;
     if (!method) {
         SDK_LOG(0, static_cast<int>(0x90000000), "nAction = %d", in->nAction);
