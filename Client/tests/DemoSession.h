@@ -134,8 +134,9 @@ public:
         }
         return false;
     }
-    // The visible window titled "quentor" of `size`, as "x y", or "".
-    std::string windowAt(const std::string& size) {
+    // The visible window titled "quentor" of `size`, as "x y", or "" after
+    // `seconds`.
+    std::string windowAt(const std::string& size, int seconds = 90) {
         std::string at;
         waitFor([&] {
             const std::string out =
@@ -147,7 +148,7 @@ public:
             at = out.substr(from, out.find(' ', from) - from);
             at[at.find(',')] = ' ';
             return true;
-        });
+        }, seconds);
         return at;
     }
     // Moves the visible window titled "quentor" of `size` to (x, y) of the
@@ -186,12 +187,15 @@ public:
     // and the program's output shows as its `shown`-th; returns the main
     // window's place once its page is ready, or "" with `failure` set.
     std::string signIn(int served, int shown) {
-        const std::string login = windowAt("330x500");
+        // Generous: the whole suite may run beside it.
+        const std::string login = windowAt("330x500", 180);
         if (login.empty())
             return fail("no login window\nthe script said:\n" + readText(state + ".out") + "\nthe program's log ends:\n" +
                         runCommand("tail -n 60 " + state + "/quentor.log 2>&1; true") + "\nits windows:\n" +
                         runCommand("echo \"DISPLAY=$DISPLAY\"; xdotool search --name . getwindowname %@ getwindowgeometry %@ 2>&1; "
                                    "ls -l /tmp/.X11-unix; cat /tmp/.X*-lock; true") +
+                        "\nits processes:\n" + runCommand("ls -l " + state + "/quentor.log* " + state + "/out; ps -eo pid,ppid,etimes,stat,args | "
+                                   "grep -F -e " + state + " -e /quentor | grep -v grep; true") +
                         "\nrequests:\n" + requests());
         if (!waitFor([&] { return count(requests(), "GET /online/mac1.0/login.html ") == served; }))
             return fail("login page not served\n" + requests());
