@@ -2,7 +2,10 @@
 // once for every test program instead of in each unit that includes them.
 #include "FakeLegacyConfig.h"
 
+#include <atomic>
+#include <exception>
 #include <future>
+#include <thread>
 
 #include "Jsoncpp/DuzADEJson.h"
 
@@ -23,6 +26,25 @@ afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake,
                                             {16, 9},
                                             {20, 1}}));
     return login.get();
+}
+
+void LegacyBlockStore::serveWhile(devsdktest::FakeDevice& fake, const std::function<void()>& call)
+{
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            call();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    while (!done) answer(fake, fake.readPacket(20));
+    worker.join();
+    for (std::string packet = fake.readPacket(200); !packet.empty(); packet = fake.readPacket(200))
+        answer(fake, packet);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void LegacyBlockStore::answer(devsdktest::FakeDevice& fake, const std::string& packet)

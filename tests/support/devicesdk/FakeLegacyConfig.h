@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -143,18 +146,24 @@ public:
     const std::vector<std::string>& others() const { return m_others; }
 
     // Runs `call` while answering the SDK's requests; writes still on their
-    // way when it returns are taken in before this returns.
+    // way when it returns are taken in before this returns. The call runs
+    // through one compiled runner: a thread and future instantiated for each
+    // of a test file's calls made its units several times larger.
     template <class Call>
     auto serve(devsdktest::FakeDevice& fake, Call call) -> decltype(call())
     {
-        auto done = std::async(std::launch::async, call);
-        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) answer(fake, fake.readPacket(20));
-        for (std::string packet = fake.readPacket(200); !packet.empty(); packet = fake.readPacket(200))
-            answer(fake, packet);
-        return done.get();
+        using Result = decltype(call());
+        if constexpr (std::is_void_v<Result>) {
+            serveWhile(fake, call);
+        } else {
+            std::optional<Result> result;
+            serveWhile(fake, [&] { result.emplace(call()); });
+            return std::move(*result);
+        }
     }
 
 private:
+    void serveWhile(devsdktest::FakeDevice& fake, const std::function<void()>& call);
     void answer(devsdktest::FakeDevice& fake, const std::string& packet);
     // Types 34, 59 and 190 carry their extra value in header byte 17, type 30 in byte 18.
     static int requestExtra(const std::string& packet);
