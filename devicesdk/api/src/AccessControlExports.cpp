@@ -180,3 +180,5 @@ CLIENT_SDK_API BOOL CLIENT_ControlCabinLED(LLONG lLoginID, int emType, void* pIn
         return apimodules::Control().ControlCabinLED(lLoginID, emType, pInParam, pOutParam, nWaitTime);
     });
 }
+
+#undef ACCESS_ENTRY

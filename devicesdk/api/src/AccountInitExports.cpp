@@ -59,3 +59,5 @@ CLIENT_SDK_API BOOL CLIENT_ResetWebPwd(LLONG lLoginID, const void* pInParam, voi
         });
     });
 }
+
+#undef BEFORE_LOGIN

@@ -101,3 +101,6 @@ CONFIG_REQUEST(CLIENT_ScenicSpotSetPointInfo, ScenicSpotSetPointInfo, tagNET_IN_
 CONFIG_REQUEST(CLIENT_ScenicSpotGetCaps, ScenicSpotGetCaps, const tagNET_IN_SCENICSPOT_GETCAPS_INFO,
                tagNET_OUT_SCENICSPOT_GETCAPS_INFO)
 #undef CONFIG_REQUEST
+
+#undef CAMERA_ENTRY
+#undef HANDLE_ENTRY

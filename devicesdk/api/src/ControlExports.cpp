@@ -209,3 +209,6 @@ CLIENT_SDK_API BOOL CLIENT_StopUploadRemoteFile(LLONG lUploadFileHandle)
     return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopUploadRemoteFile"),
                                                  [&] { return control().StopUploadRemoteFile(lUploadFileHandle) == 0; });
 }
+
+#undef LOGIN_ONLY_CONTROL
+#undef LOGIN_ONLY_LISTEN

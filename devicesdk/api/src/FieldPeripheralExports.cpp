@@ -207,3 +207,6 @@ CLIENT_SDK_API BOOL CLIENT_DetachAnalogAlarmData(LLONG lAttachHandle)
     return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_DetachAnalogAlarmData"),
                                                  [&] { return apimodules::Alarm().DetachAnalogAlarmData(lAttachHandle); });
 }
+
+#undef FIELD_ENTRY
+#undef HANDLE_ENTRY

@@ -365,3 +365,5 @@ CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, tagQX_IN_BITMAP* pInParam, 
         return family::records().GetBitmap(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
+
+#undef SPEED_CONTROL

@@ -161,3 +161,8 @@ CONTROL_SUBSCRIPTION_EXPORTS(AttachUAVParam, DetachUAVParam, tagNET_IN_ATTACH_UA
 CONTROL_SUBSCRIPTION_EXPORTS(AttachUAVMissonState, DettachUAVMissonState, tagNET_IN_ATTACH_UAVMISSION_STATE,
                              tagNET_OUT_ATTACH_UAVMISSION_STATE, pstuInParam, pstuOutParam, AttachUAVMissionState,
                              DetachUAVMissionState)
+
+#undef CONTROL_SUBSCRIPTION_EXPORTS
+#undef HANDLE_ENTRY
+#undef POINT_ENTRY
+#undef POINT_ENTRY_AT

@@ -114,3 +114,7 @@ TRAFFIC_DETACH(CLIENT_DetachLanesState, DetachLanesState, lLanesStateHandle)
 TRAFFIC_DETACH(CLIENT_ParkingControlDetachRecord, DetachParkingControlRecord, lAttachHandle)
 TRAFFIC_DETACH(CLIENT_ParkingControlDetachParkInfo, DetachParkInfo, lAttachHandle)
 #undef TRAFFIC_DETACH
+
+#undef HANDLE_ENTRY
+#undef TRAFFIC_ENTRY
+#undef TRAFFIC_WAIT_ENTRY

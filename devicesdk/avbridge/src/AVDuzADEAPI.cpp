@@ -87,3 +87,5 @@ bool CConfigSDKAPI::LoadLibrary(bool report)
     }
     return true;
 }
+
+#undef AV_LOG

@@ -236,3 +236,5 @@ int CAVDuzADEMgr::StopQueryLog(long lLogID)
     RemoveLogInfo(lLogID);
     return 1;
 }
+
+#undef END_OF

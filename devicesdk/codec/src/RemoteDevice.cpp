@@ -256,3 +256,5 @@ int Device_RemoteChannel_Packet(const void* in, unsigned int inSize, char* out, 
                                          PacketRemoteChannel(record, target);
                                      });
 }
+
+#undef SET_RAW

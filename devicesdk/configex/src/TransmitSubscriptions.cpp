@@ -237,3 +237,5 @@ int CDevConfigEx::StopTransmitInfoDirectly(long lStartHandle, const tagNET_IN_TR
                                                    pOutParam, nWaitTime);
     });
 }
+
+#undef TRANSMIT_LOG

@@ -289,3 +289,5 @@ int QueryCompositeCaps(CManager& manager, long login, const tagNET_IN_COMPOSITE_
     if (result >= 0) CReqMonitorWallManagerGetCompositeCaps::InterfaceParamConvert(&request.GetResult(), &out);
     return result;
 }
+
+#undef COPY_IF_BOTH

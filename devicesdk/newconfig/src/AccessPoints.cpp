@@ -223,3 +223,8 @@ void ParseAccessPointInfo(const Value& interfaceObject, tagNET_ACCESSPOINT_INFO&
 }
 
 JsonMappingList accessPointMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+
+#undef AP_BOOL
+#undef AP_ENUM
+#undef AP_NUMBER
+#undef AP_TEXT

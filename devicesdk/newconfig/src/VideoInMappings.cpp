@@ -418,3 +418,8 @@ const JsonMapping kRows[] = {
 } // namespace
 
 JsonMappingList videoInMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+
+#undef NCFG_BOOL
+#undef NCFG_ENUM
+#undef NCFG_INT
+#undef NCFG_REAL

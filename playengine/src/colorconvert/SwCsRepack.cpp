@@ -273,3 +273,5 @@ void sw_re_change_stride(int scalerFormat, int32_t* strides)
 }
 
 }  // extern "C"
+
+#undef SW_CS_HAVE_SSE2_BUILD

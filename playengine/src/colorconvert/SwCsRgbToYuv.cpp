@@ -169,3 +169,5 @@ void sw_rgb_to_yv12_sse2(uint8_t* y, uint8_t* cb, uint8_t* cr, const uint8_t* sr
 }
 
 }  // extern "C"
+
+#undef SW_CS_HAVE_SSSE3_BUILD

@@ -41,3 +41,5 @@ int YuyvRowToYv12Simd(const uint8_t* in, uint8_t* y, uint8_t* cb, uint8_t* cr, i
 
 }  // namespace cs
 }  // namespace qxplay
+
+#undef CS_YUYV_SSE2_BUILD

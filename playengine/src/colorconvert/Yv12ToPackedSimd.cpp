@@ -120,3 +120,5 @@ void Yv12ToPackedC(const Yv12ToPackedArgs& a, int x0, int x1)
 
 }  // namespace cs
 }  // namespace qxplay
+
+#undef CS_HAVE_SSE2_BUILD

@@ -320,3 +320,5 @@ int CTransportStrategy::resetbuffer()
 
 } // namespace StreamRuv
 } // namespace Velkor
+
+#undef REQUIRE_INIT

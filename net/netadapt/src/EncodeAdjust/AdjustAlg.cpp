@@ -187,3 +187,6 @@ int CFPSAdjustAlg::fidelity()
 
 } // namespace NetAutoAdaptor
 } // namespace Velkor
+
+#undef ALG_UI
+#undef NEED_BROTHER

@@ -372,3 +372,6 @@ extern "C" void enableCapsNAAEncodeAdjust()
         ~Registered() { factory.unregisterFactory("CEncodeAdjust"); }
     } registered;
 }
+
+#undef EA_UI
+#undef REQUIRE

@@ -221,3 +221,7 @@ bool CNAAVideoEncIntra::getFormatRange(EncodeArgs& min, EncodeArgs& max)
 
 } // namespace NetAutoAdaptor
 } // namespace Velkor
+
+#undef REQUIRE
+#undef VE_FMT
+#undef VE_UI

@@ -359,3 +359,6 @@ int CStreamChannel::state() const
 
 } // namespace NetAutoAdaptor
 } // namespace Velkor
+
+#undef CHN_ARGS
+#undef CHN_FMT

@@ -132,3 +132,5 @@ void CAudioRecorder::OnAudioRecord(unsigned char* data, unsigned int len) {
 }
 
 }  // namespace qxplay
+
+#undef TRACE_ENTRY

@@ -235,3 +235,5 @@ int CAudioRender::GetDouble(int code, double* value) {
 }
 
 }  // namespace qxplay
+
+#undef TRACE_ENTRY

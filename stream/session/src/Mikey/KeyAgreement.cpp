@@ -296,3 +296,5 @@ bool CKeyAgreementPSK::GenTranspAuthKey(unsigned char* out, int length) const
 
 } // namespace StreamRuv
 } // namespace Velkor
+
+#undef NEED_MAP
