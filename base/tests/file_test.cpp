@@ -478,7 +478,7 @@ TEST(FileTest, LfsReadWarnsOnlyWhenItStopsBeforeTheEnd)
         ASSERT_TRUE(file.open(source.path().c_str(), CFileCommon::accessRead));
         ASSERT_EQ(file.seek(c.offset, CFileCommon::begin), c.offset);
         std::vector<unsigned char> buffer(static_cast<size_t>(c.ask));
-        LogCapture log(6);
+        core_test::LogCapture log(6);
         EXPECT_EQ(file.read(buffer.data(), c.ask), c.got);
         EXPECT_EQ(log.contains("fread get error"), c.warned);
     }
