@@ -56,6 +56,9 @@ protected:
         EXPECT_EQ(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
                              "/out ] && echo $f; done; true"),
                   "");
+        // Nor does any program listen on the demo's single-instance socket:
+        // the next run's program would hand over to it.
+        EXPECT_EQ(runCommand("awk '$3 == \"00010000\" && $NF == \"" + state + "/run/quentor\"' /proc/net/unix"), "");
     }
 
     videotest::XvfbDisplay display;
