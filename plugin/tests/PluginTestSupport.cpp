@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     setenv("LANG", "C.UTF-8", 1);
     setenv("TZ", "UTC", 1);
     tzset();
+    // libcurl's set-up belongs at the start, on the main thread: done
+    // lazily on a player's worker thread, the TLS library's initialisation
+    // leaves that thread's error state behind when the thread ends.
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     if (!videotest::XvfbDisplay::Available()) {
         std::fprintf(stderr, "Xvfb is not installed (tools/install-deps provides it)\n");
         return 1;

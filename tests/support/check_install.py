@@ -20,6 +20,14 @@ def run(command, **kwargs):
     return subprocess.run(command, shell=isinstance(command, str), capture_output=True, text=True, **kwargs)
 
 
+def sanitizer_flags(library):
+    """A library built with the sanitizers runs only in a caller built with
+    them too (preloaded into a plain caller, glibc's locale lock deadlocked at
+    exit)."""
+    linked = run(["ldd", str(library)]).stdout
+    return "-fsanitize=address,undefined" if "libasan.so" in linked else ""
+
+
 def check(ok, what, detail=""):
     print(("ok   " if ok else "FAIL ") + what)
     if not ok:
@@ -59,10 +67,12 @@ with tempfile.TemporaryDirectory() as temp:
           alone.stdout)
 
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
+    sanitize = sanitizer_flags(library[0]) if library else ""
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
     check(flags.returncode == 0 and "-lstrovin" in flags.stdout, "pkg-config strovin", flags.stderr)
     program = pathlib.Path(temp) / "x"
-    built = run(f"cc -std=c11 -Wall -Wextra -Werror {shlex.quote(program_source)} -o {program} {flags.stdout.strip()}",
+    built = run(f"cc -std=c11 -Wall -Wextra -Werror {sanitize} {shlex.quote(program_source)} -o {program} "
+                f"{flags.stdout.strip()}",
                 env=env)
     check(built.returncode == 0, "cc x.c $(pkg-config --cflags --libs strovin)", built.stderr)
     if built.returncode == 0:
@@ -75,7 +85,7 @@ with tempfile.TemporaryDirectory() as temp:
     version_source.write_text('#include <stdio.h>\n#include "devicesdk/ClientSdk.h"\n'
                               'int main(void) { printf("%u\\n", CLIENT_GetSDKVersion()); return 0; }\n')
     version_program = pathlib.Path(temp) / "version"
-    built = run(f"cc -std=c11 {version_source} -o {version_program} {flags.stdout.strip()}", env=env)
+    built = run(f"cc -std=c11 {sanitize} {version_source} -o {version_program} {flags.stdout.strip()}", env=env)
     modversion = run(["pkg-config", "--modversion", "strovin"], env=env).stdout.strip().split(".")
     if built.returncode == 0 and len(modversion) >= 2:
         said = run([str(version_program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=60).stdout.strip()
@@ -91,7 +101,7 @@ with tempfile.TemporaryDirectory() as temp:
         "cmake_minimum_required(VERSION 3.25)\nproject(caller C)\nfind_package(strovin 1 REQUIRED)\n"
         f"add_executable(caller {program_source})\ntarget_link_libraries(caller PRIVATE strovin::strovin)\n")
     configured = run(["cmake", "-S", str(project), "-B", str(project / "build"), "-G", "Ninja",
-                      f"-DCMAKE_PREFIX_PATH={prefix}"])
+                      f"-DCMAKE_PREFIX_PATH={prefix}", f"-DCMAKE_C_FLAGS={sanitize}"])
     check(configured.returncode == 0, "find_package(strovin)", configured.stdout + configured.stderr)
     if configured.returncode == 0:
         made = run(["cmake", "--build", str(project / "build")])
