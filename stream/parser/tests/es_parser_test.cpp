@@ -9,11 +9,13 @@
 #include "es/H265ESParser.h"
 #include "es/MPEG2ESParser.h"
 #include "es/MPEG4ESParser.h"
+#include "es/StartCodeSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace Velkor {
@@ -71,6 +73,30 @@ Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Against a byte-by-byte reference, from every start and to every end of a
+// buffer of compressed-looking bytes (01s, zero pairs, 00 00 00 01 and
+// 00 00 01 planted across the sixteen-byte steps): the first code found
+// lies wholly inside the range and is the first there is.
+TEST(StartCodeSearch, FindsTheFirstCodeInsideTheRange)
+{
+    std::mt19937 random(7);
+    Bytes data(200);
+    for (auto& byte : data)
+        byte = static_cast<unsigned char>(random() % 4 == 0 ? random() % 3 : random());
+    for (size_t at : {13u, 14u, 15u, 31u, 47u, 64u, 100u, 150u, 196u})
+        data[at] = data[at + 1] = 0, data[at + 2] = 1;
+    data[80] = data[81] = data[82] = 0, data[83] = 1;
+    auto reference = [&](size_t from, size_t end) -> long {
+        for (size_t p = from; p + 3 <= end; ++p)
+            if (data[p] == 0 && data[p + 1] == 0 && data[p + 2] == 1)
+                return static_cast<long>(p);
+        return -1;
+    };
+    for (size_t end = 0; end <= data.size(); ++end)
+        for (size_t from = 0; from <= end + 1; ++from)
+            ASSERT_EQ(FindStartCode(data.data(), from, end), reference(from, end)) << from << " to " << end;
 }
 
 TEST(BitsStream, GolombCodesAndPositions)

@@ -1,6 +1,7 @@
 #include "H264ESParser.h"
 
 #include "BitsStream.h"
+#include "StartCodeSearch.h"
 
 #include <climits>
 #include <cstring>
@@ -65,21 +66,11 @@ int SubTypeOfSliceType(uint32_t sliceType)
 bool IsStartCode(const unsigned char* d) { return d[0] == 0 && d[1] == 0 && d[2] == 1; }
 
 // The first position p in [from, limit) where a start code begins, or limit;
-// the bytes up to limit + 3 must be readable. The 01 byte is looked for with
-// memchr, which steps through the data a word at a time.
+// the bytes up to limit + 3 must be readable.
 unsigned int NextStartCode(const unsigned char* data, unsigned int from, unsigned int limit)
 {
-    unsigned int r = from + 2;
-    while (r < limit + 2) {
-        const void* hit = std::memchr(data + r, 1, limit + 2 - r);
-        if (!hit)
-            return limit;
-        r = static_cast<unsigned int>(static_cast<const unsigned char*>(hit) - data);
-        if (data[r - 1] == 0 && data[r - 2] == 0)
-            return r - 2;
-        ++r;
-    }
-    return limit;
+    const long at = FindStartCode(data, from, static_cast<unsigned long>(limit) + 2);
+    return at < 0 ? limit : static_cast<unsigned int>(at);
 }
 
 void SkipScalingList(CBitsStream& bits, int size)

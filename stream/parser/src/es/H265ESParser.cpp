@@ -1,6 +1,7 @@
 #include "H265ESParser.h"
 
 #include "ESLog.h"
+#include "StartCodeSearch.h"
 
 #include <cstring>
 #include <vector>
@@ -103,16 +104,7 @@ namespace {
 // The first 00 00 01 at or after `from` with a byte after it; -1 if none.
 long NextPrefix(const unsigned char* data, unsigned int len, unsigned int from)
 {
-    for (unsigned int q = from + 2; q + 1 < len;) {
-        const void* hit = std::memchr(data + q, 1, len - 1 - q);
-        if (!hit)
-            return -1;
-        const unsigned int one = static_cast<unsigned int>(static_cast<const unsigned char*>(hit) - data);
-        if (data[one - 1] == 0 && data[one - 2] == 0)
-            return static_cast<long>(one - 2);
-        q = one + 1;
-    }
-    return -1;
+    return len < 1 ? -1 : FindStartCode(data, from, len - 1);
 }
 
 } // namespace

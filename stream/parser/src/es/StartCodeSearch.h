@@ -1,0 +1,55 @@
+#pragma once
+// Finding Annex B start codes (00 00 01). Compressed video holds a 01 byte
+// about every 256 bytes, so a search that stops at each 01 and looks back
+// stops far more often than it finds a code; where the processor has SSE2,
+// sixteen positions are tested for the whole code at once.
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Velkor {
+namespace StreamParser {
+
+// The first p in [from, end - 2) where data[p], data[p + 1], data[p + 2]
+// are 00 00 01, or -1; bytes from `from` up to `end` must be readable.
+inline long FindStartCode(const unsigned char* data, unsigned long from, unsigned long end)
+{
+    if (end < 3 || from + 3 > end)
+        return -1;
+    const unsigned long last = end - 3;
+    unsigned long p = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    for (; p + 15 <= last; p += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + 1));
+        const __m128i third = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + 2));
+        const __m128i code = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(first, zero), _mm_cmpeq_epi8(second, zero)),
+                                           _mm_cmpeq_epi8(third, one));
+        const int hits = _mm_movemask_epi8(code);
+        if (hits != 0)
+            return static_cast<long>(p + static_cast<unsigned long>(__builtin_ctz(static_cast<unsigned int>(hits))));
+    }
+    for (; p <= last; ++p)
+        if (data[p + 2] == 1 && data[p + 1] == 0 && data[p] == 0)
+            return static_cast<long>(p);
+    return -1;
+#else
+    for (unsigned long q = p + 2; q < end;) {
+        const void* hit = std::memchr(data + q, 1, end - q);
+        if (!hit)
+            return -1;
+        q = static_cast<unsigned long>(static_cast<const unsigned char*>(hit) - data);
+        if (data[q - 1] == 0 && data[q - 2] == 0)
+            return static_cast<long>(q - 2);
+        ++q;
+    }
+    return -1;
+#endif
+}
+
+} // namespace StreamParser
+} // namespace Velkor
