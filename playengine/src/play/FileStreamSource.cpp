@@ -431,12 +431,17 @@ void CFileStreamSource::OnIndexInfo(__SF_AVINDEX_INFO* entry)
 
 void CFileStreamSource::OnParseFinished()
 {
-    m_bParseEnded = 1;
+    // The index is marked complete before the scan is marked over: the read
+    // thread, at the end of the file before the index was there, ends the
+    // play when the scan is over and no index came of it, and would end a
+    // file with a good index unplayed if it saw the scan over first.
     if (IsRawAudio()) {
         m_bIndexComplete = 1;
+        m_bParseEnded = 1;
         return;
     }
     m_bIndexComplete = m_frameQueue.GetSize() > 0 ? 1 : 0;
+    m_bParseEnded = 1;
     {
         CSFAutoMutexLock lock(m_infoMutex);
         m_liveHeader.nIndexComplete = m_bIndexComplete;

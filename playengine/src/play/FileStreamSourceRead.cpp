@@ -130,8 +130,9 @@ int CFileStreamSource::InputDataFromFile()
         // A file read to its end has ended, also when no frame was found in
         // it once its index scan found none either (a format read only by
         // index that the scan could not index, or bytes that are no media);
-        // until then a growing file may still bring frames.
-        if (m_bFrameDelivered || m_bParseEnded) {
+        // until then a growing file may still bring frames. A scan that
+        // ended with an index meanwhile has the file played from it.
+        if (m_bFrameDelivered || (m_bParseEnded && !m_bIndexComplete)) {
             m_bFinished = 1;
             m_pDataCallback->OnCutRecordProgress(100);
             m_pDataCallback->onFinished(direction, &entry);
