@@ -207,6 +207,7 @@ private:
     std::atomic<unsigned int> m_nLastFrameTime{0};
     std::atomic<int> m_bFrameDelivered{0};
     std::atomic<int> m_bParseEnded{0};  // the index scan is over, usable or not
+    std::atomic<int> m_bIndexPublishing{0};  // the scan's end is being told: its index is not read yet
     int m_bFlushPending = 1;
     CRawAudioManager m_rawAudio;
     int m_nLastProgress = 0;

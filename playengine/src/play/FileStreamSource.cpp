@@ -431,13 +431,16 @@ void CFileStreamSource::OnIndexInfo(__SF_AVINDEX_INFO* entry)
 
 void CFileStreamSource::OnParseFinished()
 {
-    // The index is marked complete before the scan is marked over: the read
-    // thread, at the end of the file before the index was there, ends the
-    // play when the scan is over and no index came of it, and would end a
-    // file with a good index unplayed if it saw the scan over first.
+    // The read thread keeps off the index until the listener has been told
+    // of it (frames read from it before that were lost and the play ended at
+    // once), and the index is marked complete before the scan is marked
+    // over: at the end of the file, the read thread ends the play when the
+    // scan is over and no index came of it.
+    m_bIndexPublishing = 1;
     if (IsRawAudio()) {
         m_bIndexComplete = 1;
         m_bParseEnded = 1;
+        m_bIndexPublishing = 0;
         return;
     }
     m_bIndexComplete = m_frameQueue.GetSize() > 0 ? 1 : 0;
@@ -447,6 +450,7 @@ void CFileStreamSource::OnParseFinished()
         m_liveHeader.nIndexComplete = m_bIndexComplete;
     }
     m_pListener->OnIndexFinished(m_frameQueue.GetVideoFrames() > 0 ? 1 : 0);
+    m_bIndexPublishing = 0;
 }
 
 void CFileStreamSource::OnCreateParserFailed()

@@ -38,7 +38,7 @@ void CFileStreamSource::ReadThread()
     EngineThreadScope scope;
     m_streamParser.Open(static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load()), this);
     while (m_stopEvent.WaitForEvent(0) != 0) {
-        if (!m_bIndexComplete) {
+        if (!m_bIndexComplete || m_bIndexPublishing) {
             InputDataFromFile();
             continue;
         }
