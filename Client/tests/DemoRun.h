@@ -58,7 +58,7 @@ protected:
                   "");
         // Nor does any program listen on the demo's single-instance socket:
         // the next run's program would hand over to it.
-        EXPECT_EQ(runCommand("awk '$3 == \"00010000\" && $NF == \"" + state + "/run/quentor\"' /proc/net/unix"), "");
+        EXPECT_EQ(runCommand("awk '$4 == \"00010000\" && $NF == \"" + state + "/run/quentor\"' /proc/net/unix"), "");
     }
 
     videotest::XvfbDisplay display;
