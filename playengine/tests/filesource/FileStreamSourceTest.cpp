@@ -192,4 +192,39 @@ TEST(FileStreamSource, AFileWithoutFramesEndsOnceWhenItsIndexScanFoundNone)
     EXPECT_EQ(source.GetSourcePath(), nullptr);
 }
 
+TEST(FileStreamSource, TheIndexIsReadOnlyOnceItsEndHasBeenTold)
+{
+    // The graph sets up its play of the file when it hears that the index is
+    // complete; frames read from the index before that were lost, and the
+    // end followed at once. A listener that takes its time hearing it holds
+    // the read thread off the index until it returns.
+    struct SlowListener : RecordingGraph {
+        std::atomic<int> framesWhileTold{-1}, finishedWhileTold{-1};
+        int OnIndexFinished(int result) override
+        {
+            filetest::SleepMs(300);
+            framesWhileTold = frames.load();
+            finishedWhileTold = finished.load();
+            return RecordingGraph::OnIndexFinished(result);
+        }
+    } graph;
+    const std::string mp4 = videotest::MakeStream(
+        "told_index.mp4", "-f lavfi -i testsrc=size=176x144:rate=25 -frames:v 50 -pix_fmt yuv420p -c:v libx264 "
+                          "-preset ultrafast -g 25 -f mp4");
+    CFileStreamSource source(&graph, &graph);
+    ASSERT_TRUE(CFileStreamSource::Startup());
+    ASSERT_EQ(source.SetSourcePath(mp4.c_str()), 1);
+    ASSERT_EQ(source.PrepareStream(), 1);
+    ASSERT_EQ(source.Start(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (graph.finished == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(graph.indexFinished, 1);
+    EXPECT_EQ(graph.framesWhileTold, 0);
+    EXPECT_EQ(graph.finishedWhileTold, 0);
+    EXPECT_EQ(graph.frames, 50);
+    EXPECT_EQ(graph.finished, 1);
+    EXPECT_EQ(source.CloseStream(), 0);
+}
+
 }  // namespace
