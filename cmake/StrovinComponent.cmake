@@ -7,6 +7,11 @@
 #     A GoogleTest executable whose cases CTest discovers when the tests run.
 #   strovin_add_test_program(<target> <sources>...)
 #     A test executable whose tests the caller adds.
+# The cloud stand-ins' helpers for a GoogleTest program, with the listener
+# that removes the folders they made once every test has passed.
+set(STROVIN_CLOUD_STAND_IN ${PROJECT_SOURCE_DIR}/tests/support/cloud/CloudStandIn.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/cloud/TempDirsRemovedOnPass.cpp)
+
 #   strovin_test_sources(<target> <sources>...)
 #     Further sources of a test program, shared with other programs (below).
 #   strovin_unity_build(<target>...)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace PackageTest;
 
 namespace {
@@ -322,4 +324,5 @@ TEST(RtpPacket, H264DecodesThroughGStreamer)
                &status);
     ASSERT_EQ(status, 0) << "gst-launch-1.0 failed";
     EXPECT_EQ(VideoFrameMd5(yuv, "-f rawvideo -pix_fmt yuv420p -s 1280x720"), VideoFrameMd5(source.path));
+    std::remove(yuv.c_str());  // 690 MB of decoded pictures
 }

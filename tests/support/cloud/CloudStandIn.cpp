@@ -21,6 +21,8 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <json/json.h>
 
@@ -221,13 +223,28 @@ bool OwnNetNamespace::run(const std::function<void()>& work) {
     return entered;
 }
 
+namespace {
+
+std::mutex madeTempDirsLock;
+std::vector<std::string> madeTempDirs;
+
+}  // namespace
+
 std::string makeTempDir(const std::string& tag) {
     std::string pattern = binaryDir() + "/cloudtest-" + tag + "-XXXXXX";
     if (mkdtemp(&pattern[0]) == nullptr)
         return std::string();
     // Absolute, so that it can stand in an XDG variable (relative ones are ignored).
     char absolute[PATH_MAX];
-    return realpath(pattern.c_str(), absolute) != nullptr ? std::string(absolute) : pattern;
+    std::string dir = realpath(pattern.c_str(), absolute) != nullptr ? std::string(absolute) : pattern;
+    std::lock_guard<std::mutex> hold(madeTempDirsLock);
+    madeTempDirs.push_back(dir);
+    return dir;
+}
+
+std::vector<std::string> takeMadeTempDirs() {
+    std::lock_guard<std::mutex> hold(madeTempDirsLock);
+    return std::move(madeTempDirs);
 }
 
 }  // namespace cloudtest

@@ -69,8 +69,12 @@ private:
     std::string m_error;
 };
 
-// A fresh folder under the build tree for one test's files.
+// A fresh folder under the build tree for one test's files. A test program
+// linked with TempDirsRemovedOnPass.cpp removes them when all its tests pass.
 std::string makeTempDir(const std::string& tag);
+
+// The folders made so far, forgotten by the list.
+std::vector<std::string> takeMadeTempDirs();
 
 }  // namespace cloudtest
 
