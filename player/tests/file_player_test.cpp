@@ -2,8 +2,11 @@
 // made by ffmpeg, with no view and in an X11 window under a private Xvfb;
 // bad and missing files; seek, pause, speed and stop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "KQPlayer/WinPlayerManager.h"
@@ -148,7 +151,9 @@ TEST(FilePlayer, SeekPauseResumeSpeedAndStopInAWindow) {
     EXPECT_EQ(p.manager.getPlayerStatus(), 2);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_LT(p.manager.getCurTime(), 5000) << "paused in the red half";
-    const std::string shot = fixtureDir() + "/window.png", snap = fixtureDir() + "/snap.jpg";
+    // Named by process: copies of this test run by hand side by side share the fixture folder.
+    const std::string own = std::to_string(getpid());
+    const std::string shot = fixtureDir() + "/window-" + own + ".png", snap = fixtureDir() + "/snap-" + own + ".jpg";
     std::remove(snap.c_str());
     run("import -display " + std::string(getenv("DISPLAY")) + " -window " + std::to_string(window) + " " +
         MediaTools::Quote(shot));
@@ -160,6 +165,8 @@ TEST(FilePlayer, SeekPauseResumeSpeedAndStopInAWindow) {
     EXPECT_LT(b, 50);
     ASSERT_EQ(p.manager.snapPic(snap.c_str()), 0);
     EXPECT_EQ(run("identify -format '%m %wx%h' " + MediaTools::Quote(snap)), "JPEG 320x240");
+    std::remove(shot.c_str());
+    std::remove(snap.c_str());
 
     // Pausing and resuming raise a new start (the engine may show a picture
     // still on its way while the pause sets in); speed is the engine's
