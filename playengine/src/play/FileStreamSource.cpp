@@ -431,11 +431,12 @@ void CFileStreamSource::OnIndexInfo(__SF_AVINDEX_INFO* entry)
 
 void CFileStreamSource::OnParseFinished()
 {
-    // The read thread keeps off the index until the listener has been told
-    // of it (frames read from it before that were lost and the play ended at
-    // once), and the index is marked complete before the scan is marked
-    // over: at the end of the file, the read thread ends the play when the
-    // scan is over and no index came of it.
+    // The read thread waits, reading neither the file nor the index, until
+    // the listener has been told of the index (frames read from it before
+    // that were lost and the play ended at once), and the index is marked
+    // complete before the scan is marked over: at the end of the file, the
+    // read thread ends the play when the scan is over and no index came of
+    // it.
     m_bIndexPublishing = 1;
     if (IsRawAudio()) {
         m_bIndexComplete = 1;

@@ -38,7 +38,17 @@ void CFileStreamSource::ReadThread()
     EngineThreadScope scope;
     m_streamParser.Open(static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load()), this);
     while (m_stopEvent.WaitForEvent(0) != 0) {
-        if (!m_bIndexComplete || m_bIndexPublishing) {
+        // Read before the publishing mark, which the scan sets before it
+        // marks the index complete and clears once the listener has heard.
+        const int indexComplete = m_bIndexComplete;
+        if (m_bIndexPublishing) {
+            // Neither source while the listener hears of the index: the file
+            // read on would hand out one frame of each piece (the index takes
+            // over from the last frame delivered) and reach its end early.
+            CSFSystem::SFSleep(1);
+            continue;
+        }
+        if (!indexComplete) {
             InputDataFromFile();
             continue;
         }

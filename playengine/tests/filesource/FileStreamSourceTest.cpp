@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "FileSourceTestSupport.h"
 #include "play/FileStreamSource.h"
@@ -224,6 +226,54 @@ TEST(FileStreamSource, TheIndexIsReadOnlyOnceItsEndHasBeenTold)
     EXPECT_EQ(graph.finishedWhileTold, 0);
     EXPECT_EQ(graph.frames, 50);
     EXPECT_EQ(graph.finished, 1);
+    EXPECT_EQ(source.CloseStream(), 0);
+}
+
+TEST(FileStreamSource, AFileReadInSequenceGoesOnFromItsIndexWithNothingLost)
+{
+    // A file parsed in sequence while its index is scanned: once the scan
+    // ends, the read thread turns to the index after the last frame it
+    // delivered. While the listener hears of the index the thread reads
+    // neither; reading on in the file gave one frame of each piece and an end
+    // before the file's. The frames come slowly, so the scan ends mid-file.
+    struct SlowGraph : RecordingGraph {
+        std::mutex lock;
+        std::vector<int32_t> ids;
+        std::atomic<int> finishedWhileTold{-1};
+        int onFileFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* entry, int mode) override
+        {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                ids.push_back(entry->stFrameInfo.nFrameID);
+            }
+            filetest::SleepMs(1);
+            return RecordingGraph::onFileFrame(direction, entry, mode);
+        }
+        int OnIndexFinished(int result) override
+        {
+            filetest::SleepMs(300);
+            finishedWhileTold = finished.load();
+            return RecordingGraph::OnIndexFinished(result);
+        }
+    } graph;
+    const std::string kav = filetest::MakeKav("long", 750, 25);
+    CFileStreamSource source(&graph, &graph);
+    ASSERT_TRUE(CFileStreamSource::Startup());
+    ASSERT_EQ(source.SetSourcePath(kav.c_str()), 1);
+    ASSERT_EQ(source.PrepareStream(), 1);
+    ASSERT_EQ(source.Start(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (graph.finished == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(graph.indexFinished, 1);
+    EXPECT_EQ(graph.finishedWhileTold, 0);
+    EXPECT_EQ(graph.finished, 1);
+    {
+        std::lock_guard<std::mutex> hold(graph.lock);
+        std::vector<int32_t> expected(750);
+        for (int32_t i = 0; i < 750; ++i) expected[static_cast<size_t>(i)] = i + 1;
+        EXPECT_EQ(graph.ids, expected);
+    }
     EXPECT_EQ(source.CloseStream(), 0);
 }
 
