@@ -63,11 +63,23 @@ NginxStandIn::NginxStandIn(const std::string& root, const std::string& cert, con
 NginxStandIn::~NginxStandIn() { stop(); }
 
 void NginxStandIn::stop() {
-    if (m_pid > 0) {
+    if (m_pid <= 0)
+        return;
+    // Without a master process nginx checks for a signal only between its
+    // waits for events, so one that lands just before a wait is not seen
+    // until an event comes (a test hung ten minutes on it): ask again until
+    // it has gone, and kill it if it is still there after ten seconds.
+    bool reaped = false;
+    for (int i = 0; i < 200 && !reaped; ++i) {
         kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(i == 0 ? 5 : 50));
+        reaped = waitpid(m_pid, nullptr, WNOHANG) != 0;
     }
+    if (!reaped) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    m_pid = -1;
 }
 
 bool NginxStandIn::startOn(int port, int httpPort) {
