@@ -44,7 +44,11 @@ CSockDgram::~CSockDgram() {
 bool CSockDgram::IsMulticastJoined() const { return m_record->group != nullptr; }
 bool CSockDgram::IsIPv4() const { return m_record->ipv4; }
 
-int CSockDgram::Open(const CSockAddr* local, bool reuse) {
+int CSockDgram::Open(const CSockAddr* local, bool reuse) { return Open(local, reuse, 2); }
+
+int CSockDgram::OpenIfFree(const CSockAddr* local) { return Open(local, false, 4); }
+
+int CSockDgram::Open(const CSockAddr* local, bool reuse, int inUseLevel) {
     if (local == nullptr && reuse) {
         NET_OBJ_LOG(2, "%s : open failed!Invalid parameter: reuseaddr:%d, addr:%p \n", __FUNCTION__, reuse ? 1 : 0,
                     static_cast<const void*>(local));
@@ -94,7 +98,9 @@ int CSockDgram::Open(const CSockAddr* local, bool reuse) {
         return -1;
     }
     if (::bind(m_fd, reinterpret_cast<sockaddr*>(&bindTo), bindLen) != 0) {
-        NET_OBJ_LOG(2, "%s : bind failed! This port is %d %s\n", __FUNCTION__, port, std::strerror(errno));
+        const int error = errno;
+        NET_OBJ_LOG(error == EADDRINUSE ? inUseLevel : 2, "%s : bind failed! This port is %d %s\n", __FUNCTION__,
+                    port, std::strerror(error));
         return -1;
     }
     if (multicast) {

@@ -10,13 +10,16 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DudEzevorovu/NetHandler.h"
 #include "DudEzevorovu/Sock.h"
 #include "DudEzevorovu/SockAddr.h"
 #include "DudEzevorovu/SockDgram.h"
+#include "Infra/PrintLog.h"
 #include "ReactorTestSupport.h"
 
 using namespace Velkor::DudEzevorovu;
@@ -197,6 +200,48 @@ TEST(UdpSocket, SendsToItsRemoteAndReportsTheSender) {
     CSockAddrIPv4 wrong(0x01020304u, 7);
     ASSERT_TRUE(waitFor([&] { return r6.Recv(buf, sizeof buf, &wrong) == 3; }));
     EXPECT_EQ(wrong.GetIp(), 0x01020304u);
+}
+
+namespace {
+std::mutex s_printed;
+std::vector<std::string> s_lines;
+bool keepLine(const char* line) {
+    std::lock_guard<std::mutex> g(s_printed);
+    s_lines.emplace_back(line);
+    return true;
+}
+// The line the runtime printed for f's failed bind, at any level down to info.
+template <class F>
+std::string bindLine(F f) {
+    s_lines.clear();
+    Velkor::Infra::setPrintLogLevel(4);
+    Velkor::Infra::attachPrint(Velkor::Infra::PrintHookProc(&keepLine));
+    EXPECT_EQ(f(), -1);
+    Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&keepLine));
+    Velkor::Infra::setPrintLogLevel(3);
+    std::lock_guard<std::mutex> g(s_printed);
+    for (const std::string& line : s_lines)
+        if (line.find("bind failed! This port is") != std::string::npos) return line;
+    return std::string();
+}
+}  // namespace
+
+// A port in use is a failure of Open, but routine for a caller searching for
+// a free one; any other bind failure is an error for both.
+TEST(UdpSocket, APortInUseIsAnErrorOnlyWhenTheCallerWantedThatPort) {
+    CSockDgram holder;
+    ASSERT_EQ(holder.Open(&static_cast<const CSockAddr&>(CSockAddrIPv4("127.0.0.1", 0))), 0);
+    const CSockAddrIPv4 held("127.0.0.1", localPort(holder));
+    CSockDgram s;
+    const std::string wanted = bindLine([&] { return s.Open(&held); });
+    EXPECT_NE(wanted.find("error "), std::string::npos) << wanted;
+    const std::string searched = bindLine([&] { return s.OpenIfFree(&held); });
+    EXPECT_NE(searched.find("info "), std::string::npos) << searched;
+    EXPECT_NE(searched.find("Address already in use"), std::string::npos) << searched;
+    // An address this machine does not have (TEST-NET-1).
+    const CSockAddrIPv4 elsewhere("192.0.2.1", 0);
+    const std::string foreign = bindLine([&] { return s.OpenIfFree(&elsewhere); });
+    EXPECT_NE(foreign.find("error "), std::string::npos) << foreign;
 }
 
 TEST(UdpSocket, BroadcastRemotesAreRememberedNotConnected) {

@@ -329,6 +329,9 @@ protected:
 
 private:
     int generateSocketPairs(int count);
+    // The address to bind on: the given one, or the wildcard of the server's
+    // family when it is empty.
+    const char* localIp(const std::string& address) const;
     // Binds the socket to port on the reply's address (or the wildcard of
     // the server's family), allowing others on it too when shared; 0 or -1.
     int reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port, bool shared);

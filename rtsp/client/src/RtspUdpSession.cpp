@@ -48,10 +48,16 @@ void CRtspUdpSession::close_all_sock()
     }
 }
 
+const char* CRtspUdpSession::localIp(const std::string& address) const
+{
+    if (!address.empty())
+        return address.c_str();
+    return m_family == 2 ? "::" : "0.0.0.0";
+}
+
 int CRtspUdpSession::reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port, bool shared)
 {
-    const char* wildcard = m_family == 2 ? "::" : "0.0.0.0";
-    const DudEzevorovu::CSockAddrStorage local(address.empty() ? wildcard : address.c_str(), uint16_t(port));
+    const DudEzevorovu::CSockAddrStorage local(localIp(address), uint16_t(port));
     return socket.Open(&local, shared);
 }
 
@@ -77,19 +83,21 @@ int CRtspUdpSession::generateSocketPairs(int count)
             SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "no conn ip info in sdp!\n");
             return -1;
         }
-        const int port = m_sdp->getMediaPortByIndex(i);
-        // A pair the allocator found free stays this session's alone; ports
-        // the SDP names (a multicast group's) are shared.
-        const bool shared = port > 0;
-        if (shared) {
-            pair.rtpPort = port;
-            pair.rtcpPort = port + 1;
-        } else if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort) != 0) {
-            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
-            return -1;
-        }
         const std::string bindTo = m_transType == 2 ? pair.address : std::string();
-        if (reopen(pair.rtp, bindTo, pair.rtpPort, shared) != 0 || reopen(pair.rtcp, bindTo, pair.rtcpPort, shared) != 0) {
+        const int port = m_sdp->getMediaPortByIndex(i);
+        if (port <= 0) {
+            // The allocator binds the pair it finds free, without reuse: it
+            // stays this session's alone.
+            if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort, pair.rtp, pair.rtcp, localIp(bindTo)) != 0) {
+                SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
+                return -1;
+            }
+            continue;
+        }
+        // Ports the SDP names (a multicast group's) are shared.
+        pair.rtpPort = port;
+        pair.rtcpPort = port + 1;
+        if (reopen(pair.rtp, bindTo, pair.rtpPort, true) != 0 || reopen(pair.rtcp, bindTo, pair.rtcpPort, true) != 0) {
             SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "open rtp or rtcp socket error!\n");
             return -1;
         }

@@ -15,20 +15,29 @@ std::mutex s_allocatorMutex;
 int s_nextPort = 10000;
 std::mutex s_poolMutex;
 uint16_t s_minPort = 9970;
+std::mutex s_hookMutex;
+CUdpPortAllocator::BeforeBind s_beforeBind;
 
 // Without address reuse: on Linux a port another program holds with reuse
 // binds again with it, and the two then share the port's datagrams.
-bool canBind(int port)
+bool bindIfFree(CSockDgram& socket, const char* ip, int port)
 {
-    CSockDgram socket;
-    const CSockAddrIPv4 any(0u, uint16_t(port));
-    const bool ok = socket.Open(&any, false) == 0;
+    const CSockAddrStorage local(ip, uint16_t(port));
+    if (socket.OpenIfFree(&local) == 0)
+        return true;
     socket.Close();
-    return ok;
+    return false;
 }
 } // namespace
 
-int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp)
+void CUdpPortAllocator::setBeforeBind(BeforeBind hook)
+{
+    std::lock_guard<std::mutex> lock(s_hookMutex);
+    s_beforeBind = std::move(hook);
+}
+
+int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp, CSockDgram& rtpSocket, CSockDgram& rtcpSocket,
+                                         const char* ip)
 {
     for (;;) {
         int candidate;
@@ -37,11 +46,21 @@ int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp)
             candidate = s_nextPort;
             s_nextPort += 2;
         }
-        if (candidate > 0 && candidate < 65535 && canBind(candidate) && canBind(candidate + 1)) {
-            rtp = candidate;
-            rtcp = candidate + 1;
-            m_lastPort = candidate;
-            return 0;
+        BeforeBind hook;
+        {
+            std::lock_guard<std::mutex> lock(s_hookMutex);
+            hook = s_beforeBind;
+        }
+        if (hook)
+            hook(candidate);
+        if (candidate > 0 && candidate < 65535 && bindIfFree(rtpSocket, ip, candidate)) {
+            if (bindIfFree(rtcpSocket, ip, candidate + 1)) {
+                rtp = candidate;
+                rtcp = candidate + 1;
+                m_lastPort = candidate;
+                return 0;
+            }
+            rtpSocket.Close();
         }
         if (candidate > 59998 || candidate == 0)
             return -1;
@@ -85,7 +104,7 @@ bool CUdpPortPool::tryBind()
     for (size_t i = 0; i < m_rtp.size(); ++i) {
         m_rtpAddress.SetPort(uint16_t(m_base + 2 * i));
         m_rtcpAddress.SetPort(uint16_t(m_base + 2 * i + 1));
-        if (m_rtp[i]->Open(&m_rtpAddress) != 0 || m_rtcp[i]->Open(&m_rtcpAddress) != 0) {
+        if (m_rtp[i]->OpenIfFree(&m_rtpAddress) != 0 || m_rtcp[i]->OpenIfFree(&m_rtcpAddress) != 0) {
             for (size_t j = 0; j <= i; ++j) {
                 m_rtp[j]->Close();
                 m_rtcp[j]->Close();

@@ -5,6 +5,7 @@
 
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/StreamAppComponent.h"
+#include "StreamApp/UdpPortAllocator.h"
 
 #include "RtspServerStandIn.h"
 #include "RtspSessionTestSupport.h"
@@ -189,6 +190,44 @@ TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
 
 INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Tcp" : "Udp"; });
+
+// Another program takes the pair the session chose before the session binds
+// it: the session moves on to the next free pair and plays, and nothing of
+// the stream reaches the program's socket.
+TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    MediaTools::RtspServerStandIn server({kLaunch});
+    ASSERT_GT(server.port(), 0);
+    std::mutex lock;
+    std::vector<int> candidates;
+    int taken = -1;
+    Velkor::StreamApp::CUdpPortAllocator::setBeforeBind([&](int port) {
+        std::lock_guard<std::mutex> guard(lock);
+        candidates.push_back(port);
+        if (taken >= 0)
+            return;
+        taken = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_in at = {};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(uint16_t(port));
+        EXPECT_EQ(0, ::bind(taken, reinterpret_cast<sockaddr*>(&at), sizeof(at))) << port;
+    });
+    Client client;
+    ASSERT_EQ(client.start(server.url(), 1), 0);
+    const bool played = client.waitState(4) && pollFor([&] { return client.frames >= 50; }, 20);
+    Velkor::StreamApp::CUdpPortAllocator::setBeforeBind(nullptr);
+    EXPECT_TRUE(played) << "states seen: " << ::testing::PrintToString(client.seen()) << ", frames " << client.frames;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        EXPECT_GE(candidates.size(), 3u) << "the taken pair, then one per medium";
+    }
+    char datagram[2048];
+    EXPECT_EQ(-1, ::recv(taken, datagram, sizeof(datagram), 0)) << "the taken port got part of the stream";
+    client.end();
+    ::close(taken);
+}
 
 // A camera that hangs while it plays (its server stopped, SIGSTOP): no media,
 // no RTCP and no keep-alive answer. Over UDP as over TCP the session fails

@@ -232,7 +232,7 @@ bool CQuickMulticast::guess_local_port(DudEzevorovu::CSockDgram& sock)
 {
     for (int port = kFirstLocalPort; port <= kLastLocalPort; ++port) {
         DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(port));
-        if (sock.Open(&local, false) == 0) {
+        if (sock.OpenIfFree(&local) == 0) {
             RUVLOG(kLogPath, SRLOG_INFO, "guess_local_port, sock.Open:[%p]\n", static_cast<void*>(&sock));
             return true;
         }

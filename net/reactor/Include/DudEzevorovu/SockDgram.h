@@ -18,6 +18,10 @@ public:
 
     int Open(const CSockAddr* local, bool reuse);
     int Open(const CSockAddr* local) { return Open(local, false); }
+    // Open without address reuse for a caller searching for a free port: a
+    // port in use is routine there (the caller tries the next one), so its
+    // line is info; every other failure logs as Open's does.
+    int OpenIfFree(const CSockAddr* local);
     int SetRemote(const CSockAddr* remote);
     int Send(const char* data, unsigned int len, const CSockAddr* remote = nullptr);
     int WriteV(const iovec* vec, int count);
@@ -31,6 +35,8 @@ public:
     bool IsIPv4() const;
 
 private:
+    // The level of the line for a port in use is the caller's.
+    int Open(const CSockAddr* local, bool reuse, int inUseLevel);
     struct Record;
     Record* m_record;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // Local UDP port pairs (RTP even, RTCP odd) for client sessions: the
-// allocator hands out pairs it could bind, from a process-wide counter; the
-// pool binds a whole set of socket pairs on consecutive ports.
+// allocator binds a session's two sockets on the next free pair of a
+// process-wide counter; the pool binds a whole set of socket pairs on
+// consecutive ports.
 #include "DudEzevorovu/SockAddr.h"
 #include "DudEzevorovu/SockDgram.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Velkor {
@@ -13,9 +15,19 @@ namespace StreamApp {
 
 class CUdpPortAllocator {
 public:
-    // A pair both of whose ports could be bound just now; -1 when the search
-    // passed the top of the range.
-    int getContinuousPair(int& rtp, int& rtcp);
+    // Binds the two sockets on `ip` to the next pair whose ports are both
+    // free, passing over pairs another socket holds, and leaves them bound:
+    // the pair found is the pair kept, so no other program can take it in
+    // between. 0 with the ports, or -1 when the search passed the top of the
+    // range.
+    int getContinuousPair(int& rtp, int& rtcp, DudEzevorovu::CSockDgram& rtpSocket,
+                          DudEzevorovu::CSockDgram& rtcpSocket, const char* ip);
+
+    // Called with each candidate RTP port once it is chosen and before it is
+    // bound: a test binds the pair there to play the program that takes it
+    // first. An empty hook removes it.
+    typedef std::function<void(int rtp)> BeforeBind;
+    static void setBeforeBind(BeforeBind hook);
 
 private:
     int32_t m_lastPort = 0;

@@ -1042,7 +1042,7 @@ int CRuvSessionBase::guess_local_port(int& rtpSock, int& rtpPort, int& rtcpSock,
         DudEzevorovu::CSockDgram rtcp;
         DudEzevorovu::CSockAddrStorage rtpAddr(any, uint16_t(port));
         DudEzevorovu::CSockAddrStorage rtcpAddr(any, uint16_t(port + 1));
-        if (rtp.Open(&rtpAddr) == 0 && rtcp.Open(&rtcpAddr) == 0) {
+        if (rtp.OpenIfFree(&rtpAddr) == 0 && rtcp.OpenIfFree(&rtcpAddr) == 0) {
             rtpSock = rtp.Detach();
             rtcpSock = rtcp.Detach();
             rtpPort = port;
