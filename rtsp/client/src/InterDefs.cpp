@@ -1,5 +1,6 @@
 #include "StreamApp/InterDefs.h"
 
+#include "CheckedJson.h"
 #include "Component/ClassID.h"
 #include "Component/ComPtr.h"
 #include "Infra/Error.h"
@@ -75,11 +76,12 @@ int socket_set_Qos_LiveVideo(int fd)
         SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
         return -1;
     }
-    if (!config.isObject() || !config.isMember("LiveVideo") || !config["LiveVideo"].isInt()) {
+    int tos = 0;
+    if (!CheckedJson::ToInt(CheckedJson::Member(config, "LiveVideo"), tos)) {
         SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed. config LiveVideo error \n");
         return -1;
     }
-    if (setTos(fd, config["LiveVideo"].asInt()) != 0) {
+    if (setTos(fd, tos) != 0) {
         SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed.\n");
         return -1;
     }

@@ -2,6 +2,7 @@
 // speed, each handed to the event-queue client that sends them in order.
 #include "StreamApp/RtspStreamSources.h"
 
+#include "CheckedJson.h"
 #include "StreamAppLog.h"
 
 #include <json/json.h>
@@ -130,9 +131,10 @@ bool CRtspFileStream::getError(int& error) { return clientError(error); }
 
 bool CRtspFileStream::setOptions(const Json::Value& options)
 {
-    if (options.isObject() && options["TcpSockRecvBufSize"].isUInt()) {
+    unsigned int size = 0;
+    if (CheckedJson::ToUInt(CheckedJson::Member(options, "TcpSockRecvBufSize"), size)) {
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(options["TcpSockRecvBufSize"].asUInt());
+        m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(size);
         if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kFileStreamLowSockBuf)
             SALOG(kRtspFileStreamLogPath, SRLOG_INFO, "Maybe the tcp sock buf(%d) too low for vod !\n", m_sockBuf.tcpRecvBuffer);
     }

@@ -2,6 +2,7 @@
 // consumer connects, the last one disconnects.
 #include "StreamApp/RtspStreamSources.h"
 
+#include "CheckedJson.h"
 #include "StreamAppLog.h"
 
 #include <json/json.h>
@@ -116,38 +117,40 @@ bool CRtspRealStream::setOptions(const Json::Value& options)
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!options.isObject())
         return options.isNull();
-    if (options["TransType"].isString())
-        m_transport = options["TransType"].asString();
-    if (options["UserAgent"].isString())
-        m_client->setUserAgent(options["UserAgent"].asString());
-    m_multicast = options["Multicast"].isBool() && options["Multicast"].asBool();
+    CheckedJson::ToText(options["TransType"], m_transport);
+    std::string userAgent;
+    if (CheckedJson::ToText(options["UserAgent"], userAgent))
+        m_client->setUserAgent(userAgent);
+    m_multicast = CheckedJson::BoolOr(options["Multicast"]);
     if (m_multicast && m_transport == "RtpOverRtsp") {
         SALOG(kRtspRealStreamLogPath, SRLOG_ERR, "tcp transtype do not support multicast! \n");
         return false;
     }
     if (m_multicast && m_transport == "RtpOverUdp")
         m_transport = "MultiCast";
-    if (options["SockRecvBufSize"].isUInt()) {
-        m_sockBuf.udpRecvBuffer = static_cast<int32_t>(options["SockRecvBufSize"].asUInt());
+    unsigned int size = 0;
+    if (CheckedJson::ToUInt(options["SockRecvBufSize"], size)) {
+        m_sockBuf.udpRecvBuffer = static_cast<int32_t>(size);
         if (m_sockBuf.udpRecvBuffer > 0 && unsigned(m_sockBuf.udpRecvBuffer) < kRealStreamLowSockBuf)
             SALOG(kRtspRealStreamLogPath, SRLOG_WARN, "Maybe the m_udp_buf_size(%d) is too low, please confirm !!!\n",
                   m_sockBuf.udpRecvBuffer);
     }
-    if (options["TcpSockRecvBufSize"].isUInt()) {
-        m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(options["TcpSockRecvBufSize"].asUInt());
+    if (CheckedJson::ToUInt(options["TcpSockRecvBufSize"], size)) {
+        m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(size);
         if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kRealStreamLowSockBuf)
             SALOG(kRtspRealStreamLogPath, SRLOG_WARN, "Maybe the tcp sock buf(%d) too low, please confirm !\n",
                   m_sockBuf.tcpRecvBuffer);
     }
-    if (options["setBufferStrategy"].isUInt()) {
-        const int32_t strategy = static_cast<int32_t>(options["setBufferStrategy"].asUInt());
+    if (CheckedJson::ToUInt(options["setBufferStrategy"], size)) {
+        const int32_t strategy = static_cast<int32_t>(size);
         m_client->setOptions(10, &strategy, sizeof(strategy));
     }
     if (!options.isMember("SetClientPacketType"))
         return true;
-    if (!options["SetClientPacketType"].isIntegral())
+    // A packet type that is no number, or none that fits, refuses the options.
+    int32_t packetType = 0;
+    if (!CheckedJson::ToInt(options["SetClientPacketType"], packetType))
         return false;
-    const int32_t packetType = options["SetClientPacketType"].asInt();
     m_client->setOptions(7, &packetType, sizeof(packetType));
     SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "setconfig packetType %d \n", packetType);
     return true;

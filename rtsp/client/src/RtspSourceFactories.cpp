@@ -5,6 +5,7 @@
 
 #include "StreamAppLog.h"
 
+#include "CheckedJson.h"
 #include "Component/ClientFactory.h"
 #include "Infra/Error.h"
 
@@ -115,12 +116,10 @@ Stream::IStreamSource* CRtspFileStreamFactory::create(const Json::Value& descrip
         return nullptr;
     if (!description.isObject())
         return newFileStream(std::string(), server);
-    const Json::Value& stream = description["VideoStream"];
-    const int channel = description["Channel"].isInt() ? description["Channel"].asInt() : 0;
-    const std::string url =
-        getRtspUrl(text(protocol), server, channel, getVideoType(stream.isString() ? stream.asCString() : nullptr),
-                   description["StartTime"].isString() ? description["StartTime"].asString() : std::string(),
-                   description["EndTime"].isString() ? description["EndTime"].asString() : std::string());
+    const std::string url = getRtspUrl(text(protocol), server, CheckedJson::IntOr(description["Channel"]),
+                                       getVideoType(CheckedJson::TextPtr(description["VideoStream"])),
+                                       CheckedJson::TextOr(description["StartTime"]),
+                                       CheckedJson::TextOr(description["EndTime"]));
     return newFileStream(url, server);
 }
 

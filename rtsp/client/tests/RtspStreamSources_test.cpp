@@ -193,8 +193,16 @@ TEST(RtspLiveSource, OptionsAndMulticastUrl)
     options["Multicast"] = true;
     options["SockRecvBufSize"] = 4096u;  // accepted with a warning
     options["TcpSockRecvBufSize"] = 0u;
-    options["SetClientPacketType"] = "two";
-    EXPECT_FALSE(s.source->setOptions(options)) << "a packet type must be a number";
+    // A packet type that is no int refuses the options; none throws (JsonCpp's
+    // asInt() would, for the first two).
+    Json::Value array(Json::arrayValue);
+    array.append(2);
+    for (const Json::Value& type : {Json::Value(3000000000u), Json::Value(1e20), Json::Value("two"), array}) {
+        options["SetClientPacketType"] = type;
+        bool accepted = true;
+        EXPECT_NO_THROW(accepted = s.source->setOptions(options)) << type.toStyledString();
+        EXPECT_FALSE(accepted) << type.toStyledString();
+    }
     options.removeMember("SetClientPacketType");
     EXPECT_TRUE(s.source->setOptions(options));
 

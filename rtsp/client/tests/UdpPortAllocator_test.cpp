@@ -83,7 +83,7 @@ TEST(UdpPortAllocator, PassesOverPortsAnotherProgramHoldsWithReuse)
 {
     std::vector<int> held;
     for (int port = 10000; port < 10012; ++port)
-        held.push_back(bindPort(port, true));  // -1: a program beside this test holds it, held either way
+        held.push_back(bindPort(port, true)); // -1: a program beside this test holds it, held either way
     CUdpPortAllocator allocator;
     CSockDgram rtpSocket, rtcpSocket;
     int rtp = 0, rtcp = 0;

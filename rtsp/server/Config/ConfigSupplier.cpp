@@ -13,6 +13,8 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 
+#include "CheckedJson.h"
+
 #include <json/json.h>
 
 #include <arpa/inet.h>
@@ -26,6 +28,12 @@ namespace StreamApp {
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
+using CheckedJson::BoolOr;
+using CheckedJson::IntOr;
+using CheckedJson::Member;
+using CheckedJson::TextOr;
+using CheckedJson::TextPtr;
+using CheckedJson::ToInt;
 const char* const kLogPath = "Config/ConfigSupplier";
 const int kDefaultStreams = 3;
 const char* const kStackedDevice = "ZWRP2736-MT9K-E";
@@ -98,26 +106,9 @@ bool validPort(int port)
 // A multicast table entry's address and port as the verify callbacks check them.
 bool validGroup(const Json::Value& entry)
 {
-    const Json::Value& address = entry.isObject() ? entry["MulticastAddr"] : Json::Value();
-    const Json::Value& port = entry.isObject() ? entry["Port"] : Json::Value();
-    return port.isInt() && validPort(port.asInt()) && address.isString() &&
-           CConfigSupplier::isValidMulticastAddress(address.asCString());
-}
-
-std::string textOf(const Json::Value& value)
-{
-    return value.isString() ? value.asString() : std::string();
-}
-
-int intOf(const Json::Value& value)
-{
-    return value.isInt() ? value.asInt() : 0;
-}
-
-const Json::Value& at(const Json::Value& value, const char* name)
-{
-    static const Json::Value none;
-    return value.isObject() && value.isMember(name) ? value[name] : none;
+    int port = 0;
+    return ToInt(Member(entry, "Port"), port) && validPort(port) &&
+           CConfigSupplier::isValidMulticastAddress(TextPtr(Member(entry, "MulticastAddr")));
 }
 
 // Whether channel 0 has a talk stream: every device class but NVR, ITS and
@@ -133,9 +124,8 @@ TalkStream talkStream()
     box->getProductDefinition(nullptr, definition);
     std::string deviceClass;
     box->getDeviceClass(deviceClass);
-    const Json::Value& hasTalk = at(definition, "HasTalk");
     const bool on = (deviceClass != "NVR" && deviceClass != "ITS" && deviceClass != "EVS") ||
-                    (deviceClass == "NVR" && hasTalk.isBool() && hasTalk.asBool());
+                    (deviceClass == "NVR" && BoolOr(Member(definition, "HasTalk")));
     RUVLOG(kLogPath, SRLOG_INFO, on ? "%s:%d, talk stream enable\r\n" : "%s:%d, talk stream disable\r\n", kLogPath,
            __LINE__);
     return on ? talkOn : talkOff;
@@ -193,7 +183,7 @@ bool CConfigSupplier::setDefaultCfg()
     } else if (!box->getProductDefinition("ValidMultiRTPVA", valid)) {
         RUVLOG(kLogPath, SRLOG_INFO, "get ValidMultiRTPVA failed\n");
     } else {
-        m_validMultiRTPVA = valid.isBool() ? valid.asBool() : intOf(valid) != 0;
+        m_validMultiRTPVA = BoolOr(valid);
         RUVLOG(kLogPath, SRLOG_INFO, "m_validMultiRTPVA is %d\n", int(m_validMultiRTPVA));
     }
 
@@ -362,7 +352,7 @@ bool CConfigSupplier::getDeviceLocalChannelRange(int& first, int& count)
     }
     Json::Value device;
     box->getProductDefinition("Device", device);
-    if (textOf(device) != kStackedDevice) {
+    if (TextOr(device) != kStackedDevice) {
         first = 0;
         count = inputChannels();
         return true;
@@ -378,7 +368,7 @@ bool CConfigSupplier::getDeviceLocalChannelRange(int& first, int& count)
     count = local + remote;
     for (int i = 0; i < count; ++i) {
         Json::Value info;
-        if (logic->getCameraInfo(i, info) && textOf(at(info, "Type")) == "Local") {
+        if (logic->getCameraInfo(i, info) && TextOr(Member(info, "Type")) == "Local") {
             first = i;
             break;
         }
@@ -465,11 +455,11 @@ void CConfigSupplier::onMulticastConfigVerify(const Json::Value& table, int& res
         {"UDP", "input udp config[%d] multicast address %s, port = %d\n"},
     };
     for (const auto& list : lists) {
-        const Json::Value& entries = at(table, list.list);
+        const Json::Value& entries = Member(table, list.list);
         for (Json::ArrayIndex i = 0; entries.isArray() && i < entries.size(); ++i) {
             if (!validGroup(entries[i])) {
-                RUVLOG(kLogPath, SRLOG_ERR, list.message, int(i), textOf(at(entries[i], "MulticastAddr")).c_str(),
-                       intOf(at(entries[i], "Port")));
+                RUVLOG(kLogPath, SRLOG_ERR, list.message, int(i), TextOr(Member(entries[i], "MulticastAddr")).c_str(),
+                       IntOr(Member(entries[i], "Port")));
                 result = -1;
                 return;
             }
@@ -487,18 +477,18 @@ void CConfigSupplier::onMultiRTPAVConfigVerify(const Json::Value& table, int& re
     }
     for (Json::ArrayIndex i = 0; table.isArray() && i < table.size(); ++i) {
         for (const char* type : STREAM_TYPE) {
-            const Json::Value& stream = at(table[i], type);
+            const Json::Value& stream = Member(table[i], type);
             if (stream.isNull()) {
                 continue;
             }
-            const Json::Value& video = at(stream, "Video");
-            const Json::Value& audio = at(stream, "Audio");
+            const Json::Value& video = Member(stream, "Video");
+            const Json::Value& audio = Member(stream, "Audio");
             if (!validGroup(video) || !validGroup(audio)) {
                 RUVLOG(kLogPath, SRLOG_ERR,
                        "input MultiRTPAV %s videoMulticastAddr %s, videoPort = %d, audioMulticastAddr %s, audioPort "
                        "%d\n",
-                       type, textOf(at(video, "MulticastAddr")).c_str(), intOf(at(video, "Port")),
-                       textOf(at(audio, "MulticastAddr")).c_str(), intOf(at(audio, "Port")));
+                       type, TextOr(Member(video, "MulticastAddr")).c_str(), IntOr(Member(video, "Port")),
+                       TextOr(Member(audio, "MulticastAddr")).c_str(), IntOr(Member(audio, "Port")));
                 result = -1;
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 
+#include "CheckedJson.h"
+
 #include <json/value.h>
 
 #include <cstring>
@@ -16,50 +18,14 @@ using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Config/ConfigSupplier";
+using CheckedJson::BoolOr;
+using CheckedJson::Element;
+using CheckedJson::IntOr;
+using CheckedJson::Member;
+using CheckedJson::TextOr;
 const int kMaxExtraStreams = 5;
 const int kTalkSlot = 5;
 const int kStreamTypes = sizeof(STREAM_TYPE) / sizeof(STREAM_TYPE[0]);
-
-// A text member; any other value reads as the empty text.
-std::string text(const Json::Value& value)
-{
-    return value.isString() ? value.asString() : std::string();
-}
-
-// Numbers and flags as the JSON library reads them, with anything that is
-// not one reading as 0 or false instead of throwing.
-int number(const Json::Value& value)
-{
-    if (value.isInt()) {
-        return value.asInt();
-    }
-    if (value.isUInt()) {
-        return int(value.asUInt());
-    }
-    if (value.isDouble()) {
-        const double d = value.asDouble();
-        return d > -2147483648.0 && d < 2147483648.0 ? int(d) : 0;
-    }
-    return value.isBool() ? int(value.asBool()) : 0;
-}
-
-bool flag(const Json::Value& value)
-{
-    return value.isBool() ? value.asBool() : number(value) != 0;
-}
-
-// A member of an object, or null for anything else.
-const Json::Value& member(const Json::Value& value, const char* name)
-{
-    static const Json::Value none;
-    return value.isObject() && value.isMember(name) ? value[name] : none;
-}
-
-const Json::Value& element(const Json::Value& value, Json::ArrayIndex index)
-{
-    static const Json::Value none;
-    return value.isArray() && index < value.size() ? value[index] : none;
-}
 
 Json::ArrayIndex arraySize(const Json::Value& value)
 {
@@ -69,7 +35,7 @@ Json::ArrayIndex arraySize(const Json::Value& value)
 // The audio channels of one encoder format.
 void readAudioChannels(const Json::Value& format, CEncodeConfig::AudioChannels& list)
 {
-    const Json::Value& audio = member(format, "Audio");
+    const Json::Value& audio = Member(format, "Audio");
     if (!audio.isObject() || !audio.isMember("Channels")) {
         list.channelCount = 1;
         list.channelList[0] = 0;
@@ -81,7 +47,7 @@ void readAudioChannels(const Json::Value& format, CEncodeConfig::AudioChannels& 
     // The list holds five entries; further channels are counted, not stored.
     const int stored = list.channelCount < 5 ? list.channelCount : 5;
     for (int k = 0; k < stored; ++k) {
-        const int v = number(element(channels, Json::ArrayIndex(k)));
+        const int v = IntOr(Element(channels, Json::ArrayIndex(k)));
         if (v < 0) {
             list.channelList[0] = 0;
             return;
@@ -92,14 +58,14 @@ void readAudioChannels(const Json::Value& format, CEncodeConfig::AudioChannels& 
 
 void readMulticastEntry(const Json::Value& entry, CMulticastConfig::MulticastInfo& info)
 {
-    info.enable = flag(member(entry, "Enable"));
-    info.channel = number(member(entry, "Channel"));
-    info.streamType = text(member(entry, "StreamType"));
-    info.localAddrType = text(member(entry, "IPType"));
-    info.localAddr = text(member(entry, info.localAddrType == "IPV4" ? "LocalAddr" : "IPV6"));
-    info.multicastAddr = text(member(entry, "MulticastAddr"));
-    info.ttl = number(member(entry, "TTL"));
-    info.port = number(member(entry, "Port"));
+    info.enable = BoolOr(Member(entry, "Enable"));
+    info.channel = IntOr(Member(entry, "Channel"));
+    info.streamType = TextOr(Member(entry, "StreamType"));
+    info.localAddrType = TextOr(Member(entry, "IPType"));
+    info.localAddr = TextOr(Member(entry, info.localAddrType == "IPV4" ? "LocalAddr" : "IPV6"));
+    info.multicastAddr = TextOr(Member(entry, "MulticastAddr"));
+    info.ttl = IntOr(Member(entry, "TTL"));
+    info.port = IntOr(Member(entry, "Port"));
 }
 
 // "TS" and "UDP": entries in place, a new list when the size changes, a
@@ -131,42 +97,42 @@ void resizeRtpLists(CMulticastConfig& record, size_t n)
 
 void readMultiRtpAvMedia(const Json::Value& media, CMulticastConfig::MulticastInfo& info)
 {
-    info.enable = flag(member(media, "Enable"));
-    info.multicastAddr = text(member(media, "MulticastAddr"));
-    info.port = number(member(media, "Port"));
+    info.enable = BoolOr(Member(media, "Enable"));
+    info.multicastAddr = TextOr(Member(media, "MulticastAddr"));
+    info.port = IntOr(Member(media, "Port"));
 }
 } // namespace
 
 std::unique_ptr<CRtspConfig> rtspConfigFromTable(const Json::Value& table)
 {
     std::unique_ptr<CRtspConfig> record(new CRtspConfig);
-    record->enable = flag(member(table, "Enable"));
-    record->port = number(member(table, "Port"));
-    const Json::Value& rtp = member(table, "RTP");
-    record->rtpStartPort = number(member(rtp, "StartPort"));
-    record->rtpEndPort = number(member(rtp, "EndPort"));
-    record->maxConnections = number(member(table, "MaxConnections"));
+    record->enable = BoolOr(Member(table, "Enable"));
+    record->port = IntOr(Member(table, "Port"));
+    const Json::Value& rtp = Member(table, "RTP");
+    record->rtpStartPort = IntOr(Member(rtp, "StartPort"));
+    record->rtpEndPort = IntOr(Member(rtp, "EndPort"));
+    record->maxConnections = IntOr(Member(table, "MaxConnections"));
     return record;
 }
 
 std::unique_ptr<CQosConfig> qosConfigFromTable(const Json::Value& table)
 {
     std::unique_ptr<CQosConfig> record(new CQosConfig);
-    record->liveVideo = number(member(table, "LiveVideo"));
+    record->liveVideo = IntOr(Member(table, "LiveVideo"));
     return record;
 }
 
 std::unique_ptr<CUserGlobalConfig> userGlobalConfigFromTable(const Json::Value& table)
 {
     std::unique_ptr<CUserGlobalConfig> record(new CUserGlobalConfig);
-    record->onvifLoginCheck = flag(member(table, "OnvifLoginCheck"));
+    record->onvifLoginCheck = BoolOr(Member(table, "OnvifLoginCheck"));
     return record;
 }
 
 std::unique_ptr<CNtpConfig> ntpConfigFromTable(const Json::Value& table)
 {
     std::unique_ptr<CNtpConfig> record(new CNtpConfig);
-    record->timeZone = number(member(table, "TimeZone"));
+    record->timeZone = IntOr(Member(table, "TimeZone"));
     return record;
 }
 
@@ -175,9 +141,9 @@ std::unique_ptr<CRemoteChannelsConfig> remoteChannelsFromTable(const Json::Value
     std::unique_ptr<CRemoteChannelsConfig> record(new CRemoteChannelsConfig);
     for (Json::ArrayIndex i = 0; i < arraySize(table); ++i) {
         CRemoteChannelsConfig::ChannelInfo info;
-        info.enable = flag(member(table[i], "Enable"));
-        info.deviceId = text(member(table[i], "Device"));
-        info.channel = number(member(table[i], "Channel"));
+        info.enable = BoolOr(Member(table[i], "Enable"));
+        info.deviceId = TextOr(Member(table[i], "Device"));
+        info.channel = IntOr(Member(table[i], "Channel"));
         record->channels.push_back(info);
     }
     return record;
@@ -191,24 +157,24 @@ std::unique_ptr<CRemoteDevicesConfig> remoteDevicesFromTable(const Json::Value& 
     }
     for (const std::string& name : table.getMemberNames()) {
         const Json::Value& v = table[name];
-        const Json::Value& input = element(member(v, "VideoInputs"), 0);
+        const Json::Value& input = Element(Member(v, "VideoInputs"), 0);
         CRemoteDevicesConfig::DeviceInfo device;
         device.deviceId = name;
-        device.userName = text(member(v, "UserName"));
-        device.password = text(member(v, "Password"));
-        device.address = text(member(v, "Address"));
-        device.port = number(member(v, "HttpPort"));
-        device.protocolType = text(member(v, "ProtocolType"));
-        const Json::Value& service = member(input, "ServiceType");
-        device.serviceType = service.isNull() ? "AUTO" : text(service);
+        device.userName = TextOr(Member(v, "UserName"));
+        device.password = TextOr(Member(v, "Password"));
+        device.address = TextOr(Member(v, "Address"));
+        device.port = IntOr(Member(v, "HttpPort"));
+        device.protocolType = TextOr(Member(v, "ProtocolType"));
+        const Json::Value& service = Member(input, "ServiceType");
+        device.serviceType = service.isNull() ? "AUTO" : TextOr(service);
         const std::string& protocol = device.protocolType;
         if (protocol == "Velkor3" || protocol == "Velkor2" || protocol == "Private3" || protocol == "Private2" ||
             protocol == "Private") {
-            device.port = number(member(v, "Port"));
+            device.port = IntOr(Member(v, "Port"));
         } else if (protocol == "General") {
-            device.port = number(member(v, "RtspPort"));
-            device.mainStreamUrl = text(member(input, "MainStreamUrl"));
-            device.extraStreamUrl = text(member(input, "ExtraStreamUrl"));
+            device.port = IntOr(Member(v, "RtspPort"));
+            device.mainStreamUrl = TextOr(Member(input, "MainStreamUrl"));
+            device.extraStreamUrl = TextOr(Member(input, "ExtraStreamUrl"));
         }
         record->devices.push_back(device);
     }
@@ -221,9 +187,9 @@ std::unique_ptr<CNetAutoAdaptorConfig> netAutoAdaptorFromTable(const Json::Value
     const Json::ArrayIndex n = arraySize(table);
     record->adaptEnable.assign(size_t(n) * 3, false);
     for (Json::ArrayIndex i = 0; i < n; ++i) {
-        const Json::Value& extra = member(table[i], "ExtraFormat");
+        const Json::Value& extra = Member(table[i], "ExtraFormat");
         for (Json::ArrayIndex j = 0; j < 3; ++j) {
-            record->adaptEnable[i * 3 + j] = flag(member(element(extra, j), "AdaptEnable"));
+            record->adaptEnable[i * 3 + j] = BoolOr(Member(Element(extra, j), "AdaptEnable"));
         }
     }
     return record;
@@ -231,19 +197,19 @@ std::unique_ptr<CNetAutoAdaptorConfig> netAutoAdaptorFromTable(const Json::Value
 
 bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream talk, CEncodeConfig& out)
 {
-    const Json::Value& encode = element(table, Json::ArrayIndex(channel));
-    const Json::Value& main = element(member(encode, "MainFormat"), 0);
-    const Json::Value& extra = member(encode, "ExtraFormat");
-    const Json::Value& snap = element(member(encode, "SnapFormat"), 0);
+    const Json::Value& encode = Element(table, Json::ArrayIndex(channel));
+    const Json::Value& main = Element(Member(encode, "MainFormat"), 0);
+    const Json::Value& extra = Member(encode, "ExtraFormat");
+    const Json::Value& snap = Element(Member(encode, "SnapFormat"), 0);
     out = CEncodeConfig();
     out.channel = channel;
-    out.streams[0].audioEnable = flag(member(main, "AudioEnable"));
+    out.streams[0].audioEnable = BoolOr(Member(main, "AudioEnable"));
     if (out.streams[0].audioEnable) {
         readAudioChannels(main, out.audioChannels[0]);
         RUVLOG(kLogPath, SRLOG_INFO, "MainFormat[0u]audioChannelCount:%d\n", out.audioChannels[0].channelCount);
     }
-    out.streams[0].videoEnable = flag(member(main, "VideoEnable"));
-    out.svcEnable = number(member(member(main, "Video"), "SVCTLayer")) > 1;
+    out.streams[0].videoEnable = BoolOr(Member(main, "VideoEnable"));
+    out.svcEnable = IntOr(Member(Member(main, "Video"), "SVCTLayer")) > 1;
     const int n = int(arraySize(extra));
     if (n > kMaxExtraStreams) {
         RUVLOG(kLogPath, SRLOG_ERR, "the streamnum(%d) is invalid, check please !\n", n);
@@ -252,16 +218,16 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
     out.extraStreamNum = n;
     for (int e = 1; e <= n; ++e) {
         const Json::Value& format = extra[Json::ArrayIndex(e - 1)];
-        out.streams[e].audioEnable = flag(member(format, "AudioEnable"));
+        out.streams[e].audioEnable = BoolOr(Member(format, "AudioEnable"));
         if (out.streams[e].audioEnable) {
             readAudioChannels(format, out.audioChannels[e]);
             RUVLOG(kLogPath, SRLOG_INFO, "ExtraFormat[i-%d]audioChannelCount:%d\n", e,
                    out.audioChannels[e].channelCount);
         }
-        out.streams[e].videoEnable = flag(member(format, "VideoEnable"));
+        out.streams[e].videoEnable = BoolOr(Member(format, "VideoEnable"));
     }
     out.streams[n + 1].audioEnable = false;
-    out.streams[n + 1].videoEnable = flag(member(snap, "VideoEnable"));
+    out.streams[n + 1].videoEnable = BoolOr(Member(snap, "VideoEnable"));
     out.streams[kTalkSlot].audioEnable = false;
     if (channel == 0) {
         out.streams[kTalkSlot].videoEnable = false;
@@ -276,7 +242,7 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
 
 void mergeMulticastTable(const Json::Value& table, bool validMultiRTPVA, CMulticastConfig& record)
 {
-    const Json::Value& rtp = member(table, "RTP");
+    const Json::Value& rtp = Member(table, "RTP");
     const Json::ArrayIndex n = arraySize(rtp);
     if (!validMultiRTPVA && n > 0) {
         resizeRtpLists(record, n);
@@ -286,8 +252,8 @@ void mergeMulticastTable(const Json::Value& table, bool validMultiRTPVA, CMultic
             record.m_rtp_multicast_audio[i].port = record.m_rtp_multicast[i].port + 2;
         }
     }
-    mergePushList(member(table, "TS"), record.m_ts_multicast);
-    mergePushList(member(table, "UDP"), record.m_udp_multicast);
+    mergePushList(Member(table, "TS"), record.m_ts_multicast);
+    mergePushList(Member(table, "UDP"), record.m_udp_multicast);
 }
 
 bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
@@ -299,7 +265,7 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
     size_t pairs = 0;
     for (Json::ArrayIndex i = 0; i < channels; ++i) {
         for (const char* name : STREAM_TYPE) {
-            pairs += member(table[i], name).isNull() ? 0 : 1;
+            pairs += Member(table[i], name).isNull() ? 0 : 1;
         }
     }
     if (pairs == 0) {
@@ -310,19 +276,19 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
     size_t j = 0;
     for (Json::ArrayIndex i = 0; i < channels; ++i) {
         for (int t = 0; t < kStreamTypes; ++t) {
-            const Json::Value& stream = member(table[i], STREAM_TYPE[t]);
+            const Json::Value& stream = Member(table[i], STREAM_TYPE[t]);
             if (stream.isNull()) {
                 continue;
             }
             CMulticastConfig::MulticastInfo* both[] = {&record.m_rtp_multicast[j], &record.m_rtp_multicast_audio[j]};
-            readMultiRtpAvMedia(member(stream, "Video"), *both[0]);
-            readMultiRtpAvMedia(member(stream, "Audio"), *both[1]);
+            readMultiRtpAvMedia(Member(stream, "Video"), *both[0]);
+            readMultiRtpAvMedia(Member(stream, "Audio"), *both[1]);
             for (CMulticastConfig::MulticastInfo* info : both) {
                 info->channel = int(i);
                 info->streamType = STREAM_TYPE[t];
                 info->localAddrType = "IPV4";
                 info->localAddr = "0.0.0.0";
-                info->ttl = number(member(table[i], "TTL"));
+                info->ttl = IntOr(Member(table[i], "TTL"));
             }
             ++j;
         }

@@ -13,6 +13,8 @@
 #include "DudEzevorovu/SockDgram.h"
 #include "StreamRuv/MediaSession.h"
 
+#include "CheckedJson.h"
+
 #include <json/value.h>
 
 #include <cstdio>
@@ -51,18 +53,19 @@ int localVideoInputs()
         return counted ? inputs : 0;
     }
     Json::Value model;
-    if (box->getProductDefinition("Device", model) && model.isString() && model.asString() == kModelWithoutLocalOffset) {
+    if (box->getProductDefinition("Device", model) && CheckedJson::TextOr(model) == kModelWithoutLocalOffset) {
         return 0;
     }
     if (counted) {
         return inputs;
     }
     Json::Value count;
-    if (!box->getProductDefinition("VideoInputChannels", count) || !count.isInt()) {
+    int channels = 0;
+    if (!box->getProductDefinition("VideoInputChannels", count) || !CheckedJson::ToInt(count, channels)) {
         RUVLOG("Multicast/MulticastPushChannel", SRLOG_ERR, "getProductDefinition failed \n");
         return 0;
     }
-    return count.asInt();
+    return channels;
 }
 
 CMulticastPushChannel::CMulticastPushChannel(const char* logPath)

@@ -9,6 +9,8 @@
 #include "DudEzevorovu/SockAddr.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include "CheckedJson.h"
+
 #include <json/value.h>
 
 #include <cstdio>
@@ -171,13 +173,15 @@ void CQuickMulticast::onEncodeConfig(const Json::Value& table, int&)
 // The SDP mutex held.
 bool CQuickMulticast::describe(const Json::Value& table)
 {
-    const Json::Value& channel = table.isArray() ? table[Json::ArrayIndex(m_key.channel)] : Json::Value::nullSingleton();
-    const Json::Value& format = m_key.stream == 0 ? channel["MainFormat"][0u]
-                                                  : channel["ExtraFormat"][Json::ArrayIndex(m_key.stream - 1)];
-    const Json::Value& video = format["Video"];
-    const Json::Value& audio = format["Audio"];
-    m_frame_rate = video["FPS"].isNumeric() ? video["FPS"].asDouble() : 0;
-    const std::string compression = video["Compression"].isString() ? video["Compression"].asString() : "";
+    using CheckedJson::Element;
+    using CheckedJson::Member;
+    const Json::Value& channel = Element(table, Json::ArrayIndex(m_key.channel));
+    const Json::Value& format = m_key.stream == 0 ? Element(Member(channel, "MainFormat"), 0)
+                                                  : Element(Member(channel, "ExtraFormat"), Json::ArrayIndex(m_key.stream - 1));
+    const Json::Value& video = Member(format, "Video");
+    const Json::Value& audio = Member(format, "Audio");
+    m_frame_rate = CheckedJson::DoubleOr(Member(video, "FPS"));
+    const std::string compression = CheckedJson::TextOr(Member(video, "Compression"));
     if (compression == "H.264") {
         m_video_encode = 2;
     } else if (compression == "MPEG4") {
@@ -188,9 +192,9 @@ bool CQuickMulticast::describe(const Json::Value& table)
         RUVLOG(kLogPath, SRLOG_ERR, "video encode type unsurpport[%s]\n", compression.c_str());
         return false;
     }
-    const std::string audioName = audio["Compression"].isString() ? audio["Compression"].asString() : "";
+    const std::string audioName = CheckedJson::TextOr(Member(audio, "Compression"));
     CQXAudioHeader::getAudioEncodeType(audioName.c_str(), m_audio_encode);
-    m_audio_rate = audio["Frequency"].isInt() ? audio["Frequency"].asInt() : 0;
+    m_audio_rate = CheckedJson::IntOr(Member(audio, "Frequency"));
     RUVLOG(kLogPath, SRLOG_INFO, "audio_name:[%s],encode_type:%d \n", audioName.c_str(), m_audio_encode);
 
     m_audio_sdp.clear();

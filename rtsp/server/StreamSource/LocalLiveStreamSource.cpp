@@ -1,6 +1,7 @@
 #include "LocalLiveStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "CheckedJson.h"
 #include "Media/MediaComponents.h"
 #include "Stream/IStreamSource.h"
 #include "StreamRuv/StreamDebugPoint.h"
@@ -172,30 +173,28 @@ int CLocalLiveStreamSource::init_local_encoder()
 
 int CLocalLiveStreamSource::update_config(const Json::Value& config)
 {
-    if (!config.isObject() || !config["AudioEnable"].isBool() || !config["VideoEnable"].isBool()) {
+    bool audioEnable = false, videoEnable = false;
+    if (!CheckedJson::ToBool(CheckedJson::Member(config, "AudioEnable"), audioEnable) ||
+        !CheckedJson::ToBool(CheckedJson::Member(config, "VideoEnable"), videoEnable)) {
         RUVLOG(kLogPath, SRLOG_ERR, "config invaild: [%s] \n", styled(config).c_str());
         return -1;
     }
-    m_configInfo.audioEnable = config["AudioEnable"].asBool();
-    m_configInfo.videoEnable = config["VideoEnable"].asBool();
+    m_configInfo.audioEnable = audioEnable;
+    m_configInfo.videoEnable = videoEnable;
     const int inputs = Media::inputChannelCount<Media::IDevAudioIn>();
     RUVLOG(kLogPath, SRLOG_DEBUG, "audio_channnel_num is:%d \n", inputs);
     if (inputs == 0)
         m_configInfo.audioEnable = false;
     RUVLOG(kLogPath, SRLOG_DEBUG, "config: [%s] \n", styled(config).c_str());
-    const Json::Value& video = config["Video"];
-    const bool hasLayer = video.isObject() && video["SVCTLayer"].isInt();
-    if (hasLayer)
-        m_svctLayer = video["SVCTLayer"].asInt();
+    const bool hasLayer = CheckedJson::ToInt(CheckedJson::Member(config["Video"], "SVCTLayer"), m_svctLayer);
     clearAudioChannels();
     const Json::Value& audio = config["Audio"];
-    if (audio.isObject() && audio["Mix"].isBool())
-        m_audioMix = audio["Mix"].asBool();
-    const Json::Value& channels = audio.isObject() ? audio["Channels"] : Json::Value::nullSingleton();
+    CheckedJson::ToBool(CheckedJson::Member(audio, "Mix"), m_audioMix);
+    const Json::Value& channels = CheckedJson::Member(audio, "Channels");
     if (channels.isArray() && channels.size() > 0 && !m_audioMix) {
         m_audioChannelNum = std::min(int(channels.size()), int(kAudioChannels));
         for (int i = 0; i < m_audioChannelNum; ++i) {
-            m_audioChannels[i].audioChannelNO = channels[i].isInt() ? channels[i].asInt() : -1;
+            m_audioChannels[i].audioChannelNO = CheckedJson::IntOr(channels[i], -1);
             m_audioChannels[i].enable = true;
             RUVLOG(kLogPath, SRLOG_INFO, "[subtype=%d][%d]audioChannelNO=%d \n", m_subtype, i,
                    m_audioChannels[i].audioChannelNO);

@@ -1,6 +1,7 @@
 #include "LocalVodStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "CheckedJson.h"
 #include "Media/MediaComponents.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/StreamDebugPoint.h"
@@ -198,9 +199,9 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
             m_getEncStat = 3;
         } else {
             RUVLOG(kLogPath, SRLOG_INFO, "getEncodeFormat success!\nformat:\n%s\n", Json::StyledWriter().write(format).c_str());
-            const Json::Value& audio = format["Audio"];
-            const Json::Value& channels = audio.isObject() ? audio["Channels"] : Json::Value::nullSingleton();
-            if (format["AudioEnable"].isBool() && !format["AudioEnable"].asBool()) {
+            const Json::Value& audio = CheckedJson::Member(format, "Audio");
+            const Json::Value& channels = CheckedJson::Member(audio, "Channels");
+            if (!CheckedJson::BoolOr(CheckedJson::Member(format, "AudioEnable"), true)) {
                 RUVLOG(kLogPath, SRLOG_INFO, "audio unenable!\n");
                 m_getEncStat = 2;
                 if (videoReady)
@@ -210,13 +211,12 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
                 m_getEncStat = 3;
             } else {
                 int code = 7;
-                CQXAudioHeader::getAudioEncodeType(audio["Compression"].isString() ? audio["Compression"].asCString() : "",
-                                                   code);
+                CQXAudioHeader::getAudioEncodeType(CheckedJson::TextPtr(CheckedJson::Member(audio, "Compression")), code);
                 const int soundChannels = Media::inputChannelCount<Media::IDevAudioIn>();
                 m_audioChannelNum = std::min(int(channels.size()), int(kAudioChannels));
                 for (int i = 0; i < m_audioChannelNum; ++i)
-                    m_audioChannels[i] = AudioChannelEntry{channels[i].isInt() ? channels[i].asInt() : -1, true, code,
-                                                           audio["Frequency"].isInt() ? audio["Frequency"].asInt() : 0,
+                    m_audioChannels[i] = AudioChannelEntry{CheckedJson::IntOr(channels[i], -1), true, code,
+                                                           CheckedJson::IntOr(CheckedJson::Member(audio, "Frequency")),
                                                            soundChannels};
                 m_audioInfoReady = true;
                 m_getEncStat = 1;

@@ -1,6 +1,7 @@
 #include "OnvifFileStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "CheckedJson.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamApp/StreamSourceFactory.h"
 
@@ -47,10 +48,12 @@ int COnvifFileStreamSource::open_recording()
     }
     int startChannel = 0;
     const bool haveStart = CRtspServiceLoader::instance()->getConfig(RtspRuvConfigStartChannel, &startChannel) == 0;
+    // Wide arithmetic: a channel near the ends of the range must not wrap.
+    int channel = 0;
     if (tracks.isArray())
         for (Json::Value& track : tracks)
-            if (track.isObject() && track["Channel"].isInt())
-                track["Channel"] = track["Channel"].asInt() - 1 + (haveStart ? startChannel : 0);
+            if (CheckedJson::ToInt(CheckedJson::Member(track, "Channel"), channel))
+                track["Channel"] = Json::Int64(channel) - 1 + (haveStart ? startChannel : 0);
     m_streamSource = Component::createComponentObject<Stream::IStreamSource>(tracks, "Velkor", "Local.MediaFileStream",
                                                                              Component::ServerInfo::none);
     if (!m_streamSource) {

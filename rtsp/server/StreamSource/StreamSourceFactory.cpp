@@ -1,6 +1,7 @@
 #include "StreamApp/StreamSourceFactory.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "CheckedJson.h"
 #include "Component/ComPtr.h"
 #include "LocalLiveStreamSource.h"
 #include "LocalVodStreamSource.h"
@@ -75,7 +76,7 @@ bool applyConfig(IRuvEncryptCreater& creator, Scheme scheme, DataSourceType type
 std::string productText(Manager::IMagicBox& box, const char* name)
 {
     Json::Value value;
-    return box.getProductDefinition(name, value) && value.isString() ? value.asString() : std::string();
+    return box.getProductDefinition(name, value) ? CheckedJson::TextOr(value) : std::string();
 }
 } // namespace
 
@@ -95,11 +96,10 @@ bool isRemoteChannel(int& channel)
     auto box = Manager::getDeviceComponent<Manager::IMagicBox>();
     if (!counted && box) {
         Json::Value count;
-        if (!box->getProductDefinition("VideoInputChannels", count) || !count.isInt()) {
+        if (!box->getProductDefinition("VideoInputChannels", count) || !CheckedJson::ToInt(count, local)) {
             RUVLOG(kLogPath, SRLOG_ERR, "getProductDefinition failed \n");
             return false;
         }
-        local = count.asInt();
     }
     const std::string device = box ? productText(*box.get(), "Device") : std::string();
     for (const char* type : kLogicDeviceTypes) {
@@ -115,7 +115,7 @@ bool isRemoteChannel(int& channel)
         int firstLocal = 0;
         for (int i = 0; i < first + second; ++i) {
             Json::Value info;
-            if (manager->getCameraInfo(i, info) && info["Type"].isString() && info["Type"].asString() == "Local") {
+            if (manager->getCameraInfo(i, info) && CheckedJson::TextOr(CheckedJson::Member(info, "Type")) == "Local") {
                 firstLocal = i;
                 break;
             }
