@@ -79,59 +79,48 @@ struct PrintCapture {
 
 } // namespace
 
-TEST(UdpPortAllocator, PassesOverPortsAnotherProgramHoldsWithReuse)
+// Another program takes the first pair chosen (with address reuse, which a
+// bind of ours with reuse would share) and the second (without) after the
+// choice and before the bind: both are passed over, each with an info line,
+// and the sockets handed back hold the third, so nobody binds it after them.
+TEST(UdpPortAllocator, PassesOverPairsTakenBeforeItsBindAndKeepsTheOneItBinds)
 {
-    std::vector<int> held;
-    for (int port = 10000; port < 10012; ++port)
-        held.push_back(bindPort(port, true)); // -1: a program beside this test holds it, held either way
-    CUdpPortAllocator allocator;
-    CSockDgram rtpSocket, rtcpSocket;
-    int rtp = 0, rtcp = 0;
-    {
-        PrintCapture print;
-        ASSERT_EQ(0, allocator.getContinuousPair(rtp, rtcp, rtpSocket, rtcpSocket, "0.0.0.0"));
-        // A taken port is routine while searching: info, not an error.
-        const std::vector<std::string> taken = print.with("bind failed! This port is 1000");
-        EXPECT_FALSE(taken.empty());
-        for (const std::string& line : taken)
-            EXPECT_EQ(std::string::npos, line.find("error ")) << line;
-    }
-    EXPECT_GE(rtp, 10012);
-    EXPECT_EQ(rtp + 1, rtcp);
-    for (int fd : held)
-        if (fd >= 0)
-            close(fd);
-}
-
-// The sockets handed back are the ones bound: nobody else binds the pair,
-// even with reuse, and a pair taken after the choice and before the bind is
-// passed over for the next.
-TEST(UdpPortAllocator, KeepsThePairItBindsAndMovesOnWhenItIsTakenFirst)
-{
-    int takenFd = -1;
-    std::vector<int> candidates;
+    std::vector<int> candidates, held;
     CUdpPortAllocator::setBeforeBind([&](int port) {
         candidates.push_back(port);
-        if (candidates.size() == 1)
-            takenFd = bindPort(port, false);
+        if (candidates.size() <= 2)
+            for (int p : {port, port + 1})
+                held.push_back(bindPort(p, candidates.size() == 1)); // -1: a program beside the test has it
     });
     CUdpPortAllocator allocator;
     CSockDgram rtpSocket, rtcpSocket;
     int rtp = 0, rtcp = 0;
-    const int result = allocator.getContinuousPair(rtp, rtcp, rtpSocket, rtcpSocket, "0.0.0.0");
+    int result;
+    std::vector<std::string> takenLines;
+    {
+        PrintCapture print;
+        result = allocator.getContinuousPair(rtp, rtcp, rtpSocket, rtcpSocket, "0.0.0.0");
+        takenLines = print.with("bind failed! This port is");
+    }
     CUdpPortAllocator::setBeforeBind(nullptr);
     ASSERT_EQ(0, result);
-    ASSERT_GE(candidates.size(), 2u);
-    EXPECT_NE(-1, takenFd) << "the first candidate was free for the test to take";
-    EXPECT_GT(rtp, candidates.front());
+    ASSERT_GE(candidates.size(), 3u);
+    EXPECT_GT(rtp, candidates[1]);
     EXPECT_EQ(rtp, candidates.back());
     EXPECT_EQ(rtp + 1, rtcp);
+    // A taken port is routine while searching: info, not an error.
+    EXPECT_GE(takenLines.size(), 2u);
+    for (const std::string& line : takenLines) {
+        EXPECT_NE(std::string::npos, line.find("info ")) << line;
+        EXPECT_EQ(std::string::npos, line.find("error ")) << line;
+    }
     EXPECT_GE(rtpSocket.GetHandle(), 0);
     EXPECT_GE(rtcpSocket.GetHandle(), 0);
     EXPECT_EQ(-1, bindPort(rtp, true)) << "the RTP port is held";
     EXPECT_EQ(-1, bindPort(rtcp, true)) << "the RTCP port is held";
-    if (takenFd >= 0)
-        close(takenFd);
+    for (int fd : held)
+        if (fd >= 0)
+            close(fd);
 }
 
 // Each process's counter starts at 10000, so all sixteen clients race for
