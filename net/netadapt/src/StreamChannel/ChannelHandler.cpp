@@ -1,6 +1,7 @@
 #include "ChannelHandler.h"
 
 #include <chrono>
+#include <utility>
 
 #include "Infra/Time.h"
 
@@ -91,8 +92,12 @@ void CChannelHandler::stop()
     m_signal->m_mutex.unlock();
     m_signal->m_changed.notify_one();
     destroyThread();
+    // Let go after the mutex: a channel's last reference takes the locks of
+    // its policy and the policy manager, which are held where the sending
+    // thread's mutex is taken under them.
+    std::vector<StreamChannel> forgotten;
     Infra::CGuard guard(m_mutex);
-    m_entries.clear();
+    forgotten.swap(m_entries);
 }
 
 void CChannelHandler::threadProc()
@@ -132,6 +137,7 @@ int CChannelHandler::serveRound()
         m_signal->m_raised = false;
     }
     int holding = 0;
+    std::vector<StreamChannel> closed;  // let go after the mutex, as in stop()
     Infra::CGuard guard(m_mutex);
     for (size_t i = 0; i < m_entries.size();) {
         CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
@@ -146,7 +152,8 @@ int CChannelHandler::serveRound()
             continue;
         }
         // A closed channel: the last entry takes its place, visited next.
-        m_entries[i] = m_entries.back();
+        std::swap(m_entries[i], m_entries.back());
+        closed.push_back(m_entries.back());
         m_entries.pop_back();
     }
     if (m_entries.empty()) {
