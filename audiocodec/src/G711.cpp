@@ -1,5 +1,7 @@
 #include "AudioCodec/G711.h"
 
+#include "AudioCodec/G711Code.h"
+
 #include <array>
 
 namespace {
@@ -33,8 +35,21 @@ constexpr std::array<short, 256> makeTable() {
 constexpr auto kAlaw = makeTable<alawExpand>();
 constexpr auto kUlaw = makeTable<ulawExpand>();
 
-unsigned char alawCompress(short x) {
-    int m = (x ^ (x >> 15)) >> 4;
+// The one's-complement magnitude of a sample: -1 counts as 0.
+int onesComplementMagnitude(short x) { return x ^ (x >> 15); }
+
+template <unsigned char (*Code)(int, bool)>
+void compress(int samples, const short* pcm, char* out) {
+    for (int i = 0; i < samples; ++i) out[i] = static_cast<char>(Code(onesComplementMagnitude(pcm[i]), pcm[i] < 0));
+}
+
+}  // namespace
+
+namespace Velkor {
+namespace AudioCodec {
+
+unsigned char alawCode(int magnitude, bool negative) {
+    int m = (magnitude < 32767 ? magnitude : 32767) >> 4;
     if (m >= 16) {
         int e = 1;
         while (m > 31) {
@@ -43,21 +58,22 @@ unsigned char alawCompress(short x) {
         }
         m = m - 16 + 16 * e;
     }
-    if (x >= 0) m |= 0x80;
+    if (!negative) m |= 0x80;
     return static_cast<unsigned char>(m ^ 0x55);
 }
 
-unsigned char ulawCompress(short x) {
-    int a = ((x ^ (x >> 15)) >> 2) + 33;
+unsigned char ulawCode(int magnitude, bool negative) {
+    int a = ((magnitude < 32767 ? magnitude : 32767) >> 2) + 33;
     if (a > 0x1FFF) a = 0x1FFF;
     int s = 1;
     for (int v = a >> 6; v != 0; v >>= 1) ++s;
     int byte = ((8 - s) << 4) | (15 - ((a >> s) & 15));
-    if (x >= 0) byte |= 0x80;
+    if (!negative) byte |= 0x80;
     return static_cast<unsigned char>(byte);
 }
 
-}  // namespace
+}  // namespace AudioCodec
+}  // namespace Velkor
 
 extern "C" {
 
@@ -75,11 +91,11 @@ const short VelKor_g711_ulaw_expand_tab[256] = {
 };
 
 void VelKor_g711_alaw_compress(int samples, short* pcm, char* out) {
-    for (int i = 0; i < samples; ++i) out[i] = static_cast<char>(alawCompress(pcm[i]));
+    compress<Velkor::AudioCodec::alawCode>(samples, pcm, out);
 }
 
 void VelKor_g711_ulaw_compress(int samples, short* pcm, char* out) {
-    for (int i = 0; i < samples; ++i) out[i] = static_cast<char>(ulawCompress(pcm[i]));
+    compress<Velkor::AudioCodec::ulawCode>(samples, pcm, out);
 }
 
 int g711a_Encode(short* pcm, unsigned char* out, int pcmBytes, int* outBytes) {

@@ -7,6 +7,23 @@
 namespace Velkor {
 namespace KQCommon {
 
+namespace {
+
+// What a forwarded operation answers when the player manager could not be
+// made: -1 for a number, false for a test, nothing for the rest.
+template <class Result>
+Result withoutManager() {
+    return Result(-1);
+}
+template <>
+bool withoutManager<bool>() {
+    return false;
+}
+template <>
+void withoutManager<void>() {}
+
+}  // namespace
+
 void WinPlayerListenerAdapter::onPlayerResult(std::string id, int code, int resultSource) {
     if (m_listener)
         m_listener->onPlayerResult(id, code, resultSource);
@@ -91,185 +108,17 @@ void WinPlayerManager::setStreamCallback(OUTPUT_STREAM_FORMAT format) {
         m_manager->setStreamCallback(static_cast<IPlayer::OUTPUT_STREAM_FORMAT>(format));
 }
 
-void WinPlayerManager::createPlayer(const char* description) {
-    if (m_manager)
-        m_manager->createPlayer(description);
-}
-
-void WinPlayerManager::destoryPlayer() {
-    if (m_manager)
-        m_manager->destoryPlayer();
-}
-
-void WinPlayerManager::release() {
-    if (m_manager)
-        m_manager->release();
-}
-
-bool WinPlayerManager::isPlayerExist() {
-    return m_manager ? m_manager->isPlayerExist() : false;
-}
-
-void WinPlayerManager::setCleanScreenColor(int red, int green, int blue, int alpha) {
-    if (m_manager)
-        m_manager->setCleanScreenColor(red, green, blue, alpha);
-}
-
-void WinPlayerManager::setNetWaitTime(unsigned waitTime) {
-    if (m_manager)
-        m_manager->setNetWaitTime(waitTime);
-}
-
-void WinPlayerManager::setView(void* view) {
-    if (m_manager)
-        m_manager->setView(view);
-}
-
-int WinPlayerManager::play() {
-    return m_manager ? m_manager->play() : -1;
-}
-
-void WinPlayerManager::playAsync() {
-    if (m_manager)
-        m_manager->playAsync();
-}
-
-int WinPlayerManager::stop() {
-    return m_manager ? m_manager->stop() : -1;
-}
-
-void WinPlayerManager::stopAsync() {
-    if (m_manager)
-        m_manager->stopAsync();
-}
-
-int WinPlayerManager::pause() {
-    return m_manager ? m_manager->pause() : -1;
-}
-
-void WinPlayerManager::pauseAsync() {
-    if (m_manager)
-        m_manager->pauseAsync();
-}
-
-int WinPlayerManager::resume() {
-    return m_manager ? m_manager->resume() : -1;
-}
-
-void WinPlayerManager::resumeAsync() {
-    if (m_manager)
-        m_manager->resumeAsync();
-}
-
-int WinPlayerManager::seek(long position) {
-    return m_manager ? m_manager->seek(position) : -1;
-}
-
-void WinPlayerManager::seekAsync(long position) {
-    if (m_manager)
-        m_manager->seekAsync(position);
-}
-
-int WinPlayerManager::playAudio() {
-    return m_manager ? m_manager->playAudio() : -1;
-}
-
-int WinPlayerManager::stopAudio() {
-    return m_manager ? m_manager->stopAudio() : -1;
-}
-
-void WinPlayerManager::setPlaySpeed(float speed) {
-    if (m_manager)
-        m_manager->setPlaySpeed(speed);
-}
-
-float WinPlayerManager::getPlaySpeed() {
-    return m_manager ? m_manager->getPlaySpeed() : -1.0f;
-}
-
-int WinPlayerManager::getStreamType() {
-    return m_manager ? m_manager->getStreamType() : -1;
-}
-
-void WinPlayerManager::setStreamType(int streamType) {
-    if (m_manager)
-        m_manager->setStreamType(streamType);
-}
-
-int WinPlayerManager::getPlayerStatus() {
-    return m_manager ? m_manager->getPlayerStatus() : -1;
-}
-
-int WinPlayerManager::snapPic(const char* path) {
-    return m_manager ? m_manager->snapPic(path) : -1;
-}
-
-int WinPlayerManager::startRecord(const char* path, int type) {
-    return m_manager ? m_manager->startRecord(path, type) : -1;
-}
-
-int WinPlayerManager::stopRecord() {
-    return m_manager ? m_manager->stopRecord() : -1;
-}
-
-void WinPlayerManager::playNextFrame() {
-    if (m_manager)
-        m_manager->playNextFrame();
-}
-
-void WinPlayerManager::playContinuousFrame() {
-    if (m_manager)
-        m_manager->playContinuousFrame();
-}
-
-void WinPlayerManager::translate(float x, float y) {
-    if (m_manager)
-        m_manager->translate(x, y);
-}
-
-float WinPlayerManager::getTranslateX() {
-    return m_manager ? m_manager->getTranslateX() : -1.0f;
-}
-
-float WinPlayerManager::getTranslateY() {
-    return m_manager ? m_manager->getTranslateY() : -1.0f;
-}
-
-void WinPlayerManager::scale(float factor) {
-    if (m_manager)
-        m_manager->scale(factor);
-}
-
-float WinPlayerManager::getScale() {
-    return m_manager ? m_manager->getScale() : -1.0f;
-}
-
-void WinPlayerManager::setMaxScale(float maxScale) {
-    if (m_manager)
-        m_manager->setMaxScale(maxScale);
-}
-
-void WinPlayerManager::setIdentity() {
-    if (m_manager)
-        m_manager->setIdentity();
-}
-
-long WinPlayerManager::getCurTime() {
-    return m_manager ? m_manager->getCurTime() : -1;
-}
-
-bool WinPlayerManager::isStreamPlayed() {
-    return m_manager ? m_manager->isStreamPlayed() : false;
-}
-
-bool WinPlayerManager::isRecording() {
-    return m_manager ? m_manager->isRecording() : false;
-}
-
-void WinPlayerManager::enableDecode(bool enable) {
-    if (m_manager)
-        m_manager->enableDecode(enable);
-}
+// Each operation goes to the player manager with its arguments unchanged.
+#define KQ_FORWARD_OPERATION(result, name, parameters, arguments)                \
+    result WinPlayerManager::name parameters {                                   \
+        return m_manager ? m_manager->name arguments : withoutManager<result>(); \
+    }
+KQ_PLAYER_OPERATIONS(KQ_FORWARD_OPERATION)
+KQ_FORWARD_OPERATION(void, release, (), ())
+KQ_FORWARD_OPERATION(bool, isPlayerExist, (), ())
+KQ_FORWARD_OPERATION(void, setNetWaitTime, (unsigned waitTime), (waitTime))
+KQ_FORWARD_OPERATION(void, setView, (void* view), (view))
+#undef KQ_FORWARD_OPERATION
 
 }  // namespace KQCommon
 }  // namespace Velkor

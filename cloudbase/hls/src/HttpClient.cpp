@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "Infra/UrlMask.h"
-#include "KQCommon/RedirectPolicy.h"
+#include "KQCommon/EasyHandle.h"
 #include "KQCommon/TrustedRoots.h"
 #include "KQHLS/HlsLog.h"
 
@@ -13,26 +13,6 @@ namespace KQHLS {
 namespace {
 
 KQCommon::TrustedRootsSetting g_roots;
-
-int xferInfo(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
-    auto* client = static_cast<std::pair<ProgressFunction, void*>*>(self);
-    return client->first(client->second, double(dlTotal), double(dlNow), double(ulTotal), double(ulNow));
-}
-
-// A body read into a string, up to CHttpClient::kMaxTextBody.
-struct TextBody {
-    std::string& text;
-    bool overLimit;
-};
-
-size_t appendTo(char* data, size_t size, size_t count, void* out) {
-    auto* body = static_cast<TextBody*>(out);
-    if (body->text.size() > CHttpClient::kMaxTextBody || size * count > CHttpClient::kMaxTextBody - body->text.size()) {
-        body->overLimit = true;
-        return 0;
-    }
-    return CHttpClient::WriteData(data, size, count, &body->text);
-}
 
 const char kOverLimit[] = "response body over the limit";
 
@@ -48,11 +28,8 @@ CHttpClient::CHttpClient() {
     m_curl = curl_easy_init();
     if (m_curl == nullptr)
         return;
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_FOLLOWLOCATION, 1L);
+    KQCommon::setUpEasyHandle(m_curl);
     curl_easy_setopt(m_curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
 CHttpClient::~CHttpClient() {
@@ -101,12 +78,12 @@ bool CHttpClient::prepare(const std::string& url, bool post, const std::string& 
 
 bool CHttpClient::get(const std::string& url, std::string& body, std::string& error, void* progressData,
                       ProgressFunction progress, int begin, int end) {
-    TextBody text{body, false};
-    if (!prepare(url, false, std::string(), &text, appendTo)) {
+    KQCommon::BoundedBody text{body, kMaxTextBody};
+    if (!prepare(url, false, std::string(), &text, KQCommon::appendBounded)) {
         error = "no transfer handle";
         return false;
     }
-    return downloadText(url, text.overLimit, error, progressData, progress, begin, end);
+    return downloadText(url, text, error, progressData, progress, begin, end);
 }
 
 bool CHttpClient::get(const std::string& url, std::string& error, void* progressData, ProgressFunction progress,
@@ -124,20 +101,20 @@ bool CHttpClient::get(const std::string& url, std::string& error, void* progress
 
 bool CHttpClient::post(const std::string& url, const std::string& postBody, std::string& body, std::string& error,
                        void* progressData, ProgressFunction progress, int begin, int end) {
-    TextBody text{body, false};
-    if (!prepare(url, true, postBody, &text, appendTo)) {
+    KQCommon::BoundedBody text{body, kMaxTextBody};
+    if (!prepare(url, true, postBody, &text, KQCommon::appendBounded)) {
         error = "no transfer handle";
         return false;
     }
-    return downloadText(url, text.overLimit, error, progressData, progress, begin, end);
+    return downloadText(url, text, error, progressData, progress, begin, end);
 }
 
-bool CHttpClient::downloadText(const std::string& url, const bool& overLimit, std::string& error, void* progressData,
-                               ProgressFunction progress, int begin, int end) {
+bool CHttpClient::downloadText(const std::string& url, const KQCommon::BoundedBody& body, std::string& error,
+                               void* progressData, ProgressFunction progress, int begin, int end) {
     curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxTextBody));
     const bool ok = download(url, error, progressData, progress, begin, end);
     curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(0));
-    if (!ok && (overLimit || m_lastCode == CURLE_FILESIZE_EXCEEDED)) {
+    if (!ok && (body.refusedAt != 0 || m_lastCode == CURLE_FILESIZE_EXCEEDED)) {
         error = kOverLimit;
         HLS_LOG(HLS_LOG_ERROR, "body of [%s] over %zu bytes, not read\n", Infra::maskedUrl(url).c_str(), kMaxTextBody);
     }
@@ -165,8 +142,6 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
         error = "no transfer handle";
         return false;
     }
-    if (timeout > 0)
-        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
     char range[32];
     if (end > 0)
         std::snprintf(range, sizeof range, "%d-%d", begin, end);
@@ -181,16 +156,13 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
         postHeaders = curl_slist_append(postHeaders, (std::string("Range: bytes=") + range).c_str());
         curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, postHeaders);
     }
-    std::pair<ProgressFunction, void*> hook(progress, progressData);
-    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, progress != nullptr ? 0L : 1L);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progress != nullptr ? xferInfo : nullptr);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, progress != nullptr ? &hook : nullptr);
+    const KQCommon::AbortHook hook{progress, progressData};
+    KQCommon::watchTransfer(m_curl, progress != nullptr ? &hook : nullptr);
     m_roots = g_roots.copy();
-    KQCommon::trustRootsOn(m_curl, m_roots);
-    KQCommon::limitRedirects(m_curl, url);
+    KQCommon::setUpTransfer(m_curl, url, m_roots, timeout > 0 ? 1000L * timeout : 0L);
     const CURLcode code = curl_easy_perform(m_curl);
     m_lastCode = code;
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
+    KQCommon::watchTransfer(m_curl, nullptr);
     if (postHeaders != nullptr) {
         curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
         curl_slist_free_all(postHeaders);

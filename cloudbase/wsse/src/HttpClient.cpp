@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Infra/Mutex.h"
+#include "KQCommon/EasyHandle.h"
 #include "KQCommon/MobileLog.h"
-#include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
 
 namespace Velkor {
@@ -24,22 +24,6 @@ TrustedRootsSetting& trustedRoots() {
 
 CURL* handle(void* curl) {
     return static_cast<CURL*>(curl);
-}
-
-// The body of one request, read up to a limit.
-struct BoundedBody {
-    std::string bytes;
-    size_t limit;
-    size_t refusedAt = 0;  // bytes received when the body was refused; 0 while it fits
-};
-
-size_t receive(char* data, size_t size, size_t count, void* sink) {
-    auto* body = static_cast<BoundedBody*>(sink);
-    if (size * count > body->limit - body->bytes.size()) {
-        body->refusedAt = body->bytes.size() + size * count;
-        return 0;
-    }
-    return WriteData(data, size, count, &body->bytes);
 }
 
 }  // namespace
@@ -60,8 +44,7 @@ void CHttpClient::setTrustedRoots(const std::string& pem) {
 CHttpClient::CHttpClient() : m_curl(curl_easy_init()), m_mutex(new Infra::CMutex) {
     if (m_curl == nullptr)
         return;
-    curl_easy_setopt(handle(m_curl), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle(m_curl), CURLOPT_FOLLOWLOCATION, 1L);
+    setUpEasyHandle(m_curl);
     curl_easy_setopt(handle(m_curl), CURLOPT_FAILONERROR, 1L);
 }
 
@@ -122,8 +105,6 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
     if (m_curl == nullptr)
         return -CURLE_FAILED_INIT;
     CURL* curl = handle(m_curl);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_timeout > 0 ? m_timeout : kDefaultTimeoutSeconds));
-    limitRedirects(curl, url);
     curl_easy_setopt(curl, CURLOPT_POST, method == HTTP_POST ? 1L : 0L);
     if (!body.empty()) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -155,11 +136,12 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
     setHeader(lines);
 
     m_roots = trustedRoots().copy();
-    trustRootsOn(curl, m_roots);
+    setUpTransfer(curl, url, m_roots, 1000L * (m_timeout > 0 ? m_timeout : kDefaultTimeoutSeconds));
 
-    BoundedBody received{std::string(), m_maxBodySize};
+    std::string bytes;
+    BoundedBody received{bytes, m_maxBodySize};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendBounded);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
 
     CURLcode code = curl_easy_perform(curl);
@@ -191,7 +173,7 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
         return -static_cast<int>(code);
     }
     response.statusCode = static_cast<int>(status);
-    response.body = std::move(received.bytes);
+    response.body = std::move(bytes);
     return 0;
 }
 

@@ -1,9 +1,11 @@
 // The talk-back encoders and the manager that makes them by encode type.
 #include "AudioTalk/AudioEncoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
+#include "AudioCodec/G711Code.h"
 #include "KQCommon/MobileLog.h"
 
 namespace Velkor {
@@ -29,6 +31,21 @@ int encodeSamples(unsigned char* buffer, unsigned char* in, int len, unsigned ch
     return 1;
 }
 }  // namespace
+
+// The devices decode a negative sample coded by its true magnitude, where
+// the exported codecs take the one's-complement one.
+unsigned char g711a_Encode(short sample)
+{
+    return AudioCodec::alawCode(sample < 0 ? -int(sample) : sample, sample < 0);
+}
+
+unsigned char linear2ulaw(int sample)
+{
+    const long long magnitude = sample < 0 ? -static_cast<long long>(sample) : sample;
+    return AudioCodec::ulawCode(int(std::min(magnitude, 32767LL)), sample < 0);
+}
+
+unsigned char g711u_Encode(short sample) { return linear2ulaw(sample); }
 
 CAudioEncoder::~CAudioEncoder() { freeBuffer(); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "KQCommon/EasyHandle.h"
 #include "KQCommon/TrustedRoots.h"
 #include "ReportLog.h"
 
@@ -77,11 +78,12 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
 
     char errorText[CURL_ERROR_SIZE + 1] = {};
     CURL* handle = curl.get();
+    // The configured roots are added to the store of each TLS context.
+    const std::string roots = trustedRoots().copy();
+    setUpEasyHandle(handle);
+    setUpTransfer(handle, url, roots, long(timeoutMs));
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_HEADER, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -104,10 +106,6 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
     }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CLibcurlEx::writeCallBack);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, response.get());
-    // Peer and host checks stay at libcurl's defaults (on); the configured
-    // roots are added to the store of each TLS context.
-    const std::string roots = trustedRoots().copy();
-    trustRootsOn(handle, roots);
 
     const CURLcode code = curl_easy_perform(handle);
     if (code != CURLE_OK) {

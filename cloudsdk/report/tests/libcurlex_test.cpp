@@ -107,6 +107,23 @@ TEST_F(LibcurlExTest, PeersAreVerifiedAgainstTheConfiguredRoots) {
     EXPECT_EQ(info.body, "ok");
 }
 
+// The reports follow redirects under the policy of every cloud client: a
+// handful of hops, and never from https to http, where the body would travel
+// in the clear.
+TEST_F(LibcurlExTest, RedirectLoopsAndDowngradesAreNotFollowed) {
+    const cloudtest::TestPki& pki = cloudtest::testPki();
+    cloudtest::PythonStandIn hostile(
+        "hostile_standin.py", {"--listen", "127.0.0.1:0:" + pki.path("server.pem") + ":" + pki.path("server.key"),
+                               "--log", m_dir + "/hostile.jsonl"});
+    ASSERT_TRUE(hostile.ready()) << hostile.error();
+    CLibcurlEx::setTrustedRoots(cloudtest::readText(pki.path("ca.pem")));
+    CLibcurlEx curl;
+    const std::string base = "https://127.0.0.1:" + std::to_string(hostile.port());
+    tagResponseInfo info;
+    EXPECT_EQ(curl.sendPost(base + "/loop", "x", &info, "", 20000, nullptr), CURLE_TOO_MANY_REDIRECTS);
+    EXPECT_EQ(curl.sendPost(base + "/downgrade", "x", &info, "", 20000, nullptr), CURLE_UNSUPPORTED_PROTOCOL);
+}
+
 TEST(LibcurlExParse, SplitsRawResponses) {
     const struct {
         const char* text;

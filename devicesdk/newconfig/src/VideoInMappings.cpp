@@ -6,10 +6,10 @@
 #include "JsonMapping.h"
 #include "JsonValueRules.h"
 #include "NewConfigLog.h"
-#include "WhiteBalanceNames.h"
 #include "config/LegacyTimeSection.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInRecords.h"
+#include "rpc/WhiteBalanceModes.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;

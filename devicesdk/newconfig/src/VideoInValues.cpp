@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "NewConfigLog.h"
-#include "WhiteBalanceNames.h"
 #include "config/LegacyTimeSection.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "rpc/WhiteBalanceModes.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;

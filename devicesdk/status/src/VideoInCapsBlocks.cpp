@@ -2,6 +2,7 @@
 #include "status/VideoInputRequests.h"
 
 #include "VideoInCapsReading.h"
+#include "rpc/WhiteBalanceModes.h"
 
 using namespace vicaps;
 
@@ -18,30 +19,6 @@ const char* const kBacklightModes[] = {"", "Off", "Backlight", "WideDynamic", "G
 const char* const kBacklightRegions[] = {"", "Default", "Region"};
 const char* const kSsaIntensity[] = {"", "Disable", "AutoIntensity", "ManualIntensity"};
 const char* const kGlareInhibition[] = {"", "Default", "Fpga"};
-const char* const kWhiteBalance[] = {"",
-                                     "Disable",
-                                     "Auto",
-                                     "Custom",
-                                     "Sunny",
-                                     "Cloudy",
-                                     "Home",
-                                     "Office",
-                                     "Night",
-                                     "HighColorTemperature",
-                                     "LowColorTemperature",
-                                     "AutoColorTemperature",
-                                     "CustomColorTemperature",
-                                     "Indoor",
-                                     "Outdoor",
-                                     "ATW",
-                                     "Manual",
-                                     "AutoOutdoor",
-                                     "SodiumAuto",
-                                     "Sodium",
-                                     "ManualDatum",
-                                     "PartWhiteBalance",
-                                     "Natural",
-                                     "StreetLamp"};
 const char* const kDayNightTypes[] = {"", "Electron", "Mechanism"};
 const char* const kDayNightModes[] = {"", "Color", "Brightness", "BlackWhite", "Photoresistor", "Gain", "AlarmInput",
                                       "IO"};
@@ -139,7 +116,7 @@ void CReqDevVideoInGetCapsEx::ParseVideoInWhiteBalance(const DuzADE::Json::Value
 {
     tagNET_OUT_VIDEOIN_WHITEBALANCE_CAPS& b = m_stuWhiteBalance;
     flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kWhiteBalance);
+    textList(member(caps, "Modes"), b.nModeNum, b.emModes, videoin::kWhiteBalanceModes);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInDayNight(const DuzADE::Json::Value& caps)

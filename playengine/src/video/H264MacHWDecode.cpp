@@ -6,6 +6,7 @@
 #include <new>
 
 #include "Logger.h"
+#include "Utils/StartCodeSearch.h"
 
 namespace qxplay {
 
@@ -22,10 +23,9 @@ int StartCodeAt(const uint8_t* p, int remain)
 // Offset of the next start code (either form) at or after `from`, or `remain`.
 int NextStartCode(const uint8_t* p, int from, int remain)
 {
-    for (int i = from; i + 3 <= remain; ++i) {
-        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) return i > from && p[i - 1] == 0 ? i - 1 : i;
-    }
-    return remain;
+    const long i = remain < 3 ? -1 : Velkor::Utils::FindStartCode(p, unsigned(from), unsigned(remain));
+    if (i < 0) return remain;
+    return i > from && p[i - 1] == 0 ? int(i) - 1 : int(i);
 }
 
 }  // namespace

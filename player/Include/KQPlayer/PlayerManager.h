@@ -4,6 +4,7 @@
 // synchronously or through tasks on the camera's task thread. Not made for
 // concurrent calls: one caller thread at a time.
 #include "KQPlayer/IPlayer.h"
+#include "KQPlayer/PlayerOperations.h"
 #include "KQPlayer/Task.h"
 #include "Memory/SharedPtr.h"
 
@@ -51,52 +52,15 @@ public:
     PlayerManager(const PlayerManager&) = delete;
     PlayerManager& operator=(const PlayerManager&) = delete;
 
-    void createPlayer(const char* description);
-    void destoryPlayer();
+    KQ_PLAYER_OPERATIONS(KQ_PLAYER_DECLARE_OPERATION)
     void release() { destoryPlayer(); }
     bool isPlayerExist() const { return static_cast<bool>(m_player); }
     void setPlayerListener(IPlayerListener* listener);
     IPlayerListener* getPlayerListener() const { return m_listener; }
     void setView(void* view) { m_view = view; }
     void setNetWaitTime(unsigned waitTime) { m_netWaitTime = static_cast<int>(waitTime); }
-    void setCleanScreenColor(int red, int green, int blue, int alpha);
     void setStreamCallback(IPlayer::OUTPUT_STREAM_FORMAT format);
-
-    int play();
-    int stop();
-    int pause();
-    int resume();
-    int seek(long position);
-    void playAsync();
-    void stopAsync();
     void keepLastFrameAsync();
-    void pauseAsync();
-    void resumeAsync();
-    void seekAsync(long position);
-
-    int playAudio();
-    int stopAudio();
-    void setPlaySpeed(float speed);
-    float getPlaySpeed();
-    int getStreamType();
-    void setStreamType(int streamType);
-    int getPlayerStatus();
-    int snapPic(const char* path);
-    int startRecord(const char* path, int type);
-    int stopRecord();
-    void playNextFrame();
-    void playContinuousFrame();
-    void translate(float x, float y);
-    float getTranslateX();
-    float getTranslateY();
-    void scale(float factor);
-    float getScale();
-    void setMaxScale(float maxScale);
-    void setIdentity();
-    long getCurTime();
-    bool isStreamPlayed();
-    bool isRecording();
-    void enableDecode(bool enable);
     void doEZoomBegin() {}
     void doEZooming(float factor) { scale(factor); }
     void doEZoomEnd();

@@ -3,6 +3,7 @@
 // forwarding every operation to its PlayerManager and relaying the players'
 // events to an IWinPlayerListener.
 #include "KQPlayer/PlayerListener.h"
+#include "KQPlayer/PlayerOperations.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -43,47 +44,12 @@ public:
 
     void setWinPlayerListener(IWinPlayerListener* listener);
 
-    void createPlayer(const char* description);
-    void destoryPlayer();
+    KQ_PLAYER_OPERATIONS(KQ_PLAYER_DECLARE_OPERATION)
     void release();
     bool isPlayerExist();
-    void setCleanScreenColor(int red, int green, int blue, int alpha);
     void setNetWaitTime(unsigned waitTime);
     void setView(void* view);
     void setStreamCallback(OUTPUT_STREAM_FORMAT format);
-    int play();
-    void playAsync();
-    int stop();
-    void stopAsync();
-    int pause();
-    void pauseAsync();
-    int resume();
-    void resumeAsync();
-    int seek(long position);
-    void seekAsync(long position);
-    int playAudio();
-    int stopAudio();
-    void setPlaySpeed(float speed);
-    float getPlaySpeed();
-    int getStreamType();
-    void setStreamType(int streamType);
-    int getPlayerStatus();
-    int snapPic(const char* path);
-    int startRecord(const char* path, int type);
-    int stopRecord();
-    void playNextFrame();
-    void playContinuousFrame();
-    void translate(float x, float y);
-    float getTranslateX();
-    float getTranslateY();
-    void scale(float factor);
-    float getScale();
-    void setMaxScale(float maxScale);
-    void setIdentity();
-    long getCurTime();
-    bool isStreamPlayed();
-    bool isRecording();
-    void enableDecode(bool enable);
 
 private:
     PlayerManager* m_manager;

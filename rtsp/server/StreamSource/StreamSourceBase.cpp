@@ -3,7 +3,9 @@
 #include "../Rtsp/Server/ServerLog.h"
 #include "Stream/IStreamSource.h"
 #include "Utils/Base64.h"
+#include "Utils/StartCodeSearch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -51,12 +53,16 @@ std::string base64Of(const std::string& bytes)
     return out.size() < size_t(kBase64Limit) ? out : std::string();
 }
 
-// The next 00 00 00 01 at or after `from` that begins no later than `limit`.
+// The next 00 00 00 01 at or after `from` that begins no later than `limit`:
+// a 00 00 01 from `from` + 1 on with a zero before it.
 size_t findStartCode(const std::string& s, size_t from, size_t limit)
 {
-    for (size_t i = from; i + 4 <= s.size() && i <= limit; ++i)
-        if (s.compare(i, 4, kStartCode, 4) == 0)
-            return i;
+    const auto* data = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t end = limit < s.size() ? std::min(s.size(), limit + 4) : s.size();
+    for (long at = Utils::FindStartCode(data, from + 1, end); at >= 0;
+         at = Utils::FindStartCode(data, size_t(at) + 1, end))
+        if (data[at - 1] == 0)
+            return size_t(at) - 1;
     return std::string::npos;
 }
 

@@ -1,6 +1,7 @@
 #include "StreamPackage/AvcConvert.h"
 
 #include "StreamPackage/StreamTools.h"
+#include "Utils/StartCodeSearch.h"
 
 #include <cstring>
 
@@ -9,20 +10,11 @@ namespace StreamPackage {
 
 namespace {
 
-// First 00 00 01 at positions from..len-3; len when none. The scan jumps
-// from one 01 byte to the next with memchr, then looks back for the zeros.
+// First 00 00 01 at positions from..len-3; len when none.
 uint32_t FindThreeByteCode(const unsigned char* s, uint32_t len, uint32_t from)
 {
-    for (uint32_t k = from + 2; k < len;) {
-        const void* one = std::memchr(s + k, 1, len - k);
-        if (!one)
-            return len;
-        k = uint32_t(static_cast<const unsigned char*>(one) - s);
-        if (s[k - 1] == 0 && s[k - 2] == 0)
-            return k - 2;
-        ++k;
-    }
-    return len;
+    const long at = Utils::FindStartCode(s, from, len);
+    return at < 0 ? len : uint32_t(at);
 }
 
 // Length of the start code at i (4 or 3), 0 when there is none; i <= len - 4.

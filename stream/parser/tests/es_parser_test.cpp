@@ -9,7 +9,7 @@
 #include "es/H265ESParser.h"
 #include "es/MPEG2ESParser.h"
 #include "es/MPEG4ESParser.h"
-#include "es/StartCodeSearch.h"
+#include "Utils/StartCodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(StartCodeSearch, FindsTheFirstCodeInsideTheRange)
     };
     for (size_t end = 0; end <= data.size(); ++end)
         for (size_t from = 0; from <= end + 1; ++from)
-            ASSERT_EQ(FindStartCode(data.data(), from, end), reference(from, end)) << from << " to " << end;
+            ASSERT_EQ(Utils::FindStartCode(data.data(), from, end), reference(from, end)) << from << " to " << end;
 }
 
 TEST(BitsStream, GolombCodesAndPositions)

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Utils/StartCodeSearch.h"
+
 namespace Velkor {
 namespace StreamRuv {
 
@@ -71,10 +73,9 @@ private:
 // Offset of the first 00 00 01 at or after `from`, or -1.
 inline int findStartCode(const unsigned char* buf, int len, int from)
 {
-    for (int i = from < 0 ? 0 : from; i + 2 < len; ++i)
-        if (buf[i] == 0 && buf[i + 1] == 0 && buf[i + 2] == 1)
-            return i;
-    return -1;
+    if (len < 3)
+        return -1;
+    return int(Utils::FindStartCode(buf, from < 0 ? 0 : unsigned(from), unsigned(len)));
 }
 
 } // namespace StreamRuv

@@ -9,6 +9,12 @@
 struct curl_slist;
 
 namespace Velkor {
+namespace KQCommon {
+struct BoundedBody;
+}  // namespace KQCommon
+}  // namespace Velkor
+
+namespace Velkor {
 namespace KQHLS {
 
 // Bytes to download, downloaded, to upload, uploaded; non-zero aborts.
@@ -61,8 +67,8 @@ private:
     bool prepare(const std::string& url, bool post, const std::string& postBody, void* writeTarget,
                  WriteFunction write);
     // `download` into a text body, refused past kMaxTextBody.
-    bool downloadText(const std::string& url, const bool& overLimit, std::string& error, void* progressData,
-                      ProgressFunction progress, int begin, int end);
+    bool downloadText(const std::string& url, const KQCommon::BoundedBody& body, std::string& error,
+                      void* progressData, ProgressFunction progress, int begin, int end);
 
     void* m_curl;
     int timeout = 0;

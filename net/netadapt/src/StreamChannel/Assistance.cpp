@@ -65,14 +65,19 @@ int CAssistanceImp::create(int threadNum)
 
 int CAssistanceImp::destroy()
 {
-    Infra::CGuard guard(m_mutex);
-    if (!m_created)
-        return 0;
-    m_created = false;
-    for (auto& thread : m_threads)
+    std::vector<std::unique_ptr<CChannelHandler>> threads;
+    {
+        Infra::CGuard guard(m_mutex);
+        if (!m_created)
+            return 0;
+        m_created = false;
+        threads.swap(m_threads);
+        m_option.threadNum = 0;
+    }
+    // Stopped after the mutex: a consumer may call setSlot from a sending
+    // thread, which would wait for the mutex while the stop waited for it.
+    for (auto& thread : threads)
         thread->stop();
-    m_threads.clear();
-    m_option.threadNum = 0;
     return 0;
 }
 

@@ -1,11 +1,29 @@
 #include "ChannelHandler.h"
 
 #include <chrono>
+#include <utility>
 
 #include "Infra/Time.h"
 
 namespace Velkor {
 namespace NetAutoAdaptor {
+
+namespace {
+
+// Leaves a mutex its caller holds for the length of a scope, so that a call
+// out runs unlocked and the caller's guard still leaves it exactly once.
+class CMutexRelease {
+public:
+    explicit CMutexRelease(Infra::CMutex& mutex) : m_mutex(mutex) { m_mutex.leave(); }
+    ~CMutexRelease() { m_mutex.enter(); }
+    CMutexRelease(const CMutexRelease&) = delete;
+    CMutexRelease& operator=(const CMutexRelease&) = delete;
+
+private:
+    Infra::CMutex& m_mutex;
+};
+
+} // namespace
 
 void CSendSignal::raise()
 {
@@ -28,51 +46,42 @@ CChannelHandler::~CChannelHandler()
 
 void CChannelHandler::setPeriod(int64_t periodUs)
 {
-    m_mutex.enter();
+    Infra::CGuard guard(m_mutex);
     m_period = periodUs;
-    m_mutex.leave();
 }
 
-void CChannelHandler::resync(int64_t now)
+void CChannelHandler::resync(int64_t now, int64_t period)
 {
     // The phase offset spreads the threads' wake-ups evenly over one period.
-    m_base = now / m_period * m_period + m_period * m_index / m_total;
+    m_base = now / period * period + period * m_index / m_total;
     m_ticks = 0;
 }
 
 int CChannelHandler::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel,
                                 const CAssistanceImp::ConsumeProc& consume, const CAssistanceImp::DumpProc& dump)
 {
-    m_mutex.enter();
+    Infra::CGuard guard(m_mutex);
     m_entries.push_back(StreamChannel{channel, consume, dump});
-    int result = 0;
-    if (m_entries.size() == 1) {
-        if (m_period <= 0 || m_total <= 0) {
-            result = -1;
-        } else {
-            resync(static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()));
-            // A body that has just emptied its list is waited for by createThread.
-            result = createThread() ? 0 : -1;
-        }
-    }
-    m_mutex.leave();
-    return result;
+    if (m_entries.size() != 1)
+        return 0;
+    if (m_period <= 0 || m_total <= 0)
+        return -1;
+    resync(static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()), m_period);
+    // A body that has just emptied its list is waited for by createThread.
+    return createThread() ? 0 : -1;
 }
 
 int CChannelHandler::channelCount()
 {
-    m_mutex.enter();
-    const int count = static_cast<int>(m_entries.size());
-    m_mutex.leave();
-    return count;
+    Infra::CGuard guard(m_mutex);
+    return static_cast<int>(m_entries.size());
 }
 
 void CChannelHandler::dumpChannels()
 {
-    m_mutex.enter();
+    Infra::CGuard guard(m_mutex);
     for (StreamChannel& entry : m_entries)
         entry.dump();
-    m_mutex.leave();
 }
 
 void CChannelHandler::stop()
@@ -83,9 +92,12 @@ void CChannelHandler::stop()
     m_signal->m_mutex.unlock();
     m_signal->m_changed.notify_one();
     destroyThread();
-    m_mutex.enter();
-    m_entries.clear();
-    m_mutex.leave();
+    // Let go after the mutex: a channel's last reference takes the locks of
+    // its policy and the policy manager, which are held where the sending
+    // thread's mutex is taken under them.
+    std::vector<StreamChannel> forgotten;
+    Infra::CGuard guard(m_mutex);
+    forgotten.swap(m_entries);
 }
 
 void CChannelHandler::threadProc()
@@ -125,38 +137,37 @@ int CChannelHandler::serveRound()
         m_signal->m_raised = false;
     }
     int holding = 0;
-    m_mutex.enter();
+    std::vector<StreamChannel> closed;  // let go after the mutex, as in stop()
+    Infra::CGuard guard(m_mutex);
     for (size_t i = 0; i < m_entries.size();) {
         CAssistanceImp::ConsumeProc consume = m_entries[i].consume;
-        m_mutex.leave();
         int state = 0;
-        if (consume(state) > 0)
-            holding = 1;
-        m_mutex.enter();
+        {
+            CMutexRelease unlocked(m_mutex);
+            if (consume(state) > 0)
+                holding = 1;
+        }
         if (state != 0) {
             ++i;
             continue;
         }
         // A closed channel: the last entry takes its place, visited next.
-        m_entries[i] = m_entries.back();
+        std::swap(m_entries[i], m_entries.back());
+        closed.push_back(m_entries.back());
         m_entries.pop_back();
     }
     if (m_entries.empty()) {
         // Cancelled under the mutex, so a channel added next restarts the thread.
         cancelThread();
-        m_mutex.leave();
         return -1;
     }
-    m_mutex.leave();
     return holding;
 }
 
 int64_t CChannelHandler::period()
 {
-    m_mutex.enter();
-    const int64_t period = m_period;
-    m_mutex.leave();
-    return period;
+    Infra::CGuard guard(m_mutex);
+    return m_period;
 }
 
 int64_t CChannelHandler::untilNextSlot()
@@ -165,7 +176,7 @@ int64_t CChannelHandler::untilNextSlot()
     const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
     int64_t d = m_base + period * (m_ticks + 1) - now;
     if (d > 20 * period || d < -20 * period) {
-        resync(now);
+        resync(now, period);
         d = period;
     }
     return d;
@@ -176,7 +187,7 @@ void CChannelHandler::skipIdleSlots()
     const int64_t period = this->period();
     const int64_t now = static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond());
     if (now < m_base)
-        resync(now);
+        resync(now, period);
     else
         m_ticks = (now - m_base) / period;
 }

@@ -53,7 +53,9 @@ private:
     };
 
     void threadProc() override;
-    void resync(int64_t now);
+    // Restarts the slot schedule at `now`; the period is passed in, read under
+    // the mutex by the caller, as setPeriod may change it at any time.
+    void resync(int64_t now, int64_t period);
     // One consume call per channel: 1 when a channel holds something for a
     // later slot, 0 when none does, -1 once the list is empty.
     int serveRound();

@@ -1,7 +1,7 @@
 #include "H264ESParser.h"
 
 #include "BitsStream.h"
-#include "StartCodeSearch.h"
+#include "Utils/StartCodeSearch.h"
 
 #include <climits>
 #include <cstring>
@@ -69,7 +69,7 @@ bool IsStartCode(const unsigned char* d) { return d[0] == 0 && d[1] == 0 && d[2]
 // the bytes up to limit + 3 must be readable.
 unsigned int NextStartCode(const unsigned char* data, unsigned int from, unsigned int limit)
 {
-    const long at = FindStartCode(data, from, static_cast<unsigned long>(limit) + 2);
+    const long at = Utils::FindStartCode(data, from, static_cast<unsigned long>(limit) + 2);
     return at < 0 ? limit : static_cast<unsigned int>(at);
 }
 

@@ -1,7 +1,7 @@
 #include "H265ESParser.h"
 
 #include "ESLog.h"
-#include "StartCodeSearch.h"
+#include "Utils/StartCodeSearch.h"
 
 #include <cstring>
 #include <vector>
@@ -104,7 +104,7 @@ namespace {
 // The first 00 00 01 at or after `from` with a byte after it; -1 if none.
 long NextPrefix(const unsigned char* data, unsigned int len, unsigned int from)
 {
-    return len < 1 ? -1 : FindStartCode(data, from, len - 1);
+    return len < 1 ? -1 : Utils::FindStartCode(data, from, len - 1);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Finding Annex B start codes (00 00 01). Compressed video holds a 01 byte
-// about every 256 bytes, so a search that stops at each 01 and looks back
-// stops far more often than it finds a code; where the processor has SSE2,
-// sixteen positions are tested for the whole code at once.
+// Finding Annex B start codes (00 00 01): the one search of every reader of
+// H.264 and H.265 streams. Compressed video holds a 01 byte about every 256
+// bytes, so a search that stops at each 01 and looks back stops far more
+// often than it finds a code; where the processor has SSE2, sixteen
+// positions are tested for the whole code at once.
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -10,7 +11,7 @@
 #endif
 
 namespace Velkor {
-namespace StreamParser {
+namespace Utils {
 
 // The first p in [from, end - 2) where data[p], data[p + 1], data[p + 2]
 // are 00 00 01, or -1; bytes from `from` up to `end` must be readable.
@@ -51,5 +52,5 @@ inline long FindStartCode(const unsigned char* data, unsigned long from, unsigne
 #endif
 }
 
-} // namespace StreamParser
+} // namespace Utils
 } // namespace Velkor

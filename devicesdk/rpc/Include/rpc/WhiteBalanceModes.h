@@ -1,5 +1,6 @@
 // The white-balance mode names: position = mode, 0 the empty text. The
-// per-subject table and the combined video-input options use the same names.
+// typed configuration (per-subject table, combined video-input options) and
+// the video-input capability reply use the same names.
 #pragma once
 
 namespace videoin {
