@@ -45,13 +45,20 @@ void removeSocketOnEndingSignals(const QString& path) {
     struct sigaction action {};
     action.sa_handler = removeSocketAndEnd;
     sigemptyset(&action.sa_mask);
-    for (int signal : kEndingSignals)
-        sigaction(signal, &action, nullptr);
+    for (int signal : kEndingSignals) {
+        // A signal the starter had ignored (nohup) stays ignored.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 void keepSocketOnEndingSignals() {
-    for (int signal : kEndingSignals)
-        std::signal(signal, SIG_DFL);
+    for (int signal : kEndingSignals) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == removeSocketAndEnd)
+            std::signal(signal, SIG_DFL);
+    }
     g_socketPath[0] = '\0';
 }
 

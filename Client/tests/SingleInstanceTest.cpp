@@ -8,6 +8,7 @@
 #include "cloud/CloudStandIn.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <signal.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -147,6 +148,15 @@ TEST_F(SingleInstanceTest, AnInstanceEndedByASignalLeavesNoSocket) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_NE(stat(socket().c_str(), &st), 0) << "the socket stays";
     }
+    // Started with SIGHUP ignored (nohup), it goes on ignoring it.
+    const size_t before = lines().size();
+    std::signal(SIGHUP, SIG_IGN);
+    auto probe = spawn();
+    std::signal(SIGHUP, SIG_DFL);
+    ASSERT_TRUE(waitForLines(before + 1));
+    kill(std::stoi(lines()[before]), SIGHUP);
+    EXPECT_EQ(probe->waitExit(1), -1) << "SIGHUP ended it";
+    EXPECT_TRUE(WIFSIGNALED(probe->stop(SIGTERM)));
 }
 
 TEST_F(SingleInstanceTest, RestartStartsANewProcessAfterTheLoop) {
