@@ -1,9 +1,11 @@
 #include "ProgramEntry.h"
 
 #include "CDebugLog.h"
+#include "ClientPaths.h"
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "SingleApplication.h"
+#include "TerminalOutput.h"
 
 #include <QDir>
 #include <QFont>
@@ -50,6 +52,7 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     if (app->IsRunning() && argument != "restart")
         return 0;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    TerminalOutput::SplitWhenOnTerminal((ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString());
     plainLinesOffTerminal();
 
     MultiLanguageConfig* language = MultiLanguageConfig::GetInstance();
@@ -88,6 +91,7 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     MultiLanguageConfig::DeleteInstance();
     // The network box is a failed start, not a normal end.
     const bool restarted = EndApplication(app);
+    TerminalOutput::Flush();
     if (!shown)
         return kStartupFailed;
     return restarted ? 0 : kRestartFailed;

@@ -10,12 +10,18 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSharedMemory>
 #include <QTimer>
 #include "CheckedJson.h"
+
+#include <json/writer.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +36,25 @@ bool processEventsFor(int ms, Done done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// A first start finds no settings: it leaves the file with the keys a user
+// fills in, empty, so that its layout need not be guessed. The program's
+// other settings keep their defaults until something writes them.
+void writeSettingsTemplate(const QString& path) {
+    Json::Value settings(Json::objectValue);
+    settings["url"]["Domain"] = "";
+    settings["url"]["Server"] = "";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.write(QByteArray::fromStdString(Json::StyledWriter().write(settings)));
+}
+
+// A prompt's words on the terminal (and in the log) too, for a start from a
+// terminal, in the program's own line form.
+void tellTerminal(const QString& text) {
+    std::fprintf(stderr, "quentor: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -50,6 +75,8 @@ void QClientHost::readSettings() {
     m_bSettingsRead = true;
     if (m_strSettingsFile.isEmpty())
         m_strSettingsFile = ClientPaths::writableFile("LocalSetting.json", QCoreApplication::applicationDirPath());
+    if (!QFileInfo::exists(m_strSettingsFile))
+        writeSettingsTemplate(m_strSettingsFile);
     m_pLocalData->Read(m_strSettingsFile);
 }
 
@@ -67,9 +94,7 @@ void QClientHost::OnDownloadFished(QString strUrl, int iResult) {
 
 QString QClientHost::pageUrl(const QString& page) {
     // A missing or non-text host gives an address that fails to load.
-    const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
-    return "https://" + QString::fromStdString(domain.isString() ? CheckedJson::TextOr(domain) : std::string()) +
-           "/online/mac1.0/" + page;
+    return "https://" + server() + "/online/mac1.0/" + page;
 }
 
 bool QClientHost::firstInstall() {
@@ -77,10 +102,12 @@ bool QClientHost::firstInstall() {
     return value.isConvertibleTo(Json::booleanValue) && CheckedJson::BoolOr(value);
 }
 
-bool QClientHost::serverSet() {
+QString QClientHost::server() {
     const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
-    return domain.isString() && !CheckedJson::TextOr(domain).empty();
+    return domain.isString() ? QString::fromStdString(CheckedJson::TextOr(domain)) : QString();
 }
+
+bool QClientHost::serverSet() { return !server().isEmpty(); }
 
 bool QClientHost::InitMainFrame(SingleApplication* app) {
     if (m_pMainFrame || m_pFactory == nullptr)
@@ -123,13 +150,19 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     return true;
 }
 
-void QClientHost::ShowNetWorkError() { ShowPrompt(tr("Network is not good, please check network!")); }
+void QClientHost::ShowNetWorkError() {
+    const QString text = tr("Network is not good, please check network!") + " " +
+                         tr("No sign-in page came from the cloud server %1 (\"Domain\" under \"url\" in %2).")
+                             .arg(server(), m_strSettingsFile);
+    tellTerminal(text);
+    ShowPrompt(text);
+}
 
 void QClientHost::ShowNoServerSet() {
     const QString text = tr("No cloud server is set. Set \"Domain\" under \"url\" (the server's host name, with a "
                             "port if it needs one) in %1, then start quentor again.")
                              .arg(m_strSettingsFile);
-    qWarning().noquote() << text;  // for a start from a terminal, and the log
+    tellTerminal(text);
     ShowPrompt(text);
 }
 

@@ -66,6 +66,8 @@ public slots:
 private:
     QString pageUrl(const QString& page);
     bool firstInstall();
+    // The cloud server's host ("url/Domain"); empty when unset or not text.
+    QString server();
     bool serverSet();
     void ShowPrompt(const QString& text);
     void readSettings();

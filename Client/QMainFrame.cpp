@@ -95,8 +95,14 @@ QMainFrame::QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     setWindowFlagsInPlace(m_pPlayWnd, m_playWndFlags);
     // The password comes from the build configuration and is never logged.
     applyTunnelCredential(pData);
-    m_pPlayWnd->initLoginComponent(QString(), QStringLiteral(QUENTOR_P2P_PASSWORD),
-                                   CommandJson::text(pData->GetValue("url"), "Server"), p2pPort);
+    // Without a P2P server there is nothing to start: the component would
+    // refuse the empty address as an error at every start, and the devices
+    // that play by address need none.
+    const QString p2pServer = CommandJson::text(pData->GetValue("url"), "Server");
+    if (p2pServer.isEmpty())
+        qInfo("[Client] no P2P server is set (\"Server\" under \"url\"): devices behind the P2P tunnel are not reached");
+    else
+        m_pPlayWnd->initLoginComponent(QString(), QStringLiteral(QUENTOR_P2P_PASSWORD), p2pServer, p2pPort);
     m_pPlayWnd->hide();
 
     m_pPlaceTimer = new QTimer(this);

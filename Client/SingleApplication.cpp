@@ -1,20 +1,66 @@
 #include "SingleApplication.h"
 
 #include "ClientPaths.h"
+#include "TerminalOutput.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// The signals that end a program from a terminal or a session's end. Ended
+// by one of them, the program still removes its socket: a stale one would
+// be taken over at the next start, but meanwhile a start finds it and
+// knocks in vain.
+const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The socket's path for the handler, which may use nothing but it; empty
+// while no socket of this process is listening.
+char g_socketPath[4096];
+
+void removeSocketAndEnd(int signal) {
+    if (g_socketPath[0] != '\0')
+        unlink(g_socketPath);
+    // Ended by the signal as before, with its status.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void removeSocketOnEndingSignals(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= int(sizeof g_socketPath))
+        return;
+    std::memcpy(g_socketPath, bytes.constData(), size_t(bytes.size()) + 1);
+    struct sigaction action {};
+    action.sa_handler = removeSocketAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kEndingSignals) {
+        // A signal the starter had ignored (nohup) stays ignored.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+            sigaction(signal, &action, nullptr);
+    }
+}
+
+void keepSocketOnEndingSignals() {
+    for (int signal : kEndingSignals) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == removeSocketAndEnd)
+            std::signal(signal, SIG_DFL);
+    }
+    g_socketPath[0] = '\0';
+}
 
 // The program started again must not inherit this one's descriptors: the
 // web engine's helper processes live until the last copy of their sockets
@@ -53,6 +99,15 @@ SingleApplication::SingleApplication(int& argc, char** argv)
         QLocalServer::removeServer(serverPath());
         m_pLocalServer->listen(serverPath());
     }
+    if (m_pLocalServer->isListening())
+        removeSocketOnEndingSignals(m_pLocalServer->fullServerName());
+}
+
+SingleApplication::~SingleApplication() {
+    // Once the server is closed, a program started again may own the path.
+    if (m_pLocalServer != nullptr)
+        m_pLocalServer->close();
+    keepSocketOnEndingSignals();
 }
 
 QString SingleApplication::serverPath() const {
@@ -87,5 +142,5 @@ bool EndApplication(SingleApplication* app) {
     if (!restart)
         return true;
     closeOnExecAboveStandardStreams();
-    return QProcess::startDetached(program, QStringList());
+    return TerminalOutput::WithTerminal([&program] { return QProcess::startDetached(program, QStringList()); });
 }

@@ -13,6 +13,7 @@ class SingleApplication : public QApplication {
     Q_OBJECT
 public:
     SingleApplication(int& argc, char** argv);
+    ~SingleApplication() override;
 
     bool IsRunning() const { return m_bRunning; }
     void SetActivationWindow(QWidget* w) { m_pActivationWindow = w; }

@@ -6,13 +6,15 @@
 # it again, then leaves the live view to play for MINUTES minutes and quits.
 # It reports what a user and an operator would see:
 #   - the lines the terminal showed while every camera played, and how many
-#     of them say ERROR, in the steady state and over the whole run;
+#     of them are the program's (each one a warning or an error), in the
+#     steady state and over the whole run;
 #   - whether quentor.log holds terminal colour codes;
 #   - how fast quentor.log grew (lines a minute) over the steady state, from
 #     one minute after every window played to the end;
 #   - whether the sign-in password, a device password or the push secret
 #     stands in the log.
-# It exits non-zero when one of them is off (an ERROR line, a colour code,
+# It exits non-zero when one of them is off (a line of the program's on the
+# terminal, a colour code,
 # more than MAX_LINES_PER_MINUTE, a secret in the log), so a run can be
 # scripted.
 #
@@ -130,8 +132,10 @@ wait "$demo" 2>/dev/null && status=0 || status=$?
 demo=
 
 rate=$(( (lines_to - lines_from) * 60 / (to - from) ))
-errors=$(grep -c 'ERROR' "$dir/terminal.err" || true)
-steady_errors=$(grep -c 'ERROR' "$dir/steady-terminal.txt" || true)
+# The script's own notes begin with "run-demo: "; every other line is a
+# warning or an error of the program's.
+errors=$(grep -c -v '^run-demo: ' "$dir/terminal.err" || true)
+steady_errors=$(grep -c -v '^run-demo: ' "$dir/steady-terminal.txt" || true)
 colours=$(grep -c $'\033\[' "$log" || true)
 secrets=0
 for secret in '"password":"demo"' '"Pwd":"admin"' "$(jq -r '.push.appSecret' "$state/config/quentor/LocalSetting.json")"; do
@@ -142,8 +146,8 @@ echo "windows:                     $windows"
 echo "steady state:                $(( (to - from) / 60 )) min $(( (to - from) % 60 )) s"
 echo "log growth, steady:          $rate lines/min (at most $max_rate)"
 echo "streams that stopped:        $failures"
-echo "terminal lines, whole run:   $(wc -l < "$dir/terminal.err") ($errors with ERROR)"
-echo "terminal lines, steady:      $(wc -l < "$dir/steady-terminal.txt") ($steady_errors with ERROR)"
+echo "terminal lines, whole run:   $(wc -l < "$dir/terminal.err") ($errors warnings and errors)"
+echo "terminal lines, steady:      $(wc -l < "$dir/steady-terminal.txt") ($steady_errors warnings and errors)"
 echo "cloud playback rounds:       $cloud_opened of $cloud_rounds showed their picture"
 echo "colour codes in quentor.log: $colours lines"
 echo "secrets in quentor.log:      $secrets"

@@ -6,7 +6,9 @@
 // it at the cell's new size, as it does maximised, after a click on the page
 // and after a restore and a second maximise; a double-click fills the grid
 // with one window and leaves no strip over its picture; the tip closes on a
-// click elsewhere on the page, on a video window and on Escape. What the program writes while
+// click elsewhere on the page, on a video window and on Escape, the message
+// by its close control and on Escape. A whole normal run shows nothing of the
+// program's on the terminal. What the program writes while
 // it plays stays small and holds no secret: a steady half minute adds few
 // lines to quentor.log, the terminal shows no ERROR line, and neither the
 // sign-in password nor a device's password stands in the log.
@@ -321,6 +323,80 @@ TEST_F(DemoWindowTest, TheTipClosesOnAClickElsewhereOnAVideoAndOnEscape) {
             << how << ", see " << state << "/../closed-" << how << ".png";
     }
     quitAndExpectStopped(main, script, used);
+}
+
+TEST_F(DemoWindowTest, TheMessageClosesByItsControlAndOnEscape) {
+    auto script = start();
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay());
+    // The pop-up at the screen's bottom right, 350x205: its page's background
+    // while it shows. Its close control lies at its top right.
+    const auto messageShown = [&](const std::string& name) {
+        return colourCount(cropped(screen(name), kScreenWidth - 350, kScreenHeight - 205, "350x205",
+                                   state + "/../" + name + "-message.png"),
+                           kPageBackground) > 350 * 205 / 2;
+    };
+    const std::string closeControl =
+        std::to_string(kScreenWidth - 2 - 8 - 12) + " " + std::to_string(kScreenHeight - 1 - 205 + 8 + 12);
+    const auto closes = [&] { return count(log(), "query->name:CloseFrame,"); };
+    for (const std::string how : {"control", "Escape"}) {
+        ASSERT_TRUE(clickFor(main, kMessage, "OpenMessageBox")) << how << "\n" << log();
+        ASSERT_TRUE(within(15, [&] { return messageShown("message-" + how); }))
+            << how << ", see " << state << "/../message-" << how << ".png";
+        const int before = closes();
+        if (how == "control")
+            runCommand("xdotool mousemove 0 0 mousemove --sync " + closeControl + " click 1");
+        else
+            runCommand("xdotool key Escape");
+        EXPECT_TRUE(waitFor([&] { return closes() > before; }, 10)) << how << "\n" << log();
+        EXPECT_TRUE(within(15, [&] { return !messageShown("closed-" + how); }))
+            << how << ", see " << state << "/../closed-" << how << ".png";
+    }
+    quitAndExpectStopped(main, script, used);
+}
+
+// A whole normal run, as the README's first command gives it: sign-in, four
+// windows live with the device, snapshot, recording, PTZ, talk, cloud
+// playback opened and closed, logout, sign-in again and quit. Nothing in it
+// goes wrong, so the terminal shows no line of the program's; the log keeps
+// its information lines.
+TEST_F(DemoWindowTest, ANormalRunShowsNothingOnTheTerminal) {
+    auto script = start("DEMO_WINDOWS=3");  // three camera windows, the device in the fourth
+    ASSERT_NO_FATAL_FAILURE(signInAndPlay(4));
+    const std::pair<const char*, const char*> steps[] = {
+        {kSnapshot, "SnapPic"}, {kRecord, "StartRecord"}, {kRecord, "StopRecord"}, {kSteerUp, "QXPTZControl"},
+        {kTalk, "StartTalk"}};
+    for (const auto& [offset, command] : steps) {
+        // Each waits for its reply: the page's buttons toggle on it.
+        const std::string replied = std::string("js: demo call ") + command + " ";
+        const int before = count(log(), replied);
+        ASSERT_TRUE(clickFor(main, offset, command)) << command << "\n" << log();
+        ASSERT_TRUE(waitFor([&] { return count(log(), replied) > before; })) << command << "\n" << log();
+    }
+    ASSERT_TRUE(waitFor([&] { return log().find("message NotifyTalkState \"{\\\"code\\\":4,") != std::string::npos; }))
+        << log();
+    ASSERT_TRUE(clickFor(main, kTalk, "StopTalk")) << log();
+    ASSERT_TRUE(clickFor(main, kCloud, "HideRealPlay")) << log();
+    ASSERT_TRUE(waitFor([&] { return log().find("message NotifyPlaybackFirstFrame ") != std::string::npos; }))
+        << log();
+    ASSERT_TRUE(clickFor(main, kCloud, "CloseCloudRecord")) << log();
+    ASSERT_TRUE(waitFor([&] { return count(log(), "call ShowRealPlay  -> \"\"") == 2; })) << log();
+
+    click(main, kLogout);
+    main = signIn(2, 2);
+    ASSERT_NE(main, "");
+    ASSERT_TRUE(waitFor([&] { return count(log(), "js: demo message NotifyPlayFirstFrame ") >= 8; })) << log();
+    quitAndExpectStopped(main, script, used);
+
+    // The script's own notes are all the terminal holds.
+    std::istringstream terminal(readText(state + ".out"));
+    std::string shown;
+    for (std::string line; std::getline(terminal, line);)
+        if (line.rfind("run-demo: ", 0) != 0)
+            shown += line + "\n";
+    EXPECT_EQ(shown, "");
+    const std::string out = log() + readText(state + "/quentor.log.1");
+    for (const char* routine : {"|INFOF|", "] info "})
+        EXPECT_NE(out.find(routine), std::string::npos) << routine;
 }
 
 TEST_F(DemoWindowTest, APlayingDemoLogsLittleNoSecretAndNoErrorOnTheTerminal) {

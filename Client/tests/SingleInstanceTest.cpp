@@ -1,6 +1,6 @@
 // One instance per user: two processes of the start-up probe under a private
-// Xvfb, windows found with xdotool, a stale socket after kill -9, and a
-// restart after the loop.
+// Xvfb, windows found with xdotool, a stale socket after kill -9, no socket
+// after an ending signal, and a restart after the loop.
 #include "MediaTools.h"
 #include "SpawnedProcess.h"
 #include "WindowManager.h"
@@ -8,7 +8,10 @@
 #include "cloud/CloudStandIn.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <signal.h>
+#include <string.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -129,6 +132,31 @@ TEST_F(SingleInstanceTest, StaleSocketOfAKilledInstanceIsRemoved) {
     EXPECT_EQ(runCommand(std::string(QUENTOR_STARTUP_PROBE) + " 2>&1", &status),
               "quentor_startup_probe already running.\n");
     EXPECT_EQ(status, 0);
+}
+
+// Ended by a signal of a terminal or a session's end, the instance removes
+// its socket and still ends by that signal.
+TEST_F(SingleInstanceTest, AnInstanceEndedByASignalLeavesNoSocket) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const size_t before = lines().size();
+        auto probe = spawn();
+        ASSERT_TRUE(waitForLines(before + 1));
+        struct stat st {};
+        ASSERT_EQ(stat(socket().c_str(), &st), 0);
+        const int status = probe->stop(signal);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_NE(stat(socket().c_str(), &st), 0) << "the socket stays";
+    }
+    // Started with SIGHUP ignored (nohup), it goes on ignoring it.
+    const size_t before = lines().size();
+    std::signal(SIGHUP, SIG_IGN);
+    auto probe = spawn();
+    std::signal(SIGHUP, SIG_DFL);
+    ASSERT_TRUE(waitForLines(before + 1));
+    kill(std::stoi(lines()[before]), SIGHUP);
+    EXPECT_EQ(probe->waitExit(1), -1) << "SIGHUP ended it";
+    EXPECT_TRUE(WIFSIGNALED(probe->stop(SIGTERM)));
 }
 
 TEST_F(SingleInstanceTest, RestartStartsANewProcessAfterTheLoop) {

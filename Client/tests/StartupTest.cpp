@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -128,6 +130,10 @@ TEST_F(StartupTest, LoginPageWaits) {
         } else {
             EXPECT_GE(boxAfterMs, c.atLeastMs);
             EXPECT_FALSE(factory.login->isVisible());
+            // It names the server it tried and where that is set.
+            EXPECT_TRUE(boxText.startsWith("Network is not good, please check network!") &&
+                        boxText.contains("cloud.test") && boxText.contains(settingsFile))
+                << boxText.toStdString();
         }
         host->ReleaseWindows();
     }
@@ -153,6 +159,19 @@ TEST_F(StartupTest, NoServerSetSaysWhatToSetAndWhere) {
             << boxText.toStdString();
         EXPECT_FALSE(boxText.contains("Network is not good"));
     }
+}
+
+// A first start without a settings file leaves one to fill in: the server
+// keys present and empty.
+TEST_F(StartupTest, AFirstStartWritesTheSettingsToFillIn) {
+    ASSERT_FALSE(QFile::exists(settingsFile));
+    EXPECT_FALSE(start());
+    QFile written(settingsFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QJsonObject url = QJsonDocument::fromJson(written.readAll()).object().value("url").toObject();
+    EXPECT_TRUE(url.value("Domain").isString() && url.value("Domain").toString().isEmpty());
+    EXPECT_TRUE(url.value("Server").isString() && url.value("Server").toString().isEmpty());
+    EXPECT_TRUE(boxText.contains("\"Domain\"") && boxText.contains(settingsFile)) << boxText.toStdString();
 }
 
 TEST_F(StartupTest, LoginHandsOverToTheMainWindowOrTimesOut) {

@@ -84,7 +84,7 @@ bool startedRunning(const CThread& thread) {
 } // namespace
 
 TEST(ThreadsLifecycle, StartLoopAndDestroyWaitsForTheBody) {
-    LogCapture log;
+    LogCapture log(4);  // the destroy of a thread that already ended is information
     Worker worker;
     EXPECT_EQ(worker.getThreadID(), -1);
     EXPECT_TRUE(worker.isThreadOver());

@@ -60,7 +60,7 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
             Infra::CGuard guard(m_portLock);
             const int status = m_status;
             if (status != STATUS_PLAYING && status != STATUS_PAUSED) {
-                KQ_LOG(2, kStreamTag, "player status not ok, input data failed!\n");
+                KQ_LOG(3, kStreamTag, "player status not ok, input data failed!\n");
                 return -1;
             }
             const int port = m_port;

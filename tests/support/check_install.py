@@ -5,9 +5,12 @@
 # with find_package(strovin), and the installed program started from the
 # prefix under a private X server.
 # Usage: check_install.py BUILD_DIR C_PROGRAM_SOURCE HEADER_CHECK
+import json
 import os
 import pathlib
+import re
 import shlex
+import socket
 import subprocess
 import sys
 import tempfile
@@ -110,12 +113,16 @@ with tempfile.TemporaryDirectory() as temp:
             ran = run([str(project / "build/caller")], timeout=120)
             check(ran.returncode == 0, "it runs (the package's RPATH finds the library)", ran.stdout + ran.stderr)
 
-    # The installed program, started from the prefix with a home of its own:
-    # first with nothing set, when it says at once that no server is set;
-    # then pointed at a server that does not answer, when it stays up and
-    # shows a window. Neither run writes under the prefix (nothing of the
-    # build tree is on its path); the logs, its own and the SDKs', go to the
-    # home's state folder.
+    # The installed program, started from the prefix on a terminal with an
+    # empty home of its own: first with nothing set, when it says at once
+    # that no server is set and leaves a settings file to fill in; then
+    # pointed at a server that does not answer (a closed local port), when it
+    # says which server it tried. The terminal shows its warnings and errors
+    # and its words to the user, not its debug and info lines, which go with
+    # the rest of its output to its state folder. Each run ends by SIGTERM,
+    # and leaves no single-instance socket. Neither writes under the prefix
+    # (nothing of the build tree is on its path), nor outside the folders the
+    # README lists.
     def prefix_files():
         return {str(p.relative_to(prefix)): (p.is_symlink() or p.is_dir() or p.stat().st_mtime_ns)
                 for p in prefix.rglob("*")}
@@ -129,33 +136,72 @@ with tempfile.TemporaryDirectory() as temp:
                QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu", ASAN_OPTIONS="detect_leaks=0")
     quentor = shlex.quote(str(prefix / "bin/quentor"))
 
-    def run_installed(script):
+    def run_on_terminal(script):
+        """What the terminal of `script` (run under a private X server) shows."""
+        main, side = os.openpty()
         started = subprocess.Popen(["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c", script],
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=temp, env=env)
-        return started.communicate(timeout=180)[0]
+                                   stdin=subprocess.DEVNULL, stdout=side, stderr=side, cwd=temp, env=env)
+        os.close(side)
+        shown = b""
+        while True:
+            try:
+                chunk = os.read(main, 65536)
+            except OSError:  # the last writer has gone
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(main)
+        started.wait(timeout=180)
+        return shown.decode(errors="replace").replace("\r\n", "\n")
 
-    # The prompt's window ("Prompt") is looked for every 100 ms for 10 s; the
-    # time it took is written down.
+    # The lines of the debug and information levels: the cloud SDK's, the
+    # runtime's, and the runtime's own bare ones.
+    detail = re.compile(r"^[^|\n]*\|(INFOF|DEBUG)\||\[ver:[^\]]*\] (info|trace|debug) |^semaphore_timedwait", re.M)
+
+    def check_terminal(output, what):
+        lines = detail.findall(output)
+        check(not lines, what + ": the terminal shows no debug or information line", output[-3000:])
+        state_log = home / "state/quentor/quentor.log"
+        kept = state_log.read_text(errors="replace") if state_log.exists() else ""
+        check(detail.search(kept) is not None, what + ": they are in the state folder's quentor.log", kept[-2000:])
+        left = sorted(p.name for p in (home / "run").iterdir())
+        check(not left, what + ": no single-instance socket after SIGTERM", " ".join(left))
+
+    # The prompt's window ("Prompt") is looked for every 100 ms; the time it
+    # took is written down. Then SIGTERM ends the program.
+    def prompt_then_terminate(seconds, after):
+        return (f"start=$(date +%s%N); {quentor} & for i in $(seq {seconds * 10}); do "
+                f"xdotool search --name '^Prompt$' > /dev/null 2>&1 && {{ echo $(( ($(date +%s%N) - start) / 1000000 )) "
+                f"> {after}; break; }}; sleep 0.1; done; kill -TERM $!; wait")
+
     prompt_after = pathlib.Path(temp) / "prompt-after"
-    output = run_installed(
-        f"start=$(date +%s%N); {quentor} & for i in $(seq 100); do "
-        f"xdotool search --name '^Prompt$' > /dev/null 2>&1 && {{ echo $(( ($(date +%s%N) - start) / 1000000 )) "
-        f"> {prompt_after}; break; }}; sleep 0.1; done; kill $!; wait")
+    output = run_on_terminal(prompt_then_terminate(10, prompt_after))
     settings_file = home / "config/quentor/LocalSetting.json"
     said = "No cloud server is set" in output and '"Domain"' in output and str(settings_file) in output
     check(said, "with no server set it says what to set and where", output[-3000:])
     waited = int(prompt_after.read_text()) if prompt_after.exists() else -1
     print(f"no-server prompt {waited} ms after the start")
     check(0 <= waited <= 3000, "the no-server prompt shows within 3 s", output[-3000:])
+    try:
+        written = json.loads(settings_file.read_text())
+    except (OSError, ValueError) as error:
+        written = {"unreadable": str(error)}
+    check(written.get("url", {}).get("Domain") == "", "it leaves LocalSetting.json with an empty url/Domain",
+          json.dumps(written))
+    check_terminal(output, "no server set")
 
-    settings_file.parent.mkdir(parents=True, exist_ok=True)
-    settings_file.write_text('{"url": {"Domain": "127.0.0.1:9"}, "config": {"firstinstall": false}}')
-    windows = pathlib.Path(temp) / "windows"
-    output = run_installed(f"{quentor} & sleep 25; xwininfo -root -tree > {windows}; kill $!; wait")
-    tree = windows.read_text() if windows.exists() else ""
-    named = [line.strip() for line in tree.splitlines() if '"' in line]
-    check(bool(named), "installed quentor starts from the prefix and maps windows", tree + output[-3000:])
-    print("\n".join(named[:5]))
+    with socket.socket() as probe:  # a local port nobody listens on
+        probe.bind(("127.0.0.1", 0))
+        closed = f"127.0.0.1:{probe.getsockname()[1]}"
+    written.setdefault("url", {})["Domain"] = closed
+    settings_file.write_text(json.dumps(written))
+    prompt_after.unlink(missing_ok=True)
+    output = run_on_terminal(prompt_then_terminate(60, prompt_after))
+    check(prompt_after.exists(), "a server that does not answer brings the network box", output[-3000:])
+    said = "Network is not good, please check network!" in output and closed in output
+    check(said, f"the network message names the server it tried ({closed})", output[-3000:])
+    check_terminal(output, "a server that does not answer")
 
     now_files = prefix_files()
     changed = sorted(set(now_files.items()) ^ set(installed_files.items()))
@@ -163,8 +209,14 @@ with tempfile.TemporaryDirectory() as temp:
     state = home / "state/quentor"
     logs = sorted(str(p.relative_to(state)) for p in state.rglob("*") if p.is_file())
     print("state folder: " + " ".join(logs))
-    for pattern in ("log/quentor_*.log", "log/KQSDK_*.log", "sdk_log/sdk_log*.log"):
+    for pattern in ("quentor.log", "log/quentor_*.log", "log/KQSDK_*.log", "sdk_log/sdk_log*.log"):
         check(any(state.glob(pattern)), "in the home's state folder: " + pattern, " ".join(logs))
+    # The README's list: the program's folders under the four XDG homes, and
+    # the graphics driver's shader cache.
+    listed = ("config/quentor", "data/quentor", "cache/quentor", "state/quentor", "cache/mesa_shader_cache")
+    outside = sorted(str(p.relative_to(home)) for p in home.rglob("*")
+                     if p.is_file() and not any(p.relative_to(home).is_relative_to(folder) for folder in listed))
+    check(not outside, "it writes nothing in the home outside the folders the README lists", " ".join(outside))
 
 print(f"{len(failures)} failed" if failures else "the installed SDK and program work")
 sys.exit(1 if failures else 0)

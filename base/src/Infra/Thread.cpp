@@ -226,7 +226,7 @@ bool CThread::destroyThread() {
             return false;
         }
         if (!self.running && !self.loop) {
-            THREAD_LOG(3, "CThread::DestroyThread() thread '%s' has exited!\n", self.name);
+            THREAD_LOG(4, "CThread::DestroyThread() thread '%s' has exited!\n", self.name);
             return false;
         }
         self.loop = false;

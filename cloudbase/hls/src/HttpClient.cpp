@@ -185,7 +185,7 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
     if (status == 200)
         return true;
     if (status == 206) {
-        HLS_LOG(HLS_LOG_WARN, "response_code[206] partial content\n\r");
+        HLS_LOG(HLS_LOG_INFO, "response_code[206] partial content\n\r");
         return true;
     }
     char text[64];

@@ -44,7 +44,7 @@ std::vector<DeviceInfo> validDevices(const Json::Value& list) {
             continue;
         }
         if (info.devType == 0 && (info.username.empty() || info.passwd.empty())) {
-            LOGIN_WARN("addDevices[%s] P2P user & pwd can't be null.", info.devSn.c_str());
+            LOGIN_INFO("addDevices[%s] P2P user & pwd can't be null.", info.devSn.c_str());
             continue;
         }
         devices.push_back(info);

@@ -319,7 +319,7 @@ void CMediaRecvManager::Init(int count) {
 
 void CMediaRecvManager::Destroy() {
     Manager& m = M();
-    NET_LOG(3, "%s:%d : CMediaRecvManager::Destroy !\n", __FILE__, __LINE__);
+    NET_LOG(4, "%s:%d : CMediaRecvManager::Destroy !\n", __FILE__, __LINE__);
     m.mutex.enter();
     for (CMediaRecvHandler* r : m.readers) {
         while (r->Stat() > 0) {
@@ -330,7 +330,7 @@ void CMediaRecvManager::Destroy() {
         r->Close();
     }
     m.readers.clear();
-    NET_LOG(3, "%s:%d : CMediaRecvManager::Destroy end!\n", __FILE__, __LINE__);
+    NET_LOG(4, "%s:%d : CMediaRecvManager::Destroy end!\n", __FILE__, __LINE__);
     for (CMediaRecvHandler* w : m.writers) w->Close();
     m.writers.clear();
     m.mutex.leave();

@@ -63,7 +63,7 @@ void CNTimerEvent::Stop() {
     CGuard guard(m_estate->lock);
     if (m_estate->state != STATE_RUNNING) {
         // Harmless: teardown stops timers that already ended.
-        NET_OBJ_LOG(3, "%s : Can't stop a timer event not in running state!\n", __FUNCTION__);
+        NET_OBJ_LOG(4, "%s : Can't stop a timer event not in running state!\n", __FUNCTION__);
         return;
     }
     m_estate->state = STATE_STOPPED;

@@ -470,7 +470,7 @@ int CMediaSession::configMedia(const MediaConfigInfoRequest& request, MediaConfi
     TrackInfo record;
     std::memset(static_cast<void*>(&record), 0, sizeof(record));
     if (s.data_source == nullptr || s.data_source->getTrackInfo(record, request.mediaIndex, s.packet_type) != 0)
-        SRLOG_OBJ(SRLOG_WARN, "get track info failed, it's ok when packettype is not rtp, index=%d.\n", request.mediaIndex);
+        SRLOG_OBJ(SRLOG_INFO, "get track info failed, it's ok when packettype is not rtp, index=%d.\n", request.mediaIndex);
     response.mediaIndex = request.mediaIndex;
     response.ssrc = record.ssrc;
     return 0;
@@ -485,7 +485,7 @@ int CMediaSession::getPlayResponseInfo(const MediaPlayInfoRequest& request, Medi
         return -1;
     }
     if (!s.dataOut()) {
-        SRLOG_OBJ(SRLOG_WARN, "playMedia with no dataOut attribute. \n");
+        SRLOG_OBJ(SRLOG_INFO, "playMedia with no dataOut attribute. \n");
         return 0;
     }
     s.buildReply(request, response);
@@ -562,7 +562,7 @@ int CMediaSession::playMedia(const MediaPlayInfoRequest& request, MediaPlayInfoR
     }
     s.m_paused = false;
     if (!s.dataOut()) {
-        SRLOG_OBJ(SRLOG_WARN, "playMedia with no dataOut attribute. \n");
+        SRLOG_OBJ(SRLOG_INFO, "playMedia with no dataOut attribute. \n");
         return 0;
     }
     if (s.data_source == nullptr)

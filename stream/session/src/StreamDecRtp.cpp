@@ -272,7 +272,7 @@ int CStreamDecRtp::SetParam(TFrameConfig& config)
     }
     int rate = 8000;
     if (pair[1] < 1 || pair[1] > 13) {
-        SRLOG_OBJ(SRLOG_WARN, "sample rate(%d) invalid max is %d\n", pair[1], 14);
+        SRLOG_OBJ(SRLOG_INFO, "sample rate(%d) invalid max is %d\n", pair[1], 14);
         pair[1] = 2;
     } else {
         rate = velkor_audio_rate_table[pair[1]];

@@ -197,7 +197,7 @@ void CLinkThroughSingleThread::stop() {
         cancelThread();
         m_attached.post();
         destroyThread();
-        PROXY_LOG(kSource, 2, "Stop CLinkThroughSingleThread\n");
+        PROXY_LOG(kSource, 3, "Stop CLinkThroughSingleThread\n");
     }
 }
 

@@ -65,7 +65,7 @@ CMultiStunClient::~CMultiStunClient() {
 void CMultiStunClient::stop() {
     if (!isThreadOver()) {
         destroyThread();
-        PROXY_LOG(kSource, 2, "Stop CMultiStunClient\n");
+        PROXY_LOG(kSource, 3, "Stop CMultiStunClient\n");
     }
 }
 

@@ -209,7 +209,7 @@ int CP2PLinkThrough::getLocalValueT() {
 }
 
 void CP2PLinkThrough::setLocalValueT(int valueT) {
-    PROXY_LOG(kSource, 2, "set Local Value T: %d\n", valueT);
+    PROXY_LOG(kSource, 3, "set Local Value T: %d\n", valueT);
     m_localValueT = valueT;
 }
 

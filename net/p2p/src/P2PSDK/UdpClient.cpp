@@ -92,7 +92,7 @@ void CUdpClientSingleThread::stop() {
         cancelThread();
         wake();
         destroyThread();
-        PROXY_LOG(kSource, 2, "Stop CUdpClientSingleThread\n");
+        PROXY_LOG(kSource, 3, "Stop CUdpClientSingleThread\n");
     }
 }
 

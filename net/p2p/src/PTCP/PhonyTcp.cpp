@@ -81,7 +81,7 @@ int CPhonyTcp::connect() {
         return -1;
     }
     m_state = TCP_SYN_SENT;
-    PROXY_LOG(kSource, 2, "%s %d Ptcp current state--tcpStateSynSent\n", kSource, __LINE__);
+    PROXY_LOG(kSource, 3, "%s %d Ptcp current state--tcpStateSynSent\n", kSource, __LINE__);
     queueConnect();
     attemptSend(0);
     return 0;
@@ -389,7 +389,7 @@ bool CPhonyTcp::process(Segment& seg) {
                 queueConnect();
             } else if (m_state == TCP_SYN_SENT) {
                 establish();
-                PROXY_LOG(kSource, 2, "%s %d State: TCP_ESTABLISHED, this:%p\n", kSource, __LINE__,
+                PROXY_LOG(kSource, 3, "%s %d State: TCP_ESTABLISHED, this:%p\n", kSource, __LINE__,
                           static_cast<void*>(this));
                 opened = true;
             }
@@ -401,7 +401,7 @@ bool CPhonyTcp::process(Segment& seg) {
         }
         if (m_state == TCP_SYN_RECEIVED && !ctrl) {
             establish();
-            PROXY_LOG(kSource, 2, "%s %d State: TCP_ESTABLISHED\n", kSource, __LINE__);
+            PROXY_LOG(kSource, 3, "%s %d State: TCP_ESTABLISHED\n", kSource, __LINE__);
             opened = true;
         }
         unsigned int held = 0;

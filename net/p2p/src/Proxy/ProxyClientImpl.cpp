@@ -193,7 +193,7 @@ void CProxyClientImpl::query(Memory::TSharedPtr<P2PStat>& stat) {
 bool CProxyClientImpl::deletePort(unsigned short localPort) {
     Memory::TSharedPtr<CProxyChannelClient> channel;
     if (query(localPort, channel) == 2) {
-        PROXY_LOG(kSource, 1, "can't find channel/link:[%d]\n", localPort);
+        PROXY_LOG(kSource, 3, "can't find channel/link:[%d]\n", localPort);
         return false;
     }
     release(localPort);

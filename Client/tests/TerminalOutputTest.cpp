@@ -1,0 +1,50 @@
+// What the terminal shows of the program's output: lines as the program, the
+// cloud SDK, the runtime, the web engine and the page write them.
+#include "TerminalOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TerminalOutputTest, ALineWithALevelCountsByItAnotherByItsWords) {
+    const struct {
+        const char* line;
+        bool shown;
+    } cases[] = {
+        // The cloud SDK's levels, whatever the words.
+        {"HLSClient|INFOF|12-30 18:13:53|27591|<HLSClient.cpp:115>easy_perform error[http://127.0.0.1:1/seg14.ts]", false},
+        {"LOG_KQSDK|INFOF|12-30 18:25:33|21742|<KQSDK_CallTag.cpp:6>setLogInfo start to be called!", false},
+        {"RTSP|DEBUG|12-30 18:13:28|22578|<RTSPPlayers.cpp:90>|[MediaSession.cpp:565]|INFO playMedia failed", false},
+        {"LoginManager|WARNF|12-30 18:13:27|21235|<DeviceListJson.cpp:47>addDevices[x]", true},
+        {"LoginManager|ERROR|12-30 18:13:27|21235|<LoginManager.cpp:84>Invalid parameter.", true},
+        {"Player|FATAL|12-30 18:13:27|1|<Player.cpp:1>out of memory", true},
+        // The runtime's, and its copies behind "Infra|".
+        {"18:13:28|[libNATTraver.a] [ver:] info  tid:21477 <ProxyClientImpl:196>can't find channel/link:[0]", false},
+        {"Infra|18:13:23|[duvUvuri] [ver:509776M] debug Thread.cpp body 75 tid:1 ThreadBody Enter", false},
+        {"18:13:56|[DudEzevorovu] [ver:Unknown] trace NTimer.cpp Stop 66 failed", false},
+        {"18:13:28|[libNATTraver.a] [ver:] warn  tid:21477 <P2PLinkThrough:212>set Local Value T: 268435455", true},
+        {"18:13:28|[duvUvuri] [ver:509776M] error Thread.cpp body 80 create failed", true},
+        // Lines without a level: by their words.
+        {"semaphore_timedwait ret=11", false},
+        {"js: demo call StartVideo {} -> \"\"", false},
+        {"js: Uncaught TypeError: x is not a function", true},
+        {"qt.qpa.xcb: QXcbConnection: XCB error: 3 (BadWindow)", true},
+        {"Failed to play", true},
+        // The program's own words to its user.
+        {"quentor: No cloud server is set. Set \"Domain\" under \"url\" in x, then start quentor again.", true},
+        {"quentor: Network is not good, please check network! No sign-in page came from 127.0.0.1:1", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TerminalOutput::Shown(c.line), c.shown) << c.line;
+}
+
+TEST(TerminalOutputTest, LinesThatDifferOnlyInNumbersAreOneMessage) {
+    const std::string a = TerminalOutput::MessageKey(
+        "18:13:28|[libNATTraver.a] [ver:] warn  tid:21477 <PhonyTcp:392>State: TCP_ESTABLISHED, this:0x7ff2bc0017e8");
+    EXPECT_EQ(a, TerminalOutput::MessageKey(
+                     "Infra|18:14:02|[libNATTraver.a] [ver:] warn  tid:3 <PhonyTcp:392>State: TCP_ESTABLISHED, this:0x55"));
+    EXPECT_NE(a, TerminalOutput::MessageKey(
+                     "18:13:28|[libNATTraver.a] [ver:] warn  tid:21477 <PhonyTcp:392>State: TCP_CLOSED, this:0x7ff2"));
+}
+
+}  // namespace
