@@ -36,11 +36,15 @@ private:
     void* Acquire(long long handle, AnalyzerKind kind);
     void DeleteLocked(int slot);
 
+    // A call takes and gives back its reference without the slot's lock
+    // (a push in small pieces makes two calls each); the lock orders the
+    // slot's filling, the creator's release and the deletion. A count of 0
+    // or below is a slot being freed or free: no reference is taken then.
     struct Slot {
         CSPMutex lock;
         std::atomic<void*> analyzer{nullptr};
-        int kind = ANALYZER_FREE;
-        int refCount = -1;
+        std::atomic<int> kind{ANALYZER_FREE};
+        std::atomic<int> refCount{-1};
         bool destroyed = false;
     };
     Slot m_slots[kSlots];

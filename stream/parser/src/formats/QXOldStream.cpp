@@ -125,9 +125,12 @@ int CQXOldStream::Dispatch(CLogicData* window, IFrameCallBack* callback, bool& c
     // check reads have come: the choice and the block count do not depend
     // on how the stream was cut into pushes.
     const int size = window->Size();
+    uint32_t value = 0;
+    for (int k = 0; k < 3; ++k)
+        value = (value << 8) | window->GetByte(m_judged + k);
     int type = 0;
     for (; m_judged + 4 <= size && type == 0; ++m_judged) {
-        const uint32_t value = IdAt(window, m_judged);
+        value = (value << 8) | window->GetByte(m_judged + 3);
         if (NeedsMoreBytes(window, value, m_judged))
             return SP_OK;
         type = JudgeType(window, value, m_judged);
@@ -159,8 +162,9 @@ int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, const Sca
         callback->OnFrame(&w.frame, nullptr);
     }
     m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<long>(delivered));
-    for (Waiting& w : m_waiting)
-        w.start -= keepFrom;
+    if (keepFrom > 0)
+        for (Waiting& w : m_waiting)
+            w.start -= keepFrom;
     // Positions in the next pass's window start at the kept bytes.
     auto rebase = [keepFrom](int position) { return position > keepFrom ? position - keepFrom : 0; };
     m_next = rebase(scan.next);
