@@ -23,7 +23,7 @@ int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
         Slot& slot = m_slots[i];
         if (slot.analyzer.load())
             continue;
-        CSPAutoMutexLock guard(slot.lock);
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         if (slot.analyzer.load())
             continue;
         slot.kind.store(kind);
@@ -77,7 +77,7 @@ bool CHandleMgr::ReleaseRefCount(long long handle)
             return false;
     } while (!slot.refCount.compare_exchange_weak(count, count - 1));
     if (count == 1) {
-        CSPAutoMutexLock guard(slot.lock);
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         DeleteLocked(static_cast<int>(handle));
     }
     return true;
@@ -91,7 +91,7 @@ bool CHandleMgr::DestroyAnalyzer(long long handle)
     {
         // The creator's reference can be given up only once, even while
         // other calls still hold the handle.
-        CSPAutoMutexLock guard(slot.lock);
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         if (!slot.analyzer.load() || slot.destroyed)
             return false;
         slot.destroyed = true;
@@ -103,7 +103,7 @@ void CHandleMgr::DelHandle(long long handle)
 {
     if (handle < 1 || handle >= kSlots)
         return;
-    CSPAutoMutexLock guard(m_slots[handle].lock);
+    std::lock_guard<std::recursive_mutex> guard(m_slots[handle].lock);
     DeleteLocked(static_cast<int>(handle));
 }
 
@@ -127,7 +127,7 @@ int CHandleMgr::GetLastError(long long handle)
     if (handle < 1 || handle >= kSlots)
         return SP_ERR_INVALID_HANDLE;
     Slot& slot = m_slots[handle];
-    CSPAutoMutexLock guard(slot.lock);
+    std::lock_guard<std::recursive_mutex> guard(slot.lock);
     void* analyzer = slot.analyzer.load();
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;

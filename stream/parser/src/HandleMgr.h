@@ -2,8 +2,6 @@
 // The process-wide table that maps handles 1..4095 to analyzers and keeps a
 // reference on an analyzer for every call in progress.
 
-#include "SPSync.h"
-
 #include <atomic>
 #include <mutex>
 
@@ -40,8 +38,11 @@ private:
     // (a push in small pieces makes two calls each); the lock orders the
     // slot's filling, the creator's release and the deletion. A count of 0
     // or below is a slot being freed or free: no reference is taken then.
+    // The lock is built in place, without a call or an allocation of its
+    // own: the table's 4096 slots are made at the first call of a process,
+    // on the way to its first open.
     struct Slot {
-        CSPMutex lock;
+        std::recursive_mutex lock;
         std::atomic<void*> analyzer{nullptr};
         std::atomic<int> kind{ANALYZER_FREE};
         std::atomic<int> refCount{-1};
