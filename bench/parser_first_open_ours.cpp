@@ -1,6 +1,6 @@
 // Our side of a first open, as a process of its own (as a player meets a
 // file): the file parser scans the index to its end, then every entry is
-// fetched with SP_GetFrameByIndex. Prints the frames, their bytes and the
+// fetched with SP_GetFrameByIndex. Prints the frames, their body bytes and the
 // microseconds from the open to the last frame.
 //
 // usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
@@ -61,9 +61,10 @@ int main(int argc, char** argv)
         std::memset(&index, 0, sizeof(index));
         std::memset(&frame, 0, sizeof(frame));
         index.index = static_cast<uint32_t>(i);
-        if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameData) {
+        // The body: what a decoder is given (AVI's chunk header left out).
+        if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameBody) {
             ++frames;
-            bytes += frame.frameDataLen;
+            bytes += frame.frameBodyLen;
         }
     }
     const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
