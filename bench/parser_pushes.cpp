@@ -7,10 +7,11 @@
 //   bare:    sound frames between bare pictures, which show video without
 //            settling a format, so that the parser holds every byte from
 //            the first picture on.
-// The cost is linear in the length whatever the push size: the 6-byte run
-// stays within a small factor of the whole push (what is left is the fixed
-// cost of two calls per push). The frames of every push size must equal
-// those of the whole push; the counts are printed.
+// The cost is linear in the length whatever the push size: the time per
+// byte of a push size stays the same for a longer stream (run it on two
+// lengths), and the 6-byte run stays within a small factor of the whole push
+// (what is left is the fixed cost of the two calls each push makes). The
+// frames of every push size must equal those of the whole push.
 //
 // Usage: strovin_parser_pushes_bench <mpeg-4 elementary stream> [rounds]
 #include "StreamParser/StreamParserApi.h"
@@ -163,8 +164,10 @@ int main(int argc, char** argv)
         for (int k = 1; k < 3; ++k) {
             const bool equal = outputs[k].frames == outputs[0].frames && outputs[k].digest == outputs[0].digest;
             same = same && equal;
-            std::printf(", %zu-byte %7.1f us = %.2fx (%zu frames, %s)", blocks[k], Median(seconds[k]) * 1e6,
-                        Median(seconds[k]) / whole, outputs[k].frames, equal ? "same" : "DIFFERENT");
+            std::printf(", %zu-byte %7.1f us = %.2fx, %.1f ns/byte (%zu frames, %s)", blocks[k],
+                        Median(seconds[k]) * 1e6, Median(seconds[k]) / whole,
+                        Median(seconds[k]) * 1e9 / static_cast<double>(shape.bytes.size()), outputs[k].frames,
+                        equal ? "same" : "DIFFERENT");
         }
         std::printf("\n");
     }

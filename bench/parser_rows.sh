@@ -42,6 +42,7 @@ make raw.m2v $src -t 60 -c:v mpeg2video -g 12 -b:v 8M -f mpeg2video raw.m2v
 make raw.m4v $src -t 60 -c:v mpeg4 -g 12 -b:v 8M -f m4v raw.m4v
 make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264 -preset ultrafast one.mkv
 make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
+make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
 
 echo "== first open, a fresh process per round and side, $rounds rounds, cores $cores (medians)"
 taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
@@ -54,5 +55,6 @@ taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \
     file:25,mpegvideo raw.m2v stream:25,mpegvideo raw.m2v \
     file:21,m4v raw.m4v stream:21,m4v raw.m4v \
     file:22,h264 raw.h264 stream:22,h264 raw.h264
-echo "== small pushes of a detected old-format stream"
+echo "== small pushes of a detected old-format stream (1 s and 4 s of pictures)"
 taskset -c "$cores" "$bench/strovin_parser_pushes_bench" small.m4v 101
+taskset -c "$cores" "$bench/strovin_parser_pushes_bench" small4.m4v 31
