@@ -7,6 +7,8 @@
  * bytes and the microseconds from the open to the last packet.
  *
  * usage: strovin_parser_first_open_peer <demuxer or -> <file> */
+#define _POSIX_C_SOURCE 200809L /* clock_gettime */
+
 #include <libavcodec/bsf.h>
 #include <libavformat/avformat.h>
 
