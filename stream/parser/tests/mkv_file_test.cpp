@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 using namespace MediaTest;
@@ -230,6 +231,8 @@ TEST(MkvFile, FileLargerThanIsKeptWholeReadsBackAfterTheScan)
     }
     SP_Destroy(h);
     EXPECT_EQ(read, static_cast<size_t>(count));
+    // Made again in a second: not left behind at this size.
+    std::remove(path.c_str());
 }
 
 TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)
