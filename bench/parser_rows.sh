@@ -1,16 +1,26 @@
 #!/bin/sh
-# Runs every parser row against libavformat on inputs made by ffmpeg from
-# its test source:
-# 60 s of 1080p25 H.264 + AAC as MP4, MKV, FLV and AVI, and raw 1080p H.264,
-# MPEG-2, MPEG-4 part 2 (1,500 pictures) and H.265 (750) elementary streams.
-# Both sides run in one process pinned to one core, rounds alternating.
-# Usage: parser_rows.sh <build dir> [rounds] [core]
+# Runs the parser rows against libavformat on inputs made by ffmpeg from its
+# test source: 60 s of 1080p25 H.264 + AAC as MP4, MKV, FLV and AVI, raw
+# 1080p H.264, MPEG-2, MPEG-4 part 2 (1,500 pictures) and H.265 (750)
+# elementary streams, and a one-frame 1080p H.264 MKV.
+#
+# First-open rows: a fresh process per round for each side (as a player
+# meets a file), rounds alternating (strovin_parser_first_open_bench).
+# In-process rows: both sides in one process, round after round
+# (strovin_parser_rows_bench); from its second round on our side may reuse
+# the whole-file buffer the library keeps for the next reader of the same
+# file, so these rows show a reopen, not a first open.
+# Push rows: a detected old-format stream pushed whole, in 64-byte and in
+# 6-byte pieces (strovin_parser_pushes_bench).
+# Every side of every row is pinned to the same cores.
+#
+# Usage: parser_rows.sh <build dir> [rounds] [cores]
 set -e
 build=${1:?build directory}
-rounds=${2:-7}
-core=${3:-9}
+rounds=${2:-9}
+cores=${3:-9-11}
 build=$(cd "$build" && pwd)
-tool="$build/bench/strovin_parser_rows_bench"
+bench="$build/bench"
 dir="$build/bench-inputs"
 mkdir -p "$dir"
 cd "$dir"
@@ -30,9 +40,21 @@ make raw.h265 $src -t 30 -c:v libx265 -preset ultrafast -x265-params log-level=e
     -f hevc raw.h265
 make raw.m2v $src -t 60 -c:v mpeg2video -g 12 -b:v 8M -f mpeg2video raw.m2v
 make raw.m4v $src -t 60 -c:v mpeg4 -g 12 -b:v 8M -f m4v raw.m4v
-exec taskset -c "$core" "$tool" "$rounds" \
+make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264 -preset ultrafast one.mkv
+make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
+make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
+
+echo "== first open, a fresh process per round and side, $rounds rounds, cores $cores (medians)"
+taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
+    15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
+    19,matroska one.mkv
+echo "== in process, both sides round after round (a reopen from the second round on)"
+taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \
     file:15,- av.mp4 file:19,- av.mkv file:18,- av.flv file:14,- av.avi \
     file:23,hevc raw.h265 stream:23,hevc raw.h265 \
     file:25,mpegvideo raw.m2v stream:25,mpegvideo raw.m2v \
     file:21,m4v raw.m4v stream:21,m4v raw.m4v \
     file:22,h264 raw.h264 stream:22,h264 raw.h264
+echo "== small pushes of a detected old-format stream (1 s and 4 s of pictures)"
+taskset -c "$cores" "$bench/strovin_parser_pushes_bench" small.m4v 101
+taskset -c "$cores" "$bench/strovin_parser_pushes_bench" small4.m4v 31

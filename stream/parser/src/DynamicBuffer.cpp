@@ -57,6 +57,35 @@ int CDynamicBuffer::ReAlloc(bool keepOld)
     return SP_OK;
 }
 
+int CDynamicBuffer::Grow(uint64_t needed, bool keepOld)
+{
+    if (m_capacity == 0) {
+        const int rc = Init(kInitialCapacity);
+        if (rc != SP_OK || needed <= m_capacity)
+            return rc;
+    }
+    // The capacity the growth steps would reach, allocated once: a large
+    // append neither copies the used bytes at every step nor, with keepOld,
+    // keeps every step's block alive.
+    uint64_t next = m_capacity;
+    while (next < needed)
+        next = NextCapacity(static_cast<unsigned int>(next));
+    if (next > 0xFFFFFFFFu)
+        return SP_ERR_NO_MEMORY;
+    unsigned char* block = new (std::nothrow) unsigned char[next];
+    if (!block)
+        return SP_ERR_NO_MEMORY;
+    if (m_used > 0)
+        std::memcpy(block, m_data.get(), static_cast<size_t>(m_used));
+    if (keepOld)
+        m_kept.push_back(std::move(m_data));
+    else
+        m_kept.clear();
+    m_data.reset(block);
+    m_capacity = static_cast<unsigned int>(next);
+    return SP_OK;
+}
+
 int CDynamicBuffer::AppendBuffer(const unsigned char* source, int length, bool keepOld)
 {
     if (!source)
@@ -66,8 +95,8 @@ int CDynamicBuffer::AppendBuffer(const unsigned char* source, int length, bool k
     const uint64_t needed = static_cast<uint64_t>(m_used) + static_cast<uint64_t>(length);
     if (needed > 0x7FFFFFFF)
         return SP_ERR_BUFFER_OVERFLOW;
-    while (!m_data || needed > m_capacity) {
-        int rc = ReAlloc(keepOld);
+    if (!m_data || needed > m_capacity) {
+        int rc = Grow(needed, keepOld);
         if (rc != SP_OK)
             return rc;
     }

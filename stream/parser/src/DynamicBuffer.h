@@ -23,6 +23,14 @@ public:
     void Clear();
     // Drops the first `count` bytes and moves the rest to the front.
     void DiscardFront(int count);
+    // Forgets the bytes from `used` on (never grows the used count).
+    void Truncate(int used)
+    {
+        if (used >= 0 && used < m_used)
+            m_used = used;
+    }
+    // Frees the earlier blocks kept alive by growth with keepOld.
+    void ReleaseKept() { m_kept.clear(); }
 
     unsigned char* Data() const { return m_data.get(); }
     int Used() const { return m_used; }
@@ -32,6 +40,9 @@ public:
     static unsigned int NextCapacity(unsigned int capacity);
 
 private:
+    // Grows to hold `needed` bytes in one allocation.
+    int Grow(uint64_t needed, bool keepOld);
+
     std::unique_ptr<unsigned char[]> m_data;
     std::vector<std::unique_ptr<unsigned char[]>> m_kept;
     unsigned int m_capacity = 0;

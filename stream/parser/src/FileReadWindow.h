@@ -36,6 +36,9 @@ public:
     // Reads through `file` from now on and forgets what the buffer held.
     void Attach(const CSPSmartPtr<IFileManipulate>& file);
     bool IsAttached() const { return static_cast<bool>(m_file); }
+    // Whether the buffer holds the whole file (as it was when attached), so
+    // that no read through the file is needed any more.
+    bool HoldsWholeFile() const { return m_whole && m_start == 0 && m_length >= m_fileSize; }
     long long FileSize() const { return m_fileSize; }
 
     // Copies [offset, offset + length) into out; returns the bytes copied,

@@ -23,13 +23,14 @@ int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
         Slot& slot = m_slots[i];
         if (slot.analyzer.load())
             continue;
-        CSPAutoMutexLock guard(slot.lock);
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         if (slot.analyzer.load())
             continue;
-        slot.kind = kind;
-        slot.refCount = 1;
+        slot.kind.store(kind);
         slot.destroyed = false;
         slot.analyzer.store(analyzer);
+        // Last: a call may take a reference from here on.
+        slot.refCount.store(1);
         return i;
     }
     return -1;
@@ -37,14 +38,21 @@ int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
 
 void* CHandleMgr::Acquire(long long handle, AnalyzerKind kind)
 {
-    if (handle < 1 || handle >= kSlots || !m_slots[handle].analyzer.load())
+    if (handle < 1 || handle >= kSlots)
         return nullptr;
     Slot& slot = m_slots[handle];
-    CSPAutoMutexLock guard(slot.lock);
+    int count = slot.refCount.load();
+    do {
+        if (count <= 0)
+            return nullptr;
+    } while (!slot.refCount.compare_exchange_weak(count, count + 1));
+    // The reference keeps the slot's analyzer alive; a slot filled again
+    // since the handle was given out may hold another kind.
     void* analyzer = slot.analyzer.load();
-    if (!analyzer || slot.kind != kind)
+    if (!analyzer || slot.kind.load() != kind) {
+        ReleaseRefCount(handle);
         return nullptr;
-    ++slot.refCount;
+    }
     return analyzer;
 }
 
@@ -60,14 +68,18 @@ CFileAnalyzer* CHandleMgr::GetFileAnalzyer(long long handle)
 
 bool CHandleMgr::ReleaseRefCount(long long handle)
 {
-    if (handle < 1 || handle >= kSlots || !m_slots[handle].analyzer.load())
+    if (handle < 1 || handle >= kSlots)
         return false;
     Slot& slot = m_slots[handle];
-    CSPAutoMutexLock guard(slot.lock);
-    if (!slot.analyzer.load())
-        return false;
-    if (slot.refCount-- <= 1)
+    int count = slot.refCount.load();
+    do {
+        if (count <= 0)
+            return false;
+    } while (!slot.refCount.compare_exchange_weak(count, count - 1));
+    if (count == 1) {
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         DeleteLocked(static_cast<int>(handle));
+    }
     return true;
 }
 
@@ -79,7 +91,7 @@ bool CHandleMgr::DestroyAnalyzer(long long handle)
     {
         // The creator's reference can be given up only once, even while
         // other calls still hold the handle.
-        CSPAutoMutexLock guard(slot.lock);
+        std::lock_guard<std::recursive_mutex> guard(slot.lock);
         if (!slot.analyzer.load() || slot.destroyed)
             return false;
         slot.destroyed = true;
@@ -91,7 +103,7 @@ void CHandleMgr::DelHandle(long long handle)
 {
     if (handle < 1 || handle >= kSlots)
         return;
-    CSPAutoMutexLock guard(m_slots[handle].lock);
+    std::lock_guard<std::recursive_mutex> guard(m_slots[handle].lock);
     DeleteLocked(static_cast<int>(handle));
 }
 
@@ -99,13 +111,14 @@ void CHandleMgr::DeleteLocked(int index)
 {
     Slot& slot = m_slots[index];
     void* analyzer = slot.analyzer.load();
-    if (slot.kind == ANALYZER_STREAM)
+    const int kind = slot.kind.load();
+    if (kind == ANALYZER_STREAM)
         delete static_cast<CStreamAnalyzer*>(analyzer);
-    else if (slot.kind == ANALYZER_FILE)
+    else if (kind == ANALYZER_FILE)
         delete static_cast<CFileAnalyzer*>(analyzer);
+    slot.refCount.store(-1);
     slot.analyzer.store(nullptr);
-    slot.kind = ANALYZER_FREE;
-    slot.refCount = -1;
+    slot.kind.store(ANALYZER_FREE);
     slot.destroyed = false;
 }
 
@@ -114,13 +127,14 @@ int CHandleMgr::GetLastError(long long handle)
     if (handle < 1 || handle >= kSlots)
         return SP_ERR_INVALID_HANDLE;
     Slot& slot = m_slots[handle];
-    CSPAutoMutexLock guard(slot.lock);
+    std::lock_guard<std::recursive_mutex> guard(slot.lock);
     void* analyzer = slot.analyzer.load();
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
-    if (slot.kind == ANALYZER_STREAM)
+    const int kind = slot.kind.load();
+    if (kind == ANALYZER_STREAM)
         return static_cast<CStreamAnalyzer*>(analyzer)->GetLastError();
-    if (slot.kind == ANALYZER_FILE)
+    if (kind == ANALYZER_FILE)
         return static_cast<CFileAnalyzer*>(analyzer)->GetLastError();
     return SP_ERR_INVALID_HANDLE;
 }

@@ -2,8 +2,6 @@
 // The process-wide table that maps handles 1..4095 to analyzers and keeps a
 // reference on an analyzer for every call in progress.
 
-#include "SPSync.h"
-
 #include <atomic>
 #include <mutex>
 
@@ -36,11 +34,18 @@ private:
     void* Acquire(long long handle, AnalyzerKind kind);
     void DeleteLocked(int slot);
 
+    // A call takes and gives back its reference without the slot's lock
+    // (a push in small pieces makes two calls each); the lock orders the
+    // slot's filling, the creator's release and the deletion. A count of 0
+    // or below is a slot being freed or free: no reference is taken then.
+    // The lock is built in place, without a call or an allocation of its
+    // own: the table's 4096 slots are made at the first call of a process,
+    // on the way to its first open.
     struct Slot {
-        CSPMutex lock;
+        std::recursive_mutex lock;
         std::atomic<void*> analyzer{nullptr};
-        int kind = ANALYZER_FREE;
-        int refCount = -1;
+        std::atomic<int> kind{ANALYZER_FREE};
+        std::atomic<int> refCount{-1};
         bool destroyed = false;
     };
     Slot m_slots[kSlots];

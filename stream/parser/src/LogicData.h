@@ -1,8 +1,15 @@
 #pragma once
 // The byte window every stream parser reads through: bytes carried over from
-// earlier pushes (the fixed buffer) followed by the caller's latest block,
+// earlier pushes (the fixed part) followed by the caller's latest block,
 // addressed by one logical position. The caller's block is not copied; it
 // must stay unchanged until the next JoinData.
+//
+// The carried bytes live in one store and are never copied again while
+// they are kept: a tail kept after a pass is the fixed part's end plus a
+// copy of the caller's block appended behind it, and the bytes in front of
+// it are dropped lazily. So a stream pushed in small pieces, whose parser
+// keeps a growing tail (a frame waiting for its end, a type not decided
+// yet), costs time linear in its length.
 
 #include "DynamicBuffer.h"
 
@@ -16,17 +23,16 @@ public:
     int Init(int size);
     int JoinData(const unsigned char* data, int length);
 
-    int Size() const { return m_fixed.Used() + m_curLen; }
-    int MaxSize() const { return m_curLen + static_cast<int>(m_fixed.Capacity()); }
+    int Size() const { return m_fixedLength + m_curLen; }
+    int MaxSize() const { return m_curLen + static_cast<int>(m_store.Capacity()); }
 
     unsigned char GetByte(int position) const
     {
         if (position < 0 || !m_cur)
             return 0;
-        const int fixedUsed = m_fixed.Used();
-        if (position < fixedUsed)
-            return m_fixed.Data()[position];
-        position -= fixedUsed;
+        if (position < m_fixedLength)
+            return Fixed()[position];
+        position -= m_fixedLength;
         return position < m_curLen ? m_cur[position] : 0;
     }
     unsigned char operator[](int position) const { return GetByte(position); }
@@ -66,11 +72,20 @@ public:
     }
 
 private:
-    bool m_keepOld = false;
+    unsigned char* Fixed() const { return m_store.Data() + m_fixedBase; }
+    // Forgets the copy a keep made behind the fixed part.
+    void DropKeptCopy();
+
     const unsigned char* m_cur = nullptr;
     int m_curLen = 0;
-    CDynamicBuffer m_fixed;
-    CDynamicBuffer m_remain;
+    // The fixed part is m_store[m_fixedBase, m_fixedBase + m_fixedLength);
+    // the bytes kept for the next push are m_store[m_keepBase, + m_keepLength).
+    CDynamicBuffer m_store;
+    int m_fixedBase = 0;
+    int m_fixedLength = 0;
+    int m_keepBase = 0;
+    int m_keepLength = 0;
+    int m_keepPos = -1; // the position kept from in this pass; -1 none
     int m_remainPos = 0;
     int64_t m_keyBody = 0;
     int64_t m_keyStart = 0;

@@ -27,6 +27,21 @@ StreamRef LookupStream(intptr_t handle)
     return StreamRef(handle, analyzer, analyzer ? &analyzer->CallLock() : nullptr);
 }
 
+// A pull takes the call lock only when frames wait: after a push of a few
+// bytes there are mostly none, and a reader pulls after every push.
+int PullFrame(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    const StreamRef analyzer(handle, CHandleMgr::instance().GetStreamAnalzyer(handle));
+    if (!analyzer)
+        return SP_ERR_INVALID_HANDLE;
+    if (!frame)
+        return SP_ERR_NULL_PARAM;
+    if (!analyzer->HasQueuedFrames())
+        return SP_ERR_LIST_EMPTY;
+    std::lock_guard<std::mutex> calls(analyzer->CallLock());
+    return analyzer->GetOneFrame(frame, ext);
+}
+
 FileRef LookupFile(intptr_t handle)
 {
     return FileRef(handle, CHandleMgr::instance().GetFileAnalzyer(handle));
@@ -162,24 +177,14 @@ int SP_ParseData(intptr_t handle, unsigned char* data, int length)
 
 int SP_GetOneFrame(intptr_t handle, SP_FRAME_INFO* frame)
 {
-    StreamRef analyzer = LookupStream(handle);
-    if (!analyzer)
-        return SP_ERR_INVALID_HANDLE;
-    if (!frame)
-        return SP_ERR_NULL_PARAM;
     SP_FRAME_INFO_EX scratch;
     std::memset(&scratch, 0, sizeof(scratch));
-    return analyzer->GetOneFrame(frame, &scratch);
+    return PullFrame(handle, frame, &scratch);
 }
 
 int SP_GetOneFrameEx(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
-    StreamRef analyzer = LookupStream(handle);
-    if (!analyzer)
-        return SP_ERR_INVALID_HANDLE;
-    if (!frame)
-        return SP_ERR_NULL_PARAM;
-    return analyzer->GetOneFrame(frame, ext);
+    return PullFrame(handle, frame, ext);
 }
 
 int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key, unsigned int keyLength)

@@ -9,6 +9,7 @@
 #include "SPBuffers.h"
 #include "SPErrors.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,9 @@ public:
     bool GetParam(const char* name, long long& value);
 
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    // Whether frames wait to be pulled; read without the call lock, so that
+    // a pull after every push of a few bytes need not take it to find none.
+    bool HasQueuedFrames() const { return m_queued.load(std::memory_order_acquire) != 0; }
     int GetLastError() override { return m_error.Get(); }
     int GetStreamType() const { return m_streamType; }
 
@@ -71,6 +75,7 @@ private:
         bool hasExt;
     };
     std::deque<QueuedFrame> m_frames;
+    std::atomic<size_t> m_queued{0}; // m_frames.size(), for HasQueuedFrames
     CLinkedBuffer m_detached;
     int m_streamType = 0;
     unsigned int m_keyKind = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
 
@@ -415,6 +417,62 @@ TEST(OldStreams, QxptCarriesFfmpegPictures)
     EXPECT_EQ(b[0].info.width, 352);
     EXPECT_EQ(b[0].info.height, 288);
     EXPECT_EQ(b[1].info.width, 352);
+}
+
+// What a frame says and holds, for comparing passes.
+std::string Describe(const OwnedFrame& f)
+{
+    return std::to_string(f.info.frameType) + "/" + std::to_string(f.info.frameSubType) + "/" +
+           std::to_string(f.info.streamType) + "/" + std::to_string(f.info.frameSeq) + "/" +
+           std::to_string(f.info.frameStatus) + "/" + std::to_string(f.info.width) + ":" +
+           std::string(f.data.begin(), f.data.end()) + ":" + std::string(f.body.begin(), f.body.end());
+}
+
+// ffmpeg's pictures with sound, the type left to detection, pushed in
+// pieces of any size: the same frames come out. In one stream QXPT pictures
+// settle the format at once; in the other, sound frames lie between bare
+// MPEG-4 pictures, which show video without settling a format, so that the
+// bytes from the first picture on are held (and were examined again at
+// every push).
+TEST(OldStreams, DetectedStreamsGiveTheSameFramesForAnyPushSize)
+{
+    const Mpeg4Stream& m = FfmpegMpeg4();
+    ASSERT_FALSE(m.bytes.empty());
+    // Each picture from its start code (00 00 01 B6) on, the first keeping
+    // the headers in front of it.
+    std::vector<Bytes> cut;
+    size_t from = 0;
+    for (size_t i = 4; i <= m.bytes.size(); ++i) {
+        if (i < m.bytes.size() &&
+            !(m.bytes[i] == 0 && m.bytes[i + 1] == 0 && m.bytes[i + 2] == 1 && m.bytes[i + 3] == 0xB6))
+            continue;
+        cut.emplace_back(m.bytes.begin() + long(from), m.bytes.begin() + long(i));
+        from = i;
+    }
+    ASSERT_GT(cut.size(), 12u);
+    Bytes wrapped, bare;
+    for (size_t i = 0; i < cut.size(); ++i) {
+        wrapped = Concat(wrapped, Qxpt(cut[i]));
+        if (i % 3 == 2)
+            wrapped = Concat(wrapped, Audio(Bytes(32, uint8_t(i))));
+        bare = Concat(Concat(bare, Audio(Bytes(32, uint8_t(i)))), cut[i]);
+    }
+    for (const Bytes& body : {wrapped, bare}) {
+        const Bytes s = Concat(body, Id(0xFFFFFFFF));
+        std::vector<std::string> whole;
+        for (const OwnedFrame& f : StreamPass(0, s, s.size()))
+            whole.push_back(Describe(f));
+        ASSERT_FALSE(whole.empty());
+        for (size_t block : {size_t(6), size_t(64)}) {
+            std::vector<std::string> pieces;
+            for (const OwnedFrame& f : StreamPass(0, s, block))
+                pieces.push_back(Describe(f));
+            // Compared one by one, so that a difference names its frame.
+            ASSERT_EQ(pieces.size(), whole.size()) << block;
+            for (size_t i = 0; i < whole.size(); ++i)
+                ASSERT_TRUE(pieces[i] == whole[i]) << block << ": frame " << i;
+        }
+    }
 }
 
 // A file of NEW frames is indexed and read back; truncated copies index

@@ -1,3 +1,5 @@
+#include "FileReadWindow.h"
+#include "IndexScan.h"
 #include "MediaFixtures.h"
 #include "MediaTools.h"
 #include "Utils/Md5.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
@@ -189,6 +193,46 @@ TEST(MkvFile, ClustersLargerThanTheReadWindowAreIndexedWhole)
     const ScanResult cutScan = ScanFile(&cutReader, cut);
     EXPECT_EQ(cutScan.rc, 9);
     EXPECT_EQ(cutScan.frames.size(), Probe(cut).size());
+}
+
+// A file larger than is kept whole, read through the handle (whose scan
+// closes its file when it ends): every frame fetched after the scan reads
+// back, through the fetches' own window.
+TEST(MkvFile, FileLargerThanIsKeptWholeReadsBackAfterTheScan)
+{
+    const std::string src =
+        Fixture("big_clusters.mkv",
+                "-f lavfi -i testsrc2=size=1280x1024:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 -t 1 "
+                "-vf \"noise=alls=60:allf=t:enable='lt(t,0.1)'\" -c:v libx264 -preset ultrafast -qp 0 -g 250 -bf 0 "
+                "-pix_fmt yuv420p -c:a aac -cluster_size_limit 8000000");
+    ASSERT_FALSE(src.empty());
+    const std::string path =
+        Fixture("over_whole_limit.mkv", "-stream_loop 8 -i " + MediaTools::Quote(src) + " -c copy -f matroska");
+    ASSERT_FALSE(path.empty());
+    ASSERT_GT(static_cast<long long>(std::ifstream(path, std::ios::binary | std::ios::ate).tellg()),
+              static_cast<long long>(CFileReadWindow::kWholeFileLimit));
+
+    ParserTest::ScanDone done;
+    const intptr_t h = SP_CreateFileParserEx(19, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(done.Wait());
+    int count = 0;
+    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    ASSERT_GT(count, 500);
+    size_t read = 0;
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        std::memset(&frame, 0, sizeof(frame));
+        index.index = static_cast<uint32_t>(i);
+        if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameData && frame.frameDataLen > 0)
+            ++read;
+    }
+    SP_Destroy(h);
+    EXPECT_EQ(read, static_cast<size_t>(count));
+    // Made again in a second: not left behind at this size.
+    std::remove(path.c_str());
 }
 
 TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)

@@ -572,8 +572,10 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
     if (!m_frameFile || !block)
         return SP_ERR_NO_MEMORY;
     const uint32_t size = block->size;
-    // While the scan runs its window is its own.
-    CFileReadWindow& reads = m_scanDone.load(std::memory_order_acquire) ? m_scanReads : m_fetchReads;
+    // While the scan runs its window is its own; after it, the scan's file
+    // is closed, so its window serves only when it holds the whole file.
+    const bool scanWindow = m_scanDone.load(std::memory_order_acquire) && m_scanReads.HoldsWholeFile();
+    CFileReadWindow& reads = scanWindow ? m_scanReads : m_fetchReads;
     const unsigned char* raw = reads.View(entryIndex.frameOffset, size);
     if (!raw) {
         // Larger than the window, or cut by the end of the file.

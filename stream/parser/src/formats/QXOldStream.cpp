@@ -121,13 +121,19 @@ int CQXOldStream::ParseData(CLogicData* window, IFrameCallBack* callback)
 int CQXOldStream::Dispatch(CLogicData* window, IFrameCallBack* callback, bool& created)
 {
     created = false;
-    uint32_t value = 0xFFFFFFFF;
+    // Each position is judged once, in stream order, when the bytes its
+    // check reads have come: the choice and the block count do not depend
+    // on how the stream was cut into pushes.
     const int size = window->Size();
+    uint32_t value = 0;
+    for (int k = 0; k < 3; ++k)
+        value = (value << 8) | window->GetByte(m_judged + k);
     int type = 0;
-    for (int i = 0; i < size && type == 0; ++i) {
-        value = (value << 8) | window->GetByte(i);
-        if (i >= 3)
-            type = JudgeType(window, value, i - 3);
+    for (; m_judged + 4 <= size && type == 0; ++m_judged) {
+        value = (value << 8) | window->GetByte(m_judged + 3);
+        if (NeedsMoreBytes(window, value, m_judged))
+            return SP_OK;
+        type = JudgeType(window, value, m_judged);
     }
     if (type == 0)
         return SP_OK;
@@ -140,15 +146,31 @@ int CQXOldStream::Dispatch(CLogicData* window, IFrameCallBack* callback, bool& c
     return m_parser->ParseData(window, callback);
 }
 
-int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, int keepFrom)
+int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, const Scan& scan, int keepFrom)
 {
-    for (Waiting& w : m_waiting) {
-        if (w.start >= keepFrom)
-            break;
-        window->SetKeyPos(w.body, w.start);
+    // Frames before the kept bytes go out; the others wait in them, found
+    // once, for the next pass.
+    size_t delivered = 0;
+    for (; delivered < m_waiting.size() && m_waiting[delivered].start < keepFrom; ++delivered) {
+        Waiting& w = m_waiting[delivered];
+        unsigned char* p = window->GetData(w.start, static_cast<int>(w.frame.frameDataLen));
+        if (!p)
+            continue;
+        w.frame.frameData = p;
+        w.frame.frameBody = p + w.bodyOffset;
+        window->SetKeyPos(w.start + w.bodyOffset, w.start);
         callback->OnFrame(&w.frame, nullptr);
     }
-    m_waiting.clear();
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<long>(delivered));
+    if (keepFrom > 0)
+        for (Waiting& w : m_waiting)
+            w.start -= keepFrom;
+    // Positions in the next pass's window start at the kept bytes.
+    auto rebase = [keepFrom](int position) { return position > keepFrom ? position - keepFrom : 0; };
+    m_next = rebase(scan.next);
+    m_consumed = rebase(scan.consumed);
+    m_judged = rebase(m_judged);
+    m_reveal = scan.reveal >= keepFrom ? scan.reveal - keepFrom : -1;
     if (keepFrom >= window->Size()) {
         window->ConsumeAll();
         return SP_OK;
@@ -158,20 +180,33 @@ int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, int keepF
 
 int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
 {
-    m_waiting.clear();
-    const int size = window->Size();
-    uint32_t value = 0xFFFFFFFF;
-    int consumed = 0;
+    // A pass goes on where the last one stopped: the bytes before were
+    // examined already, and the frames found in them wait in m_waiting.
     // The first id that showed video without settling the format: the
     // bytes from it are kept for the parser still to be chosen (within
-    // reach), so that no picture before the decision is lost.
-    int reveal = -1;
-    auto hold = [&](int position) { return reveal >= 0 ? reveal : position; };
-    for (int i = 0; i < size; ++i) {
+    // reach), so that no picture before the decision is lost; the new bytes
+    // are judged at once.
+    Scan scan{m_next, m_consumed, m_reveal};
+    if (scan.reveal >= 0) {
+        bool created = false;
+        const int rc = Dispatch(window, callback, created);
+        if (created)
+            return rc;
+    }
+    const int size = window->Size();
+    auto hold = [&](int position) { return scan.reveal >= 0 ? scan.reveal : position; };
+    // Where the held bytes are judged again next time: at the id itself.
+    auto stopAt = [&](int position) {
+        scan.next = position;
+        return Finish(window, callback, scan, hold(position));
+    };
+    uint32_t value = 0xFFFFFFFF;
+    int from = scan.next;
+    for (int i = from; i < size; ++i) {
         value = (value << 8) | window->GetByte(i);
-        if (i < 3)
-            continue;
         const int start = i - 3;
+        if (start < from)
+            continue;
         if (value == kOldAudioId) {
             SP_FRAME_INFO frame;
             std::memset(&frame, 0, sizeof(frame));
@@ -182,7 +217,7 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
                 std::memset(&longFrame, 0, sizeof(longFrame));
                 if (!BuildOldAudioFrame(window, start, 8, shortFrame) ||
                     !BuildOldAudioFrame(window, start, 16, longFrame))
-                    return Finish(window, callback, hold(start));
+                    return stopAt(start);
                 if (AudioFollows(window, static_cast<int64_t>(start) + shortFrame.frameDataLen)) {
                     m_headerMode = 0;
                     frame = shortFrame;
@@ -197,7 +232,7 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
                 frame.streamType = m_headerMode == 1 ? 5 : 4;
             } else {
                 if (!BuildOldAudioFrame(window, start, m_headerMode == 1 ? 16 : 8, frame))
-                    return Finish(window, callback, hold(start));
+                    return stopAt(start);
                 frame.streamType = m_headerMode == 1 ? 5 : 4;
                 follows = AudioFollows(window, static_cast<int64_t>(start) + frame.frameDataLen);
             }
@@ -209,9 +244,10 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
                 frame.frameBody = frame.frameData;
             }
             frame.frameSeq = static_cast<int32_t>(++m_audioSeq);
-            m_waiting.push_back(Waiting{frame, start + (frame.frameBody - frame.frameData), start});
-            consumed = start + static_cast<int>(frame.frameDataLen);
-            i = consumed - 1;
+            m_waiting.push_back(Waiting{frame, static_cast<int>(frame.frameBody - frame.frameData), start});
+            scan.consumed = start + static_cast<int>(frame.frameDataLen);
+            from = scan.consumed;
+            i = from - 1;
             value = 0xFFFFFFFF;
             continue;
         }
@@ -225,14 +261,15 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
             // An id whose check needs bytes not pushed yet is judged again
             // with them, whatever the push size.
             if (NeedsMoreBytes(window, value, start))
-                return Finish(window, callback, hold(start));
-            if (reveal < 0)
-                reveal = start;
+                return stopAt(start);
+            if (scan.reveal < 0)
+                scan.reveal = start;
         }
     }
-    if (reveal >= 0 && size - reveal <= kMaxWait)
-        return Finish(window, callback, reveal);
-    return Finish(window, callback, size - 3 > consumed ? size - 3 : consumed);
+    scan.next = size - 3 > from ? size - 3 : from;
+    if (scan.reveal >= 0 && size - scan.reveal <= kMaxWait)
+        return Finish(window, callback, scan, scan.reveal);
+    return Finish(window, callback, scan, size - 3 > scan.consumed ? size - 3 : scan.consumed);
 }
 
 int CQXOldFile::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)

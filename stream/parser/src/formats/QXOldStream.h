@@ -25,21 +25,37 @@ public:
     int JudgeType(CLogicData* window, uint32_t value, int position);
 
 private:
+    // Where an audio pass stands, in the positions of its window.
+    struct Scan {
+        int next;     // the first position whose id was not examined
+        int consumed; // the end of the last audio frame
+        int reveal;   // the first id that showed video; -1 none
+    };
+
     int ParseAudio(CLogicData* window, IFrameCallBack* callback);
-    // Delivers the waiting frames before keepFrom and keeps the bytes from it.
-    int Finish(CLogicData* window, IFrameCallBack* callback, int keepFrom);
+    // Delivers the waiting frames before keepFrom, keeps the bytes from it
+    // and carries the scan over to the next pass.
+    int Finish(CLogicData* window, IFrameCallBack* callback, const Scan& scan, int keepFrom);
     int Dispatch(CLogicData* window, IFrameCallBack* callback, bool& created);
 
+    // An audio frame found and not delivered yet, by its position (its
+    // pointers are made again from the window when it goes out).
     struct Waiting {
         SP_FRAME_INFO frame;
-        int64_t body;
-        int64_t start;
+        int bodyOffset;
+        int start;
     };
     std::unique_ptr<IStreamAnalzyer> m_parser;
     int m_headerMode = -1; // -1 undecided, 0 short, 1 long
     uint32_t m_audioSeq = 0;
     uint32_t m_blockIds = 0;
     std::vector<Waiting> m_waiting;
+    // The scan carried from the last pass, and the next position the
+    // format choice judges, in the positions of the next pass's window.
+    int m_next = 0;
+    int m_consumed = 0;
+    int m_reveal = -1;
+    int m_judged = 0;
 };
 
 class CQXOldFile : public CFileParseBase {

@@ -1,0 +1,74 @@
+// Our side of a first open, as a process of its own (as a player meets a
+// file): the file parser scans the index to its end, then every entry is
+// fetched with SP_GetFrameByIndex. Prints the frames, their body bytes and the
+// microseconds from the open to the last frame.
+//
+// usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
+#include "StreamParser/StreamParserApi.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+struct ScanEnd {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+
+    static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
+    {
+        if (frame || index)
+            return 0;
+        ScanEnd* scan = static_cast<ScanEnd*>(user);
+        std::lock_guard<std::mutex> guard(scan->lock);
+        scan->done = true;
+        scan->ended.notify_all();
+        return 0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <stream type, 0 to detect> <file>\n", argv[0]);
+        return 2;
+    }
+    const int type = std::atoi(argv[1]);
+    const auto start = std::chrono::steady_clock::now();
+    ScanEnd scan;
+    const intptr_t h = type ? SP_CreateFileParserEx(type, argv[2], ScanEnd::OnIndex, &scan)
+                            : SP_CreateFileParser(argv[2], ScanEnd::OnIndex, &scan);
+    if (!h)
+        return 1;
+    {
+        std::unique_lock<std::mutex> guard(scan.lock);
+        scan.ended.wait(guard, [&] { return scan.done; });
+    }
+    int count = 0;
+    SP_GetIndexCount(h, -1, &count);
+    unsigned long frames = 0;
+    unsigned long long bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        std::memset(&frame, 0, sizeof(frame));
+        index.index = static_cast<uint32_t>(i);
+        // The body: what a decoder is given (AVI's chunk header left out).
+        if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameBody) {
+            ++frames;
+            bytes += frame.frameBodyLen;
+        }
+    }
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    SP_Destroy(h);
+    std::printf("%lu %llu %.1f\n", frames, bytes, micros);
+    return 0;
+}

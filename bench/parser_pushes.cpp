@@ -1,0 +1,175 @@
+// The stream parser over small pushes: an old-format stream with sound, its
+// type left to detection, pushed whole, in 64-byte and in 6-byte pieces,
+// every frame pulled after each push (as a device or network read hands
+// them over). Two shapes are built from ffmpeg's MPEG-4 pictures:
+//   wrapped: QXPT pictures with sound after every third (the format is
+//            settled at once);
+//   bare:    sound frames between bare pictures, which show video without
+//            settling a format, so that the parser holds every byte from
+//            the first picture on.
+// The cost is linear in the length whatever the push size: the time per
+// byte of a push size stays the same for a longer stream (run it on two
+// lengths), and the 6-byte run stays within a small factor of the whole push
+// (what is left is the fixed cost of the two calls each push makes). The
+// frames of every push size must equal those of the whole push.
+//
+// Usage: strovin_parser_pushes_bench <mpeg-4 elementary stream> [rounds]
+#include "StreamParser/StreamParserApi.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Le(Bytes& b, uint32_t v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void Append(Bytes& to, const Bytes& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+Bytes Audio(uint8_t fill)
+{
+    Bytes b = {0, 0, 1, 0xF0, 14, 4};
+    Le(b, 32, 2);
+    b.resize(b.size() + 32, fill);
+    return b;
+}
+
+Bytes Qxpt(const Bytes& body)
+{
+    Bytes b = {'Q', 'X', 'P', 'T'};
+    Le(b, static_cast<uint32_t>(body.size()), 4);
+    Append(b, body);
+    return b;
+}
+
+// The pictures, each from its start code (00 00 01 B6) on; the first keeps
+// the headers in front of it.
+std::vector<Bytes> Pictures(const Bytes& es)
+{
+    std::vector<Bytes> cut;
+    size_t from = 0;
+    for (size_t i = 4; i <= es.size(); ++i) {
+        if (i < es.size() && !(es[i] == 0 && es[i + 1] == 0 && es[i + 2] == 1 && es[i + 3] == 0xB6))
+            continue;
+        cut.emplace_back(es.begin() + static_cast<long>(from), es.begin() + static_cast<long>(i));
+        from = i;
+    }
+    return cut;
+}
+
+struct Output {
+    size_t frames = 0;
+    uint64_t digest = 1469598103934665603ull; // of every frame's bytes and fields, in order
+};
+
+void Mix(Output& out, const void* data, size_t n)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i)
+        out.digest = (out.digest ^ p[i]) * 1099511628211ull;
+}
+
+Output Push(const Bytes& stream, size_t block)
+{
+    Output out;
+    const intptr_t h = SP_CreateStreamParser(1 << 20);
+    auto pull = [&] {
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(h, &f) == 0) {
+            ++out.frames;
+            const int32_t fields[] = {f.frameType, f.frameSubType, f.streamType, f.frameSeq,
+                                      static_cast<int32_t>(f.frameStatus), f.width};
+            Mix(out, fields, sizeof(fields));
+            Mix(out, f.frameData, f.frameDataLen);
+        }
+    };
+    for (size_t at = 0; at < stream.size(); at += block) {
+        const size_t n = std::min(block, stream.size() - at);
+        SP_ParseData(h, const_cast<uint8_t*>(stream.data() + at), static_cast<int>(n));
+        pull();
+    }
+    SP_FlushBuffer(h);
+    pull();
+    SP_Destroy(h);
+    return out;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <mpeg-4 elementary stream> [rounds]\n", argv[0]);
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    const Bytes es((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 101;
+    const std::vector<Bytes> pictures = Pictures(es);
+    if (pictures.size() < 3) {
+        std::fprintf(stderr, "%s: not an MPEG-4 stream with pictures\n", argv[1]);
+        return 1;
+    }
+    Bytes wrapped, bare;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        Append(wrapped, Qxpt(pictures[i]));
+        if (i % 3 == 2)
+            Append(wrapped, Audio(static_cast<uint8_t>(i)));
+        Append(bare, Audio(static_cast<uint8_t>(i)));
+        Append(bare, pictures[i]);
+    }
+    for (Bytes* s : {&wrapped, &bare})
+        Append(*s, {0xFF, 0xFF, 0xFF, 0xFF});
+
+    bool same = true;
+    const struct {
+        const char* name;
+        const Bytes& bytes;
+    } shapes[] = {{"wrapped", wrapped}, {"bare", bare}};
+    for (const auto& shape : shapes) {
+        const size_t blocks[] = {shape.bytes.size(), 64, 6};
+        std::vector<double> seconds[3];
+        Output outputs[3];
+        // The push sizes take turns, so that a change in the machine's load
+        // falls on all of them.
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < 3; ++k) {
+                const auto t0 = std::chrono::steady_clock::now();
+                outputs[k] = Push(shape.bytes, blocks[k]);
+                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        }
+        const double whole = Median(seconds[0]);
+        std::printf("%-7s %6zu bytes: whole %7.1f us (%zu frames)", shape.name, shape.bytes.size(), whole * 1e6,
+                    outputs[0].frames);
+        for (int k = 1; k < 3; ++k) {
+            const bool equal = outputs[k].frames == outputs[0].frames && outputs[k].digest == outputs[0].digest;
+            same = same && equal;
+            std::printf(", %zu-byte %7.1f us = %.2fx, %.1f ns/byte (%zu frames, %s)", blocks[k],
+                        Median(seconds[k]) * 1e6, Median(seconds[k]) / whole,
+                        Median(seconds[k]) * 1e9 / static_cast<double>(shape.bytes.size()), outputs[k].frames,
+                        equal ? "same" : "DIFFERENT");
+        }
+        std::printf("\n");
+    }
+    return same ? 0 : 1;
+}
