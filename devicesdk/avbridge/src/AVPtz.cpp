@@ -11,10 +11,6 @@
 
 namespace {
 
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoBlock = 0x80000001;
-
 // A parameter block: little-endian fields at fixed offsets.
 class Block {
 public:
@@ -70,7 +66,7 @@ bool commandFor(unsigned int command, int param1, int param2, int param3, std::s
                 unsigned int& error)
 {
     const float s1 = static_cast<float>(param1) / 8, s2 = static_cast<float>(param2) / 8;
-    error = kBadParam;
+    error = CLIENT_ERR_INVALID_PARAM;
     switch (command) {
     case 0: out = {3, move(0, s2, 0)}; return true;
     case 1: out = {3, move(0, -s2, 0)}; return true;
@@ -94,7 +90,7 @@ bool commandFor(unsigned int command, int param1, int param2, int param3, std::s
             out = {17, Block(4)};
             return true;
         }
-        error = kNoBlock;
+        error = CLIENT_ERR_NO_MEMORY;
         return false;
     case 32: out = {3, move(-s2, s1, 0)}; return true;
     case 33: out = {3, move(s2, s1, 0)}; return true;
@@ -166,7 +162,7 @@ int CAVDuzADEMgr::PtzControl(long lLoginID, int nChannelID, unsigned int dwPTZCo
                              int param3, int dwStop)
 {
     if (!m_AVDuzADEAPI.AV_StartPTZ || !m_AVDuzADEAPI.AV_ControlPTZ || !m_AVDuzADEAPI.AV_StopPTZ) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     std::string text;

@@ -11,8 +11,6 @@
 #include "media/ReqPtzControl.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace mediaerr;
-
 namespace {
 
 const int kControlKind = 7;
@@ -60,10 +58,10 @@ int CRealPlay::sendControl(afk_device_s* device, afk_control_channel_param_s& pa
     int error = 0;
     afk_channel_s* channel = device->open_channel(device, kControlKind, &parameters, &error);
     if (!channel) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x80000005), " Failed to open channel.");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED), " Failed to open channel.");
         return error;
     }
-    if (!channel->close(channel)) SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kCloseFailed), " Failed to close channel.");
+    if (!channel->close(channel)) SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED), " Failed to close channel.");
     return 0;
 }
 
@@ -72,7 +70,7 @@ int CRealPlay::StartPTZControlCommand(afk_device_s* device, afk_control_channel_
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid device point:%p", static_cast<void*>(device));
-        return static_cast<int>(kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const int sent = sendControl(device, parameters);
     if (sent != 0) return sent;
@@ -97,7 +95,7 @@ int CRealPlay::StartPTZControlCommand(afk_device_s* device, afk_control_channel_
             if (m_ptzTimer.SetTimer(kTimerPeriodMs, &CRealPlay::ptzcontrol_proc, this) == 1)
                 m_bTimerRunning = true;
             else
-                result = static_cast<int>(kTimer);
+                result = static_cast<int>(CLIENT_ERR_TIMER_FAILED);
         }
     }
     m_csPTZ.UnLock();
@@ -152,18 +150,18 @@ int CRealPlay::StopPTZControlCommand(afk_device_s* device, int channel)
         }
     }
     m_csPTZ.UnLock();
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kInvalidParam), "Can't find the PtzControl_Info in m_lstPTZ.device:%p",
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Can't find the PtzControl_Info in m_lstPTZ.device:%p",
             static_cast<void*>(device));
-    return static_cast<int>(kInvalidHandle);
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CRealPlay::PTZControl(long lLoginID, int nChannelID, unsigned int dwPTZCommand, unsigned int dwStep,
                           unsigned int dwStop)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(kInvalidHandle);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (dwStop) return StopPTZControlCommand(device, nChannelID);
-    if (dwPTZCommand > 14) return static_cast<int>(kInvalidParam);
+    if (dwPTZCommand > 14) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int step = static_cast<int>(dwStep);
     const bool firstArgument = dwPTZCommand >= 13;
     afk_control_channel_param_s p = ptzParameters(nChannelID, protocolCode(dwPTZCommand), firstArgument ? step : 0,
@@ -177,13 +175,13 @@ int CRealPlay::QXPTZControl(long lLoginID, int nChannelID, unsigned int dwPTZCom
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        return static_cast<int>(kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const int code = protocolCode(dwPTZCommand);
     if (dwStop) {
         if (code < 0 && dwPTZCommand != 84) {
             SDK_LOG(LOG_LEVEL_INFO, 0x90000001, "Unspported param dwPTZCommand:%d!", dwPTZCommand);
-            return static_cast<int>(kInvalidParam);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const int result = StopPTZControlCommand(device, nChannelID);
         usleep(100 * 1000);
@@ -204,7 +202,7 @@ int CRealPlay::QXPTZControl(long lLoginID, int nChannelID, unsigned int dwPTZCom
     } else if (dwPTZCommand == 75 || dwPTZCommand == 76) {
         if (!param4) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param while control ptz QX_EXTPTZ_HORSECTORSCAN!");
-            return static_cast<int>(kInvalidParam);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const int* values = static_cast<const int*>(param4);
         return StartPTZControlCommand(device,
@@ -214,7 +212,7 @@ int CRealPlay::QXPTZControl(long lLoginID, int nChannelID, unsigned int dwPTZCom
     }
     if (code < 0) {
         SDK_LOG(LOG_LEVEL_INFO, 0x90000001, "Unspported param dwPTZCommand:%d!", dwPTZCommand);
-        return static_cast<int>(kInvalidParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return StartPTZControlCommand(device, ptzParameters(nChannelID, code, param1, param2, param3, extra),
                                   repeats(dwPTZCommand) ? 0 : 1, 0);
@@ -226,7 +224,7 @@ int CRealPlay::QXPTZControlEx(long lLoginID, int nChannelID, unsigned int dwPTZC
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        return static_cast<int>(kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (dwPTZCommand == 51 || dwPTZCommand == 67)
         return StartPTZControlCommand(
@@ -325,7 +323,7 @@ int CRealPlay::QXPTZControl_AreaScan(long lLoginID, unsigned int dwPTZCommand, c
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        return static_cast<int>(kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     static const unsigned int kMinimum[5] = {
         sizeof(tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT), sizeof(tagPTZ_CONTROL_DEL_AREA_SCAN),
@@ -335,23 +333,23 @@ int CRealPlay::QXPTZControl_AreaScan(long lLoginID, unsigned int dwPTZCommand, c
     // An operation outside the table is the caller's bad parameter.
     if (dwPTZCommand > 4) {
         SDK_LOG(LOG_LEVEL_ERROR, 0, "Unsupported area scan operation:%u", dwPTZCommand);
-        return static_cast<int>(kInvalidParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (dwInBufferSize < kMinimum[dwPTZCommand]) {
         SDK_LOG(LOG_LEVEL_ERROR, 0, "Error config size. dwInBufferSize=%d, expectedSize=%d", dwInBufferSize,
                 kMinimum[dwPTZCommand]);
-        return static_cast<int>(kInvalidParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (dwPTZCommand == 2) {
         if (!szOutBuffer) {
             SDK_LOG(LOG_LEVEL_ERROR, 0, "Invalid param, szOutBuffer:%p,dwOutBufferSize:%d",
                     static_cast<void*>(szOutBuffer), dwOutBufferSize);
-            return static_cast<int>(kInvalidParam);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         if (dwOutBufferSize < kListSize) {
             SDK_LOG(LOG_LEVEL_ERROR, 0, " Error config size. dwOutBufferSize=%d, expectedSize=%d", dwOutBufferSize,
                     kListSize);
-            return static_cast<int>(kInvalidParam);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
     }
     CReqPtzControl ptz(m_pManager);

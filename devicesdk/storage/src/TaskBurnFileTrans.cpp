@@ -8,7 +8,6 @@
 namespace {
 
 const int kEndTransfer = 43;
-const unsigned int kNotBuilt = 0x80000017;
 
 } // namespace
 
@@ -91,6 +90,6 @@ int CTaskBurnFileTrans::Done()
         m_pTransmit->SetDevNewConfig_FileTrans(0, kEndTransfer, reinterpret_cast<char*>(&self), sizeof self, nullptr, 0,
                                                m_nWait);
     else if (m_pManager)
-        m_pManager->SetLastError(kNotBuilt);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 1;
 }

@@ -16,4 +16,3 @@ enum tagNET_SET_FILEATTR_ACTION { NET_SET_FILEATTR_ACTION_UNKNOWN = 0, NET_SET_F
 // 1 begin, 2 uploading, 3 end; any other value sends no "Status".
 enum EM_UPLOAD_STATUS { EM_UPLOAD_STATUS_NONE = 0, EM_UPLOAD_STATUS_BEGIN = 1, EM_UPLOAD_STATUS_UPLOADING = 2,
                         EM_UPLOAD_STATUS_END = 3 };
-

@@ -104,8 +104,8 @@
 #define CLIENT_ERR_LOGIN_THIRD_PROTOCOL          0x8000006fu
 /* login failure 12: the device refused the login with its code 11 */
 #define CLIENT_ERR_LOGIN_REFUSED_11              0x80000070u
-/* login failure 13: refused with code 12, or a cloud login's reply asked for no digest */
-#define CLIENT_ERR_LOGIN_REFUSED_12              0x80000071u
+/* login failure 13: a cloud login's first reply asked for no digest, or the device's code 12 */
+#define CLIENT_ERR_LOGIN_NO_CHALLENGE            0x80000071u
 /* login failure 17: the device refused the login with its code 16 */
 #define CLIENT_ERR_LOGIN_REFUSED_16              0x80000075u
 #define CLIENT_ERR_SOUND_OPEN_FAILED             0x80000078u /* the sound cannot be switched on */
@@ -257,7 +257,8 @@
 /* the device accepts the login only over the third protocol (its port follows) */
 #define CLIENT_LOGIN_FAIL_THIRD_PROTOCOL  11
 #define CLIENT_LOGIN_FAIL_REFUSED_11      12 /* the device refused the login with its code 11 */
-#define CLIENT_LOGIN_FAIL_REFUSED_12      13 /* refused with code 12, or a cloud login's reply asked for no digest */
+/* a cloud login's first reply asked for no digest; also the device's refusal code 12 */
+#define CLIENT_LOGIN_FAIL_NO_CHALLENGE    13
 /* the device refused the login with its code 13; last error CLIENT_ERR_LOGIN_OTHER */
 #define CLIENT_LOGIN_FAIL_REFUSED_13      14
 /* the device refused the login with its code 14; last error CLIENT_ERR_LOGIN_OTHER */
