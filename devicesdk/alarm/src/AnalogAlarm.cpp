@@ -39,11 +39,13 @@ public:
 int CAlarmDeal::getAnalogAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
     auto* caller = reinterpret_cast<tagNET_ANALOGALARM_CHANNELS*>(buffer);
-    if (!caller || length < static_cast<int>(sizeof *caller) || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!caller || length < static_cast<int>(sizeof *caller) || caller->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_ANALOGALARM_CHANNELS local = CurrentVersion(caller);
     if (local.nMaxAnalogAlarmChannels <= 0 || !local.pstuChannelInfo) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!listed(device, "AnalogAlarm.getAnalogAlarmInChannels", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!listed(device, "AnalogAlarm.getAnalogAlarmInChannels", waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     AnalogChannelsQuery query{local.nVideoChannel, {}};
     bool created = false;
     const int result = onObject(device, AlarmReq::AnalogAlarmInstance, AlarmReq::AnalogAlarmDestroy,
@@ -73,7 +75,8 @@ long CAlarmDeal::AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGA
     };
     if (!in || in->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!device) return fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
-    if (!g_AlarmRequests.Create || !g_AlarmRequests.NewAnalogAttach) return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
+    if (!g_AlarmRequests.Create || !g_AlarmRequests.NewAnalogAttach)
+        return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     if (waitTime <= 0) {
         NET_PARAM net{};
         m_pManager->GetNetParameter(device, &net);

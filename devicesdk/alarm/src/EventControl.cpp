@@ -77,12 +77,13 @@ int CAlarmDeal::GetExModuleState(long loginHandle, const tagNET_IN_EXMODULE_INFO
                                  int waitTime)
 {
     if (!loginHandle) {
-        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid login handle:%p", reinterpret_cast<void*>(loginHandle));
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid login handle:%p",
+                reinterpret_cast<void*>(loginHandle));
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || !out) {
-        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid param! pInParam:%p,pOutParam:%p", static_cast<const void*>(in),
-                static_cast<void*>(out));
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid param! pInParam:%p,pOutParam:%p",
+                static_cast<const void*>(in), static_cast<void*>(out));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CProtocolManager alarm("alarm", loginHandle, waitTime, 0);

@@ -95,11 +95,13 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
         return failed(code);
     };
     if (!in) {
-        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam:%p", static_cast<const void*>(in));
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam:%p",
+                static_cast<const void*>(in));
         return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (in->dwSize == 0) {
-        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam's dwSize:%d", static_cast<int>(in->dwSize));
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam's dwSize:%d",
+                static_cast<int>(in->dwSize));
         return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const tagNET_IN_ATTACH_LOWRATEWPAN local = CurrentVersion(in);

@@ -43,7 +43,8 @@ CLIENT_SDK_API BOOL CLIENT_StopSniffer(LLONG lLoginID, LLONG lSnifferID)
     API_ENTER("Enter CLIENT_StopSniffer. [lLoginID=%ld, lSnifferID=%ld.]", lLoginID, lSnifferID);
     return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_StopSniffer"), lLoginID, [&]() -> long {
         // Ids are the device's 32-bit numbers; a wider one names none.
-        if (lSnifferID < 0 || lSnifferID > static_cast<LLONG>(UINT_MAX)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (lSnifferID < 0 || lSnifferID > static_cast<LLONG>(UINT_MAX))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return StopSniffer(g_Manager, lLoginID, static_cast<unsigned int>(lSnifferID));
     });
 }

@@ -51,7 +51,8 @@ inline void addressTo(const char* target, std::initializer_list<IREQ*> requests)
 inline int onObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& command, int waitMs,
                     bool checkInstance, const char* target = nullptr)
 {
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, target)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, target))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, checkInstance, target);
     if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return call(manager, login, command, object.GetObjectId(), waitMs);

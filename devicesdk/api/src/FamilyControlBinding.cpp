@@ -85,7 +85,8 @@ const AccessRow kAccessRows[] = {
 
 int accessControlManager(CManager& manager, long login, int type, const void* in, void* out, int waitMs)
 {
-    if (type < 0 || type >= static_cast<int>(sizeof kAccessRows / sizeof kAccessRows[0])) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (type < 0 || type >= static_cast<int>(sizeof kAccessRows / sizeof kAccessRows[0]))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return kAccessRows[type](manager, login, in, out, waitMs);
 }
 
@@ -105,7 +106,8 @@ int sendUser(CManager& manager, long login, const void* in, int waitMs)
     }
     // Never a byte count: a negative length is refused before anything goes.
     if (length < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nPhotoLength error, nPhotoLength = %d", length);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nPhotoLength error, nPhotoLength = %d",
+                length);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     Request request;
@@ -121,7 +123,8 @@ int getUser(CManager& manager, long login, const void* in, void* out, int waitMs
     _ParamConvert(*caller, copy);
     // A negative capacity would read as a huge one.
     if (copy.nMaxLength <= 0 || !copy.pbyPhotoData) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter invalid, nMaxLength = %d, pbyPhotoData = %p", copy.nMaxLength,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter invalid, nMaxLength = %d, pbyPhotoData = %p", copy.nMaxLength,
                 static_cast<void*>(copy.pbyPhotoData));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }

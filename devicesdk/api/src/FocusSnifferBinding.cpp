@@ -63,7 +63,8 @@ int FocusControl(CManager& manager, long login, int channel, int command, double
     if (sent != 0) return sent;
     if (resultWord != 0) return 0;
     DuzADE::Json::Value answer;
-    if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject()) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
+    if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject())
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     const DuzADE::Json::Value& result = answer["result"];
     return result.isBool() && !CheckedJson::BoolOr(result) ? -1 : 0;
 }
@@ -76,9 +77,11 @@ unsigned int StartSniffer(CManager& manager, long login, const tagQX_IN_START_SN
     local.dwSize = sizeof local;
     if (!login) code = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     else if (!in || in->dwSize == 0) code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    else if (InterfaceParamConvert(in, &local), !local.pszNetCard || !local.pszNetCard[0]) code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    else if (InterfaceParamConvert(in, &local), !local.pszNetCard || !local.pszNetCard[0])
+        code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqStartSniffer request;
-    if (code == 0 && !MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) code = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (code == 0 && !MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        code = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (code == 0) {
         request.SetRequestInfo(header(login), &local);
         const int result = exchange(login, request, waitMs);
@@ -93,7 +96,8 @@ int StopSniffer(CManager&, long login, unsigned int snifferId)
 {
     if (!login || snifferId == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqStopSniffer request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), 0)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), 0))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(header(login), snifferId);
     return exchange(login, request, kStopWaitMs);
 }
@@ -109,9 +113,11 @@ int GetSnifferInfo(CManager&, long login, const tagQX_IN_GET_SNIFFER_INFO* in, t
     tagQX_OUT_GET_SNIFFER_INFO list{};
     list.dwSize = sizeof list;
     InterfaceParamConvert(out, &list);
-    if (!list.pstuSnifferInfo || list.nMaxSnifferInfoNum <= 0 || list.pstuSnifferInfo->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!list.pstuSnifferInfo || list.nMaxSnifferInfoNum <= 0 || list.pstuSnifferInfo->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetSnifferInfo request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(header(login), query.pszNetCard);
     const int result = exchange(login, request, waitMs);
     if (result < 0) return result;

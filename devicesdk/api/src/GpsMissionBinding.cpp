@@ -64,7 +64,8 @@ int addMission(CManager& manager, long login, const void* in, int waitMs)
     copy.dwSize = sizeof copy;
     CReqMissionAdd::InterfaceParamConvert(given, &copy);
     if (copy.nChannelNum > kMissionChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!MatrixFunMdl().IsMethodSupported(login, "MissionCenter.add", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, "MissionCenter.add", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqPeripheralInstance instance("MissionCenter.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     CRpcObject center(login, &manager, &instance, nullptr, waitMs);
@@ -83,7 +84,8 @@ int busConfirmEvent(CManager& manager, long login, const void* in, int waitMs)
     copy.dwSize = sizeof copy;
     for (tagNET_EVENT_INFO_TO_CONFIRM& event : copy.stuEvents) event.dwSize = sizeof event;
     InterfaceParamConvert(static_cast<const tagNET_IN_BUS_CONFIRM_EVENT*>(in), &copy);
-    if (!manager.IsMethodSupported(login, "bus.confirmEvent", waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, "bus.confirmEvent", waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqPeripheralInstance instance("bus.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     IREQ destroy("bus.destroy");

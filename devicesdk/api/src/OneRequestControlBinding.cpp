@@ -133,7 +133,8 @@ int videoTalkDisconnect(CManager& manager, long login, const void* param, int wa
     tagNET_CTRL_VTP_DISCONNECT in{};
     if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_BAD_SIZE), in)) return refused;
     const char* target = in.pszTarget && in.pszTarget[0] ? in.pszTarget : nullptr;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     CReqVTPInstance instance;
     instance.SetSubClassID(in.emSubClassID);
     CReqVTPDestroy destroy;

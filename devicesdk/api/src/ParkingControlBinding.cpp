@@ -75,7 +75,8 @@ int setParkInfo(CManager& manager, long login, const void* param, int waitMs)
     const auto in = currentLayout(param, &CReqSetParkInfo::InterfaceParamConvert);
     CReqSetParkInfo command;
     command.SetRequestInfo(header(login), &in);
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return call(manager, login, command, 0, waitMs);
 }
 

@@ -91,7 +91,8 @@ int multiPlaybackChannels(CManager& manager, long login, const void* param, int 
     InterfaceParamConvert(static_cast<const tagNET_CTRL_MULTIPLAYBACK_CHANNALES*>(param), &in);
     auto* playback = static_cast<CSearchRecordAndPlayBack*>(manager.Module(ModuleSlot::SearchRecordAndPlayBack));
     uint32_t connection = 0;
-    const int found = playback ? playback->GetPlayBackConnectId(in.lPlayBackHandle, connection) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    const int found = playback ? playback->GetPlayBackConnectId(in.lPlayBackHandle, connection)
+                               : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (found < 0) return found;
     afk_playback_compress_s block{};
     const std::string text = MultiPlaybackChannelText(in);
@@ -215,7 +216,8 @@ int startPlayAudioEx(CManager& manager, long login, const void* param, int waitM
     if (sizeOf(param) < offsetof(T, stuInfo)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const unsigned int count = cappedCount(param, offsetof(T, nCount), 16);
     if (!entriesSized(param, offsetof(T, stuInfo), count)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (!MatrixFunMdl().IsMethodSupported(login, "speak.startPlayEx", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, "speak.startPlayEx", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     T in{};
     in.dwSize = sizeof in;
     for (tagNET_CTRL_PLAYAUDIO_INFO& entry : in.stuInfo) entry.dwSize = sizeof entry;
@@ -289,7 +291,8 @@ int accessControlOpenEx(CManager& manager, long login, const void* param, int wa
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_OPEN*>(param), in);
     const char* target = in.szTargetID;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     if (manager.IsMethodSupported(login, "accessControl.openDoor", waitMs, target))
         return accessControlOpen(manager, login, in, waitMs);
     DEV_CLASS deviceClass{};

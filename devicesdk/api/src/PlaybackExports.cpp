@@ -254,7 +254,8 @@ CLIENT_SDK_API BOOL CLIENT_GetPlayBackOsdTime(LLONG lPlayHandle, NET_TIME* lpOsd
 {
     // Quiet: read many times a second. A bridge handle is checked for its pointers first.
     if (g_AVDuzADEMgr.IsServiceValid(lPlayHandle, COnlineDeviceInfo::HT_PLAYBACK)) {
-        g_Manager.SetLastError(lpOsdTime && lpStartTime && lpEndTime ? CLIENT_ERR_NOT_SUPPORTED : CLIENT_ERR_INVALID_PARAM);
+        g_Manager.SetLastError(lpOsdTime && lpStartTime && lpEndTime ? CLIENT_ERR_NOT_SUPPORTED
+                                                                     : CLIENT_ERR_INVALID_PARAM);
         return FALSE;
     }
     return control(API_QUIET_CALL("CLIENT_GetPlayBackOsdTime"), lPlayHandle, [&](CSearchRecordAndPlayBack& m) {

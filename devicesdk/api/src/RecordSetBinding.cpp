@@ -43,7 +43,8 @@ int onUpdater(CManager& manager, long login, int emType, IREQ& command, int wait
               tagNET_JSON_PRC_BIN_OUT* in = nullptr)
 {
     const auto type = static_cast<_EM_NET_RECORD_TYPE>(emType);
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (CReqRecordUpdaterInstance::GetRecordNameByType(type).empty()) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqRecordUpdaterInstance instance(type);
     CReqRecordUpdaterDestroy destroy;
@@ -84,7 +85,8 @@ bool packetConsistent(const tagNET_RECORDSET_ACCESS_CTL_CARD& card)
     const auto& packet = card.stuFingerPrintInfoEx;
     const int64_t bytes = packetBytes(card);
     if (packet.pPacketData && packet.nPacketLen > 0 && bytes > 0 && bytes <= packet.nPacketLen) return true;
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, pPacketData = %p nPacketLen = %d nCount = %d nLength = %d",
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+            "param invalid, pPacketData = %p nPacketLen = %d nCount = %d nLength = %d",
             static_cast<void*>(packet.pPacketData), packet.nPacketLen, packet.nCount, packet.nLength);
     return false;
 }
@@ -100,7 +102,8 @@ Binary packetOf(const tagNET_RECORDSET_ACCESS_CTL_CARD& card)
 
 int badLogin(long login)
 {
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld", login);
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+            login);
     return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
@@ -116,7 +119,8 @@ int refused(const char* text)
 int insertSizes(const tagNET_CTRL_RECORDSET_INSERT_PARAM& in)
 {
     if (in.dwSize < sizeof(tagNET_CTRL_RECORDSET_INSERT_PARAM)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d", static_cast<int>(in.dwSize));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d",
+                static_cast<int>(in.dwSize));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in.dwSize && in.stuCtrlRecordSetInfo.dwSize && in.stuCtrlRecordSetResult.dwSize) return 0;
@@ -172,7 +176,8 @@ int recordSetChecks(long login, const void* param)
     if (!login) return badLogin(login);
     if (!param) return refused("param invalid, param = NULL");
     if (sizeOf(param) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d", 0);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d",
+                0);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return 0;
@@ -252,7 +257,9 @@ int insertCard(CManager& manager, long login, tagNET_CTRL_RECORDSET_INSERT_PARAM
     remove.SetRequestInfo(header(login), byCard);
     sendOn(manager, login, remove, 0, waitMs);
     const int inserted = insertRecord(manager, login, caller, in, "RecordUpdater.insert", {}, waitMs);
-    if (inserted == static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT) || (inserted < 0 && inserted != static_cast<int>(CLIENT_ERR_NOT_OFFERED))) return inserted;
+    if (inserted == static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT) ||
+        (inserted < 0 && inserted != static_cast<int>(CLIENT_ERR_NOT_OFFERED)))
+        return inserted;
     if (!packet.length) return inserted;
     tagNET_IN_FINGERPRINT_INSERT prints{};
     copyText(prints.szFingerPrintName, card.szCardName);
@@ -343,12 +350,14 @@ int recordSetGetEx(CManager& manager, long login, char* buffer, int* returned, i
     const auto in = currentRecordSet(reinterpret_cast<const tagNET_CTRL_RECORDSET_PARAM*>(buffer));
     const uint32_t size = sizeOf(buffer);
     if (size == 0 || !in.pBuf || in.nBufLen == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, pInParam->dwSize = %d pBuf = %p nBufLen = %d",
-                static_cast<int>(size), in.pBuf, in.nBufLen);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "param invalid, pInParam->dwSize = %d pBuf = %p nBufLen = %d", static_cast<int>(size), in.pBuf,
+                in.nBufLen);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in.emType != EM_RECORD_ACCESS_CONTROL_CARD) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, emType = %d", static_cast<int>(in.emType));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, emType = %d",
+                static_cast<int>(in.emType));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto card = cardOf(in.pBuf, in.nBufLen);
@@ -402,7 +411,8 @@ int InsertAccessControlCards(CManager& manager, long login, int count, const tag
                              int* recordNumbers, int waitMs)
 {
     if (count < 1 || count > 20 || !cards || !recordNumbers) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter error, nInsertCount = %d pInsertCards = %p pRecNo = %p", count,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter error, nInsertCount = %d pInsertCards = %p pRecNo = %p", count,
                 static_cast<const void*>(cards), static_cast<void*>(recordNumbers));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
@@ -432,8 +442,8 @@ int ClearRepeatEnter(CManager& manager, long login, const tagNET_IN_CLEAR_REPEAT
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param null, pInParam = %p pOutParam = %p", static_cast<const void*>(in),
-                static_cast<void*>(out));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param null, pInParam = %p pOutParam = %p",
+                static_cast<const void*>(in), static_cast<void*>(out));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqClearRepeatEnter command;

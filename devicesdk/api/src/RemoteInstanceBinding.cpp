@@ -87,7 +87,8 @@ int airState(CManager& manager, long login, char* buffer, int* returned, int wai
     if (!caller || !returned || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The state needs its own size: a record too short to hold it has none.
     const size_t stateAt = offsetof(tagNET_GET_AIRCONDITION_STATE, stuState);
-    if (caller->dwSize < stateAt + sizeof(uint32_t) || caller->stuState.dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (caller->dwSize < stateAt + sizeof(uint32_t) || caller->stuState.dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_GET_AIRCONDITION_STATE in{};
     in.dwSize = sizeof in;
     in.stuState.dwSize = sizeof in.stuState;
@@ -112,7 +113,8 @@ int callState(CManager& manager, long login, char* buffer, int waitMs)
     in.dwSize = sizeof in;
     _ParamConvert(*caller, in);
     const char* target = in.pszTarget && in.pszTarget[0] ? in.pszTarget : nullptr;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     CReqVTPInstance instance;
     instance.SetSubClassID(in.emSubClassID);
     CReqVTPDestroy destroy;
@@ -131,12 +133,14 @@ int doorStatus(CManager& manager, long login, char* buffer, int waitMs)
 {
     auto* caller = reinterpret_cast<tagNET_DOOR_STATUS_INFO*>(buffer);
     if (!login) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid login handle:%p", reinterpret_cast<void*>(login));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid login handle:%p",
+                reinterpret_cast<void*>(login));
         manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!caller || caller->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid pointer pBuf:%p", static_cast<void*>(buffer));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid pointer pBuf:%p",
+                static_cast<void*>(buffer));
         manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
@@ -161,9 +165,11 @@ int doorStatus(CManager& manager, long login, char* buffer, int waitMs)
 
 int sensorList(CManager& manager, long login, char* buffer, int length, int* returned, int waitMs)
 {
-    if (!login || !buffer || !returned || length < kSensorListSize || sizeOf(buffer) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!login || !buffer || !returned || length < kSensorListSize || sizeOf(buffer) == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqAnalogAlarmGetSensorList command;
-    if (!MatrixFunMdl().IsMethodSupported(login, command.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, command.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto* config = static_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
     if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char instanceMethod[] = "AnalogAlarm.factory.instance";

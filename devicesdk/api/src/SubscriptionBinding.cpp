@@ -220,7 +220,8 @@ int busState(CManager& manager, long login, const void* in, void* out, int waitM
 int recordUpdater(CManager& manager, long login, const void* in, void* out, int waitMs, CCommunicateInfo** attached)
 {
     if (const int refused = sizedAttachRefusal(login, in, out)) return refused;
-    if (!manager.IsMethodSupported(login, "RecordUpdater.attach", waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, "RecordUpdater.attach", waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_RECORDUPDATER_DATA local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_IN_RECORDUPDATER_DATA*>(in), &local);
@@ -261,7 +262,8 @@ int canFrames(CManager& manager, long login, const void* in, int waitMs, CCommun
     local.dwSize = sizeof local;
     CReqCANAttach::InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_CAN*>(in), &local);
     unsigned int object = 0;
-    if (canInstance(login, local.nChannelID, object, waitMs) < 0 || object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
+    if (canInstance(login, local.nChannelID, object, waitMs) < 0 || object == 0)
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return keepOpen(
         manager, login, 49, object, waitMs, kFrameReplyBytes,
         [&](const Attaching& a) -> IPDU* {
@@ -378,7 +380,8 @@ int SendCANData(CManager& manager, long login, const tagNET_IN_SEND_CAN* in, int
     local.dwSize = sizeof local;
     InterfaceParamConvert(in, &local);
     if (!local.pData || local.nDataLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqCANInstance instance;
     instance.SetRequestInfo(header(login), local.nChannelID);
     CReqCANDestroy destroy;

@@ -97,12 +97,9 @@ int CaptureFingerPrint(const Command& command)
 static bool wirelessRefused(const Command& command)
 {
     unsigned int refusal = 0;
-    if (!command.bridge.GetDeviceInfo(command.login))
-        refusal = CLIENT_ERR_INVALID_HANDLE;
-    else if (!command.param)
-        refusal = CLIENT_ERR_INVALID_PARAM;
-    else if (!command.CallerSize())
-        refusal = CLIENT_ERR_BAD_SIZE;
+    if (!command.bridge.GetDeviceInfo(command.login)) refusal = CLIENT_ERR_INVALID_HANDLE;
+    else if (!command.param) refusal = CLIENT_ERR_INVALID_PARAM;
+    else if (!command.CallerSize()) refusal = CLIENT_ERR_BAD_SIZE;
     if (refusal) Fail(refusal);
     return refusal != 0;
 }

@@ -123,7 +123,6 @@ int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
         // The device keeps the talk mode whatever the library says of the two.
         return 1;
     }
-    default:
-        return Fail(CLIENT_ERR_NOT_OFFERED);
+    default: return Fail(CLIENT_ERR_NOT_OFFERED);
     }
 }

@@ -350,7 +350,8 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
     std::vector<AV_CFG_RemoteDevice> devices;
     if (!allocate(devices, kLibraryDevices)) return 0;
     for (auto& device : devices) device.nStructSize = sizeof(device);
-    const int deviceCount = reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), CLIENT_ERR_BAD_REPLY);
+    const int deviceCount =
+        reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), CLIENT_ERR_BAD_REPLY);
     if (deviceCount < 0) return 0;
     std::vector<AV_CFG_RemoteChannel> channels(kLibraryChannels);
     for (auto& remoteChannel : channels) remoteChannel.nStructSize = sizeof(remoteChannel);
@@ -392,7 +393,8 @@ int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer
     std::vector<AV_CFG_VideoOutAttr> outputs;
     if (!allocate(outputs, size / kTvAdjust)) return 0;
     for (auto& output : outputs) output.nStructSize = sizeof(output);
-    const int count = reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), CLIENT_ERR_BAD_REPLY);
+    const int count =
+        reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), CLIENT_ERR_BAD_REPLY);
     if (count < 0) return 0;
     for (int i = 0; i < count; ++i) {
         const int* margin = outputs[i].nMargin;

@@ -234,7 +234,8 @@ int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* 
 int CAVDuzADEMgr::FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,
                                     _NET_OUT_FIND_NEXT_RECORD_PARAM* pOutParam, int waittime)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return failCode(CLIENT_ERR_INVALID_HANDLE);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER))
+        return failCode(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return failCode(CLIENT_ERR_INVALID_PARAM);
     if (!m_AVDuzADEAPI.AV_FindNextRecordSet) return failCode(CLIENT_ERR_NOT_SUPPORTED);
     _NET_IN_FIND_NEXT_RECORD_PARAM in{};

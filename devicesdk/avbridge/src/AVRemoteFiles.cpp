@@ -70,8 +70,10 @@ void CAVDuzADEMgr::DownloadDataCallback(long, const char* data, unsigned int len
 int CAVDuzADEMgr::DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMOTE_FILE* pInParam,
                                      tagQX_OUT_DOWNLOAD_REMOTE_FILE* pOutParam, int nWaitTime)
 {
-    if (!pInParam || !pOutParam || !pInParam->pszFileName || !pInParam->pszFileDst) return Fail(CLIENT_ERR_INVALID_PARAM);
-    if (!m_AVDuzADEAPI.AV_StartDownLoadFile || !m_AVDuzADEAPI.AV_StopDownLoadFile) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!pInParam || !pOutParam || !pInParam->pszFileName || !pInParam->pszFileDst)
+        return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_StartDownLoadFile || !m_AVDuzADEAPI.AV_StopDownLoadFile)
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     AV_DUZADE::tagAV_IN_FileTransfer in = TransferOf(pInParam->pszFileName);
     in.cbFileData = DownloadDataCallback;
     in.pUser = this;
@@ -99,7 +101,8 @@ int CAVDuzADEMgr::GetFileList(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pI
                               tagQX_OUT_LIST_REMOTE_FILE* pOutParam, int nWaitTime)
 {
     if (!m_AVDuzADEAPI.AV_GetFileList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
-    if (!pInParam || !pOutParam || pOutParam->nMaxFileCount <= 0 || !pOutParam->pstuFiles) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pOutParam->nMaxFileCount <= 0 || !pOutParam->pstuFiles)
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     AV_DUZADE::tagAV_IN_GetFileList in{};
     in.dwSize = sizeof(in);
     if (pInParam->pszPath) BoundedCopy(in.szPath, pInParam->pszPath, sizeof(tagQX_REMOTE_FILE_INFO::szPath));

@@ -120,8 +120,7 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
     case 3:
         return QueryLibraryState(lLoginID, kStateRaw, nullptr, pBuf, nBufLen, pRetLen, waittime);
     case 4:
-    case 10:
-        return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    case 10: return Fail(CLIENT_ERR_NOT_SUPPORTED);
     case 8: {
         if (!atLeast(4)) return Fail(CLIENT_ERR_INVALID_PARAM);
         if (!QueryLibraryState(lLoginID, kStateProtocol, nullptr, pBuf, nBufLen, pRetLen, waittime)) return 0;
@@ -240,8 +239,7 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
                           : nullptr;
         return QueryRedundancePowerInfo(lLoginID, power, pRetLen, waittime);
     }
-    default:
-        return Fail(CLIENT_ERR_INVALID_PARAM);
+    default: return Fail(CLIENT_ERR_INVALID_PARAM);
     }
 }
 

@@ -46,7 +46,8 @@ long CAVDuzADEMgr::StartTalk(long lLoginID, pfAudioDataCallBack callback, long d
 int CAVDuzADEMgr::StopTalk(long handle)
 {
     COnlineDeviceInfo::CTalkInfo* info = nullptr;
-    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK) || !GetTalkInfo(handle, info)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK) || !GetTalkInfo(handle, info))
+        return Fail(CLIENT_ERR_INVALID_HANDLE);
     if (!m_AVDuzADEAPI.AV_StopTalk) {
         RemoveTalkInfo(handle);
         return Fail(CLIENT_ERR_NOT_SUPPORTED);

@@ -39,7 +39,8 @@ int CAVDuzADEMgr::QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, i
     // An older, shorter record has no room for what the library lists.
     if (!info || info->dwSize < sizeof(_USER_MANAGE_INFO_NEW)) return Fail(CLIENT_ERR_INVALID_PARAM);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList)
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!GetUserAuthList(lLoginID, info, waittime)) return 0;
     Scrubbed<AV_DUZADE::tagAV_User_Group> groups(kGroups);
     if (!groups.records) return Fail(CLIENT_ERR_NO_MEMORY);

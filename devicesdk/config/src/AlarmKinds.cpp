@@ -319,7 +319,8 @@ int CDevConfig::SetDevConfig_AudioDetectCfg(afk_device_s* device, const QX_AUDIO
     for (int i = 0; i < count; ++i)
         cfgalarm::WriteAudioEntry(audio->stAudioInfo[i],
                                   reinterpret_cast<unsigned char*>(block.data()) + i * kAudioEntry);
-    if (SetupConfig(device, kAudio, 0, block.data(), count * kAudioEntry) < 0) return static_cast<int>(CLIENT_ERR_ALARM_KINDS_UNWRITTEN);
+    if (SetupConfig(device, kAudio, 0, block.data(), count * kAudioEntry) < 0)
+        return static_cast<int>(CLIENT_ERR_ALARM_KINDS_UNWRITTEN);
     cfgpause::Pause(cfgpause::kBlockMs);
     std::vector<tagWORKSHEET> sheets;
     if (!cfgwork::Allocate(sheets, kEntries)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);

@@ -98,7 +98,8 @@ int CDevConfig::GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& 
 // Every step is tried; the result only says whether one of them failed.
 int CDevConfig::SetDevConfig_AlmCfg(afk_device_s* device, const QXDEV_ALARM_SCHEDULE* schedule, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !schedule) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !schedule)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
     std::vector<char> block;
     if (!cfgwork::Allocate(block, kVideoBlock)) return static_cast<int>(CLIENT_ERR_RECORD_CONFIG_UNWRITTEN);

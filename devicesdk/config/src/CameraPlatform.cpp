@@ -242,7 +242,8 @@ int CDevConfig::GetDevConfig_PreviewCfg(afk_device_s* device, QXDEV_PREVIEW_CFG&
 
 int CDevConfig::SetDevConfig_PreviewCfg(afk_device_s* device, const QXDEV_PREVIEW_CFG* config)
 {
-    if (!device || !config || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || !config || m_pManager->IsDeviceValid(device, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     char block[kPreviewBlock] = {};
     block[0] = static_cast<char>(config->byPreview & 0x7F);
     return SetupConfig(device, kPreviewType, 0, block, kPreviewBlock);

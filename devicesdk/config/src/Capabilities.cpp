@@ -108,8 +108,7 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
     if (bufferLength < minimum) {
         if (type == 305 || type == 321 || type == 337)
             SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nBufLen is too short.And %p", static_cast<void*>(buffer));
-        else
-            SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nBufLen is too short.");
+        else SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nBufLen is too short.");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 

@@ -172,7 +172,8 @@ int CDevConfig::SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CF
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
-    if (channel < -1 || channel >= cfgchannel::kMaxChannels || !configs || channel >= channels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (channel < -1 || channel >= cfgchannel::kMaxChannels || !configs || channel >= channels)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int count = channel == -1 ? std::min(channels, cfgchannel::kMaxChannels) : 1;
     const int first = channel == -1 ? 0 : channel;
     int failures = 1;
@@ -224,7 +225,8 @@ int CDevConfig::SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CF
         const int colour = cfgchannel::kMaxChannels * cfgchannel::kColourRecord;
         if (readChannelBlock(device, kColourType, 0, work, waitTime) == colour) {
             eachChannel(cfgchannel::kColourRecord, cfgchannel::WriteColour);
-            if (writeChannelBlock(device, kColourType, work, colour) != 0) return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
+            if (writeChannelBlock(device, kColourType, work, colour) != 0)
+                return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
         }
     }
     return failures == 0 ? 0 : static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);

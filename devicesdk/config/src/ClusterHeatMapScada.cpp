@@ -146,7 +146,8 @@ int CDevConfig::GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIS
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!list || !list->pstuDevices || list->nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (list->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (!scadaOffered(loginOf(device), "SCADA.getDeviceList", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!scadaOffered(loginOf(device), "SCADA.getDeviceList", waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return ScadaQueriesInUse().DeviceList(*m_pManager, device, list, waitTime);
 }
 
@@ -165,10 +166,12 @@ int CDevConfig::queryObjectState(afk_device_s* device, int type, char* buffer, i
         return checkScadaCombined(buffer, method, device, waitTime);
     }
     case 0x1570:
-        if (length < static_cast<int>(sizeof(tagNET_SCADA_INFO_BY_ID))) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (length < static_cast<int>(sizeof(tagNET_SCADA_INFO_BY_ID)))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetSCADADevInfoByID(device, reinterpret_cast<tagNET_SCADA_INFO_BY_ID*>(buffer), waitTime);
     case 0x1571:
-        if (length < static_cast<int>(sizeof(tagNET_SCADA_DEVICE_LIST))) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (length < static_cast<int>(sizeof(tagNET_SCADA_DEVICE_LIST)))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetSCADADeviceList(device, reinterpret_cast<tagNET_SCADA_DEVICE_LIST*>(buffer), waitTime);
     default:
         if (!sized) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);

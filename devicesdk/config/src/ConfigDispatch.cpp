@@ -481,7 +481,8 @@ int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buf
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int named = 0;
-    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0) return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
+    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0)
+        return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
     const int given = channel == -1 ? std::min<int>(channels, static_cast<int>(length / size)) : 1;
     const int first = channel == -1 ? 0 : channel;
     for (int i = 0; i < given; ++i) {

@@ -87,7 +87,8 @@ int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVE
     if (QueryConfig(device, kCoverType, channel + 1, reinterpret_cast<char*>(block), kReadRoom, &returned, waitTime) < 0)
         return 0;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader, kEntry);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
+                kEntry);
         return 0;
     }
     config.bCoverCount = block[1];
@@ -148,7 +149,8 @@ int CDevConfig::SetDevConfig_ChnCoverCfg(afk_device_s* device, const __QXDEV_VID
                                    static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader, kEntry);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
+                kEntry);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     block[0] = static_cast<unsigned char>(channel + 1);

@@ -124,7 +124,8 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
     case 68: {
         const long long needed = static_cast<long long>(size) * kModuleCount;
         if (length < 4 || length < needed) {
-            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, static_cast<int>(needed));
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length,
+                    static_cast<int>(needed));
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         return GetDevConfig_3GStatInfo(device, reinterpret_cast<QXDEV_VEHICLE_3GMODULE*>(buffer), returned, waitTime);

@@ -81,7 +81,8 @@ int CDevConfig::QuerySystemInfo(afk_device_s* device, int type, char* buffer, in
     auto param = cfgrec::SearchChannel(cfgcb::QuerySystemInfoFunc, cfgtx::UserFor(wait, waitTime), 10, type, extra);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
-    if (run == static_cast<int>(CLIENT_ERR_TIMEOUT)) SDK_LOG(0, cfglog::kLogTimeout, "Protocol error it may result from network timeout");
+    if (run == static_cast<int>(CLIENT_ERR_TIMEOUT))
+        SDK_LOG(0, cfglog::kLogTimeout, "Protocol error it may result from network timeout");
     if (run != cfgtx::kSignalled) return run;
     switch (wait.result) {
     case 1: return static_cast<int>(CLIENT_ERR_REFUSED);

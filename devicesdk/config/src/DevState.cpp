@@ -63,7 +63,8 @@ int checkMinimum(afk_device_s* device, int type, int length)
     }
     if (length >= bytes && (type != 42 || length % 76 == 0)) return 0;
     SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
-    return rule == ShortRule::A ? static_cast<int>(CLIENT_ERR_INVALID_PARAM) : static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
+    return rule == ShortRule::A ? static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                                : static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
 }
 
 } // namespace

@@ -124,7 +124,8 @@ int CDevConfig::GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in,
 int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,
                                  tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p")) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The action chooses the method: a record too short to hold it is refused.
     if (!SizeCovers(in, &tagNET_IN_REC_MNG_CTRL_ZLW418::nAction)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* method = in->nAction == 0 ? "startChannelEx" : in->nAction == 1 ? "stopChannel" : nullptr;
@@ -172,7 +173,8 @@ int CDevConfig::GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS*
 int CDevConfig::StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECORD_CTRL* in,
                                 tagNET_OUT_LINK_RECORD_CTRL* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstIn=%p, pstOut=%p")) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (nullParameters(in, out, "Parameter is null, pstIn=%p, pstOut=%p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (in->dwSize == 0 || out->dwSize == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize is invalid, pstIn->dwSize = %d pstOut->dwSize = %d",
                 static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));
@@ -198,7 +200,8 @@ int CDevConfig::GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AU
 int CDevConfig::GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in,
                                 tagNET_OUT_GET_RINGFILELIST* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstuInParam = %p, pstuOutParam = %p")) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (nullParameters(in, out, "Parameter is null, pstuInParam = %p, pstuOutParam = %p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (in->dwSize <= 3 || out->dwSize < sizeof(tagNET_OUT_GET_RINGFILELIST)) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize error, pstuInParam->dwSize = %d pstuOutParam->dwSize = %d",
                 static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));

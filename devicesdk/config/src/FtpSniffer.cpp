@@ -157,7 +157,8 @@ int CDevConfig::snifferOffered(afk_device_s* device, int waitTime)
     if (GetDevFunctionInfo(device, 26, functions.data(), static_cast<int>(functions.size()), &returned, waitTime) < 0 ||
         returned <= 0)
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
-    return cfgfunc::EntrySet(functions.data(), returned, "CommSniffer") || cfgfunc::EntrySet(functions.data(), returned, "NetSniffer")
+    return cfgfunc::EntrySet(functions.data(), returned, "CommSniffer") ||
+                   cfgfunc::EntrySet(functions.data(), returned, "NetSniffer")
                ? 0
                : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }

@@ -168,7 +168,8 @@ int WifiChannels(const std::string& text, unsigned char* record)
 {
     const int kEntry = 228, kMostCountries = 257, kMostChannels = 32;
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kWifiChannels);
     const DuzADE::Json::Value none;
     const DuzADE::Json::Value& route = jsonread::has(root, "WIFIRoute") ? root["WIFIRoute"] : none;

@@ -48,7 +48,9 @@ int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer
         int length = 0;
         const int sizes = QueryConfig(device, 210, 0, reinterpret_cast<char*>(small), 8, &length, waitTime);
         if (sizes < 0 || length != 8)
-            return extended && sizes == static_cast<int>(CLIENT_ERR_REFUSED) ? static_cast<int>(CLIENT_ERR_REFUSED) : static_cast<int>(CLIENT_ERR_VIDEO_STANDARD_UNREADABLE);
+            return extended && sizes == static_cast<int>(CLIENT_ERR_REFUSED)
+                       ? static_cast<int>(CLIENT_ERR_REFUSED)
+                       : static_cast<int>(CLIENT_ERR_VIDEO_STANDARD_UNREADABLE);
         memcpy(out + 4, small + 4, 4);
         memcpy(out + 8, small, 4);
         std::unique_ptr<unsigned char[]> large(new (std::nothrow) unsigned char[16640]());

@@ -83,7 +83,8 @@ int CDevConfig::GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* 
     if (inputs <= 0) return failures > 0 ? static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE) : 0;
     std::vector<tagWORKSHEET> sheets;
     if (!cfgwork::Allocate(sheets, QX_INFRARED_ENTRIES)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    if (GetDevConfig_WorkSheet(device, WSHEET_INFRARED, sheets.data(), waitTime, inputs, 0) < 0) return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
+    if (GetDevConfig_WorkSheet(device, WSHEET_INFRARED, sheets.data(), waitTime, inputs, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
     for (int i = 0; i < inputs; ++i)
         memcpy(config->struAlarmIn[i].stSect, sheets[i].tsSchedule, sizeof config->struAlarmIn[i].stSect);
     return failures > 0 ? static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE) : 0;
@@ -113,7 +114,8 @@ int CDevConfig::SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED
         }
         const int entries = returned / cfginfrared::kNamePairEntry;
         cfginfrared::WriteNames(list.entries, entries, block.data());
-        if (SetupConfig(device, kNamesType, list.extra, block.data(), returned) < 0) return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
+        if (SetupConfig(device, kNamesType, list.extra, block.data(), returned) < 0)
+            return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
         cfgpause::Pause(cfgpause::kBlockMs);
     }
     if (QueryConfig(device, kInputsType, 0, block.data(), kInputsBlock, &returned, waitTime) < 0 || returned <= 0 ||
@@ -122,7 +124,8 @@ int CDevConfig::SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED
     for (int i = 0; i < returned / cfginfrared::kInputEntry; ++i)
         cfginfrared::WriteInput(config->struAlarmIn[i],
                                 reinterpret_cast<unsigned char*>(block.data()) + i * cfginfrared::kInputEntry);
-    if (SetupConfig(device, kInputsType, 0, block.data(), returned) < 0) return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
+    if (SetupConfig(device, kInputsType, 0, block.data(), returned) < 0)
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
     cfgpause::Pause(cfgpause::kBlockMs);
     if (failures > 0) return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
 

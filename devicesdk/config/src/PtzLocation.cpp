@@ -42,7 +42,8 @@ int CDevConfig::queryPtzLocation(afk_device_s* device, char* buffer, int bufferL
                                  int remoteChannel)
 {
     if (bufferLength < kRecordSize) {
-        SDK_LOG(0, cfglog::kLogBadParam, "No enough space. now have space %d, need space %d", bufferLength, kRecordSize);
+        SDK_LOG(0, cfglog::kLogBadParam, "No enough space. now have space %d, need space %d", bufferLength,
+                kRecordSize);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int legacy = -1;

@@ -113,7 +113,8 @@ int CDevConfig::GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config
 // records do not model keep the device's values.
 int CDevConfig::SetDevConfig_ComCfg(afk_device_s* device, const QXDEV_COMM_CFG* config, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const SerialRights rights(device);
     std::vector<char> buffer;
     if (!cfgwork::Allocate(buffer, kFunctionList)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);

@@ -56,7 +56,8 @@ int CDevConfig::ntpForm(afk_device_s* device, int waitTime)
 {
     std::vector<char> list(kTextRoom + 1, 0);
     int returned = 0;
-    if (QuerySystemInfo(device, 26, list.data(), kTextRoom, &returned, waitTime) < 0) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (QuerySystemInfo(device, 26, list.data(), kTextRoom, &returned, waitTime) < 0)
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (returned <= 0) {
         SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);

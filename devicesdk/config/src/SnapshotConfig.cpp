@@ -129,7 +129,8 @@ int CDevConfig::SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_
     }
     for (int i = 0; i < std::min(count, returned / cfgchannel::kEncodeRecord); ++i)
         writeSnapshot(configs[i], &encode[static_cast<size_t>(i) * cfgchannel::kEncodeRecord]);
-    if (SetupConfig(device, kEncodeType, 0, reinterpret_cast<const char*>(encode.data()), returned) < 0) return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
+    if (SetupConfig(device, kEncodeType, 0, reinterpret_cast<const char*>(encode.data()), returned) < 0)
+        return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
     cfgpause::Pause(cfgpause::kBlockMs);
     return optionsFailed ? static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED) : 0;
 }

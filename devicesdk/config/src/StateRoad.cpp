@@ -114,7 +114,10 @@ int CDevConfig::queryLegacyState(afk_device_s* device, int type, int argument, i
     const int run = runStateRoad(device, type, argument, channelField, buffer, bufferLength, returned, waitTime, result);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    if (type == 12) return result == 0 ? 0 : result == 3 ? static_cast<int>(CLIENT_ERR_DEVICE_11030002) : static_cast<int>(CLIENT_ERR_NO_RESULT);
+    if (type == 12)
+        return result == 0   ? 0
+               : result == 3 ? static_cast<int>(CLIENT_ERR_DEVICE_11030002)
+                             : static_cast<int>(CLIENT_ERR_NO_RESULT);
     return result == -1 ? static_cast<int>(CLIENT_ERR_NO_RESULT) : 0;
 }
 

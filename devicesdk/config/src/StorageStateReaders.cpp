@@ -152,9 +152,11 @@ int StorageDevice(const std::string& text, const std::string& name, unsigned cha
     uint32_t type = 0, bus = 0, capacity = 0, remain = 0;
     if (!numberOf(text, "type:", 32, type) || (type & 0xFF) > 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!numberOf(text, "bus:", 32, bus) || (bus & 0xFF) > 3) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!numberOf(text, "capability:", 32, capacity) || !numberOf(text, "remain:", 32, remain)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!numberOf(text, "capability:", 32, capacity) || !numberOf(text, "remain:", 32, remain))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     char directory[128] = {};
-    if (!GetProtocolValue(text.c_str(), "directory:", "\r\n", directory, sizeof directory)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!GetProtocolValue(text.c_str(), "directory:", "\r\n", directory, sizeof directory))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     record[32] = static_cast<unsigned char>(type);
     record[33] = static_cast<unsigned char>(bus);
     cfgbytes::Put32(record + 36, capacity);
@@ -168,7 +170,8 @@ int StorageSpace(const std::string& text, const std::string& name, unsigned char
     memset(record, 0, kStorageSpace);
     putName(record, name);
     uint32_t capacity = 0, remain = 0;
-    if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 32, capacity);
     cfgbytes::Put32(record + 36, remain);
     return 0;

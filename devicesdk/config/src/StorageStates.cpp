@@ -27,7 +27,10 @@ int unregistered(long, unsigned int, QX_BURNING_DEVINFO&, int) { return static_c
 int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int unregisteredSessions(CManager&, long, int&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int storageUnregisteredWhole(const StateRequestSend&, int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_requestsLock;
@@ -232,7 +235,8 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         tagNET_DEVSTATE_BURNERDOOR door{};
         door.dwSize = sizeof door;
         copyBySize<tagNET_DEVSTATE_BURNERDOOR>(buffer, &door, size);
-        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2)
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         const int result = StorageStateRequestsInUse().BurnerIsEjected(login, door, waitTime);
         if (result < 0) return result;
         copyBySize<tagNET_DEVSTATE_BURNERDOOR>(&door, buffer, size);
@@ -242,7 +246,8 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
     case 76: {
         const uint32_t size = callerSize(buffer, bufferLength);
         if (size == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2) return static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
+        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2)
+            return static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
         tagNET_DEVSTATE_DATA_CHECK check{};
         check.dwSize = sizeof check;
         copyBySize<tagNET_DEVSTATE_DATA_CHECK>(buffer, &check, size);

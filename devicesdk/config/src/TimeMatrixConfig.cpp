@@ -53,7 +53,8 @@ int CDevConfig::GetDevConfig_Devtime(afk_device_s* device, NET_TIME& time, int w
 
 int CDevConfig::SetDevConfig_Devtime(afk_device_s* device, const NET_TIME* time, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !time) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !time)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return SetupDeviceTime(device, time, waitTime);
 }
 
@@ -73,7 +74,8 @@ int CDevConfig::GetDevConfig_AutoMtCfg(afk_device_s* device, QXDEV_AUTOMT_CFG& c
 // The device's other maintenance bytes are not modelled: they go out as zero.
 int CDevConfig::SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_CFG* config, int)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     unsigned char block[kMaintenanceBlock] = {};
     block[8] = config->byAutoRebootDay;
     block[9] = config->byAutoRebootTime;

@@ -60,7 +60,8 @@ int CDevConfig::OperateUserInfo(afk_device_s* device, int type, void* operation,
 int CDevConfig::OperateUserInfoEx(afk_device_s* device, int type, void* operation, void* previous, int waitTime,
                                   int generation)
 {
-    if (!device || !operation || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!device || !operation || m_pManager->IsDeviceValid(device, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const bool extendedGroup = type >= 7 && type <= 9;
     if (extendedGroup && *static_cast<uint32_t*>(operation) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int special = capabilityBit0(device);

@@ -76,7 +76,8 @@ int CDevConfig::GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATER
 int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string item;
     if (!cfgwatermark::Item(*config, channel, item)) {
         SDK_LOG(0, cfglog::kLogBadParam, "invalid param. nKey=%d", config->nKey);
@@ -88,14 +89,16 @@ int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WA
 int CDevConfig::SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     for (int i = 0; i < count; ++i) {
         std::string item;
         if (!cfgwatermark::Item(configs[i], i, item)) return -1;
         text += (i ? "&&" : "") + item;
     }
-    if (SetupConfig(device, kWatermarkType, 0, text.data(), static_cast<int>(text.size())) < 0) return static_cast<int>(CLIENT_ERR_WATERMARK_SEND_FAILED);
+    if (SetupConfig(device, kWatermarkType, 0, text.data(), static_cast<int>(text.size())) < 0)
+        return static_cast<int>(CLIENT_ERR_WATERMARK_SEND_FAILED);
     cfgpause::Pause(cfgpause::kBlockMs);
     return 0;
 }

@@ -19,8 +19,14 @@ using JsonValue = DuzADE::Json::Value;
 
 namespace {
 
-int namedGetNotBuilt(long, const char*, int, char*, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-int namedSetNotBuilt(long, const char*, int, const char*, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int namedGetNotBuilt(long, const char*, int, char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int namedSetNotBuilt(long, const char*, int, const char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 std::atomic<decltype(NamedConfigAccess::get)> g_namedGet{&namedGetNotBuilt};
 std::atomic<decltype(NamedConfigAccess::set)> g_namedSet{&namedSetNotBuilt};

@@ -28,7 +28,8 @@ int CDevConfigEx::GetDevCaps_CompositeCaps(long lLoginID, void* pInBuf, void* pO
     tagNET_IN_COMPOSITE_CAPS in = CurrentVersion<tagNET_IN_COMPOSITE_CAPS>();
     tagNET_OUT_COMPOSITE_CAPS out = CurrentVersion<tagNET_OUT_COMPOSITE_CAPS>();
     if (!_ParamConvert(*callerIn, in) || !_ParamConvert(*callerOut, out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (in.nChannelNum <= 0 || in.nLayoutFirst <= 0 || in.nLayoutSecond <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in.nChannelNum <= 0 || in.nLayoutFirst <= 0 || in.nLayoutSecond <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const CompositeCapsQuery query = g_compositeCaps.load();
     if (!query) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int result = query(*m_pManager, lLoginID, in, out, nWaitTime);

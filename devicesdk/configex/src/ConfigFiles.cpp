@@ -312,10 +312,8 @@ int CDevConfigEx::ExportConfigFileF6(long lLoginID, char* pOutBuffer, int maxlen
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int result = 0;
-    if (!device)
-        result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    else if (!pOutBuffer || maxlen <= 0 || !pRetlen)
-        result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pOutBuffer || maxlen <= 0 || !pRetlen) result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     else if (!m_pManager->IsMethodSupported(lLoginID, "configManager.exportPackConfig", 0, nullptr))
         result = static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
     CReqConfigPackExport request;
@@ -328,8 +326,7 @@ int CDevConfigEx::ExportConfigFileF6(long lLoginID, char* pOutBuffer, int maxlen
         const long long length = request.Length();
         if (length > maxlen || binary.nBinLen > static_cast<unsigned int>(maxlen))
             result = static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
-        else if (length < 0 || length > binary.nBinLen)
-            result = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        else if (length < 0 || length > binary.nBinLen) result = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (result < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result));
@@ -343,10 +340,8 @@ int CDevConfigEx::ImportConfigFileF6(long lLoginID, char* pSendBuf, int nSendBuf
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int result = 0;
-    if (!device)
-        result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    else if (!pSendBuf || nSendBufLen <= 0)
-        result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pSendBuf || nSendBufLen <= 0) result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     else if (!m_pManager->IsMethodSupported(lLoginID, "configManager.importPackConfig", 0, nullptr))
         result = static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
     if (result == 0) {

@@ -43,7 +43,8 @@ int connectionStatus(CManager& manager, long login, const In* in, Out* out, int 
 int CDevConfigEx::GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
                                      tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID || !pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!lLoginID || !pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return connectionStatus<ReqGetAlarmModuleStatus>(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
 }
 
@@ -104,10 +105,7 @@ int CDevConfigEx::GetDevConfig_ITCVNX620Cfg(long, int, void*, int)
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
-int CDevConfigEx::GetDevConfig_AllITCVNX620Cfg(long, void*, int)
-{
-    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
-}
+int CDevConfigEx::GetDevConfig_AllITCVNX620Cfg(long, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 int CDevConfigEx::SetDevNewConfig_ITCVNX620Cfg(long, int, void*, int)
 {

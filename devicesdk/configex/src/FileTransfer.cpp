@@ -239,7 +239,8 @@ long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info,
                                          long dwUserData, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     if (!info) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     TransFileRecord* record = newTransferRecord();
     if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
@@ -334,7 +335,8 @@ long CDevConfigEx::StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_
                                            fTransFileCallBack cbTransFile, long dwUserData, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     if (!info) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     TransFileRecord* record = newTransferRecord();
     if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
@@ -441,7 +443,8 @@ long CDevConfigEx::SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char
                                              fTransFileCallBack cbTransFile, long dwUserData, int waittime)
 {
     const int minimum = minimumLength(nTransType);
-    if (minimum < 0 || !szInBuf || nInBufLen <= 0 || nInBufLen < minimum) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (minimum < 0 || !szInBuf || nInBufLen <= 0 || nInBufLen < minimum)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     switch (nTransType) {
     case 0:
     case 3: {

@@ -20,7 +20,10 @@ int noFind(CManager&, long, unsigned int, unsigned int, unsigned int, tagNET_OUT
 {
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
-int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int noStop(CManager&, long, unsigned int, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;

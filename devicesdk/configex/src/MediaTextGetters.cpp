@@ -269,7 +269,9 @@ int CDevConfigEx::GetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PA
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = sizeof *pCfg;
     return query(m_pManager, lLoginID, 263, nullptr, 1024, waittime, [&](const char* text) {
-        return tv::Number(text, "nType:", pCfg->nType) && tv::Number(text, "nValue:", pCfg->nValue) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        return tv::Number(text, "nType:", pCfg->nType) && tv::Number(text, "nValue:", pCfg->nValue)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
 }
 

@@ -64,7 +64,8 @@ long CDevConfigEx::NetStorageAttachWriteInfo(long lLoginID, const tagNET_IN_STOR
     tagNET_IN_STORAGE_ATTACH_WRITE_INFO in{sizeof in, nullptr, nullptr, 0};
     InterfaceParamConvert(pInParam, &in);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!in.szName || !in.szName[0] || !in.cbNotify || !device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!in.szName || !in.szName[0] || !in.cbNotify || !device)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.attachWriteInfo", nWaitTime, nullptr))
         return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     unsigned int object = 0;
@@ -103,11 +104,13 @@ int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 int CDevConfigEx::NetStorageGetWriteInfo(long lLoginID, const tagNET_IN_STORAGE_GET_WRITE_INFO* pInParam,
                                          tagNET_OUT_STORAGE_GET_WRITE_INFO* pOutParam, int nWaitTime)
 {
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0 || !lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0 || !lLoginID)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_STORAGE_GET_WRITE_INFO in{sizeof in, nullptr};
     InterfaceParamConvert(pInParam, &in);
     if (!in.szName || !in.szName[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.getWriteInfo", nWaitTime, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.getWriteInfo", nWaitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = storageObject(*m_pManager, lLoginID, in.szName, object, nWaitTime);
     if (made < 0) return made;

@@ -44,7 +44,8 @@ int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int wa
 template <class Filter>
 int filterKeys(const char* text, Filter& cfg)
 {
-    if (!tv::Number(text, "Enable:", cfg.dwEnable) || !tv::Number(text, "Type:", cfg.dwType)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!tv::Number(text, "Enable:", cfg.dwEnable) || !tv::Number(text, "Type:", cfg.dwType))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int trustLimit = sizeof cfg.szTrustIP / sizeof cfg.szTrustIP[0];
     cfg.dwTrustIPNum = tv::Every(text, "TrustIp:", 64, trustLimit, [&](const char* value) {
         tv::Copy(value, cfg.szTrustIP[cfg.dwTrustIPNum], 16);
@@ -337,6 +338,12 @@ int CDevConfigEx::GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDE
     return result;
 }
 
-int CDevConfigEx::GetDevNewConfig_MACFilter(long, QXDEV_MACFILTER_CFG*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int CDevConfigEx::GetDevNewConfig_MACFilter(long, QXDEV_MACFILTER_CFG*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
-int CDevConfigEx::GetDevNewConfig_MacIpFilter(long, QXDEV_MACIPFILTER_CFG*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int CDevConfigEx::GetDevNewConfig_MacIpFilter(long, QXDEV_MACIPFILTER_CFG*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}

@@ -153,13 +153,15 @@ template <class T, int (X::*F)(long, int, T*, int)>
 int channelFirst(const Write& w)
 {
     Widened<T> cfg(w);
-    return cfg.get() ? (w.module.*F)(w.login, w.channel, cfg.get(), w.waittime) : static_cast<int>(CLIENT_ERR_NO_MEMORY);
+    return cfg.get() ? (w.module.*F)(w.login, w.channel, cfg.get(), w.waittime)
+                     : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 template <class T, int (X::*F)(long, T*, int, int)>
 int channelAfter(const Write& w)
 {
     Widened<T> cfg(w);
-    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.channel, w.waittime) : static_cast<int>(CLIENT_ERR_NO_MEMORY);
+    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.channel, w.waittime)
+                     : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 int downloadRate(const Write& w) { return w.module.SetDevNewConfig_DownloadRate(w.login, as<int>(w), w.waittime); }
@@ -262,7 +264,8 @@ int syslog(const Write& w)
 int serialPorts(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
-    return legacy ? legacy->SetDevConfig_ComCfg_EX(w.device, as<QXDEV_COMM_CFG_EX>(w), w.waittime) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    return legacy ? legacy->SetDevConfig_ComCfg_EX(w.device, as<QXDEV_COMM_CFG_EX>(w), w.waittime)
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int backupFormat(const Write& w)

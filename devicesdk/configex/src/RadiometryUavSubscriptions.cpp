@@ -122,7 +122,8 @@ long CDevConfigEx::RadiometryAttach(long lLoginID, const tagNET_IN_RADIOMETRY_AT
                                     tagNET_OUT_RADIOMETRY_ATTACH*, int nWaitTime)
 {
     tagNET_IN_RADIOMETRY_ATTACH in;
-    if (!pInParam || pInParam->dwSize == 0 || !copyIn(pInParam, in)) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!pInParam || pInParam->dwSize == 0 || !copyIn(pInParam, in))
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!m_pManager->IsMethodSupported(lLoginID, "RadiometryManager.attachProc", nWaitTime, nullptr))

@@ -81,7 +81,8 @@ int change(CManager& manager, long login, const char* method, const void* pIn, v
         request.SetRequestInfo(param);
         const int result = call(manager, login, request, wait);
         // A reply the request did not accept still carries the results it listed.
-        if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY)) InterfaceParamConvert(out.get(), &callerOut);
+        if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY))
+            InterfaceParamConvert(out.get(), &callerOut);
         return result;
     });
 }

@@ -46,7 +46,8 @@ long CDevConfigEx::SCADAAlarmAttachInfo(long lLoginID, const tagNET_IN_SCADA_ALA
     CReqSCADAAlarmAttach::InterfaceParamConvert(pInParam, &in);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!in.cbAlarm || !device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
-    if (!m_pManager->IsMethodSupported(lLoginID, "SCADA.alarmAttach", nWaitTime, nullptr)) return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
+    if (!m_pManager->IsMethodSupported(lLoginID, "SCADA.alarmAttach", nWaitTime, nullptr))
+        return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     CReqSCADAAlarmAttach request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     std::unique_ptr<CSCADAAlarmInfo> record(new (std::nothrow) CSCADAAlarmInfo(device, 0));

@@ -18,7 +18,8 @@ using namespace cfgexlog;
 template <class Prepare>
 int onTrafficSnap(long login, int channel, IREQ& request, int wait, Prepare prepare)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqTrafficSnapInstanceNew instance;
     CReqTrafficSnapDestroyNew destroy;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);

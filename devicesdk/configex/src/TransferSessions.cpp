@@ -160,7 +160,8 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
             result = decoder->SysQueryInfo(lLoginID, kQueryRegSubLink, &reg, reply, sizeof reply - 1, &received,
                                            net.nGetConnInfoTime);
             if (static_cast<int>(result) < 0 || received <= 0) {
-                SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_SESSION_FAILED), "Leave SetupSession NET_ERROR_GETCFG_SESSION");
+                SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_SESSION_FAILED),
+                        "Leave SetupSession NET_ERROR_GETCFG_SESSION");
                 return static_cast<int>(CLIENT_ERR_SESSION_FAILED);
             }
             return ReadSessionReply(reply, received, "ConnectID:", reg.szIP, reg.nPort, conn);

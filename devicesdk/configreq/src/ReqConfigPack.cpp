@@ -14,7 +14,8 @@ int CReqConfigPackExport::Deserialize(const char* text, int total)
     if (!text || total <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // The JSON text ends at its terminator, never past the reply.
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (result.isBool() && !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
     const int length = jsonread::toInt(root["params"]["length"]);

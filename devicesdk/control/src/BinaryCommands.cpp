@@ -77,7 +77,9 @@ DevControlSeams::DevControlSeams()
           return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
       }),
       PeripheralControl([](CManager&, long, int, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
-      PeripheralState([](CManager&, afk_device_s*, int, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); })
+      PeripheralState([](CManager&, afk_device_s*, int, char*, int, int*, int) {
+          return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+      })
 {
 }
 

@@ -116,7 +116,8 @@ long CDevControl::VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_V
         if (!matrix || !matrix->IsMethodSupportedTarget(lLoginID, in.pszTarget, nWaitTime))
             return fail(static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD));
     }
-    if (!m_pManager->IsMethodSupported(lLoginID, method, nWaitTime, in.pszTarget)) return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
+    if (!m_pManager->IsMethodSupported(lLoginID, method, nWaitTime, in.pszTarget))
+        return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const int waitMs = defaultWait(lLoginID, nWaitTime);

@@ -13,7 +13,10 @@
 
 namespace {
 
-int attachNotBuilt(CManager&, long, const void*, int, CCommunicateInfo**) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int attachNotBuilt(CManager&, long, const void*, int, CCommunicateInfo**)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int exchangeNotBuilt(CManager&, long, const void*, int, long*) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int countNotBuilt(CManager&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 

@@ -148,7 +148,8 @@ int ControlDispatch::diskPartition()
     if (valueAt(ability, 0) == 0) return static_cast<int>(CLIENT_ERR_NO_PARTITION_SUPPORT);
     const int requested = byteAt(param, 0);
     if (valueAt(ability, 4) < requested) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nSupportNum=%d, bSubareaNum=%d", valueAt(ability, 4), requested);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nSupportNum=%d, bSubareaNum=%d",
+                valueAt(ability, 4), requested);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int index = byteAt(param, 1);
@@ -211,7 +212,8 @@ int ControlDispatch::armMode(int type)
     if (type == 265) {
         const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
         if (record.dwSize == 0 || record.stuIn.dwSize == 0 || record.stuOut.dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
                     static_cast<int>(record.dwSize), static_cast<int>(record.stuIn.dwSize),
                     static_cast<int>(record.stuOut.dwSize));
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
@@ -294,7 +296,8 @@ int ControlDispatch::run(int type)
     case 218: return send(type, 21, 0);
     case 219:
         t.clear();
-        if (param && !ctltext::Message(*static_cast<const QXCTRL_SMS_MSG*>(param), t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (param && !ctltext::Message(*static_cast<const QXCTRL_SMS_MSG*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 22, 936);
     case 220: return send(type, 23, 10240, 0, 0, param);
     case 222:
@@ -306,11 +309,13 @@ int ControlDispatch::run(int type)
         return send(type, 25, length, 0, 0, param);
     }
     case 224:
-        if (!ctltext::DiskGroup(*static_cast<const QXCTRL_DISK_GROUP*>(param), t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (!ctltext::DiskGroup(*static_cast<const QXCTRL_DISK_GROUP*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 26);
     case 225:
         if (listed("devStorage.setAsHotSpare")) return control.hotSpares(login, param, waitMs);
-        if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 27);
     case 228: case 265: {
         if (listed("alarm.setArmMode")) return armMode(type);
@@ -343,7 +348,8 @@ int ControlDispatch::run(int type)
     case 236: case 255: case 261: case 408: case 409:
         return control.Seams().AlarmControl(manager(), login, type, param, waitMs);
     // Refused by design: these two controls have no command in this protocol.
-    case 264: case 266: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    case 264:
+    case 266: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     case 428:
         return control.RainBrushMoveOnce(login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVEONCE*>(param), waitMs);
     case 429:

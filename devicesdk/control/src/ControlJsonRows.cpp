@@ -86,7 +86,8 @@ int CDevControl::onStorageDevice(long lLoginID, const char* storageName, IREQ& r
 {
     CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
     if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
-    if (!matrix->IsMethodSupported(lLoginID, request.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!matrix->IsMethodSupported(lLoginID, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = matrix->StorageDevInstance(lLoginID, storageName, object, waitMs);
     if (made < 0) return made;

@@ -18,11 +18,12 @@ int courseRequest(long login, const char* object, const char* method, const void
     Out& out = *static_cast<Out*>(pOut);
     if (in.dwSize == 0 || out.dwSize == 0) {
         if (zero == ZeroSize::ModeParam)
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInParam's dwSize = %d, pOutParam's dwSize = %d",
-                    static_cast<int>(in.dwSize), static_cast<int>(out.dwSize));
-        else
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwSize is 0");
-        return zero == ZeroSize::StructSize ? static_cast<int>(CLIENT_ERR_BAD_SIZE) : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "pInParam's dwSize = %d, pOutParam's dwSize = %d", static_cast<int>(in.dwSize),
+                    static_cast<int>(out.dwSize));
+        else SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwSize is 0");
+        return zero == ZeroSize::StructSize ? static_cast<int>(CLIENT_ERR_BAD_SIZE)
+                                            : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CProtocolManager manager(object, login, waitMs, 0);
     return manager.RequestResponse(in, out, method);

@@ -56,7 +56,8 @@ int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* inf
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
-    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int instance = 0;
     const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);
     if (made < 0 || instance == 0) {

@@ -16,7 +16,10 @@
 namespace {
 
 int accessNotBuilt(CManager&, long, int, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-int attendanceNotBuilt(CManager&, long, AttendanceCall, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int attendanceNotBuilt(CManager&, long, AttendanceCall, const void*, void*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int requestNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 RegisteredCalls<FamilyControlCalls>& slot()
@@ -73,7 +76,8 @@ const AccessRow kAccessRows[] = {
 int accessRow(CManager& manager, long login, int type, const void* in, void* out, int waitMs)
 {
     if (login == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld", login);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+                login);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (const int code = refused(in, out, "pInParam is %p, pOutParam is %p = %p",
@@ -122,7 +126,8 @@ int CDevControl::OperateAccessControlManager(long lLoginID, int emType, const vo
                                              int nWaitTime)
 {
     if (lLoginID == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld", lLoginID);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+                lLoginID);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     for (const AccessRow& row : kAccessRows)

@@ -109,7 +109,8 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
     const int read = calls.ReadAttachInput(pInParam, args);
     if (read != 0) return read;
     if (pOutParam) calls.WriteAttachHandle(pOutParam, 0);
-    if (!MatrixFunMdl().IsMethodSupported(lLoginID, "MissionCenter.attach", 0)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(lLoginID, "MissionCenter.attach", 0))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 
     IREQ instance("MissionCenter.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));

@@ -20,7 +20,8 @@ template <class In, class Out>
 int positionRequest(long login, const char* method, const In* in, Out* out, int waitMs)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter is null, pstRecIn = %p, pstRecOut = %p", in, out);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pstRecIn = %p, pstRecOut = %p", in, out);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CProtocolManager manager("PositionManager", login, waitMs, 0);

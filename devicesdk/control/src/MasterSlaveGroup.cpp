@@ -33,19 +33,22 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
     tagNET_IN_MSGROUP_ATTACH_INFO in{};
     in.dwSize = sizeof in;
     if (pInParam && !_ParamConvert(*pInParam, in)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "AttachMasterSlaveGroup pInParam dwSize member maybe wrong, value is [%d]",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachMasterSlaveGroup pInParam dwSize member maybe wrong, value is [%d]",
                 static_cast<int>(pInParam->dwSize));
         return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (!pInParam || !in.cbNotify) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "AttachMasterSlaveGroup pInParam or pInParam->cbNotify is NULL");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachMasterSlaveGroup pInParam or pInParam->cbNotify is NULL");
         return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const int waitMs = defaultWait(lLoginID, nWaitTime);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     auto* info = new (std::nothrow) CMasterSlaveGroupAttachInfo(device, static_cast<unsigned int>(waitMs));
     if (!info) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "AttachMasterSlaveGroup new CMasterSlaveGroupAttachInfo fail");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "AttachMasterSlaveGroup new CMasterSlaveGroupAttachInfo fail");
         return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     info->SetCallback(in.cbNotify, in.dwUser);
@@ -55,7 +58,8 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
     int result = m_pManager->JsonRpcCallAsyn(info, &request);
     if (result >= 0) {
         if (WaitForSingleObjectEx(info->GetEvent(), info->GetWaitTime()) != 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT), "AttachMasterSlaveGroup JsonRpcCallAsyn wait response timeout");
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                    "AttachMasterSlaveGroup JsonRpcCallAsyn wait response timeout");
             result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         } else {
             result = info->GetAttachResult();

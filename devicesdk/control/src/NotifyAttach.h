@@ -39,7 +39,8 @@ bool CopyInput(CManager& manager, const In* caller, In& local, const Texts& text
     local.dwSize = sizeof local;
     if (caller && !_ParamConvert(*caller, local)) {
         if (texts.badSize)
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), texts.badSize, static_cast<int>(caller->dwSize));
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), texts.badSize,
+                    static_cast<int>(caller->dwSize));
         manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return false;
     }

@@ -76,7 +76,8 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
     if (m_record.emDataType == 1) {
         auto* store = new (std::nothrow) tagNET_POS_TRADE_STORE{};
         if (!store) {
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Failed to new memory,size: %d", static_cast<int>(sizeof *store));
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Failed to new memory,size: %d",
+                    static_cast<int>(sizeof *store));
             return true;
         }
         const DuzADE::Json::Value& s = Member(info, "StoreInfo");
@@ -123,8 +124,9 @@ bool CPosTradeAttachInfo::OnNotifyRespond(const char* data, int len)
     tagNET_POS_TRADE_NOTIFY& record = notify.Record();
     const long long comment = static_cast<long long>(len) - 1 - json;
     if (comment != static_cast<long long>(record.nCommentLen)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Data length mismatch: extlen = %d, jsonlen = %d, dwCommentLen = %d",
-                len - 1, json, static_cast<int>(record.nCommentLen));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY),
+                "Data length mismatch: extlen = %d, jsonlen = %d, dwCommentLen = %d", len - 1, json,
+                static_cast<int>(record.nCommentLen));
         return false;
     }
     record.pComment = const_cast<char*>(data) + json;
@@ -142,7 +144,8 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
         return 0L;
     };
     if (!pInParam || !pOutParam) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameters invalid!");
-    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4) return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE), "dwSize invalid!");
+    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4)
+        return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE), "dwSize invalid!");
     tagNET_IN_POS_TRADE_ATTACH in{};
     in.dwSize = sizeof in;
     if (!_ParamConvert(*pInParam, in)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "ParamConvert failed!");
@@ -157,8 +160,9 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
         NET_PARAM net{};
         m_pManager->GetNetParameter(device, &net);
         const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
-        result = WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0 ? static_cast<int>(CLIENT_ERR_TIMEOUT)
-                                                                                            : info->GetAttachResult();
+        result = WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0
+                     ? static_cast<int>(CLIENT_ERR_TIMEOUT)
+                     : info->GetAttachResult();
     }
     if (result < 0) {
         CAsynCallInfo::Release(info);

@@ -72,7 +72,8 @@ long CDevControl::StartUploadRemoteFile(long lLoginID, const void* pInParam, con
     };
     const auto* given = static_cast<const UploadRemoteFileInput*>(pInParam);
     const auto* out = static_cast<const UploadRemoteFileOutput*>(pOutParam);
-    if (!given || !out || !given->pszFileSrc || !given->pszFileDst) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!given || !out || !given->pszFileSrc || !given->pszFileDst)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (given->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE));
     NET_PARAM net{};
     m_pManager->GetNetParameter(&net);

@@ -9,7 +9,10 @@
 
 namespace {
 
-int courseNotBuilt(CManager&, long, CourseCall, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int courseNotBuilt(CManager&, long, CourseCall, const void*, void*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int powerNotBuilt(CManager&, long, int, const void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int armNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
@@ -69,12 +72,9 @@ int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* 
 {
     // Every failure, the device's refusal too, leaves its code as the last error.
     int refused = 0;
-    if (!lLoginID)
-        refused = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    else if (!pInParam || !pOutParam)
-        refused = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    else if (!sizeOf(pInParam) || !sizeOf(pOutParam))
-        refused = static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!lLoginID) refused = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pInParam || !pOutParam) refused = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    else if (!sizeOf(pInParam) || !sizeOf(pOutParam)) refused = static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const int result =
         refused ? refused : slot().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
     if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));

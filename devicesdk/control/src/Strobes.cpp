@@ -118,7 +118,8 @@ static int strobeControl(CManager& manager, long login, const void* param, int b
     if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto* given = static_cast<const Record*>(param);
     if (given->dwSize == 0) return badSize;
-    if (!manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     Record in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(given, &in);

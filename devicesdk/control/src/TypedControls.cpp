@@ -32,7 +32,8 @@ template <class In, class Out>
 int checked(long login, const char* object, const char* method, const In* in, Out* out, int waitMs)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typed(login, object, method, *in, *out, waitMs);
@@ -106,7 +107,8 @@ int CDevControl::SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_
                                  tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pOut, int nWaitTime)
 {
     if (!pIn || !pOut) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter is null, pInParam = %p pOutParam = %p,", pIn, pOut);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pInParam = %p pOutParam = %p,", pIn, pOut);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typedNoOutput(lLoginID, "accessControl", "setDoorWorkMode", *pIn, nWaitTime);
@@ -149,8 +151,8 @@ int CDevControl::ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK
                                  tagNET_OUT_PSTN_MANUALCHECK_STATE* pOut, int nWaitTime)
 {
     if (!pIn || !pOut) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), pIn ? "Out Parameter is null, param = %p,"
-                                                          : "In Parameter is null, param = %p,",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                pIn ? "Out Parameter is null, param = %p," : "In Parameter is null, param = %p,",
                 pIn ? static_cast<const void*>(pOut) : static_cast<const void*>(pIn));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
@@ -162,7 +164,8 @@ int CDevControl::GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COU
 {
     // The count is the answer: an output whose size cannot hold it is refused.
     if (pOut && !SizeCovers(pOut, &tagNET_OUT_UAVMISSION_COUNT::nCount)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pOutParam->dwSize %u holds no count", pOut->dwSize);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pOutParam->dwSize %u holds no count",
+                pOut->dwSize);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return checked(lLoginID, "uavMission", "getWaypointCount", pIn, pOut, nWaitTime);

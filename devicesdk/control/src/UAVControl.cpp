@@ -55,8 +55,8 @@ int CDevControl::GetUAVParam(long lLoginID, const tagNET_IN_GET_UAVPARAM* pstuIn
                              tagNET_OUT_GET_UAVPARAM* pstuOutParam, int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam,
-                pstuOutParam);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam, pstuOutParam);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The lists are read from the copies: one past the caller's size is absent.
@@ -85,8 +85,8 @@ int CDevControl::SetUAVParam(long lLoginID, const tagNET_IN_SET_UAVPARAM* pstuIn
                              int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam,
-                pstuOutParam);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam, pstuOutParam);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqSetUAVParam request;
@@ -100,13 +100,15 @@ int CDevControl::ReadUAVMissions(long lLoginID, const void* pstuInParam, tagNET_
                                  int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "the in Parameter is null, pstuInParam = %p, pstuOutParam = %p",
-                pstuInParam, static_cast<void*>(pstuOutParam));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "the in Parameter is null, pstuInParam = %p, pstuOutParam = %p", pstuInParam,
+                static_cast<void*>(pstuOutParam));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The output is filled: one without a size to fill is refused.
     if (pstuOutParam->dwSize < sizeof pstuOutParam->dwSize) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pstuOutParam->dwSize %u", pstuOutParam->dwSize);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pstuOutParam->dwSize %u",
+                pstuOutParam->dwSize);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     ReadOut out = versioned(*pstuOutParam, &ReadOut::nMaxItem, &ReadOut::pstuItems);
@@ -126,8 +128,9 @@ int CDevControl::WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSIO
                                   const void* pstuOutParam, int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "the in Parameter is null, pstuIn = %p, pstuOut = %p",
-                static_cast<const void*>(pstuInParam), pstuOutParam);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "the in Parameter is null, pstuIn = %p, pstuOut = %p", static_cast<const void*>(pstuInParam),
+                pstuOutParam);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqWriteUAVMission request;

@@ -113,7 +113,8 @@ long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgrad
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     FILE* file = pchFileName ? fopen(pchFileName, "rb") : nullptr;
     if (!file) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED), "open file %s failed!", pchFileName ? pchFileName : "");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED), "open file %s failed!",
+                pchFileName ? pchFileName : "");
         m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
         return 0;
     }
@@ -128,14 +129,16 @@ long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgrad
     int result = upgraderSend(*m_pManager, device, instance, 0, netWaitTime(*m_pManager));
     const unsigned int object = result < 0 ? 0 : instance.GetInstance();
     if (result < 0 || object == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT)));
+        m_pManager->SetLastError(
+            static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT)));
         return 0;
     }
     result = upgraderCall<CReqUpgradePrepare>(*m_pManager, device, object, netWaitTime(*m_pManager));
     auto* info = result < 0 ? nullptr : new (std::nothrow) st_UpgradeV3_Info;
     if (!info) {
         upgraderCall<CReqUpgradeInstanceDestroy>(*m_pManager, device, object, 0);
-        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
+        m_pManager->SetLastError(
+            static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
     }
     info->device = device;

@@ -135,7 +135,8 @@ int SplitGetCollections(CManager& manager, CMatrixFunMdl& matrix, long login, co
     tagQX_OUT_SPLIT_GET_COLLECTIONS answer = CurrentVersion<tagQX_OUT_SPLIT_GET_COLLECTIONS>();
     CReqSplitGetCollectionNames::InterfaceParamConvert(in, &request);
     CReqSplitGetCollectionNames::InterfaceParamConvert(out, &answer);
-    if (!manager.IsMethodSupported(login, "split.getCollectionNames", waitTime, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, "split.getCollectionNames", waitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     int result = matrix.SplitInstance(login, request.nChannel, object, waitTime);
     if (result < 0) return result;

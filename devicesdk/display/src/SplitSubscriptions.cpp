@@ -190,6 +190,7 @@ int SendSplitAttach(CManager& manager, CAsynCallInfo& holder, IREQ& attach, int 
     NET_PARAM net{};
     manager.GetNetParameter(device, &net);
     const int waitMs = waitTime > 0 ? waitTime : net.nGetDevInfoTime;
-    return WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(waitMs)) != 0 ? static_cast<int>(CLIENT_ERR_TIMEOUT)
-                                                                                            : holder.GetAttachResult();
+    return WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(waitMs)) != 0
+               ? static_cast<int>(CLIENT_ERR_TIMEOUT)
+               : holder.GetAttachResult();
 }

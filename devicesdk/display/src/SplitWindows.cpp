@@ -280,7 +280,8 @@ int SplitCloseWindows(CMatrixFunMdl& matrix, CManager& manager, long login, cons
         matrix.SplitDestroy(login, object, waitTime);
         for (int i = 0; i < count; ++i) {
             closed[static_cast<size_t>(i)] = closes[static_cast<size_t>(i)]->GetResult() ? 1 : 0;
-            if (result >= 0 && !closed[static_cast<size_t>(i)]) result = static_cast<int>(CLIENT_ERR_SUB_REQUEST_FAILED);
+            if (result >= 0 && !closed[static_cast<size_t>(i)])
+                result = static_cast<int>(CLIENT_ERR_SUB_REQUEST_FAILED);
         }
     } else {
         for (int i = 0; i < count; ++i) {

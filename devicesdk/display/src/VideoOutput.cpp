@@ -239,7 +239,8 @@ int EnumVideoOutModes(CManager& manager, CMatrixFunMdl& matrix, long login, cons
 {
     if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!manager.IsMethodSupported(login, "devVideoOutput.enumModes", waitTime, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!manager.IsMethodSupported(login, "devVideoOutput.enumModes", waitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_ENUM_VIDEO_OUT_MODES request = CurrentVersion<tagQX_IN_ENUM_VIDEO_OUT_MODES>();
     tagQX_OUT_ENUM_VIDEO_OUT_MODES answer = CurrentVersion<tagQX_OUT_ENUM_VIDEO_OUT_MODES>();
     CReqVideoOutputEnumModes::InterfaceParamConvert(in, &request);

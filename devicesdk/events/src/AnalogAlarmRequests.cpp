@@ -191,7 +191,8 @@ int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
         m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
         return m_nRespondType == 1 ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm") return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm")
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     const Value& content = params["content"];
     const size_t count = content.isArray() ? content.size() : 0;

@@ -45,7 +45,8 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strlen(text), root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strlen(text), root))
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) {
         m_nRespondType = 1;

@@ -131,7 +131,8 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
     // caller's size is absent.
     auto local = CurrentVersion<__NET_IN_OPERATE_FACERECONGNITIONDB>();
     CReqAddFaceRecognitionDB::InterfaceParamConvert(in, &local);
-    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int object = instance(login, waitTime);
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     std::unique_ptr<IREQ> request;

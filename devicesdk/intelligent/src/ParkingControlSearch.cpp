@@ -36,7 +36,8 @@ int CIntelligentDevice::blockExchange(afk_device_s* device, IREQ& request, unsig
 long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* in,
                                                  tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     tagNET_IN_PARKING_CONTROL_START_FIND_PARAM local{};

@@ -27,7 +27,8 @@ long CIntelligentDevice::attachParkingControl(long login, const In* in, int wait
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
-    if (!m_pManager->IsMethodSupported(login, method, wait, nullptr)) return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
+    if (!m_pManager->IsMethodSupported(login, method, wait, nullptr))
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     const unsigned int object =
         m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "ParkingControl.factory.instance", -1, wait);
     if (!object) {

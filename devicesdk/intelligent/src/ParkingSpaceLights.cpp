@@ -35,7 +35,8 @@ int CIntelligentDevice::GetCarPortLightStatus(long login, const tagNET_IN_GET_CA
                                               tagNET_OUT_GET_CARPORTLIGHT_STATUS* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_IN_GET_CARPORTLIGHT_STATUS local{};
     local.dwSize = sizeof local;
     CReqSetCarPortLightStatus::InterfaceParamConvert(in, &local);
@@ -55,7 +56,8 @@ int CIntelligentDevice::SetCarPortLightStatus(long login, const tagNET_IN_SET_CA
                                               tagNET_OUT_SET_CARPORTLIGHT_STATUS* out, int waitTime)
 {
     if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_IN_SET_CARPORTLIGHT_STATUS local{};
     local.dwSize = sizeof local;
     local.stuLightStatus.dwSize = sizeof local.stuLightStatus;

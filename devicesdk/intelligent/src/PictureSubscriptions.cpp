@@ -223,9 +223,9 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     param.conn.nSubConnKind = 5;
     param.conn.lEngine = m_pManager->GetEngine();
     auto* sessions = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
-    const int setup = sessions ? sessions->SetupSession(reinterpret_cast<long>(device), record->channelNumber,
-                                                        &param.conn, 0)
-                               : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    const int setup =
+        sessions ? sessions->SetupSession(reinterpret_cast<long>(device), record->channelNumber, &param.conn, 0)
+                 : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (setup < 0) {
         if (live) SDK_LOG(0, setup, "Last Error!");
         return failHandle(setup);
@@ -380,7 +380,7 @@ int CIntelligentDevice::PauseLoadPic(long handle, int pause)
     auto it = std::find_if(m_pictures.items.begin(), m_pictures.items.end(),
                            [handle](CLoadPictureInfo* r) { return reinterpret_cast<long>(r->channel) == handle; });
     const int result = it == m_pictures.items.end() ? static_cast<int>(CLIENT_ERR_INVALID_HANDLE)
-                                                     : (*it)->channel->pause((*it)->channel, pause ? 1u : 0u);
+                                                    : (*it)->channel->pause((*it)->channel, pause ? 1u : 0u);
     m_pictures.lock.UnLock();
     return result;
 }

@@ -57,13 +57,15 @@ int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* 
     // A condition pointer the caller's size cuts is taken as absent.
     In input{sizeof input, EM_RECORD_UNKNOWN, nullptr};
     PackedCopy(in, &input, &In::emType, &In::pQueryCondition);
-    if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "RecordFinder.factory.create",
                                                                       static_cast<int>(input.emType), waitTime);
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqFindDBRecord request;
     request.SetRequestInfo({}, input.pQueryCondition, input.emType);
-    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int result = finderExchange(device, request, object, waitTime);
     if (result < 0) return result;

@@ -222,7 +222,8 @@ int CReqFaceFindState::Deserialize(const char* text, int len)
 {
     Value root;
     const size_t length = len > 0 ? strnlen(text ? text : "", static_cast<size_t>(len)) : (text ? strlen(text) : 0);
-    if (!text || !DuzADE::Json::ReadText(text, length, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!text || !DuzADE::Json::ReadText(text, length, root))
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& result = jsonread::member(root, "result");
     if (!result.isNull()) {
         m_nRespondType = jsonread::toBool(result) ? 1 : 0;

@@ -271,7 +271,8 @@ int CReqVideoAnalyseGetTemplateImage::Deserialize(const char* text, int len)
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     Value root;
-    if (len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!OnDeserialize(root)) return static_cast<int>(ParseErrorCode(root));
     long long total = 0;
     for (int i = 0; i < m_pOut->nPicNum; ++i) total += m_pOut->stuPicInfo[i].dwFileLenth;

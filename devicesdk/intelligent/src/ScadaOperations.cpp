@@ -79,7 +79,8 @@ long CIntelligentDevice::SCADAAttachInfo(long login, const tagNET_IN_SCADA_ATTAC
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
-    if (!m_pManager->IsMethodSupported(login, "SCADA.attach", wait, nullptr)) return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
+    if (!m_pManager->IsMethodSupported(login, "SCADA.attach", wait, nullptr))
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     tagNET_IN_SCADA_ATTACH_INFO input{};
     input.dwSize = sizeof input;
     CReqSCADAPointInfoAttach::InterfaceParamConvert(in, &input);
@@ -207,10 +208,12 @@ int CIntelligentDevice::SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_
     if (!SizeCovers(in, &In::szDeviceID) ||
         !SizeCovers(out, &Out::nMaxCount, &Out::nRetCount, &Out::pstuThresholds))
         return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (out->pstuThresholds[0].dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     for (int i = 0; i < out->nMaxCount; ++i)
-        if (element(out->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+        if (element(out->pstuThresholds, static_cast<size_t>(i))->dwSize == 0)
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const std::unique_ptr<tagNET_IN_SCADA_GET_THRESHOLD> input = localCopy(in);
     if (!input) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CReqSCADAGetThreshold request;
@@ -235,9 +238,11 @@ int CIntelligentDevice::SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_
     if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!SizeCovers(in, &In::szDeviceID, &In::nThresholdNum, &In::pstuThresholds) || out->dwSize == 0)
         return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (!in->pstuThresholds || in->nThresholdNum <= 0 || emptyText(in->szDeviceID)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!in->pstuThresholds || in->nThresholdNum <= 0 || emptyText(in->szDeviceID))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (int i = 0; i < in->nThresholdNum; ++i)
-        if (element(in->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+        if (element(in->pstuThresholds, static_cast<size_t>(i))->dwSize == 0)
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds;
     try {
         thresholds.resize(static_cast<size_t>(in->nThresholdNum));
@@ -266,7 +271,8 @@ int CIntelligentDevice::SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET
     if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     using List = tagNET_IN_SCADA_POINT_SET_INFO_LIST;
     if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!SizeCovers(in, &List::szDeviceID, &List::nPointNum) || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!SizeCovers(in, &List::szDeviceID, &List::nPointNum) || out->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (emptyText(in->szDeviceID) || in->nPointNum <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Only entries inside the caller's record are read.
     const size_t held = in->dwSize > offsetof(List, stuPointInfo)

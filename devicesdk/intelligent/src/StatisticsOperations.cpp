@@ -336,7 +336,8 @@ int CIntelligentDevice::StopFindFluxStat(long handle)
 long CIntelligentDevice::StartFindNumberStat(long login, const __NET_IN_FINDNUMBERSTAT* in,
                                              __NET_OUT_FINDNUMBERSTAT* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     __NET_IN_FINDNUMBERSTAT local{};
     local.dwSize = sizeof local;

@@ -162,7 +162,8 @@ long CVideoSynopsis::FindSynopsisFile(long login, const tagNET_IN_FIND_SYNOPSISF
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (!local.pQueryParam) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     Value search;
-    if (!condition(local.emQueryType, local.pQueryParam, search)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!condition(local.emQueryType, local.pQueryParam, search))
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto make = m_pManager->ModuleHooks().GetInstance;
     const unsigned int object =
@@ -282,7 +283,8 @@ long CVideoSynopsis::DownLoadSynosisFile(long login, const tagNET_IN_DOWNLOAD_SY
     if (!login || !in) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_DOWNLOAD_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    if (in->dwSize == 0 || local.nFileCount == 0 || !local.pFileInfos) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (in->dwSize == 0 || local.nFileCount == 0 || !local.pFileInfos)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* files = dynamic_cast<CFileOPerate*>(m_pManager->Module(ModuleSlot::FileOPerate));
     if (!files) return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     tagNET_IN_DOWNLOAD_MULTI_FILE multi{};

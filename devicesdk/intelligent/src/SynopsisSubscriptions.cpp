@@ -114,7 +114,8 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
     param.conn.nSubConnKind = 5;
     param.conn.lEngine = m_pManager->GetEngine();
     auto* sessions = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
-    const int setup = sessions ? sessions->SetupSession(login, -1, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    const int setup =
+        sessions ? sessions->SetupSession(login, -1, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (setup < 0) return fail(setup);
     std::unique_ptr<CSynopsisLoadInfo> record(new (std::nothrow) CSynopsisLoadInfo);
     if (!record) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
@@ -181,7 +182,8 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
 long CVideoSynopsis::RealLoadObjectData(long login, const tagNET_IN_REALLOAD_OBJECTDATA* in,
                                         tagNET_OUT_REALLOAD_OBJECTDATA* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_REALLOAD_OBJECTDATA>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto loaded = CurrentVersion<tagNET_OUT_REALLOAD_OBJECTDATA>();
@@ -196,7 +198,8 @@ long CVideoSynopsis::RealLoadObjectData(long login, const tagNET_IN_REALLOAD_OBJ
 long CVideoSynopsis::RealLoadSynopsisState(long login, tagNET_IN_REALLAOD_SYNOPSISSTATE* in,
                                            tagNET_OUT_REALLOAD_SYNOPSISSTATE* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     // The default wait is written back into the caller's input, as callers know it.
     auto local = CurrentVersion<tagNET_IN_REALLAOD_SYNOPSISSTATE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
@@ -258,7 +261,8 @@ int CVideoSynopsis::StopLoadSynopsisState(long handle, const tagNET_IN_STOPLOAD_
 long CVideoSynopsis::AttachAddFileState(long login, const tagNET_IN_ADDFILE_STATE* in, tagNET_OUT_ADDFILE_STATE* out,
                                         int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto local = CurrentVersion<tagNET_IN_ADDFILE_STATE>();
     _ParamConvert(*in, local);

@@ -51,7 +51,8 @@ long CIntelligentDevice::AttachTalkState(long login, const tagNET_IN_ATTACH_TALK
                                          tagNET_OUT_ATTACH_TALK_STATE* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
     tagNET_IN_ATTACH_TALK_STATE input{sizeof input, 0, nullptr, 0};

@@ -75,7 +75,8 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
     copyMember(*in, localIn, &tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD::pstOperateInfo);
     const int operationCode = CReqIntelliOperateList::OperationCodeOf(localIn.emOperateType);
     if (!localIn.pstOperateInfo || !operationCode) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
-    if (needsRecordData(localIn) && !hasRecordData(localIn)) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (needsRecordData(localIn) && !hasRecordData(localIn))
+        return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (localIn.emOperateType == 0 && !out) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD localOut{};

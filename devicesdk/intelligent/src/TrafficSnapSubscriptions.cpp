@@ -196,7 +196,8 @@ long CIntelligentDevice::AttachParkingSpaceData(long login, const tagNET_IN_ATTA
                                                 tagNET_OUT_ATTACH_PARKINGSPACE* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     tagNET_IN_ATTACH_PARKINGSPACE local{};
     local.dwSize = sizeof local;

@@ -48,7 +48,8 @@ const struct {
 int checkOptions(const tagNET_INTERNAL_OPTION* options)
 {
     if (!options) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24) return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
+    if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24)
+        return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
     return 0;
 }
 
@@ -87,7 +88,8 @@ int CIntelligentDevice::ConvertRPCParams(int code, const void* in, AnalyseBuffer
     // Working copies of the operation's own sizes, filled as far as the
     // caller's sizes reach.
     const uint32_t inSize = *static_cast<const uint32_t*>(in), outSize = *static_cast<const uint32_t*>(out);
-    if (inSize > operation->inSize || outSize > operation->outSize) return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
+    if (inSize > operation->inSize || outSize > operation->outSize)
+        return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
     inCopy.assign(operation->inSize, 0);
     outCopy.assign(operation->outSize, 0);
     memcpy(inCopy.data(), in, inSize);
@@ -126,7 +128,8 @@ int CIntelligentDevice::OperateVideoAnalyseDevice(long login, int channel, const
                                                                   kReplyBytes, &replyLength, waitTime);
     if (sent != 0) return sent;
     CReqVideoAnalyse answer(code, param, outCopy.data());
-    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded()) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
+    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded())
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     ConvertRPCParams(code, in, inCopy, out, outCopy, 1);
     return 0;
 }
@@ -194,12 +197,10 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
         const int wait = waitTime > 0 ? waitTime : defaultWait(device);
         const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(wait)) == 0;
         ResetEventEx(record->wake);
-        if (!answered)
-            result = static_cast<int>(CLIENT_ERR_TIMEOUT);
+        if (!answered) result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         else if (record->result < 0)
             result = record->result;
-        else if (record->result > 0)
-            result = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
+        else if (record->result > 0) result = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
         else
             result = attach.Deserialize(reinterpret_cast<const char*>(record->reply.get()),
                                         CVideoAnalyseStateInfo::kReplyBytes);
@@ -251,7 +252,8 @@ int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTRO
     using In = tagNET_IN_CONTROL_INTELLITRACKER;
     // The channel and the operation choose everything: a record too short
     // to hold them is refused.
-    if (!login || !out || !SizeCovers(in, &In::nChannel, &In::emOperateType)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!login || !out || !SizeCovers(in, &In::nChannel, &In::emOperateType))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     tagNET_IN_CONTROL_INTELLITRACKER local{};
     local.dwSize = sizeof local;

@@ -138,7 +138,8 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CVideoDiagnosisAttachInfo> record(new (std::nothrow) CVideoDiagnosisAttachInfo);
     if (!record) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
-    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out) return failHandle(static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE));
+    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out)
+        return failHandle(static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE));
     // Members past the caller's size are taken as absent.
     using In = tagNET_IN_VIDEODIAGNOSIS;
     In local{};
@@ -353,9 +354,9 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
             request.m_nSubType = temporary.requestType;
             request.m_nObject = server.object;
             const long long bytes = static_cast<long long>(fetch.nFindCount) * kBytesPerResult;
-            result = bytes > 0x7ffffff0 ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
-                                        : searchExchange(search.device, request, temporary, static_cast<int>(bytes),
-                                                         wait);
+            result = bytes > 0x7ffffff0
+                         ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
+                         : searchExchange(search.device, request, temporary, static_cast<int>(bytes), wait);
         }
     }
     m_diagnosisFinds.lock.UnLock();

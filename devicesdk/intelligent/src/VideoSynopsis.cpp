@@ -189,7 +189,8 @@ int CVideoSynopsis::exchange(long login, CReqVideoSynopsis& request, int request
 
 int CVideoSynopsis::addTask(long login, const tagNET_IN_ADD_VIDEOSYNOPSIS* in, tagNET_OUT_ADD_VIDEOSYNOPSIS* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     std::unique_ptr<tagNET_IN_ADD_VIDEOSYNOPSIS> local(new (std::nothrow) tagNET_IN_ADD_VIDEOSYNOPSIS());
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
     if (!local || !request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
@@ -315,7 +316,8 @@ template <class In, class Out>
 int CVideoSynopsis::queryInfo(long login, const tagNET_IN_QUERY_VIDEOSYNOPSIS* in, tagNET_OUT_QUERY_VIDEOSYNOPSIS* out,
                               bool tasks)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_QUERY_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto result = CurrentVersion<tagNET_OUT_QUERY_VIDEOSYNOPSIS>();

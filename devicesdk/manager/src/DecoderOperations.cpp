@@ -301,7 +301,8 @@ int CDecoderDevice::QueryDecoderTVMaxSplitType(long device, int tv, int* maximum
         if (built != 0) return built;
     }
     if (tv < 0 || tv >= table.nValue2 || tv >= kMostTvs) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "TV ID: %d, TV Num: %d", tv, table.nValue2);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "TV ID: %d, TV Num: %d", tv,
+                table.nValue2);
         return code(CLIENT_ERR_INVALID_PARAM);
     }
     int maxima[kMostTvs];
@@ -441,7 +442,8 @@ long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int s
                                           void* userdata)
 {
     afk_tv_combin_cfg_s block;
-    const int made = device ? screenBlock(tv, enable, splitType, channels, count, block) : code(CLIENT_ERR_INVALID_PARAM);
+    const int made =
+        device ? screenBlock(tv, enable, splitType, channels, count, block) : code(CLIENT_ERR_INVALID_PARAM);
     if (made != 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(made));
         return 0;

@@ -214,7 +214,7 @@ int OnDockAccountDatagram(const unsigned char* data, int length, ExchangeWait& w
             wait.result = 0;
             if (!jsonlenient::Bool(result)) {
                 const unsigned int code = jsonlenient::UInt(reply["params"]["error"]["code"]);
-                wait.result = code == 0x1101002c ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED)
+                wait.result = code == 0x1101002c   ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED)
                               : code == 0x1101002d ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED_2)
                                                    : -1;
             }

@@ -296,7 +296,8 @@ void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
         int value = 0;
         memcpy(&value, bytes + 8, sizeof value);
         if (type == 11) {
-            static const unsigned int kResults[] = {CLIENT_ERR_TALK_REFUSED, 0, CLIENT_ERR_TALK_REFUSED_2, CLIENT_ERR_TALK_REFUSED_3, CLIENT_ERR_NO_RIGHT};
+            static const unsigned int kResults[] = {CLIENT_ERR_TALK_REFUSED, 0, CLIENT_ERR_TALK_REFUSED_2,
+                                                    CLIENT_ERR_TALK_REFUSED_3, CLIENT_ERR_NO_RIGHT};
             value = value >= 0 && value <= 4 ? static_cast<int>(kResults[value]) : 0;
         }
         data->nValue = value;

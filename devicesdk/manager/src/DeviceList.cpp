@@ -105,7 +105,8 @@ int CManager::Logout_Dev(long handle)
     }
     if (held > 0) {
         m_csDevices.UnLock();
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Logout of a device the calling thread holds");
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE),
+                "Logout of a device the calling thread holds");
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const std::string serial = serialOf(device);

@@ -73,9 +73,24 @@ std::unique_ptr<char[]> CManager::utf8UserName(const char* user)
 
 unsigned int CManager::GetLoginError(int index)
 {
-    static const unsigned int kCodes[18] = {0,          CLIENT_ERR_LOGIN_PASSWORD, CLIENT_ERR_LOGIN_REFUSED_1, CLIENT_ERR_LOGIN_NO_REPLY, CLIENT_ERR_LOGIN_REFUSED_3, CLIENT_ERR_LOGIN_REFUSED_4,
-                                            CLIENT_ERR_LOGIN_REFUSED_5, CLIENT_ERR_LOGIN_NO_DEVICE, CLIENT_ERR_LOGIN_SUBCONNECTION, CLIENT_ERR_LOGIN_DISCONNECTED, CLIENT_ERR_LOGIN_REFUSED_9, CLIENT_ERR_LOGIN_THIRD_PROTOCOL,
-                                            CLIENT_ERR_LOGIN_REFUSED_11, CLIENT_ERR_LOGIN_NO_CHALLENGE, CLIENT_ERR_LOGIN_OTHER, CLIENT_ERR_LOGIN_OTHER, CLIENT_ERR_LOGIN_OTHER, CLIENT_ERR_LOGIN_REFUSED_16};
+    static const unsigned int kCodes[18] = {0,
+                                            CLIENT_ERR_LOGIN_PASSWORD,
+                                            CLIENT_ERR_LOGIN_REFUSED_1,
+                                            CLIENT_ERR_LOGIN_NO_REPLY,
+                                            CLIENT_ERR_LOGIN_REFUSED_3,
+                                            CLIENT_ERR_LOGIN_REFUSED_4,
+                                            CLIENT_ERR_LOGIN_REFUSED_5,
+                                            CLIENT_ERR_LOGIN_NO_DEVICE,
+                                            CLIENT_ERR_LOGIN_SUBCONNECTION,
+                                            CLIENT_ERR_LOGIN_DISCONNECTED,
+                                            CLIENT_ERR_LOGIN_REFUSED_9,
+                                            CLIENT_ERR_LOGIN_THIRD_PROTOCOL,
+                                            CLIENT_ERR_LOGIN_REFUSED_11,
+                                            CLIENT_ERR_LOGIN_NO_CHALLENGE,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_REFUSED_16};
     return index >= 1 && index <= 17 ? kCodes[index] : CLIENT_ERR_LOGIN_OTHER;
 }
 

@@ -110,7 +110,8 @@ bool CManager::initModules()
 {
     for (ModuleSlot slot : mgrmodules::kInitOrder)
         if (moduleFailed(slot, Module(slot)->Init())) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INIT_FAILED), "Init module %s failed", ModuleName(slot));
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INIT_FAILED), "Init module %s failed",
+                    ModuleName(slot));
             return false;
         }
     return true;

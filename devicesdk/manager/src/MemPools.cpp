@@ -137,7 +137,8 @@ char* CManager::GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size)
             block = pool->GetBlock();
             m_pools[i].push_back(pool);
         } else {
-            if (pool) MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "System Error! Init Mempool Fail!");
+            if (pool)
+                MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "System Error! Init Mempool Fail!");
             delete pool;
             SetLastError(CLIENT_ERR_NO_MEMORY);
         }

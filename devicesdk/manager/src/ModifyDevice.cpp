@@ -56,8 +56,11 @@ void putAddress(char* body, size_t at, const char* dotted, size_t size)
 
 int modifyResultOf(unsigned char code)
 {
-    static const int kResults[] = {0, static_cast<int>(CLIENT_ERR_PASSWORD_REFUSED_8), static_cast<int>(CLIENT_ERR_INVALID_PARAM),
-                                   static_cast<int>(CLIENT_ERR_DEVICE_DECLINED), static_cast<int>(CLIENT_ERR_REFUSED),
+    static const int kResults[] = {0,
+                                   static_cast<int>(CLIENT_ERR_PASSWORD_REFUSED_8),
+                                   static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                                   static_cast<int>(CLIENT_ERR_DEVICE_DECLINED),
+                                   static_cast<int>(CLIENT_ERR_REFUSED),
                                    static_cast<int>(CLIENT_ERR_AUTH_REQUIRED)};
     return code < sizeof kResults / sizeof kResults[0] ? kResults[code] : -1;
 }

@@ -117,7 +117,8 @@ int CManager::SetOptimizeMode(int type, const void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         SetNetParameter(kLoginTypeP2P, static_cast<const NET_PARAM*>(value));
@@ -131,13 +132,15 @@ int CManager::GetOptimizeMode(int type, void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         GetNetParameter(kLoginTypeP2P, static_cast<NET_PARAM*>(value));
     } else if (type == EM_OPT_TYPE_MOBILE_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         *static_cast<int*>(value) = m_nMobileOptimize;

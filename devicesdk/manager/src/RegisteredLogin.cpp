@@ -55,7 +55,8 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
     }
     m_csListenServers.UnLock();
     if (!socket) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REGISTERED_CONNECTION), "Cannot Find Socket from Serinal %s", wanted);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REGISTERED_CONNECTION),
+                "Cannot Find Socket from Serinal %s", wanted);
         SetLastError(CLIENT_ERR_NO_REGISTERED_CONNECTION);
         return nullptr;
     }

@@ -81,10 +81,8 @@ int CManager::GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const u
     } else {
         const bool answered = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(m_defaultSet.nWaittime)) == 0;
         if (!channel->close(channel)) SetLastError(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
-        if (!answered)
-            SetLastError(CLIENT_ERR_TIMEOUT);
-        else if (wait.result == -1)
-            SetLastError(CLIENT_ERR_BAD_REPLY);
+        if (!answered) SetLastError(CLIENT_ERR_TIMEOUT);
+        else if (wait.result == -1) SetLastError(CLIENT_ERR_BAD_REPLY);
         else
             found = 1;
     }

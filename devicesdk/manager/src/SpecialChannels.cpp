@@ -85,7 +85,8 @@ int QueryProductionDefinition(CManager& manager, afk_device_s* device, DEF_PICIN
 {
     const long handle = reinterpret_cast<long>(device);
     IREQ instance("magicBox.factory.instance");
-    if (!RpcMethodInstance(handle, &manager, &instance, waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!RpcMethodInstance(handle, &manager, &instance, waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const unsigned int object = instance.GetRequestInfo().nObjectId;
     DefinitionRequest request(name);
     int session = 0;

@@ -75,7 +75,8 @@ int CMatrixFunMdl::GetSuperiorMatrixList(long lLoginID, const tagQX_IN_GET_SUPER
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "cascade.getSuperiorList", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "cascade.getSuperiorList", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_OUT_GET_SUPERIOR_MATRIX_LIST out{};
     out.dwSize = sizeof out;
     CReqCascadeGetSuperiorList::InterfaceParamConvert(pOutParam, &out);

@@ -89,7 +89,8 @@ int CMatrixFunMdl::SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_P
                                          tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_GET_DEC_POLICY in{};
     in.dwSize = sizeof in;
     CReqSplitGetDecoderPolicy::InterfaceParamConvert(pInParam, &in);
@@ -119,7 +120,8 @@ int CMatrixFunMdl::SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_O
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "split.setAudioOutput", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "split.setAudioOutput", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_SET_AUDIO_OUTPUT in{};
     in.dwSize = sizeof in;
     CReqSplitSetAudioOutput::InterfaceParamConvert(pInParam, &in);
@@ -134,7 +136,8 @@ int CMatrixFunMdl::SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_O
                                        tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitGetAudioOutputEx listed;
     CReqSplitGetAudioOutput single;
     CReqSplitGetAudioOutput* request = nullptr;
@@ -142,8 +145,7 @@ int CMatrixFunMdl::SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_O
         request = &listed;
     else if (IsMethodSupported(lLoginID, "split.getAudioOutput", nWaitTime))
         request = &single;
-    else
-        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    else return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_GET_AUDIO_OUTPUT in{};
     in.dwSize = sizeof in;
     CReqSplitGetAudioOutput::InterfaceParamConvert(pInParam, &in);

@@ -28,7 +28,8 @@ int CMatrixFunMdl::AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.addCamera", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.addCamera", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ADD_LOGIC_DEVICE_CAMERA>();
     auto out = SizedRecord<tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA>();
     InterfaceParamConvert(pInParam, &in);

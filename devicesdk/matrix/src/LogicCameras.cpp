@@ -53,7 +53,8 @@ int CMatrixFunMdl::MatrixSetCamera(long lLoginID, const tagQX_IN_MATRIX_SET_CAME
     in.dwSize = sizeof in;
     CReqMatrixSetCamera::InterfaceParamConvert(pInParam, &in);
     if (!in.pstuCameras) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.setCamera", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.setCamera", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqMatrixSetCamera request;
     request.SetCameras(in);
     return SendLogicDeviceRequest(*m_pManager, lLoginID, request, nWaitTime);
@@ -63,9 +64,11 @@ int CMatrixFunMdl::MatrixGetCameraUsers(long lLoginID, const tagNET_IN_MATRIX_GE
                                         tagNET_OUT_MATRIX_GET_CAMERA_USERS* pOutParam, unsigned int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int waitMs = static_cast<int>(nWaitTime);
-    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.getCameraUsers", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.getCameraUsers", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_MATRIX_GET_CAMERA_USERS in{};
     in.dwSize = sizeof in;
     tagNET_OUT_MATRIX_GET_CAMERA_USERS out{};

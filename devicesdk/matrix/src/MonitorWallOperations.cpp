@@ -71,7 +71,8 @@ int wallStatus(const WallCall& c)
     auto* caller = static_cast<Out*>(c.out);
     // The caller's status record must be there with its size.
     const size_t infoAt = offsetof(Out, stuStatusInfo);
-    if (caller->dwSize < infoAt + sizeof(uint32_t) || caller->stuStatusInfo.dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (caller->dwSize < infoAt + sizeof(uint32_t) || caller->stuStatusInfo.dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallGetStatus request;
     const int result = CallOnMonitorWall(c.manager, c.login, in.nMonitorWallID, request, c.waitMs);
@@ -181,7 +182,8 @@ int nameExists(const WallCall& c)
 int renameWall(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_RENAME;
-    if (!Sized<In>(c.in) || !Sized<tagNET_OUT_MONITORWALL_RENAME>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!Sized<In>(c.in) || !Sized<tagNET_OUT_MONITORWALL_RENAME>(c.out))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in = LocalCopy(static_cast<const In*>(c.in));
     in.szNewName[sizeof in.szNewName - 1] = '\0';
     CReqMonitorWallReName request;

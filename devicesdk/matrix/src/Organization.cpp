@@ -32,7 +32,8 @@ int CMatrixFunMdl::OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATI
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.addNodes", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.addNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_ADD_NODES>();
     auto out = SizedRecord<tagQX_OUT_ORGANIZATION_ADD_NODES>();
     InterfaceParamConvert(pInParam, &in);
@@ -65,10 +66,12 @@ int CMatrixFunMdl::OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZ
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.deleteNodes", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.deleteNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_DELETE_NODES>();
     InterfaceParamConvert(pInParam, &in);
-    if (!in.pstuNodePaths || in.nNodeNum <= 0 || in.pstuNodePaths->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!in.pstuNodePaths || in.nNodeNum <= 0 || in.pstuNodePaths->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationDeleteNodes request;
@@ -85,7 +88,8 @@ int CMatrixFunMdl::OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATI
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.getNodes", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.getNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_GET_NODES>();
     auto out = SizedRecord<tagQX_OUT_ORGANIZATION_GET_NODES>();
     InterfaceParamConvert(pInParam, &in);
@@ -113,7 +117,8 @@ int CMatrixFunMdl::OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATIO
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.setNode", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.setNode", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_SET_NODE>();
     sized(in.stuNode);
     InterfaceParamConvert(pInParam, &in);

@@ -126,12 +126,15 @@ int CMatrixFunMdl::MonitorWallGetScene(long lLoginID, const tagQX_IN_MONITORWALL
                                        tagQX_OUT_MONITORWALL_GET_SCENE* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto request = std::make_unique<CReqMonitorWallGetScene>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = tagQX_IN_MONITORWALL_GET_SCENE{sizeof(tagQX_IN_MONITORWALL_GET_SCENE), 0};
     CReqMonitorWallGetScene::InterfaceParamConvert(pInParam, &in);
-    if (pOutParam->dwSize >= sizeof *pOutParam && arrayMissing(pOutParam->stuScene)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (pOutParam->dwSize >= sizeof *pOutParam && arrayMissing(pOutParam->stuScene))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int result = onMonitorWall(*this, lLoginID, in.nMonitorWallID, request->GetMethod().c_str(), *request,
                                      nWaitTime, [&](const tagReqPublicParam& pub) { request->SetRequestInfo(pub); });
     if (result >= 0) CReqMonitorWallGetScene::InterfaceParamConvert(&request->GetResult(), pOutParam);
@@ -144,7 +147,8 @@ int CMatrixFunMdl::MonitorWallSetScene(long lLoginID, const tagQX_IN_MONITORWALL
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallSetScene request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = std::make_unique<tagQX_IN_MONITORWALL_SET_SCENE>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
@@ -170,7 +174,8 @@ int CMatrixFunMdl::SplitGetOSDEx(long lLoginID, const tagNET_IN_SPLIT_GET_OSD_EX
                         pOutParam ? pOutParam->dwSize : 0, true, code))
         return code;
     auto request = std::make_unique<CReqSplitGetOSD>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_SPLIT_GET_OSD_EX in{sizeof(tagNET_IN_SPLIT_GET_OSD_EX), 0, 0};
     CReqSplitGetOSD::InterfaceParamConvert(pInParam, &in);
     SplitObject split(*this, lLoginID, in.nChannel, 0, nWaitTime);
@@ -198,7 +203,8 @@ int CMatrixFunMdl::SplitSetOSDEx(long lLoginID, const tagNET_IN_SPLIT_SET_OSD_EX
     int code = 0;
     if (osdArgumentsBad(lLoginID, pInParam, pInParam ? pInParam->dwSize : 0, nullptr, 0, false, code)) return code;
     auto request = std::make_unique<CReqSplitSetOSD>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = zeroed<tagNET_IN_SPLIT_SET_OSD_EX>();
     if (!in) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CReqSplitSetOSD::InterfaceParamConvert(pInParam, in.get());

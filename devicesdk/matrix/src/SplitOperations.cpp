@@ -43,7 +43,8 @@ int exchange(const SplitCall& c, IREQ& request, unsigned int object, Fill fill)
 template <class Fill>
 int onSplitByChannel(const SplitCall& c, int channel, IREQ& request, Fill fill)
 {
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = c.matrix.SplitInstance(c.login, channel, object, c.waitMs);
     if (made < 0) return made;
@@ -56,7 +57,8 @@ int onSplitByChannel(const SplitCall& c, int channel, IREQ& request, Fill fill)
 template <class Fill>
 int onSplit(const SplitCall& c, int channel, const char* compositeID, IREQ& request, Fill fill)
 {
-    if (!c.matrix.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!c.matrix.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = c.matrix.SplitInstance(c.login, channel, compositeID, object, c.waitMs);
     if (made < 0) return made;
@@ -119,7 +121,8 @@ int setPrepullSource(const SplitCall& c)
     using Out = tagNET_OUT_SPLIT_SET_PREPULLSRC;
     if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
-    if (in.nChannel < 0 || in.nWindow < 0 || in.nSourceCount <= 0 || !in.pstuSources) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in.nChannel < 0 || in.nWindow < 0 || in.nSourceCount <= 0 || !in.pstuSources)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetPrepullSrc request;
     const int result = onSplitByChannel(c, in.nChannel, request,
                                         [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
@@ -188,7 +191,8 @@ int getTourStatus(const SplitCall& c)
     auto out = SizedRecord<Out>();
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const Out*>(c.out), &out);
-    if (!out.pstuStatus || out.nMaxStatusCount <= 0 || out.pstuStatus->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!out.pstuStatus || out.nMaxStatusCount <= 0 || out.pstuStatus->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWindowManagerGetTourStatus request;
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, true, request,
                                        [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in.nWindow); });
@@ -219,7 +223,8 @@ int openWindows(const SplitCall& c)
     if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     Out out = LocalCopy(static_cast<const Out*>(c.out));
-    if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitOpenWindows request;
     const int result = onSplit(c, in.nChannel, in.pszCompositeID, request,
                                [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
@@ -360,7 +365,8 @@ int setWindowBackground(const SplitCall& c)
     using In = tagNET_IN_WM_SET_BACKGROUND;
     if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWmSetBackground request;
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     In in = LocalCopy(static_cast<const In*>(c.in));
     in.szFileName[sizeof in.szFileName - 1] = '\0';
     return onWindowManager(c, in.nChannel, in.pszCompositeID, false, request,
@@ -373,7 +379,8 @@ int getWindowBackground(const SplitCall& c)
     using Out = tagNET_OUT_WM_GET_BACKGROUND;
     if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWmGetBackground request;
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, false, request,
                                        [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in.nWindow); });

@@ -32,7 +32,8 @@ unsigned int playerOf(const In& in)
 template <class Request, class In>
 int exchange(const PlayerCall& call, Request& request, const In& in)
 {
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), in);
     return call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
 }
@@ -93,7 +94,8 @@ int playlist(const PlayerCall& call)
     out.dwSize = sizeof out;
     Request::InterfaceParamConvert(static_cast<const Out*>(call.out), &out);
     Request request;
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), in, out);
     const int result = call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
     if (result >= 0) Request::InterfaceParamConvert(&request.GetResult(), static_cast<Out*>(call.out));
@@ -115,7 +117,8 @@ int timeSections(const PlayerCall& call)
     for (auto& section : out->stuTimeSections) section.dwSize = sizeof section;
     Request::InterfaceParamConvert(static_cast<const Out*>(call.out), out.get());
     Request request;
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), *out);
     const int result = call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
     if (result >= 0) Request::InterfaceParamConvert(&request.GetResult(), static_cast<Out*>(call.out));
@@ -149,6 +152,7 @@ int CMatrixFunMdl::OperateSplitPlayer(long lLoginID, tagNET_PLAYER_OPERATE_TYPE 
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int type = static_cast<int>(emType);
-    if (type < 0 || type >= static_cast<int>(sizeof kOperations / sizeof kOperations[0])) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (type < 0 || type >= static_cast<int>(sizeof kOperations / sizeof kOperations[0]))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return kOperations[type](PlayerCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
 }

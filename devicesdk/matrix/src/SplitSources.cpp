@@ -74,7 +74,8 @@ int CMatrixFunMdl::SetSplitSourceEx(long lLoginID, const tagNET_IN_SET_SPLIT_SOU
     if (!Sized<tagNET_IN_SET_SPLIT_SOURCE>(pInParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_SET_SPLIT_SOURCE in = SizedRecord<tagNET_IN_SET_SPLIT_SOURCE>();
     CReqSplitSetSource::InterfaceParamConvert(pInParam, &in);
-    if (!in.pstuSources || in.nSourceCount <= 0 || (in.nWindow >= 0 && in.nSourceCount > 1)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!in.pstuSources || in.nSourceCount <= 0 || (in.nWindow >= 0 && in.nSourceCount > 1))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!LegacyRoad(*this, lLoginID, "split.setSource", in.nChannel, nWaitTime))
         return setSourcesOnSplit(lLoginID, in, pOutParam, nWaitTime);
     return setSourcesOnDecoder(lLoginID, in, pOutParam, nWaitTime);

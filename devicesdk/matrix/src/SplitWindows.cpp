@@ -53,7 +53,8 @@ int CMatrixFunMdl::SplitGetRect(long lLoginID, const tagQX_IN_SPLIT_GET_RECT* pI
                                 tagQX_OUT_SPLIT_GET_RECT* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_GET_RECT in = LocalCopy(pInParam);
     CReqSplitGetRect request;
     const int result = onSplit(*this, lLoginID, in.nChannel, "split.getRect", request, nWaitTime,
@@ -89,7 +90,8 @@ int CMatrixFunMdl::GetSplitAllWindowInfo(long lLoginID, const tagQX_IN_SPLIT_GET
     const tagQX_IN_SPLIT_GET_WINDOWS in = LocalCopy(pInParam);
     // The scene is preferred: it also names the screen.
     const bool scene = IsMethodSupported(lLoginID, "split.getScene", nWaitTime);
-    if (!scene && !IsMethodSupported(lLoginID, "split.getAllWindowInfo", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!scene && !IsMethodSupported(lLoginID, "split.getAllWindowInfo", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     SplitObject split(*this, lLoginID, in.nChannel, 0, nWaitTime);
     if (split.result < 0) return split.result;
     CReqSplitGetScene sceneRequest;

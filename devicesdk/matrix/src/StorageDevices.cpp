@@ -97,7 +97,8 @@ int CMatrixFunMdl::GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* 
     if (!pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_OUT_ISCSI_TARGETS out = LocalCopy(pOutParam);
     // The stride is the first element's size: without one nothing fits.
-    if (!out.pstuTargets || out.nMaxCount <= 0 || out.pstuTargets->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!out.pstuTargets || out.nMaxCount <= 0 || out.pstuTargets->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqStorageGetISCSITargets some;
     CReqStorageGetISCSITargetsAll all;
     int result = 0;
@@ -163,7 +164,8 @@ int CMatrixFunMdl::GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAM
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     // A record without room for a name byte holds no name at all.
-    if (!names || !pnRetCount || nMaxCount <= 0 || names->dwSize <= kNameAt) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!names || !pnRetCount || nMaxCount <= 0 || names->dwSize <= kNameAt)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const size_t stride = names->dwSize;
     if (!IsMethodSupported(lLoginID, "devStorage.factory.getCollect", nWaitTime)) {
         std::vector<DiskRecord> disks;

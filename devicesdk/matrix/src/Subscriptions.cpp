@@ -95,7 +95,8 @@ long CMatrixFunMdl::MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTA
     if (!pInParam || pInParam->dwSize == 0) return refuse(manager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_WM_ATTACH_TOUR in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in) || !in.cbNotify) return refuse(manager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!_ParamConvert(*pInParam, in) || !in.cbNotify)
+        return refuse(manager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!manager.IsMethodSupported(lLoginID, "monitorWall.attachTour", nWaitTime, nullptr))
         return refuse(manager, static_cast<int>(CLIENT_ERR_NOT_OFFERED));

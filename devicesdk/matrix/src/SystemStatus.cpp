@@ -101,7 +101,8 @@ int CMatrixFunMdl::GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int 
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!power) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!IsMethodSupported(lLoginID, "faceBoard.getPowerState", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "faceBoard.getPowerState", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqGetPowerState request;
     const int result = onFaceBoard(*this, lLoginID, request, nWaitTime);
     if (result != 0) return result;

@@ -16,10 +16,12 @@ int CMatrixFunMdl::SplitSetTourSource(long lLoginID, const tagNET_IN_SET_TOUR_SO
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!Sized<tagNET_IN_SET_TOUR_SOURCE>(pInParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetWinSource request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_SET_TOUR_SOURCE in = SizedRecord<tagNET_IN_SET_TOUR_SOURCE>();
     CReqSplitSetWinSource::InterfaceParamConvert(pInParam, &in);
-    if (in.nChannel < 0 || in.nWindowID < 0 || !in.pstuSrcs || in.nSrcCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in.nChannel < 0 || in.nWindowID < 0 || !in.pstuSrcs || in.nSrcCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<tagQX_SPLIT_SOURCE> sources;
     int result = PrepareSplitSources(deviceOf(lLoginID), in.pstuSrcs, in.nSrcCount, sources);
     if (result < 0) return result;
@@ -38,7 +40,8 @@ int CMatrixFunMdl::SplitGetTourSource(long lLoginID, const tagNET_IN_GET_TOUR_SO
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitGetWinSource request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_GET_TOUR_SOURCE in = SizedRecord<tagNET_IN_GET_TOUR_SOURCE>();
     CReqSplitGetWinSource::InterfaceParamConvert(pInParam, &in);
     tagNET_OUT_GET_TOUR_SOURCE out = SizedRecord<tagNET_OUT_GET_TOUR_SOURCE>();

@@ -71,7 +71,8 @@ int CMatrixFunMdl::SetVideoOutHotPlugMode(long lLoginID, int nChannel, const tag
                                           unsigned int videoOutObject, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!IsMethodSupported(lLoginID, "devVideoOutput.setHotPlugMode", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "devVideoOutput.setHotPlugMode", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_HOT_PLUG_MODE local{};
     local.dwSize = sizeof local;
     CReqVideoOutputSetHotPlugMode::InterfaceParamConvert(&mode, &local);
@@ -86,7 +87,8 @@ int CMatrixFunMdl::SetVideoOutOption(long lLoginID, int nChannel, const tagQX_VI
     tagQX_VIDEO_OUT_OPT in{};
     in.dwSize = sizeof in;
     CReqVideoOutputGetCaps::InterfaceParamConvert(opt, &in);
-    if (!in.pstuMargin && !in.pstuColor && !in.pstuBackColor && !in.pstuSize && !in.pstuHotPlugMode) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!in.pstuMargin && !in.pstuColor && !in.pstuBackColor && !in.pstuSize && !in.pstuHotPlugMode)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     VideoOutputObject output(*this, lLoginID, nChannel, 0, nWaitTime);
     if (output.result < 0) return output.result;
     const unsigned int id = output.id();

@@ -26,9 +26,11 @@ int CMatrixFunMdl::MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MON
                                                tagQX_OUT_MONITORWALL_GET_ARRT_CAPS* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallGetAttrCaps request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto in = LocalCopy(pInParam);
     if (!named(in.pszCompositeID)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
@@ -50,9 +52,11 @@ int CMatrixFunMdl::MonitorWallAutoAdjust(long lLoginID, const tagQX_IN_MONITORWA
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallAutoAdjust request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto in = LocalCopy(pInParam);
-    if (!named(in.pszCompositeID) || in.nOutputCount == 0 || !in.pnOutputs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!named(in.pszCompositeID) || in.nOutputCount == 0 || !in.pnOutputs)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
     if (wall.result < 0) return wall.result;
     return Send(*this, lLoginID, request, wall.id(), nWaitTime,
@@ -67,7 +71,8 @@ static int setOnWall(CMatrixFunMdl& module, long login, const In* caller, int wa
     if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!caller || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Request request;
-    if (!module.IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!module.IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<In>();
     Request::InterfaceParamConvert(caller, &in);
     if (!named(in.pszBlockID)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
@@ -94,7 +99,8 @@ int CMatrixFunMdl::MonitorWallSetTVInfo(long lLoginID, const tagNET_CTRL_MONITOR
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pParam || pParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallSetTVInfo request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &in);
     if (in.nMonitorWallID < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
@@ -112,7 +118,8 @@ int CMatrixFunMdl::MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_T
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqMonitorWallGetTVInfo request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto info = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &info);
     if (info.nMonitorWallID < 0) {
@@ -156,7 +163,8 @@ int CMatrixFunMdl::MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM
                                                tagNET_OUT_MW_GET_POWER_SCHEDULE* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_WM_GET_POWER_SCHEDULE>();
     CReqMonitorWallGetPowerSchedule::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetPowerSchedule request;
@@ -182,7 +190,8 @@ int CMatrixFunMdl::MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW
                                                tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_MW_GET_SCRN_CTRL_PARAM>();
     CReqMonitorWallGetScreenControlParams::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetScreenControlParams request;
@@ -218,7 +227,8 @@ int CMatrixFunMdl::MonitorWallGetBackgroudColor(long lLoginID, const tagNET_IN_M
                                                 tagNET_OUT_MW_GET_BACKGROUDND_COLOR* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto in = LocalCopy(pInParam);
     CReqMonitorWallGetBackgroundColor request;
     const int result = CallOnMonitorWall(*m_pManager, lLoginID, in.nMonitorWallID, request, nWaitTime);

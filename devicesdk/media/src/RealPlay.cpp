@@ -282,7 +282,8 @@ long CRealPlay::startView(const StartPlan& planIn)
     CQXVideoRender* render = registry ? registry->GetRender(plan.window) : nullptr;
     if (render == RenderUnavailable()) {
         m_pManager->SetLastError(CLIENT_ERR_NO_RENDER_RESOURCE);
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_RENDER_RESOURCE), "Error occurs when apply for render resources.");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_RENDER_RESOURCE),
+                "Error occurs when apply for render resources.");
         if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
         return 0;
     }
@@ -290,7 +291,8 @@ long CRealPlay::startView(const StartPlan& planIn)
         render->SetDrawCallBack(nullptr, nullptr, device, nullptr);
         if (render->StartDec(0, 0) < 0) {
             m_pManager->SetLastError(CLIENT_ERR_DECODER_OPEN_FAILED);
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_DECODER_OPEN_FAILED), "Error occurs when opening the decoder library");
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_DECODER_OPEN_FAILED),
+                    "Error occurs when opening the decoder library");
             cleanUpStart(nullptr, render);
             if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
             return 0;
@@ -299,8 +301,8 @@ long CRealPlay::startView(const StartPlan& planIn)
     auto* info = new (std::nothrow) tag_st_Monitor_Info;
     if (!info) {
         m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Windows system error,Failed to new memory,size:%d",
-                static_cast<int>(sizeof(tag_st_Monitor_Info)));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "Windows system error,Failed to new memory,size:%d", static_cast<int>(sizeof(tag_st_Monitor_Info)));
         cleanUpStart(nullptr, render);
         if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
         return 0;
@@ -338,7 +340,8 @@ long CRealPlay::startView(const StartPlan& planIn)
     const int waited = WaitForSingleObjectEx(info->firstReply, plan.waitTime);
     ResetEventEx(info->firstReply);
     if (waited != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT), "Protocol error it may result from network timeout");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                "Protocol error it may result from network timeout");
         m_pManager->SetLastError(CLIENT_ERR_TIMEOUT);
         ProcessStopRealPlay(*info);
         cleanUpStart(info, nullptr);
@@ -418,8 +421,7 @@ int CRealPlay::ProcessStopRealPlay(tag_st_Monitor_Info& info)
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         if (channel->close(channel))
             info.channel = nullptr;
-        else
-            result = static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
+        else result = static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         if (ITransferSessions* config = sessions())
             config->AsyncDestroySession(reinterpret_cast<long>(device), info.connectionId);
     }

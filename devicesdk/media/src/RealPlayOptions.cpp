@@ -103,10 +103,8 @@ void CRealPlay::SetMonitorConnectID(long lRealHandle, unsigned int newId, unsign
 int CRealPlay::SetRealplayBufferPolicy(long lPlayHandle, tagNET_IN_BUFFER_POLICY* pInBuf, int nWaitTime)
 {
     unsigned int refused = 0;
-    if (!lPlayHandle)
-        refused = CLIENT_ERR_INVALID_HANDLE;
-    else if (!pInBuf)
-        refused = CLIENT_ERR_INVALID_PARAM;
+    if (!lPlayHandle) refused = CLIENT_ERR_INVALID_HANDLE;
+    else if (!pInBuf) refused = CLIENT_ERR_INVALID_PARAM;
     else if (!SizeCovers(pInBuf, &tagNET_IN_BUFFER_POLICY::nStreamType, &tagNET_IN_BUFFER_POLICY::nPolicy))
         refused = CLIENT_ERR_BAD_SIZE;
     if (refused) {
@@ -228,7 +226,8 @@ int CRealPlay::SetVolume(long lPlayHandle, int nVolume)
 int CRealPlay::PlayEnableLargePicAdjustment(long lPlayHandle, unsigned int bEnable)
 {
     return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
-        return info.render->PlayEnableLargePicAdjustment(bEnable) ? 0 : static_cast<int>(CLIENT_ERR_LARGE_PICTURE_REFUSED);
+        return info.render->PlayEnableLargePicAdjustment(bEnable) ? 0
+                                                                  : static_cast<int>(CLIENT_ERR_LARGE_PICTURE_REFUSED);
     });
 }
 
@@ -247,7 +246,9 @@ int CRealPlay::SetDecoderVideoEffect(long lPlayHandle, unsigned char brightness,
                                      unsigned char hue, unsigned char saturation)
 {
     return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
-        return info.render->AdjustColor(brightness, contrast, hue, saturation) ? 0 : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
+        return info.render->AdjustColor(brightness, contrast, hue, saturation)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
     });
 }
 
@@ -303,15 +304,17 @@ int CRealPlay::SetDisplayRegion(long lPlayHandle, unsigned int nRegionNum, void*
                                 unsigned int bEnable)
 {
     return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
-        return info.render->SetDisplayRegion(nRegionNum, pSrcRect, hDestWnd, bEnable) ? 0
-                                                                                     : static_cast<int>(CLIENT_ERR_DISPLAY_REGION_REFUSED);
+        return info.render->SetDisplayRegion(nRegionNum, pSrcRect, hDestWnd, bEnable)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_DISPLAY_REGION_REFUSED);
     });
 }
 
 int CRealPlay::SetPlayMethod(long lRealHandle, int nStartTime, int nSlowTime, int nFastTime, int nFailedTime)
 {
     return withRender(lRealHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
-        return info.render->SetPlayMethod(nStartTime, nSlowTime, nFastTime, nFailedTime) ? 0
-                                                                                        : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
+        return info.render->SetPlayMethod(nStartTime, nSlowTime, nFastTime, nFailedTime)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
     });
 }

@@ -61,7 +61,8 @@ int CRealPlay::sendControl(afk_device_s* device, afk_control_channel_param_s& pa
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED), " Failed to open channel.");
         return error;
     }
-    if (!channel->close(channel)) SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED), " Failed to close channel.");
+    if (!channel->close(channel))
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED), " Failed to close channel.");
     return 0;
 }
 
@@ -94,8 +95,7 @@ int CRealPlay::StartPTZControlCommand(afk_device_s* device, afk_control_channel_
         if (!m_bTimerRunning) {
             if (m_ptzTimer.SetTimer(kTimerPeriodMs, &CRealPlay::ptzcontrol_proc, this) == 1)
                 m_bTimerRunning = true;
-            else
-                result = static_cast<int>(CLIENT_ERR_TIMER_FAILED);
+            else result = static_cast<int>(CLIENT_ERR_TIMER_FAILED);
         }
     }
     m_csPTZ.UnLock();
@@ -150,8 +150,8 @@ int CRealPlay::StopPTZControlCommand(afk_device_s* device, int channel)
         }
     }
     m_csPTZ.UnLock();
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Can't find the PtzControl_Info in m_lstPTZ.device:%p",
-            static_cast<void*>(device));
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+            "Can't find the PtzControl_Info in m_lstPTZ.device:%p", static_cast<void*>(device));
     return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 

@@ -39,7 +39,8 @@ unsigned int CReqPtzControl::toNoObject(long device, const In* in, int wait, con
     In local{};
     local.dwSize = sizeof local;
     // The zoom value only goes out: nothing of the caller's is copied in.
-    if (!std::is_same<Request, CReqPtzControlZoomInfo_Get>::value && !_ParamConvert(*in, local)) return CLIENT_ERR_INVALID_PARAM;
+    if (!std::is_same<Request, CReqPtzControlZoomInfo_Get>::value && !_ParamConvert(*in, local))
+        return CLIENT_ERR_INVALID_PARAM;
     std::unique_ptr<Request> request(new (std::nothrow) Request);
     if (!request) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "New object failed");

@@ -274,7 +274,8 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
             failTalk(info, talkMode);
             return 0;
         }
-        const int session = config ? config->SetupSession(lLoginID, 0, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+        const int session =
+            config ? config->SetupSession(lLoginID, 0, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         if (session < 0) {
             m_pManager->SetLastError(static_cast<unsigned int>(session));
             failTalk(info, talkMode);
@@ -299,7 +300,8 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
         }
         const int answer = info->answer;
         if (answer != 1) {
-            if (answer == 0 || (answer >= 2 && answer <= 4)) m_pManager->SetLastError(CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(answer));
+            if (answer == 0 || (answer >= 2 && answer <= 4))
+                m_pManager->SetLastError(CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(answer));
             failTalk(info, talkMode);
             return 0;
         }
@@ -318,8 +320,9 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
         if (GetProtocolValue(reply, "ErrorReason:", "\r\n", reason, sizeof reason)) {
             char* end = nullptr;
             const long r = strtol(reason, &end, 10);
-            m_pManager->SetLastError(end != reason && r >= 0 && r <= 4 ? CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(r)
-                                                                       : CLIENT_ERR_TALK_REFUSED_NO_REASON);
+            m_pManager->SetLastError(end != reason && r >= 0 && r <= 4
+                                         ? CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(r)
+                                         : CLIENT_ERR_TALK_REFUSED_NO_REASON);
             if (config) config->DestroySession(lLoginID, info->connectionId);
             failTalk(info, talkMode);
             return 0;

@@ -10,7 +10,10 @@ int noStart(CManager&, afk_device_s*, const tagNET_IN_START_CHANNEL_INFO&, tagNE
 {
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
-int noSend(CManager&, afk_device_s*, int, const unsigned char*, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int noSend(CManager&, afk_device_s*, int, const unsigned char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int noStop(CManager&, afk_device_s*, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;

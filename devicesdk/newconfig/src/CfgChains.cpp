@@ -110,7 +110,8 @@ private:
     int notSupported()
     {
         if (!(m_row.flags & kCfgSilent))
-            NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_OFFERED), "The device is not support this config");
+            NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_OFFERED),
+                     "The device is not support this config");
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 

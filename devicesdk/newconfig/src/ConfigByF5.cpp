@@ -113,7 +113,8 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
                 if (root.isObject()) readColour(root, element);
             } else {
                 if (root.isObject()) writeColour(root, element);
-                if (!jsonworker::putText(root, buffer.get(), kTextBuffer)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+                if (!jsonworker::putText(root, buffer.get(), kTextBuffer))
+                    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
                 result = SetEncodeByChannel(login, c, buffer.get(), kTextBuffer, &replyLen, waitTime, restart);
                 if (result < 0) {
                     NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetEncodeByChannel failed!");

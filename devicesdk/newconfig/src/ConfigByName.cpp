@@ -74,7 +74,8 @@ int CDevNewConfig::GetDevConfig(long login, char* name, int channel, char* reply
                                 int waitTime)
 {
     if (!login || !name || !reply) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const CCallDeadline whole(waitTime);
     if (IsF6Config(login, name)) {
         DuzADE::Json::Value root;
@@ -105,7 +106,8 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
                                 int* restart, int waitTime)
 {
     if (!login || !name || !text) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const CCallDeadline whole(waitTime);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (IsF6Config(login, name)) {
@@ -113,7 +115,8 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
             return SetDevConfig_FastF6(login, name, channel, text, textSize, error, restart, waitTime);
         char reply[1024] = {};
         DuzADE::Json::Value table;
-        if (!DuzADE::Json::ReadText(text, strnlen(text, textSize), table)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (!DuzADE::Json::ReadText(text, strnlen(text, textSize), table))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         DuzADE::Json::Value root;
         root["method"] = "configManager.setConfig";
         root["params"]["name"] = name;

@@ -35,7 +35,11 @@ std::unique_ptr<IPDU> makeRequest(SelfWritingRequest kind, const tagReqPublicPar
     return std::unique_ptr<IPDU>(maker ? maker(kind, param, in, out) : nullptr);
 }
 
-int unmadeRequest() { return SelfWritingRequestMakerInUse() ? static_cast<int>(CLIENT_ERR_NO_MEMORY) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unmadeRequest()
+{
+    return SelfWritingRequestMakerInUse() ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
+                                          : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 } // namespace
 
@@ -102,7 +106,8 @@ int CDevNewConfig::CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* re
 template <class In, class Out>
 int CDevNewConfig::RunPlanRequest(SelfWritingRequest kind, long login, const In* in, Out* out, int waitTime)
 {
-    if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<In> ownIn = workingCopy(in);
     std::unique_ptr<Out> ownOut = workingCopy(out);
     if (!ownIn || !ownOut) return static_cast<int>(CLIENT_ERR_NO_MEMORY);

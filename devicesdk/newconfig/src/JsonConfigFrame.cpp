@@ -193,7 +193,8 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     const unsigned int expected = nChannel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");

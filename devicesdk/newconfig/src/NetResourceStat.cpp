@@ -20,7 +20,8 @@ int CDevNewConfig::NetAppGetNetResourceStat(long lLoginID, const tagNET_IN_NETAP
                                             tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT* pstuOut, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!pstuIn || !pstuOut || pstuIn->dwSize == 0 || pstuOut->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!pstuIn || !pstuOut || pstuIn->dwSize == 0 || pstuOut->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqNetAppGetNetResourceStat request;
     if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);

@@ -72,7 +72,8 @@ int CDevNewConfig::GetNetStat(long login, int type, void* inParam, int inLen, vo
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto& kind = kKinds[type];
-    if (!MatrixFunMdl().IsMethodSupported(login, kind.method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, kind.method, waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto* in = static_cast<const tagNET_IN_NETAPP_NET_STAT*>(inParam);
     if (inLen != 68 || in->dwSize != 68) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetNetStat][%s]pstInParam's Length is Error", kind.tag);

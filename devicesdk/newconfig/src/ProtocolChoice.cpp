@@ -47,8 +47,11 @@ int CDevNewConfig::IsSupportF6(long login, int waitTime)
     int replyLen = 0, error = 0, restart = 0;
     const int result =
         SysConfigInfo_Json(login, &text[0], sequence, reply, sizeof reply, &replyLen, &error, &restart, waitTime, nullptr);
-    const int supported =
-        result == static_cast<int>(CLIENT_ERR_TIMEOUT) || result == static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED) || result == static_cast<int>(CLIENT_ERR_INVALID_PARAM) ? 0 : 1;
+    const int supported = result == static_cast<int>(CLIENT_ERR_TIMEOUT) ||
+                                  result == static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED) ||
+                                  result == static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                              ? 0
+                              : 1;
     NCFG_LOG(LOG_LEVEL_INFO, result, "IsSupportF6 bSupportF6Call:%d", supported);
     // A probe cut short by the caller's whole wait says nothing about the
     // device: the next request asks again.

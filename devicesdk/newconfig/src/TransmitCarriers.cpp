@@ -60,7 +60,8 @@ struct ConfigRequest {
 // 0, static_cast<int>(CLIENT_ERR_INVALID_PARAM) for text that is not JSON, -1 without "method".
 int readConfigRequest(const char* request, ConfigRequest& out)
 {
-    if (!DuzADE::Json::ReadText(request, strlen(request), out.root) || !out.root.isObject()) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!DuzADE::Json::ReadText(request, strlen(request), out.root) || !out.root.isObject())
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!out.root["method"].isString()) return -1;
     out.method = CheckedJson::TextOr(out.root["method"]);
     const DuzADE::Json::Value& params = out.root["params"];
@@ -169,7 +170,8 @@ int olderTextToJson(const char* name, int channel, char* text, unsigned int text
     fix.SetRequestInfo(info);
     int length = 0;
     const char* converted = fix.Serialize(length);
-    if (!converted || static_cast<unsigned int>(length) >= outSize) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
+    if (!converted || static_cast<unsigned int>(length) >= outSize)
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     memcpy(out, converted, static_cast<size_t>(length) + 1);
     return 0;
 }

@@ -143,7 +143,8 @@ void CDevNewConfig::FindCfgFuncByCfgType(tagNET_EM_CFG_OPERATE_TYPE type, tagCfg
 int CDevNewConfig::getStructArrayCountWithdwSize(const void* buffer, const unsigned int& size)
 {
     if (size <= 3) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "input buffer size is less than sizeof(DWORD)");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "input buffer size is less than sizeof(DWORD)");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const uint32_t structSize = sizeAt(buffer, 0);
@@ -162,7 +163,8 @@ int CDevNewConfig::getStructArrayCountWithdwSize(const void* buffer, const unsig
 bool CDevNewConfig::isValidStructSize(const void* buffer, const int& count, unsigned int bufferSize)
 {
     if (!buffer || count <= 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nCnt is less or equal to Zero or pStructBuff is NULL");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "nCnt is less or equal to Zero or pStructBuff is NULL");
         return false;
     }
     const uint32_t first = sizeAt(buffer, 0);
@@ -189,7 +191,8 @@ int checkedCount(long login, const void* buffer, unsigned int size, bool write)
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), write ? "input szInBuffer is NULL" : "input szOutBuffer is NULL");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 write ? "input szInBuffer is NULL" : "input szOutBuffer is NULL");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (size == 0) {
@@ -212,7 +215,8 @@ int checkedCount(long login, const void* buffer, unsigned int size, bool write)
 
 int notOffered(tagNET_EM_CFG_OPERATE_TYPE type)
 {
-    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED), "duzade don't support this operator %d", static_cast<int>(type));
+    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED), "duzade don't support this operator %d",
+             static_cast<int>(type));
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 

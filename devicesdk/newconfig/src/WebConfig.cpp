@@ -94,7 +94,8 @@ int CDevNewConfig::SetDevConfigForWeb(long login, char* name, int channel, char*
     if (!login || !name || !text) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!usableWebName(name)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!IsF6ConfigForWeb(login, name))
-        return WriteOlderProtocol(login, name, channel, text, textSize, error, restart, waitTime, static_cast<int>(CLIENT_ERR_NO_MEMORY));
+        return WriteOlderProtocol(login, name, channel, text, textSize, error, restart, waitTime,
+                                  static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const unsigned int sequence = NextSequence();
     // The caller's table goes in as its text, bounded by the stated size.
     const std::string table(text, strnlen(text, textSize));

@@ -133,7 +133,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (answer["result"].isBool() && CheckedJson::BoolOr(answer["result"])) return result;
         if (DeviceAbility(login).framework())
             return ParseErrorCode(answer) == CLIENT_ERR_REFUSED ? static_cast<int>(CLIENT_ERR_REFUSED)
-                                                                                               : static_cast<int>(CLIENT_ERR_BAD_REPLY);
+                                                                : static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (olderProtocolFallback(login, name)) return byF5();
         logUseBinary();
         return byBinary();
@@ -174,7 +174,8 @@ int CDevNewConfig::PureTransmitInfoForWeb(long login, char* request, unsigned in
                                           tagNET_TRANSMIT_EXT_INFO* ext)
 {
     DuzADE::Json::Value root;
-    const int checked = checkWebRequest(login, request, request ? strlen(request) : 0, reply, static_cast<int>(CLIENT_ERR_INVALID_PARAM), root);
+    const int checked = checkWebRequest(login, request, request ? strlen(request) : 0, reply,
+                                        static_cast<int>(CLIENT_ERR_INVALID_PARAM), root);
     if (checked != 0) return checked;
     return TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, error, restart, ext);
 }

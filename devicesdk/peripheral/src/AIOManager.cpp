@@ -184,7 +184,8 @@ int CAIOManager::StopUploadAIOFile(long lUploadHandle)
             if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
             // From the upload's own callback the wait for its thread would
             // never end: refuse, and leave the upload to a stop from elsewhere.
-            if ((*it)->threadId.load() == GetCurrentThreadIdEx()) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+            if ((*it)->threadId.load() == GetCurrentThreadIdEx())
+                return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
             found = *it;
             m_lstUploads.erase(it);
             break;
@@ -218,7 +219,8 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
                                     int nWaitTime)
 {
     if (!in) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
         return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     if (in->dwSize < 4) {
@@ -232,7 +234,8 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
     input.dwSize = sizeof input;
     CopyFields(in, &input, &tagNET_IN_ATTACH_AIO::cbNotify, &tagNET_IN_ATTACH_AIO::dwUser);
     if (!input.cbNotify) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
         return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
@@ -246,7 +249,8 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
     const int sent = m_pManager->JsonRpcCallAsyn(holder.get(), &request);
     if (sent < 0) return m_pManager->SetLastError(static_cast<unsigned int>(sent)), 0;
     if (WaitForSingleObjectEx(holder->GetEvent(), static_cast<unsigned int>(nWaitTime > 0 ? nWaitTime : 0)) != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT), "AIOAttachFileproc wait for the attach reply timed out");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                "AIOAttachFileproc wait for the attach reply timed out");
         return m_pManager->SetLastError(CLIENT_ERR_TIMEOUT), 0;
     }
     const int attached = holder->GetAttachResult();

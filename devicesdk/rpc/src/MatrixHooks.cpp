@@ -8,8 +8,14 @@
 namespace {
 
 int noReset(CMatrixFunMdl&, long, unsigned int, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-int noTour(CMatrixFunMdl&, long, int, unsigned int, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int noTour(CMatrixFunMdl&, long, int, unsigned int, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 int noComposites(CMatrixFunMdl&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;

@@ -76,7 +76,9 @@ int CMatrixFunMdl::GetListMethod(long lLoginID, const std::string& service, int 
     const int result = ListMethod(lLoginID, entry.lstMethods, service + ".listMethod", nullptr, nWaitTime);
     // An unreadable or flagged reply counts as an answer with nothing in it;
     // a time-out or a lost link stores nothing, so the next check asks again.
-    if (result < 0 && result != static_cast<int>(CLIENT_ERR_BAD_REPLY) && result != static_cast<int>(CLIENT_ERR_NO_REPLY_DATA)) return result;
+    if (result < 0 && result != static_cast<int>(CLIENT_ERR_BAD_REPLY) &&
+        result != static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
+        return result;
     if (entry.lstMethods.empty()) entry.lstMethods.push_back(kAskedEmpty);
     deviceOf(lLoginID)->set_info(deviceOf(lLoginID), 48, &entry);
     return 0;
@@ -131,7 +133,8 @@ int CMatrixFunMdl::ListConfigMembers(long lLoginID, std::list<std::string>& list
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     list.clear();
-    if (!IsMethodSupported(lLoginID, "configManager.getMemberNames", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!IsMethodSupported(lLoginID, "configManager.getMemberNames", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqConfigGetMemberNames request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
@@ -143,7 +146,9 @@ void CMatrixFunMdl::GetConfigMembers(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 71).empty()) return;
     std::list<std::string> names;
     const int result = ListConfigMembers(lLoginID, names, nWaitTime);
-    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) || result == static_cast<int>(CLIENT_ERR_NOT_OFFERED)) storeList(deviceOf(lLoginID), 71, names);
+    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
+        result == static_cast<int>(CLIENT_ERR_NOT_OFFERED))
+        storeList(deviceOf(lLoginID), 71, names);
 }
 
 bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTime)
@@ -168,7 +173,9 @@ void CMatrixFunMdl::GetTargetListMethod(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 76).empty()) return;
     std::list<std::string> targets;
     const int result = ListTargetMethod(lLoginID, targets, nWaitTime);
-    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) || result == static_cast<int>(CLIENT_ERR_NO_REPLY_DATA)) storeList(deviceOf(lLoginID), 76, targets);
+    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
+        result == static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
+        storeList(deviceOf(lLoginID), 76, targets);
 }
 
 bool CMatrixFunMdl::IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime)

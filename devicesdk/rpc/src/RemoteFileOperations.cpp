@@ -13,7 +13,10 @@ int notRegistered(CMatrixFunMdl&, long, const In*, Out*, int)
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
-int noPacketUpload(CMatrixFunMdl&, afk_device_s*, const tagQX_IN_UPLOAD_REMOTE_FILE&, FILE*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int noPacketUpload(CMatrixFunMdl&, afk_device_s*, const tagQX_IN_UPLOAD_REMOTE_FILE&, FILE*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 std::mutex g_lock;
 RemoteFileOperations& slot()

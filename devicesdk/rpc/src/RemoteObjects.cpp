@@ -72,7 +72,8 @@ int CMatrixFunMdl::SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& para
     if (param.emType == 1) {
         if (!param.pszCompositeID) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CReqServiceObject request("split.factory.instanceByCompositeID", "compositeID", param.pszCompositeID);
-        if (!IsMethodSupported(lLoginID, "split.factory.instanceByCompositeID", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+        if (!IsMethodSupported(lLoginID, "split.factory.instanceByCompositeID", nWaitTime))
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         return CreateObject(lLoginID, request, kOnNonNegative, objectId, nWaitTime);
     }
     // A channel that composes a screen is addressed by its composite id,

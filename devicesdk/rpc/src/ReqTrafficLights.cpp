@@ -148,7 +148,8 @@ char* CReqGetCarPortLightStatus::Serialize(int& len)
 int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"])) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"]))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     if (!params.isObject() || !params["status"].isObject()) return 0;
     const Value& status = params["status"];

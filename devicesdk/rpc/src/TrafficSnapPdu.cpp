@@ -73,7 +73,8 @@ int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* no
         return m_nRespondType ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
     const Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != notice) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!method.isString() || CheckedJson::TextOr(method) != notice)
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return kPush;
 }
 

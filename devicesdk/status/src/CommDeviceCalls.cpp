@@ -64,7 +64,8 @@ int attach(CManager& manager, long login, const void* in, int waitMs, CCommunica
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_ATTACH_DEVCOMM local{};
     local.dwSize = sizeof local;
-    if (!InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_DEVCOMM*>(in), &local)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_DEVCOMM*>(in), &local))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int object = serialObject(manager, login, local.nChannel, wait);
     if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
@@ -169,7 +170,8 @@ int exchange(CManager& manager, long login, const void* in, int waitMs, long* ch
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_EXCHANGEDATA local{};
     local.dwSize = sizeof local;
-    if (!InterfaceParamConvert(static_cast<const tagNET_IN_EXCHANGEDATA*>(in), &local)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!InterfaceParamConvert(static_cast<const tagNET_IN_EXCHANGEDATA*>(in), &local))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The device must give up before this side does.
     if (local.nTimeout >= wait) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
@@ -207,7 +209,8 @@ int count(CManager&, long login, char* buffer, int length, int* returned, int wa
         *reinterpret_cast<const uint32_t*>(buffer) == 0)
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevCommGetCollect request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam pub = GetReqPublicParam(login, 0xFFFFFFFFu, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int result =

@@ -30,7 +30,8 @@ uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(recor
 // an object.
 int onObject(long login, IREQ& instance, IREQ& destroy, IREQ& query, int wait)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
     if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
@@ -72,7 +73,8 @@ int storageInfos(long login, void* in, void* out, int wait)
                               ? sizeOf(caller.stuDevInfos) : 0;
     for (int i = 0; i < 128; ++i) {
         const size_t at = offsetof(tagNET_OUT_STORAGE_DEV_INFOS, stuDevInfos) + i * stride;
-        if (!stride || caller.dwSize < at + 4 || !sizeOf(reinterpret_cast<const char*>(&caller) + at)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+        if (!stride || caller.dwSize < at + 4 || !sizeOf(reinterpret_cast<const char*>(&caller) + at))
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     const auto infos = localCopy<tagNET_IN_STORAGE_DEV_INFOS>(in);
     auto query = std::make_unique<CReqStorageDevMgrGetDevInfos>();
@@ -114,10 +116,12 @@ int cameraStates(long login, void* in, void* out, int wait)
     const auto& callerIn = *static_cast<const tagNET_IN_GET_CAMERA_STATEINFO*>(in);
     auto& callerOut = *static_cast<tagNET_OUT_GET_CAMERA_STATEINFO*>(out);
     const bool sized = callerIn.dwSize >= offsetof(tagNET_IN_GET_CAMERA_STATEINFO, nValidCount) + sizeof(int);
-    if (sized && callerIn.emQueryType == 0 && callerIn.nValidCount == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (sized && callerIn.emQueryType == 0 && callerIn.nValidCount == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!callerIn.dwSize || !callerOut.dwSize) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqLogicGetCameraState query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     query.GetInParamInfo(&callerIn);
     query.GetOutParamInfo(&callerOut);
     query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));

@@ -43,7 +43,8 @@ int configCaps(long login, void* in, void* out, int standard, int wait)
 {
     auto* callerIn = static_cast<const tagNET_IN_ENCODE_CFG_CAPS*>(in);
     auto* callerOut = static_cast<tagNET_OUT_ENCODE_CFG_CAPS*>(out);
-    if (!callerIn || !callerOut || !callerIn->dwSize || !callerOut->dwSize) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!callerIn || !callerOut || !callerIn->dwSize || !callerOut->dwSize)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_ENCODE_CFG_CAPS local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(callerIn, &local);

@@ -111,7 +111,8 @@ int onSequencer(CManager& manager, long login, const char* deviceId, IREQ& opera
                 const std::function<void(const tagReqPublicParam&)>& prepare)
 {
     if (!deviceId || !*deviceId) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!MatrixFunMdl().IsMethodSupported(login, operation.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, operation.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSequencePowerInstance instance;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), deviceId);
     CReqSequencePowerDestroy destroy;

@@ -37,7 +37,8 @@ int externalDevices(long device, char* buffer, int length, int* returned, int wa
     uint32_t size = 0;
     memcpy(&size, buffer, sizeof size);
     CReqSmartHomeGetDeviceList request;
-    if (!MatrixFunMdl().IsMethodSupported(device, request.GetMethod().c_str(), waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(device, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSmartHomeInstance instance;
     CReqSmartHomeDestroy destroy;
     CRpcObject object(device, &g_Manager, &instance, &destroy, waitMs);

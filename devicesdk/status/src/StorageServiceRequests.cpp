@@ -85,7 +85,8 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
         m_nRespondType = 1;
         return m_nLastError;
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState") return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState")
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& files = root["params"]["files"];
     if (!files.isArray()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // One record for the whole push: a member an element lacks keeps the

@@ -73,7 +73,8 @@ int send(long login, IREQ& request, int wait)
 template <class Instance, class Destroy, class Prepare>
 int onChannelObject(long login, int channel, IREQ& query, Prepare prepare, int wait)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     Instance instance;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
     Destroy destroy;
@@ -89,7 +90,8 @@ int videoInCaps(long login, const char* name, void* in, void* out, int wait)
     for (const BlockKind& k : kKinds)
         if (name && strcmp(name, k.name) == 0) kind = &k;
     int channel = 0;
-    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevVideoInGetCapsEx query;
     const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
         login, channel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, kind->name); }, wait);
@@ -117,9 +119,11 @@ int fishEyeEptz(long login, int channel, const void* in, int wait)
 {
     tagPTZ_CONTROL_SET_FISHEYE_EPTZ eptz{};
     eptz.dwSize = sizeof eptz;
-    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevVideoInFishEyeEptz request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = MatrixFunMdl().VideoInputInstance(login, channel, object, wait);
     if (made < 0) return made;
@@ -148,7 +152,8 @@ int regServerNet(long login, void* in, void* out, int wait)
     if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqDevRegServer query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<const tagNET_IN_REGDEV_NET_INFO*>(in));
     const int result = send(login, query, wait);
     if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_REGDEV_NET_INFO*>(out));
@@ -164,7 +169,8 @@ int basicCaps(long login, const void* in, void* out, int wait)
     channel.dwSize = sizeof channel;
     InterfaceParamConvert(static_cast<const tagQX_IN_GET_VIDEO_IN_CAPS*>(in), &channel);
     CReqDevVideoInGetCaps query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = MatrixFunMdl().VideoInputInstance(login, channel.nChannel, object, wait);
     if (made < 0) return made;

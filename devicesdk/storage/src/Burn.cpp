@@ -131,7 +131,8 @@ int CBurn::StartBurn(long lBurnSession, const tagNET_IN_START_BURN* in, tagNET_O
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || in->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid input param, pInParam is NULL or pInParam->dwSize is zero!");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Invalid input param, pInParam is NULL or pInParam->dwSize is zero!");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const tagNET_IN_START_BURN input = sizedCopy(in);

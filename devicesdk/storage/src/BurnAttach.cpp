@@ -101,7 +101,8 @@ int CBurn::DetachState(long lAttachHandle, bool* ownHolder)
 long CBurn::AttachBackUpCaseState(long lLoginID, const tagNET_IN_ATTACH_CASE_BACK_UP_STATE* in,
                                   tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* out, int nWaitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     tagNET_IN_ATTACH_CASE_BACK_UP_STATE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
@@ -149,7 +150,8 @@ long CBurn::AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagN
     tagNET_IN_ATTACH_BURN_CASE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    if (!InterfaceParamConvert(in, &input) || !input.cbBurnCase) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+    if (!InterfaceParamConvert(in, &input) || !input.cbBurnCase)
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSessionManager.attachCase", nWaitTime, nullptr))
         return m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED), 0;
     CReqBurnSessionManagerInstance instance;
@@ -210,7 +212,8 @@ long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_ST
         return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     if (!in || !in->cbBurnDevState) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
         return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     tagNET_IN_ATTACH_BURN_DEV_STATE input;
@@ -220,11 +223,13 @@ long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_ST
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     std::unique_ptr<CBurnAttachDevStateInfo> holder(new (std::nothrow) CBurnAttachDevStateInfo(device, input, nWaitTime));
     if (!holder) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "AttachBurnDevState new CBurnAttachDevStateInfo fail");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "AttachBurnDevState new CBurnAttachDevStateInfo fail");
         return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     }
     if (holder->GetObjectId() == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT), "AttachBurnDevState CBurnAttachDevStateInfo get instance fail");
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT),
+                "AttachBurnDevState CBurnAttachDevStateInfo get instance fail");
         return m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT), 0;
     }
     CReqRes<Request_attach<false>, reqres_default<false>> request("BurnerManager.attachBurnDevState");

@@ -66,7 +66,8 @@ int BurnerDoorControl(CManager& manager, long login, int type, void* param, int 
     auto* given = static_cast<tagNET_CTRL_BURNERDOOR*>(param);
     if (!given) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (given->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), type == kCloseType ? "dwSize=%d" : "dwSize=0", 0);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                type == kCloseType ? "dwSize=%d" : "dwSize=0", 0);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_CTRL_BURNERDOOR door{};
@@ -75,10 +76,11 @@ int BurnerDoorControl(CManager& manager, long login, int type, void* param, int 
     const bool safe = type != kCloseType && door.bSafeEject;
     if (!safe && (!door.szBurnerName || !door.szBurnerName[0])) {
         if (type == kCloseType)
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "szBurnerName=%p", static_cast<const void*>(door.szBurnerName));
-        else
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "bSafeEject=%d, szBurnerName=%p", door.bSafeEject,
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "szBurnerName=%p",
                     static_cast<const void*>(door.szBurnerName));
+        else
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "bSafeEject=%d, szBurnerName=%p",
+                    door.bSafeEject, static_cast<const void*>(door.szBurnerName));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const char* const method = type == kCloseType ? "DevBurner.close" : safe ? "BurnerManager.safeEject"

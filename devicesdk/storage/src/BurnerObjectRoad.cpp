@@ -105,7 +105,9 @@ int CBurnerObjectRoad::StopUploadFileBurned(long lUploadHandle)
     }
     m_csBurnUpload.UnLock();
     if (!found) {
-        m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0 ? static_cast<int>(CLIENT_ERR_INVALID_PARAM) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE)));
+        m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0
+                                                               ? static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                                                               : static_cast<int>(CLIENT_ERR_INVALID_HANDLE)));
         return 0;
     }
     // Out of the lock: the thread's callback may call back into this road.

@@ -89,7 +89,8 @@ int removeRemoteFiles(CMatrixFunMdl& module, long login, const tagQX_IN_REMOVE_R
 {
     if (const int refused = opening(module, login, in, "FileManager.removeFiles", waitMs)) return refused;
     const tagQX_IN_REMOVE_REMOTE_FILES copy = local(*in);
-    if (!copy.ppszFiles || copy.nFileCount <= 0 || !copy.ppszFiles[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!copy.ppszFiles || copy.nFileCount <= 0 || !copy.ppszFiles[0])
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // A null name further on ends the list rather than being read.
     int count = 0;
     while (count < copy.nFileCount && copy.ppszFiles[count]) ++count;
@@ -195,7 +196,8 @@ int uploadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_UPLOAD_RE
     } catch (const std::bad_alloc&) {
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    if (!bytes.empty() && fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
+    if (!bytes.empty() && fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     file.reset();
     CReqFileManagerUpload request;
     const auto length = static_cast<uint32_t>(bytes.size());
@@ -224,7 +226,8 @@ int downloadPieceFile(CMatrixFunMdl& module, long login, const tagNET_IN_DOWNLOA
     tagNET_OUT_DOWNLOAD_PIECE_FILE localOut{};
     localOut.dwSize = sizeof localOut;
     if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    if (!module.IsMethodSupported(login, "FileManager.downloadPiece", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!module.IsMethodSupported(login, "FileManager.downloadPiece", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 
     CReqFileManagerInstance instance;
     CReqFileManagerDestroy destroy;

@@ -241,7 +241,8 @@ int CFileOPerate::QueryMediaFileFunc(afk_channel_s* channel, const char* data, u
         context->nResult = code(CLIENT_ERR_BUFFER_TOO_SMALL);
     } else if (search.GetRespondTpye() == 0) {
         // A refusal without a device code is still a failure.
-        context->nResult = search.m_bResult ? 0 : code(search.m_nErrorCode ? search.m_nErrorCode : CLIENT_ERR_BAD_REPLY);
+        context->nResult =
+            search.m_bResult ? 0 : code(search.m_nErrorCode ? search.m_nErrorCode : CLIENT_ERR_BAD_REPLY);
         if (search.m_bResult && context->nObjectId == 0) context->nObjectId = static_cast<uint32_t>(search.m_nThisObject);
     } else if (search.GetRespondTpye() == 1) {
         context->nResult = search.m_bResult == 0 ? 1 : 0;
@@ -343,7 +344,8 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     }
     if (record->nResult != 0) {
         // A reply of the results' kind to the search itself carries no error code.
-        m_pManager->SetLastError(record->nResult > 0 ? CLIENT_ERR_NO_REPLY_DATA : static_cast<unsigned int>(record->nResult));
+        m_pManager->SetLastError(record->nResult > 0 ? CLIENT_ERR_NO_REPLY_DATA
+                                                     : static_cast<unsigned int>(record->nResult));
         return 0;
     }
     finder.SetObjectId(0); // the search owns the finder now
@@ -455,7 +457,8 @@ int CFileOPerate::FindClose(long lFindHandle)
 int CFileOPerate::sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime)
 {
     const long login = reinterpret_cast<long>(record.device);
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return code(CLIENT_ERR_NOT_OFFERED);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime))
+        return code(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam envelope = GetReqPublicParam(login, record.nObjectId, kJsonRpcChannelKind);
     if (request.GetRequestInfo().nRequestId == 0) request.SetRequestInfo(envelope);
     return MatrixFunMdl().BlockCommunicate(record.device, &request, envelope.nRequestId >> 8, nWaitTime, 10240, nullptr,

@@ -106,7 +106,8 @@ void CFileOPerate::dropStreamsOf(afk_device_s* device)
 int CFileOPerate::FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM* pInParam,
                                __NET_OUT_FIND_FRAMEINFO_PRAM* pOutParam, int nWaitTime)
 {
-    if (!lLoginID || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return code(CLIENT_ERR_INVALID_PARAM);
+    if (!lLoginID || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize)
+        return code(CLIENT_ERR_INVALID_PARAM);
     __NET_IN_FIND_FRAMEINFO_PRAM in{};
     in.dwSize = sizeof in;
     _ParamConvert(*pInParam, in);
@@ -128,7 +129,8 @@ int CFileOPerate::FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM
 int CFileOPerate::FindNextFramInfo(long lFindHandle, const __NET_IN_FINDNEXT_FRAMEINFO_PRAM* pInParam,
                                    __NET_OUT_FINDNEXT_FRAMEINFO_PRAM* pOutParam, int nWaitTime)
 {
-    if (!lFindHandle || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return code(CLIENT_ERR_INVALID_PARAM);
+    if (!lFindHandle || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize)
+        return code(CLIENT_ERR_INVALID_PARAM);
     __NET_IN_FINDNEXT_FRAMEINFO_PRAM in{sizeof in, 0};
     _ParamConvert(*pInParam, in);
     __NET_OUT_FINDNEXT_FRAMEINFO_PRAM out{};

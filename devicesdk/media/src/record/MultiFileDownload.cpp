@@ -262,7 +262,8 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     CMatrixFunMdl& matrix = MatrixFunMdl();
     bool multiStart = false;
     if (byCondition) {
-        if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx2", nWaitTime)) return fail(CLIENT_ERR_NOT_OFFERED);
+        if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx2", nWaitTime))
+            return fail(CLIENT_ERR_NOT_OFFERED);
     } else if (matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx", nWaitTime)) {
         multiStart = true;
     } else if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.start", nWaitTime)) {
@@ -273,7 +274,8 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     param.conn.nSubConnKind = kSessionKind;
     param.conn.lEngine = m_pManager->GetEngine();
     ITransferSessions* sessions = recordmdl::Sessions(*m_pManager);
-    const int session = sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(CLIENT_ERR_NOT_SUPPORTED);
+    const int session =
+        sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(CLIENT_ERR_NOT_SUPPORTED);
     if (session < 0) return fail(static_cast<unsigned int>(session));
 
     const uint32_t objectId =
@@ -340,7 +342,8 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
         return fail(error);
     };
     const int waitMs = nWaitTime > 0 ? nWaitTime : 0;
-    if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0) return abandon(CLIENT_ERR_TIMEOUT);
+    if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0)
+        return abandon(CLIENT_ERR_TIMEOUT);
     if (d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
 
     if (byCondition || multiStart) {

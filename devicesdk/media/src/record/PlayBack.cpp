@@ -616,8 +616,12 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         case 2:
             SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "The device does not support current operation.");
             return cleanUp(CLIENT_ERR_NOT_OFFERED);
-        case 3: SDK_LOG(LOG_LEVEL_ERROR, 0x90000050, "Device resources is not sufficient."); return cleanUp(CLIENT_ERR_NO_DEVICE_RESOURCES);
-        case 4: SDK_LOG(LOG_LEVEL_ERROR, 0x9000017F, "Device failed to get data."); return cleanUp(CLIENT_ERR_NO_REPLY_DATA);
+        case 3:
+            SDK_LOG(LOG_LEVEL_ERROR, 0x90000050, "Device resources is not sufficient.");
+            return cleanUp(CLIENT_ERR_NO_DEVICE_RESOURCES);
+        case 4:
+            SDK_LOG(LOG_LEVEL_ERROR, 0x9000017F, "Device failed to get data.");
+            return cleanUp(CLIENT_ERR_NO_REPLY_DATA);
         default: return cleanUp(m_pManager->GetLastError());
         }
     }

@@ -279,7 +279,8 @@ int CSearchRecordAndPlayBack::GetPlayBackOsdTime(long lPlayHandle, NET_TIME* pOs
     if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     if (!info->pRender) return code(CLIENT_ERR_NO_MEMORY);
     unsigned int t[6] = {};
-    if (info->pRender->GetOSDTime(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]) != 1) return code(CLIENT_ERR_OSD_TIME_UNREADABLE);
+    if (info->pRender->GetOSDTime(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]) != 1)
+        return code(CLIENT_ERR_OSD_TIME_UNREADABLE);
     *pOsdTime = NET_TIME{t[0], t[1], t[2], t[3], t[4], t[5]};
     *pStartTime = info->stStartTime;
     *pEndTime = info->stEndTime;

@@ -113,7 +113,8 @@ int CSearchRecordAndPlayBack::GetPicJPEG(long lPlayHandle, unsigned char* pJpegB
 
 int CSearchRecordAndPlayBack::StepPlayBack(long lPlayHandle, uint32_t bStop)
 {
-    return onRender(lPlayHandle, CLIENT_ERR_STEP_REFUSED, CLIENT_ERR_NO_MEMORY, [&](st_NetPlayBack_Info& i) { return i.pRender->Step(bStop); });
+    return onRender(lPlayHandle, CLIENT_ERR_STEP_REFUSED, CLIENT_ERR_NO_MEMORY,
+                    [&](st_NetPlayBack_Info& i) { return i.pRender->Step(bStop); });
 }
 
 int CSearchRecordAndPlayBack::SetFramePlayBack(long lPlayHandle, int framerate)

@@ -23,7 +23,8 @@ int CRecBakRestoreMdl::send(afk_device_s* device, CReqRecBakRestorePdu& request,
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     const long login = reinterpret_cast<long>(device);
-    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam pub = GetReqPublicParam(login, 0, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int sequence = static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8);

@@ -33,7 +33,8 @@ int CReqRecBakRestorePdu::Deserialize(const char* text, int len)
 {
     if (!text || len < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int reply = OnReply(root);
     if (reply != 0) return reply;
     const DuzADE::Json::Value& result = root["result"];

@@ -84,8 +84,7 @@ int CSearchRecordAndPlayBack::BlockCommunicate(afk_device_s* device, IPDU* reque
         const bool answered = WaitForSingleObjectEx(event, static_cast<unsigned int>(waitMs)) == 0;
         channel->close(channel);
         ResetEventEx(event);
-        if (!answered)
-            answer = code(CLIENT_ERR_TIMEOUT);
+        if (!answered) answer = code(CLIENT_ERR_TIMEOUT);
         else if (result < 0)
             answer = result;
         else if (result == 0 && reply && reply->GetBuf())
@@ -279,7 +278,8 @@ int CSearchRecordAndPlayBack::PlayAudioFile(long lLoginID, const tagNET_IN_PLAY_
     if (!pInParam) return code(CLIENT_ERR_INVALID_PARAM);
     CReqSpeakSelectPlay request;
     CMatrixFunMdl& matrix = MatrixFunMdl();
-    if (!matrix.IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return code(CLIENT_ERR_NOT_OFFERED);
+    if (!matrix.IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return code(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_PLAY_AUDIO_FILE in{};
     in.dwSize = sizeof in;
     copyCovered(pInParam, &in);

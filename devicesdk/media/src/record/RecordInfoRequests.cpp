@@ -106,7 +106,8 @@ int CReqGetBitmap::Deserialize(const char* text, int len)
 {
     if (!text || len < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_bitmaps.clear();
     const Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));

@@ -51,7 +51,8 @@ int CFileOPerate::SetMarkFile(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInP
 {
     if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (pInParam->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter is null, pInParam = %p, pOutParam = %p", pInParam, pOutParam);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter is null, pInParam = %p, pOutParam = %p", pInParam,
+                pOutParam);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_SET_MARK_FILE in{};
@@ -81,8 +82,8 @@ int CFileOPerate::SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE
         request.szFileName[sizeof request.szFileName - 1] = '\0';
     }
     if (request.szFileName[0] == '\0') {
-        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter FileName  is null, pInParam = %p, pOutParam = %p", pInParam,
-                pOutParam);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter FileName  is null, pInParam = %p, pOutParam = %p",
+                pInParam, pOutParam);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     request.bMark = in.byFlag == 1;

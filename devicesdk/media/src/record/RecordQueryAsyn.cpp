@@ -171,7 +171,8 @@ int CSearchRecordAndPlayBack::AttachQueryRecordFile(afk_device_s* device, const 
                                            in.nSearchOption, in.pchCardid);
     if (made < 0) return made;
     CReqQueryRecordFileAttach request;
-    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime, nullptr)) return code(CLIENT_ERR_INVALID_PARAM);
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime, nullptr))
+        return code(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CAttachQueryRecordFileStateInfo> state(new (std::nothrow) CAttachQueryRecordFileStateInfo(device, 0));
     if (!state) return code(CLIENT_ERR_NO_MEMORY);
     state->SetQuery(in.cbFunc, in.dwUser, in.stStartTime, in.stEndTime, in.nChannelID);
@@ -179,7 +180,8 @@ int CSearchRecordAndPlayBack::AttachQueryRecordFile(afk_device_s* device, const 
     request.SetRequestInfo(GetReqPublicParam(login, 0, kAttachKind));
     const int sent = m_pManager->JsonRpcCallAsyn(state.get(), &request);
     if (sent != 0) return sent < 0 ? sent : code(CLIENT_ERR_TIMEOUT);
-    if (WaitForSingleObjectEx(state->GetEvent(), static_cast<unsigned int>(nWaitTime)) != 0) return code(CLIENT_ERR_TIMEOUT);
+    if (WaitForSingleObjectEx(state->GetEvent(), static_cast<unsigned int>(nWaitTime)) != 0)
+        return code(CLIENT_ERR_TIMEOUT);
     if (state->GetAttachResult() != 0) return state->GetAttachResult();
     lQueryHandle = reinterpret_cast<long>(state.get());
     Locked lock(m_csAttach);

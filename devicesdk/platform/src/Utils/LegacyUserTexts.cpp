@@ -85,8 +85,9 @@ int ParseRightCode(char* text, int length, unsigned int* codes, unsigned int* co
 int ParseRightItem(char* text, int length, _OPR_RIGHT* right)
 {
     if (!text || !right) {
-        USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "ParseRightItem: invaild parameter, input buf = %p, rItem = %p",
-                 static_cast<void*>(text), static_cast<void*>(right));
+        USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "ParseRightItem: invaild parameter, input buf = %p, rItem = %p", static_cast<void*>(text),
+                 static_cast<void*>(right));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (length < 0) {
@@ -263,7 +264,8 @@ int ParseRightItemEx(char* text, int length, _OPR_RIGHT_NEW* rights, unsigned in
     for (size_t i = 0; i < n; ++i) {
         CStrParse words;
         if (!words.Parse(entries.getWord(static_cast<int>(i)))) {
-            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: parse %dth element failed!", static_cast<int>(i));
+            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: parse %dth element failed!",
+                     static_cast<int>(i));
             return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         _OPR_RIGHT_NEW& right = rights[i];

@@ -62,7 +62,8 @@ int CProtocolManager::RequestResponse(const In& in, Out& out, const std::string&
 {
     CReqRes<In, Out> request(m_strObject + "." + method);
     // The output goes in first: buffers the caller placed there reach the reader.
-    if (!_ParamConvert(out, request.output()) || !_ParamConvert(in, request.input())) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!_ParamConvert(out, request.output()) || !_ParamConvert(in, request.input()))
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     request.SetRequestInfo(GetReqPublicParam(m_lLoginID, m_nObjectId, kJsonRpcChannelKind));
     const int result = m_nSecure ? SendSecure(request)
                                  : ManagerRequestResponse(request, m_lLoginID, m_nWaitTime, m_bCheckMethod, &m_nObjectId);

@@ -38,7 +38,8 @@ template <class In, class Out>
 struct Request_response_with_inst {
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
-        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0)
+            return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
     }
 };
@@ -47,7 +48,8 @@ template <class In, class Out>
 struct Request_response_no_dest {
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
-        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0)
+            return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         manager.Destroy(false);
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
     }

@@ -183,8 +183,8 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     } else {
         p.nLastChunk = p.nCurrentChunk;
         if (static_cast<int64_t>(replyLength) + bodyLen > p.nReplyBufferSize) {
-            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL, static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength - replyLength -
-                                               static_cast<int64_t>(bodyLen));
+            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL, static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength -
+                                                                  replyLength - static_cast<int64_t>(bodyLen));
         } else {
             memcpy(p.pReplyBuffer + replyLength, body, bodyLen);
             replyLength += static_cast<int>(bodyLen);
@@ -285,7 +285,8 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         p.nLastChunk = p.nCurrentChunk;
         // Later chunks may announce another total: the buffer holds the first one's.
         if (!*holder || !(*holder)->GetBuf() || m_nFilled + static_cast<uint64_t>(bodyLen) > m_nTotal) {
-            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL, static_cast<int64_t>(m_nTotal) - m_nFilled - static_cast<int64_t>(bodyLen));
+            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL,
+                                 static_cast<int64_t>(m_nTotal) - m_nFilled - static_cast<int64_t>(bodyLen));
         } else {
             memcpy((*holder)->GetBuf() + m_nFilled, body, bodyLen);
             m_nFilled += bodyLen;
