@@ -494,6 +494,11 @@
 #define CLIENT_EVENT_OFFLINE_LOG_SYNC                  0x3231 /* "OfflineLogSync" */
 #define CLIENT_EVENT_UPGRADE                           0x3232 /* "Upgrade" */
 
+/* Further events a caller names when it resets or clears an alarm. */
+#define CLIENT_EVENT_CARD_RECORD                       0x318E /* "CardRecord" */
+#define CLIENT_EVENT_ALARM_NET                         0x31B2 /* "AlarmNet" */
+#define CLIENT_EVENT_VIDEO_MOTION_EVENT                0x320C /* "VideoMotion" as a resettable event */
+
 /* Alarms of the message callbacks from the device's older alarm reports,
  * by the event name the library resets them with. The data is one flag byte
  * per channel or input unless a record is named. */
@@ -510,50 +515,74 @@
 #define CLIENT_ALARM_NET_MONITOR_ABORT   0x2132 /* "NetMonitorAbort" */
 #define CLIENT_ALARM_STORAGE_STATE       0x213E /* "StorageState" */
 
-/* The alarms a GPS status reports in its "AlarmPoints" list, by the point's
- * number there; the callback receives the command. */
-#define CLIENT_ALARM_GPS_POINT_1         0x2101
-#define CLIENT_ALARM_GPS_POINT_2         0x2102
-#define CLIENT_ALARM_GPS_POINT_3         0x2103
-#define CLIENT_ALARM_GPS_POINT_4         0x2104
-#define CLIENT_ALARM_GPS_POINT_5         0x2105
-#define CLIENT_ALARM_GPS_POINT_6         0x2106
-#define CLIENT_ALARM_GPS_POINT_7         0x2107
-#define CLIENT_ALARM_GPS_POINT_10        0x210A
-#define CLIENT_ALARM_GPS_POINT_11        0x210B
-#define CLIENT_ALARM_GPS_POINT_12        0x210C
-#define CLIENT_ALARM_GPS_POINT_13        0x210F
-#define CLIENT_ALARM_GPS_POINT_14        0x2110
-#define CLIENT_ALARM_GPS_POINT_15        0x2111
-#define CLIENT_ALARM_GPS_POINT_16        0x2112
-#define CLIENT_ALARM_GPS_POINT_17        0x2114
-#define CLIENT_ALARM_GPS_POINT_18        0x2116
-#define CLIENT_ALARM_GPS_POINT_19        0x2118
-#define CLIENT_ALARM_GPS_POINT_20        0x2117
-#define CLIENT_ALARM_GPS_POINT_22        0x2122
-#define CLIENT_ALARM_GPS_POINT_23        0x2123
-#define CLIENT_ALARM_GPS_POINT_25        0x2119
-#define CLIENT_ALARM_GPS_POINT_26        0x211A
-#define CLIENT_ALARM_GPS_POINT_27        0x211B
-#define CLIENT_ALARM_GPS_POINT_28        0x211C
-#define CLIENT_ALARM_GPS_POINT_30        0x211E
-#define CLIENT_ALARM_GPS_POINT_32        0x211F
-#define CLIENT_ALARM_GPS_POINT_33        0x2120
-#define CLIENT_ALARM_GPS_POINT_34        0x2121
-#define CLIENT_ALARM_GPS_POINT_35        0x2124
-#define CLIENT_ALARM_GPS_POINT_36        0x2125
-#define CLIENT_ALARM_GPS_POINT_156       0x210E
-#define CLIENT_ALARM_GPS_POINT_161       0x2113
-#define CLIENT_ALARM_GPS_POINT_162       0x2115
-#define CLIENT_ALARM_GPS_POINT_164       0x211D
-#define CLIENT_ALARM_GPS_POINT_165       0x2126
-#define CLIENT_ALARM_GPS_POINT_166       0x2127
-#define CLIENT_ALARM_GPS_POINT_167       0x2128
-#define CLIENT_ALARM_GPS_POINT_168       0x212A
-#define CLIENT_ALARM_GPS_POINT_169       0x212B
-#define CLIENT_ALARM_GPS_POINT_170       0x2129
-#define CLIENT_ALARM_GPS_POINT_194       0x2185
-#define CLIENT_ALARM_GPS_POINT_202       0x2187
+/* Further alarms of the device's alarm reports that no event name stands
+ * for, by their number: what the callback's data holds. */
+#define CLIENT_ALARM_210D                0x210D /* audio detection (reset as "AudioDetect"): the audio record */
+#define CLIENT_ALARM_212C                0x212C /* a 156-byte record */
+#define CLIENT_ALARM_212D                0x212D /* a 668-byte traffic record */
+#define CLIENT_ALARM_212E                0x212E /* a 160-byte record */
+#define CLIENT_ALARM_212F                0x212F /* a 164-byte record */
+#define CLIENT_ALARM_2130                0x2130 /* a list of items */
+#define CLIENT_ALARM_2131                0x2131 /* a list of items (reset as "StorageFailure") */
+#define CLIENT_ALARM_2133                0x2133 /* type 101 with header byte 8 = 5: three 32-bit values */
+#define CLIENT_ALARM_2136                0x2136 /* a 36-byte record */
+#define CLIENT_ALARM_2137                0x2137 /* a record of the first of four related reports */
+#define CLIENT_ALARM_2138                0x2138 /* the second of those four */
+#define CLIENT_ALARM_2139                0x2139 /* the third of those four */
+#define CLIENT_ALARM_213A                0x213A /* the fourth of those four */
+#define CLIENT_ALARM_213C                0x213C /* a 60-byte vehicle record */
+#define CLIENT_ALARM_213F                0x213F /* a list of items */
+#define CLIENT_ALARM_2140                0x2140 /* a 296-byte record */
+#define CLIENT_ALARM_2144                0x2144 /* an 8-byte record */
+#define CLIENT_ALARM_2160                0x2160 /* the data flux of alarm type 144 */
+#define CLIENT_ALARM_2161                0x2161 /* the data flux of alarm type 145 */
+#define CLIENT_ALARM_2181                0x2181 /* a 36-byte record with its channel */
+#define CLIENT_ALARM_2183                0x2183 /* a 32-byte record */
+
+/* The alarms by the device's own alarm number n: a GPS status lists n in its
+ * "AlarmPoints", the older alarm packets carry n + 100 as their type. */
+#define CLIENT_ALARM_TYPE_1              0x2101
+#define CLIENT_ALARM_TYPE_2              0x2102
+#define CLIENT_ALARM_TYPE_3              0x2103
+#define CLIENT_ALARM_TYPE_4              0x2104
+#define CLIENT_ALARM_TYPE_5              0x2105
+#define CLIENT_ALARM_TYPE_6              0x2106
+#define CLIENT_ALARM_TYPE_7              0x2107
+#define CLIENT_ALARM_TYPE_10             0x210A
+#define CLIENT_ALARM_TYPE_11             0x210B
+#define CLIENT_ALARM_TYPE_12             0x210C
+#define CLIENT_ALARM_TYPE_13             0x210F
+#define CLIENT_ALARM_TYPE_14             0x2110
+#define CLIENT_ALARM_TYPE_15             0x2111
+#define CLIENT_ALARM_TYPE_16             0x2112
+#define CLIENT_ALARM_TYPE_17             0x2114
+#define CLIENT_ALARM_TYPE_18             0x2116
+#define CLIENT_ALARM_TYPE_19             0x2118
+#define CLIENT_ALARM_TYPE_20             0x2117
+#define CLIENT_ALARM_TYPE_22             0x2122
+#define CLIENT_ALARM_TYPE_23             0x2123
+#define CLIENT_ALARM_TYPE_25             0x2119
+#define CLIENT_ALARM_TYPE_26             0x211A
+#define CLIENT_ALARM_TYPE_27             0x211B
+#define CLIENT_ALARM_TYPE_28             0x211C
+#define CLIENT_ALARM_TYPE_30             0x211E
+#define CLIENT_ALARM_TYPE_32             0x211F
+#define CLIENT_ALARM_TYPE_33             0x2120
+#define CLIENT_ALARM_TYPE_34             0x2121
+#define CLIENT_ALARM_TYPE_35             0x2124
+#define CLIENT_ALARM_TYPE_36             0x2125
+#define CLIENT_ALARM_TYPE_156            0x210E
+#define CLIENT_ALARM_TYPE_161            0x2113
+#define CLIENT_ALARM_TYPE_162            0x2115
+#define CLIENT_ALARM_TYPE_164            0x211D
+#define CLIENT_ALARM_TYPE_165            0x2126
+#define CLIENT_ALARM_TYPE_166            0x2127
+#define CLIENT_ALARM_TYPE_167            0x2128
+#define CLIENT_ALARM_TYPE_168            0x212A
+#define CLIENT_ALARM_TYPE_169            0x212B
+#define CLIENT_ALARM_TYPE_170            0x2129
+#define CLIENT_ALARM_TYPE_194            0x2185
+#define CLIENT_ALARM_TYPE_202            0x2187
 
 /* The older alarm states a device pushes, by the state's type in the packet
  * (the data as the packet carries it, the flags of type 4 one byte each). */
@@ -642,6 +671,14 @@
 #define CLIENT_PTZ_COMMAND_51            51
 #define CLIENT_PTZ_AUX_ON                52 /* switch an auxiliary on: param4 a tagPTZ_CONTROL_AUXILIARY */
 #define CLIENT_PTZ_AUX_OFF               53 /* switch an auxiliary off: param4 a tagPTZ_CONTROL_AUXILIARY */
+#define CLIENT_PTZ_COMMAND_54            54 /* sent unchanged; through the bridge its command 23 with direction 6 */
+#define CLIENT_PTZ_COMMAND_55            55 /* sent unchanged; through the bridge its command 23 with direction 7 */
+#define CLIENT_PTZ_COMMAND_56            56 /* sent unchanged; through the bridge its command 23 with direction 4 */
+#define CLIENT_PTZ_COMMAND_57            57 /* sent unchanged; through the bridge its command 23 with direction 5 */
+#define CLIENT_PTZ_COMMAND_58            58 /* sent unchanged; through the bridge its command 23 with direction 0 */
+#define CLIENT_PTZ_COMMAND_59            59 /* sent unchanged; through the bridge its command 23 with direction 1 */
+#define CLIENT_PTZ_COMMAND_60            60 /* sent unchanged; through the bridge its command 23 with direction 2 */
+#define CLIENT_PTZ_COMMAND_61            61 /* sent unchanged; through the bridge its command 23 with direction 3 */
 /* CLIENT_QXPTZControlEx only: pan param1 and tilt param2 in tenths of a degree, zoom param3 */
 #define CLIENT_PTZ_MOVE_TO_ANGLES        67
 #define CLIENT_PTZ_COMMAND_68            68 /* sent unchanged; through the bridge the position 0, 0, 0 */
