@@ -4,6 +4,7 @@
 // alarms; the program says each failure's name, and so must its log.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -75,4 +76,5 @@ TEST(NamedCodesProgram, ACallerInCNamesEachFailureAndTheAlarm)
                              "wrong password: CLIENT_LOGIN_FAIL_PASSWORD, CLIENT_ERR_LOGIN_PASSWORD",
                              "alarm: CLIENT_ALARM_AUDIO_DETECT", "a second stop: CLIENT_ERR_INVALID_HANDLE"})
         EXPECT_NE(std::string::npos, said.find(line)) << said;
+    if (!::testing::Test::HasFailure()) std::remove(log.c_str());
 }
