@@ -14,4 +14,3 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
            "leak:libqoffscreen.so\n"
            "leak:libxcb\n";
 }
-

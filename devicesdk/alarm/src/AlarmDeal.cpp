@@ -12,14 +12,6 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 
-namespace {
-
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kCloseFailed = static_cast<int>(0x80000006);
-
-} // namespace
-
 CAlarmDeal::CAlarmDeal(CManager* manager) : m_pManager(manager), m_pfnTick(&GetTickCountEx)
 {
     if (manager) InstallStateReads(*manager);
@@ -81,7 +73,7 @@ int CAlarmDeal::startListening(long loginHandle, int mode)
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         if (mode == 1) SDK_LOG(0, static_cast<int>(0x90000009), "Invalid login handle:%p", static_cast<void*>(device));
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     m_csListen.Lock();
     int result = 0;
@@ -101,7 +93,7 @@ int CAlarmDeal::startListening(long loginHandle, int mode)
         } else if (!entry) {
             alarmlisten::FreeTask(task);
             channel->close(channel);
-            result = kNoMemory;
+            result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         } else {
             m_lstListen.push_back(entry);
             if (task) m_lstPending.push_back(entry);
@@ -116,11 +108,11 @@ int CAlarmDeal::StopListen(long loginHandle)
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
     m_csListen.Lock();
     ListenEntry* entry = findEntry(device);
-    int result = kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (entry) {
         m_lstPending.remove(entry);
         m_lstListen.remove(entry);
-        result = closeEntry(entry) ? 0 : kCloseFailed;
+        result = closeEntry(entry) ? 0 : static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
     }
     m_csListen.UnLock();
     return result;
@@ -144,6 +136,6 @@ int CAlarmDeal::GetEventIntanceByDevice(long loginHandle, unsigned int* object)
 int CAlarmDeal::Reset(long loginHandle, unsigned int alarmType, int channel, int waitTime)
 {
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix) return static_cast<int>(kModuleNotBuilt);
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return matrix->EventReset(loginHandle, alarmType, channel, waitTime);
 }

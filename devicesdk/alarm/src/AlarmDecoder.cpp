@@ -28,7 +28,7 @@ bool decodeState(__AFK_ALARM_DATA& record, int type, const unsigned char* data, 
         unsigned int length;
         int command;
     };
-    static const Row kRows[] = {{56, 0x1100}, {4, 0x1103}, {1, 0x1102}, {16, 0x1101}, {2, 0x1104}, {16, 0x1105}};
+    static const Row kRows[] = {{56, CLIENT_ALARM_STATE_TYPE_0}, {4, CLIENT_ALARM_STATE_TYPE_1}, {1, CLIENT_ALARM_STATE_TYPE_2}, {16, CLIENT_ALARM_STATE_TYPE_3}, {2, CLIENT_ALARM_STATE_TYPE_4}, {16, CLIENT_ALARM_STATE_TYPE_5}};
     if (type < 0 || type > 5 || length != kRows[type].length) return false;
     const Row& row = kRows[type];
     if (type == 2) {
@@ -79,15 +79,15 @@ bool decodeMask(__AFK_ALARM_DATA& record, int type, const unsigned char* data, u
 {
     if (length != 4) return false;
     if ((type >= 101 && type <= 104) || type == 122)
-        return decodeChannelFlags(record, type, type == 122 ? 0x2122 : type + 0x209C, data, device);
+        return decodeChannelFlags(record, type, type == 122 ? CLIENT_ALARM_TYPE_22 : type + 0x209C, data, device);
     struct Row {
         int type;
         int command;
         int flags; // 0: the mask itself
     };
-    static const Row kRows[] = {{105, 0x2105, 16}, {106, 0x2106, 1},  {107, 0x2107, 32}, {110, 0x210A, 16},
-                                {111, 0x210B, 16}, {112, 0x210C, 16}, {115, 0x2111, 16}, {116, 0x2112, 16},
-                                {130, 0x211E, 0}};
+    static const Row kRows[] = {{105, CLIENT_ALARM_AUDIO_DETECT, 16}, {106, CLIENT_ALARM_STORAGE_LOW_SPACE, 1},  {107, CLIENT_ALARM_STORAGE_FAILURE, 32}, {110, CLIENT_ALARM_TYPE_10, 16},
+                                {111, CLIENT_ALARM_EMERGENCY, 16}, {112, CLIENT_ALARM_TYPE_12, 16}, {115, CLIENT_ALARM_TYPE_15, 16}, {116, CLIENT_ALARM_TYPE_16, 16},
+                                {130, CLIENT_ALARM_TYPE_30, 0}};
     for (const Row& row : kRows) {
         if (row.type != type) continue;
         const uint32_t mask = le32(data);
@@ -125,30 +125,30 @@ Handled decodeOwn(__AFK_ALARM_DATA& record, int type, const unsigned char* data,
     switch (type) {
     case 101: {
         if (headerOf(data)[8] != 5) return Handled::No;
-        if (length < 4 || !attachBuffer(record, 0x2133, 12)) return Handled::Drop;
+        if (length < 4 || !attachBuffer(record, CLIENT_ALARM_2133, 12)) return Handled::Drop;
         putLe32(bytesOf(record), 12);
         putLe32(bytesOf(record) + 4, le16(headerOf(data) + 20));
         putLe32(bytesOf(record) + 8, le32(data));
         return Handled::Queue;
     }
-    case 119: record.nCommand = 0x2118; return Handled::Queue;
-    case 120: record.nCommand = 0x2117; return Handled::Queue;
+    case 119: record.nCommand = CLIENT_ALARM_REBOOT; return Handled::Queue;
+    case 120: record.nCommand = CLIENT_ALARM_TYPE_20; return Handled::Queue;
     case 129: {
         // The text keeps a NUL after it so the application may read it as one.
-        if (!attachBuffer(record, 0x3005, size_t{length} + 1)) return Handled::Drop;
+        if (!attachBuffer(record, CLIENT_DEVICE_EVENT_TEXT, size_t{length} + 1)) return Handled::Drop;
         if (length) memcpy(record.pData, data, length);
         record.nDataLen = static_cast<int>(length);
         return Handled::Queue;
     }
     case 256: {
-        if (length > 128 || length % 8 != 0 || !attachBuffer(record, 0x210E, 164)) return Handled::Drop;
+        if (length > 128 || length % 8 != 0 || !attachBuffer(record, CLIENT_ALARM_TYPE_156, 164)) return Handled::Drop;
         putLe32(bytesOf(record), length / 8);
         if (length) memcpy(bytesOf(record) + 4, data, length);
         return Handled::Queue;
     }
     case 261: {
         // The payload is the packet header itself.
-        if (length < 16 || !attachBuffer(record, 0x2113, 1)) return Handled::Drop;
+        if (length < 16 || !attachBuffer(record, CLIENT_ALARM_TYPE_161, 1)) return Handled::Drop;
         bytesOf(record)[0] = data[15];
         return Handled::Queue;
     }

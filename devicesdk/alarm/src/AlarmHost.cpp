@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "Platform/SdkLog.h"
-#include "AlarmCodes.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/Manager.h"
 #include "rpc/AlarmRecords.h"
-
-using namespace alarmcode;
 
 namespace {
 
@@ -41,10 +38,10 @@ template <class T, class Valid, class Ask>
 int askWithRecord(afk_device_s* device, char* buffer, int length, int* outLength, Valid valid, Ask ask)
 {
     T* caller = record<T>(buffer, length);
-    if (!caller) return kBadParam;
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     T local = CurrentVersion(caller);
-    if (!valid(local)) return kBadParam;
-    if (!device) return kInvalidHandle;
+    if (!valid(local)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = ask(local);
     if (result >= 0) {
         InterfaceParamConvert(&local, caller);
@@ -57,9 +54,9 @@ int askWithRecord(afk_device_s* device, char* buffer, int length, int* outLength
 
 int CAlarmDeal::GetAlarmChannelCount(afk_device_s* device, AFK_ALARM_CHANNEL& counts, int waitTime)
 {
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(&counts, 0, sizeof counts);
-    int result = kNoSlotMethod;
+    int result = static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED);
     if (listed(device, "alarm.getAllInSlots", waitTime))
         result = blockRequest(device, AlarmReq::AllInSlots, &counts, 0, waitTime);
     if (result >= 0 && listed(device, "alarm.getAllOutSlots", waitTime))
@@ -93,28 +90,28 @@ int CAlarmDeal::getBypassMode(afk_device_s* device, char* buffer, int length, in
 
 int CAlarmDeal::setBypassMode(afk_device_s* device, const tagNET_CTRL_SET_BYPASS* in, int waitTime)
 {
-    if (!in || in->dwSize == 0) return kBadParam;
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_SET_BYPASS local = CurrentVersion(in);
     if (!filled(local.nLocalCount, local.pnLocal) || !consistent(local.nExtendedCount, local.pnExtended))
-        return kBadParam;
-    if (!device) return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return onAlarmObject(device, "alarm.setBypassMode", AlarmReq::SetBypassMode, &local, waitTime);
 }
 
 int CAlarmDeal::getChannelsState(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
     auto* caller = reinterpret_cast<tagNET_CLIENT_ALARM_CHANNELS_STATE*>(buffer);
-    if (!caller || length < 4 || caller->dwSize == 0) return kBadParam;
+    if (!caller || length < 4 || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CLIENT_ALARM_CHANNELS_STATE local = CurrentVersion(caller);
     const tagNET_CLIENT_ALARM_CHANNELS_STATE& l = local;
     const bool lists[] = {filled(l.nAlarmInCount, l.pbAlarmInState), filled(l.nAlarmOutCount, l.pbAlarmOutState),
                           filled(l.nAlarmBellCount, l.pbAlarmBellState),
                           filled(l.nExAlarmInCount, l.pbExAlarmInState, l.pnExAlarmInDestionation),
                           filled(l.nExAlarmOutCount, l.pbExAlarmOutState, l.pnExAlarmOutDestionation)};
-    if (l.emType < 0 || l.emType > 5) return kBadParam;
+    if (l.emType < 0 || l.emType > 5) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (int k = 1; k <= 5; ++k)
-        if ((l.emType == 0 || l.emType == k) && !lists[k - 1]) return kBadParam;
-    if (!device) return kInvalidHandle;
+        if ((l.emType == 0 || l.emType == k) && !lists[k - 1]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = onAlarmObject(device, "alarm.getChannelsState", AlarmReq::ChannelsState, &local, waitTime);
     if (result >= 0) {
         InterfaceParamConvert(&local, caller);
@@ -127,10 +124,10 @@ int CAlarmDeal::getAlarmKeyboardCount(afk_device_s* device, char* buffer, int le
                                       int waitTime)
 {
     auto* caller = reinterpret_cast<tagNET_ALARMKEYBOARD_COUNT*>(buffer);
-    if (!caller || length < 4 || caller->dwSize == 0) return kBadParam;
-    if (!device) return kInvalidHandle;
+    if (!caller || length < 4 || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_ALARMKEYBOARD_COUNT local = CurrentVersion(caller);
-    if (!listed(device, "commPort.getDeviceCount", waitTime)) return kNotListed;
+    if (!listed(device, "commPort.getDeviceCount", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     DeviceCountQuery query{stateType, 0};
     const int result = onObject(device, AlarmReq::CommPortInstance, AlarmReq::CommPortDestroy, AlarmReq::DeviceCount,
                                 &query, waitTime);
@@ -159,19 +156,19 @@ int CAlarmDeal::getActivatedDefenceArea(afk_device_s* device, char* buffer, int 
 int CAlarmDeal::getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
     auto* caller = record<tagNET_ALARM_CHANNELS>(buffer, length);
-    if (!caller) return kBadParam;
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_ALARM_CHANNELS local = CurrentVersion(caller);
-    if (!filled(local.nMaxAlarmChannels, local.pstuChannelInfo)) return kBadParam;
-    if (!device) return kInvalidHandle;
-    if (!listed(device, "alarm.getAlarmInChannels", waitTime)) return kNotListed;
+    if (!filled(local.nMaxAlarmChannels, local.pstuChannelInfo)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!listed(device, "alarm.getAlarmInChannels", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     std::vector<tagNET_ALARM_CHANNEL_INFO> found;
     bool created = false;
     const int result = onObject(device, AlarmReq::AlarmInstance, AlarmReq::AlarmDestroy, AlarmReq::AlarmInChannels,
                                 &found, waitTime, nullptr, &created);
     if (!created) {
         SDK_LOG(0, static_cast<int>(0x90003001), "[getAlarmChannels] Get Instance Failed");
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoObject));
-        return kNoObject;
+        m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     if (result < 0) return result;
     local.nRetAlarmChannels = static_cast<int>(found.size());
@@ -185,14 +182,14 @@ int CAlarmDeal::getAlarmChannels(afk_device_s* device, char* buffer, int length,
 int CAlarmDeal::onSubSystem(afk_device_s* device, const char* method, AlarmReq which, void* record, int subSystem,
                             int waitTime)
 {
-    if (!listed(device, method, waitTime)) return kNotListed;
+    if (!listed(device, method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     bool created = false;
     const int result = onObject(device, AlarmReq::SubSystemInstance, AlarmReq::SubSystemDestroy, which, record,
                                 waitTime, &subSystem, &created);
     if (created) return result;
     SDK_LOG(0, static_cast<int>(0x90003001), "[getAlarmSubSystem] Get Instance Failed");
-    m_pManager->SetLastError(static_cast<unsigned int>(kNoObject));
-    return kNoObject;
+    m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
+    return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
 }
 
 int CAlarmDeal::getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer, int length, int* outLength,
@@ -208,8 +205,8 @@ int CAlarmDeal::getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer
 int CAlarmDeal::setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* in,
                                               int waitTime)
 {
-    if (!in || in->dwSize == 0) return kBadParam;
-    if (!device) return kInvalidHandle;
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE local = CurrentVersion(in);
     return onSubSystem(device, "alarmSubSystem.setActive", AlarmReq::SubSystemActiveSet, &local, local.nChannelId,
                        waitTime);

@@ -47,10 +47,10 @@ auto withMatrix(CManager* manager, Call call) -> decltype(call(std::declval<CMat
 
 int CAlarmDeal::blockRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int waitTime)
 {
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
+    if (!g_AlarmRequests.Create) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int sequence = 0;
     std::unique_ptr<IREQ> request(newRequest(device, which, record, object, &sequence));
-    if (!request) return static_cast<int>(0x80000001);
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     return withMatrix(m_pManager, [&](CMatrixFunMdl& matrix) {
         return matrix.BlockCommunicate(device, request.get(), sequence, waitTime, 0, nullptr, 0, 1);
     });
@@ -81,7 +81,7 @@ int CAlarmDeal::onObject(afk_device_s* device, AlarmReq instance, AlarmReq destr
 
 int CAlarmDeal::onAlarmObject(afk_device_s* device, const char* method, AlarmReq which, void* record, int waitTime)
 {
-    if (!listed(device, method, waitTime)) return static_cast<int>(0x8000004f);
+    if (!listed(device, method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return onObject(device, AlarmReq::AlarmInstance, AlarmReq::AlarmDestroy, which, record, waitTime);
 }
 

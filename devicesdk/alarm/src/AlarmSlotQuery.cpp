@@ -43,17 +43,17 @@ void freeQuery(SlotQuery* query)
 int CAlarmDeal::GetAlarmChannelCountAsyn(afk_device_s* device)
 {
     if (!device) {
-        SDK_LOG(0, static_cast<int>(0x80000004), "Invalid param");
-        return static_cast<int>(0x80000004);
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid param");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
+    if (!g_AlarmRequests.Create) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     for (const int kind : {kInputsKind, kOutputsKind}) {
         auto* query = new (std::nothrow) SlotQuery{nullptr, kind, nullptr, 0, 0};
         if (query) query->reply = new (std::nothrow) char[kReplyCapacity + 4]();
         if (!query || !query->reply) {
             SDK_LOG(0, static_cast<int>(0x90002001), kind == kInputsKind ? "Failed to NEW memory" : "Failed to new memory");
             freeQuery(query);
-            return static_cast<int>(0x80000001);
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         AFK_ALARM_CHANNEL unused{};
         std::unique_ptr<IREQ> request(

@@ -12,7 +12,7 @@ int stateRead(CManager& manager, afk_device_s* device, int type, char* buffer, i
               int waitMs)
 {
     auto* alarm = dynamic_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
-    if (!alarm) return static_cast<int>(kModuleNotBuilt);
+    if (!alarm) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const long login = reinterpret_cast<long>(device);
     switch (type) {
     case 80: return alarm->GetAlarmChannelCount(device, *reinterpret_cast<AFK_ALARM_CHANNEL*>(buffer), waitMs);
@@ -29,7 +29,7 @@ int stateRead(CManager& manager, afk_device_s* device, int type, char* buffer, i
     case 0x156D:
         return alarm->GetCodeIDListLowRateWPAN(login, *reinterpret_cast<tagNET_GET_CODEID_LIST*>(buffer), waitMs);
     case 0x156E: return alarm->GetAnalogAlarmData(login, reinterpret_cast<tagNET_GET_ANALOGALARM_DATA*>(buffer), waitMs);
-    default: return static_cast<int>(kModuleNotBuilt);
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 

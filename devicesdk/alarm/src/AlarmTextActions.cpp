@@ -58,7 +58,7 @@ bool sized(__AFK_ALARM_DATA& record, int command, size_t size)
 
 Handled accessAction(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 5 || !attachBuffer(record, 0x2132, 296)) return Handled::Drop;
+    if (length < 5 || !attachBuffer(record, CLIENT_ALARM_NET_MONITOR_ABORT, 296)) return Handled::Drop;
     const auto action = text.find("Action:");
     int value = 0;
     if (action.found) value = sameWord(action.text, "Start") ? 0 : sameWord(action.text, "Stop") ? 1 : -1;
@@ -70,7 +70,7 @@ Handled accessAction(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigne
 
 Handled batteryLow(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!sized(record, 0x2134, 40)) return Handled::Drop;
+    if (!sized(record, CLIENT_EVENT_BATTERY_LOW_POWER, 40)) return Handled::Drop;
     const auto action = text.find("Action:");
     const auto percent = text.find("Percent:", action.found ? action.after : std::string::npos);
     const auto time = text.find("Time:", percent.found ? percent.after : std::string::npos);
@@ -81,7 +81,7 @@ Handled batteryLow(__AFK_ALARM_DATA& record, const KeyValueText& text)
 
 Handled temperature(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!sized(record, 0x2135, 104)) return Handled::Drop;
+    if (!sized(record, CLIENT_EVENT_TEMPERATURE_ALARM, 104)) return Handled::Drop;
     const char* const chain[] = {"Action:", "Name:", "Channel:", "Temperature:", "Time:"};
     KeyValueText::Value v[5];
     size_t from = 0;
@@ -100,7 +100,7 @@ Handled temperature(__AFK_ALARM_DATA& record, const KeyValueText& text)
 
 Handled driveTime(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!sized(record, 0x2136, 36)) return Handled::Drop;
+    if (!sized(record, CLIENT_ALARM_2136, 36)) return Handled::Drop;
     const auto action = text.find("Action:");
     const auto drive = text.find("DriveTime:", action.found ? action.after : std::string::npos);
     const auto time = text.find("Time:", drive.found ? drive.after : std::string::npos);
@@ -119,7 +119,7 @@ Handled dataFlux(__AFK_ALARM_DATA& record, const KeyValueText& text, int command
 
 Handled fanSpeed(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!sized(record, 0x2162, 104)) return Handled::Drop;
+    if (!sized(record, CLIENT_EVENT_FAN_SPEED_ALARM, 104)) return Handled::Drop;
     Buffer{bytesOf(record)}.i32(4, startPrefixIsZero(text.find("Action:"))).i32(8, number(text.find("Index:")));
     putText(bytesOf(record) + 12, 64, text.find("Name:").text);
     putTime(bytesOf(record) + 76, text.find("Time:"));
@@ -129,7 +129,7 @@ Handled fanSpeed(__AFK_ALARM_DATA& record, const KeyValueText& text)
 // Types 276 to 279: values up to 127 characters, "Start" 1 and "Stop" 0.
 Handled streamAction(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length, int type)
 {
-    static const int kCommands[] = {0x2137, 0x2138, 0x2139, 0x213A};
+    static const int kCommands[] = {CLIENT_ALARM_2137, CLIENT_ALARM_2138, CLIENT_ALARM_2139, CLIENT_ALARM_213A};
     static const size_t kSizes[] = {40, 36, 60, 36};
     const int row = type - 276;
     if (length < 5 || !sized(record, kCommands[row], kSizes[row])) return Handled::Drop;
@@ -158,7 +158,7 @@ Handled streamAction(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigne
 
 Handled videoAnalyse(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!sized(record, 0x2140, 296)) return Handled::Drop;
+    if (!sized(record, CLIENT_ALARM_2140, 296)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putTime(out + 4, text.find("AlarmTime:"));
     Buffer{out}.i32(28, number(text.find("Channel:"))).i32(292, number(text.find("AlarmState:")));
@@ -168,7 +168,7 @@ Handled videoAnalyse(__AFK_ALARM_DATA& record, const KeyValueText& text)
 
 Handled stopFlag(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length, bool withChannel)
 {
-    if (length < 4 || !sized(record, withChannel ? 0x2181 : 0x2183, withChannel ? 36 : 32)) return Handled::Drop;
+    if (length < 4 || !sized(record, withChannel ? CLIENT_ALARM_2181 : CLIENT_ALARM_2183, withChannel ? 36 : 32)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     const size_t timeAt = withChannel ? 8 : 4;
     if (withChannel) Buffer{out}.i32(4, number(text.find("Channel:")));
@@ -187,8 +187,8 @@ Handled decodeActionText(__AFK_ALARM_DATA& record, int type, const unsigned char
     case 139: return batteryLow(record, text);
     case 140: return temperature(record, text);
     case 141: return driveTime(record, text);
-    case 144: return dataFlux(record, text, 0x2160);
-    case 145: return dataFlux(record, text, 0x2161);
+    case 144: return dataFlux(record, text, CLIENT_ALARM_2160);
+    case 145: return dataFlux(record, text, CLIENT_ALARM_2161);
     case 146: return fanSpeed(record, text);
     case 276: case 277: case 278: case 279: return streamAction(record, text, length, type);
     case 282: return videoAnalyse(record, text);

@@ -38,7 +38,7 @@ Handled flowStates(const __AFK_ALARM_DATA& first, const unsigned char* data, uns
         if (at == std::string::npos) break;
         __AFK_ALARM_DATA* record = recordLike(first);
         if (!record) break;
-        if (!attachBuffer(*record, 0x212E, 160)) {
+        if (!attachBuffer(*record, CLIENT_ALARM_212E, 160)) {
             delete record;
             break;
         }
@@ -73,7 +73,7 @@ Handled audioAlarms(const __AFK_ALARM_DATA& first, const unsigned char* data, un
         if (i % kAudioItems == 0) {
             record = recordLike(first);
             // Running out of memory ends the series; what was queued stays.
-            if (!record || !attachBuffer(*record, 0x210D, kAudioRecord)) {
+            if (!record || !attachBuffer(*record, CLIENT_ALARM_210D, kAudioRecord)) {
                 delete record;
                 return Handled::Taken;
             }

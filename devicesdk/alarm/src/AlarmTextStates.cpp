@@ -73,12 +73,12 @@ Handled channelAlarms(__AFK_ALARM_DATA& record, const KeyValueText& text, unsign
         from = channel.after;
     }
     if (parsed.empty()) return Handled::Drop;
-    return items(record, 0x2130, parsed);
+    return items(record, CLIENT_ALARM_2130, parsed);
 }
 
 Handled registeredState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 5 || !attachBuffer(record, 0x2127, 68)) return Handled::Drop;
+    if (length < 5 || !attachBuffer(record, CLIENT_ALARM_TYPE_166, 68)) return Handled::Drop;
     putLe32(bytesOf(record), static_cast<uint32_t>(number(text.find("Chan:", 0, 8))));
     static const char* const kStates[] = {"online", "offline", "sip_invalid", "registering", "talking"};
     const Value state = text.find("RegisteredState:");
@@ -89,7 +89,7 @@ Handled registeredState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsi
 
 Handled storageGroups(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 5 || !attachBuffer(record, 0x2128, 3268)) return Handled::Drop;
+    if (length < 5 || !attachBuffer(record, CLIENT_ALARM_TYPE_167, 3268)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     const std::vector<const char*> keys = {"Name:", "Type:", "Status:", "Member:", "Capacity:", "RemainSpace:", "Tank:"};
     std::vector<Value> v;
@@ -119,7 +119,7 @@ Handled storageGroups(__AFK_ALARM_DATA& record, const KeyValueText& text, unsign
 
 Handled fireState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 5 || !attachBuffer(record, 0x212C, 156)) return Handled::Drop;
+    if (length < 5 || !attachBuffer(record, CLIENT_ALARM_212C, 156)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putTime(out, text.find("Time:"));
     putLe32(out + 24, static_cast<uint32_t>(atol(text.find("Channel:").text.c_str())));
@@ -152,7 +152,7 @@ Handled serverActions(__AFK_ALARM_DATA& record, const KeyValueText& text, unsign
         if (from == std::string::npos) break;
         from -= strlen("Action:");
     }
-    return items(record, 0x2131, parsed);
+    return items(record, CLIENT_ALARM_2131, parsed);
 }
 
 // Types 280 and 281: items of a chain, each after the previous item's last key.
@@ -168,7 +168,7 @@ Handled itemChain(__AFK_ALARM_DATA& record, const KeyValueText& text, bool disks
             parsed.push_back(std::move(item));
             from = v[2].after;
         }
-        return items(record, 0x213E, parsed);
+        return items(record, CLIENT_ALARM_STORAGE_STATE, parsed);
     }
     for (;;) {
         const Value dir = text.find("MountDir:", from, 260);
@@ -180,12 +180,12 @@ Handled itemChain(__AFK_ALARM_DATA& record, const KeyValueText& text, bool disks
         parsed.push_back(std::move(item));
         from = state.after;
     }
-    return items(record, 0x213F, parsed);
+    return items(record, CLIENT_ALARM_213F, parsed);
 }
 
 Handled callState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 4 || !attachBuffer(record, 0x2185, 16)) return Handled::Drop;
+    if (length < 4 || !attachBuffer(record, CLIENT_ALARM_TYPE_194, 16)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putLe32(out, 16);
     const std::string state = text.find("State:").text;
@@ -197,7 +197,7 @@ Handled callState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned i
 
 Handled detectStates(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 4 || !attachBuffer(record, 0x2187, 24)) return Handled::Drop;
+    if (length < 4 || !attachBuffer(record, CLIENT_ALARM_TYPE_202, 24)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putLe32(out, 24);
     putLe32(out + 4, static_cast<uint32_t>(number(text.find("Channel:"))));

@@ -43,7 +43,7 @@ int wordIndex(const std::string& value, std::initializer_list<std::pair<const ch
 
 Handled ptzPosition(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!attachBuffer(record, 0x2123, 1028)) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_TYPE_23, 1028)) return Handled::Drop;
     const auto v = chain(text, {"PTZPan:", "PTZTilt:", "PTZZoom:", "Channel:", "PTZState:", "PTZAction:", "PTZActionID:",
                                 "IsEffectiveInTimeSection:"});
     unsigned char* out = bytesOf(record);
@@ -59,7 +59,7 @@ Handled ptzPosition(__AFK_ALARM_DATA& record, const KeyValueText& text)
 // Types 125 to 128: a drive way with its channel, a time and a state.
 Handled driveWay(__AFK_ALARM_DATA& record, const KeyValueText& text, int type)
 {
-    static const int kCommands[] = {0x2119, 0x211A, 0x211B, 0x211C};
+    static const int kCommands[] = {CLIENT_ALARM_TYPE_25, CLIENT_ALARM_TYPE_26, CLIENT_ALARM_TYPE_27, CLIENT_ALARM_TYPE_28};
     static const size_t kSizes[] = {104, 68, 64, 64};
     const int row = type - 125;
     if (!attachBuffer(record, kCommands[row], kSizes[row])) return Handled::Drop;
@@ -90,7 +90,7 @@ Handled driveWay(__AFK_ALARM_DATA& record, const KeyValueText& text, int type)
 
 Handled laneStates(__AFK_ALARM_DATA& record, const KeyValueText& text)
 {
-    if (!attachBuffer(record, 0x212D, 668)) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_212D, 668)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     const Value time = text.find("Time:");
     if (!time.found) return Handled::Queue;

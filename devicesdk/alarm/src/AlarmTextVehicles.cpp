@@ -44,7 +44,7 @@ Handled overspeed(__AFK_ALARM_DATA& record, const KeyValueText& text, bool cross
     const Value speed = text.find("Speed:", 0, 8);
     const Value crossing = text.find("CrossingID:", 0, 32);
     if (!alarm.found || !limit.found || !speed.found || (crossingRequired && !crossing.found)) return Handled::Drop;
-    if (!attachBuffer(record, crossing.found ? 0x2129 : 0x2120, 104)) return Handled::Drop;
+    if (!attachBuffer(record, crossing.found ? CLIENT_ALARM_TYPE_170 : CLIENT_ALARM_TYPE_33, 104)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putText(out, 32, alarm.text);
     put32(out + 32, number(limit));
@@ -61,7 +61,7 @@ Handled driverCheck(__AFK_ALARM_DATA& record, const KeyValueText& text)
     const Value info = text.find("InfoType:", 0, 32);
     const Value check = text.find("CheckInfo:", 0, 32);
     const Value driver = text.find("DriverNO:", 0, 32);
-    if (!info.found || !check.found || !driver.found || !attachBuffer(record, 0x2121, 160)) return Handled::Drop;
+    if (!info.found || !check.found || !driver.found || !attachBuffer(record, CLIENT_ALARM_TYPE_34, 160)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     // Devices misspell the check; the application sees the right word.
     putText(out, 32, sameWord(info.text, "DirverCheck") ? std::string("DriverCheck") : info.text);
@@ -87,7 +87,7 @@ void putCardInfo(unsigned char* at, const std::string& value)
 Handled cardOverlays(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length, afk_device_s* device)
 {
     if (length < 3) return Handled::Drop;
-    record.nCommand = 0x2124;
+    record.nCommand = CLIENT_ALARM_TYPE_35;
     const KeyValueText text(data, length, true);
     const int most = device->channelcount ? device->channelcount(device) : 0;
     static const char* const kKeys[] = {"Channel:", "CardEn:", "CardInfo:", "CardRecTime:", "PreviewOverlayEn:",
@@ -114,14 +114,14 @@ Handled cardOverlays(__AFK_ALARM_DATA& record, const unsigned char* data, unsign
         entries.push_back(std::move(entry));
     }
     if (entries.empty()) return Handled::Queue;
-    if (!attachBuffer(record, 0x2124, 352 * entries.size())) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_TYPE_35, 352 * entries.size())) return Handled::Drop;
     for (size_t i = 0; i < entries.size(); ++i) memcpy(bytesOf(record) + 352 * i, entries[i].data(), 352);
     return Handled::Queue;
 }
 
 Handled plate(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length == 0 || !attachBuffer(record, 0x213C, 60)) return Handled::Drop;
+    if (length == 0 || !attachBuffer(record, CLIENT_ALARM_213C, 60)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putLe32(out, 60);
     const Value number = text.find("PlateNumber:");
@@ -146,7 +146,7 @@ uint32_t putWords(unsigned char* at, const std::string& value, std::initializer_
 
 Handled enclosure(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length)
 {
-    if (length < 5 || !attachBuffer(record, 0x2126, 236)) return Handled::Drop;
+    if (length < 5 || !attachBuffer(record, CLIENT_ALARM_TYPE_165, 236)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     auto find = [&](const char* key) { return text.find(key, 0, 256); };
     putLe32(out, putWords(out + 4, find("AlarmType:").text,
@@ -199,7 +199,7 @@ Handled atmTrades(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned i
         put32(out + 104, number(find("Amount:")));
         from = channel.after;
     }
-    if (count == 0 || !attachBuffer(record, 0x2125, 4 + 16 * kEntry)) return Handled::Drop;
+    if (count == 0 || !attachBuffer(record, CLIENT_ALARM_TYPE_36, 4 + 16 * kEntry)) return Handled::Drop;
     put32(bytesOf(record), count);
     memcpy(bytesOf(record) + 4, entries, sizeof entries);
     return Handled::Queue;
@@ -219,8 +219,8 @@ Handled decodeVehicleText(__AFK_ALARM_DATA& record, int type, const unsigned cha
     case 136: return atmTrades(record, text, length, device);
     case 143: return plate(record, text, length);
     case 265: return enclosure(record, text, length);
-    case 268: return position(record, text, length, 0x212A);
-    case 269: return position(record, text, length, 0x212B);
+    case 268: return position(record, text, length, CLIENT_ALARM_TYPE_168);
+    case 269: return position(record, text, length, CLIENT_ALARM_TYPE_169);
     default: return Handled::No;
     }
 }

@@ -27,14 +27,14 @@ Handled byteValue(__AFK_ALARM_DATA& record, const KeyValueText& text, const char
 Handled decoderAbility(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
     // A payload too short to carry its two closing bytes gives the value 0.
-    if (length < 3) return queueIf(attachBuffer(record, 0x210F, 1));
-    return byteValue(record, KeyValueText(data, length, true), "DecoderAbility:", 0x210F, 1);
+    if (length < 3) return queueIf(attachBuffer(record, CLIENT_ALARM_TYPE_13, 1));
+    return byteValue(record, KeyValueText(data, length, true), "DecoderAbility:", CLIENT_ALARM_TYPE_13, 1);
 }
 
 Handled fiberStates(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
     const KeyValueText text(data, length);
-    if (!attachBuffer(record, 0x2110, 260)) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_TYPE_14, 260)) return Handled::Drop;
     int count = 0;
     size_t from = 0;
     while (count < 256) {
@@ -61,7 +61,7 @@ bool eachNumber(const std::string& list, Each each)
 Handled dspState(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
     const KeyValueText text(data, length);
-    if (!attachBuffer(record, 0x2114, 40)) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_TYPE_17, 40)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     const auto state = text.find("DSPState:", 0, 512);
     const int dsp = atoi(state.text.c_str());
@@ -87,7 +87,7 @@ Handled dspState(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned i
 
 Handled channelList(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length, afk_device_s* device)
 {
-    record.nCommand = 0x2116;
+    record.nCommand = CLIENT_ALARM_RECORD;
     if (length < 3) return Handled::Queue;
     const KeyValueText text(data, length, true);
     std::vector<int> channels;
@@ -100,7 +100,7 @@ Handled channelList(__AFK_ALARM_DATA& record, const unsigned char* data, unsigne
         from = value.after;
     }
     if (channels.empty()) return Handled::Queue;
-    if (!attachBuffer(record, 0x2116, 16 * channels.size())) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_RECORD, 16 * channels.size())) return Handled::Drop;
     for (size_t i = 0; i < channels.size(); ++i) putLe32(bytesOf(record) + 16 * i, static_cast<uint32_t>(channels[i]));
     return Handled::Queue;
 }
@@ -109,13 +109,13 @@ Handled posState(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned i
 {
     const KeyValueText text(data, length);
     if (!text.find("PosState:").found) return Handled::Drop;
-    return byteValue(record, text, "PosState:", 0x2115, 1);
+    return byteValue(record, text, "PosState:", CLIENT_ALARM_TYPE_162, 1);
 }
 
 Handled channelNumbers(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
     const KeyValueText text(data, length);
-    if (!attachBuffer(record, 0x212F, 164)) return Handled::Drop;
+    if (!attachBuffer(record, CLIENT_ALARM_212F, 164)) return Handled::Drop;
     CStrParse parts;
     parts.setSpliter(",");
     const auto value = text.find("Channel:", 0, 128);
@@ -130,7 +130,7 @@ Handled channelNumbers(__AFK_ALARM_DATA& record, const unsigned char* data, unsi
 
 Handled indexValue(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
-    if (length < 4 || !attachBuffer(record, 0x2144, 8)) return Handled::Drop;
+    if (length < 4 || !attachBuffer(record, CLIENT_ALARM_2144, 8)) return Handled::Drop;
     putLe32(bytesOf(record), 8);
     putLe32(bytesOf(record) + 4, static_cast<uint32_t>(atoi(KeyValueText(data, length).find("index:").text.c_str())));
     return Handled::Queue;
@@ -153,8 +153,8 @@ Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data
     case 114: return fiberStates(record, data, length);
     case 117: return dspState(record, data, length);
     case 118: return channelList(record, data, length, device);
-    case 132: return byteValue(record, KeyValueText(data, length), "State:", 0x211F, 32);
-    case 264: return byteValue(record, KeyValueText(data, length), "State:", 0x211D, 32);
+    case 132: return byteValue(record, KeyValueText(data, length), "State:", CLIENT_ALARM_TYPE_32, 32);
+    case 264: return byteValue(record, KeyValueText(data, length), "State:", CLIENT_ALARM_TYPE_164, 32);
     case 262: return posState(record, data, length);
     case 274: return channelNumbers(record, data, length);
     case 283: return indexValue(record, data, length);

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
-#include "AlarmCodes.h"
 #include "Subscriptions.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
@@ -18,8 +17,6 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/RpcObject.h"
-
-using namespace alarmcode;
 
 namespace {
 
@@ -42,19 +39,21 @@ public:
 int CAlarmDeal::getAnalogAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
     auto* caller = reinterpret_cast<tagNET_ANALOGALARM_CHANNELS*>(buffer);
-    if (!caller || length < static_cast<int>(sizeof *caller) || caller->dwSize == 0) return kBadParam;
+    if (!caller || length < static_cast<int>(sizeof *caller) || caller->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_ANALOGALARM_CHANNELS local = CurrentVersion(caller);
-    if (local.nMaxAnalogAlarmChannels <= 0 || !local.pstuChannelInfo) return kBadParam;
-    if (!device) return kInvalidHandle;
-    if (!listed(device, "AnalogAlarm.getAnalogAlarmInChannels", waitTime)) return kNotListed;
+    if (local.nMaxAnalogAlarmChannels <= 0 || !local.pstuChannelInfo) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!listed(device, "AnalogAlarm.getAnalogAlarmInChannels", waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     AnalogChannelsQuery query{local.nVideoChannel, {}};
     bool created = false;
     const int result = onObject(device, AlarmReq::AnalogAlarmInstance, AlarmReq::AnalogAlarmDestroy,
                                 AlarmReq::AnalogAlarmInChannels, &query, waitTime, nullptr, &created);
     if (!created) {
         SDK_LOG(0, static_cast<int>(0x90003001), "[getAnalogAlarmChannels] Get Instance Failed");
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoObject));
-        return kNoObject;
+        m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     if (result < 0) return result;
     local.nRetAnalogAlarmChannels = static_cast<int>(query.found.size());
@@ -74,19 +73,20 @@ long CAlarmDeal::AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGA
         m_pManager->SetLastError(static_cast<unsigned int>(code));
         return 0L;
     };
-    if (!in || in->dwSize == 0) return fail(kBadParam);
-    if (!device) return fail(kInvalidHandle);
-    if (!g_AlarmRequests.Create || !g_AlarmRequests.NewAnalogAttach) return fail(static_cast<int>(kModuleNotBuilt));
+    if (!in || in->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!device) return fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!g_AlarmRequests.Create || !g_AlarmRequests.NewAnalogAttach)
+        return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     if (waitTime <= 0) {
         NET_PARAM net{};
         m_pManager->GetNetParameter(device, &net);
         waitTime = net.nGetDevInfoTime;
     }
-    if (!listed(device, "AnalogAlarm.attach", waitTime)) return fail(kNotListed);
+    if (!listed(device, "AnalogAlarm.attach", waitTime)) return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     unsigned int object = 0;
     if (blockRequest(device, AlarmReq::AnalogAlarmInstance, &object, 0, waitTime) < 0 || object == 0) {
         SDK_LOG(0, static_cast<int>(0x90003001), "[AttachAnalgoAlarmData] Get Instance Failed");
-        return fail(kNoObject);
+        return fail(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     }
     const tagNET_IN_ANALOGALARM_DATA local = CurrentVersion(in);
     std::unique_ptr<CAnalogAlarmData> record(new (std::nothrow) CAnalogAlarmData(device));
@@ -100,7 +100,7 @@ long CAlarmDeal::AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGA
         record->info.m_pRequest = g_AlarmRequests.NewAnalogAttach({session, id, object}, local, loginHandle,
                                                                   reinterpret_cast<long>(record.get()));
     }
-    int result = kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (record && record->info.m_pRequest) {
         afk_json_channel_param param{};
         param.pUser = &record->info;
@@ -134,7 +134,7 @@ int CAlarmDeal::DetachAnalogAlarmData(long handle)
     CAnalogAlarmData* record = Unlist(m_lstAnalogAlarm, handle);
     delete record;
     m_csAnalogAlarm.UnLock();
-    if (!record) m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    if (!record) m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return record ? 1 : 0;
 }
 
@@ -149,18 +149,18 @@ void CAlarmDeal::releaseAnalogAlarms(afk_device_s* device)
 int CAlarmDeal::GetAnalogAlarmData(long loginHandle, tagNET_GET_ANALOGALARM_DATA* caller, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return kInvalidHandle;
-    if (!caller) return kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // A record too short to hold the reading's size counts as one without it.
-    if (caller->dwSize < 12 || caller->stuInfo.dwSize == 0) return kBadSize;
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
-    if (!listed(device, "AnalogAlarm.getInfo", waitTime)) return kNotListed;
+    if (caller->dwSize < 12 || caller->stuInfo.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!g_AlarmRequests.Create) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    if (!listed(device, "AnalogAlarm.getInfo", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int made = 0;
     std::unique_ptr<IREQ> instance(g_AlarmRequests.Create(AlarmReq::AnalogAlarmInstance, &made));
     std::unique_ptr<IREQ> destroy(g_AlarmRequests.Create(AlarmReq::AnalogAlarmDestroy, nullptr));
-    if (!instance || !destroy) return kNoMemory;
+    if (!instance || !destroy) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CRpcObject object(loginHandle, m_pManager, instance.get(), destroy.get(), waitTime);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     tagNET_GET_ANALOGALARM_DATA local{};
     local.dwSize = sizeof local;
     local.stuInfo.dwSize = sizeof local.stuInfo;
@@ -169,7 +169,7 @@ int CAlarmDeal::GetAnalogAlarmData(long loginHandle, tagNET_GET_ANALOGALARM_DATA
     int sequence = 0;
     std::unique_ptr<IREQ> request(
         newRequest(device, AlarmReq::GetAnalogAlarmData, &local, object.GetObjectId(), &sequence));
-    if (!request) return kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = m_pManager->JsonRpcCall(device, request.get(), waitTime, nullptr, 0, nullptr, 0);
     if (result >= 0) InterfaceParamConvert(&local, caller);
     return result;

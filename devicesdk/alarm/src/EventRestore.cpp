@@ -26,9 +26,6 @@ const int kOrdinaryKind = 43;
 const int kReplyCapacity = 512000;
 const int kDetachReplySize = 1024;
 const size_t kMostUuid = 35;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kNoMemory = 0x80000001;
 
 struct RequestDeleter {
     void operator()(CRequest* request) const { delete request; }
@@ -55,12 +52,12 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
 {
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
     if (!in || in->dwSize == 0) {
-        SDK_LOG(0, static_cast<int>(kBadParam), "Illegal Param! pInParam null or dwsize = 0");
-        m_pManager->SetLastError(kBadParam);
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Illegal Param! pInParam null or dwsize = 0");
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (!g_ListenRequests.NewRestoreAttach) {
-        m_pManager->SetLastError(kModuleNotBuilt);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     if (waitTime <= 0) {
@@ -78,7 +75,7 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
                                                       : nullptr);
     if (!record) {
         delete request;
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->info.m_nSessionId = static_cast<unsigned int>(session);
@@ -116,7 +113,7 @@ int CAlarmDeal::DetachEventRestore(long handle)
                         : m_lstEventRestore.end();
     if (found == m_lstEventRestore.end()) {
         m_csEventRestore.UnLock();
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     m_lstEventRestore.erase(found);
@@ -129,7 +126,7 @@ int CAlarmDeal::DetachEventRestore(long handle)
 // answers does not change that.
 int CAlarmDeal::DoDetachEventRestore(CEventRestoreData* record)
 {
-    if (!record) return static_cast<int>(kBadParam);
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = record->info.m_pDevice;
     const char* stored = nullptr;
     device->get_info(device, 101, &stored);

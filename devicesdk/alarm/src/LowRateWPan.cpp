@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
-#include "AlarmCodes.h"
 #include "Subscriptions.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
@@ -15,8 +14,6 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
-
-using namespace alarmcode;
 
 namespace {
 
@@ -98,24 +95,26 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
         return failed(code);
     };
     if (!in) {
-        SDK_LOG(0, kBadParam, "Invalid Param,pInParam:%p", static_cast<const void*>(in));
-        return refuse(kBadParam);
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam:%p",
+                static_cast<const void*>(in));
+        return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (in->dwSize == 0) {
-        SDK_LOG(0, kBadParam, "Invalid Param,pInParam's dwSize:%d", static_cast<int>(in->dwSize));
-        return refuse(kBadParam);
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,pInParam's dwSize:%d",
+                static_cast<int>(in->dwSize));
+        return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const tagNET_IN_ATTACH_LOWRATEWPAN local = CurrentVersion(in);
     if (!local.cbAttachLowRateWPANCB) {
-        SDK_LOG(0, kBadParam, "Invalid Param,stuInParam.cbAttachLowRateWPANCB:%p",
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid Param,stuInParam.cbAttachLowRateWPANCB:%p",
                 reinterpret_cast<void*>(local.cbAttachLowRateWPANCB));
-        return refuse(kBadParam);
+        return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device) return refuse(kInvalidHandle);
-    if (!g_AlarmRequests.Create) return refuse(static_cast<int>(kModuleNotBuilt));
+    if (!device) return refuse(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!g_AlarmRequests.Create) return refuse(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     const unsigned int object = lowRateObject(m_pManager, device);
-    if (object == 0) return refuse(kNoObject);
+    if (object == 0) return refuse(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
 
     uint32_t unusedSID = 0;
     int sequence = 0;
@@ -123,13 +122,13 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
     std::unique_ptr<CNetLowRateWPANAttach> holder(new (std::nothrow) CNetLowRateWPANAttach(device, object, local));
     int result = 0;
     if (!holder || !attach) {
-        SDK_LOG(0, kNoMemory, "System Error!");
-        result = kNoMemory;
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_NO_MEMORY), "System Error!");
+        result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     } else if ((result = m_pManager->JsonRpcCallAsyn(holder.get(), attach.get())) >= 0) {
         // Exactly the caller's wait: -1 waits for ever, 0 only looks.
         if (WaitForSingleObjectEx(holder->GetEvent(), static_cast<unsigned int>(waitTime)) != 0) {
-            SDK_LOG(0, kNoAnswer, "Network Error!");
-            result = kNoAnswer;
+            SDK_LOG(0, static_cast<int>(CLIENT_ERR_TIMEOUT), "Network Error!");
+            result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         } else {
             result = holder->GetAttachResult();
         }
@@ -152,7 +151,7 @@ int CAlarmDeal::DetachLowRateWPan(long handle)
     m_csLowRateWPan.Lock();
     CNetLowRateWPANAttach* holder = Unlist(m_lstLowRateWPan, handle);
     m_csLowRateWPan.UnLock();
-    if (!holder) return kInvalidHandle;
+    if (!holder) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = DoNetLowRateWPANDetach(holder);
     CAsynCallInfo::Release(holder);
     return result;
@@ -161,8 +160,8 @@ int CAlarmDeal::DetachLowRateWPan(long handle)
 int CAlarmDeal::DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder)
 {
     if (!holder) {
-        SDK_LOG(0, kBadParam, "Illegal Param!");
-        return kBadParam;
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Illegal Param!");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     afk_device_s* device = holder->GetDevice();
     uint32_t sid = holder->SID();
@@ -193,14 +192,14 @@ int CAlarmDeal::onLowRateObject(long loginHandle, Query query)
 {
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, kInvalidHandle, "Invalid Handle!");
-        return kInvalidHandle;
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid Handle!");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
+    if (!g_AlarmRequests.Create) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const unsigned int object = lowRateObject(m_pManager, device);
     if (object == 0) {
-        SDK_LOG(0, kNoObject, "Get Instance Error!");
-        return kNoObject;
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT), "Get Instance Error!");
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     const int result = query(device, object);
     lowRateDestroy(m_pManager, device, object);

@@ -265,7 +265,7 @@ TEST_F(Listening, StartAndStopTable)
     EXPECT_EQ(1, alarm.GetEventIntanceByDevice(login(), &object));
     EXPECT_EQ(1, alarm.CloseChannelOfDevice(device.device));
     EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
-    EXPECT_EQ(static_cast<int>(kModuleNotBuilt), alarm.Reset(login(), 1, 0, 1000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED), alarm.Reset(login(), 1, 0, 1000));
 }
 
 TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)

@@ -86,7 +86,7 @@ CLIENT_SDK_API BOOL CLIENT_ClearRepeatEnter(LLONG lLoginID, tagNET_IN_CLEAR_REPE
     ACCESS_ENTRY("CLIENT_ClearRepeatEnter", pInParam, pOutParam);
     const auto bridged = [&]() -> long {
         if (!pInParam || !pOutParam) {
-            g_Manager.SetLastError(apiframe::kBadParam);
+            g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
             return 0;
         }
         return g_AVDuzADEMgr.ClearRepeatEnter(lLoginID, *pInParam, *pOutParam, nWaitTime);

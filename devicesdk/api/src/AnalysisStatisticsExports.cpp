@@ -114,7 +114,7 @@ CLIENT_SDK_API BOOL CLIENT_OperateVideoAnalyseDevice(LLONG lLoginID, int nChanne
     // The login is checked first, so a bad login with no command is a bad login.
     return intelligent<apiframe::AsBool>(API_CALL("CLIENT_OperateVideoAnalyseDevice"), lLoginID,
                                          [&](CIntelligentDevice& m) -> long {
-                                             if (!szCmd) return static_cast<int>(apiframe::kBadParam);
+                                             if (!szCmd) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
                                              return m.OperateVideoAnalyseDevice(lLoginID, nChannelID, szCmd,
                                                                                 pstInParam, pstOutParam, waittime);
                                          });

@@ -19,7 +19,7 @@ LLONG CLIENT_AttachBurnState(LLONG lLoginID, const tagNET_IN_ATTACH_STATE* pstIn
     // An unknown login is refused without the invalid-login line.
     LoginUse use(lLoginID);
     if (!use.Held()) {
-        g_Manager.SetLastError(kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     return Direct<AsHandle>(API_CALL("CLIENT_AttachBurnState"), [&] {

@@ -19,8 +19,8 @@ int onBus(CManager& manager, long login, IREQ& command, int waitMs)
 
 int refusal(long login, const void* in)
 {
-    if (!login) return kInvalidHandle;
-    if (!in || sizeOf(in) == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || sizeOf(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 
@@ -30,7 +30,7 @@ int CheckBusLine(CManager& manager, long login, const tagNET_IN_CHECK_BUS_LINE* 
                  int waitMs)
 {
     if (const int refused = refusal(login, in)) return refused;
-    if (!out || out->dwSize == 0) return kBadParam;
+    if (!out || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_CHECK_BUS_LINE local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(in, &local);
@@ -69,9 +69,9 @@ int BusSchedule(CManager& manager, long login, const tagNET_IN_BUS_SCHEDULE_INFO
 int DispatchWorkPlan(CManager& manager, long login, const tagNET_IN_BUS_DISPATCH_WORK_PLAN* in, const void*,
                      int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!in) return kBadParam;
-    if (in->dwSize == 0) return kBadStructSize;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_BUS_DISPATCH_WORK_PLAN local{};
     local.dwSize = sizeof local;
     local.stuPlan.dwSize = sizeof local.stuPlan;

@@ -23,7 +23,7 @@ CLIENT_SDK_API BOOL CLIENT_FocusControl(LLONG lLoginID, int nChannelID, unsigned
               lLoginID, nChannelID, dwFocusCommand, dFocus, dZoom, reserved, waittime);
     return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_FocusControl"), lLoginID, [&]() -> long {
         // Commands past INT_MAX are as unknown as 3.
-        if (dwFocusCommand > INT_MAX) return static_cast<int>(apiframe::kBadParam);
+        if (dwFocusCommand > INT_MAX) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return FocusControl(g_Manager, lLoginID, nChannelID, static_cast<int>(dwFocusCommand), dFocus, dZoom,
                             waittime);
     });
@@ -43,7 +43,8 @@ CLIENT_SDK_API BOOL CLIENT_StopSniffer(LLONG lLoginID, LLONG lSnifferID)
     API_ENTER("Enter CLIENT_StopSniffer. [lLoginID=%ld, lSnifferID=%ld.]", lLoginID, lSnifferID);
     return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_StopSniffer"), lLoginID, [&]() -> long {
         // Ids are the device's 32-bit numbers; a wider one names none.
-        if (lSnifferID < 0 || lSnifferID > static_cast<LLONG>(UINT_MAX)) return static_cast<int>(apiframe::kBadParam);
+        if (lSnifferID < 0 || lSnifferID > static_cast<LLONG>(UINT_MAX))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return StopSniffer(g_Manager, lLoginID, static_cast<unsigned int>(lSnifferID));
     });
 }

@@ -239,7 +239,7 @@ CLIENT_SDK_API LLONG CLIENT_GetStatiscFlux(LLONG lLoginID, LLONG lPlayHandle)
     // Quiet, and refused for a login of the bridge; the manager's answer, a
     // byte count or a negative code, is the result.
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
-        g_Manager.SetLastError(apiframe::kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const int result = g_Manager.GetStatiscFlux(lLoginID, lPlayHandle);

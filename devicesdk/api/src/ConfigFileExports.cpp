@@ -20,7 +20,7 @@ BOOL configPack(const apiframe::Call& call, LLONG login, Op op)
 {
     apiframe::LoginUse use(login);
     if (!use.Held()) {
-        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return FALSE;
     }
     const BOOL result = op() ? TRUE : FALSE;
@@ -85,7 +85,7 @@ CLIENT_SDK_API BOOL CLIENT_ImportConfigFileJson(LLONG lLoginID, char* pSendBuf, 
               "nWaitTime=%d.]",
               lLoginID, static_cast<void*>(pSendBuf), nSendBufLen, reserved, nWaitTime);
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
-        g_Manager.SetLastError(apiframe::kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return FALSE;
     }
     return configPack(API_CALL("CLIENT_ImportConfigFileJson"), lLoginID, [&] {

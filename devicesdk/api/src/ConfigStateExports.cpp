@@ -96,7 +96,7 @@ CLIENT_SDK_API BOOL CLIENT_StartControlDevice(LLONG lLoginID, int type, void* pa
     apiframe::LoginUse use(lLoginID);
     if (!use.Held()) {
         API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid  login handle:%p", apiframe::Ptr(lLoginID));
-        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return FALSE;
     }
     // The use is held while the request goes out: a logout meanwhile must
@@ -128,7 +128,7 @@ CLIENT_SDK_API BOOL CLIENT_GetPtzOptAttr(LLONG lLoginID, unsigned int dwProtocol
               "lpBytesReturned=%p, waittime=%d.]",
               lLoginID, dwProtocolIndex, lpOutBuffer, dwBufLen, static_cast<void*>(lpBytesReturned), waittime);
     const BOOL ret = LoginBool(API_CALL("CLIENT_GetPtzOptAttr"), lLoginID, Bridge::Refused, [&]() -> long {
-        if (dwBufLen < kPtzOptAttrSize) return static_cast<int>(apiframe::kBadParam);
+        if (dwBufLen < kPtzOptAttrSize) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.GetDevConfig_PtzCfg(deviceOf(lLoginID), static_cast<PTZ_OPT_ATTR*>(lpOutBuffer),
                                          static_cast<int>(dwProtocolIndex), waittime);

@@ -24,14 +24,14 @@ BOOL typedConfig(const apiframe::Call& call, LLONG login, Op op)
 {
     if (g_AVDuzADEMgr.IsDeviceValid(login)) {
         API_LOG(LOG_LEVEL_ERROR, kLogUnsupported, "%s unsupport velkor3 private protol!", call.name);
-        g_Manager.SetLastError(apiframe::kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return FALSE;
     }
     apiframe::LoginUse use(login);
     if (!use.Held()) {
         API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "%s: Invalid login handle:%p", call.name,
                 apiframe::Ptr(login));
-        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return FALSE;
     }
     const long answer = family::on(family::devNewConfig(), op);

@@ -14,15 +14,6 @@
 
 namespace ctlbind {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotOffered = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-const int kBadStructSize = static_cast<int>(0x800001a7);
-const int kTargetLacksMethod = static_cast<int>(0x800001aa);
-const int kDeviceBusy = static_cast<int>(0x800001ff);
-
 inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The leading size member of a caller's record.
@@ -60,9 +51,10 @@ inline void addressTo(const char* target, std::initializer_list<IREQ*> requests)
 inline int onObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& command, int waitMs,
                     bool checkInstance, const char* target = nullptr)
 {
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, target)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, target))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, checkInstance, target);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return call(manager, login, command, object.GetObjectId(), waitMs);
 }
 

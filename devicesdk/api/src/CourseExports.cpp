@@ -29,7 +29,7 @@ BOOL legacyConfig(const apiframe::Call &call, LLONG login, Op op) {
           lLoginID, static_cast<const void *>(in),                             \
           static_cast<const void *>(out), nWaitTime)
 
-// A bridge login is refused with 0x80000017.
+// A bridge login is refused with CLIENT_ERR_NOT_SUPPORTED.
 #define COURSE_CONTROL(name, InType, OutType)                                  \
   CLIENT_SDK_API BOOL CLIENT_##name(LLONG lLoginID, InType *pInBuf,            \
                                     OutType *pOutBuf, int nWaitTime) {         \

@@ -147,7 +147,7 @@ int CLIENT_GetPlayBackPort(LLONG hPlayBackHandle)
 BOOL CLIENT_GetFramePlayBack(LLONG lPlayHandle, int* fileframerate, int* playframerate)
 {
     if (BridgeOwnsService(lPlayHandle, Types({COnlineDeviceInfo::HT_PLAYBACK}))) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return FALSE;
     }
     if (apiplayback::GetFramePlayBack(lPlayHandle, fileframerate, playframerate) >= 0) return TRUE;

@@ -11,8 +11,6 @@ using apiframe::Bridge;
 
 namespace {
 
-const unsigned int kNotOffered = 0x8000004f;
-
 // A query over a login: TRUE, or FALSE with the last error set.
 template <class Op>
 BOOL queryOn(const apiframe::Call& call, LLONG login, Op op)
@@ -24,7 +22,7 @@ BOOL queryOn(const apiframe::Call& call, LLONG login, Op op)
 bool refusedBridgeLogin(LLONG login)
 {
     if (!g_AVDuzADEMgr.IsDeviceValid(login)) return false;
-    g_Manager.SetLastError(kNotOffered);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_OFFERED);
     return true;
 }
 

@@ -12,7 +12,8 @@ int apimodules::ExchangeEventLink(CManager& manager, long login, const tagNET_IN
     localIn.dwSize = sizeof localIn;
     tagNET_OUT_EVENT_LINK localOut{};
     localOut.dwSize = sizeof localOut;
-    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return static_cast<int>(0x80000007);
+    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqEventManagerGetEventLink request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), localIn, localOut);
     const int result =

@@ -19,7 +19,7 @@ void Leave(const Call& call, const char* format, ...)
 void RejectLogin(LLONG login)
 {
     API_LOG(LOG_LEVEL_ERROR, kLogInvalidHandle, "Invalid login handle:%p", Ptr(login));
-    g_Manager.SetLastError(kInvalidLogin);
+    g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
 }
 
 bool BridgeOwnsService(LLONG handle, unsigned types)

@@ -16,11 +16,6 @@
 
 namespace apiframe {
 
-const unsigned int kInvalidLogin = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kRetired = 0x80000205;
-
 // Codes of the error lines.
 const int kLogMissingArgument = 0x90000001;
 const int kLogInvalidHandle = 0x90000009;
@@ -53,7 +48,7 @@ void Leave(const Call& call, const char* format, ...) __attribute__((format(prin
 // How the bridge takes part when it owns the handle.
 enum class Bridge {
     Served,   // its operation answers, with entry and leave lines
-    Refused,  // FALSE or 0 with 0x80000017 at once
+    Refused,  // FALSE or 0 with CLIENT_ERR_NOT_SUPPORTED at once
     Returned, // its operation's answer at once, without a leave line
     Ignored,  // FALSE or 0 at once, last error untouched
     None,     // not asked: a bridge login fails the manager's check
@@ -120,7 +115,7 @@ private:
     bool m_held;
 };
 
-// The refusal of a login the manager does not know: the error line, 0x80000004,
+// The refusal of a login the manager does not know: the error line, CLIENT_ERR_INVALID_HANDLE,
 // and no leave line.
 void RejectLogin(LLONG login);
 
@@ -140,7 +135,7 @@ bool BridgeTurn(const Call& call, bool owned, Bridge variant, BridgeOp& bridgeOp
         if (!call.quiet) Form::Write(call, result);
         return true;
     case Bridge::Refused:
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         result = 0;
         return true;
     case Bridge::Returned:
@@ -244,10 +239,10 @@ typename Form::Result Direct(const Call& call, Op op)
 }
 
 // The operation of a retired function: its code, as a module would answer.
-inline long Unsupported() { return static_cast<int>(kNotSupported); }
+inline long Unsupported() { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 inline long UnsupportedHandle()
 {
-    g_Manager.SetLastError(kNotSupported);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 

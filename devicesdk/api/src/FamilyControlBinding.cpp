@@ -12,9 +12,6 @@
 #include "storage/RecordStateRequests.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
 const int kExchangeReplySize = 10240;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
@@ -59,7 +56,7 @@ int answered(CManager& manager, long login, const void* in, void* out, int waitM
 int subControllerInfo(CManager& manager, long login, const void* in, void* out, int waitMs)
 {
     ReqAccessCTLManagerGetInfo request;
-    if (!request.Allocated()) return kNoMemory;
+    if (!request.Allocated()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = sendOnDevice<ReqAccessCTLManagerGetInfo, tagNET_IN_GET_SUB_CONTROLLER_INFO>(manager, login,
                                                                                                    request, in, waitMs);
     if (result >= 0) _ParamConvert(*request.m_pstuOut, *static_cast<tagNET_OUT_GET_SUB_CONTROLLER_INFO*>(out));
@@ -88,7 +85,8 @@ const AccessRow kAccessRows[] = {
 
 int accessControlManager(CManager& manager, long login, int type, const void* in, void* out, int waitMs)
 {
-    if (type < 0 || type >= static_cast<int>(sizeof kAccessRows / sizeof kAccessRows[0])) return kBadParam;
+    if (type < 0 || type >= static_cast<int>(sizeof kAccessRows / sizeof kAccessRows[0]))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return kAccessRows[type](manager, login, in, out, waitMs);
 }
 
@@ -99,17 +97,18 @@ int sendUser(CManager& manager, long login, const void* in, int waitMs)
     const tagNET_IN_ATTENDANCE_ADDUSER copy = inputCopy<tagNET_IN_ATTENDANCE_ADDUSER>(in);
     const int length = copy.stuUserInfo.nPhotoLength;
     if (copy.pbyPhotoData && length == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "nPhotoLength error, nPhotoLength == 0");
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nPhotoLength error, nPhotoLength == 0");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!copy.pbyPhotoData && length != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "pbyPhotoData null");
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pbyPhotoData null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // Never a byte count: a negative length is refused before anything goes.
     if (length < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "nPhotoLength error, nPhotoLength = %d", length);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nPhotoLength error, nPhotoLength = %d",
+                length);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     Request request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), copy);
@@ -124,9 +123,10 @@ int getUser(CManager& manager, long login, const void* in, void* out, int waitMs
     _ParamConvert(*caller, copy);
     // A negative capacity would read as a huge one.
     if (copy.nMaxLength <= 0 || !copy.pbyPhotoData) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter invalid, nMaxLength = %d, pbyPhotoData = %p", copy.nMaxLength,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter invalid, nMaxLength = %d, pbyPhotoData = %p", copy.nMaxLength,
                 static_cast<void*>(copy.pbyPhotoData));
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqAttendanceGetUser request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind),
@@ -153,7 +153,7 @@ int attendance(CManager& manager, long login, AttendanceCall call, const void* i
     }
     case AttendanceCall::GetUser: return getUser(manager, login, in, out, waitMs);
     }
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // The matrix module's exchange on object 0; a wait of 0 or less is the

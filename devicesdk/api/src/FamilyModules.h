@@ -11,8 +11,6 @@ class CSearchRecordAndPlayBack;
 
 namespace family {
 
-const int kNoModule = static_cast<int>(0x80000001);
-
 // Null only when the manager could not make the module (out of memory).
 CDevConfig* devConfig();
 CDevNewConfig* devNewConfig();
@@ -20,16 +18,16 @@ CDevInit* devInit();
 // Installed with the interface's other modules before the manager starts.
 CSearchRecordAndPlayBack& records();
 
-// Runs `call` on a module, or answers 0x80000001 when it is missing.
+// Runs `call` on a module, or answers CLIENT_ERR_NO_MEMORY when it is missing.
 template <class Module, class Call>
 long on(Module* module, Call call)
 {
-    return module ? static_cast<long>(call(*module)) : kNoModule;
+    return module ? static_cast<long>(call(*module)) : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 // The frame of a BOOL function over a login whose bridge variant has no
 // bridge operation in this library: the bridge, absent here, would answer
-// 0x80000017 (variants A and C), refuse (B) or not be asked (M).
+// CLIENT_ERR_NOT_SUPPORTED (variants A and C), refuse (B) or not be asked (M).
 template <class Op>
 BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, Op op)
 {

@@ -14,8 +14,6 @@
 using apiframe::Bridge;
 
 namespace {
-
-const unsigned int kNoMethod = 0x8000004F;
 // The bridge's service type of a low-rate wireless subscription.
 const int kLowRateWPanService = 7;
 
@@ -176,7 +174,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachVTPCallState(LLONG lLoginID, tagNET_IN_VTP_CAL
 {
     FIELD_ENTRY("CLIENT_AttachVTPCallState", pstInParam, pstOutParam);
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
-        g_Manager.SetLastError(kNoMethod);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_OFFERED);
         return 0;
     }
     return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachVTPCallState"), lLoginID, Bridge::None, [&] {

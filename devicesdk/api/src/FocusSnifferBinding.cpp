@@ -13,10 +13,6 @@
 namespace {
 
 using namespace ctlbind;
-
-const int kNotBuilt = static_cast<int>(0x80000017);
-const int kTooSmall = static_cast<int>(0x80000016);
-const int kUnparsable = static_cast<int>(0x80000183);
 const int kReplyLimit = 10240;
 const int kStopWaitMs = 500;
 // Lens requests carry the configuration channel kind.
@@ -37,10 +33,10 @@ int exchange(long login, IREQ& request, int waitMs)
 
 int FocusControl(CManager& manager, long login, int channel, int command, double focus, double zoom, int waitMs)
 {
-    if (!login) return kInvalidHandle;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     static const char* const kMethods[] = {"devVideoInput.adjustFocus", "devVideoInput.adjustFocusContinuously",
                                            "devVideoInput.autoFocus"};
-    if (command < 0 || command > 2) return kBadParam;
+    if (command < 0 || command > 2) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned int object = 0;
     const int made = MatrixFunMdl().VideoInputInstance(login, channel, object, waitMs);
     if (made < 0) return made;
@@ -59,7 +55,7 @@ int FocusControl(CManager& manager, long login, int channel, int command, double
     std::string text = DuzADE::Json::WriteFastText(root);
     if (text.size() > kFocusTextLimit) text.resize(kFocusTextLimit);
     auto* config = static_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!config) return kNotBuilt;
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char reply[kFocusReplySize + 4] = {};
     int replyLength = 0, resultWord = 0, unused = 0;
     const int sent = config->SysConfigInfo_Json(login, &text[0], static_cast<unsigned int>(pub.nRequestId) >> 8, reply,
@@ -67,7 +63,8 @@ int FocusControl(CManager& manager, long login, int channel, int command, double
     if (sent != 0) return sent;
     if (resultWord != 0) return 0;
     DuzADE::Json::Value answer;
-    if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject()) return kUnparsable;
+    if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject())
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     const DuzADE::Json::Value& result = answer["result"];
     return result.isBool() && !CheckedJson::BoolOr(result) ? -1 : 0;
 }
@@ -78,11 +75,13 @@ unsigned int StartSniffer(CManager& manager, long login, const tagQX_IN_START_SN
     int code = 0;
     tagQX_IN_START_SNIFFER local{};
     local.dwSize = sizeof local;
-    if (!login) code = kInvalidHandle;
-    else if (!in || in->dwSize == 0) code = kBadParam;
-    else if (InterfaceParamConvert(in, &local), !local.pszNetCard || !local.pszNetCard[0]) code = kBadParam;
+    if (!login) code = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!in || in->dwSize == 0) code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    else if (InterfaceParamConvert(in, &local), !local.pszNetCard || !local.pszNetCard[0])
+        code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqStartSniffer request;
-    if (code == 0 && !MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) code = kNotOffered;
+    if (code == 0 && !MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        code = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (code == 0) {
         request.SetRequestInfo(header(login), &local);
         const int result = exchange(login, request, waitMs);
@@ -95,9 +94,10 @@ unsigned int StartSniffer(CManager& manager, long login, const tagQX_IN_START_SN
 
 int StopSniffer(CManager&, long login, unsigned int snifferId)
 {
-    if (!login || snifferId == 0) return kInvalidHandle;
+    if (!login || snifferId == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqStopSniffer request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), 0)) return kNotOffered;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), 0))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(header(login), snifferId);
     return exchange(login, request, kStopWaitMs);
 }
@@ -105,17 +105,19 @@ int StopSniffer(CManager&, long login, unsigned int snifferId)
 int GetSnifferInfo(CManager&, long login, const tagQX_IN_GET_SNIFFER_INFO* in, tagQX_OUT_GET_SNIFFER_INFO* out,
                    int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_GET_SNIFFER_INFO query{};
     query.dwSize = sizeof query;
     InterfaceParamConvert(in, &query);
     tagQX_OUT_GET_SNIFFER_INFO list{};
     list.dwSize = sizeof list;
     InterfaceParamConvert(out, &list);
-    if (!list.pstuSnifferInfo || list.nMaxSnifferInfoNum <= 0 || list.pstuSnifferInfo->dwSize == 0) return kBadParam;
+    if (!list.pstuSnifferInfo || list.nMaxSnifferInfoNum <= 0 || list.pstuSnifferInfo->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetSnifferInfo request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return kNotOffered;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(header(login), query.pszNetCard);
     const int result = exchange(login, request, waitMs);
     if (result < 0) return result;
@@ -123,7 +125,7 @@ int GetSnifferInfo(CManager&, long login, const tagQX_IN_GET_SNIFFER_INFO* in, t
     list.nRetSnifferInfoNum = static_cast<int>(sniffers.size());
     int code = 0;
     if (list.nRetSnifferInfoNum > list.nMaxSnifferInfoNum) {
-        code = kTooSmall;
+        code = static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     } else {
         // The caller's entries are stepped by the first one's size.
         const uint32_t stride = list.pstuSnifferInfo->dwSize;

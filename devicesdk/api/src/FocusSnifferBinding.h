@@ -16,6 +16,6 @@ unsigned int StartSniffer(CManager& manager, long login, const tagQX_IN_START_SN
                           const tagQX_OUT_START_SNIFFER* out, int waitMs);
 // Always waits at most 500 ms: 0 or an SDK error.
 int StopSniffer(CManager& manager, long login, unsigned int snifferId);
-// 0, or 0x80000016 with the count written when the caller's array is short.
+// 0, or CLIENT_ERR_BUFFER_TOO_SMALL with the count written when the caller's array is short.
 int GetSnifferInfo(CManager& manager, long login, const tagQX_IN_GET_SNIFFER_INFO* in, tagQX_OUT_GET_SNIFFER_INFO* out,
                    int waitMs);

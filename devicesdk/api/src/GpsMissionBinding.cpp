@@ -12,10 +12,6 @@
 #include "rpc/RpcObject.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotOffered = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 const int kAddReplySize = 10240;
 const int kMissionChannels = 16;
 
@@ -67,12 +63,13 @@ int addMission(CManager& manager, long login, const void* in, int waitMs)
     tagNET_IN_ADD_MISSION copy{};
     copy.dwSize = sizeof copy;
     CReqMissionAdd::InterfaceParamConvert(given, &copy);
-    if (copy.nChannelNum > kMissionChannels) return kBadParam;
-    if (!MatrixFunMdl().IsMethodSupported(login, "MissionCenter.add", waitMs)) return kNotOffered;
+    if (copy.nChannelNum > kMissionChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!MatrixFunMdl().IsMethodSupported(login, "MissionCenter.add", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqPeripheralInstance instance("MissionCenter.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     CRpcObject center(login, &manager, &instance, nullptr, waitMs);
-    if (center.GetObjectId() == 0) return kNoObject;
+    if (center.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqMissionAdd add;
     add.SetRequestInfo(GetReqPublicParam(login, center.GetObjectId(), kJsonRpcChannelKind), copy);
     const int result = sendOnCenter(login, add, center.GetObjectId(), waitMs);
@@ -87,12 +84,13 @@ int busConfirmEvent(CManager& manager, long login, const void* in, int waitMs)
     copy.dwSize = sizeof copy;
     for (tagNET_EVENT_INFO_TO_CONFIRM& event : copy.stuEvents) event.dwSize = sizeof event;
     InterfaceParamConvert(static_cast<const tagNET_IN_BUS_CONFIRM_EVENT*>(in), &copy);
-    if (!manager.IsMethodSupported(login, "bus.confirmEvent", waitMs, nullptr)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, "bus.confirmEvent", waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqPeripheralInstance instance("bus.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     IREQ destroy("bus.destroy");
     CRpcObject bus(login, &manager, &instance, &destroy, waitMs);
-    if (bus.GetObjectId() == 0) return kNoObject;
+    if (bus.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqBusConfirmEvent confirm;
     confirm.SetRequestInfo(GetReqPublicParam(login, bus.GetObjectId(), kJsonRpcChannelKind), copy);
     return manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &confirm, waitMs, nullptr, 0, nullptr, 0);

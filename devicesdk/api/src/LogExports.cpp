@@ -140,7 +140,7 @@ BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, BridgeOp bridgeOp
             if (!login || !use.Held()) {
                 API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login lLogID:%p handle:%p",
                         apiframe::Ptr(logId), apiframe::Ptr(login));
-                g_Manager.SetLastError(apiframe::kInvalidLogin);
+                g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
                 return FALSE;
             }
             return op(module) ? TRUE : FALSE;

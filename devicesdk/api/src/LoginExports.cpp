@@ -8,9 +8,6 @@ using namespace apiframe;
 
 namespace {
 
-// The device accepts logins only over the AV network library's protocol.
-const int kThirdProtocolOnly = 11;
-
 int loginMode()
 {
     return g_AVDuzADEMgr.IsLoaded() ? 5 : 4;
@@ -28,7 +25,7 @@ LLONG syncLogin(const char* name, bool withSpecCap, const char* ip, int port, in
     LLONG handle = reinterpret_cast<LLONG>(managerLogin(&failure, &portV3, loginMode()));
     if (!handle) {
         int code = kLogLoginFailed;
-        if (failure == kThirdProtocolOnly) {
+        if (failure == CLIENT_LOGIN_FAIL_THIRD_PROTOCOL) {
             if (!withSpecCap) API_ENTER("nPortV3=%d\n", portV3);
             handle = g_AVDuzADEMgr.Login(ip, port, portV3, user, password, info, &failure);
             code = kLogBridgeLoginFailed;
@@ -49,7 +46,7 @@ bool missingIp(const char* ip)
 {
     if (ip) return false;
     API_LOG(LOG_LEVEL_ERROR, kLogMissingArgument, "Invalid param, IP is NULL");
-    g_Manager.SetLastError(kBadParam);
+    g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
     return true;
 }
 
@@ -110,7 +107,7 @@ LLONG CLIENT_LoginWithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* pstInParam,
     if (!pstInParam || !pstOutParam) {
         API_LOG(LOG_LEVEL_ERROR, kLogMissingArgument, "Invalid param, pstInParam = %p, pstOutParam = %p",
                 Ptr(pstInParam), Ptr(pstOutParam));
-        g_Manager.SetLastError(kBadParam);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     const LLONG handle = reinterpret_cast<LLONG>(g_Manager.Login_WithPolicy(pstInParam, pstOutParam, nWaitTime));
@@ -136,7 +133,7 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
 {
     if (!pInParam) {
         API_ENTER("Enter CLIENT_StartLoginEx. [pInParam=%p, pOutParam=%p]", Ptr(pInParam), Ptr(pOutParam));
-        g_Manager.SetLastError(kBadParam);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     // The caller's record is read within its size, whole members only; those
@@ -147,7 +144,7 @@ LLONG CLIENT_StartLoginEx(const tagNET_IN_STARTLOGINEX* pInParam, tagNET_OUT_STA
     API_ENTER("Enter CLIENT_StartLoginEx. [ip=%s, port=%u, pOutParam=%p]", Text(in.szIp), in.nPort, Ptr(pOutParam));
     // An absent library answers "not supported" whatever the records hold.
     if (g_AVDuzADEMgr.IsLoaded() && (!pInParam->dwSize || !pOutParam || !pOutParam->dwSize)) {
-        g_Manager.SetLastError(kBadParam);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     // The outcome arrives later through the caller's callback.

@@ -9,14 +9,12 @@
 
 namespace variant {
 
-const unsigned int kNotOffered = 0x8000004f;
-
 // How a bridge login is turned away before the manager is asked.
 enum class Refusal {
-    NotOffered,          // 0x8000004F
-    NotOfferedWithLeave, // 0x8000004F and the leave line with ret 0
-    Traced,              // "Invalid login handle:%p", then 0x80000017
-    WithLeave,           // 0x80000017 and the leave line with ret 0
+    NotOffered,          // CLIENT_ERR_NOT_OFFERED
+    NotOfferedWithLeave, // CLIENT_ERR_NOT_OFFERED and the leave line with ret 0
+    Traced,              // "Invalid login handle:%p", then CLIENT_ERR_NOT_SUPPORTED
+    WithLeave,           // CLIENT_ERR_NOT_SUPPORTED and the leave line with ret 0
 };
 
 template <class Form, class Op>
@@ -26,7 +24,7 @@ typename Form::Result OnLogin(const apiframe::Call& call, LLONG login, Refusal r
         const bool offered = refusal == Refusal::Traced || refusal == Refusal::WithLeave;
         if (refusal == Refusal::Traced)
             API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login handle:%p", apiframe::Ptr(login));
-        g_Manager.SetLastError(offered ? apiframe::kNotSupported : kNotOffered);
+        g_Manager.SetLastError(offered ? CLIENT_ERR_NOT_SUPPORTED : CLIENT_ERR_NOT_OFFERED);
         if (refusal == Refusal::NotOfferedWithLeave || refusal == Refusal::WithLeave) Form::Write(call, 0);
         return 0;
     }
@@ -40,7 +38,7 @@ typename Form::Result OnManagerLogin(const apiframe::Call& call, LLONG login, Op
     return apiframe::OnLogin<Form>(call, login, apiframe::Bridge::None, apiframe::NoBridge{}, op);
 }
 
-// Bridge refused with 0x80000017 at once.
+// Bridge refused with CLIENT_ERR_NOT_SUPPORTED at once.
 template <class Form, class Op>
 typename Form::Result OnRefusedLogin(const apiframe::Call& call, LLONG login, Op op)
 {
@@ -48,30 +46,30 @@ typename Form::Result OnRefusedLogin(const apiframe::Call& call, LLONG login, Op
 }
 
 // A call that writes no log line of its own on any path: a bridge login
-// gets 0x8000004F, an unknown one 0x80000004, both silently.
+// gets CLIENT_ERR_NOT_OFFERED, an unknown one CLIENT_ERR_INVALID_HANDLE, both silently.
 template <class Op>
 long Quietly(LLONG login, Op op)
 {
     if (g_AVDuzADEMgr.IsDeviceValid(login)) {
-        g_Manager.SetLastError(kNotOffered);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_OFFERED);
         return 0;
     }
     apiframe::LoginUse use(login);
     if (!use.Held()) {
-        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     return static_cast<long>(op());
 }
 
 // Both records must be given; otherwise the error line names them and the
-// call fails with 0x80000007 before the module is asked.
+// call fails with CLIENT_ERR_INVALID_PARAM before the module is asked.
 template <class Op>
 long BothGiven(const char* format, const void* in, const void* out, Op op)
 {
     if (!in || !out) {
         API_LOG(LOG_LEVEL_ERROR, apiframe::kLogMissingArgument, format, in, out);
-        return static_cast<int>(apiframe::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return static_cast<long>(op());
 }

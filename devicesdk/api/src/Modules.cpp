@@ -92,7 +92,7 @@ int namedGet(long login, const char* name, int channel, char* text, unsigned int
 {
     CDevNewConfig* config = family::devNewConfig();
     return config ? config->GetDevConfig(login, const_cast<char*>(name), channel, text, size, nullptr, waitTime)
-                  : static_cast<int>(kModuleNotBuilt);
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int namedSet(long login, const char* name, int channel, const char* text, unsigned int size, int waitTime)
@@ -100,7 +100,7 @@ int namedSet(long login, const char* name, int channel, const char* text, unsign
     CDevNewConfig* config = family::devNewConfig();
     return config ? config->SetDevConfig(login, const_cast<char*>(name), channel, const_cast<char*>(text), size,
                                          nullptr, nullptr, waitTime)
-                  : static_cast<int>(kModuleNotBuilt);
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 // Numbered configurations for the typed configuration's merges.
@@ -126,7 +126,7 @@ int ForwardedAlarmControl(CManager& manager, long login, int type, void* param, 
             device, static_cast<const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE*>(param), waitMs);
     case 408: return alarm.NotifyEvent(device, static_cast<const tagNET_NOTIFY_EVENT_DATA*>(param), waitMs);
     case 409: return alarm.SilentAlarmSet(device, waitMs);
-    default: return static_cast<int>(0x80000007);
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
@@ -157,7 +157,7 @@ void InstallControl()
     seams.ConnectByWps = [](CManager&, long login, void* param) {
         CDevNewConfig* config = family::devNewConfig();
         return config ? config->CtrlConnectByWps(login, static_cast<tagQXCTRL_CONNECT_WIFI_BYWPS*>(param))
-                      : static_cast<int>(kModuleNotBuilt);
+                      : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     };
     seams.EndBurnerRoad = [](afk_device_s* device) {
         if (device) BurnerRoad().CloseChannelOfDevice(device);

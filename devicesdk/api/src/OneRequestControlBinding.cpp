@@ -30,8 +30,8 @@ using namespace ctlbind;
 template <class T>
 int currentCopy(long login, const void* param, int badSize, T& out)
 {
-    if (!login) return kInvalidHandle;
-    if (!param) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (sizeOf(param) == 0) return badSize;
     out = T{};
     out.dwSize = sizeof out;
@@ -47,8 +47,8 @@ bool listed(CManager& manager, long login, const IREQ& request, int waitMs)
 int restore(CManager& manager, long login, const void* param, int waitMs)
 {
     tagNET_CTRL_RESTORE_DEFAULT in{};
-    if (const int refused = currentCopy(login, param, kBadParam, in)) return refused;
-    if (!in.szCfgNames || !in.szCfgNames[0]) return kBadParam;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), in)) return refused;
+    if (!in.szCfgNames || !in.szCfgNames[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqConfigRestore command;
     command.SetRequestInfo(header(login), in.szCfgNames);
     CReqConfigInstanceNew instance;
@@ -59,9 +59,9 @@ int restore(CManager& manager, long login, const void* param, int waitMs)
 int restoreExcept(CManager& manager, long login, const void* param, int waitMs)
 {
     tagNET_CTRL_RESTORE_EXCEPT in{};
-    if (const int refused = currentCopy(login, param, kBadParam, in)) return refused;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), in)) return refused;
     CReqConfigRestoreExcept::InterfaceParamConvert(static_cast<const tagNET_CTRL_RESTORE_EXCEPT*>(param), &in);
-    if (!in.szCfgNames[0]) return kBadParam;
+    if (!in.szCfgNames[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqConfigRestoreExcept command;
     command.SetRequestInfo(header(login), in.szCfgNames);
     CReqConfigInstanceNew instance;
@@ -79,8 +79,8 @@ int onPairingTable(CManager& manager, long login, IREQ& command, int instanceWai
     RpcMethodInstance(login, &manager, &instance, instanceWaitMs, nullptr);
     const unsigned int object = instance.GetRequestInfo().nObjectId;
     if (object == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kNoObject, "%s", noObjectText);
-        return kNoObject;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT), "%s", noObjectText);
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     const int result = call(manager, login, command, object, waitMs);
     CReqLowRateWPANDestroy destroy;
@@ -93,16 +93,16 @@ template <class Request, class Record>
 int pairingEdit(CManager& manager, long login, const void* param, int waitMs, bool callerWaitForInstance)
 {
     if (!login) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "Invalid Handle!");
-        return kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid Handle!");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!param) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Illegal Param!");
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Illegal Param!");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (sizeOf(param) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadStructSize, "Param dwSize Error!");
-        return kBadStructSize;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE), "Param dwSize Error!");
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     Record in{};
     in.dwSize = sizeof in;
@@ -115,11 +115,11 @@ int pairingEdit(CManager& manager, long login, const void* param, int waitMs, bo
 int pairingWorkMode(CManager& manager, long login, const void* param, int waitMs)
 {
     if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "Invalid Handle");
-        return kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid Handle");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     // A missing record is refused rather than read.
-    if (!param) return kBadParam;
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE in{};
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE*>(param), in);
@@ -131,9 +131,10 @@ int pairingWorkMode(CManager& manager, long login, const void* param, int waitMs
 int videoTalkDisconnect(CManager& manager, long login, const void* param, int waitMs)
 {
     tagNET_CTRL_VTP_DISCONNECT in{};
-    if (const int refused = currentCopy(login, param, kBadStructSize, in)) return refused;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_BAD_SIZE), in)) return refused;
     const char* target = in.pszTarget && in.pszTarget[0] ? in.pszTarget : nullptr;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return kTargetLacksMethod;
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     CReqVTPInstance instance;
     instance.SetSubClassID(in.emSubClassID);
     CReqVTPDestroy destroy;
@@ -146,7 +147,7 @@ int videoTalkDisconnect(CManager& manager, long login, const void* param, int wa
 int videoTalkDivertAck(CManager& manager, long login, const void* param, int waitMs)
 {
     tagNET_CTRL_VTP_DIVERTACK in{};
-    if (const int refused = currentCopy(login, param, kBadStructSize, in)) return refused;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_BAD_SIZE), in)) return refused;
     CReqVTPInstance instance;
     instance.SetSubClassID(in.emSubClassID);
     CReqVTPDestroy destroy;
@@ -159,10 +160,10 @@ template <class Request, class Record>
 int matrixSwitch(CManager& manager, long login, const void* param, int waitMs)
 {
     Record in{};
-    if (const int refused = currentCopy(login, param, kBadStructSize, in)) return refused;
-    if (!in.pszName || !in.pszName[0]) return kBadParam;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_BAD_SIZE), in)) return refused;
+    if (!in.pszName || !in.pszName[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Request command;
-    if (!listed(manager, login, command, waitMs)) return kNotOffered;
+    if (!listed(manager, login, command, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     command.SetRequestInfo(header(login), in.pszName);
     return call(manager, login, command, 0, waitMs);
 }
@@ -170,7 +171,7 @@ int matrixSwitch(CManager& manager, long login, const void* param, int waitMs)
 int alarmAck(CManager& manager, long login, const void* param, int waitMs)
 {
     tagNET_CTRL_ALARM_ACK in{};
-    if (const int refused = currentCopy(login, param, kBadParam, in)) return refused;
+    if (const int refused = currentCopy(login, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), in)) return refused;
     unsigned int object = 0;
     auto* alarm = static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
     if (alarm) alarm->GetEventIntanceByDevice(login, &object);
@@ -202,7 +203,7 @@ int OneRequestControl(CManager& manager, long login, int type, void* param, int 
     case 426: return matrixSwitch<CReqMatrixRestore, tagNET_CTRL_MATRIX_RESTORE_SWITCH>(manager, login, param, waitMs);
     case 431: return alarmAck(manager, login, param, waitMs);
     default:
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param. type: %d", type);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }

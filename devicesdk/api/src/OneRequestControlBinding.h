@@ -7,5 +7,5 @@
 class CManager;
 
 // Control types 407, 420 to 423, 425 to 427, 431, 435 and 0x10011, 0x10012,
-// 0x10016: 0 or an SDK error; 0x80000007 for any other type.
+// 0x10016: 0 or an SDK error; CLIENT_ERR_INVALID_PARAM for any other type.
 int OneRequestControl(CManager& manager, long login, int type, void* param, int waitMs);

@@ -18,9 +18,9 @@ using namespace ctlbind;
 // of 0 the same way, before anything is sent.
 int checked(long login, const void* param)
 {
-    if (!login) return kInvalidHandle;
-    if (!param) return kBadParam;
-    if (sizeOf(param) == 0) return kBadStructSize;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return 0;
 }
 
@@ -51,7 +51,7 @@ int setOrderState(CManager& manager, long login, const void* param, int waitMs)
 {
     if (const int refused = checked(login, param)) return refused;
     static const char kMethod[] = "trafficParking.setOrderState";
-    if (!manager.IsMethodSupported(login, kMethod, waitMs, nullptr)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, kMethod, waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto in = currentLayout<tagNET_CTRL_SET_ORDER_STATE>(param, &CReqSetOrderState::InterfaceParamConvert);
     const tagReqPublicParam ids = header(login);
     CReqSetOrderState request;
@@ -75,7 +75,8 @@ int setParkInfo(CManager& manager, long login, const void* param, int waitMs)
     const auto in = currentLayout(param, &CReqSetParkInfo::InterfaceParamConvert);
     CReqSetParkInfo command;
     command.SetRequestInfo(header(login), &in);
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return call(manager, login, command, 0, waitMs);
 }
 
@@ -111,7 +112,7 @@ int ParkingControl(CManager& manager, long login, int type, void* param, int wai
         return entranceCommand<CReqParkingControlSetParkInfo, tagNET_CTRL_ECK_SET_PARK_INFO_PARAM>(manager, login,
                                                                                                    param, waitMs);
     default:
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param. type: %d", type);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }

@@ -6,5 +6,5 @@
 class CManager;
 
 // Control types 413, 417, 418, 419, 422 and 436: 0 or an SDK error;
-// 0x80000007 for any other type.
+// CLIENT_ERR_INVALID_PARAM for any other type.
 int ParkingControl(CManager& manager, long login, int type, void* param, int waitMs);

@@ -44,12 +44,12 @@ const size_t kChannelTextLimit = 127;
 template <class T>
 int namedUnit(long login, const void* param, T& in)
 {
-    if (!login) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     in = T{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const T*>(param), &in);
-    return in.szDeviceID && in.szDeviceID[0] ? 0 : kBadParam;
+    return in.szDeviceID && in.szDeviceID[0] ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int projector(CManager& manager, long login, int type, const void* param, int waitMs)
@@ -68,8 +68,8 @@ int projector(CManager& manager, long login, int type, const void* param, int wa
 
 int infrared(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_INFRARED_KEY_PARAM in{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const tagNET_CTRL_INFRARED_KEY_PARAM*>(param), &in);
@@ -85,13 +85,14 @@ int infrared(CManager& manager, long login, const void* param, int waitMs)
 
 int multiPlaybackChannels(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!login || !param || sizeOf(param) == 0) return kBadParam;
+    if (!login || !param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_MULTIPLAYBACK_CHANNALES in{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const tagNET_CTRL_MULTIPLAYBACK_CHANNALES*>(param), &in);
     auto* playback = static_cast<CSearchRecordAndPlayBack*>(manager.Module(ModuleSlot::SearchRecordAndPlayBack));
     uint32_t connection = 0;
-    const int found = playback ? playback->GetPlayBackConnectId(in.lPlayBackHandle, connection) : kInvalidHandle;
+    const int found = playback ? playback->GetPlayBackConnectId(in.lPlayBackHandle, connection)
+                               : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (found < 0) return found;
     afk_playback_compress_s block{};
     const std::string text = MultiPlaybackChannelText(in);
@@ -136,34 +137,34 @@ bool listedByMatrix(long login, const IREQ& request, int waitMs)
 
 int alarmBell(CManager& manager, long login, int type, const void* param, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqAlarmBell bell(type == 252 ? "alarm.startAlarmBell" : "alarm.stopAlarmBell");
-    if (!listedByMatrix(login, bell, waitMs)) return kNotOffered;
+    if (!listedByMatrix(login, bell, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_CTRL_ALARMBELL in{};
     in.dwSize = sizeof in;
     CReqAlarmBell::InterfaceParamConvert(static_cast<const tagNET_CTRL_ALARMBELL*>(param), &in);
-    if (in.nChannelID < 0) return kBadParam;
+    if (in.nChannelID < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     bell.SetRequestInfo(header(login), in.nChannelID);
     CReqAlarmInstance instance;
     CReqAlarmDestroy destroy;
     return matrixExchange(login, instance, bell, destroy, waitMs);
 }
 
-// "OK" (also a reply without status) 0, "Busy" in any case 0x800001ff, else -1.
+// "OK" (also a reply without status) 0, "Busy" in any case CLIENT_ERR_BUSY, else -1.
 int playStatus(int result, const CReqSpeakPlayStatus& request)
 {
     if (result < 0) return result;
     if (_stricmp(request.GetStatus(), "OK") == 0) return 0;
-    return _stricmp(request.GetStatus(), "Busy") == 0 ? kDeviceBusy : -1;
+    return _stricmp(request.GetStatus(), "Busy") == 0 ? static_cast<int>(CLIENT_ERR_BUSY) : -1;
 }
 
 int startPlayAudio(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSpeakStartPlay play;
-    if (!listedByMatrix(login, play, waitMs)) return kNotOffered;
+    if (!listedByMatrix(login, play, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_CTRL_START_PLAYAUDIO in{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const tagNET_CTRL_START_PLAYAUDIO*>(param), &in);
@@ -175,9 +176,9 @@ int startPlayAudio(CManager& manager, long login, const void* param, int waitMs)
 
 int stopPlayAudio(CManager& manager, long login, int extended, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqSpeakStopPlay stop(extended);
-    if (!listedByMatrix(login, stop, waitMs)) return kNotOffered;
+    if (!listedByMatrix(login, stop, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSpeakInstance instance;
     CReqSpeakDestroy destroy;
     return matrixExchange(login, instance, stop, destroy, waitMs);
@@ -210,12 +211,13 @@ unsigned int cappedCount(const void* record, size_t offset, unsigned int limit)
 int startPlayAudioEx(CManager& manager, long login, const void* param, int waitMs)
 {
     using T = tagNET_CTRL_START_PLAYAUDIOEX;
-    if (!validDevice(manager, login)) return kInvalidHandle;
-    if (!param) return kBadParam;
-    if (sizeOf(param) < offsetof(T, stuInfo)) return kBadStructSize;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (sizeOf(param) < offsetof(T, stuInfo)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const unsigned int count = cappedCount(param, offsetof(T, nCount), 16);
-    if (!entriesSized(param, offsetof(T, stuInfo), count)) return kBadStructSize;
-    if (!MatrixFunMdl().IsMethodSupported(login, "speak.startPlayEx", waitMs)) return kNotOffered;
+    if (!entriesSized(param, offsetof(T, stuInfo), count)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!MatrixFunMdl().IsMethodSupported(login, "speak.startPlayEx", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     T in{};
     in.dwSize = sizeof in;
     for (tagNET_CTRL_PLAYAUDIO_INFO& entry : in.stuInfo) entry.dwSize = sizeof entry;
@@ -224,7 +226,7 @@ int startPlayAudioEx(CManager& manager, long login, const void* param, int waitM
     CReqSpeakInstance instance;
     CReqSpeakDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqSpeakStartPlayEx play;
     play.SetRequestInfo(header(login, object.GetObjectId()), in);
     return playStatus(manager.JsonRpcCall(deviceOf(login), &play, waitMs, nullptr, 0, nullptr, 0), play);
@@ -233,11 +235,11 @@ int startPlayAudioEx(CManager& manager, long login, const void* param, int waitM
 int speakUpdateFiles(CManager& manager, long login, const void* param, int waitMs)
 {
     using T = tagNET_CTRL_UPDATE_FILES;
-    if (!login) return kInvalidHandle;
-    if (!param) return kBadParam;
-    if (sizeOf(param) < offsetof(T, stuFiles)) return kBadStructSize;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (sizeOf(param) < offsetof(T, stuFiles)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const unsigned int count = cappedCount(param, offsetof(T, nFileCount), 32);
-    if (!entriesSized(param, offsetof(T, stuFiles), count)) return kBadStructSize;
+    if (!entriesSized(param, offsetof(T, stuFiles), count)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     T in{};
     in.dwSize = sizeof in;
     for (tagNET_SPEAK_FILE_INFO& entry : in.stuFiles) entry.dwSize = sizeof entry;
@@ -254,13 +256,13 @@ int speakUpdateFiles(CManager& manager, long login, const void* param, int waitM
 // the sub-device when the record names one.
 int accessControlOpen(CManager& manager, long login, const tagNET_CTRL_ACCESS_OPEN& in, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqAccessControlInstance instance(in.nChannelID);
     CReqAccessControlDestroy destroy;
     CReqAccessControlOpenDoor open;
     addressTo(in.szTargetID, {&instance, &destroy, &open});
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, in.szTargetID);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     open.SetRequestInfo(header(login, object.GetObjectId()), in);
     const int result = manager.JsonRpcCall(deviceOf(login), &open, waitMs, nullptr, 0, nullptr, 0);
     return result < 0 ? result : 0;
@@ -270,8 +272,8 @@ int accessControlOpen(CManager& manager, long login, const tagNET_CTRL_ACCESS_OP
 // request without an object.
 int accessControlOpenForSpecialVTO(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_ACCESS_OPEN in{};
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_OPEN*>(param), in);
@@ -284,12 +286,13 @@ int accessControlOpenForSpecialVTO(CManager& manager, long login, const void* pa
 
 int accessControlOpenEx(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_ACCESS_OPEN in{};
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_OPEN*>(param), in);
     const char* target = in.szTargetID;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return kTargetLacksMethod;
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     if (manager.IsMethodSupported(login, "accessControl.openDoor", waitMs, target))
         return accessControlOpen(manager, login, in, waitMs);
     DEV_CLASS deviceClass{};
@@ -301,20 +304,20 @@ int accessControlOpenEx(CManager& manager, long login, const void* param, int wa
     }
     if (strncmp(deviceClass.szType, "VTO", sizeof deviceClass.szType) == 0)
         return accessControlOpenForSpecialVTO(manager, login, param, waitMs);
-    return kNotOffered;
+    return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int accessControlClose(CManager& manager, long login, const void* param, int waitMs)
 {
-    if (!validDevice(manager, login)) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!validDevice(manager, login)) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_ACCESS_CLOSE in{};
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const tagNET_CTRL_ACCESS_CLOSE*>(param), in);
     CReqAccessControlInstance instance(in.nChannelID);
     CReqAccessControlDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqAccessControlCloseDoor close;
     close.IREQ::SetRequestInfo(header(login, object.GetObjectId()));
     const int result = manager.JsonRpcCall(deviceOf(login), &close, waitMs, nullptr, 0, nullptr, 0);
@@ -325,15 +328,15 @@ int captureFingerPrint(CManager& manager, long login, const void* param, int wai
 {
     if (!login) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000009), "login handle invalid, lLoginID = %ld", login);
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!param) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "param null, pInParam = NULL");
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (sizeOf(param) == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "dwsize invalid, dwsize = %d", 0);
-        return kBadStructSize;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     tagNET_CTRL_CAPTURE_FINGER_PRINT in{};
     in.dwSize = sizeof in;

@@ -16,7 +16,7 @@ namespace {
 
 const uint32_t kDefaultWait = 10000;
 
-// The module's playback handle, or 0 with 0x80000001 when it could not be made.
+// The module's playback handle, or 0 with CLIENT_ERR_NO_MEMORY when it could not be made.
 template <class Call>
 long handle(Call call)
 {
@@ -229,7 +229,7 @@ CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, IntelligentSea
     if (!lpPlayBackParam) {
         API_ENTER("Enter CLIENT_SmartSearchPlayBack. [lPlayHandle=%ld, lpPlayBackParam=%p.]", lPlayHandle,
                   static_cast<void*>(lpPlayBackParam));
-        g_Manager.SetLastError(apiframe::kBadParam);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return FALSE;
     }
     const IntelligentSearchPlay& p = *lpPlayBackParam;
@@ -254,7 +254,8 @@ CLIENT_SDK_API BOOL CLIENT_GetPlayBackOsdTime(LLONG lPlayHandle, NET_TIME* lpOsd
 {
     // Quiet: read many times a second. A bridge handle is checked for its pointers first.
     if (g_AVDuzADEMgr.IsServiceValid(lPlayHandle, COnlineDeviceInfo::HT_PLAYBACK)) {
-        g_Manager.SetLastError(lpOsdTime && lpStartTime && lpEndTime ? apiframe::kNotSupported : apiframe::kBadParam);
+        g_Manager.SetLastError(lpOsdTime && lpStartTime && lpEndTime ? CLIENT_ERR_NOT_SUPPORTED
+                                                                     : CLIENT_ERR_INVALID_PARAM);
         return FALSE;
     }
     return control(API_QUIET_CALL("CLIENT_GetPlayBackOsdTime"), lPlayHandle, [&](CSearchRecordAndPlayBack& m) {
@@ -300,7 +301,7 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx2(LLONG lLoginID, int nChannelID, NE
     return start(call, lLoginID, Bridge::Refused, [&](CSearchRecordAndPlayBack& m) -> long {
         if (!pstNetIn) {
             API_LOG(LOG_LEVEL_ERROR, apiframe::kLogMissingArgument, "Invalid param:pstNetIn is null pointer");
-            g_Manager.SetLastError(apiframe::kBadParam);
+            g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
             return 0;
         }
         NET_IN_PLAY_BACK_BY_TIME_INFO& in = *pstNetIn;
@@ -337,13 +338,13 @@ CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByTime(LLONG lLoginID, int nChanne
 // Retired: nothing is checked or logged.
 CLIENT_SDK_API LLONG CLIENT_GetFileByTime(LLONG, int, NET_TIME*, NET_TIME*, char*)
 {
-    g_Manager.SetLastError(apiframe::kNotSupported);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 
 CLIENT_SDK_API BOOL CLIENT_PlayBackControl(LLONG, unsigned int, unsigned int, unsigned int*)
 {
-    g_Manager.SetLastError(apiframe::kNotSupported);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return FALSE;
 }
 

@@ -38,7 +38,7 @@ CLIENT_SDK_API BOOL CLIENT_RadiometryFetch(LLONG lLoginID, const tagNET_IN_RADIO
     return apiframe::OnLogin<apiframe::AsBool>(
         API_CALL("CLIENT_RadiometryFetch"), lLoginID, Bridge::None, apiframe::NoBridge{}, [&]() -> long {
             // The request copies both records: neither may be missing.
-            if (!pInParam || !pOutParam) return static_cast<int>(apiframe::kBadParam);
+            if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             CProtocolManager manager("RadiometryManager", lLoginID, nWaitTime, 0);
             return manager.RequestResponse(*pInParam, *pOutParam, "toFetch");
         });

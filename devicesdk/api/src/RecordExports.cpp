@@ -13,7 +13,7 @@ using family::TimeText;
 
 namespace {
 
-// The module's verdict, or FALSE with 0x80000001 when it could not be made.
+// The module's verdict, or FALSE with CLIENT_ERR_NO_MEMORY when it could not be made.
 template <class Call>
 long verdict(Call call)
 {

@@ -31,7 +31,7 @@ BOOL policeCall(const apiframe::Call& call, LLONG login, Op op)
 long withdrawn()
 {
     API_LOG(LOG_LEVEL_ERROR, kLogWithdrawn, "Use cut function!");
-    g_Manager.SetLastError(apiframe::kNotSupported);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 

@@ -20,8 +20,6 @@ namespace {
 
 using namespace ctlbind;
 
-const int kNotBuiltState = static_cast<int>(0x80000017);
-
 // A binary part sent beside a request, and one received into the caller's buffer.
 struct Binary {
     const unsigned char* bytes = nullptr;
@@ -45,12 +43,13 @@ int onUpdater(CManager& manager, long login, int emType, IREQ& command, int wait
               tagNET_JSON_PRC_BIN_OUT* in = nullptr)
 {
     const auto type = static_cast<_EM_NET_RECORD_TYPE>(emType);
-    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr)) return kNotOffered;
-    if (CReqRecordUpdaterInstance::GetRecordNameByType(type).empty()) return kNotOffered;
+    if (!manager.IsMethodSupported(login, command.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (CReqRecordUpdaterInstance::GetRecordNameByType(type).empty()) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqRecordUpdaterInstance instance(type);
     CReqRecordUpdaterDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, nullptr);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return sendOn(manager, login, command, object.GetObjectId(), waitMs, out, in);
 }
 
@@ -86,7 +85,8 @@ bool packetConsistent(const tagNET_RECORDSET_ACCESS_CTL_CARD& card)
     const auto& packet = card.stuFingerPrintInfoEx;
     const int64_t bytes = packetBytes(card);
     if (packet.pPacketData && packet.nPacketLen > 0 && bytes > 0 && bytes <= packet.nPacketLen) return true;
-    SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, pPacketData = %p nPacketLen = %d nCount = %d nLength = %d",
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+            "param invalid, pPacketData = %p nPacketLen = %d nCount = %d nLength = %d",
             static_cast<void*>(packet.pPacketData), packet.nPacketLen, packet.nCount, packet.nLength);
     return false;
 }
@@ -102,14 +102,15 @@ Binary packetOf(const tagNET_RECORDSET_ACCESS_CTL_CARD& card)
 
 int badLogin(long login)
 {
-    SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "login handle invalid, lLoginID = %ld", login);
-    return kInvalidHandle;
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+            login);
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int refused(const char* text)
 {
-    SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "%s", text);
-    return kBadParam;
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "%s", text);
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // The insert record's three sizes all set, else the refusal logged. The
@@ -118,15 +119,16 @@ int refused(const char* text)
 int insertSizes(const tagNET_CTRL_RECORDSET_INSERT_PARAM& in)
 {
     if (in.dwSize < sizeof(tagNET_CTRL_RECORDSET_INSERT_PARAM)) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "dwsize invalid, pInParam->dwSize = %d", static_cast<int>(in.dwSize));
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d",
+                static_cast<int>(in.dwSize));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in.dwSize && in.stuCtrlRecordSetInfo.dwSize && in.stuCtrlRecordSetResult.dwSize) return 0;
-    SDK_LOG(LOG_LEVEL_ERROR, kBadParam,
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
             "dwsize invalid, pInParam->dwSize = %d stuCtrlRecordSetInfo.dwSize = %d stuCtrlRecordSetResult.dwSize = %d",
             static_cast<int>(in.dwSize), static_cast<int>(in.stuCtrlRecordSetInfo.dwSize),
             static_cast<int>(in.stuCtrlRecordSetResult.dwSize));
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 tagNET_CTRL_RECORDSET_INSERT_PARAM currentInsert(const tagNET_CTRL_RECORDSET_INSERT_PARAM* caller)
@@ -174,8 +176,9 @@ int recordSetChecks(long login, const void* param)
     if (!login) return badLogin(login);
     if (!param) return refused("param invalid, param = NULL");
     if (sizeOf(param) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "dwsize invalid, pInParam->dwSize = %d", 0);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwsize invalid, pInParam->dwSize = %d",
+                0);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return 0;
 }
@@ -222,8 +225,8 @@ int recordSetClear(CManager& manager, long login, void* param, int waitMs)
 
 int recordSetImport(CManager& manager, long login, void* param, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto in = currentRecordSet(static_cast<tagNET_CTRL_RECORDSET_PARAM*>(param));
     CReqRcordUpdaterImport command;
     command.SetRequestInfo(header(login), in);
@@ -254,7 +257,9 @@ int insertCard(CManager& manager, long login, tagNET_CTRL_RECORDSET_INSERT_PARAM
     remove.SetRequestInfo(header(login), byCard);
     sendOn(manager, login, remove, 0, waitMs);
     const int inserted = insertRecord(manager, login, caller, in, "RecordUpdater.insert", {}, waitMs);
-    if (inserted == kNoObject || (inserted < 0 && inserted != kNotOffered)) return inserted;
+    if (inserted == static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT) ||
+        (inserted < 0 && inserted != static_cast<int>(CLIENT_ERR_NOT_OFFERED)))
+        return inserted;
     if (!packet.length) return inserted;
     tagNET_IN_FINGERPRINT_INSERT prints{};
     copyText(prints.szFingerPrintName, card.szCardName);
@@ -272,12 +277,12 @@ int cardChecks(const void* buffer, int length, int type, bool extendedOnly)
 {
     if (!buffer) return refused("param invalid, pBuf NULL");
     if (type != EM_RECORD_ACCESS_CONTROL_CARD) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, emType = %d", type);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, emType = %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto card = cardOf(buffer, length);
     if (extendedOnly && card.bEnableExtended != 1) return 0;
-    return packetConsistent(card) ? 0 : kBadParam;
+    return packetConsistent(card) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int recordSetInsertEx(CManager& manager, long login, void* param, int waitMs)
@@ -345,13 +350,15 @@ int recordSetGetEx(CManager& manager, long login, char* buffer, int* returned, i
     const auto in = currentRecordSet(reinterpret_cast<const tagNET_CTRL_RECORDSET_PARAM*>(buffer));
     const uint32_t size = sizeOf(buffer);
     if (size == 0 || !in.pBuf || in.nBufLen == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, pInParam->dwSize = %d pBuf = %p nBufLen = %d",
-                static_cast<int>(size), in.pBuf, in.nBufLen);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "param invalid, pInParam->dwSize = %d pBuf = %p nBufLen = %d", static_cast<int>(size), in.pBuf,
+                in.nBufLen);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in.emType != EM_RECORD_ACCESS_CONTROL_CARD) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "param invalid, emType = %d", static_cast<int>(in.emType));
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param invalid, emType = %d",
+                static_cast<int>(in.emType));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto card = cardOf(in.pBuf, in.nBufLen);
     tagNET_JSON_PRC_BIN_OUT packet{};
@@ -386,7 +393,7 @@ int RecordSetControl(CManager& manager, long login, int type, void* param, int w
     case 432: return recordSetImport(manager, login, param, waitMs);
     case 414: return recordSetInsertEx(manager, login, param, waitMs);
     case 415: return recordSetUpdateEx(manager, login, param, waitMs);
-    default: return kBadParam;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
@@ -396,7 +403,7 @@ int RecordSetState(CManager& manager, afk_device_s* device, int type, char* buff
     switch (type) {
     case 0x158: return recordSetGet(manager, login, buffer, returned, waitMs);
     case 0x1572: return recordSetGetEx(manager, login, buffer, returned, waitMs);
-    default: return kNotBuiltState;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 
@@ -404,9 +411,10 @@ int InsertAccessControlCards(CManager& manager, long login, int count, const tag
                              int* recordNumbers, int waitMs)
 {
     if (count < 1 || count > 20 || !cards || !recordNumbers) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter error, nInsertCount = %d pInsertCards = %p pRecNo = %p", count,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter error, nInsertCount = %d pInsertCards = %p pRecNo = %p", count,
                 static_cast<const void*>(cards), static_cast<void*>(recordNumbers));
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::vector<tagNET_RECORDSET_ACCESS_CTL_CARD> current(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -417,7 +425,7 @@ int InsertAccessControlCards(CManager& manager, long login, int count, const tag
     tagNET_IN_INSERTCARDS in{count, 0, current.data()};
     std::vector<unsigned char> packets;
     // A negative length or count, or a total past 32 bits, sends nothing.
-    if (!CReqAccessCardManager::CollectFingerprints(in, packets)) return kBadParam;
+    if (!CReqAccessCardManager::CollectFingerprints(in, packets)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     in.nDataLength = static_cast<unsigned int>(packets.size());
     CReqAccessCardManager command;
     command.SetRequestInfo(header(login), in);
@@ -430,13 +438,13 @@ int ClearRepeatEnter(CManager& manager, long login, const tagNET_IN_CLEAR_REPEAT
                      tagNET_OUT_CLEAR_REPEAT_ENTER* out, int waitMs)
 {
     if (!login) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "Login handle null");
-        return kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Login handle null");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Param null, pInParam = %p pOutParam = %p", static_cast<const void*>(in),
-                static_cast<void*>(out));
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param null, pInParam = %p pOutParam = %p",
+                static_cast<const void*>(in), static_cast<void*>(out));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqClearRepeatEnter command;
     command.SetRequestInfo(header(login), *in);

@@ -10,11 +10,11 @@ struct tagNET_RECORDSET_ACCESS_CTL_CARD;
 struct tagNET_IN_CLEAR_REPEAT_ENTER;
 struct tagNET_OUT_CLEAR_REPEAT_ENTER;
 
-// Control types 256 to 259, 414, 415 and 432: 0 or an SDK error; 0x80000007
+// Control types 256 to 259, 414, 415 and 432: 0 or an SDK error; CLIENT_ERR_INVALID_PARAM
 // for any other type.
 int RecordSetControl(CManager& manager, long login, int type, void* param, int waitMs);
 // States 0x158 (one record) and 0x1572 (a card with its fingerprints): 0 or
-// an SDK error; 0x80000017 for any other type.
+// an SDK error; CLIENT_ERR_NOT_SUPPORTED for any other type.
 int RecordSetState(CManager& manager, afk_device_s* device, int type, char* buffer, int length, int* returned,
                    int waitMs);
 // Up to twenty cards in one request, their fingerprint packets joined behind

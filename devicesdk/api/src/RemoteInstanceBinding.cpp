@@ -20,8 +20,6 @@
 namespace {
 
 using namespace ctlbind;
-
-const int kNotBuilt = static_cast<int>(0x80000017);
 const int kSensorListSize = 8200;
 const int kReplyLimit = 10240;
 
@@ -29,8 +27,8 @@ const int kReplyLimit = 10240;
 template <class T>
 int airRecord(long login, const void* param, T& in)
 {
-    if (!login) return kInvalidHandle;
-    if (!param || sizeOf(param) == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param || sizeOf(param) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     in = T{};
     in.dwSize = sizeof in;
     _ParamConvert(*static_cast<const T*>(param), in);
@@ -84,12 +82,13 @@ int airWindMode(CManager& manager, long login, const void* param, int waitMs)
 
 int airState(CManager& manager, long login, char* buffer, int* returned, int waitMs)
 {
-    if (!login) return kInvalidHandle;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     auto* caller = reinterpret_cast<tagNET_GET_AIRCONDITION_STATE*>(buffer);
-    if (!caller || !returned || caller->dwSize == 0) return kBadParam;
+    if (!caller || !returned || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The state needs its own size: a record too short to hold it has none.
     const size_t stateAt = offsetof(tagNET_GET_AIRCONDITION_STATE, stuState);
-    if (caller->dwSize < stateAt + sizeof(uint32_t) || caller->stuState.dwSize == 0) return kBadParam;
+    if (caller->dwSize < stateAt + sizeof(uint32_t) || caller->stuState.dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_GET_AIRCONDITION_STATE in{};
     in.dwSize = sizeof in;
     in.stuState.dwSize = sizeof in.stuState;
@@ -106,15 +105,16 @@ int airState(CManager& manager, long login, char* buffer, int* returned, int wai
 
 int callState(CManager& manager, long login, char* buffer, int waitMs)
 {
-    if (!login) return kInvalidHandle;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     auto* caller = reinterpret_cast<tagNET_GET_VTP_CALLSTATE*>(buffer);
-    if (!caller) return kBadParam;
-    if (caller->dwSize == 0) return kBadStructSize;
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_GET_VTP_CALLSTATE in{};
     in.dwSize = sizeof in;
     _ParamConvert(*caller, in);
     const char* target = in.pszTarget && in.pszTarget[0] ? in.pszTarget : nullptr;
-    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs)) return kTargetLacksMethod;
+    if (target && !MatrixFunMdl().IsMethodSupportedTarget(login, target, waitMs))
+        return static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD);
     CReqVTPInstance instance;
     instance.SetSubClassID(in.emSubClassID);
     CReqVTPDestroy destroy;
@@ -133,14 +133,16 @@ int doorStatus(CManager& manager, long login, char* buffer, int waitMs)
 {
     auto* caller = reinterpret_cast<tagNET_DOOR_STATUS_INFO*>(buffer);
     if (!login) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "Invalid login handle:%p", reinterpret_cast<void*>(login));
-        manager.SetLastError(static_cast<unsigned int>(kInvalidHandle));
-        return kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid login handle:%p",
+                reinterpret_cast<void*>(login));
+        manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!caller || caller->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Invalid pointer pBuf:%p", static_cast<void*>(buffer));
-        manager.SetLastError(static_cast<unsigned int>(kBadParam));
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid pointer pBuf:%p",
+                static_cast<void*>(buffer));
+        manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (waitMs <= 0) {
         NET_PARAM net{};
@@ -153,7 +155,7 @@ int doorStatus(CManager& manager, long login, char* buffer, int waitMs)
     CReqAccessControlInstance instance(in.nChannelID);
     CReqAccessControlDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqAccessControlGetDoorStatus command;
     const int result = call(manager, login, command, object.GetObjectId(), waitMs);
     in.emStateType = command.GetResult()->emStateType;
@@ -163,16 +165,18 @@ int doorStatus(CManager& manager, long login, char* buffer, int waitMs)
 
 int sensorList(CManager& manager, long login, char* buffer, int length, int* returned, int waitMs)
 {
-    if (!login || !buffer || !returned || length < kSensorListSize || sizeOf(buffer) == 0) return kBadParam;
+    if (!login || !buffer || !returned || length < kSensorListSize || sizeOf(buffer) == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqAnalogAlarmGetSensorList command;
-    if (!MatrixFunMdl().IsMethodSupported(login, command.GetMethod().c_str(), waitMs)) return kNotOffered;
+    if (!MatrixFunMdl().IsMethodSupported(login, command.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto* config = static_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!config) return kNotBuilt;
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char instanceMethod[] = "AnalogAlarm.factory.instance";
     const unsigned int object = config->GetInstance(login, instanceMethod, -1, waitMs);
     if (object == 0) {
-        manager.SetLastError(static_cast<unsigned int>(kNoObject));
-        return kNoObject;
+        manager.SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     const tagReqPublicParam pub = header(login, object);
     command.IREQ::SetRequestInfo(pub);
@@ -204,7 +208,7 @@ int AirConditionControl(CManager& manager, long login, int type, void* param, in
             manager, login, param, &tagNET_CTRL_ADJUST_TEMPERATURE::nScale, waitMs);
     case 405: return airMode(manager, login, param, waitMs);
     case 406: return airWindMode(manager, login, param, waitMs);
-    default: return kBadParam;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
@@ -217,13 +221,13 @@ int RemoteInstanceState(CManager& manager, afk_device_s* device, int type, char*
     const bool oneRecord = type != 0x1561;
     if (oneRecord && buffer &&
         (length < static_cast<int>(sizeof(uint32_t)) || sizeOf(buffer) > static_cast<uint32_t>(length)))
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     switch (type) {
     case 0x1564: return airState(manager, login, buffer, returned, waitMs);
     case 0x156F: return callState(manager, login, buffer, waitMs);
     case 0x159: return doorStatus(manager, login, buffer, waitMs);
     case 0x1561: return sensorList(manager, login, buffer, length, returned, waitMs);
     case 0x158: case 0x1572: return RecordSetState(manager, device, type, buffer, length, returned, waitMs);
-    default: return kNotBuilt;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }

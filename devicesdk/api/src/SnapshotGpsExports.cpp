@@ -82,7 +82,7 @@ CLIENT_SDK_API BOOL CLIENT_SnapPictureToFile(LLONG lLoginID, const tagNET_IN_SNA
               static_cast<const void*>(pInParam), static_cast<void*>(pOutParam), nWaitTime);
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
         API_LOG(LOG_LEVEL_ERROR, kLogBridgeRefusal, "avduzade do not support!");
-        g_Manager.SetLastError(apiframe::kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return FALSE;
     }
     return apiframe::OnLogin<apiframe::AsBool>(API_CALL("CLIENT_SnapPictureToFile"), lLoginID, Bridge::None,
@@ -155,7 +155,7 @@ CLIENT_SDK_API BOOL CLIENT_StopMultiRealPlay(LLONG* lRealHandles, int nNumOfHand
               nNumOfHandles);
     for (int i = 0; lRealHandles && i < nNumOfHandles; ++i) {
         if (g_AVDuzADEMgr.IsServiceValid(lRealHandles[i], COnlineDeviceInfo::HT_REALPLAY)) {
-            g_Manager.SetLastError(apiframe::kNotSupported);
+            g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
             return FALSE;
         }
     }

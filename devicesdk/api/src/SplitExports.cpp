@@ -56,7 +56,7 @@ BOOL CLIENT_GetVideoOutCaps(LLONG lLoginID, int nChannel, tagQX_VIDEO_OUT_CAPS* 
     API_ENTER("Enter CLIENT_GetVideoOutCaps. [lLoginID=%ld, nChannel=%d, pstuCaps=%p, nWaitTime=%d.]", lLoginID,
               nChannel, Ptr(pstuCaps), nWaitTime);
     return matrixexport::OnLogin(API_CALL("CLIENT_GetVideoOutCaps"), lLoginID, [&]() -> long {
-        if (!pstuCaps) return static_cast<int>(kBadParam);
+        if (!pstuCaps) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return MatrixFunMdl().GetVideoOutCaps(lLoginID, nChannel, pstuCaps, kModuleMadeObject, nWaitTime);
     });
 }

@@ -7,12 +7,10 @@
 
 namespace {
 
-const int kNotSupported = static_cast<int>(0x80000017);
-
 int burnSessions(CManager& manager, long device, int& count, int waitMs)
 {
     auto* burn = dynamic_cast<CBurn*>(manager.Module(ModuleSlot::Burn));
-    return burn ? burn->GetBurnSessionNum(device, count, waitMs) : kNotSupported;
+    return burn ? burn->GetBurnSessionNum(device, count, waitMs) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 } // namespace

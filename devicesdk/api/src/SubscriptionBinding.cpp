@@ -91,14 +91,14 @@ int keepOpen(CManager& manager, long login, unsigned int attachKind, unsigned in
 {
     afk_device_s* device = deviceOf(login);
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(device, nullptr));
-    if (!info) return kNoMemory;
+    if (!info) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     info->m_nObjectId = object;
     const tagReqPublicParam ids = GetReqPublicParam(login, info->m_nObjectId, attachKind);
     info->m_nSessionId = static_cast<unsigned int>(ids.nSessionId);
     // The object the subscription runs on is the caller's to know at once.
     if (out && sizeOf(out) >= 8) memcpy(static_cast<char*>(out) + 4, &info->m_nObjectId, sizeof info->m_nObjectId);
     IPDU* request = makeAttach(Attaching{login, *info, ids});
-    if (!request) return kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     info->m_pRequest = request;
     afk_json_channel_param param{};
     param.nKind = static_cast<int>(attachKind);
@@ -144,7 +144,7 @@ unsigned int objectOfPdu(const T& request)
 
 int cameraState(CManager& manager, long login, const void* in, void* out, int waitMs, CCommunicateInfo** attached)
 {
-    if (!in || !out || sizeOf(in) == 0 || sizeOf(out) == 0) return kBadParam;
+    if (!in || !out || sizeOf(in) == 0 || sizeOf(out) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_CAMERASTATE local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_IN_CAMERASTATE*>(in), &local);
@@ -170,7 +170,7 @@ template <class Attach, class In>
 int ptzSubscription(CManager& manager, long login, const void* in, void* out, int waitMs, unsigned int kind,
                     CCommunicateInfo** attached)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In local{};
     local.dwSize = sizeof local;
     Attach::InterfaceParamConvert(static_cast<const In*>(in), &local);
@@ -192,9 +192,9 @@ int ptzSubscription(CManager& manager, long login, const void* in, void* out, in
 // The bus and the record updater refuse a missing login and unsized records apart.
 int sizedAttachRefusal(long login, const void* in, const void* out)
 {
-    if (!login) return kInvalidHandle;
-    if (!in || !out) return kBadParam;
-    if (sizeOf(in) == 0 || sizeOf(out) == 0) return kBadStructSize;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (sizeOf(in) == 0 || sizeOf(out) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return 0;
 }
 
@@ -220,7 +220,8 @@ int busState(CManager& manager, long login, const void* in, void* out, int waitM
 int recordUpdater(CManager& manager, long login, const void* in, void* out, int waitMs, CCommunicateInfo** attached)
 {
     if (const int refused = sizedAttachRefusal(login, in, out)) return refused;
-    if (!manager.IsMethodSupported(login, "RecordUpdater.attach", waitMs, nullptr)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, "RecordUpdater.attach", waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_RECORDUPDATER_DATA local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_IN_RECORDUPDATER_DATA*>(in), &local);
@@ -240,7 +241,7 @@ int recordUpdater(CManager& manager, long login, const void* in, void* out, int 
 // The CAN channel's object; 0 or the exchange's error.
 int canInstance(long login, int channel, unsigned int& object, int waitMs)
 {
-    if (!login) return kInvalidHandle;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     object = 0;
     CReqCANInstance instance;
     const tagReqPublicParam ids = header(login);
@@ -253,15 +254,16 @@ int canInstance(long login, int channel, unsigned int& object, int waitMs)
 
 int canFrames(CManager& manager, long login, const void* in, int waitMs, CCommunicateInfo** attached)
 {
-    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return kInvalidHandle;
-    if (!in || sizeOf(in) == 0) return kBadParam;
-    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.attach", waitMs)) return kNotOffered;
+    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || sizeOf(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.attach", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     waitMs = defaultWait(manager, deviceOf(login), waitMs);
     tagNET_IN_ATTACH_CAN local{};
     local.dwSize = sizeof local;
     CReqCANAttach::InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_CAN*>(in), &local);
     unsigned int object = 0;
-    if (canInstance(login, local.nChannelID, object, waitMs) < 0 || object == 0) return kNoObject;
+    if (canInstance(login, local.nChannelID, object, waitMs) < 0 || object == 0)
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return keepOpen(
         manager, login, 49, object, waitMs, kFrameReplyBytes,
         [&](const Attaching& a) -> IPDU* {
@@ -370,20 +372,21 @@ void RegisterControlSubscriptions()
 
 int SendCANData(CManager& manager, long login, const tagNET_IN_SEND_CAN* in, int waitMs)
 {
-    if (!login || !in) return kBadParam;
-    if (in->dwSize == 0) return kBadStructSize;
+    if (!login || !in) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     // Only the members the caller's size reaches are copied; a record too
     // short to hold the bytes and their count leaves them empty here.
     tagNET_IN_SEND_CAN local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(in, &local);
-    if (!local.pData || local.nDataLen <= 0) return kBadParam;
-    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs)) return kNotOffered;
+    if (!local.pData || local.nDataLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!MatrixFunMdl().IsMethodSupported(login, "CAN.sendData", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqCANInstance instance;
     instance.SetRequestInfo(header(login), local.nChannelID);
     CReqCANDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs, false, nullptr);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqCANSendData command;
     command.SetRequestInfo(header(login, object.GetObjectId()), local.nDataLen);
     const int result = manager.JsonRpcCall(deviceOf(login), &command, waitMs, const_cast<unsigned char*>(local.pData),

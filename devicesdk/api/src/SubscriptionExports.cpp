@@ -13,8 +13,6 @@
 using apiframe::Bridge;
 
 namespace {
-
-const unsigned int kNotOffered = 0x8000004f;
 const int kLogModuleFailed = 0x90000003;
 
 // An attach over a login: the module's handle, 0 with the last error set.
@@ -70,7 +68,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, v
               pInParam, pOutParam, nWaitTime);
     // Logins of the outside AV network library cannot subscribe to changes.
     if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
-        g_Manager.SetLastError(kNotOffered);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_OFFERED);
         return 0;
     }
     return attachOn(API_CALL("CLIENT_AttachConfigChange"), lLoginID, [&](CDevConfigEx& m) {
@@ -145,7 +143,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachTransmitInfo(LLONG lLoginID, const void* pInPa
     apiframe::LoginUse use(lLoginID);
     if (!use.Held()) {
         API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login handle: %p", apiframe::Ptr(lLoginID));
-        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     const LLONG handle = apimodules::ConfigEx().AttachTransmitInfo(

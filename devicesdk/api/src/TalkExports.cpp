@@ -13,10 +13,10 @@ namespace {
 
 const unsigned kTalkType = Types({COnlineDeviceInfo::HT_TALK});
 
-// A retired function: 0 with 0x80000205.
+// A retired function: 0 with CLIENT_ERR_RETIRED.
 long retired()
 {
-    g_Manager.SetLastError(kRetired);
+    g_Manager.SetLastError(CLIENT_ERR_RETIRED);
     return 0;
 }
 
@@ -30,7 +30,7 @@ bool zeroSpeakHandle(LLONG lSpeakHandle)
 {
     if (lSpeakHandle) return false;
     API_LOG(LOG_LEVEL_ERROR, kLogMissingArgument, "Invalid speak handle:%p", Ptr(lSpeakHandle));
-    g_Manager.SetLastError(kInvalidLogin);
+    g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return true;
 }
 

@@ -35,7 +35,7 @@ int selectorOf(const T* record, int T::*member, int absent)
 // A selector no operation answers.
 BOOL unknownSelector()
 {
-    g_Manager.SetLastError(kBadParam);
+    g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 
@@ -85,7 +85,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryVideoSynopsisInfo(LLONG lLoginID, tagNET_IN_QUER
 {
     return onLogin<AsVerdict>("CLIENT_QueryVideoSynopsisInfo", __LINE__, lLoginID, pstInParam, pstuOutParam, [&] {
         if (!pstInParam || !pstuOutParam) {
-            g_Manager.SetLastError(kBadParam);
+            g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
             return 0;
         }
         const int type = selectorOf(pstInParam, &tagNET_IN_QUERY_VIDEOSYNOPSIS::emQueryType, -1);

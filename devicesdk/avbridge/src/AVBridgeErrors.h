@@ -19,13 +19,6 @@
 
 namespace avbridge {
 
-const unsigned int kBadSize = 0x800001a7;
-
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
-
 // Stores `code` as the caller's last error; 0, the failed answer.
 inline int Fail(unsigned int code)
 {
@@ -64,9 +57,8 @@ struct Scrubbed {
 template <class Fn, class... Args>
 int CAVDuzADEMgr::CallLibrary(Fn entry, Args... args)
 {
-    if (!entry) return avbridge::Fail(avbridge::kNotSupported);
+    if (!entry) return avbridge::Fail(CLIENT_ERR_NOT_SUPPORTED);
     const int result = entry(args...);
     if (!result) TransmitLastError();
     return result;
 }
-

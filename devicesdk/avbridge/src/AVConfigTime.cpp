@@ -16,7 +16,7 @@ int CAVDuzADEMgr::SetNewConfig(long lLoginID, const char* szCommand, int nChanne
                                unsigned int, int* error, int* restart, int waittime)
 {
     if (!m_AVDuzADEAPI.AV_SetupConfig) {
-        if (error) *error = static_cast<int>(kNotSupported);
+        if (error) *error = static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const AV_DUZADE::tagAV_IN_SetupConfig in{sizeof(in), szCommand, nChannelID, szInBuffer};
@@ -32,7 +32,7 @@ int CAVDuzADEMgr::SetNewConfig(long lLoginID, const char* szCommand, int nChanne
 int CAVDuzADEMgr::QueryNewSysInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                                   unsigned int dwOutBufferSize, int*, int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_QueryNewSystemInfo) return Fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_QueryNewSystemInfo) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     AV_DUZADE::tagAV_IN_QueryNewSystemInfo in{sizeof(in), szCommand, nChannelID, szOutBuffer, dwOutBufferSize,
                                               waittime};
     if (m_AVDuzADEAPI.AV_QueryNewSystemInfo(lLoginID, &in)) return 1;
@@ -42,8 +42,8 @@ int CAVDuzADEMgr::QueryNewSysInfo(long lLoginID, const char* szCommand, int nCha
 
 int CAVDuzADEMgr::GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waittime)
 {
-    if (!pDeviceTime) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_GetDeviceTime) return Fail(kNotSupported);
+    if (!pDeviceTime) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_GetDeviceTime) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_Small in{sizeof(in)};
     AV_DUZADE::tagAV_DeviceTime out{};
     out.dwSize = sizeof(out);
@@ -58,8 +58,8 @@ int CAVDuzADEMgr::GetDeviceTime(long lLoginID, NET_TIME* pDeviceTime, int waitti
 
 int CAVDuzADEMgr::SetDeviceTime(long lLoginID, const NET_TIME* pDeviceTime)
 {
-    if (!pDeviceTime) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_SetDeviceTime) return Fail(kNotSupported);
+    if (!pDeviceTime) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_SetDeviceTime) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_DeviceTime in{sizeof(in), ConvertNetTimeToAVTime(pDeviceTime)};
     AV_DUZADE::tagAV_Small out{sizeof(out)};
     if (m_AVDuzADEAPI.AV_SetDeviceTime(lLoginID, &in, &out, 0)) return 1;

@@ -133,4 +133,3 @@ const char* CAVDuzADEMgr::ConvertLogType(int type)
                                          "Log.Clear", "Play"};
     return type >= 0 && type < static_cast<int>(sizeof(kNames) / sizeof(kNames[0])) ? kNames[type] : "All";
 }
-

@@ -78,7 +78,7 @@ const Row kRows[] = {
     {420, 25, avcontrol::LowRateWPANRemove, 0, nullptr, 0},
     {421, 26, avcontrol::LowRateWPANModify, 0, nullptr, 0},
     {424, 27, avcontrol::SpeakUpdateFiles, 0, nullptr, 0},
-    {433, 35, avcontrol::DeliveryFile, 0, "sdk not supported", kNotSupported},
+    {433, 35, avcontrol::DeliveryFile, 0, "sdk not supported", CLIENT_ERR_NOT_SUPPORTED},
     {65553, 28, avcontrol::LowRateWPANAdd, 0, nullptr, 0},
     {65554, 29, avcontrol::LowRateWPANRemoveAll, 0, nullptr, 0},
     {65555, 30, avcontrol::AccessControlSetDoorWorkMode, 0, "SDK not Supported", 0x90000003},
@@ -98,9 +98,9 @@ int CAVDuzADEMgr::DeviceControl(long lLoginID, int type, const void* param, int 
     const Row* row = findRow(type);
     if (!m_AVDuzADEAPI.AV_ControlDevice) {
         if (row && row->unbound) AV_BRIDGE_LOG(LOG_LEVEL_ERROR, row->unboundCode, "%s", row->unbound);
-        return Fail(kNotSupported);
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     }
-    if (!row) return Fail(kNotSupported);
+    if (!row) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const avcontrol::Command command{*this,       lLoginID, type, row->libType, param,
                                      row->fixedWait ? row->fixedWait : waittime};
     return row->handler ? row->handler(command) : command.Send(nullptr);

@@ -17,7 +17,7 @@ namespace avcontrol {
 int AlarmOutSet(const Command& command)
 {
     const auto* caller = static_cast<const _ALARMCTRL_PARAM*>(command.param);
-    if (!caller) return Fail(kBadParam);
+    if (!caller) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagAV_Ctrl_AlarmOut block = Zeroed<tagAV_Ctrl_AlarmOut>();
     block.nChannel = caller->nAlarmNo;
     block.nAction = caller->nAction;
@@ -27,7 +27,7 @@ int AlarmOutSet(const Command& command)
 int SetArmMode(const Command& command)
 {
     const auto* caller = static_cast<const __CTRL_ARM_DISARM_PARAM*>(command.param);
-    if (!caller || !caller->szDevPwd) return Fail(kBadParam);
+    if (!caller || !caller->szDevPwd) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagAV_Ctrl_ArmMode block = Zeroed<tagAV_Ctrl_ArmMode>();
     block.szDevPwd = caller->szDevPwd;
     block.nMode = caller->bState;
@@ -40,7 +40,6 @@ namespace {
 // has none the device would take.
 const char* const kClearedKinds[] = {"AlarmLocal", "AlarmExtended", "TemperatureAlarm", nullptr, "RCEmergencyCall"};
 const int kUnclearableKind = 3;
-const unsigned int kNotListed = 0x8000004f;
 const int kEventNameSize = 128;
 
 } // namespace
@@ -48,8 +47,8 @@ const int kEventNameSize = 128;
 int AlarmClear(const Command& command)
 {
     const auto* caller = static_cast<const tagNET_CTRL_CLEAR_ALARM*>(command.param);
-    if (!caller) return Fail(kBadParam);
-    if (!caller->dwSize) return Fail(kBadSize);
+    if (!caller) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!caller->dwSize) return Fail(CLIENT_ERR_BAD_SIZE);
     const tagNET_CTRL_CLEAR_ALARM converted = CurrentVersion(caller);
     char byCode[kEventNameSize] = {};
     const char* eventName;
@@ -58,9 +57,9 @@ int AlarmClear(const Command& command)
         byCode[sizeof(byCode) - 1] = '\0';
         eventName = byCode;
     } else if (converted.emAlarmType == kUnclearableKind) {
-        return Fail(kNotListed);
+        return Fail(CLIENT_ERR_NOT_OFFERED);
     } else if (converted.emAlarmType < 0 || converted.emAlarmType >= static_cast<int>(std::size(kClearedKinds))) {
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     } else {
         eventName = kClearedKinds[converted.emAlarmType];
     }
@@ -74,8 +73,8 @@ int AlarmClear(const Command& command)
 int AlarmBellControl(const Command& command)
 {
     const auto* caller = static_cast<const tagAV_Ctrl_Value*>(command.param); // the SDK's bell record, same layout
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
-    if (command.sdkType != 252 && command.sdkType != 253) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (command.sdkType != 252 && command.sdkType != 253) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagAV_Ctrl_Value block = Zeroed<tagAV_Ctrl_Value>();
     block.nValue = caller->nValue;
     return command.Send(&block);
@@ -85,18 +84,18 @@ int AlarmBellControl(const Command& command)
 int BypassSet(const Command& command)
 {
     const auto* caller = static_cast<const tagNET_CTRL_SET_BYPASS*>(command.param);
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_SET_BYPASS block = Zeroed<tagNET_CTRL_SET_BYPASS>();
     InterfaceParamConvert(caller, &block);
-    if (!block.szDevPwd) return Fail(kBadParam);
+    if (!block.szDevPwd) return Fail(CLIENT_ERR_INVALID_PARAM);
     return command.Send(&block);
 }
 
 int SetAlarmSubSystemActiveStatus(const Command& command)
 {
-    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(kInvalidHandle);
+    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const auto* caller = static_cast<const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE*>(command.param);
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE converted = CurrentVersion(caller);
     tagAV_Ctrl_SubSystemActive block = Zeroed<tagAV_Ctrl_SubSystemActive>();
     block.nSubSystem = converted.nChannelId;
@@ -107,13 +106,13 @@ int SetAlarmSubSystemActiveStatus(const Command& command)
 int SetArmModeEx(const Command& command)
 {
     auto* caller = static_cast<tagCTRL_ARM_DISARM_PARAM_EX*>(const_cast<void*>(command.param));
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagCTRL_ARM_DISARM_PARAM_EX converted{};
     converted.dwSize = sizeof(converted);
     converted.stuIn.dwSize = sizeof(converted.stuIn);
     converted.stuOut.dwSize = sizeof(converted.stuOut);
     InterfaceParamConvert(caller, &converted);
-    if (!converted.stuIn.szDevPwd) return Fail(kBadParam);
+    if (!converted.stuIn.szDevPwd) return Fail(CLIENT_ERR_INVALID_PARAM);
 
     tagAV_Ctrl_ArmModeEx block = Zeroed<tagAV_Ctrl_ArmModeEx>();
     block.emState = converted.stuIn.emState;

@@ -45,7 +45,7 @@ namespace avcontrol {
 int PlayAudioStart(const Command& command)
 {
     const auto* caller = static_cast<const tagAV_Ctrl_PlayAudio*>(command.param);
-    if (!caller || !caller->dwSize || !caller->szAudioPath[0]) return Fail(kBadParam);
+    if (!caller || !caller->dwSize || !caller->szAudioPath[0]) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagAV_Ctrl_PlayAudio block = Zeroed<tagAV_Ctrl_PlayAudio>();
     BoundedCopy(block.szAudioPath, caller->szAudioPath, sizeof(block.szAudioPath));
     return command.Send(&block);
@@ -55,7 +55,7 @@ int PlayAudioStart(const Command& command)
 static int sendChannel(const Command& command)
 {
     const auto* caller = static_cast<const tagAV_Ctrl_Value*>(command.param);
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagAV_Ctrl_Value block = Zeroed<tagAV_Ctrl_Value>();
     block.nValue = caller->nValue;
     return command.Send(&block);
@@ -66,28 +66,28 @@ int AccessControlClose(const Command& command) { return sendChannel(command); }
 
 int TalkRefuse(const Command& command)
 {
-    if (!command.param) return Fail(kBadParam);
+    if (!command.param) return Fail(CLIENT_ERR_INVALID_PARAM);
     const tagAV_Ctrl_Value block = converted<tagAV_Ctrl_Value>(command.param, kValue);
     return command.Send(&block);
 }
 
 int RemoteTalkControl(const Command& command)
 {
-    if (!command.param) return Fail(kBadParam);
+    if (!command.param) return Fail(CLIENT_ERR_INVALID_PARAM);
     return command.Send(command.param);
 }
 
 int RestoreConfig(const Command& command)
 {
-    if (!command.param || !command.CallerSize()) return Fail(kBadParam);
+    if (!command.param || !command.CallerSize()) return Fail(CLIENT_ERR_INVALID_PARAM);
     const tagAV_Ctrl_Restore block = converted<tagAV_Ctrl_Restore>(command.param, kRestore);
     return command.Send(&block);
 }
 
 int CaptureFingerPrint(const Command& command)
 {
-    if (!command.param) return Fail(kBadParam);
-    if (!command.CallerSize()) return Fail(kBadSize);
+    if (!command.param) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!command.CallerSize()) return Fail(CLIENT_ERR_BAD_SIZE);
     const tagAV_Ctrl_FingerPrint block = converted<tagAV_Ctrl_FingerPrint>(command.param, kFingerPrint);
     return command.Send(&block);
 }
@@ -97,12 +97,9 @@ int CaptureFingerPrint(const Command& command)
 static bool wirelessRefused(const Command& command)
 {
     unsigned int refusal = 0;
-    if (!command.bridge.GetDeviceInfo(command.login))
-        refusal = kInvalidHandle;
-    else if (!command.param)
-        refusal = kBadParam;
-    else if (!command.CallerSize())
-        refusal = kBadSize;
+    if (!command.bridge.GetDeviceInfo(command.login)) refusal = CLIENT_ERR_INVALID_HANDLE;
+    else if (!command.param) refusal = CLIENT_ERR_INVALID_PARAM;
+    else if (!command.CallerSize()) refusal = CLIENT_ERR_BAD_SIZE;
     if (refusal) Fail(refusal);
     return refusal != 0;
 }
@@ -130,7 +127,7 @@ static bool pairedCodeId(const Command& command, tagNET_CODEID_INFO& codeId)
     const size_t at = offsetof(tagNET_CTRL_LOWRATEWPAN_ADD, stuCodeIDInfo);
     const uint32_t nested = caller->dwSize >= at + sizeof(uint32_t) ? caller->stuCodeIDInfo.dwSize : 0;
     if (!nested) {
-        Fail(kBadSize);
+        Fail(CLIENT_ERR_BAD_SIZE);
         return false;
     }
     codeId = {};
@@ -172,14 +169,14 @@ int LowRateWPANAdd(const Command& command)
 
 int SpeakUpdateFiles(const Command& command)
 {
-    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(kInvalidHandle);
+    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const auto* caller = static_cast<const tagAV_Ctrl_UpdateFiles*>(command.param); // the SDK's layout
-    if (!caller) return Fail(kBadParam);
-    if (!caller->dwSize) return Fail(kBadSize);
+    if (!caller) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!caller->dwSize) return Fail(CLIENT_ERR_BAD_SIZE);
     const tagAV_Ctrl_UpdateFiles head = converted<tagAV_Ctrl_UpdateFiles>(caller, kFileCount);
     const int count = std::clamp(head.nFileCount, 0, kAVSpeakFilesMax);
     for (int i = 0; i < count; ++i)
-        if (!caller->stuFiles[i].dwSize) return Fail(kBadSize);
+        if (!caller->stuFiles[i].dwSize) return Fail(CLIENT_ERR_BAD_SIZE);
     // The block is large: it lives on the heap.
     auto block = std::make_unique<tagAV_Ctrl_UpdateFiles>(Zeroed<tagAV_Ctrl_UpdateFiles>());
     block->nFileCount = count;
@@ -194,7 +191,7 @@ int AccessControlSetDoorWorkMode(const Command& command)
 {
     if (!command.param) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameter is null, pParam = %p", command.param);
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     }
     tagAV_Ctrl_Value block = Zeroed<tagAV_Ctrl_Value>();
     CopyCoveredRecord(command.param, &block);
@@ -204,12 +201,12 @@ int AccessControlSetDoorWorkMode(const Command& command)
 int DeliveryFile(const Command& command)
 {
     if (!command.param) {
-        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, kBadParam, "pParam is null");
-        return Fail(kBadParam);
+        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "pParam is null");
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     }
     if (command.CallerSize() < sizeof(uint32_t)) {
-        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, kBadParam, "ParamConvert failed");
-        return Fail(kBadParam);
+        AV_BRIDGE_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "ParamConvert failed");
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     }
     // The library takes the SDK's own record, passed on unread.
     std::vector<char> block(kAVDeliveryFileSize, 0);

@@ -13,8 +13,6 @@ using namespace AV_DUZADE;
 
 namespace {
 
-const unsigned int kNoRoom = 0x80000016;
-
 struct RecordRow {
     int sdkType;
     int libType;
@@ -50,17 +48,17 @@ int libraryType(int sdkType)
 int sendRecord(const avcontrol::Command& command, int sdkType, const void* record, bool insert,
                tagAV_OUT_ControlDevice& reply)
 {
-    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(kInvalidHandle);
+    if (!command.bridge.GetDeviceInfo(command.login)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const RecordRow* row = findRecordRow(sdkType);
     tagAV_RecordSet_Param block{sizeof(block), row ? row->libType : 0, nullptr, 0};
     const bool sends = row && (insert ? row->insertSends : row->updateSends);
     if (!sends) return command.Send(&block, &reply);
     // A record the library must take cannot be made up from nothing.
-    if (!record) return Fail(kBadParam);
+    if (!record) return Fail(CLIENT_ERR_INVALID_PARAM);
     const AVRecordKind* kind = FindAVRecordKind(row->libType);
     // Card and password records carry passwords: both copies are cleared.
     Scrubbed<char> library(static_cast<int>(kind->libSize)), local(static_cast<int>(kind->sdkSize));
-    if (!library.records || !local.records) return Fail(kNoRoom);
+    if (!library.records || !local.records) return Fail(CLIENT_ERR_BUFFER_TOO_SMALL);
     kind->presetLibrary(library.records.get());
     kind->presetSdk(local.records.get());
     CopyCoveredRecord(record, local.records.get());
@@ -83,7 +81,7 @@ int InsertRecord(const Command& command)
 {
     using P = tagNET_CTRL_RECORDSET_INSERT_PARAM;
     auto* caller = static_cast<P*>(const_cast<void*>(command.param));
-    if (!caller) return Fail(kBadParam);
+    if (!caller) return Fail(CLIENT_ERR_INVALID_PARAM);
     P converted{};
     converted.dwSize = sizeof(converted);
     converted.stuCtrlRecordSetInfo.dwSize = sizeof(converted.stuCtrlRecordSetInfo);
@@ -101,7 +99,7 @@ int UpdateRecord(const Command& command)
 {
     using P = tagNET_CTRL_RECORDSET_PARAM;
     const auto* caller = static_cast<const P*>(command.param);
-    if (!caller) return Fail(kBadParam);
+    if (!caller) return Fail(CLIENT_ERR_INVALID_PARAM);
     P converted{};
     converted.dwSize = sizeof(converted);
     PackedCopy(caller, &converted, &P::emType, &P::pBuf, &P::nBufLen);
@@ -112,7 +110,7 @@ int UpdateRecord(const Command& command)
 int RecordSetRemove(const Command& command)
 {
     const auto* caller = static_cast<const tagNET_CTRL_RECORDSET_PARAM*>(command.param);
-    if (!caller || !caller->dwSize || !caller->pBuf) return Fail(kBadParam);
+    if (!caller || !caller->dwSize || !caller->pBuf) return Fail(CLIENT_ERR_INVALID_PARAM);
     // pBuf holds the number of the record to remove.
     const tagAV_RecordSet_Param block{sizeof(block), libraryType(caller->emType), caller->pBuf, sizeof(int)};
     return command.Send(&block);
@@ -121,7 +119,7 @@ int RecordSetRemove(const Command& command)
 int RecordSetClear(const Command& command)
 {
     const auto* caller = static_cast<const tagNET_CTRL_RECORDSET_PARAM*>(command.param);
-    if (!caller || !caller->dwSize) return Fail(kBadParam);
+    if (!caller || !caller->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     const tagAV_RecordSet_Param block{sizeof(block), libraryType(caller->emType), nullptr, 0};
     return command.Send(&block);
 }

@@ -10,8 +10,6 @@ using namespace avbridge;
 
 namespace {
 
-const unsigned int kNoSuchMethod = 0x8000004f;
-
 // The library's records of the three talk settings.
 struct TalkEncode {
     uint32_t dwSize; // 28
@@ -90,14 +88,14 @@ int CAVDuzADEMgr::ConvertQXVideoToAVVideo(unsigned int compression)
 
 int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_SetDeviceMode) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_SetDeviceMode) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     switch (mode) {
     case kMode0:
     case kMode1:
         return m_AVDuzADEAPI.AV_SetDeviceMode(lLoginID, mode, nullptr);
     case kTalkDecode: {
-        if (!value) return Fail(kBadParam);
+        if (!value) return Fail(CLIENT_ERR_INVALID_PARAM);
         TalkDecodeInfo info;
         memcpy(&info, value, sizeof(info));
         TalkEncode encode{sizeof(encode), ConvertQXTalkToAVTalk(info.emCodingType),
@@ -105,13 +103,13 @@ int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
         return m_AVDuzADEAPI.AV_SetDeviceMode(lLoginID, kLibraryEncode, &encode);
     }
     case kTalkMode: {
-        if (!value) return Fail(kBadParam);
+        if (!value) return Fail(CLIENT_ERR_INVALID_PARAM);
         TalkModeParam param;
         memcpy(&param, value, sizeof(param));
         {
             QXLockScope scope(m_csDeviceInfo);
             COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-            if (!device) return Fail(kInvalidHandle);
+            if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
             device->m_stuTalkMode = {param.nTalkParam1, param.nTalkParam2, param.nTalkParam3, param.nTalkParam4};
         }
         TalkVideo video{sizeof(video), ConvertQXVideoToAVVideo(param.dwVideoCompression), param.nVideoParam};
@@ -125,7 +123,6 @@ int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
         // The device keeps the talk mode whatever the library says of the two.
         return 1;
     }
-    default:
-        return Fail(kNoSuchMethod);
+    default: return Fail(CLIENT_ERR_NOT_OFFERED);
     }
 }

@@ -79,7 +79,7 @@ uint32_t callerSize(const char* pBuf, int nBufLen)
 
 int CAVDuzADEMgr::QueryTalkFormats(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    if (nBufLen < static_cast<int>(sizeof(QXDEV_TALKFORMAT_LIST))) return Fail(kBadParam);
+    if (nBufLen < static_cast<int>(sizeof(QXDEV_TALKFORMAT_LIST))) return Fail(CLIENT_ERR_INVALID_PARAM);
     auto* list = reinterpret_cast<QXDEV_TALKFORMAT_LIST*>(pBuf);
     memset(list, 0, sizeof(*list));
     AV_DUZADE::tagAV_TalkFormatList formats{};
@@ -103,7 +103,7 @@ int CAVDuzADEMgr::QueryTalkFormats(long lLoginID, char* pBuf, int nBufLen, int* 
 int CAVDuzADEMgr::QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
     using namespace version;
-    if (nBufLen < static_cast<int>(kSize)) return Fail(kBadParam);
+    if (nBufLen < static_cast<int>(kSize)) return Fail(CLIENT_ERR_INVALID_PARAM);
     memset(pBuf, 0, kSize);
     AV_DUZADE::tagAV_VersionInfo info{};
     info.dwSize = sizeof(info);
@@ -128,7 +128,7 @@ int CAVDuzADEMgr::QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRet
 int CAVDuzADEMgr::QueryPowerStatus(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
     if (nBufLen < static_cast<int>(sizeof(tagQX_POWER_STATUS)) || !callerSize(pBuf, nBufLen))
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     auto* status = reinterpret_cast<tagQX_POWER_STATUS*>(pBuf);
     memset(status, 0, sizeof(*status));
     status->dwSize = sizeof(*status);
@@ -154,10 +154,10 @@ int CAVDuzADEMgr::QueryPowerStatus(long lLoginID, char* pBuf, int nBufLen, int* 
 // storing the error.
 static uint32_t checkedRecord(CAVDuzADEMgr& bridge, long lLoginID, const char* pBuf, int nBufLen, bool bound)
 {
-    if (!bridge.GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!bridge.GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const uint32_t size = callerSize(pBuf, nBufLen);
-    if (!size) return Fail(kBadParam);
-    if (!bound) return Fail(kNotSupported);
+    if (!size) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!bound) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     return size;
 }
 
@@ -234,7 +234,7 @@ int CAVDuzADEMgr::QueryDefenceStatus(long lLoginID, char* pBuf, int nBufLen, int
 
 int CAVDuzADEMgr::QueryLockVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    if (!callerSize(pBuf, nBufLen)) return Fail(kBadParam);
+    if (!callerSize(pBuf, nBufLen)) return Fail(CLIENT_ERR_INVALID_PARAM);
     auto* caller = reinterpret_cast<tagNET_ACCESS_LOCK_VER*>(pBuf);
     tagNET_ACCESS_LOCK_VER local{};
     local.dwSize = sizeof(local);
@@ -256,11 +256,11 @@ int CAVDuzADEMgr::QueryLockVersion(long lLoginID, char* pBuf, int nBufLen, int* 
 int CAVDuzADEMgr::QueryRedundancePowerInfo(long lLoginID, tagNET_GET_REDUNDANCE_POWER_INFO* pInfo, int*,
                                            int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     tagNET_GET_REDUNDANCE_POWER_INFO local{};
     local.dwSize = sizeof(local);
-    if (!pInfo || !ConvertParam(pInfo, &local)) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!pInfo || !ConvertParam(pInfo, &local)) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!QueryLibraryState(lLoginID, kStateRedundantPower, nullptr, &local, sizeof(local), nullptr, waittime))
         return 0;
     ConvertParam(&local, pInfo);

@@ -5,12 +5,6 @@
 // Constructed after the SDK manager object, destroyed before it.
 CAVDuzADEMgr g_AVDuzADEMgr;
 
-namespace {
-
-const unsigned int kNotSupported = 0x80000017;
-
-} // namespace
-
 CAVDuzADEMgr::CAVDuzADEMgr()
 {
     Bind(false);
@@ -50,7 +44,7 @@ void CAVDuzADEMgr::Uninit()
 int CAVDuzADEMgr::Startup(int nParam)
 {
     if (!m_AVDuzADEAPI.AV_Startup) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     if (m_AVDuzADEAPI.AV_Startup(nParam)) return 1;
@@ -93,7 +87,7 @@ void CAVDuzADEMgr::SetNetworkParam(const NET_PARAM* pNetParam)
 int CAVDuzADEMgr::AdjustFluency(long lRealHandle, int nLevel)
 {
     if (!m_AVDuzADEAPI.AV_AdjustFluency) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const AV_DUZADE::tagAV_Fluency level{sizeof(AV_DUZADE::tagAV_Fluency), nLevel};

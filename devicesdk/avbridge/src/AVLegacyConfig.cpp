@@ -27,7 +27,6 @@ using namespace avbridge;
 namespace {
 
 const unsigned int kLegacyFailure = 0xFFFFFFFFu;
-const unsigned int kBadReply = 0x80000015;
 const unsigned int kTextSize = 204800;
 
 // The legacy records by command.
@@ -119,7 +118,7 @@ bool allocate(std::vector<Record>& records, size_t count)
         records.assign(count, Record{});
         return true;
     } catch (const std::bad_alloc&) {
-        Fail(kNoMemory);
+        Fail(CLIENT_ERR_NO_MEMORY);
         return false;
     }
 }
@@ -195,7 +194,7 @@ int CAVDuzADEMgr::QueryConfig(long lLoginID, unsigned int dwCommand, int lChanne
 {
     if (!m_AVDuzADEAPI.AV_QueryConfig || !lpOutBuffer || !dwOutBufferSize) return 0;
     LegacyReader reader(*this, lLoginID, waittime);
-    if (!reader.allocated()) return Fail(kNoMemory);
+    if (!reader.allocated()) return Fail(CLIENT_ERR_NO_MEMORY);
     memset(lpOutBuffer, 0, dwOutBufferSize);
     unsigned int returned = 0;
     int result = 0;
@@ -227,7 +226,7 @@ int CAVDuzADEMgr::QueryConfig(long lLoginID, unsigned int dwCommand, int lChanne
 int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer, unsigned int size,
                                  unsigned int& returned)
 {
-    if (size < kChannelRecord) return Fail(kBadParam);
+    if (size < kChannelRecord) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kLegacyFailure);
     const size_t channels = size / kChannelRecord;
     auto* records = reinterpret_cast<QXDEV_CHANNEL_CFG*>(buffer);
@@ -310,11 +309,11 @@ int CAVDuzADEMgr::LegacyChannels(LegacyReader& reader, int channel, char* buffer
 int CAVDuzADEMgr::LegacyRecordPlans(LegacyReader& reader, int channel, char* buffer, unsigned int size,
                                     unsigned int& returned)
 {
-    if (size < kRecordPlan) return Fail(kBadParam);
-    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
+    if (size < kRecordPlan) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<tagCFG_RECORD_INFO> plans;
     if (!allocate(plans, size / kRecordPlan)) return 0;
-    const int count = reader.readParsed("Record", channel, plans, sizeof(tagCFG_RECORD_INFO), kBadReply);
+    const int count = reader.readParsed("Record", channel, plans, sizeof(tagCFG_RECORD_INFO), CLIENT_ERR_BAD_REPLY);
     if (count < 0) return 0;
     auto* records = reinterpret_cast<QXDEV_RECORD_CFG*>(buffer);
     for (int i = 0; i < count; ++i) {
@@ -337,7 +336,7 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
                                        unsigned int& returned)
 {
     using namespace remote;
-    if (size < kRecord) return Fail(kBadParam);
+    if (size < kRecord) return Fail(CLIENT_ERR_INVALID_PARAM);
     buffer[kTailAt + 1] = 1;
     buffer[kTailAt + 3] = 1;
     if (m_AVDuzADEAPI.AV_QueryState) {
@@ -347,16 +346,17 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
                               reader.wait(), true))
             memcpy(buffer, &state[2], sizeof(int));
     }
-    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
+    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<AV_CFG_RemoteDevice> devices;
     if (!allocate(devices, kLibraryDevices)) return 0;
     for (auto& device : devices) device.nStructSize = sizeof(device);
-    const int deviceCount = reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), kBadReply);
+    const int deviceCount =
+        reader.readParsed("RemoteDevice", -1, devices, sizeof(AV_CFG_RemoteDevice), CLIENT_ERR_BAD_REPLY);
     if (deviceCount < 0) return 0;
     std::vector<AV_CFG_RemoteChannel> channels(kLibraryChannels);
     for (auto& remoteChannel : channels) remoteChannel.nStructSize = sizeof(remoteChannel);
     const int channelCount =
-        reader.readParsed("RemoteChannel", channel, channels, sizeof(AV_CFG_RemoteChannel), kNotSupported);
+        reader.readParsed("RemoteChannel", channel, channels, sizeof(AV_CFG_RemoteChannel), CLIENT_ERR_NOT_SUPPORTED);
     if (channelCount < 0) return 0;
     const int searched = std::min(deviceCount, static_cast<int>(kEntries));
     for (int i = 0; i < std::min(channelCount, static_cast<int>(kEntries)); ++i) {
@@ -388,12 +388,13 @@ int CAVDuzADEMgr::LegacyRemoteChannels(LegacyReader& reader, int channel, char* 
 int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer, unsigned int size,
                                  unsigned int& returned)
 {
-    if (size < kTvAdjust) return Fail(kBadParam);
-    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kNotSupported);
+    if (size < kTvAdjust) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<AV_CFG_VideoOutAttr> outputs;
     if (!allocate(outputs, size / kTvAdjust)) return 0;
     for (auto& output : outputs) output.nStructSize = sizeof(output);
-    const int count = reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), kBadReply);
+    const int count =
+        reader.readParsed("VideoOut", channel, outputs, sizeof(AV_CFG_VideoOutAttr), CLIENT_ERR_BAD_REPLY);
     if (count < 0) return 0;
     for (int i = 0; i < count; ++i) {
         const int* margin = outputs[i].nMargin;
@@ -409,7 +410,7 @@ int CAVDuzADEMgr::LegacyTvAdjust(LegacyReader& reader, int channel, char* buffer
 int CAVDuzADEMgr::LegacyModesAndNames(LegacyReader& reader, bool modes, char* buffer, unsigned int size,
                                       unsigned int& returned)
 {
-    if (!modes && size < kChannelName) return Fail(kBadParam);
+    if (!modes && size < kChannelName) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_ConfigSDKAPI.CLIENT_ParseData) return Fail(kLegacyFailure);
     int count = 0;
     if (modes) {
@@ -435,15 +436,15 @@ int CAVDuzADEMgr::LegacyModesAndNames(LegacyReader& reader, bool modes, char* bu
 int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* buffer, unsigned int length,
                               int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_SetupConfig) return Fail(kNotSupported);
-    if (!buffer || !length) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_SetupConfig) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!buffer || !length) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (dwCommand != 768 && dwCommand != 769) return Fail(kLegacyFailure);
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     std::unique_ptr<char[]> text(new (std::nothrow) char[kTextSize]());
-    if (!text) return Fail(kNoMemory);
+    if (!text) return Fail(CLIENT_ERR_NO_MEMORY);
     const char* name = dwCommand == 768 ? "RecordMode" : "ChannelTitle";
     int packed = 0;
-    if (!m_ConfigSDKAPI.CLIENT_PacketData) return Fail(kNotSupported);
+    if (!m_ConfigSDKAPI.CLIENT_PacketData) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     auto pack = [&](auto& records) {
         return m_ConfigSDKAPI.CLIENT_PacketData(name, records.data(),
                                                 static_cast<unsigned int>(records.size() * sizeof(records[0])),
@@ -455,7 +456,7 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
         for (size_t i = 0; i < records.size(); ++i) records[i] = {sizeof(AV_CFG_RecordMode), 2 - bytes[i] % 3, 0, 0};
         packed = pack(records);
     } else {
-        if (length < kChannelName) return Fail(kBadParam);
+        if (length < kChannelName) return Fail(CLIENT_ERR_INVALID_PARAM);
         std::vector<AV_CFG_ChannelName> records;
         if (!allocate(records, length / kChannelName)) return 0;
         for (size_t i = 0; i < records.size(); ++i) {
@@ -466,7 +467,7 @@ int CAVDuzADEMgr::SetupConfig(long lLoginID, unsigned int dwCommand, int lChanne
         }
         packed = pack(records);
     }
-    if (!packed) return Fail(kNotSupported);
+    if (!packed) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_IN_SetupConfig in{sizeof(in), name, lChannel, text.get()};
     AV_DUZADE::tagAV_OUT_SetupConfig out{sizeof(out), 0};
     if (m_AVDuzADEAPI.AV_SetupConfig(lLoginID, &in, &out, waittime)) return 1;

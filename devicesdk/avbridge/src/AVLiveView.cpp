@@ -9,12 +9,9 @@
 
 namespace {
 
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kBadParam = 0x80000007;
-
 int notSupported()
 {
-    g_Manager.SetLastError(kNotSupported);
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 
@@ -119,7 +116,7 @@ int CAVDuzADEMgr::ClientGetVideoEffect(long handle, unsigned char* brightness, u
                                        unsigned char* hue, unsigned char* saturation)
 {
     if (!brightness || !contrast || !hue || !saturation) {
-        g_Manager.SetLastError(kBadParam);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     AV_DUZADE::tagAV_VideoEffect effect{sizeof(effect), *brightness, *contrast, *hue, *saturation};

@@ -14,8 +14,6 @@
 
 namespace {
 
-const unsigned int kNotSupported = 0x80000017;
-
 // The head both login inputs share; `size` is the whole input's.
 AV_DUZADE::tagAV_LoginHead loginHead(uint32_t size, const char* ip, int port, const char* user,
                                      const char* password)
@@ -60,7 +58,7 @@ long CAVDuzADEMgr::Login(const char* ip, int port, int loginPort, const char* us
                          NET_DEVICEINFO_Ex* info, int* error)
 {
     if (!m_AVDuzADEAPI.AV_Login) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const AV_DUZADE::tagAV_IN_Login in{loginHead(sizeof(AV_DUZADE::tagAV_IN_Login), ip, loginPort, user, password), 1};
@@ -131,7 +129,7 @@ long CAVDuzADEMgr::Login(const char* ip, int port, int loginPort, const char* us
 long CAVDuzADEMgr::StartLogin(const AVStartLoginParam& param)
 {
     if (!m_AVDuzADEAPI.AV_StartLogin) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const AV_DUZADE::tagAV_IN_StartLogin in{
@@ -161,7 +159,7 @@ long CAVDuzADEMgr::StartLogin(const AVStartLoginParam& param)
 int CAVDuzADEMgr::StopLogin(long lLoginID)
 {
     if (!m_AVDuzADEAPI.AV_StopLogin) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     if (!m_AVDuzADEAPI.AV_StopLogin(lLoginID)) {
@@ -177,7 +175,7 @@ int CAVDuzADEMgr::StopLogin(long lLoginID)
 int CAVDuzADEMgr::Logout(long lLoginID)
 {
     if (!m_AVDuzADEAPI.AV_Logout) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     m_AVDuzADEAPI.AV_Logout(lLoginID);
@@ -188,11 +186,11 @@ int CAVDuzADEMgr::Logout(long lLoginID)
 int CAVDuzADEMgr::LogOpen(const tagLogSetPrintInfo* pLogInfo)
 {
     if (!m_AVDuzADEAPI.AV_LogOpen) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     if (!pLogInfo) {
-        g_Manager.SetLastError(0x80000007);
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     AV_DUZADE::tagAV_LogSetInfo info{};
@@ -212,7 +210,7 @@ int CAVDuzADEMgr::LogOpen(const tagLogSetPrintInfo* pLogInfo)
 int CAVDuzADEMgr::LogClose()
 {
     if (!m_AVDuzADEAPI.AV_LogClose) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     return m_AVDuzADEAPI.AV_LogClose();

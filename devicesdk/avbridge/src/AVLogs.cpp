@@ -96,13 +96,13 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
                            int nLogBufferLen, int* pRecLogNum, int waittime)
 {
     if (!pQueryParam || !pLogBuffer || !pRecLogNum || nLogBufferLen < static_cast<int>(sizeof(QX_DEVICE_LOG_ENTRY)))
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     // A negative count never fits: the product is taken unsigned and wide.
     const int64_t count = static_cast<int64_t>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
     if (count < 0 || static_cast<uint64_t>(count) * sizeof(QX_DEVICE_LOG_ENTRY) > static_cast<uint64_t>(nLogBufferLen))
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_QueryLog || !api.AV_GetNextLog || !api.AV_StopQueryLog) return Fail(kNotSupported);
+    if (!api.AV_QueryLog || !api.AV_GetNextLog || !api.AV_StopQueryLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_IN_QueryLog in = queryOf(*pQueryParam);
     memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
     *pRecLogNum = 0;
@@ -116,7 +116,7 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
     auto entries = logEntries(n ? n : 1);
     if (!entries) {
         api.AV_StopQueryLog(query);
-        return Fail(kNoMemory);
+        return Fail(CLIENT_ERR_NO_MEMORY);
     }
     const AV_DUZADE::tagAV_IN_GetNextLog next{sizeof(next), n};
     AV_DUZADE::tagAV_OUT_GetNextLog page{sizeof(page), n, entries.get(), 0};
@@ -145,9 +145,9 @@ int CAVDuzADEMgr::QueryLog(long lLoginID, const _QUERY_DEVICE_LOG_PARAM* pQueryP
 int CAVDuzADEMgr::QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
                                 tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime)
 {
-    if (!pInParam || !pOutParam) return Fail(kBadParam);
+    if (!pInParam || !pOutParam) return Fail(CLIENT_ERR_INVALID_PARAM);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_QueryLog || !api.AV_QueryLogCount || !api.AV_StopQueryLog) return Fail(kNotSupported);
+    if (!api.AV_QueryLog || !api.AV_QueryLogCount || !api.AV_StopQueryLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_IN_QueryLog in = queryOf(pInParam->stuQueryParam);
     AV_DUZADE::tagAV_Small out{sizeof(out)};
     const long query = api.AV_QueryLog(lLoginID, &in, &out, waittime);
@@ -169,9 +169,9 @@ int CAVDuzADEMgr::QueryLogCount(long lLoginID, const tagNET_IN_GETCOUNT_LOG_PARA
 long CAVDuzADEMgr::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam,
                                  tagNET_OUT_START_QUERYLOG* pOutParam, int nWaitTime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryLog) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_QueryLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     // The caller's condition is not the library's: the search is whole.
     AV_DUZADE::tagAV_IN_QueryLog in{};
     in.dwSize = sizeof(in);
@@ -189,21 +189,21 @@ long CAVDuzADEMgr::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* 
 int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
                                int nWaitTime)
 {
-    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
+    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     tagNET_OUT_QUERYNEXTLOG out{};
     out.dwSize = sizeof(out);
     ParamConvert(pOutParam, &out);
-    if (!out.pstuLogInfo || out.nMaxCount <= 0) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_GetNextLog) return Fail(kNotSupported);
+    if (!out.pstuLogInfo || out.nMaxCount <= 0) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_GetNextLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     // The caller's entries lie its first entry's dwSize apart.
     const uint32_t stride = sizeOf(out.pstuLogInfo);
-    if (!stride) return Fail(kBadParam);
+    if (!stride) return Fail(CLIENT_ERR_INVALID_PARAM);
     const int wanted = pInParam->dwSize >= offsetof(tagNET_IN_QUERYNEXTLOG, nGetCount) + sizeof(int)
                            ? pInParam->nGetCount
                            : 0;
     auto entries = logEntries(out.nMaxCount);
-    if (!entries) return Fail(kNoMemory);
+    if (!entries) return Fail(CLIENT_ERR_NO_MEMORY);
     const AV_DUZADE::tagAV_IN_GetNextLog in{sizeof(in), wanted};
     AV_DUZADE::tagAV_OUT_GetNextLog page{sizeof(page), out.nMaxCount, entries.get(), 0};
     const int result = m_AVDuzADEAPI.AV_GetNextLog(lLogID, &in, &page, nWaitTime);
@@ -230,8 +230,8 @@ int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
 
 int CAVDuzADEMgr::StopQueryLog(long lLogID)
 {
-    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_StopQueryLog) return Fail(kNotSupported);
+    if (!IsServiceValid(lLogID, COnlineDeviceInfo::HT_LOG)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_StopQueryLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!m_AVDuzADEAPI.AV_StopQueryLog(lLogID)) return 0;
     RemoveLogInfo(lLogID);
     return 1;

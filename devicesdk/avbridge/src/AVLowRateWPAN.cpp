@@ -10,9 +10,9 @@ using namespace avbridge;
 long CAVDuzADEMgr::AttachLowRateWPAN(long lLoginID, const tagNET_IN_ATTACH_LOWRATEWPAN* pInParam,
                                      tagNET_OUT_ATTACH_LOWRATEWPAN*, int nWaitTime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_AttachLowRateWPAN) return Fail(kNotSupported);
-    if (!pInParam || !pInParam->dwSize || !pInParam->cbAttachLowRateWPANCB) return Fail(kBadParam);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_AttachLowRateWPAN) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!pInParam || !pInParam->dwSize || !pInParam->cbAttachLowRateWPANCB) return Fail(CLIENT_ERR_INVALID_PARAM);
     const AV_DUZADE::tagAV_IN_AttachLowRateWPAN in{sizeof(in), avcallback::OnLowRateWPANCallBack, this};
     AV_DUZADE::tagAV_Small out{sizeof(out)};
     // The first code ID may come before the attach returns: the registry
@@ -35,8 +35,8 @@ long CAVDuzADEMgr::AttachLowRateWPAN(long lLoginID, const tagNET_IN_ATTACH_LOWRA
 // the attachment meets a freed one.
 int CAVDuzADEMgr::DetachLowRateWPAN(long lAttachHandle)
 {
-    if (!IsServiceValid(lAttachHandle, COnlineDeviceInfo::HT_LOWRATEWPAN)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_DetachLowRateWPAN) return Fail(kNotSupported);
+    if (!IsServiceValid(lAttachHandle, COnlineDeviceInfo::HT_LOWRATEWPAN)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_DetachLowRateWPAN) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!m_AVDuzADEAPI.AV_DetachLowRateWPAN(lAttachHandle)) {
         TransmitLastError();
         return 0;

@@ -11,10 +11,6 @@
 
 namespace {
 
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoBlock = 0x80000001;
-
 // A parameter block: little-endian fields at fixed offsets.
 class Block {
 public:
@@ -70,22 +66,22 @@ bool commandFor(unsigned int command, int param1, int param2, int param3, std::s
                 unsigned int& error)
 {
     const float s1 = static_cast<float>(param1) / 8, s2 = static_cast<float>(param2) / 8;
-    error = kBadParam;
+    error = CLIENT_ERR_INVALID_PARAM;
     switch (command) {
-    case 0: out = {3, move(0, s2, 0)}; return true;
-    case 1: out = {3, move(0, -s2, 0)}; return true;
-    case 2: out = {3, move(-s2, 0, 0)}; return true;
-    case 3: out = {3, move(s2, 0, 0)}; return true;
-    case 4: out = {3, move(0, 0, s2)}; return true;
-    case 5: out = {3, move(0, 0, -s2)}; return true;
-    case 6: out = {4, Block(8).Float(4, s2)}; return true;
-    case 7: out = {4, Block(8).Float(4, -s2)}; return true;
-    case 8: out = {5, Block(8).Float(4, s2)}; return true;
-    case 9: out = {5, Block(8).Float(4, -s2)}; return true;
-    case 10: out = {9, Block(28).Int(4, param2).Int(24, 1)}; return true;
-    case 11: out = {8, named(76, 72, param2, "preset%d")}; return true;
-    case 12: out = {10, Block(8).Int(4, param2)}; return true;
-    case 13:
+    case CLIENT_PTZ_UP: out = {3, move(0, s2, 0)}; return true;
+    case CLIENT_PTZ_DOWN: out = {3, move(0, -s2, 0)}; return true;
+    case CLIENT_PTZ_LEFT: out = {3, move(-s2, 0, 0)}; return true;
+    case CLIENT_PTZ_RIGHT: out = {3, move(s2, 0, 0)}; return true;
+    case CLIENT_PTZ_ZOOM_IN: out = {3, move(0, 0, s2)}; return true;
+    case CLIENT_PTZ_ZOOM_OUT: out = {3, move(0, 0, -s2)}; return true;
+    case CLIENT_PTZ_COMMAND_6: out = {4, Block(8).Float(4, s2)}; return true;
+    case CLIENT_PTZ_COMMAND_7: out = {4, Block(8).Float(4, -s2)}; return true;
+    case CLIENT_PTZ_COMMAND_8: out = {5, Block(8).Float(4, s2)}; return true;
+    case CLIENT_PTZ_COMMAND_9: out = {5, Block(8).Float(4, -s2)}; return true;
+    case CLIENT_PTZ_COMMAND_10: out = {9, Block(28).Int(4, param2).Int(24, 1)}; return true;
+    case CLIENT_PTZ_SET_PRESET: out = {8, named(76, 72, param2, "preset%d")}; return true;
+    case CLIENT_PTZ_REMOVE_PRESET: out = {10, Block(8).Int(4, param2)}; return true;
+    case CLIENT_PTZ_COMMAND_13:
         if (param3 == 76 || param3 == 96) {
             out = {param3 == 76 ? 15 : 16, Block(8).Int(4, param1)};
             return true;
@@ -94,41 +90,41 @@ bool commandFor(unsigned int command, int param1, int param2, int param3, std::s
             out = {17, Block(4)};
             return true;
         }
-        error = kNoBlock;
+        error = CLIENT_ERR_NO_MEMORY;
         return false;
-    case 32: out = {3, move(-s2, s1, 0)}; return true;
-    case 33: out = {3, move(s2, s1, 0)}; return true;
-    case 34: out = {3, move(-s2, -s1, 0)}; return true;
-    case 35: out = {3, move(s2, -s1, 0)}; return true;
-    case 37: out = {14, Block(12).Int(4, param1).Int(8, param2)}; return true;
-    case 38: out = {12, Block(8).Int(4, param1)}; return true;
-    case 39: out = {3, move(0.125f, 0, 0)}; return true;
-    case 45: out = {18, named(76, 76, param1, "Pattern%d")}; return true;
-    case 46: out = {19, Block(8).Int(4, param1)}; return true;
-    case 47: out = {21, Block(8).Int(4, param1)}; return true;
-    case 48: out = {22, Block(8).Int(4, param1)}; return true;
-    case 49: out = {20, Block(8).Int(4, param1)}; return true;
-    case 51: out = {2, absolute(param1 / 8192.0f, param2 / 8192.0f, param3 / 8192.0f)}; return true;
-    case 52:
-    case 53:
+    case CLIENT_PTZ_LEFT_UP: out = {3, move(-s2, s1, 0)}; return true;
+    case CLIENT_PTZ_RIGHT_UP: out = {3, move(s2, s1, 0)}; return true;
+    case CLIENT_PTZ_LEFT_DOWN: out = {3, move(-s2, -s1, 0)}; return true;
+    case CLIENT_PTZ_RIGHT_DOWN: out = {3, move(s2, -s1, 0)}; return true;
+    case CLIENT_PTZ_COMMAND_37: out = {14, Block(12).Int(4, param1).Int(8, param2)}; return true;
+    case CLIENT_PTZ_COMMAND_38: out = {12, Block(8).Int(4, param1)}; return true;
+    case CLIENT_PTZ_COMMAND_39: out = {3, move(0.125f, 0, 0)}; return true;
+    case CLIENT_PTZ_COMMAND_45: out = {18, named(76, 76, param1, "Pattern%d")}; return true;
+    case CLIENT_PTZ_COMMAND_46: out = {19, Block(8).Int(4, param1)}; return true;
+    case CLIENT_PTZ_COMMAND_47: out = {21, Block(8).Int(4, param1)}; return true;
+    case CLIENT_PTZ_COMMAND_48: out = {22, Block(8).Int(4, param1)}; return true;
+    case CLIENT_PTZ_COMMAND_49: out = {20, Block(8).Int(4, param1)}; return true;
+    case CLIENT_PTZ_COMMAND_51: out = {2, absolute(param1 / 8192.0f, param2 / 8192.0f, param3 / 8192.0f)}; return true;
+    case CLIENT_PTZ_AUX_ON:
+    case CLIENT_PTZ_AUX_OFF:
         text = std::to_string(param1);
-        out = {24, Block(24).Pointer(8, text.c_str()).Int(16, command == 52 ? 1 : 0)};
+        out = {24, Block(24).Pointer(8, text.c_str()).Int(16, command == CLIENT_PTZ_AUX_ON ? 1 : 0)};
         return true;
-    case 67: out = {0, absolute(param1 / 1800.0f - 1, param2 / 450.0f - 1, param3 / 128.0f)}; return true;
-    case 68: out = {2, absolute(0, 0, 0)}; return true;
-    case 81: out = {26, Block(4)}; return true;
+    case CLIENT_PTZ_MOVE_TO_ANGLES: out = {0, absolute(param1 / 1800.0f - 1, param2 / 450.0f - 1, param3 / 128.0f)}; return true;
+    case CLIENT_PTZ_COMMAND_68: out = {2, absolute(0, 0, 0)}; return true;
+    case CLIENT_PTZ_RESTART: out = {26, Block(4)}; return true;
     default: break;
     }
-    if (command >= 54 && command <= 61) {
+    if (command >= CLIENT_PTZ_COMMAND_54 && command <= CLIENT_PTZ_COMMAND_61) {
         static const int kDirections[] = {6, 7, 4, 5, 0, 1, 2, 3};
-        out = {23, Block(8).Int(4, kDirections[command - 54])};
+        out = {23, Block(8).Int(4, kDirections[command - CLIENT_PTZ_COMMAND_54])};
         return true;
     }
-    if (command >= 112 && command <= 127) {
+    if (command >= CLIENT_PTZ_UP_ZOOM_IN && command <= CLIENT_PTZ_RIGHT_DOWN_ZOOM_OUT) {
         // (x, y) by the command's low three bits, z up for the first eight.
         static const int kXY[8][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
-        const int* xy = kXY[(command - 112) % 8];
-        out = {3, move(xy[0] * s1, xy[1] * s1, command < 120 ? s1 : -s1, 0)};
+        const int* xy = kXY[(command - CLIENT_PTZ_UP_ZOOM_IN) % 8];
+        out = {3, move(xy[0] * s1, xy[1] * s1, command < CLIENT_PTZ_UP_ZOOM_OUT ? s1 : -s1, 0)};
         return true;
     }
     return false;
@@ -166,13 +162,13 @@ int CAVDuzADEMgr::PtzControl(long lLoginID, int nChannelID, unsigned int dwPTZCo
                              int param3, int dwStop)
 {
     if (!m_AVDuzADEAPI.AV_StartPTZ || !m_AVDuzADEAPI.AV_ControlPTZ || !m_AVDuzADEAPI.AV_StopPTZ) {
-        g_Manager.SetLastError(kNotSupported);
+        g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     std::string text;
     Command command{25, Block(4)};
-    const bool stopping = dwStop || dwPTZCommand == 40;
-    const bool paired = dwPTZCommand == 14 || dwPTZCommand == 36;
+    const bool stopping = dwStop || dwPTZCommand == CLIENT_PTZ_COMMAND_40;
+    const bool paired = dwPTZCommand == CLIENT_PTZ_LIGHT_WIPER || dwPTZCommand == CLIENT_PTZ_START_TOUR;
     if (!stopping && !paired) {
         unsigned int error = 0;
         if (!commandFor(dwPTZCommand, param1, param2, param3, text, command, error)) {
@@ -189,7 +185,7 @@ int CAVDuzADEMgr::PtzControl(long lLoginID, int nChannelID, unsigned int dwPTZCo
     int result;
     if (stopping || !paired) {
         result = SendPtz(ptz, command.library, command.block.Data());
-    } else if (dwPTZCommand == 14) {
+    } else if (dwPTZCommand == CLIENT_PTZ_LIGHT_WIPER) {
         // Light, then wiper, each switched by the first parameter.
         result = 0;
         for (const char* part : {"Light", "Wiper"}) {

@@ -86,13 +86,13 @@ bool paramConvert(const void* from, void* to)
 int notSupported()
 {
     AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000003, "SDK not Supported");
-    return Fail(kNotSupported);
+    return Fail(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int nullParameter(const void* in, const void* out)
 {
     AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
-    return Fail(kBadParam);
+    return Fail(CLIENT_ERR_INVALID_PARAM);
 }
 
 } // namespace
@@ -108,12 +108,12 @@ int CAVDuzADEMgr::ControlDeviceRecord(long lLoginID, int type, void* param, int 
 
 int CAVDuzADEMgr::ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pInParam) return Fail(kBadParam);
-    if (emType < kSyncTime || emType > kGetCharEncoding) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (emType < kSyncTime || emType > kGetCharEncoding) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (emType <= kModifyContent) {
-        if (!sizeOf(pInParam)) return Fail(kBadSize);
-        if (!m_AVDuzADEAPI.AV_ControlDevice) return Fail(kNotSupported);
+        if (!sizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+        if (!m_AVDuzADEAPI.AV_ControlDevice) return Fail(CLIENT_ERR_NOT_SUPPORTED);
         if (emType == kSyncTime) {
             AV_DUZADE::tagAV_Small time{sizeof(time)};
             return ControlDeviceRecord(lLoginID, kLibrarySyncTime, &time, nWaitTime);
@@ -134,12 +134,12 @@ int CAVDuzADEMgr::ControlCabinLED(long lLoginID, int emType, const void* pInPara
     if (!pOutParam) return nullParameter(pInParam, pOutParam);
     const CabinSizes sizes = kCabinSizes[emType - kGetContent];
     std::vector<char> in = record(sizes.in), out = record(sizes.out);
-    if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!paramConvert(pInParam, in.data())) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_AVDuzADEAPI.AV_ControlCabinLED(lLoginID, emType, in.data(), out.data(), nWaitTime)) {
         TransmitLastError();
         return 0;
     }
-    return paramConvert(out.data(), pOutParam) ? 1 : Fail(kBadParam);
+    return paramConvert(out.data(), pOutParam) ? 1 : Fail(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CAVDuzADEMgr::SelectLockToUpdate(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -147,7 +147,7 @@ int CAVDuzADEMgr::SelectLockToUpdate(long lLoginID, const void* pInParam, void* 
     if (!m_AVDuzADEAPI.AV_SelectLockToUpdate) return notSupported();
     if (!pInParam || !pOutParam) return nullParameter(pInParam, pOutParam);
     std::vector<char> in = record(kLockSelectSizes[0]), out = record(kLockSelectSizes[1]);
-    if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!paramConvert(pInParam, in.data())) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_AVDuzADEAPI.AV_SelectLockToUpdate(lLoginID, in.data(), out.data(), nWaitTime)) {
         TransmitLastError();
         return 0;
@@ -172,18 +172,18 @@ static bool pairRefused(long lLoginID, const void* in, const void* out)
 {
     if (!lLoginID) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
-        Fail(kInvalidHandle);
+        Fail(CLIENT_ERR_INVALID_HANDLE);
         return true;
     }
     if (!in || !out) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameter is null, Inparam = %p, Outparam = %p", in, out);
-        Fail(kBadParam);
+        Fail(CLIENT_ERR_INVALID_PARAM);
         return true;
     }
     if (!sizeOf(in) || !sizeOf(out)) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x9000001e, "dwSize is 0, pstuIn->dwSize = %u, pstuOut->dwSize = %u",
                       sizeOf(in), sizeOf(out));
-        Fail(kBadSize);
+        Fail(CLIENT_ERR_BAD_SIZE);
         return true;
     }
     return false;
@@ -195,12 +195,12 @@ int CAVDuzADEMgr::CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void
     if (pairRefused(lLoginID, pInParam, pOutParam)) return 0;
     if (!entry) return notSupported();
     std::vector<char> in = record(kCapsuleIn), out = record(outSize);
-    if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!paramConvert(pInParam, in.data())) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!entry(lLoginID, in.data(), out.data(), waittime)) {
         TransmitLastError();
         return 0;
     }
-    return paramConvert(out.data(), pOutParam) ? 1 : Fail(kBadParam);
+    return paramConvert(out.data(), pOutParam) ? 1 : Fail(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CAVDuzADEMgr::QueryCapsuleLockState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -227,25 +227,25 @@ int CAVDuzADEMgr::GetEventLog(long lLoginID, const void* pInParam, void* pOutPar
     memcpy(&length, out.data() + kEventLogLength, sizeof(length));
     if (!data || length <= 0) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameter error, byAlarmData = %p, nMaxDataLen = %d", data, length);
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     }
     if (!m_AVDuzADEAPI.AV_GetEventLog) return notSupported();
-    if (!copied || !paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!copied || !paramConvert(pInParam, in.data())) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_AVDuzADEAPI.AV_GetEventLog(lLoginID, in.data(), out.data(), nWaitTime)) {
         TransmitLastError();
         return 0;
     }
-    return paramConvert(out.data(), pOutParam) ? 1 : Fail(kBadParam);
+    return paramConvert(out.data(), pOutParam) ? 1 : Fail(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CAVDuzADEMgr::GetAuthClassifyList(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pInParam) return Fail(kBadParam);
-    if (!sizeOf(pInParam)) return Fail(kBadSize);
-    if (!pOutParam) return Fail(kBadParam);
-    if (!sizeOf(pOutParam)) return Fail(kBadSize);
-    if (!m_AVDuzADEAPI.AV_GetAuthClassifyList) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!pOutParam) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(pOutParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!m_AVDuzADEAPI.AV_GetAuthClassifyList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<char> in = record(kAuthorityIn), out = record(kAuthorityOut);
     paramConvert(pInParam, in.data());
     if (!m_AVDuzADEAPI.AV_GetAuthClassifyList(lLoginID, in.data(), out.data(), nWaitTime)) {
@@ -262,12 +262,12 @@ int CAVDuzADEMgr::ArmModeCall(long lLoginID, AVFn::RecordPair entry, const uint3
     if (pairRefused(lLoginID, pInParam, pOutParam)) return 0;
     if (!entry) return notSupported();
     std::vector<char> in = record(sizes[0]), out = record(sizes[1]);
-    if (!paramConvert(pInParam, in.data())) return Fail(kBadParam);
+    if (!paramConvert(pInParam, in.data())) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!entry(lLoginID, in.data(), out.data(), waittime)) {
         TransmitLastError();
         return 0;
     }
-    return paramConvert(out.data(), pOutParam) ? 1 : Fail(kBadParam);
+    return paramConvert(out.data(), pOutParam) ? 1 : Fail(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CAVDuzADEMgr::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)

@@ -200,9 +200,9 @@ Block zeroedRecords(size_t count, size_t size) { return Block(static_cast<char*>
 int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* pInParam,
                                 _NET_OUT_FIND_RECORD_PARAM* pOutParam, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_FindRecordSet) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_FindRecordSet) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     _NET_IN_FIND_RECORD_PARAM in{};
     in.dwSize = sizeof(in);
     _NET_OUT_FIND_RECORD_PARAM out{};
@@ -210,7 +210,7 @@ int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* 
     ConvertParam(pInParam, &in);
     ConvertParam(pOutParam, &out);
     const SearchKind* kind = searchKind(in.emType);
-    if (!kind) return Fail(kNotSupported);
+    if (!kind) return Fail(CLIENT_ERR_NOT_SUPPORTED);
 
     LibraryCondition condition{};
     AV_DUZADE::tagAV_IN_FindRecordSet request{sizeof(request), kind->libType, nullptr};
@@ -234,32 +234,33 @@ int CAVDuzADEMgr::FindRecordSet(long lLoginID, const _NET_IN_FIND_RECORD_PARAM* 
 int CAVDuzADEMgr::FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,
                                     _NET_OUT_FIND_NEXT_RECORD_PARAM* pOutParam, int waittime)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return failCode(kInvalidHandle);
-    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return failCode(kBadParam);
-    if (!m_AVDuzADEAPI.AV_FindNextRecordSet) return failCode(kNotSupported);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER))
+        return failCode(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return failCode(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_FindNextRecordSet) return failCode(CLIENT_ERR_NOT_SUPPORTED);
     _NET_IN_FIND_NEXT_RECORD_PARAM in{};
     in.dwSize = sizeof(in);
     _NET_OUT_FIND_NEXT_RECORD_PARAM out{};
     out.dwSize = sizeof(out);
     ConvertParam(pInParam, &in);
     ConvertParam(pOutParam, &out);
-    if (in.nFileCount <= 0 || !out.pRecordList || out.nMaxRecordNum <= 0) return failCode(kBadParam);
+    if (in.nFileCount <= 0 || !out.pRecordList || out.nMaxRecordNum <= 0) return failCode(CLIENT_ERR_INVALID_PARAM);
     // The caller's elements lie its first element's dwSize apart: a zero
     // stride would pile every record onto the first.
     uint32_t stride;
     memcpy(&stride, out.pRecordList, sizeof(stride));
-    if (!stride) return failCode(kBadParam);
+    if (!stride) return failCode(CLIENT_ERR_INVALID_PARAM);
 
     COnlineDeviceInfo::CRecordSetFinderInfo* finder = nullptr;
-    if (!GetRecordSetFinderInfo(in.lFindHandle, finder) || !finder) return failCode(kInvalidHandle);
+    if (!GetRecordSetFinderInfo(in.lFindHandle, finder) || !finder) return failCode(CLIENT_ERR_INVALID_HANDLE);
     const long handle = finder->hHandle;
     const AVRecordKind* kind = FindAVRecordKind(finder->emRecordSetType);
-    if (!kind) return static_cast<int>(kNotSupported);
+    if (!kind) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     const size_t count = static_cast<size_t>(out.nMaxRecordNum);
     Block records = zeroedRecords(count, kind->libSize);
     Block local = zeroedRecords(1, kind->sdkSize);
-    if (!records || !local) return failCode(kNoMemory);
+    if (!records || !local) return failCode(CLIENT_ERR_NO_MEMORY);
     for (size_t i = 0; i < count; ++i) kind->presetLibrary(records.get() + i * kind->libSize);
 
     const AV_DUZADE::tagAV_IN_FindNextRecordSet request{sizeof(request), in.nFileCount};
@@ -284,8 +285,8 @@ int CAVDuzADEMgr::FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RE
 int CAVDuzADEMgr::GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD_COUNT_PARAM*,
                                     _NET_OUT_QUEYT_RECORD_COUNT_PARAM* pOutParam, int waittime)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_QueryRecordSetSize) return Fail(kNotSupported);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_QueryRecordSetSize) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_Small request{sizeof(request)};
     AV_DUZADE::tagAV_OUT_QueryRecordSetSize reply{sizeof(reply), 0};
     if (!m_AVDuzADEAPI.AV_QueryRecordSetSize(lFindHandle, &request, &reply, waittime)) {
@@ -299,8 +300,8 @@ int CAVDuzADEMgr::GetRecordSetCount(long lFindHandle, const _NET_IN_QUEYT_RECORD
 
 int CAVDuzADEMgr::FindCloseRecordSet(long lFindHandle)
 {
-    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_FindCloseRecordSet) return Fail(kNotSupported);
+    if (!IsServiceValid(lFindHandle, COnlineDeviceInfo::HT_RECORDSET_FINDER)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_FindCloseRecordSet) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!m_AVDuzADEAPI.AV_FindCloseRecordSet(lFindHandle)) return 0;
     RemoveRecordSetFinderInfo(lFindHandle);
     return 1;
@@ -311,18 +312,18 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
 {
     if (!m_AVDuzADEAPI.AV_InsertAccessControlCards) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000003, "SDK not Supported");
-        return Fail(kNotSupported);
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     }
     if (nInsertCount < 1 || nInsertCount > kMaxInsertCards || !pCards || !pRecNo) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x90000001, "CLIENT_InsertAccessControlCards invalid param");
-        return Fail(kBadParam);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     }
     using LibraryCard = AV_DUZADE::tagAV_RecordSet_AccessCtlCard;
     const AVRecordKind* kind = FindAVRecordKind(AV_DUZADE::AV_RECORDSET_CARD);
     const size_t count = static_cast<size_t>(nInsertCount);
     Block cards = zeroedRecords(count, sizeof(LibraryCard));
     Block local = zeroedRecords(1, sizeof(tagNET_RECORDSET_ACCESS_CTL_CARD));
-    if (!cards || !local) return Fail(kNoMemory);
+    if (!cards || !local) return Fail(CLIENT_ERR_NO_MEMORY);
     auto* card = reinterpret_cast<tagNET_RECORDSET_ACCESS_CTL_CARD*>(local.get());
     for (size_t i = 0; i < count; ++i) {
         memset(card, 0, sizeof(*card));
@@ -346,7 +347,7 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
 int CAVDuzADEMgr::ClearRepeatEnter(long lLoginID, const tagNET_IN_CLEAR_REPEAT_ENTER& in,
                                    tagNET_OUT_CLEAR_REPEAT_ENTER&, int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_ClearRepeatEnter) return Fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_ClearRepeatEnter) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     char cardNo[32] = {};
     BoundedCopy(cardNo, in.szCardNo, sizeof(cardNo));
     if (m_AVDuzADEAPI.AV_ClearRepeatEnter(lLoginID, cardNo, waittime)) return 1;

@@ -12,9 +12,6 @@ using namespace avbridge;
 
 namespace {
 
-// A download is refused while another one runs.
-const unsigned int kBusy = 0x800001ff;
-
 struct FileCloser {
     void operator()(FILE* file) const { fclose(file); }
 };
@@ -47,8 +44,8 @@ AV_DUZADE::tagAV_IN_FileTransfer TransferOf(const char* remoteName)
 int CAVDuzADEMgr::UploadRemoteFile(long lLoginID, const tagQX_IN_UPLOAD_REMOTE_FILE* pInParam,
                                    tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime)
 {
-    if (!pInParam || !pOutParam || !pInParam->pszFileSrc) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_StartUpLoadFile || !m_AVDuzADEAPI.AV_StopUpLoadFile) return Fail(kNotSupported);
+    if (!pInParam || !pOutParam || !pInParam->pszFileSrc) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_StartUpLoadFile || !m_AVDuzADEAPI.AV_StopUpLoadFile) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     AV_DUZADE::tagAV_IN_FileTransfer in = TransferOf(pInParam->pszFileDst);
     std::unique_ptr<char[]> data;
     uint64_t length = 0;
@@ -73,14 +70,17 @@ void CAVDuzADEMgr::DownloadDataCallback(long, const char* data, unsigned int len
 int CAVDuzADEMgr::DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMOTE_FILE* pInParam,
                                      tagQX_OUT_DOWNLOAD_REMOTE_FILE* pOutParam, int nWaitTime)
 {
-    if (!pInParam || !pOutParam || !pInParam->pszFileName || !pInParam->pszFileDst) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_StartDownLoadFile || !m_AVDuzADEAPI.AV_StopDownLoadFile) return Fail(kNotSupported);
+    if (!pInParam || !pOutParam || !pInParam->pszFileName || !pInParam->pszFileDst)
+        return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_StartDownLoadFile || !m_AVDuzADEAPI.AV_StopDownLoadFile)
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     AV_DUZADE::tagAV_IN_FileTransfer in = TransferOf(pInParam->pszFileName);
     in.cbFileData = DownloadDataCallback;
     in.pUser = this;
     {
         QXLockScope opening(m_csDownloadFile);
-        if (m_pDownloadFile) return Fail(kBusy);
+        // A download is refused while another one runs.
+        if (m_pDownloadFile) return Fail(CLIENT_ERR_BUSY);
         m_pDownloadFile = fopen(pInParam->pszFileDst, "wb");
         if (!m_pDownloadFile) return 0;
         m_bDownloadFailed = false;
@@ -100,14 +100,15 @@ int CAVDuzADEMgr::DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMO
 int CAVDuzADEMgr::GetFileList(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pInParam,
                               tagQX_OUT_LIST_REMOTE_FILE* pOutParam, int nWaitTime)
 {
-    if (!m_AVDuzADEAPI.AV_GetFileList) return Fail(kNotSupported);
-    if (!pInParam || !pOutParam || pOutParam->nMaxFileCount <= 0 || !pOutParam->pstuFiles) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_GetFileList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!pInParam || !pOutParam || pOutParam->nMaxFileCount <= 0 || !pOutParam->pstuFiles)
+        return Fail(CLIENT_ERR_INVALID_PARAM);
     AV_DUZADE::tagAV_IN_GetFileList in{};
     in.dwSize = sizeof(in);
     if (pInParam->pszPath) BoundedCopy(in.szPath, pInParam->pszPath, sizeof(tagQX_REMOTE_FILE_INFO::szPath));
     const int capacity = pOutParam->nMaxFileCount;
     std::unique_ptr<AV_DUZADE::tagAV_File_Info[]> files(new (std::nothrow) AV_DUZADE::tagAV_File_Info[capacity]());
-    if (!files) return Fail(kNoMemory);
+    if (!files) return Fail(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < capacity; ++i) files[i].dwSize = sizeof(files[i]);
     AV_DUZADE::tagAV_OUT_GetFileList out{};
     out.dwSize = sizeof(out);
@@ -130,8 +131,8 @@ int CAVDuzADEMgr::GetFileList(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pI
 int CAVDuzADEMgr::RemoveRemoteFiles(long lLoginID, const tagQX_IN_REMOVE_REMOTE_FILES* pInParam,
                                     tagQX_OUT_REMOVE_REMOTE_FILES*, int nWaitTime)
 {
-    if (!m_AVDuzADEAPI.AV_RemoveRemoteFiles) return Fail(kNotSupported);
-    if (!pInParam) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_RemoveRemoteFiles) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!pInParam) return Fail(CLIENT_ERR_INVALID_PARAM);
     AV_DUZADE::tagAV_IN_RemoveFiles in{};
     in.dwSize = sizeof(in);
     in.ppszFiles = pInParam->ppszFiles;

@@ -112,18 +112,17 @@ int CAVDuzADEMgr::QueryLibraryState(long lLoginID, int type, void* in, void* buf
 
 int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    if (!pBuf || !pRetLen) return Fail(kBadParam);
+    if (!pBuf || !pRetLen) return Fail(CLIENT_ERR_INVALID_PARAM);
     *pRetLen = 0;
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     auto atLeast = [&](int minimum) { return nBufLen >= minimum; };
     switch (nType) {
     case 3:
         return QueryLibraryState(lLoginID, kStateRaw, nullptr, pBuf, nBufLen, pRetLen, waittime);
     case 4:
-    case 10:
-        return Fail(kNotSupported);
+    case 10: return Fail(CLIENT_ERR_NOT_SUPPORTED);
     case 8: {
-        if (!atLeast(4)) return Fail(kBadParam);
+        if (!atLeast(4)) return Fail(CLIENT_ERR_INVALID_PARAM);
         if (!QueryLibraryState(lLoginID, kStateProtocol, nullptr, pBuf, nBufLen, pRetLen, waittime)) return 0;
         int version;
         memcpy(&version, pBuf, sizeof(version));
@@ -132,7 +131,7 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
         return 1;
     }
     case 17: {
-        if (!atLeast(kCapabilityRecordSize)) return Fail(kBadParam);
+        if (!atLeast(kCapabilityRecordSize)) return Fail(CLIENT_ERR_INVALID_PARAM);
         memset(pBuf, 0, kCapabilityRecordSize);
         int streams = 0, channels = 0;
         if (!QueryLibraryState(lLoginID, kStateStreamCount, nullptr, &streams, sizeof(streams), nullptr, waittime) ||
@@ -148,7 +147,7 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
     case 20:
         return QueryDevType(lLoginID, pBuf, nBufLen, pRetLen);
     case 28: {
-        if (!atLeast(kTradeRecordSize)) return Fail(kBadParam);
+        if (!atLeast(kTradeRecordSize)) return Fail(CLIENT_ERR_INVALID_PARAM);
         memset(pBuf, 0, kTradeRecordSize);
         auto trades = std::make_unique<LibraryTrades>();
         memset(trades.get(), 0, sizeof(*trades));
@@ -169,10 +168,10 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
     }
     case 69: {
         using Interface = tagQXDEV_NETINTERFACE_INFO;
-        if (!atLeast(sizeof(Interface))) return Fail(kBadParam);
+        if (!atLeast(sizeof(Interface))) return Fail(CLIENT_ERR_INVALID_PARAM);
         uint32_t given;
         memcpy(&given, pBuf, sizeof(given));
-        if (!given) return Fail(kBadParam);
+        if (!given) return Fail(CLIENT_ERR_INVALID_PARAM);
         auto local = std::make_unique<Interface>();
         memset(local.get(), 0, sizeof(*local));
         local->dwSize = sizeof(*local);
@@ -195,7 +194,7 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
         return QueryDoor(lLoginID, nType == 93 ? kStateDoorMode : kStateDoorStatus, pBuf, nBufLen, pRetLen,
                          waittime);
     case 340: {
-        if (!atLeast(static_cast<int>(sizeof(tagNET_ALARMKEYBOARD_COUNT)))) return Fail(kBadParam);
+        if (!atLeast(static_cast<int>(sizeof(tagNET_ALARMKEYBOARD_COUNT)))) return Fail(CLIENT_ERR_INVALID_PARAM);
         tagNET_ALARMKEYBOARD_COUNT count{sizeof(count), 0};
         if (!QueryLibraryState(lLoginID, kStateKeyboards, nullptr, &count, sizeof(count), nullptr, waittime))
             return 0;
@@ -240,16 +239,15 @@ int CAVDuzADEMgr::QueryState(long lLoginID, int nType, char* pBuf, int nBufLen, 
                           : nullptr;
         return QueryRedundancePowerInfo(lLoginID, power, pRetLen, waittime);
     }
-    default:
-        return Fail(kBadParam);
+    default: return Fail(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
 int CAVDuzADEMgr::QueryDevOnline(long lLoginID, char* pBuf, int nBufLen, int* pRetLen)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pBuf || nBufLen < static_cast<int>(sizeof(int))) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pBuf || nBufLen < static_cast<int>(sizeof(int))) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     int online = 0;
     int returned = 0;
     if (!QueryLibraryState(lLoginID, kStateOnline, nullptr, &online, sizeof(online), &returned, 0)) return 0;
@@ -262,11 +260,11 @@ int CAVDuzADEMgr::QueryDevOnline(long lLoginID, char* pBuf, int nBufLen, int* pR
 // its second field and receives the answer as its third.
 int CAVDuzADEMgr::QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     uint32_t size = 0;
     if (pBuf && nBufLen >= static_cast<int>(sizeof(DoorRecord))) memcpy(&size, pBuf, sizeof(size));
-    if (!size || size < sizeof(DoorRecord)) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!size || size < sizeof(DoorRecord)) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     DoorRecord door{sizeof(door), 0, 0};
     memcpy(&door.nChannel, pBuf + offsetof(DoorRecord, nChannel), sizeof(door.nChannel));
     int returned = 0;
@@ -279,11 +277,11 @@ int CAVDuzADEMgr::QueryDoor(long lLoginID, int libraryType, char* pBuf, int nBuf
 int CAVDuzADEMgr::QueryDevType(long lLoginID, char* pBuf, int nBufLen, int* pRetLen)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
-    if (!pBuf || nBufLen <= 0) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pBuf || nBufLen <= 0) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const std::string type = device->m_strDeviceType;
-    if (type.size() >= static_cast<size_t>(nBufLen)) return Fail(kBadParam);
+    if (type.size() >= static_cast<size_t>(nBufLen)) return Fail(CLIENT_ERR_INVALID_PARAM);
     memset(pBuf, 0, static_cast<size_t>(nBufLen));
     memcpy(pBuf, type.data(), type.size());
     setRet(pRetLen, static_cast<int>(type.size()));
@@ -292,10 +290,10 @@ int CAVDuzADEMgr::QueryDevType(long lLoginID, char* pBuf, int nBufLen, int* pRet
 
 int CAVDuzADEMgr::QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCount, int* pRetLen, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pCount) return Fail(kBadParam);
-    if (!pCount->dwSize) return Fail(kBadSize);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pCount) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!pCount->dwSize) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     tagNET_GET_CODEID_COUNT count{sizeof(count), 0};
     if (!QueryLibraryState(lLoginID, kStateCodeIdCount, nullptr, &count, sizeof(count), nullptr, waittime)) return 0;
     ConvertParam(&count, pCount);
@@ -305,21 +303,21 @@ int CAVDuzADEMgr::QueryCodeIDCount(long lLoginID, tagNET_GET_CODEID_COUNT* pCoun
 
 int CAVDuzADEMgr::QueryCodeIDList(long lLoginID, tagNET_GET_CODEID_LIST* pList, int* pRetLen, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!pList) return Fail(kBadParam);
-    if (!pList->dwSize) return Fail(kBadSize);
-    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(kNotSupported);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pList) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!pList->dwSize) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!m_AVDuzADEAPI.AV_QueryState) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     tagNET_GET_CODEID_LIST list{};
     list.dwSize = sizeof(list);
     ConvertParam(pList, &list);
     // The caller's entries lie its first entry's dwSize apart.
     uint32_t stride = 0;
     if (list.nQueryNum > 0 && list.pstuCodeIDInfo) memcpy(&stride, list.pstuCodeIDInfo, sizeof(stride));
-    if (list.nQueryNum < 0 || (list.nQueryNum > 0 && !stride)) return Fail(kBadParam);
+    if (list.nQueryNum < 0 || (list.nQueryNum > 0 && !stride)) return Fail(CLIENT_ERR_INVALID_PARAM);
     const size_t wanted = static_cast<size_t>(list.nQueryNum);
     std::unique_ptr<AV_DUZADE::tagAV_CodeID_Info[]> entries(new (std::nothrow)
                                                                 AV_DUZADE::tagAV_CodeID_Info[wanted ? wanted : 1]());
-    if (!entries) return Fail(kNoMemory);
+    if (!entries) return Fail(CLIENT_ERR_NO_MEMORY);
     for (size_t i = 0; i < wanted; ++i) entries[i].dwSize = sizeof(entries[i]);
     CodeIdList request{sizeof(request), list.nStartIndex, list.nQueryNum, 0, entries.get()};
     if (!QueryLibraryState(lLoginID, kStateCodeIdList, nullptr, &request, sizeof(request), nullptr, waittime))
@@ -361,10 +359,10 @@ int CAVDuzADEMgr::QueryAlarmChannels(long lLoginID, int nType, char* pBuf, int n
                         : nType == 342 ? sizeof(Bypass)
                         : nType == 343 ? sizeof(Areas)
                                        : sizeof(Active);
-    if (nBufLen < static_cast<int>(size)) return Fail(kBadParam);
+    if (nBufLen < static_cast<int>(size)) return Fail(CLIENT_ERR_INVALID_PARAM);
     uint32_t given;
     memcpy(&given, pBuf, sizeof(given));
-    if (!given) return Fail(kBadParam);
+    if (!given) return Fail(CLIENT_ERR_INVALID_PARAM);
     // The caller's record in its newest form, and the library's copy.
     alignas(8) char local[sizeof(States)] = {};
     alignas(8) char library[sizeof(States)] = {};
@@ -461,7 +459,7 @@ int CAVDuzADEMgr::QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& a
     };
     auto local = entries(localCount);
     auto extended = entries(extendedCount);
-    if ((localCount && !local) || (extendedCount && !extended)) return Fail(0x80000016);
+    if ((localCount && !local) || (extendedCount && !extended)) return Fail(CLIENT_ERR_BUFFER_TOO_SMALL);
     LibraryAreas request{sizeof(request), localCount, 0, local.get(), extendedCount, 0, extended.get()};
     if (!QueryLibraryState(lLoginID, kStateDefenceAreas, nullptr, &request, sizeof(request), nullptr, waittime))
         return 0;
@@ -485,12 +483,12 @@ int CAVDuzADEMgr::QueryDefenceAreas(long lLoginID, tagNET_ACTIVATEDEFENCEAREA& a
 // through the getter of its type and back.
 int CAVDuzADEMgr::QueryRecordSet(long lLoginID, bool extended, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     tagNET_CTRL_RECORDSET_PARAM param{};
     param.dwSize = sizeof(param);
     uint32_t size = 0;
     if (nBufLen >= 1 && nBufLen >= static_cast<int>(sizeof(size))) memcpy(&size, pBuf, sizeof(size));
-    if (!size) return Fail(kBadParam);
+    if (!size) return Fail(CLIENT_ERR_INVALID_PARAM);
     CopyCoveredRecord(pBuf, &param);
     static const struct {
         int sdkType;
@@ -507,7 +505,7 @@ int CAVDuzADEMgr::QueryRecordSet(long lLoginID, bool extended, char* pBuf, int n
     if (kind && param.pBuf) {
         std::unique_ptr<char[]> local(new (std::nothrow) char[kind->sdkSize]());
         std::unique_ptr<char[]> record(new (std::nothrow) char[kind->libSize]());
-        if (!local || !record) return Fail(kNoMemory);
+        if (!local || !record) return Fail(CLIENT_ERR_NO_MEMORY);
         kind->presetSdk(local.get());
         CopyCoveredRecord(param.pBuf, local.get());
         kind->presetLibrary(record.get());
@@ -538,7 +536,7 @@ int CAVDuzADEMgr::QueryAbility(long, int nSystemType, char* pSysInfoBuffer, int 
     if (!nSysInfolen || !pSysInfoBuffer || !m_AVDuzADEAPI.AV_QueryState) return 0;
     *nSysInfolen = 0;
     auto answer = [&](int length) {
-        if (maxlen < length) return Fail(kBadParam);
+        if (maxlen < length) return Fail(CLIENT_ERR_INVALID_PARAM);
         memset(pSysInfoBuffer, 0, static_cast<size_t>(length));
         *nSysInfolen = length;
         return 1;

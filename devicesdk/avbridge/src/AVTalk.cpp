@@ -12,8 +12,8 @@ using namespace avbridge;
 long CAVDuzADEMgr::StartTalk(long lLoginID, pfAudioDataCallBack callback, long dwUser)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
-    if (!m_AVDuzADEAPI.AV_StartTalk) return Fail(kNotSupported);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!m_AVDuzADEAPI.AV_StartTalk) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     AV_DUZADE::tagAV_IN_StartTalk in{};
     in.dwSize = sizeof(in);
     in.nTalkParam1 = device->m_stuTalkMode.nMode;
@@ -46,10 +46,11 @@ long CAVDuzADEMgr::StartTalk(long lLoginID, pfAudioDataCallBack callback, long d
 int CAVDuzADEMgr::StopTalk(long handle)
 {
     COnlineDeviceInfo::CTalkInfo* info = nullptr;
-    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK) || !GetTalkInfo(handle, info)) return Fail(kInvalidHandle);
+    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK) || !GetTalkInfo(handle, info))
+        return Fail(CLIENT_ERR_INVALID_HANDLE);
     if (!m_AVDuzADEAPI.AV_StopTalk) {
         RemoveTalkInfo(handle);
-        return Fail(kNotSupported);
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     }
     m_AVDuzADEAPI.AV_StopTalk(handle);
     RemoveTalkInfo(handle);
@@ -58,9 +59,9 @@ int CAVDuzADEMgr::StopTalk(long handle)
 
 int CAVDuzADEMgr::SendAudioData(long handle, const TalkData* data)
 {
-    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK)) return Fail(kInvalidHandle);
-    if (!data || !data->dwSize) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_SendTalkData) return Fail(kNotSupported);
+    if (!IsServiceValid(handle, COnlineDeviceInfo::HT_TALK)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!data || !data->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_SendTalkData) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     const AV_DUZADE::tagAV_IN_SendTalkData in{sizeof(in), data->pData, data->nDataLen};
     if (m_AVDuzADEAPI.AV_SendTalkData(handle, &in)) return 1;
     TransmitLastError();
@@ -74,7 +75,7 @@ void CAVDuzADEMgr::AudioDec(char* data, unsigned int length)
 
 int CAVDuzADEMgr::AudioDecEx(long handle, char* data, unsigned int length)
 {
-    if (!m_AVDuzADEAPI.AV_AudioDecEx) return Fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_AudioDecEx) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (m_AVDuzADEAPI.AV_AudioDecEx(handle, data, length)) return 1;
     TransmitLastError();
     return 0;

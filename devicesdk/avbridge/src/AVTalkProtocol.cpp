@@ -28,7 +28,7 @@ int CAVDuzADEMgr::GetNewConfig(long lLoginID, const char* szCommand, int nChanne
                                unsigned int dwOutBufferSize, int* error, int waittime)
 {
     if (!m_AVDuzADEAPI.AV_QueryConfig) {
-        if (error) *error = static_cast<int>(0x80000017);
+        if (error) *error = static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         return 0;
     }
     const AV_DUZADE::tagAV_IN_QueryConfig in{sizeof(AV_DUZADE::tagAV_IN_QueryConfig), szCommand, nChannelID};

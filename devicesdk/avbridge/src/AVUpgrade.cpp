@@ -11,7 +11,7 @@ using namespace avbridge;
 long CAVDuzADEMgr::StartUpgrade(long lLoginID, const char* pchFileName, fUpgradeCallBack cbUpgrade,
                                 long long dwUser)
 {
-    if (!m_AVDuzADEAPI.AV_StartUpgrade) return Fail(kNotSupported);
+    if (!m_AVDuzADEAPI.AV_StartUpgrade) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     {
         QXLockScope scope(m_csDeviceInfo);
         m_upgradeHook = {cbUpgrade, dwUser};

@@ -258,7 +258,7 @@ int CAVDuzADEMgr::FoldUserRights(const _USER_INFO_NEW& user, const COnlineDevice
         const bool due = family.hasExtended ? channels != 0 : counts.*family.local != 0;
         if (!due) continue;
         if (out.nAuthNum >= kMaxRights) {
-            g_Manager.SetLastError(0x80000016);
+            g_Manager.SetLastError(CLIENT_ERR_BUFFER_TOO_SMALL);
             return 0;
         }
         tagAV_ChannelList& list = out.stuChannelAuth.*family.list;

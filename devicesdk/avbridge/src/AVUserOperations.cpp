@@ -45,8 +45,8 @@ int CAVDuzADEMgr::OperateUserInfoNew(long lLoginID, int nOperateType, void* opPa
 {
     const bool needsSub = nOperateType == kModifyGroup || nOperateType == kModifyUser || nOperateType == kModifyPassword;
     if (nOperateType < kAddGroup || nOperateType > kModifyPassword || !opParam || (needsSub && !subParam))
-        return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_OperateUser) return Fail(kNotSupported);
+        return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_OperateUser) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     switch (nOperateType) {
     case kAddGroup:
     case kDeleteGroup:
@@ -77,16 +77,16 @@ int CAVDuzADEMgr::OperateUser(long lLoginID, int type, void* record, int waittim
 
 int CAVDuzADEMgr::OperateGroup(long lLoginID, int type, const void* opParam, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const auto& group = *static_cast<const _USER_GROUP_INFO_NEW*>(opParam);
-    if (type != kModifyGroup && !group.dwSize) return Fail(kBadParam);
+    if (type != kModifyGroup && !group.dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (type == kDeleteGroup) {
         char name[16] = {};
         BoundedCopy(name, group.name, sizeof(name));
         return OperateUser(lLoginID, type, name, waittime, false);
     }
     Scrubbed<AV_DUZADE::tagAV_User_Group> record;
-    if (!record.records) return Fail(kNoMemory);
+    if (!record.records) return Fail(CLIENT_ERR_NO_MEMORY);
     AV_DUZADE::tagAV_User_Group& out = record.records[0];
     out.dwSize = sizeof(out);
     out.nID = static_cast<int>(group.dwID);
@@ -104,10 +104,10 @@ int CAVDuzADEMgr::OperateGroup(long lLoginID, int type, const void* opParam, int
 int CAVDuzADEMgr::OperateUserRecord(long lLoginID, int type, const void* opParam, const void* subParam, int waittime)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
     const auto& user = *static_cast<const _USER_INFO_NEW*>(opParam);
     const auto* old = static_cast<const _USER_INFO_NEW*>(subParam);
-    if (!user.dwSize || (type == kModifyUser && !old->dwSize)) return Fail(kBadParam);
+    if (!user.dwSize || (type == kModifyUser && !old->dwSize)) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (type == kDeleteUser) {
         char name[128] = {};
         BoundedCopy(name, user.name, sizeof(name));
@@ -115,7 +115,7 @@ int CAVDuzADEMgr::OperateUserRecord(long lLoginID, int type, const void* opParam
     }
     Scrubbed<AV_DUZADE::tagAV_User_Group> groups(kGroups);
     Scrubbed<AV_DUZADE::tagAV_User_Info> record;
-    if (!groups.records || !record.records) return Fail(kNoMemory);
+    if (!groups.records || !record.records) return Fail(CLIENT_ERR_NO_MEMORY);
     int found = 0;
     if (!GetAVUserGroup(lLoginID, groups.records.get(), kGroups, found, waittime)) return 0;
     AV_DUZADE::tagAV_User_Info& out = record.records[0];

@@ -35,14 +35,15 @@ bool readsUsersOneByOne(int deviceType) { return deviceType == 52 || deviceType 
 int CAVDuzADEMgr::QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
     // An older, shorter record has no room for what the library lists.
-    if (!info || info->dwSize < sizeof(_USER_MANAGE_INFO_NEW)) return Fail(kBadParam);
+    if (!info || info->dwSize < sizeof(_USER_MANAGE_INFO_NEW)) return Fail(CLIENT_ERR_INVALID_PARAM);
     auto& api = m_AVDuzADEAPI;
-    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList) return Fail(kNotSupported);
+    if (!api.AV_GetUserAuthorityList || !api.AV_GetUserGroupList || !api.AV_GetUserList)
+        return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (!GetUserAuthList(lLoginID, info, waittime)) return 0;
     Scrubbed<AV_DUZADE::tagAV_User_Group> groups(kGroups);
-    if (!groups.records) return Fail(kNoMemory);
+    if (!groups.records) return Fail(CLIENT_ERR_NO_MEMORY);
     int found = 0;
     if (!GetAVUserGroup(lLoginID, groups.records.get(), kGroups, found, waittime)) return 0;
     const int count = found < kGroups ? found : kGroups;
@@ -63,10 +64,10 @@ int CAVDuzADEMgr::QueryUserInfoNew(long lLoginID, _USER_MANAGE_INFO_NEW* info, i
 
 int CAVDuzADEMgr::GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, int waittime)
 {
-    if (!GetDeviceInfo(lLoginID)) return Fail(kInvalidHandle);
-    if (!info) return Fail(kBadParam);
+    if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!info) return Fail(CLIENT_ERR_INVALID_PARAM);
     Scrubbed<AV_DUZADE::tagAV_User_Authority> names(kRightNames);
-    if (!names.records) return Fail(kNoMemory);
+    if (!names.records) return Fail(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < kRightNames; ++i) names.records[i].dwSize = sizeof(names.records[i]);
     const int n = m_AVDuzADEAPI.AV_GetUserAuthorityList(lLoginID, kRightNames, names.records.get(), waittime);
     if (n <= 0) {
@@ -75,15 +76,15 @@ int CAVDuzADEMgr::GetUserAuthList(long lLoginID, _USER_MANAGE_INFO_NEW* info, in
     }
     // The device may have logged out while the library answered.
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
     return ListRightNames(names.records.get(), n, *device, *info);
 }
 
 int CAVDuzADEMgr::GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* groups, int nMax, int& nRet,
                                  int waittime)
 {
-    if (!m_AVDuzADEAPI.AV_GetUserGroupList) return Fail(kNotSupported);
-    if (!groups || nMax < 1) return Fail(kBadParam);
+    if (!m_AVDuzADEAPI.AV_GetUserGroupList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
+    if (!groups || nMax < 1) return Fail(CLIENT_ERR_INVALID_PARAM);
     for (int i = 0; i < nMax; ++i) {
         groups[i].dwSize = sizeof(groups[i]);
         groups[i].stuChannelAuth.dwSize = sizeof(groups[i].stuChannelAuth);
@@ -97,11 +98,11 @@ int CAVDuzADEMgr::GetAVUserGroup(long lLoginID, AV_DUZADE::tagAV_User_Group* gro
 int CAVDuzADEMgr::GetUserList(long lLoginID, _USER_MANAGE_INFO_NEW* info, const AV_DUZADE::tagAV_User_Group* groups,
                               int nGroups, int waittime)
 {
-    if (!info || !groups || nGroups < 1 || !info->dwSize) return Fail(kBadParam);
+    if (!info || !groups || nGroups < 1 || !info->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
     Scrubbed<AV_DUZADE::tagAV_User_Info> users(kUsers);
-    if (!users.records) return Fail(kNoMemory);
+    if (!users.records) return Fail(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < kUsers; ++i) presetUser(users.records[i]);
     const int n = m_AVDuzADEAPI.AV_GetUserList(lLoginID, kUsers, users.records.get(), waittime);
     if (n == -1) {
@@ -121,11 +122,11 @@ int CAVDuzADEMgr::GetSingleUserInfo(long lLoginID, _USER_INFO_NEW* user, const A
                                     int nGroups, int waittime)
 {
     COnlineDeviceInfo* device = GetDeviceInfo(lLoginID);
-    if (!device) return Fail(kInvalidHandle);
-    if (!user || !groups || !user->dwSize) return Fail(kBadParam);
-    if (!m_AVDuzADEAPI.AV_OperateUser) return Fail(kNotSupported);
+    if (!device) return Fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!user || !groups || !user->dwSize) return Fail(CLIENT_ERR_INVALID_PARAM);
+    if (!m_AVDuzADEAPI.AV_OperateUser) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     Scrubbed<AV_DUZADE::tagAV_User_Info> record(1);
-    if (!record.records) return Fail(kNoMemory);
+    if (!record.records) return Fail(CLIENT_ERR_NO_MEMORY);
     AV_DUZADE::tagAV_User_Info& one = record.records[0];
     presetUser(one);
     const size_t length = strnlen(user->name, sizeof(one.szName) - 1);

@@ -7,13 +7,11 @@
 
 namespace {
 
-const unsigned int kBadParam = 0x80000007;
-
 // A parse or pack that failed leaves a reason with the caller's thread: its
 // arguments, the name, the text or the records did not do.
 int answered(int result)
 {
-    if (result == 0) g_Manager.SetLastError(kBadParam);
+    if (result == 0) g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
     return result;
 }
 

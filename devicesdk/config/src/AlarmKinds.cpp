@@ -8,7 +8,7 @@
 
 #include "AlarmBlocks.h"
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "ByteFields.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
@@ -27,7 +27,6 @@ const int kLocalInputs = 250, kNetInputs = 251, kMotion = 253, kBlind = 254, kLo
 const int kNoDisk = 256, kDiskError = 257, kLowSpace = 258, kNetBroken = 259, kAudio = 262, kDiskSetting = 263;
 const int kInputEntry = 256, kMotionEntry = 384, kLossEntry = 252, kBlindEntry = 256, kAudioEntry = 260;
 const int kAudioChannelsInfo = 12;
-const int kWriteRefused = static_cast<int>(0x8000004B);
 
 using Bytes = std::vector<unsigned char>;
 
@@ -70,7 +69,7 @@ int CDevConfig::readAlarmKind(afk_device_s* device, int type, int entrySize, T* 
                               Fill fill, int waitTime)
 {
     std::vector<tagWORKSHEET> area;
-    if (!cfgwork::Allocate(area, kEntries)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(area, kEntries)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char* bytes = reinterpret_cast<char*>(area.data());
     const int capacity = static_cast<int>(area.size() * sizeof(tagWORKSHEET));
     int returned = 0;
@@ -78,9 +77,9 @@ int CDevConfig::readAlarmKind(afk_device_s* device, int type, int entrySize, T* 
     if (result < 0) return result;
     const int count = returned / entrySize;
     if (count > kEntries) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, max expectedLen=%d.", returned,
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, max expectedLen=%d.", returned,
                 kEntries * entrySize);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     for (int i = 0; i < count; ++i) fill(reinterpret_cast<const unsigned char*>(bytes) + i * entrySize, records[i]);
     std::fill(area.begin(), area.end(), tagWORKSHEET{});
@@ -98,7 +97,7 @@ int CDevConfig::writeAlarmKind(afk_device_s* device, int type, int entrySize, co
                                int sheets, Make make)
 {
     std::vector<tagWORKSHEET> area;
-    if (!cfgwork::Allocate(area, kEntries)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(area, kEntries)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     auto* bytes = reinterpret_cast<unsigned char*>(area.data());
     for (int i = 0; i < kEntries; ++i) make(records[i], bytes + i * entrySize);
     const int result = SetupConfig(device, type, 0, reinterpret_cast<const char*>(bytes), kEntries * entrySize);
@@ -141,14 +140,14 @@ void writeBlind(const QX_BLIND_CFG& blind, unsigned char* entry)
 
 int CDevConfig::GetDevConfig_AlmCfgLocalAlarm(afk_device_s* device, QX_ALARMIN_CFG* inputs, int waitTime)
 {
-    if (!device || !inputs) return cfgerr::kBadParam;
+    if (!device || !inputs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAlarmKind(device, kLocalInputs, kInputEntry, inputs, WSHEET_LOCAL_ALARM,
                          alarmInputs(*this, device, kEntries, waitTime), readInput, waitTime);
 }
 
 int CDevConfig::SetDevConfig_AlmCfgLocalAlarm(afk_device_s* device, const QX_ALARMIN_CFG* inputs, int waitTime)
 {
-    if (!device || !inputs) return cfgerr::kBadParam;
+    if (!device || !inputs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // No input count, no schedules: the work-sheet writer refuses an empty list.
     return writeAlarmKind(device, kLocalInputs, kInputEntry, inputs, WSHEET_LOCAL_ALARM,
                           alarmInputs(*this, device, 0, waitTime), writeInput);
@@ -156,20 +155,20 @@ int CDevConfig::SetDevConfig_AlmCfgLocalAlarm(afk_device_s* device, const QX_ALA
 
 int CDevConfig::GetDevConfig_AlmCfgNetAlarm(afk_device_s* device, QX_ALARMIN_CFG* inputs, int waitTime)
 {
-    if (!device || !inputs) return cfgerr::kBadParam;
+    if (!device || !inputs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAlarmKind(device, kNetInputs, kInputEntry, inputs, WSHEET_NET_ALARM,
                          alarmInputs(*this, device, kEntries, waitTime), readInput, waitTime);
 }
 
 int CDevConfig::SetDevConfig_AlmCfgNetAlarm(afk_device_s* device, const QX_ALARMIN_CFG* inputs, int)
 {
-    if (!device || !inputs) return cfgerr::kBadParam;
+    if (!device || !inputs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeAlarmKind(device, kNetInputs, kInputEntry, inputs, 0, 0, writeInput);
 }
 
 int CDevConfig::GetDevConfig_AlmCfgMotion(afk_device_s* device, QX_MOTION_DETECT_CFG* motions, int waitTime)
 {
-    if (!device || !motions) return cfgerr::kBadParam;
+    if (!device || !motions) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int rows = 0, columns = 0;
     return readAlarmKind(
         device, kMotion, kMotionEntry, motions, WSHEET_MOTION, videoChannels(device),
@@ -182,41 +181,41 @@ int CDevConfig::GetDevConfig_AlmCfgMotion(afk_device_s* device, QX_MOTION_DETECT
 
 int CDevConfig::SetDevConfig_AlmCfgMotion(afk_device_s* device, const QX_MOTION_DETECT_CFG* motions, int)
 {
-    if (!device || !motions) return cfgerr::kBadParam;
+    if (!device || !motions) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeAlarmKind(device, kMotion, kMotionEntry, motions, WSHEET_MOTION, kEntries, cfgalarm::WriteMotionEntry);
 }
 
 int CDevConfig::GetDevConfig_AlmCfgLoss(afk_device_s* device, QX_VIDEO_LOST_CFG* losses, int waitTime)
 {
-    if (!device || !losses) return cfgerr::kBadParam;
+    if (!device || !losses) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAlarmKind(device, kLoss, kLossEntry, losses, WSHEET_LOSS, videoChannels(device), readLoss, waitTime);
 }
 
 int CDevConfig::SetDevConfig_AlmCfgLoss(afk_device_s* device, const QX_VIDEO_LOST_CFG* losses, int waitTime)
 {
-    if (!device || !losses) return cfgerr::kBadParam;
+    if (!device || !losses) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const bool sheets = functionListed(*this, device, "DavinciModule", waitTime);
     return writeAlarmKind(device, kLoss, kLossEntry, losses, WSHEET_LOSS, sheets ? kEntries : -1, writeLoss);
 }
 
 int CDevConfig::GetDevConfig_AlmCfgBlind(afk_device_s* device, QX_BLIND_CFG* blinds, int waitTime)
 {
-    if (!device || !blinds) return cfgerr::kBadParam;
+    if (!device || !blinds) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAlarmKind(device, kBlind, kBlindEntry, blinds, WSHEET_BLIND, videoChannels(device), readBlind, waitTime);
 }
 
 int CDevConfig::SetDevConfig_AlmCfgBlind(afk_device_s* device, const QX_BLIND_CFG* blinds, int waitTime)
 {
-    if (!device || !blinds) return cfgerr::kBadParam;
+    if (!device || !blinds) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const bool sheets = functionListed(*this, device, "DavinciModule", waitTime);
     return writeAlarmKind(device, kBlind, kBlindEntry, blinds, WSHEET_BLIND, sheets ? kEntries : -1, writeBlind);
 }
 
 int CDevConfig::GetDevConfig_AlmCfgDisk(afk_device_s* device, QX_DISK_ALARM_CFG* disks, int waitTime)
 {
-    if (!device || !disks) return cfgerr::kBadParam;
+    if (!device || !disks) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kInputEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kInputEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const auto* entry = reinterpret_cast<const unsigned char*>(block.data());
     int result = cfgblock::ReadExact(*this, device, kLowSpace, 0, block.data(), 256, waitTime);
     if (result < 0) return result;
@@ -234,9 +233,9 @@ int CDevConfig::GetDevConfig_AlmCfgDisk(afk_device_s* device, QX_DISK_ALARM_CFG*
 
 int CDevConfig::SetDevConfig_AlmCfgDisk(afk_device_s* device, const QX_DISK_ALARM_CFG* disks, int waitTime)
 {
-    if (!device || !disks) return cfgerr::kBadParam;
+    if (!device || !disks) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kInputEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kInputEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     auto* entry = reinterpret_cast<unsigned char*>(block.data());
     auto write = [&](int type, int length) { return SetupConfig(device, type, 0, block.data(), length); };
     cfgalarm::WriteEntry(disks->byLowCapEn, &disks->byLowerLimit, disks->struLCHandle, 8, entry);
@@ -259,9 +258,9 @@ int CDevConfig::SetDevConfig_AlmCfgDisk(afk_device_s* device, const QX_DISK_ALAR
 
 int CDevConfig::GetDevConfig_AlmCfgNetBroken(afk_device_s* device, QX_NETBROKEN_ALARM_CFG* broken, int waitTime)
 {
-    if (!device || !broken) return cfgerr::kBadParam;
+    if (!device || !broken) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kLossEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kLossEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = cfgblock::ReadExact(*this, device, kNetBroken, 0, block.data(), kLossEntry, waitTime);
     if (result < 0) return result;
     cfgalarm::ReadEntry(reinterpret_cast<const unsigned char*>(block.data()), 4, broken->byEnable, nullptr,
@@ -271,9 +270,9 @@ int CDevConfig::GetDevConfig_AlmCfgNetBroken(afk_device_s* device, QX_NETBROKEN_
 
 int CDevConfig::SetDevConfig_AlmCfgNetBroken(afk_device_s* device, const QX_NETBROKEN_ALARM_CFG* broken, int)
 {
-    if (!device || !broken) return cfgerr::kBadParam;
+    if (!device || !broken) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kLossEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kLossEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     cfgalarm::WriteEntry(broken->byEnable, nullptr, broken->struHandle, 4,
                          reinterpret_cast<unsigned char*>(block.data()), false);
     return SetupConfig(device, kNetBroken, 0, block.data(), kLossEntry);
@@ -281,17 +280,17 @@ int CDevConfig::SetDevConfig_AlmCfgNetBroken(afk_device_s* device, const QX_NETB
 
 int CDevConfig::GetDevConfig_AudioDetectCfg(afk_device_s* device, QX_AUDIO_DETECT_CFG* audio, int waitTime)
 {
-    if (!device || !audio) return cfgerr::kBadParam;
-    if (!functionListed(*this, device, "AudioDetect", waitTime)) return cfgerr::kNotOffered;
+    if (!device || !audio) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!functionListed(*this, device, "AudioDetect", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     audio->dwSize = sizeof *audio;
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kEntries * kAudioEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kEntries * kAudioEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     const int result = QueryConfig(device, kAudio, 0, block.data(), static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
     if (returned <= 0 || returned % kAudioEntry != 0) {
         cfgblock::LogLength(returned, kAudioEntry);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int count = std::min(returned / kAudioEntry, kEntries);
     int stored = count;
@@ -301,7 +300,7 @@ int CDevConfig::GetDevConfig_AudioDetectCfg(afk_device_s* device, QX_AUDIO_DETEC
         cfgalarm::ReadAudioEntry(reinterpret_cast<const unsigned char*>(block.data()) + i * kAudioEntry,
                                  audio->stAudioInfo[i]);
     std::vector<tagWORKSHEET> sheets;
-    if (!cfgwork::Allocate(sheets, kEntries)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(sheets, kEntries)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int read = GetDevConfig_WorkSheet(device, WSHEET_MOTION, sheets.data(), waitTime, count, 0);
     if (read < 0) return read;
     for (int i = 0; i < count; ++i) copySchedule(sheets[i], audio->stAudioInfo[i]);
@@ -310,20 +309,21 @@ int CDevConfig::GetDevConfig_AudioDetectCfg(afk_device_s* device, QX_AUDIO_DETEC
 
 int CDevConfig::SetDevConfig_AudioDetectCfg(afk_device_s* device, const QX_AUDIO_DETECT_CFG* audio, int waitTime)
 {
-    if (!device || !audio) return cfgerr::kBadParam;
+    if (!device || !audio) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int count = 0;
     device->get_info(device, kAudioChannelsInfo, &count);
     if (count <= 0 || count > kEntries) count = kEntries;
-    if (!functionListed(*this, device, "AudioDetect", waitTime)) return cfgerr::kNotOffered;
+    if (!functionListed(*this, device, "AudioDetect", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kEntries * kAudioEntry)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kEntries * kAudioEntry)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < count; ++i)
         cfgalarm::WriteAudioEntry(audio->stAudioInfo[i],
                                   reinterpret_cast<unsigned char*>(block.data()) + i * kAudioEntry);
-    if (SetupConfig(device, kAudio, 0, block.data(), count * kAudioEntry) < 0) return kWriteRefused;
+    if (SetupConfig(device, kAudio, 0, block.data(), count * kAudioEntry) < 0)
+        return static_cast<int>(CLIENT_ERR_ALARM_KINDS_UNWRITTEN);
     cfgpause::Pause(cfgpause::kBlockMs);
     std::vector<tagWORKSHEET> sheets;
-    if (!cfgwork::Allocate(sheets, kEntries)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(sheets, kEntries)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (GetDevConfig_WorkSheet(device, WSHEET_LOCAL_ALARM, sheets.data(), waitTime, count, 0) < 0) return -1;
     for (int i = 0; i < count; ++i) toSheet(audio->stAudioInfo[i], i, sheets[i]);
     return SetDevConfig_WorkSheet(device, WSHEET_MOTION, sheets.data(), 0, count, 0);

@@ -7,7 +7,7 @@
 
 #include "AlarmBlocks.h"
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "WritePause.h"
 #include "WorkArea.h"
 #include "config/DevConfig.h"
@@ -23,7 +23,6 @@ const int kInputBlock = QX_MAX_ALARM_IN * cfgalarm::kOlderInputEntry;
 const int kVideoBlock = QX_MAX_VIDEO_IN * cfgalarm::kOlderVideoEntry;
 const int kRegionInfo = 14;
 const int kOlderSettle = 30;
-const int kWritesFailed = static_cast<int>(0x8000003E);
 
 // Rights bytes of the logged-in user: alarm inputs, and the video-channel alarms.
 const int kAlarmInputRight = 55, kVideoAlarmRight = 56;
@@ -70,7 +69,7 @@ void CDevConfig::readInputEnables(afk_device_s* device, QX_ALARMIN_CFG* inputs, 
 
 int CDevConfig::GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
     clearAfterSize(schedule);
     if (rights.inputs()) {
@@ -99,10 +98,11 @@ int CDevConfig::GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& 
 // Every step is tried; the result only says whether one of them failed.
 int CDevConfig::SetDevConfig_AlmCfg(afk_device_s* device, const QXDEV_ALARM_SCHEDULE* schedule, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !schedule) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !schedule)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kVideoBlock)) return cfgerr::kRecordWriteFailed;
+    if (!cfgwork::Allocate(block, kVideoBlock)) return static_cast<int>(CLIENT_ERR_RECORD_CONFIG_UNWRITTEN);
     int failures = 0;
     int returned = 0;
     if (rights.inputs()) {
@@ -150,12 +150,12 @@ int CDevConfig::SetDevConfig_AlmCfg(afk_device_s* device, const QXDEV_ALARM_SCHE
                 cfgpause::Pause(kOlderSettle);
         }
     }
-    return failures == 0 ? 0 : kWritesFailed;
+    return failures == 0 ? 0 : static_cast<int>(CLIENT_ERR_ALARM_SCHEDULE_PART_FAILED);
 }
 
 int CDevConfig::GetDevConfig_AlmCfgNew(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
     clearAfterSize(schedule);
     int result = 0;
@@ -176,7 +176,7 @@ int CDevConfig::GetDevConfig_AlmCfgNew(afk_device_s* device, QXDEV_ALARM_SCHEDUL
 
 int CDevConfig::SetDevConfig_AlmCfgNew(afk_device_s* device, const QXDEV_ALARM_SCHEDULE& schedule, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
     auto step = [](int result) {
         if (result >= 0) cfgpause::Pause(cfgpause::kBlockMs);

@@ -1,16 +1,17 @@
 #include "config/AlarmStateHooks.h"
 
 #include <atomic>
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int unregistered(const StateRequestSend&, unsigned int&) { return static_cast<int>(0x80000017); }
+int unregistered(const StateRequestSend&, unsigned int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::atomic<AlarmInStateRead> g_read{&unregistered};
 
 int unregisteredChannels(const StateRequestSend&, char*, int, unsigned int, int*)
 {
-    return static_cast<int>(0x80000017);
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 std::atomic<AlarmInChannelsRead> g_channels{&unregisteredChannels};

@@ -1,12 +1,13 @@
 #include "BlockReads.h"
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
+#include "devicesdk/SdkCodes.h"
 
 void cfgblock::LogLength(int returned, int expected)
 {
-    SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", returned, expected);
+    SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", returned, expected);
 }
 
 int cfgblock::ReadExact(CDevConfig& config, afk_device_s* device, int type, int extra, char* buffer, int expected,
@@ -17,7 +18,7 @@ int cfgblock::ReadExact(CDevConfig& config, afk_device_s* device, int type, int 
     if (result < 0) return result;
     if (returned != expected) {
         LogLength(returned, expected);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return 0;
 }
@@ -29,8 +30,8 @@ int cfgblock::ReadText(CDevConfig& config, afk_device_s* device, int type, int e
     const int result = config.QueryConfig(device, type, extra, buffer, capacity, &returned, waitTime);
     if (result < 0) return result;
     if (returned <= 0) {
-        SDK_LOG(0, cfgerr::kLogEmptyReply, "empty response data.");
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return returned;
 }

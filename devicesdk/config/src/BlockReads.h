@@ -7,10 +7,10 @@ class afk_device_s;
 
 namespace cfgblock {
 
-// 0, the transaction's error, or 0x80000015 (logged) when the length differs.
+// 0, the transaction's error, or CLIENT_ERR_BAD_REPLY (logged) when the length differs.
 int ReadExact(CDevConfig& config, afk_device_s* device, int type, int extra, char* buffer, int expected,
               int waitTime);
-// The text's length, the transaction's error, or 0x80000015 (logged) when empty.
+// The text's length, the transaction's error, or CLIENT_ERR_BAD_REPLY (logged) when empty.
 int ReadText(CDevConfig& config, afk_device_s* device, int type, int extra, char* buffer, int capacity,
              int waitTime);
 // The log line of a block of the wrong length.

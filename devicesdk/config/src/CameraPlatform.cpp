@@ -7,7 +7,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
@@ -166,8 +166,8 @@ int CDevConfig::readCameraBlock(afk_device_s* device, std::vector<unsigned char>
     try {
         block.assign(kCameraBlock, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kCameraBlock);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", kCameraBlock);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int returned = 0;
     const int result =
@@ -175,23 +175,23 @@ int CDevConfig::readCameraBlock(afk_device_s* device, std::vector<unsigned char>
     if (result < 0) return result;
     if (returned <= 0 || returned % kCameraRecord != 0) {
         cfgblock::LogLength(returned, kCameraRecord);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return returned / kCameraRecord;
 }
 
 int CDevConfig::GetDevConfig_ChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG& config, int channel, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (channel < 0 || channel >= channelsOf(device)) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (channel < 0 || channel >= channelsOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     clearCamera(config);
     std::vector<unsigned char> block;
     const int records = readCameraBlock(device, block, waitTime);
     if (records < 0) return records;
     if (channel >= records) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, llChannel=%d",
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, llChannel=%d",
                 records * kCameraRecord, kCameraRecord, channel);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     unpackCamera(&block[static_cast<size_t>(channel) * kCameraRecord], config);
     return 0;
@@ -199,8 +199,8 @@ int CDevConfig::GetDevConfig_ChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG&
 
 int CDevConfig::GetDevConfig_AllChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG* configs, int count, int waitTime)
 {
-    if (!configs || count < 0 || count > kMaxChannels) return cfgerr::kBadParam;
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!configs || count < 0 || count > kMaxChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (int i = 0; i < count; ++i) clearCamera(configs[i]);
     std::vector<unsigned char> block;
     const int records = readCameraBlock(device, block, waitTime);
@@ -213,16 +213,16 @@ int CDevConfig::GetDevConfig_AllChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_C
 int CDevConfig::SetDevConfig_ChnCmrCfg(afk_device_s* device, const __QXDEV_CAMERA_CFG* configs, int channel,
                                        int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
     if (channel < -1 || channel >= kMaxChannels || !configs || (channel >= 0 && channel >= channels))
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int first = channel == -1 ? 0 : channel;
     std::vector<unsigned char> block;
     const int records = readCameraBlock(device, block, waitTime);
     if (records < 0) return records;
     const int count = std::min(channel == -1 ? std::min(channels, kMaxChannels) : 1, records - first);
-    if (count <= 0) return cfgerr::kBadReply;
+    if (count <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     for (int i = 0; i < count; ++i) packCamera(configs[i], &block[static_cast<size_t>(first + i) * kCameraRecord]);
     return SetupConfig(device, kCameraType, 0, reinterpret_cast<const char*>(block.data()),
                        (first + count) * kCameraRecord);
@@ -242,7 +242,8 @@ int CDevConfig::GetDevConfig_PreviewCfg(afk_device_s* device, QXDEV_PREVIEW_CFG&
 
 int CDevConfig::SetDevConfig_PreviewCfg(afk_device_s* device, const QXDEV_PREVIEW_CFG* config)
 {
-    if (!device || !config || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || !config || m_pManager->IsDeviceValid(device, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     char block[kPreviewBlock] = {};
     block[0] = static_cast<char>(config->byPreview & 0x7F);
     return SetupConfig(device, kPreviewType, 0, block, kPreviewBlock);
@@ -251,12 +252,12 @@ int CDevConfig::SetDevConfig_PreviewCfg(afk_device_s* device, const QXDEV_PREVIE
 int CDevConfig::readPlatformBlock(afk_device_s* device, int protocol, std::vector<unsigned char>& block, int waitTime)
 {
     const PlatformForm* form = platformForm(protocol);
-    if (!form) return cfgerr::kBadParam;
+    if (!form) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     try {
         block.assign(kPlatformRoom, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kPlatformRoom);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", kPlatformRoom);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int returned = 0;
     const int result = QueryConfig(device, kPlatformType, protocol, reinterpret_cast<char*>(block.data()),
@@ -264,7 +265,7 @@ int CDevConfig::readPlatformBlock(afk_device_s* device, int protocol, std::vecto
     if (result < 0) return result;
     if (returned != form->block) {
         cfgblock::LogLength(returned, form->block);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return 0;
 }
@@ -272,7 +273,7 @@ int CDevConfig::readPlatformBlock(afk_device_s* device, int protocol, std::vecto
 int CDevConfig::GetDevConfig_InterVedioCfg(afk_device_s* device, char* buffer, int, int protocol, int waitTime)
 {
     const PlatformForm* form = platformForm(protocol);
-    if (!form || !buffer) return cfgerr::kBadParam;
+    if (!form || !buffer) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int headLength = form->sizeField ? 4 : 0;
     memset(buffer + headLength, 0, (form->sizeField ? form->sizeField : form->block) - headLength);
     if (form->sizeField) memcpy(buffer, &form->sizeField, 4);
@@ -287,13 +288,13 @@ int CDevConfig::GetDevConfig_InterVedioCfg(afk_device_s* device, char* buffer, i
 int CDevConfig::SetDevConfig_InterVedioCfg(afk_device_s* device, const char* buffer, int, int protocol, int waitTime)
 {
     const PlatformForm* form = platformForm(protocol);
-    if (!form || !buffer) return cfgerr::kBadParam;
+    if (!form || !buffer) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<unsigned char> block;
     const int result = readPlatformBlock(device, protocol, block, waitTime);
     if (result < 0) return result;
     if (protocol == 11) {
         if (!packPlatform11(*reinterpret_cast<const QX_PLATFORM_ACCESS_11*>(buffer), block.data()))
-            return cfgerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     } else {
         memcpy(block.data(), buffer + (form->sizeField ? 4 : 0), form->block);
     }

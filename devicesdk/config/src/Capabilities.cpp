@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CapabilityReaders.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -91,26 +91,25 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
                                    int waitTime)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, cfgerr::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!buffer || !returned) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, pBuf:%p, pRetLen:%p", static_cast<void*>(buffer),
+        SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, pBuf:%p, pRetLen:%p", static_cast<void*>(buffer),
                 static_cast<void*>(returned));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     *returned = 0;
     const int minimum = minimumFor(type);
     if (minimum < 0) {
         SDK_LOG(0, static_cast<int>(0x90010016), "Invalid type: %d", type);
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (bufferLength < minimum) {
         if (type == 305 || type == 321 || type == 337)
-            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, nBufLen is too short.And %p", static_cast<void*>(buffer));
-        else
-            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, nBufLen is too short.");
-        return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nBufLen is too short.And %p", static_cast<void*>(buffer));
+        else SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nBufLen is too short.");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 
     switch (type) {
@@ -141,12 +140,12 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         if (const int read = QuerySystemInfo(device, 27, text, 128, &length, waitTime, 0); read < 0) return read;
         if (length < 1) {
             SDK_LOG(0, kEmptyReply, "empty response data.");
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         int32_t values[4] = {};
         if (!cfgcaps::ReadPartitionValues(text, values)) {
             SDK_LOG(0, kUnreadable, "Error occurs when verify returned data. Parse sysinfo buf error.");
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         answer(buffer, returned, values, sizeof values);
         *returned = 48;
@@ -159,7 +158,7 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         if (const int read = QuerySystemInfo(device, 33, text, 256, &length, waitTime, 0); read < 0) return read;
         if (length < 1) {
             SDK_LOG(0, kEmptyReply, "empty response data.");
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         memset(buffer, 0, 40);
         *returned = 40;
@@ -183,7 +182,7 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
     case 337: return resolutionBlock(device, buffer, returned, waitTime);
     case 369: return intelliTrackerAnswer(device, buffer, returned, waitTime);
     case 353: return streamMediaAnswer(device, buffer, returned, waitTime);
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 
@@ -195,14 +194,14 @@ int CDevConfig::functionBlock(afk_device_s* device, char* buffer, int* returned,
     if (result < 0) return result;
     if (length < 1) {
         SDK_LOG(0, kEmptyReply, "empty response data.");
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     uint32_t masks[cfgcaps::kBlockMasks] = {};
     masks[cfgfunc::kSchedule] = 7;
     MaskContext context{this, device, waitTime};
     if (!cfgcaps::ReadFunctionRecords(text, masks, subFunctionMask, &context)) {
         SDK_LOG(0, kUnreadable, "Error occurs when verify returned data. Parse sysinfo buf error.");
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     answer(buffer, returned, masks, sizeof masks);
     return result;
@@ -227,12 +226,12 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
     if (result < 0) return result;
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, 1024), root) || !root.isObject() || root["result"].isNull()) {
-        SDK_LOG(0, cfgerr::kBadReply, "Error occurs when verify returned data.");
-        return cfgerr::kBadReply;
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Error occurs when verify returned data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) {
         SDK_LOG(0, static_cast<int>(0x90003008), "Json result false");
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& services = params.isObject() ? params["service"] : params;
@@ -245,8 +244,8 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
             return 1;
         }
     }
-    SDK_LOG(0, cfgerr::kBadReply, "Error occurs when verify returned data.");
-    return cfgerr::kBadReply;
+    SDK_LOG(0, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Error occurs when verify returned data.");
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDevConfig::resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime)
@@ -255,7 +254,7 @@ int CDevConfig::resolutionBlock(afk_device_s* device, char* buffer, int* returne
     std::unique_ptr<char[]> record(new (std::nothrow) char[kRecordSize]);
     if (!record) {
         SDK_LOG(0, static_cast<int>(0x90000002), "Failed to melloc memory");
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     memset(record.get(), 0, kRecordSize);
     const int32_t channels = std::min(std::max(device->channelcount(device), 0), 32);
@@ -265,7 +264,7 @@ int CDevConfig::resolutionBlock(afk_device_s* device, char* buffer, int* returne
         int length = 0;
         if (QueryConfig(device, 210, (i + 1) * 256 + 2, text, 1024, &length, waitTime) < 0 || length < 1) {
             SDK_LOG(0, static_cast<int>(0x90004006), "Failed to query DSP MASK config.");
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         cfgcaps::ReadResolutions(text, reinterpret_cast<uint8_t*>(record.get() + 4 + 192 * i));
     }

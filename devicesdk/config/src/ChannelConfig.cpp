@@ -10,7 +10,7 @@
 #include "ChannelBlocks.h"
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "ReceiveData.h"
@@ -30,7 +30,6 @@ const int kWorkBuffer = 2880;
 const int kNameSlot = 32;
 const int kNameBlock = 512;
 const int kLongNameSlot = 256;
-const int kFailed = static_cast<int>(0x8000003A);
 // Byte 96 of the function block: bit value 2, extra streams keep their own encode modes.
 const int kEncodeOptionsAt = 96;
 
@@ -80,11 +79,11 @@ int CDevConfig::readChannelBlock(afk_device_s* device, int type, int extra, std:
 
 int CDevConfig::GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& config, int channel, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
     if (channel < 0 || channel >= cfgchannel::kMaxChannels || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Error channel number. lChannel=%d, channel_num=%d", channel, channels);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Error channel number. lChannel=%d, channel_num=%d", channel, channels);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     prepare(device, config);
     std::vector<char> names(kNameBlock, 0);
@@ -123,10 +122,10 @@ int CDevConfig::GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& con
 int CDevConfig::GetDevConfig_AllChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG* configs, int count, int waitTime)
 {
     if (!configs || count < 0 || count > cfgchannel::kMaxChannels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "pstCHC=%p, lChnNum=%d", static_cast<void*>(configs), count);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "pstCHC=%p, lChnNum=%d", static_cast<void*>(configs), count);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (int i = 0; i < count; ++i) prepare(device, configs[i]);
     std::vector<char> names(1056, 0);
     int named = 0;
@@ -171,9 +170,10 @@ int CDevConfig::writeChannelBlock(afk_device_s* device, int type, const std::vec
 
 int CDevConfig::SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CFG* configs, int channel, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
-    if (channel < -1 || channel >= cfgchannel::kMaxChannels || !configs || channel >= channels) return cfgerr::kBadParam;
+    if (channel < -1 || channel >= cfgchannel::kMaxChannels || !configs || channel >= channels)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int count = channel == -1 ? std::min(channels, cfgchannel::kMaxChannels) : 1;
     const int first = channel == -1 ? 0 : channel;
     int failures = 1;
@@ -225,16 +225,17 @@ int CDevConfig::SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CF
         const int colour = cfgchannel::kMaxChannels * cfgchannel::kColourRecord;
         if (readChannelBlock(device, kColourType, 0, work, waitTime) == colour) {
             eachChannel(cfgchannel::kColourRecord, cfgchannel::WriteColour);
-            if (writeChannelBlock(device, kColourType, work, colour) != 0) return kFailed;
+            if (writeChannelBlock(device, kColourType, work, colour) != 0)
+                return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
         }
     }
-    return failures == 0 ? 0 : kFailed;
+    return failures == 0 ? 0 : static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
 }
 
 int CDevConfig::SetupChannelName(afk_device_s* device, const char* names, int namesSize, int, int slotSize)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!names || namesSize < kNameBlock || slotSize > kLongNameSlot) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!names || namesSize < kNameBlock || slotSize > kLongNameSlot) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int slot = slotSize == 0 ? kNameSlot : slotSize;
     std::string data;
     if (deviceInfo(device, 0) & 2) {

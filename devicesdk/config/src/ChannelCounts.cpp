@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/Utils_StrParser.h"
@@ -21,8 +21,6 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-
-const int kMethodNotOffered = static_cast<int>(0x8000004f);
 const int kTvQuery = 5;
 const int kSplitModesQuery = 349;
 
@@ -53,7 +51,7 @@ int CDevConfig::GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_I
     counts.dwSize = sizeof counts;
     counts.stuVideoIn.dwSize = counts.stuVideoOut.dwSize = sizeof(tagNET_CHN_COUNT_INFO);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix) return cfgerr::kNotSupported;
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     CReqLogicDevMgrGetVideoInChn inputs;
     const int inputsDone = askLogicDeviceManager(*matrix, device, inputs, counts.stuVideoIn, waitTime);
@@ -80,7 +78,7 @@ int CDevConfig::GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_I
         }
         return 0;
     }
-    if (defined != kMethodNotOffered) return defined;
+    if (defined != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return defined;
 
     // The oldest devices: the counts their login reported and the TV count.
     if (!inputsDone) {
@@ -112,9 +110,9 @@ int CDevConfig::GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_I
 int CDevConfig::GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                          int waitTime)
 {
-    if (!device || !caps || !caps->dwSize) return cfgerr::kBufferTooShort;
+    if (!device || !caps || !caps->dwSize) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return cfgerr::kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char reply[256] = {};
     int received = 0;
     const int result = static_cast<int>(decoder->SysQueryInfo(reinterpret_cast<long>(device), kSplitModesQuery, nullptr,
@@ -122,7 +120,7 @@ int CDevConfig::GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYB
     if (result < 0) return result;
     if (received <= 0 || reply[0] == '\0') {
         SDK_LOG(0, static_cast<int>(0x90000020), "empty response data.");
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     tagNET_MULTIPLAYBACK_SPLIT_CAP modes{};
     modes.dwSize = sizeof modes;
@@ -130,7 +128,7 @@ int CDevConfig::GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYB
     if (GetProtocolValue(reply, "SupportMode:", "\r\n", value, sizeof value)) {
         CStrParse parts;
         parts.setSpliter(",");
-        if (!parts.Parse(value)) return cfgerr::kBadReply;
+        if (!parts.Parse(value)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         modes.nModeNumber = static_cast<int>(std::min<size_t>(parts.Size(), 32));
         for (int i = 0; i < modes.nModeNumber; ++i) modes.nSliptMode[i] = static_cast<int>(parts.getValue(i));
     }
@@ -146,7 +144,7 @@ int CDevConfig::GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYB
 int CDevConfig::GetDevConfig_PicInPicChn(afk_device_s* device, unsigned int* channels, int capacity, int* count,
                                          int waitTime)
 {
-    if (!channels || !count || capacity < 0) return cfgerr::kBadParam;
+    if (!channels || !count || capacity < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(channels, 0, static_cast<size_t>(capacity) * sizeof *channels);
     *count = 0;
     const int result = m_pManager->GetPicInPicAblity(device, waitTime);

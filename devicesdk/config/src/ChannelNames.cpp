@@ -3,9 +3,10 @@
 #include <new>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/LegacyConfigStrings.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ int cfgnames::Read(char* reply, int length, int form, int channels, char* buffer
     try {
         names.resize(static_cast<size_t>(channels > 0 ? channels : 0) * kLongSlot);
     } catch (const std::bad_alloc&) {
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int parsed = ParseChannelNameBuf(reply, length, names.data(), static_cast<int>(names.size()), kLongSlot);
-    if (parsed < 0) return cfgerr::kBadReply;
+    if (parsed < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     *count = parsed;
     copyNames(names.data(), kLongSlot, parsed, buffer, bufferLength, nameLength ? kLongSlot : kFixedSlot);
     if (nameLength) *nameLength = kLongSlot;

@@ -7,7 +7,7 @@ namespace cfgnames {
 // "&&"-joined text, at most `channels` names kept). Names go to 32-byte slots
 // of `buffer`, or 256-byte ones when `nameLength` is asked for and the form
 // is 1; names whose slot would pass the buffer's end are left out but
-// counted. Returns 0, 0x80000001, 0x80000015 for a text that cannot be split,
+// counted. Returns 0, CLIENT_ERR_NO_MEMORY, CLIENT_ERR_BAD_REPLY for a text that cannot be split,
 // or -1 for an unknown form.
 int Read(char* reply, int length, int form, int channels, char* buffer, int bufferLength, int* count,
          int* nameLength);

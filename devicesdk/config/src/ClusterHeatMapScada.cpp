@@ -1,11 +1,11 @@
 // Device states over the older request classes: a cluster's state and a
 // heat-map picture on device objects made for the call, and the SCADA
 // queries. The SCADA queries are answered by the peripheral family once it
-// registered them; until then they answer 0x80000017 after their checks.
+// registered them; until then they answer CLIENT_ERR_NOT_SUPPORTED after their checks.
 #include <algorithm>
 #include <cstring>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/ScadaQueryHooks.h"
@@ -19,8 +19,6 @@
 #include "rpc/ScadaTypes.h"
 
 namespace {
-
-const int kBadSize = static_cast<int>(0x800001a7);
 
 uint32_t read32(const unsigned char* at)
 {
@@ -40,15 +38,15 @@ bool scadaOffered(long login, const char* method, int waitTime)
 
 int CDevConfig::ClusterGetState(afk_device_s* device, tagNET_CLUSTER_STATE_INFO* state, int waitTime)
 {
-    if (!state || state->dwSize == 0) return cfgerr::kBadParam;
+    if (!state || state->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const long login = loginOf(device);
     CReqClusterGetState request;
     if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), waitTime, nullptr))
-        return cfgerr::kNotOffered;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqClusterInstance instance;
     CReqClusterDestroy destroy;
     CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
-    if (object.GetObjectId() == 0) return cfgerr::kObjectNotCreated;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
     if (result >= 0) CReqClusterGetState::InterfaceParamConvert(&request.GetState(), state);
@@ -58,17 +56,17 @@ int CDevConfig::ClusterGetState(afk_device_s* device, tagNET_CLUSTER_STATE_INFO*
 int CDevConfig::GetHeatMap(afk_device_s* device, tagNET_QUERY_HEAT_MAP* query, int waitTime)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Login handle invalid");
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogBadParam, "Login handle invalid");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!query) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter pstuInfo is null");
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter pstuInfo is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (query->dwSize <= 3) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize is invalid, pstuInfo->dwSize = %d",
                 static_cast<int>(query->dwSize));
-        return kBadSize;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     tagNET_QUERY_HEAT_MAP record{};
     record.dwSize = sizeof record;
@@ -81,7 +79,7 @@ int CDevConfig::GetHeatMap(afk_device_s* device, tagNET_QUERY_HEAT_MAP* query, i
     CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
     if (object.GetObjectId() == 0) {
         SDK_LOG(0, static_cast<int>(0x90003001), "get instance failed");
-        return cfgerr::kObjectNotCreated;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     CReqQueryHeatMap request;
     request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), &record);
@@ -101,15 +99,15 @@ int CDevConfig::GetHeatMap(afk_device_s* device, tagNET_QUERY_HEAT_MAP* query, i
 // inside what the outer size covers.
 int CDevConfig::checkScadaCombined(const void* structure, const char* method, afk_device_s* device, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!structure) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!structure) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto* bytes = static_cast<const unsigned char*>(structure);
     const uint32_t outer = read32(bytes);
     const uint32_t in = outer >= 8 ? read32(bytes + 4) : 0;
     const uint64_t outAt = 4ull + in;
     const uint32_t out = in != 0 && outAt + 4 <= outer ? read32(bytes + outAt) : 0;
-    if (outer == 0 || in == 0 || out == 0) return kBadSize;
-    if (!scadaOffered(loginOf(device), method, waitTime)) return cfgerr::kNotOffered;
+    if (outer == 0 || in == 0 || out == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!scadaOffered(loginOf(device), method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const ScadaQueries queries = ScadaQueriesInUse();
     void* record = const_cast<void*>(structure);
     if (strcmp(method, "SCADA.getPointList") == 0)
@@ -136,19 +134,20 @@ int CDevConfig::GetSCADADevCaps(afk_device_s* device, tagNET_SCADA_CAPS* caps, i
 
 int CDevConfig::GetSCADADevInfoByID(afk_device_s* device, tagNET_SCADA_INFO_BY_ID* info, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!info || !info->pstuInfo || info->nMaxCount <= 0) return cfgerr::kBadParam;
-    if (info->dwSize == 0) return kBadSize;
-    if (!scadaOffered(loginOf(device), "SCADA.get", waitTime)) return cfgerr::kNotOffered;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!info || !info->pstuInfo || info->nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (info->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!scadaOffered(loginOf(device), "SCADA.get", waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return ScadaQueriesInUse().InfoByID(*m_pManager, device, info, waitTime);
 }
 
 int CDevConfig::GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIST* list, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!list || !list->pstuDevices || list->nMaxCount <= 0) return cfgerr::kBadParam;
-    if (list->dwSize == 0) return kBadSize;
-    if (!scadaOffered(loginOf(device), "SCADA.getDeviceList", waitTime)) return cfgerr::kNotOffered;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!list || !list->pstuDevices || list->nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (list->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!scadaOffered(loginOf(device), "SCADA.getDeviceList", waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return ScadaQueriesInUse().DeviceList(*m_pManager, device, list, waitTime);
 }
 
@@ -159,21 +158,23 @@ int CDevConfig::queryObjectState(afk_device_s* device, int type, char* buffer, i
     const bool sized = length >= 4 && size <= static_cast<uint32_t>(length);
     switch (type) {
     case 0x1568:
-        if (!sized) return cfgerr::kBadParam;
+        if (!sized) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return ClusterGetState(device, reinterpret_cast<tagNET_CLUSTER_STATE_INFO*>(buffer), waitTime);
     case 0x1569: case 0x156A: case 0x156B: {
-        if (!sized) return cfgerr::kBadParam;
+        if (!sized) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         const char* method = type == 0x1569 ? "SCADA.getPointList" : type == 0x156A ? "SCADA.getInfo" : "SCADA.getCaps";
         return checkScadaCombined(buffer, method, device, waitTime);
     }
     case 0x1570:
-        if (length < static_cast<int>(sizeof(tagNET_SCADA_INFO_BY_ID))) return cfgerr::kBadParam;
+        if (length < static_cast<int>(sizeof(tagNET_SCADA_INFO_BY_ID)))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetSCADADevInfoByID(device, reinterpret_cast<tagNET_SCADA_INFO_BY_ID*>(buffer), waitTime);
     case 0x1571:
-        if (length < static_cast<int>(sizeof(tagNET_SCADA_DEVICE_LIST))) return cfgerr::kBadParam;
+        if (length < static_cast<int>(sizeof(tagNET_SCADA_DEVICE_LIST)))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetSCADADeviceList(device, reinterpret_cast<tagNET_SCADA_DEVICE_LIST*>(buffer), waitTime);
     default:
-        if (!sized) return cfgerr::kBadParam;
+        if (!sized) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetHeatMap(device, reinterpret_cast<tagNET_QUERY_HEAT_MAP*>(buffer), waitTime);
     }
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "Utils/TimeFunctions.h"
@@ -21,16 +21,16 @@ int finish(receivedata_s& wait, int result, int answer)
 }
 
 // Copies `length` bytes to `offset` of the record's buffer when they fit;
-// otherwise logs the room needed and marks the record 0x80000206. The
+// otherwise logs the room needed and marks the record CLIENT_ERR_REPLY_TOO_LARGE. The
 // returned length is the room needed either way.
 bool store(receivedata_s& wait, const unsigned char* data, unsigned int length, unsigned int offset = 0)
 {
     const int64_t needed = static_cast<int64_t>(length) + offset;
     *wait.datalen = static_cast<int>(needed);
     if (needed > wait.maxlen) {
-        SDK_LOG(0, cfgerr::kLogShortBuffer, "Insufficient recv buf. nBufLen=%d, datalen=%d", wait.maxlen,
+        SDK_LOG(0, cfglog::kLogShortBuffer, "Insufficient recv buf. nBufLen=%d, datalen=%d", wait.maxlen,
                 static_cast<int>(needed));
-        wait.result = cfgerr::kBufferTooSmall;
+        wait.result = static_cast<int>(CLIENT_ERR_REPLY_TOO_LARGE);
         return false;
     }
     if (length) memcpy(wait.data + offset, data, length);
@@ -46,7 +46,7 @@ int cfgcb::QueryConfigFunc(void*, unsigned char* data, unsigned int length, void
     receivedata_s* wait = recordOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
-    if (!data || length == 0) return finish(*wait, cfgerr::kBadReply, -1);
+    if (!data || length == 0) return finish(*wait, static_cast<int>(CLIENT_ERR_BAD_REPLY), -1);
     // The reply header's status byte sits 13 bytes before the body.
     if (const unsigned char refusal = data[-13]) return finish(*wait, refusal, -1);
     const int reply = statusOf(status);
@@ -86,9 +86,9 @@ int cfgcb::QuerySystemInfoFunc(void*, unsigned char* data, unsigned int length, 
     receivedata_s* wait = recordOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "receivedata->data=%p, receivedata->datalen=%p",
+        SDK_LOG(0, cfglog::kLogBadParam, "receivedata->data=%p, receivedata->datalen=%p",
                 static_cast<void*>(wait->data), static_cast<void*>(wait->datalen));
-        return finish(*wait, cfgerr::kNoMemory, -1);
+        return finish(*wait, static_cast<int>(CLIENT_ERR_NO_MEMORY), -1);
     }
     if (!store(*wait, data, length)) return finish(*wait, wait->result, -1);
     return finish(*wait, statusOf(status), 1);

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "ConfigRows.h"
 #include "Platform/SdkLog.h"
 #include "Utils/LegacyConfigStrings.h"
@@ -107,21 +107,21 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
                              unsigned int bufferLength, unsigned int* returned, int waitTime)
 {
     if (!buffer || !returned) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "lpOutBuffer=%p, lpBytesReturned=%p", buffer, static_cast<void*>(returned));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "lpOutBuffer=%p, lpBytesReturned=%p", buffer, static_cast<void*>(returned));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!channelAccepted(command, channel)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "lChannel=%d, dwCommand=%d", channel, static_cast<int>(command));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "lChannel=%d, dwCommand=%d", channel, static_cast<int>(command));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     *returned = 0;
     InitConfigOutBuffer(command, buffer, bufferLength);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!isCommand(command) && command != kSyslog) {
         SDK_LOG(0, static_cast<int>(0x90010016), "Invalid config type: %d", static_cast<int>(command));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    if (withoutChannelBlocks(device, command)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     switch (command) {
     case kSystemAttributes:
         return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
@@ -231,7 +231,7 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::ReadFixed<QXDEV_DST_CFG>(buffer, bufferLength, returned, [&](QXDEV_DST_CFG& config) {
             return GetDevConfig_DSTCfg(device, &config, waitTime);
         });
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 
@@ -239,15 +239,15 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
                              unsigned int bufferLength, int waitTime)
 {
     if (!buffer) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "SetDevConfig lpInBuffer is null");
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "SetDevConfig lpInBuffer is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!isCommand(command)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid config command: %d", static_cast<int>(command));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid config command: %d", static_cast<int>(command));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    if (withoutChannelBlocks(device, command)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     switch (command) {
     case kSystemAttributes:
         return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
@@ -347,7 +347,7 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::WriteFixed<QXDEV_DST_CFG>(buffer, bufferLength, [&](const QXDEV_DST_CFG& config) {
             return SetDevConfig_DSTCfg(device, &config, waitTime);
         });
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 
@@ -371,7 +371,7 @@ int CDevConfig::getRecordRow(afk_device_s* device, int channel, void* buffer, un
 int CDevConfig::setRecordRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                              int waitTime)
 {
-    if (channel < -1) return cfgerr::kBadParam;
+    if (channel < -1) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const size_t needed = cfgrows::WriteSize<QXDEV_RECORD_CFG>(channel, reportedChannels(device));
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
     const auto* configs = static_cast<const QXDEV_RECORD_CFG*>(buffer);
@@ -396,11 +396,11 @@ int CDevConfig::getStationRow(afk_device_s* device, int channel, void* buffer, u
 int CDevConfig::setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                               int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = reportedChannels(device);
     if (channel < -1 || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const size_t needed = cfgrows::WriteSize<QX_STORAGE_STATION_CFG>(channel, channels);
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
@@ -414,15 +414,15 @@ int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, u
     const int channels = std::max(0, reportedChannels(device));
     if (channel != -1) {
         if (length < size) {
-            SDK_LOG(0, cfgerr::kLogBadParam,
+            SDK_LOG(0, cfglog::kLogBadParam,
                     "Error channel or config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
                     channel, channels, static_cast<int>(length), static_cast<int>(size));
-            return cfgerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         std::unique_ptr<QXDEV_CHANNEL_CFG> record(new (std::nothrow) QXDEV_CHANNEL_CFG());
         if (!record) {
-            SDK_LOG(0, cfgerr::kLogNoMemory, "New QXDEV_CHANNEL_CFG Failed\n");
-            return cfgerr::kNoMemory;
+            SDK_LOG(0, cfglog::kLogNoMemory, "New QXDEV_CHANNEL_CFG Failed\n");
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         cfgchannel::Head(*record).wSize = sizeof(QXDEV_CHANNEL_CFG);
         const int result = GetDevConfig_ChnCfg(device, *record, channel, waitTime);
@@ -433,7 +433,7 @@ int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, u
     }
     const int read = std::min(channels, cfgchannel::kMaxChannels);
     std::unique_ptr<QXDEV_CHANNEL_CFG[]> records(new (std::nothrow) QXDEV_CHANNEL_CFG[std::max(channels, 1)]());
-    if (!records) return cfgerr::kNoMemory;
+    if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int result = GetDevConfig_AllChnCfg(device, records.get(), read, waitTime);
     if (result < 0) return result;
     if (length >= channels * size) {
@@ -459,12 +459,12 @@ int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, u
 int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                               int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const size_t size = sizeof(QXDEV_CHANNEL_CFG);
     const int channels = std::max(0, reportedChannels(device));
     if (channel < -1 || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel number. lChannel=%d, iChanNum=%d", channel, channels);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const size_t needed = channel == -1 ? std::min(cfgchannel::kMaxChannels, channels) * size : size;
     if (length < needed)
@@ -474,15 +474,15 @@ int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buf
     if (channels < cfgchannel::kMaxChannels) return result;
 
     // Devices of 16 channels and more take their names through the long list as well.
-    const int kFailed = static_cast<int>(0x8000003A);
     std::vector<char> names;
     try {
         names.assign(static_cast<size_t>(channels) * 64 + 32, 0);
     } catch (const std::bad_alloc&) {
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int named = 0;
-    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0) return kFailed;
+    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0)
+        return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
     const int given = channel == -1 ? std::min<int>(channels, static_cast<int>(length / size)) : 1;
     const int first = channel == -1 ? 0 : channel;
     for (int i = 0; i < given; ++i) {
@@ -494,7 +494,7 @@ int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buf
         memcpy(slot, name, strnlen(name, 32));
     }
     result = SetupChannelName(device, names.data(), channels * 32, 1, 0);
-    return result < 0 ? kFailed : result;
+    return result < 0 ? static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED) : result;
 }
 
 int CDevConfig::getCameraRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
@@ -512,10 +512,10 @@ int CDevConfig::getCameraRow(afk_device_s* device, int channel, void* buffer, un
 int CDevConfig::setCameraRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                              int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (channel < -1 || channel > 15) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, QX_MAX_CHANNUM=%d", channel, 16);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid channel. lChannel=%d, QX_MAX_CHANNUM=%d", channel, 16);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const size_t needed =
         cfgrows::WriteSize<__QXDEV_CAMERA_CFG>(channel, std::min(std::max(reportedChannels(device), 0), 16));
@@ -528,8 +528,8 @@ int CDevConfig::platformRow(afk_device_s* device, int protocol, void* buffer, un
 {
     const unsigned int needed = protocol == 4 ? 504 : protocol == 10 ? 152 : protocol == 11 ? 724 : protocol == 51 ? 256 : 0;
     if (needed == 0) {
-        if (write) SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel: %d", protocol);
-        return cfgerr::kBadParam;
+        if (write) SDK_LOG(0, cfglog::kLogBadParam, "invalid channel: %d", protocol);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (length < needed) return write ? cfgrows::WriteSizeRefused(length, needed) : cfgrows::ReadSizeRefused(length, needed);
     auto* bytes = static_cast<char*>(buffer);
@@ -548,7 +548,7 @@ int CDevConfig::snapshotRow(afk_device_s* device, void* buffer, unsigned int len
     if (length < count * size)
         return write ? cfgrows::WriteSizeRefused(length, count * size) : cfgrows::ReadSizeRefused(length, count * size);
     std::unique_ptr<QXDEV_SNAP_CFG_EX[]> records(new (std::nothrow) QXDEV_SNAP_CFG_EX[std::max(count, 1)]());
-    if (!records) return cfgerr::kNoMemory;
+    if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     auto* shortForms = static_cast<unsigned char*>(buffer);
     const size_t tail = size - sizeof(uint32_t);
     if (write) {
@@ -584,10 +584,10 @@ int CDevConfig::getCoverRow(afk_device_s* device, int channel, void* buffer, uns
 int CDevConfig::setCoverRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
                             int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (channel < -1 || channel > 15) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error channel. lChannel=%d, maxChannel=%d", channel, 16);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "error channel. lChannel=%d, maxChannel=%d", channel, 16);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int count = std::min(std::max(reportedChannels(device), 0), 16);
     const size_t needed = cfgrows::WriteSize<__QXDEV_VIDEOCOVER_CFG>(channel, count);
@@ -623,11 +623,11 @@ int CDevConfig::getWatermarkRow(afk_device_s* device, int channel, void* buffer,
 
 int CDevConfig::setWatermarkRow(afk_device_s* device, int channel, const void* buffer, unsigned int length)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int count = std::min(watermarkChannels(device), 16);
     if (channel < -1 || channel >= count) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, iChanNum=%d", channel, count);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid channel. lChannel=%d, iChanNum=%d", channel, count);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const size_t needed = cfgrows::WriteSize<__QXDEV_WATERMAKE_CFG>(channel, count);
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
@@ -655,10 +655,10 @@ int CDevConfig::setTitlesRow(afk_device_s* device, int channel, const void* buff
     const size_t size = sizeof(QX_DVR_VIDEOOSD_CFG);
     const bool fits = (channel >= 0 && channel < count && length >= size) || (channel == -1 && length >= count * size);
     if (!fits) {
-        SDK_LOG(0, cfgerr::kLogBadParam,
+        SDK_LOG(0, cfglog::kLogBadParam,
                 "Error config size. lChannel=%d, ChannelNum=%d, dwInBufferSize=%d, expectedSize=%d", channel, count,
                 static_cast<int>(length), static_cast<int>(channel == -1 ? count * size : size));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return SetDevConfig_VideoOSDCfg(device, static_cast<const QX_DVR_VIDEOOSD_CFG*>(buffer), channel, waitTime);
 }
@@ -672,7 +672,7 @@ int CDevConfig::netRow(afk_device_s* device, void* buffer, unsigned int length, 
         return write ? cfgrows::WriteSizeRefused(length, sizeof(QXDEV_NET_CFG))
                      : cfgrows::ReadSizeRefused(length, sizeof(QXDEV_NET_CFG));
     cfgsecret::Buffer<QX_NET_CFG_VIEW> full(sizeof(QX_NET_CFG_VIEW));
-    if (!full) return cfgerr::kNoMemory;
+    if (!full) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     QXDEV_NET_CFG& older = *static_cast<QXDEV_NET_CFG*>(buffer);
     QX_NET_CFG_VIEW& current = *full.get();
     auto copyCommon = [](auto& to, const auto& from) {
@@ -710,18 +710,18 @@ int CDevConfig::mobileRow(afk_device_s* device, int channel, void* buffer, unsig
                           bool write, int waitTime)
 {
     const unsigned int oldest = offsetof(QXDEV_CDMAGPRS_CFG, dwFurther) + 4;
-    if (length < oldest) return cfgerr::kBadParam;
+    if (length < oldest) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     uint32_t size = 0;
     memcpy(&size, buffer, sizeof size);
     if (size == 0) size = length;
-    if (size > length) return cfgerr::kBadParam;
+    if (size > length) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     cfgsecret::Buffer<QXDEV_CDMAGPRS_CFG> local(sizeof(QXDEV_CDMAGPRS_CFG));
-    if (!local) return cfgerr::kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof(QXDEV_CDMAGPRS_CFG);
     if (write) {
         // The caller's structure is read, not changed: its size goes into a copy.
         cfgsecret::Buffer<QXDEV_CDMAGPRS_CFG> given(sizeof(QXDEV_CDMAGPRS_CFG));
-        if (!given) return cfgerr::kNoMemory;
+        if (!given) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         memcpy(given.get(), buffer, std::min<size_t>(length, sizeof(QXDEV_CDMAGPRS_CFG)));
         given->dwSize = size;
         InterfaceParamConvert(given.get(), local.get());

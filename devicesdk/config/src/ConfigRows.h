@@ -6,15 +6,16 @@
 #include <memory>
 #include <new>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace cfgrows {
 
 inline int SizeRefused(const char* text, unsigned int length, size_t expected)
 {
-    SDK_LOG(0, cfgerr::kLogBadParam, text, static_cast<int>(length), static_cast<int>(expected));
-    return cfgerr::kBadParam;
+    SDK_LOG(0, cfglog::kLogBadParam, text, static_cast<int>(length), static_cast<int>(expected));
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 inline int ReadSizeRefused(unsigned int length, size_t expected)
@@ -63,16 +64,16 @@ int ReadPerChannel(int channel, int count, void* buffer, unsigned int length, un
     }
     if (channel == -1 && count > 0 && length >= allSize) {
         std::unique_ptr<T[]> records(new (std::nothrow) T[static_cast<size_t>(count)]());
-        if (!records) return cfgerr::kNoMemory;
+        if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         const int result = all(records.get(), count);
         if (result < 0) return result;
         memcpy(buffer, records.get(), allSize);
         *returned = static_cast<unsigned int>(allSize);
         return result;
     }
-    SDK_LOG(0, cfgerr::kLogBadParam, sizeText, channel, count, static_cast<int>(length),
+    SDK_LOG(0, cfglog::kLogBadParam, sizeText, channel, count, static_cast<int>(length),
             static_cast<int>(channel == -1 ? allSize : sizeof(T)));
-    return cfgerr::kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // The size a write of one channel (or of `count` for -1) needs.

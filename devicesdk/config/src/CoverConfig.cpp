@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
@@ -68,11 +68,11 @@ int CDevConfig::coverBlocksSupported(afk_device_s* device, int waitTime)
 int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG& config, int channel,
                                          int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
     if (channel < 0 || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, channel_count=%d", channel, channels);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "error channel number. lChannel=%d, channel_count=%d", channel, channels);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     clearCovers(config);
     char names[512] = {};
@@ -87,13 +87,14 @@ int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVE
     if (QueryConfig(device, kCoverType, channel + 1, reinterpret_cast<char*>(block), kReadRoom, &returned, waitTime) < 0)
         return 0;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader, kEntry);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
+                kEntry);
         return 0;
     }
     config.bCoverCount = block[1];
     memcpy(config.reserved1, block + 2, kTail);
     if (!countMatches(block[1], returned)) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, nCoverCount=%d", returned, block[1]);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, nCoverCount=%d", returned, block[1]);
         return 0;
     }
     for (int i = 0; i < block[1]; ++i) readEntry(block + kHeader + i * kEntry, config.CoverBlock[i]);
@@ -103,8 +104,8 @@ int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVE
 int CDevConfig::GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG* configs, int count,
                                             int waitTime)
 {
-    if (!configs || count < 0 || count > QX_COVERS) return cfgerr::kBadParam;
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!configs || count < 0 || count > QX_COVERS) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (int i = 0; i < count; ++i) clearCovers(configs[i]);
     char names[512] = {};
     int named = 0;
@@ -121,14 +122,14 @@ int CDevConfig::GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOC
                              waitTime);
         if (result < 0) return result;
         if (!wellFormed(returned)) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d.", returned, kHeader,
+            SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d.", returned, kHeader,
                     kEntry);
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         if (!countMatches(block[1], returned)) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, nCoverCount=%d.", returned,
+            SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, nCoverCount=%d.", returned,
                     block[1]);
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         config.bCoverCount = block[1];
         for (int i = 0; i < block[1]; ++i) readEntry(block + kHeader + i * kEntry, config.CoverBlock[i]);
@@ -139,17 +140,18 @@ int CDevConfig::GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOC
 int CDevConfig::SetDevConfig_ChnCoverCfg(afk_device_s* device, const __QXDEV_VIDEOCOVER_CFG* config, int channel,
                                          int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!config || channel < 0 || channel > 15 || channel >= channelsOf(device) || config->bCoverCount > QX_COVERS)
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<unsigned char> block(sizeof(__QXDEV_VIDEOCOVER_CFG), 0);
     int returned = 0;
     const int result = QueryConfig(device, kCoverType, channel + 1, reinterpret_cast<char*>(block.data()),
                                    static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader, kEntry);
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
+                kEntry);
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     block[0] = static_cast<unsigned char>(channel + 1);
     block[1] = config->bCoverCount;

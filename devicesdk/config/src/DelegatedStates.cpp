@@ -1,12 +1,12 @@
 // The device-state types whose work is one call of another function: the
 // buffer checks of each type, the call, and the returned length. Callees in
-// families above this module answer 0x80000017 once the checks passed, until
+// families above this module answer CLIENT_ERR_NOT_SUPPORTED once the checks passed, until
 // their family registers them.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/AlarmStateHooks.h"
 #include "config/DelegatedStateTypes.h"
@@ -39,8 +39,8 @@ uint32_t sizeField(const char* buffer, int length)
 
 int badLength(int length, uint32_t size)
 {
-    SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
-    return cfgerr::kBadParam;
+    SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 enum class Owner { Alarm, Control, Matrix };
@@ -124,13 +124,14 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
     case 68: {
         const long long needed = static_cast<long long>(size) * kModuleCount;
         if (length < 4 || length < needed) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, static_cast<int>(needed));
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length,
+                    static_cast<int>(needed));
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         return GetDevConfig_3GStatInfo(device, reinterpret_cast<QXDEV_VEHICLE_3GMODULE*>(buffer), returned, waitTime);
     }
     case 71: {
-        if (length < 200) return cfgerr::kBadParam;
+        if (length < 200) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         if (size == 0) memcpy(buffer, &length, sizeof length);
         return m_pManager->ModuleHooks().MatrixStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
     }
@@ -143,13 +144,13 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         // Records narrower than their size field would overlap one another.
         if (size < sizeof size) return badLength(length, size);
         const int result = AlarmInChannelsRequestInUse()(stateSender(device, waitTime), buffer, length, size, returned);
-        return result == kStateNotOffered ? cfgerr::kNotOffered : result;
+        return result == kStateNotOffered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : result;
     }
     case 80: return queryAlarmChannelCount(device, buffer, length, returned, waitTime);
     case 81:
         if (size == 0 || static_cast<uint32_t>(length) < size) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 32, length);
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 32, length);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         return queryPtzViewRange(device, buffer, returned, waitTime, remoteChannel);
     case 83:
@@ -167,8 +168,8 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         return m_pManager->ModuleHooks().ControlStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
     case 94:
         if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 8, length);
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 8, length);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         return queryPtzZoomValue(device, buffer, waitTime, remoteChannel);
     case 0x1575: return GetAllPos(device, reinterpret_cast<tagNET_POS_ALL_INFO*>(buffer), waitTime);
@@ -178,17 +179,17 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         return GetWirelessDeviceState(device, reinterpret_cast<tagNET_GET_WIRELESS_DEVICE_STATE*>(buffer), waitTime);
     case 0x157A:
         return GetRedundancePowerInfo(device, reinterpret_cast<tagNET_GET_REDUNDANCE_POWER_INFO*>(buffer), waitTime);
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }
 
 int CDevConfig::queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
 {
     const uint32_t stride = sizeField(buffer, length);
-    if (stride < sizeof stride) return cfgerr::kBadParam;
+    if (stride < sizeof stride) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<tagNET_RECORD_STATE_DETAIL> records;
     const int result = StorageStateRequestsInUse().RecordStateAll(stateSender(device, waitTime), records);
-    if (result == kStateNotOffered) return cfgerr::kNotOffered;
+    if (result == kStateNotOffered) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (result < 0) return result;
     // The caller's records at the stride of the first one's size, each
     // filled as far as both sizes reach.
@@ -206,10 +207,10 @@ int CDevConfig::queryStreamRecordStates(afk_device_s* device, char* buffer, int 
 int CDevConfig::queryWholeState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime,
                                 int (*read)(const StateRequestSend& send, int& state))
 {
-    if (length < 4) return cfgerr::kBadParam;
+    if (length < 4) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int state = 0;
     const int result = read(stateSender(device, waitTime), state);
-    if (result == kStateNotOffered) return cfgerr::kNotOffered;
+    if (result == kStateNotOffered) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (result < 0) return result;
     memcpy(buffer, &state, sizeof state);
     *returned = sizeof state;
@@ -219,13 +220,13 @@ int CDevConfig::queryWholeState(afk_device_s* device, char* buffer, int length, 
 int CDevConfig::queryPresetList(afk_device_s* device, char* buffer, int length, int remoteChannel)
 {
     const long login = reinterpret_cast<long>(device);
-    if (m_pManager->IsSupportF6(login, kF6ProbeWait) != 1) return cfgerr::kNotOffered;
+    if (m_pManager->IsSupportF6(login, kF6ProbeWait) != 1) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_PTZ_PRESET_LIST list{};
     memcpy(&list, buffer, std::min<size_t>(std::max(0, length), sizeof list));
     if (length < static_cast<int>(sizeof list) || list.dwSize == 0 || list.dwMaxPresetNum == 0 || !list.pstuPresets) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid param, size:%d, number:%d, list:%p", static_cast<int>(list.dwSize),
+        SDK_LOG(0, cfglog::kLogBadParam, "Invalid param, size:%d, number:%d, list:%p", static_cast<int>(list.dwSize),
                 static_cast<int>(list.dwMaxPresetNum), static_cast<void*>(list.pstuPresets));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqPtzControl ptz(m_pManager);
     const int result = static_cast<int>(

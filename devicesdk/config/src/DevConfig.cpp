@@ -2,7 +2,7 @@
 
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "ConfigTypes.h"
 #include "LogStream.h"
 #include "ManagerHooks.h"
@@ -28,8 +28,8 @@ bool CDevConfig::Serves(afk_device_s* device) const { return m_pManager && m_pMa
 int CDevConfig::QueryConfig(afk_device_s* device, int type, int channel, char* buffer, int bufferLength,
                             int* returned, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned || !cfgtypes::Readable(type)) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned || !cfgtypes::Readable(type)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
@@ -39,20 +39,20 @@ int CDevConfig::QueryConfig(afk_device_s* device, int type, int channel, char* b
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
     switch (wait.result) {
-    case -1: return cfgerr::kNoAnswer;
-    case 1: return cfgerr::kRefused;
-    case 2: return cfgerr::kDeviceBusy;
+    case -1: return static_cast<int>(CLIENT_ERR_NO_RESULT);
+    case 1: return static_cast<int>(CLIENT_ERR_REFUSED);
+    case 2: return static_cast<int>(CLIENT_ERR_CONFIG_DECLINED);
     default: return wait.result < 0 ? wait.result : 0;
     }
 }
 
 int CDevConfig::SetupConfig(afk_device_s* device, int type, int channel, const char* block, int length)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!block || length <= 0) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!block || length <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!cfgtypes::Writable(type)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid config type: %d", type);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid config type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int acknowledgement = -1;
     receivedata_s wait;
@@ -62,5 +62,5 @@ int CDevConfig::SetupConfig(afk_device_s* device, int type, int channel, const c
     int error = 0;
     afk_channel_s* opened = device->open_channel(device, 8, &param, &error);
     if (!opened) return error;
-    return opened->close(opened) ? 0 : cfgerr::kCloseFailed;
+    return opened->close(opened) ? 0 : static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
 }

@@ -7,7 +7,7 @@
 #include "ChannelNames.h"
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "Transaction.h"
@@ -29,8 +29,8 @@ bool systemInfoTypeAccepted(int type)
 int CDevConfig::QueryChannelName(afk_device_s* device, char* buffer, int bufferLength, int* channelCount,
                                  int waitTime, int* nameLength)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || bufferLength < 512 || !channelCount) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || bufferLength < 512 || !channelCount) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(buffer, 0, static_cast<size_t>(bufferLength));
     *channelCount = 0;
 
@@ -39,7 +39,7 @@ int CDevConfig::QueryChannelName(afk_device_s* device, char* buffer, int bufferL
     try {
         reply.resize(std::max<size_t>(static_cast<size_t>(channels) * 258, 4096));
     } catch (const std::bad_alloc&) {
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int received = 0;
     receivedata_s wait(reply.data(), static_cast<int>(reply.size()), &received);
@@ -64,29 +64,30 @@ int CDevConfig::QuerySystemInfo(afk_device_s* device, int type, char* buffer, in
                                 int waitTime, int extra)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, cfgerr::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!buffer || !returned) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, pSysInfoBuffer:%p, nSysInfolen:%p", static_cast<void*>(buffer),
+        SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, pSysInfoBuffer:%p, nSysInfolen:%p", static_cast<void*>(buffer),
                 static_cast<void*>(returned));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!systemInfoTypeAccepted(type)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, nSystemType:%d", type);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Invalid prm, nSystemType:%d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
     auto param = cfgrec::SearchChannel(cfgcb::QuerySystemInfoFunc, cfgtx::UserFor(wait, waitTime), 10, type, extra);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
-    if (run == cfgerr::kTimeout) SDK_LOG(0, cfgerr::kLogTimeout, "Protocol error it may result from network timeout");
+    if (run == static_cast<int>(CLIENT_ERR_TIMEOUT))
+        SDK_LOG(0, cfglog::kLogTimeout, "Protocol error it may result from network timeout");
     if (run != cfgtx::kSignalled) return run;
     switch (wait.result) {
-    case 1: return cfgerr::kRefused;
-    case 3: return cfgerr::kSystemInfoRefused;
-    default: return wait.result > 0 ? cfgerr::kBadReply : wait.result;
+    case 1: return static_cast<int>(CLIENT_ERR_REFUSED);
+    case 3: return static_cast<int>(CLIENT_ERR_DEVICE_11030002);
+    default: return wait.result > 0 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : wait.result;
     }
 }
 
@@ -101,36 +102,36 @@ int queryTime(afk_device_s* device, void* time, bool extended, int waitTime)
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    return wait.result == -1 ? cfgerr::kBadReply : 0;
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0;
 }
 
 } // namespace
 
 int CDevConfig::QueryDeviceTime(afk_device_s* device, NET_TIME* time, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!time) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!time) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return queryTime(device, time, false, waitTime);
 }
 
 int CDevConfig::QueryDeviceTimeEx(afk_device_s* device, NET_TIME_EX* time, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!time) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!time) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return queryTime(device, time, true, waitTime);
 }
 
 int CDevConfig::SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!time) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!time) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return setupTime(device, *time, 0, waitTime);
 }
 
 int CDevConfig::SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!time) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!time) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const NET_TIME plain{time->dwYear, time->dwMonth, time->dwDay, time->dwHour, time->dwMinute, time->dwSecond};
     const int word = time->dwMillisecond != 0 ? static_cast<int>(time->dwMillisecond) + 1 : 0;
     return setupTime(device, plain, word, waitTime);
@@ -152,5 +153,5 @@ int CDevConfig::setupTime(afk_device_s* device, const NET_TIME& time, int millis
     const int run = cfgtx::Run(device, 8, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    return wait.result == 0 ? 0 : cfgerr::kBadReply;
+    return wait.result == 0 ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }

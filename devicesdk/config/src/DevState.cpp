@@ -1,11 +1,11 @@
 // The device-state entry: argument and type checks, the output minimum of
-// each type, and the road each type takes. Types 5477-5479 answer 0x80000017
+// each type, and the road each type takes. Types 5477-5479 answer CLIENT_ERR_NOT_SUPPORTED
 // after the common checks; so does a road whose family above this module has
 // not registered its part.
 #include <algorithm>
 #include <cstring>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "StateRoad.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -23,7 +23,7 @@ bool isStateType(int type)
     return type >= 0x1560 && type <= 0x157A && type != 0x1573;
 }
 
-// What a short buffer gives: A 0x80000007, B 0x80000016.
+// What a short buffer gives: A CLIENT_ERR_INVALID_PARAM, B CLIENT_ERR_BUFFER_TOO_SMALL.
 enum class ShortRule { A, B };
 struct Minimum {
     int type;
@@ -62,8 +62,9 @@ int checkMinimum(afk_device_s* device, int type, int length)
         rule = found->rule;
     }
     if (length >= bytes && (type != 42 || length % 76 == 0)) return 0;
-    SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
-    return rule == ShortRule::A ? cfgerr::kBadParam : cfgerr::kBufferTooShort;
+    SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
+    return rule == ShortRule::A ? static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                                : static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
 }
 
 } // namespace
@@ -71,20 +72,20 @@ int checkMinimum(afk_device_s* device, int type, int length)
 int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
                               int waitTime, int remoteChannel)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!buffer || !returned) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error param. pBuf=%p, pRetLen=%p", static_cast<void*>(buffer),
+        SDK_LOG(0, cfglog::kLogBadParam, "error param. pBuf=%p, pRetLen=%p", static_cast<void*>(buffer),
                 static_cast<void*>(returned));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // Types 12 and 23 take an input number in the returned length.
     const int saved = *returned;
     *returned = 0;
     if (!isStateType(type)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "QueryDevState invalid type: %d", type);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "QueryDevState invalid type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (type >= 5477 && type <= 5479) return cfgerr::kNotSupported;
+    if (type >= 5477 && type <= 5479) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (const int shortBuffer = checkMinimum(device, type, bufferLength)) return shortBuffer;
 
     switch (type) {
@@ -98,9 +99,9 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         uint32_t callerSize = 0;
         if (bufferLength >= static_cast<int>(sizeof callerSize)) memcpy(&callerSize, buffer, sizeof callerSize);
         if (bufferLength <= 0 || callerSize == 0) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", bufferLength,
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", bufferLength,
                     static_cast<int>(callerSize));
-            return cfgerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         // The caller's structure is written only as far as its own buffer reaches.
         if (callerSize > static_cast<uint32_t>(bufferLength)) callerSize = static_cast<uint32_t>(bufferLength);
@@ -129,9 +130,9 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         // The record is written as far as its size field says: that must lie inside the buffer.
         // A buffer that cannot hold the size field has no record to fill.
         uint32_t callerSize = 0;
-        if (bufferLength < static_cast<int>(sizeof callerSize)) return cfgerr::kBadParam;
+        if (bufferLength < static_cast<int>(sizeof callerSize)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         memcpy(&callerSize, buffer, sizeof callerSize);
-        if (callerSize > static_cast<uint32_t>(bufferLength)) return cfgerr::kBadParam;
+        if (callerSize > static_cast<uint32_t>(bufferLength)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return GetMultiPlaybackSplitCap(device, reinterpret_cast<tagNET_MULTIPLAYBACK_SPLIT_CAP*>(buffer), returned,
                                         waitTime);
     }

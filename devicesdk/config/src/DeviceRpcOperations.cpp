@@ -2,14 +2,14 @@
 // caller's structures, sends one request on the named service object (after
 // creating an instance where the operation needs one) and fills the caller's
 // output as far as both size fields reach. Operations whose name tables or
-// reply readers belong to families above this one answer 0x80000017 after
+// reply readers belong to families above this one answer CLIENT_ERR_NOT_SUPPORTED after
 // their own checks until those families register them.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/SecretBuffer.h"
@@ -72,7 +72,7 @@ uint32_t leadingSize(const void* structure)
 bool nullParameters(const void* in, const void* out, const char* form)
 {
     if (in && out) return false;
-    SDK_LOG(0, cfgerr::kLogBadParam, form, in, out);
+    SDK_LOG(0, cfglog::kLogBadParam, form, in, out);
     return true;
 }
 
@@ -109,28 +109,29 @@ int CDevConfig::pyrnRequest(afk_device_s* device, const In* in, Out* out, int wa
 int CDevConfig::GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
                             int waitTime)
 {
-    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
-    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
+    if (nullParameters(in, out, kInOutShort)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (leadingSize(in) == 0 || leadingSize(out) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return pyrnRequest<CReqGetPYRNData>(device, in, out, waitTime);
 }
 
 int CDevConfig::GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
-    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
+    if (nullParameters(in, out, kInOutShort)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (leadingSize(in) == 0 || leadingSize(out) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return pyrnRequest<CReqGetPYRNCaps>(device, in, out, waitTime);
 }
 
 int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,
                                  tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p")) return cfgerr::kBadParam;
+    if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The action chooses the method: a record too short to hold it is refused.
-    if (!SizeCovers(in, &tagNET_IN_REC_MNG_CTRL_ZLW418::nAction)) return cfgerr::kBadParam;
+    if (!SizeCovers(in, &tagNET_IN_REC_MNG_CTRL_ZLW418::nAction)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* method = in->nAction == 0 ? "startChannelEx" : in->nAction == 1 ? "stopChannel" : nullptr;
     if (!method) {
         SDK_LOG(0, static_cast<int>(0x90000000), "nAction = %d", in->nAction);
-        return cfgerr::kNotOffered;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     return onObject(device, "recordManager", method, *in, *out, waitTime, true);
 }
@@ -138,16 +139,16 @@ int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_C
 int CDevConfig::GetOperatorName(afk_device_s* device, const tagNET_IN_GET_OPERATOR_NAME* in,
                                 tagNET_OUT_GET_OPERATOR_NAME* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOutShort)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onObject(device, "IntervideoManager", "getOperator", *in, *out, waitTime, true, true);
 }
 
 int CDevConfig::GetSelfCheckInfo(afk_device_s* device, const tagNET_IN_GET_SELTCHECK_INFO* in,
                                  __NET_SELFCHECK_INFO* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOutShort)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The report is read by the mission-centre requests, registered as the SDK starts.
-    if (!RegisteredSelfCheckReader()) return cfgerr::kNotSupported;
+    if (!RegisteredSelfCheckReader()) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return onObject(device, "MissionCenter", "getDevInfo", *in, *out, waitTime);
 }
 
@@ -155,12 +156,12 @@ int CDevConfig::GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS*
                               int waitTime)
 {
     if (!device) {
-        SDK_LOG(0, cfgerr::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (nullParameters(in, out, "In Parameter is null, param = %p,Out Parameter is null, param = %p"))
-        return cfgerr::kBadParam;
-    if (in->dwSize == 0 || out->dwSize == 0) return kBadStructSize;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (waitTime <= 0) {
         NET_PARAM net{};
         m_pManager->GetNetParameter(&net);
@@ -172,11 +173,12 @@ int CDevConfig::GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS*
 int CDevConfig::StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECORD_CTRL* in,
                                 tagNET_OUT_LINK_RECORD_CTRL* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstIn=%p, pstOut=%p")) return cfgerr::kBadParam;
+    if (nullParameters(in, out, "Parameter is null, pstIn=%p, pstOut=%p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (in->dwSize == 0 || out->dwSize == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize is invalid, pstIn->dwSize = %d pstOut->dwSize = %d",
                 static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));
-        return kBadStructSize;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return onObject(device, "LinkRecord", "trigger", *in, *out, waitTime);
 }
@@ -185,12 +187,12 @@ int CDevConfig::GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AU
                                     tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int waitTime)
 {
     if (!in) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pInParam = %p", static_cast<const void*>(in));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter is null, pInParam = %p", static_cast<const void*>(in));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!out) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pOutParam = %p", static_cast<void*>(out));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter is null, pOutParam = %p", static_cast<void*>(out));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return onObject(device, "userAuth", "getClassify", *in, *out, waitTime);
 }
@@ -198,11 +200,12 @@ int CDevConfig::GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AU
 int CDevConfig::GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in,
                                 tagNET_OUT_GET_RINGFILELIST* out, int waitTime)
 {
-    if (nullParameters(in, out, "Parameter is null, pstuInParam = %p, pstuOutParam = %p")) return cfgerr::kBadParam;
+    if (nullParameters(in, out, "Parameter is null, pstuInParam = %p, pstuOutParam = %p"))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (in->dwSize <= 3 || out->dwSize < sizeof(tagNET_OUT_GET_RINGFILELIST)) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize error, pstuInParam->dwSize = %d pstuOutParam->dwSize = %d",
                 static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return onObject(device, "DoorBell", "getRingFileList", *in, *out, waitTime);
 }
@@ -210,39 +213,39 @@ int CDevConfig::GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST
 int CDevConfig::SetTempSource(afk_device_s* device, const tagNET_IN_SET_TEMP_SOURCE* in,
                               tagNET_OUT_SET_TEMP_SOURCE* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onObject(device, "ComposeChannel", "setTempSource", *in, *out, waitTime);
 }
 
 int CDevConfig::SetTempSplit(afk_device_s* device, const tagNET_IN_SET_TEMP_SPLIT* in,
                              tagNET_OUT_SET_TEMP_SPLIT* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The split modes travel as names the split request family knows.
-    if (!RegisteredSplitModeNames()) return cfgerr::kNotSupported;
+    if (!RegisteredSplitModeNames()) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return onObject(device, "ComposeChannel", "setTempSplit", *in, *out, waitTime);
 }
 
 int CDevConfig::GetTempSplit(afk_device_s* device, const tagNET_IN_GET_TEMP_SPLIT* in,
                              tagNET_OUT_GET_TEMP_SPLIT* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
-    if (!RegisteredSplitModeNames()) return cfgerr::kNotSupported;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!RegisteredSplitModeNames()) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return onObject(device, "ComposeChannel", "getTempSplit", *in, *out, waitTime);
 }
 
 int CDevConfig::SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN* in,
                                   tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The plans' pointer counts only where the caller's size holds it whole.
     using In = tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
     In reached = CurrentVersion<In>();
     PackedCopy(in, &reached, &In::pstuLightPlan);
     if (!reached.pstuLightPlan) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pstuLightPlan = %p",
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter is null, pstuLightPlan = %p",
                 static_cast<const void*>(reached.pstuLightPlan));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return onObject(device, "trafficParking", "setSpaceLightPlan", *in, *out, waitTime);
 }
@@ -250,34 +253,34 @@ int CDevConfig::SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARK
 int CDevConfig::GetMPTStatus(afk_device_s* device, const tagNET_IN_GET_MPT_STATUS* in, tagNET_OUT_GET_MPT_STATUS* out,
                              int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onObject(device, "PoliceAccess", "getStatus", *in, *out, waitTime);
 }
 
 int CDevConfig::WritePoliceID(afk_device_s* device, const tagNET_IN_WRITE_POLICE_ID* in,
                               tagNET_OUT_WRITE_POLICE_ID* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onObject(device, "PoliceAccess", "writeID", *in, *out, waitTime);
 }
 
 int CDevConfig::MarkMPTRecordFile(afk_device_s* device, const tagNET_IN_MARK_MPT_RECORD_FILE* in,
                                   tagNET_OUT_MARK_MPT_RECORD_FILE* out, int waitTime)
 {
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onObject(device, "UserTag", "assocRange", *in, *out, waitTime);
 }
 
 int CDevConfig::ResetWebPwd(afk_device_s* device, const tagNET_IN_REST_WEB_PWD* in, tagNET_OUT_REST_WEB_PWD* out,
                             int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (nullParameters(in, out, kInOut)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The copy holds the new password: wiped when the call ends.
     cfgsecret::Buffer<tagNET_IN_REST_WEB_PWD> local(sizeof(tagNET_IN_REST_WEB_PWD));
-    if (!local) return cfgerr::kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof(tagNET_IN_REST_WEB_PWD);
-    if (!_ParamConvert(*in, *local.get())) return kBadStructSize;
+    if (!_ParamConvert(*in, *local.get())) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
 
     CReqResetWebPwd request;
     const tagReqPublicParam header = GetReqPublicParam(loginOf(device), 0, kJsonRpcChannelKind);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "FunctionTables.h"
 #include "NetworkTexts.h"
 #include "config/DevConfig.h"
@@ -77,7 +77,7 @@ int CDevConfig::GetDevConfig_EthernetCfg(afk_device_s* device, CONFIG_ETHERNET* 
 
 int CDevConfig::SetDevConfig_EthernetCfg(afk_device_s* device, const CONFIG_ETHERNET* records, int count, int waitTime)
 {
-    if (!device || !records) return cfgerr::kBadParam;
+    if (!device || !records) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     count = std::max(0, std::min(count, QX_NET_INTERFACES));
     bool multiNet, defaultQuery, dhcp, listed;
     networkFunctions(device, multiNet, defaultQuery, dhcp, waitTime);

@@ -9,7 +9,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "DottedAddress.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
@@ -63,7 +63,7 @@ void takeUtf8(const unsigned char* at, size_t width, char* field)
 bool allocated(const cfgsecret::Buffer<unsigned char>& block)
 {
     if (block) return true;
-    SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kFtpSize);
+    SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", kFtpSize);
     return false;
 }
 
@@ -76,7 +76,7 @@ int CDevConfig::readFtpBlock(afk_device_s* device, unsigned char* block, int wai
 
 int CDevConfig::GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     std::vector<char> functions(2048, 0);
@@ -86,7 +86,7 @@ int CDevConfig::GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* c
         cfgfunc::EntrySet(functions.data(), returned, "STORE POSITION", &positions))
         config->dwStorePositions = positions;
     cfgsecret::Buffer<unsigned char> block(kFtpSize);
-    if (!allocated(block)) return cfgerr::kNoMemory;
+    if (!allocated(block)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     unsigned char* b = block.get();
     const int result = readFtpBlock(device, b, waitTime);
     if (result < 0) return result;
@@ -120,9 +120,9 @@ int CDevConfig::GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* c
 
 int CDevConfig::SetDevConfig_FtpCfg(afk_device_s* device, const QXDEV_FTP_PROTO_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     cfgsecret::Buffer<unsigned char> block(kFtpSize);
-    if (!allocated(block)) return cfgerr::kNoMemory;
+    if (!allocated(block)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     unsigned char* b = block.get();
     const int read = readFtpBlock(device, b, waitTime);
     if (read < 0) return read;
@@ -156,16 +156,17 @@ int CDevConfig::snifferOffered(afk_device_s* device, int waitTime)
     int returned = 0;
     if (GetDevFunctionInfo(device, 26, functions.data(), static_cast<int>(functions.size()), &returned, waitTime) < 0 ||
         returned <= 0)
-        return cfgerr::kNotOffered;
-    return cfgfunc::EntrySet(functions.data(), returned, "CommSniffer") || cfgfunc::EntrySet(functions.data(), returned, "NetSniffer")
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    return cfgfunc::EntrySet(functions.data(), returned, "CommSniffer") ||
+                   cfgfunc::EntrySet(functions.data(), returned, "NetSniffer")
                ? 0
-               : cfgerr::kNotOffered;
+               : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevConfig::GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG* config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int offered = snifferOffered(device, waitTime);
     if (offered < 0) return offered;
     memset(config, 0, sizeof *config);
@@ -199,8 +200,8 @@ int CDevConfig::GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG*
 
 int CDevConfig::SetDevConfig_SnifferCfg(afk_device_s* device, const QXDEV_SNIFFER_CFG* config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int offered = snifferOffered(device, waitTime);
     if (offered < 0) return offered;
     std::vector<unsigned char> block(kSnifferSize, 0);

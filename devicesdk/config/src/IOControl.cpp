@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChannelRecords.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "IOReplies.h"
 #include "ReceiveData.h"
 #include "Transaction.h"
@@ -16,8 +16,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const int kNotOffered = static_cast<int>(0x8000004F);
 const int kTriggerModeAbility = 305;
 const int kAttributeRecord = 91;
 const int kMaxModes = 16;
@@ -47,19 +45,19 @@ bool CDevConfig::TriggerModesOffered(afk_device_s* device, int waitTime)
 
 int CDevConfig::QueryIOControlState(afk_device_s* device, int type, void* states, int size, int* count, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     // The reply's count goes through the pointer: an array without one has nowhere to say how much it got.
-    if (!count) return cfgerr::kBadParam;
+    if (!count) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int subType;
     int capacity;
     switch (type) {
     case QX_ALARMINPUT: subType = 3, capacity = size >> 2; break;
     case QX_ALARMOUTPUT: subType = 4, capacity = size >> 2; break;
     case QX_ALARM_TRIGGER_MODE:
-        if (!TriggerModesOffered(device, waitTime)) return kNotOffered;
+        if (!TriggerModesOffered(device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         subType = 15, capacity = size / 32;
         break;
-    default: return cfgerr::kBadParam;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     capacity = std::max(capacity, 0);
     std::vector<unsigned char> bytes;
@@ -67,7 +65,7 @@ int CDevConfig::QueryIOControlState(afk_device_s* device, int type, void* states
         try {
             bytes.assign(static_cast<size_t>(capacity), 0);
         } catch (const std::bad_alloc&) {
-            return cfgerr::kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
     }
     // An empty vector's data() may be null: an array of no room still counts as an array.
@@ -79,8 +77,8 @@ int CDevConfig::QueryIOControlState(afk_device_s* device, int type, void* states
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    if (wait.result == 1) return cfgerr::kRefused;
-    if (wait.result != 0) return cfgerr::kBadReply;
+    if (wait.result == 1) return static_cast<int>(CLIENT_ERR_REFUSED);
+    if (wait.result != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!states) return type == QX_ALARM_TRIGGER_MODE ? 0 : static_cast<int>(wait.reserved);
 
     // Positions past the device's count read as off (mode 0).
@@ -101,8 +99,8 @@ int CDevConfig::QueryIOControlState(afk_device_s* device, int type, void* states
 
 int CDevConfig::IOControl(afk_device_s* device, int type, const void* states, int size, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!states || size <= 0) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!states || size <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* bytes = static_cast<const char*>(states);
     switch (type) {
     case QX_ALARMINPUT:
@@ -120,14 +118,14 @@ int CDevConfig::IOControl(afk_device_s* device, int type, const void* states, in
             return entry;
         };
         if (ports > 20) {
-            if (size > 512 || entries > ports) return cfgerr::kBadParam;
+            if (size > 512 || entries > ports) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             if (entries == 0) return result;
             std::string text;
             for (int i = 0; i < entries; ++i) {
                 const ALARM_CONTROL entry = entryAt(i);
                 text += std::to_string(entry.index) + ":" + std::to_string(entry.state) + (i + 1 < entries ? "&&" : "");
             }
-            if (text.size() >= kTextLimit) return cfgerr::kBadParam;
+            if (text.size() >= kTextLimit) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             afk_control_channel_param_s param;
             memset(&param, 0, sizeof param);
             param.nType = 4; // alarm control
@@ -139,7 +137,7 @@ int CDevConfig::IOControl(afk_device_s* device, int type, const void* states, in
             if (const int error = sendAndClose(device, 7, param)) result = error;
             return result;
         }
-        if (entries > ports) return cfgerr::kBadParam;
+        if (entries > ports) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         for (int i = 0; i < entries; ++i) {
             const ALARM_CONTROL entry = entryAt(i);
             auto param = cfgrec::ConfigChannel(nullptr, nullptr, 3,
@@ -161,7 +159,7 @@ int CDevConfig::IOControl(afk_device_s* device, int type, const void* states, in
         return result;
     }
     case QX_ALARM_TRIGGER_MODE: {
-        if (!TriggerModesOffered(device, waitTime)) return kNotOffered;
+        if (!TriggerModesOffered(device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         afk_alarm_trriger_mode_s record{};
         record.count = static_cast<uint8_t>(device->alarmoutputcount(device) & 0xFF);
         TRIGGER_MODE_CONTROL current[512 / sizeof(TRIGGER_MODE_CONTROL)] = {};
@@ -179,14 +177,14 @@ int CDevConfig::IOControl(afk_device_s* device, int type, const void* states, in
         sendAndClose(device, 8, param);
         return 0;
     }
-    default: return cfgerr::kBadParam;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
 int CDevConfig::QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime)
 {
-    if (!device) return cfgerr::kBadParam;
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     {
         std::lock_guard<std::mutex> lock(m_csAttribute);
         device->get_info(device, kAttributeRecord, &attribute);

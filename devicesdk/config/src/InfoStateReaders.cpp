@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
 #include "Utils/NameTables.h"
 #include "config/LanguageNames.h"
 #include "rpc/JsonRead.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace cfginfo {
 
@@ -68,7 +69,7 @@ void snapshotEntry(const cfgtext::Piece& item, unsigned char* entry)
 int Languages(const std::string& text, unsigned char* record)
 {
     const std::string first = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&&")[0].str();
-    if (first.empty()) return cfgerr::kBadReply;
+    if (first.empty()) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kLanguages);
     int count = 0;
     for (const cfgtext::Piece& word : cfgtext::Split(first, "|")) {
@@ -115,7 +116,7 @@ int SnapshotCaps(const std::string& text, unsigned char* record)
     const int kEntry = 344, kMostItems = 18;
     std::vector<cfgtext::Piece> items = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&");
     if (items.size() > static_cast<size_t>(kMostItems)) items.resize(kMostItems);
-    if (items.size() < 3 || !sameWord(items[0].str(), "SNAP")) return cfgerr::kBadReply;
+    if (items.size() < 3 || !sameWord(items[0].str(), "SNAP")) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kSnapshotCaps);
     const int count = static_cast<int>(items.size()) - 2;
     cfgbytes::Put32(record, count);
@@ -126,7 +127,7 @@ int SnapshotCaps(const std::string& text, unsigned char* record)
 int SmartRecords(const std::string& answer, unsigned char* record)
 {
     const size_t kHead = 248, kSmart = 208, kMostRecords = 30;
-    if (answer.size() < kHead || (answer.size() - kHead) % kSmart != 0) return cfgerr::kBadReply;
+    if (answer.size() < kHead || (answer.size() - kHead) % kSmart != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memcpy(record + 8, answer.data(), kHead);
     const size_t records = std::min((answer.size() - kHead) / kSmart, kMostRecords);
     memcpy(record + 256, answer.data() + kHead, records * kSmart);
@@ -136,7 +137,7 @@ int SmartRecords(const std::string& answer, unsigned char* record)
 int IpcTypes(const std::string& text, unsigned char* record)
 {
     const char* at = text.c_str();
-    if (!*at) return cfgerr::kBadReply;
+    if (!*at) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kIpcTypes);
     int count = 0;
     for (const cfgtext::Piece& word : cfgtext::Split(at, strlen(at), "|")) {
@@ -153,7 +154,7 @@ int SplitModes(const std::string& text, unsigned char* record)
     char value[256] = {};
     memset(record, 0, kSplitModes);
     if (!GetProtocolValue(text.c_str(), "SupportSliptMode:", "\r\n", value, sizeof value)) return 0;
-    if (!value[0]) return cfgerr::kBadReply;
+    if (!value[0]) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     int count = 0;
     for (const cfgtext::Piece& mode : cfgtext::Split(value, strlen(value), "|")) {
         if (count == 52) break;
@@ -167,7 +168,8 @@ int WifiChannels(const std::string& text, unsigned char* record)
 {
     const int kEntry = 228, kMostCountries = 257, kMostChannels = 32;
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root)) return cfgerr::kBadReply;
+    if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kWifiChannels);
     const DuzADE::Json::Value none;
     const DuzADE::Json::Value& route = jsonread::has(root, "WIFIRoute") ? root["WIFIRoute"] : none;

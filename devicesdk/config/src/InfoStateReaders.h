@@ -14,22 +14,22 @@ const int kIpcTypes = 132;
 const int kSplitModes = 212;
 const int kWifiChannels = 58628;
 
-// The languages of the first "&&" item, as their table indexes; 0 or 0x80000015.
+// The languages of the first "&&" item, as their table indexes; 0 or CLIENT_ERR_BAD_REPLY.
 int Languages(const std::string& text, unsigned char* record);
 // The standards mask of the "SupportItem:" values: bit 0 PAL, bit 1 NTSC, 3 for anything else.
 int VideoStandards(const std::string& text);
 // The port bytes of system information 32: byte 1 of each record at the port its byte 0 names.
 void SerialPorts(const std::string& answer, unsigned char* ports);
-// Snapshot capabilities, at most 16 channel entries; 0 or 0x80000015.
+// Snapshot capabilities, at most 16 channel entries; 0 or CLIENT_ERR_BAD_REPLY.
 int SnapshotCaps(const std::string& text, unsigned char* record);
 // The disk head and its SMART records (at most 30) behind the caller's
-// selector; 0 or 0x80000015 for a length that is not a head and whole records.
+// selector; 0 or CLIENT_ERR_BAD_REPLY for a length that is not a head and whole records.
 int SmartRecords(const std::string& answer, unsigned char* record);
-// "|"-separated device type names as their codes; 0 or 0x80000015.
+// "|"-separated device type names as their codes; 0 or CLIENT_ERR_BAD_REPLY.
 int IpcTypes(const std::string& text, unsigned char* record);
-// The split modes of "SupportSliptMode:" (at most 52); 0, or 0x80000015 for an empty value.
+// The split modes of "SupportSliptMode:" (at most 52); 0, or CLIENT_ERR_BAD_REPLY for an empty value.
 int SplitModes(const std::string& text, unsigned char* record);
-// The Wi-Fi channels per country of the JSON answer; 0 or 0x80000015.
+// The Wi-Fi channels per country of the JSON answer; 0 or CLIENT_ERR_BAD_REPLY.
 int WifiChannels(const std::string& text, unsigned char* record);
 
 } // namespace cfginfo

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "InfoStateReaders.h"
 #include "StateQueries.h"
 #include "TextFields.h"
@@ -20,8 +20,6 @@
 #include "rpc/HardwareVersion.h"
 
 namespace {
-
-const int kStandardsRefused = static_cast<int>(0x80000023);
 
 // A system-information answer copied into `field` when it came and is not
 // empty: at most `size` bytes and never past `room`, terminated.
@@ -50,11 +48,13 @@ int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer
         int length = 0;
         const int sizes = QueryConfig(device, 210, 0, reinterpret_cast<char*>(small), 8, &length, waitTime);
         if (sizes < 0 || length != 8)
-            return extended && sizes == cfgerr::kRefused ? cfgerr::kRefused : kStandardsRefused;
+            return extended && sizes == static_cast<int>(CLIENT_ERR_REFUSED)
+                       ? static_cast<int>(CLIENT_ERR_REFUSED)
+                       : static_cast<int>(CLIENT_ERR_VIDEO_STANDARD_UNREADABLE);
         memcpy(out + 4, small + 4, 4);
         memcpy(out + 8, small, 4);
         std::unique_ptr<unsigned char[]> large(new (std::nothrow) unsigned char[16640]());
-        if (!large) return cfgerr::kNoMemory;
+        if (!large) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         char* answer = reinterpret_cast<char*>(large.get());
         uint32_t flags = 1;
         if (QueryConfig(device, 210, 1, answer, 16640, &length, waitTime) >= 0 && length >= 9) {
@@ -142,8 +142,8 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
                                                waitTime, 0);
             if (result < 0) return result;
             if (length != 32) {
-                SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, expLen=%d.", length, 32);
-                return cfgerr::kBadReply;
+                SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expLen=%d.", length, 32);
+                return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
             cfgbytes::Put32(out + 216, uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
                                            uint32_t(attributes[14]) << 8 | attributes[15]);
@@ -174,7 +174,7 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         const int result = cfgstate::SystemQuery(*this, device, 29, 1024, waitTime, answer);
         if (result < 0) return result;
         const std::vector<cfgtext::Piece> parts = cfgtext::Split(answer.c_str(), strlen(answer.c_str()), "::");
-        if (parts.size() < 2) return cfgerr::kBadReply;
+        if (parts.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         cfgtext::CopyTo(parts[0], buffer, 128);
         cfgtext::CopyTo(parts[1], buffer + 128, 128);
         *returned = 384;
@@ -185,8 +185,8 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         device->get_info(device, 13, name);
         const int length = static_cast<int>(strnlen(name, 63));
         if (bufferLength <= length) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength, length);
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength, length);
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         memcpy(buffer, name, static_cast<size_t>(length) + 1);
         *returned = length;
@@ -197,9 +197,9 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         const int result = cfgstate::SystemQuery(*this, device, 34, 10240, waitTime, answer, selector);
         if (result < 0) return result;
         if (cfginfo::SmartRecords(answer, out) < 0) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "invalid buf len. nRetLen=%d, nDevLen=%d, nSmartLen=%d",
+            SDK_LOG(0, cfglog::kLogReplyLength, "invalid buf len. nRetLen=%d, nDevLen=%d, nSmartLen=%d",
                     static_cast<int>(answer.size()), 248, 208);
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         *returned = cfginfo::kSmartBlock;
         return result;
@@ -208,9 +208,9 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         const int result = cfgstate::SystemQuery(*this, device, 37, 256, waitTime, answer);
         if (result < 0) return result;
         if (answer.size() != 256) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. nRetLen=%d, expLen=%d.",
+            SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. nRetLen=%d, expLen=%d.",
                     static_cast<int>(answer.size()), 256);
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         memcpy(out, answer.data(), 256);
         *returned = 256;
@@ -225,7 +225,7 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         return result;
     }
     case 53: {
-        if (bufferLength < 4) return cfgerr::kBadParam;
+        if (bufferLength < 4) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         int online = 1;
         device->get_info(device, 19, &online);
         cfgbytes::Put32(out, online);
@@ -237,6 +237,6 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         *returned = 1;
         return 0;
     }
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "InfraredBlocks.h"
 #include "Platform/SdkLog.h"
 #include "WorkArea.h"
@@ -22,8 +22,6 @@ const int kCapabilityInfo = 27, kCapabilityText = 128;
 const int kNamesType = 134, kInputsType = 261;
 const int kNamesBlock = QX_INFRARED_ENTRIES * cfginfrared::kNamePairEntry;
 const int kInputsBlock = QX_INFRARED_ENTRIES * cfginfrared::kInputEntry;
-const int kIncomplete = static_cast<int>(0x80000131);
-const int kWriteRefused = static_cast<int>(0x8000004A);
 
 enum Capability { kSupported, kInputs, kFirstList, kSecondList };
 
@@ -37,24 +35,24 @@ int CDevConfig::infraredCapability(afk_device_s* device, int (&numbers)[4], bool
     char text[kCapabilityText + 1] = {};
     int returned = 0;
     const int result = QuerySystemInfo(device, kCapabilityInfo, text, kCapabilityText, &returned, waitTime);
-    if (negativeOnly ? result < 0 : result != 0) return cfgerr::kNotOffered;
+    if (negativeOnly ? result < 0 : result != 0) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (returned <= 0) {
-        SDK_LOG(0, cfgerr::kLogEmptyReply, "empty response data.");
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     cfginfrared::ReadCapability(text, std::min(returned, kCapabilityText), numbers);
-    return numbers[kSupported] == 1 ? 0 : cfgerr::kNotOffered;
+    return numbers[kSupported] == 1 ? 0 : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevConfig::GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int numbers[4] = {};
     if (const int refused = infraredCapability(device, numbers, false, waitTime)) return refused;
     config->dwSize = sizeof *config;
     int failures = 0;
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kInputsBlock)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kInputsBlock)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     struct List {
         int length;
@@ -75,29 +73,30 @@ int CDevConfig::GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* 
     }
     if (QueryConfig(device, kInputsType, 0, block.data(), kInputsBlock, &returned, waitTime) < 0 || returned <= 0 ||
         returned % cfginfrared::kInputEntry != 0)
-        return kIncomplete;
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
     // The device may report more inputs than the record holds: sixteen are kept.
     const int inputs = clampCount(numbers[kInputs]);
     config->byAlarmInNum = static_cast<uint8_t>(inputs);
     for (int i = 0; i < returned / cfginfrared::kInputEntry; ++i)
         cfginfrared::ReadInput(reinterpret_cast<const unsigned char*>(block.data()) + i * cfginfrared::kInputEntry,
                                config->struAlarmIn[i]);
-    if (inputs <= 0) return failures > 0 ? kIncomplete : 0;
+    if (inputs <= 0) return failures > 0 ? static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE) : 0;
     std::vector<tagWORKSHEET> sheets;
-    if (!cfgwork::Allocate(sheets, QX_INFRARED_ENTRIES)) return cfgerr::kNoMemory;
-    if (GetDevConfig_WorkSheet(device, WSHEET_INFRARED, sheets.data(), waitTime, inputs, 0) < 0) return kIncomplete;
+    if (!cfgwork::Allocate(sheets, QX_INFRARED_ENTRIES)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
+    if (GetDevConfig_WorkSheet(device, WSHEET_INFRARED, sheets.data(), waitTime, inputs, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
     for (int i = 0; i < inputs; ++i)
         memcpy(config->struAlarmIn[i].stSect, sheets[i].tsSchedule, sizeof config->struAlarmIn[i].stSect);
-    return failures > 0 ? kIncomplete : 0;
+    return failures > 0 ? static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE) : 0;
 }
 
 int CDevConfig::SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int numbers[4] = {};
     if (const int refused = infraredCapability(device, numbers, true, waitTime)) return refused;
     std::vector<char> block;
-    if (!cfgwork::Allocate(block, kInputsBlock)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(block, kInputsBlock)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int failures = 0;
     int returned = 0;
     // The device's current list length decides how many entries go back.
@@ -115,22 +114,24 @@ int CDevConfig::SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED
         }
         const int entries = returned / cfginfrared::kNamePairEntry;
         cfginfrared::WriteNames(list.entries, entries, block.data());
-        if (SetupConfig(device, kNamesType, list.extra, block.data(), returned) < 0) return kWriteRefused;
+        if (SetupConfig(device, kNamesType, list.extra, block.data(), returned) < 0)
+            return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
         cfgpause::Pause(cfgpause::kBlockMs);
     }
     if (QueryConfig(device, kInputsType, 0, block.data(), kInputsBlock, &returned, waitTime) < 0 || returned <= 0 ||
         returned % cfginfrared::kInputEntry != 0)
-        return kIncomplete;
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
     for (int i = 0; i < returned / cfginfrared::kInputEntry; ++i)
         cfginfrared::WriteInput(config->struAlarmIn[i],
                                 reinterpret_cast<unsigned char*>(block.data()) + i * cfginfrared::kInputEntry);
-    if (SetupConfig(device, kInputsType, 0, block.data(), returned) < 0) return kWriteRefused;
+    if (SetupConfig(device, kInputsType, 0, block.data(), returned) < 0)
+        return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
     cfgpause::Pause(cfgpause::kBlockMs);
-    if (failures > 0) return kIncomplete;
+    if (failures > 0) return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNREADABLE);
 
     const int inputs = clampCount(numbers[kInputs]);
     std::vector<tagWORKSHEET> sheets;
-    if (!cfgwork::Allocate(sheets, QX_INFRARED_ENTRIES)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(sheets, QX_INFRARED_ENTRIES)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int read = GetDevConfig_WorkSheet(device, WSHEET_INFRARED, sheets.data(), waitTime, inputs, 0);
     if (read < 0) return read;
     for (int i = 0; i < inputs; ++i) {

@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -64,12 +64,12 @@ void toCaller(const Record& working, char* at, uint32_t stride)
 int CDevConfig::QueryDevState_NetInterface(afk_device_s* device, tagQXDEV_NETINTERFACE_INFO* records, int* returned,
                                            int waitTime)
 {
-    if (!records || !device || !m_pManager) return cfgerr::kBadParam;
+    if (!records || !device || !m_pManager) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char* const base = reinterpret_cast<char*>(records);
     const uint32_t stride = records->dwSize;
-    if (stride < sizeof(uint32_t)) return cfgerr::kBadParam;
+    if (stride < sizeof(uint32_t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<Record[]> working(new (std::nothrow) Record[kMaxNetInterfaces]);
-    if (!working) return cfgerr::kNoMemory;
+    if (!working) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < kMaxNetInterfaces; ++i) {
         memset(&working[i], 0, sizeof(Record));
         working[i].dwSize = sizeof(Record);
@@ -91,7 +91,7 @@ int CDevConfig::QueryDevState_NetInterface(afk_device_s* device, tagQXDEV_NETINT
     request.SetRequestInfo({session, static_cast<int>(sequence * 256 + kConfigChannelKind), object}, working.get());
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
-    if (!text) return cfgerr::kNotSupported;
+    if (!text) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     char reply[kReplySize] = {};
     int replyLength = 0;
@@ -109,18 +109,18 @@ int CDevConfig::GetEventData(afk_device_s* device, int eventType, char* inBuffer
                              unsigned int waitTime)
 {
     if (!device || !inBuffer) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid parameter, device is %p, pInBuf is %p!", static_cast<void*>(device),
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid parameter, device is %p, pInBuf is %p!", static_cast<void*>(device),
                 static_cast<void*>(inBuffer));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (eventType != kEventDataType) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid event type: %d", eventType);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid event type: %d", eventType);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (inSize < kEventDataSize) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. dwInBufSize=%d, expValue=%d", static_cast<int>(inSize),
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. dwInBufSize=%d, expValue=%d", static_cast<int>(inSize),
                 static_cast<int>(kEventDataSize));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value root;
     root["method"] = "eventManager.getEventData";
@@ -130,14 +130,14 @@ int CDevConfig::GetEventData(afk_device_s* device, int eventType, char* inBuffer
     const std::string condition = DuzADE::Json::WriteFastText(root);
     std::unique_ptr<char[]> text(new (std::nothrow) char[condition.size() + 1]);
     if (!text) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "malloc pszCondition failed!");
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "malloc pszCondition failed!");
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     memcpy(text.get(), condition.c_str(), condition.size() + 1);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplySize]());
     if (!reply) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "malloc pszOutBuf failed!");
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "malloc pszOutBuf failed!");
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int result = m_pManager->ModuleHooks().TransmitInfoForWeb(
         *m_pManager, reinterpret_cast<long>(device), text.get(), static_cast<unsigned int>(condition.size() + 1),
@@ -151,7 +151,7 @@ int CDevConfig::GetEventData(afk_device_s* device, int eventType, char* inBuffer
     reply[kReplySize - 1] = '\0';
     if (!ParseEventData(kEventDataType, inBuffer, 0, reply.get())) {
         SDK_LOG(0, static_cast<int>(0x90000003), "call ParseEventData failed!");
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return result;
 }
@@ -174,9 +174,9 @@ int CDevConfig::queryEventDataState(afk_device_s* device, char* buffer, int leng
 {
     const uint32_t size = length >= 4 ? read32(buffer) : 0;
     if (length < static_cast<int>(kEventDataSize) || size < kEventDataSize) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d, nStructSize=%d", length,
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d, nStructSize=%d", length,
                 static_cast<int>(kEventDataSize), static_cast<int>(size));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int result = GetEventData(device, kEventDataType, buffer, static_cast<unsigned int>(length),
                                     static_cast<unsigned int>(waitTime));
@@ -189,14 +189,14 @@ int CDevConfig::queryNetInterfaceState(afk_device_s* device, char* buffer, int l
     const uint32_t size = length >= 4 ? read32(buffer) : 0;
     // A record must at least hold its size field.
     if (size < sizeof(uint32_t) || static_cast<int64_t>(length) < static_cast<int64_t>(size) * kMaxNetInterfaces) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     for (int i = 0; i < kMaxNetInterfaces; ++i) {
         const uint32_t entry = read32(buffer + static_cast<size_t>(i) * size);
         if (entry == 0) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid dwSize. dwSize=%d", static_cast<int>(entry));
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid dwSize. dwSize=%d", static_cast<int>(entry));
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
     }
     return QueryDevState_NetInterface(device, reinterpret_cast<tagQXDEV_NETINTERFACE_INFO*>(buffer), returned,

@@ -8,7 +8,7 @@
 
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "LogStream.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
@@ -21,7 +21,7 @@ const int kNewLogProtocol = 4;
 const int kLogProtocolUnknown = -1;
 
 // Maps the collecting queries' common outcomes: time-out, no result, done.
-int plainResult(const receivedata_s& wait) { return wait.result == -1 ? cfgerr::kBadReply : 0; }
+int plainResult(const receivedata_s& wait) { return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0; }
 
 int streamCallback(void* channel, unsigned char* data, unsigned int length, void* status, void* user)
 {
@@ -70,7 +70,7 @@ void CDevConfig::reapLogStreams(afk_device_s* device, bool finishedOnly)
 
 int CDevConfig::QueryLogCallback(afk_device_s* device, fLogCallback callback, void* user)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     reapLogStreams(device, true);
     auto stream = std::make_unique<LogStream>();
     stream->device = device;
@@ -88,7 +88,7 @@ int CDevConfig::QueryLogCallback(afk_device_s* device, fLogCallback callback, vo
 bool CDevConfig::SearchLogProtocol(afk_device_s* device, int waitTime)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(cfgerr::kInvalidHandle);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return false;
     }
     int cached = kLogProtocolUnknown;
@@ -105,11 +105,11 @@ bool CDevConfig::SearchLogProtocol(afk_device_s* device, int waitTime)
 int CDevConfig::QueryLog(afk_device_s* device, char* buffer, int bufferLength, int* returned, int* option,
                          int waitTime, int logType)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned || bufferLength < 0) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned || bufferLength < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int mode = 0;
     if (option && *option == 1) {
-        if (!SearchLogProtocol(device, waitTime)) return cfgerr::kNoAnswer;
+        if (!SearchLogProtocol(device, waitTime)) return static_cast<int>(CLIENT_ERR_NO_RESULT);
         mode = 1;
     }
     reapLogStreams(device, true);
@@ -126,8 +126,8 @@ int CDevConfig::QueryLog(afk_device_s* device, char* buffer, int bufferLength, i
 int CDevConfig::QueryRecordState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                                  int kind)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
     auto param = cfgrec::SearchChannel(cfgcb::QueryRecordStateFunc, cfgtx::UserFor(wait, waitTime), 6,
@@ -138,21 +138,21 @@ int CDevConfig::QueryRecordState(afk_device_s* device, char* buffer, int bufferL
     if (run != cfgtx::kSignalled) return run;
     if (wait.result == static_cast<int>(0x90090002)) {
         SDK_LOG(0, static_cast<int>(0x90090002), "Failed to query record state, auth is not permitted!");
-        m_pManager->SetLastError(cfgerr::kRefused);
-        return cfgerr::kRefused;
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_REFUSED));
+        return static_cast<int>(CLIENT_ERR_REFUSED);
     }
     if (wait.result == static_cast<int>(0x90090003)) {
         SDK_LOG(0, static_cast<int>(0x90090003), "Failed to query record state, device not support!");
-        m_pManager->SetLastError(cfgerr::kRecordStateUnsupported);
-        return cfgerr::kRecordStateUnsupported;
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED));
+        return static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED);
     }
     return plainResult(wait);
 }
 
 int CDevConfig::SetupRecordState(afk_device_s* device, const char* states, int length, int kind)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!states || length < 0) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!states || length < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     struct {
         int length;
         int value;
@@ -171,10 +171,10 @@ int CDevConfig::SetupRecordState(afk_device_s* device, const char* states, int l
 int CDevConfig::QueryComProtocol(afk_device_s* device, int kind, char* buffer, int bufferLength, int* returned,
                                  int waitTime, int extra)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     static const int kSubTypes[] = {8, 9, 13};
-    if (kind < 0 || kind > 2) return cfgerr::kBadParam;
+    if (kind < 0 || kind > 2) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
     wait.reserved = kind; // tells the callback the list's layout
@@ -189,9 +189,9 @@ int CDevConfig::QueryComProtocol(afk_device_s* device, int kind, char* buffer, i
 int CDevConfig::QueryTestFunInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
                                  void* argument, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned || type < 1 || type > 4) return cfgerr::kBadParam;
-    if ((type == 3 || type == 4) && !argument) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned || type < 1 || type > 4) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if ((type == 3 || type == 4) && !argument) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
     auto param = cfgrec::SearchChannel(cfgcb::QueryEffectiveFunc, cfgtx::UserFor(wait, waitTime), 17, type);
@@ -199,6 +199,6 @@ int CDevConfig::QueryTestFunInfo(afk_device_s* device, int type, char* buffer, i
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    if (wait.result == static_cast<int>(0x9009000B)) return cfgerr::kTestRefused;
-    return wait.result == -1 ? cfgerr::kBadReply : wait.result;
+    if (wait.result == static_cast<int>(0x9009000B)) return static_cast<int>(CLIENT_ERR_DEVICE_BUSY);
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : wait.result;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "MailText.h"
 #include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
@@ -27,7 +27,7 @@ void wipe(std::string& text)
 int CDevConfig::readMailText(afk_device_s* device, std::string& text, int waitTime)
 {
     cfgsecret::Buffer<char> reply(kTextRoom + 1);
-    if (!reply) return cfgerr::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int length = cfgblock::ReadText(*this, device, kMailType, 0, reply.get(), kTextRoom, waitTime);
     if (length < 0) return length;
     text = ConvertUtf8ToAnsi(std::string(reply.get(), strnlen(reply.get(), static_cast<size_t>(length))));
@@ -36,7 +36,7 @@ int CDevConfig::readMailText(afk_device_s* device, std::string& text, int waitTi
 
 int CDevConfig::GetDevConfig_MailCfg(afk_device_s* device, QXDEV_MAIL_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     int result = readMailText(device, text, waitTime);
     if (result >= 0) result = cfgmail::ParseMailStringEx(text, *config);
@@ -46,7 +46,7 @@ int CDevConfig::GetDevConfig_MailCfg(afk_device_s* device, QXDEV_MAIL_CFG* confi
 
 int CDevConfig::SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string current, composed;
     int result = readMailText(device, current, waitTime);
     if (result >= 0) result = cfgmail::BulidMailStringEx(composed, current, *config, kTextRoom);
@@ -54,7 +54,7 @@ int CDevConfig::SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG*
         std::string wire = ConvertAnsiToUtf8(composed);
         result = wire.size() < static_cast<size_t>(kTextRoom)
                      ? SetupConfig(device, kMailType, 0, wire.data(), static_cast<int>(wire.size()))
-                     : cfgerr::kBadParam;
+                     : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         wipe(wire);
     }
     wipe(current);

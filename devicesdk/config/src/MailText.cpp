@@ -4,7 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Utils/Utils_StrParser.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
@@ -86,7 +86,7 @@ int cfgmail::BulidMailStringEx(std::string& out, const std::string& current, con
 {
     CStrParse words;
     words.setSpliter("&&");
-    if (!words.Parse(current)) return cfgerr::kBadReply;
+    if (!words.Parse(current)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t count = words.Size();
     out = fieldText(config.szMailIPAddr, sizeof config.szMailIPAddr) + ":" + std::to_string(config.wMailPort);
     if (words.getWord(0).find('|') != std::string::npos)
@@ -110,7 +110,7 @@ int cfgmail::BulidMailStringEx(std::string& out, const std::string& current, con
         if (count == 12 || count == 13) out += std::string("&&") + enable;
         else out += "&&" + words.getWord(count <= 9 ? 1 : static_cast<int>(count - 1));
     }
-    return out.size() < capacity ? 0 : cfgerr::kBadParam;
+    return out.size() < capacity ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int cfgmail::ParseMailString(const char* text, int length, QX_OLD_MAIL_CFG& config)

@@ -13,8 +13,8 @@ namespace cfgmail {
 
 // 0, or -1 when the text does not split.
 int ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config);
-// The text to send built over the device's current one: 0, 0x80000015 when
-// the current text does not split, 0x80000007 when the result would pass
+// The text to send built over the device's current one: 0, CLIENT_ERR_BAD_REPLY when
+// the current text does not split, CLIENT_ERR_INVALID_PARAM when the result would pass
 // `capacity` bytes (it is refused rather than cut).
 int BulidMailStringEx(std::string& out, const std::string& current, const QXDEV_MAIL_CFG& config, size_t capacity);
 

@@ -66,7 +66,7 @@ int getDevFunctionInfo(long handle, int type, char* buffer, int size, int* lengt
 {
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     CDevConfig* config = configOf(device);
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return config->GetDevFunctionInfo(device, type, buffer, size, length, waitMs);
 }
 
@@ -76,7 +76,7 @@ int queryAttribute(long handle, int* alarmInputs, int* alarmOutputs, int waitMs)
 {
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     CDevConfig* config = configOf(device);
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     tagafk_dev_attribute_s attribute{};
     const int result = config->QueryAttribute(device, attribute, waitMs);
     if (result < 0) return result;
@@ -90,7 +90,7 @@ int querySystemInfo(long handle, int type, char* buffer, int size, int* length, 
 {
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     CDevConfig* config = configOf(device);
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return config->QuerySystemInfo(device, type, buffer, size, length, waitMs);
 }
 
@@ -100,7 +100,7 @@ int queryDevState(long handle, int type, char* buffer, int size, int* length, in
 {
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     CDevConfig* config = configOf(device);
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return config->QueryDevState(device, type, buffer, size, length, waitMs);
 }
 

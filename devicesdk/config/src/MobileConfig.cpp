@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "FunctionTables.h"
 #include "MobileText.h"
 #include "config/DevConfig.h"
@@ -34,14 +34,14 @@ unsigned int mobileForm(CDevConfig& config, afk_device_s* device, int waitTime)
 
 int CDevConfig::GetDevConfig_GPRSCDMACfg(afk_device_s* device, QXDEV_CDMAGPRS_CFG* config, int index, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int form = mobileForm(*this, device, waitTime);
-    if (!form) return cfgerr::kNotOffered;
+    if (!form) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     cfgsecret::Buffer<char> text(kTextSize + 1);
-    if (!text) return cfgerr::kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int channel = form & kSeveralInterfaces ? index * 65536 + 2 : 1;
     const int length = cfgblock::ReadText(*this, device, kMobileType, channel, text.get(), kTextSize, waitTime);
     if (length < 0) return length;
@@ -52,11 +52,11 @@ int CDevConfig::GetDevConfig_GPRSCDMACfg(afk_device_s* device, QXDEV_CDMAGPRS_CF
 int CDevConfig::SetDevConfig_GPRSCDMACfg(afk_device_s* device, const QXDEV_CDMAGPRS_CFG* config, int index,
                                          int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int form = mobileForm(*this, device, waitTime);
-    if (!form) return cfgerr::kNotOffered;
+    if (!form) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     cfgsecret::Buffer<char> text(kTextSize);
-    if (!text) return cfgerr::kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int length = cfgmobile::ComposeMobileText(*config, (form & kSeveralInterfaces) != 0, index, text.get(), kTextSize);
     if (length < 0) return length;
     return SetupConfig(device, kMobileType, 1, text.get(), length);

@@ -7,7 +7,7 @@
 #include <string>
 #include <strings.h>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/SecretBuffer.h"
@@ -84,12 +84,12 @@ bool utf8Field(const char* field, size_t width, std::string* wire)
 
 int cfgmobile::ParseMobileText(const char* text, int length, QXDEV_CDMAGPRS_CFG* config)
 {
-    if (!text || length <= 0 || !config) return cfgerr::kBadReply;
+    if (!text || length <= 0 || !config) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     std::string lines(text, strnlen(text, static_cast<size_t>(length)));
     std::string value;
     if (!valueOf(lines, "iEnable", &value)) {
         cfgsecret::Wipe(&lines[0], lines.size());
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     takeNumber(lines, "iEnable", &config->nEnable);
     takeNumber(lines, "TypeMask", &config->dwTypeMask);
@@ -116,13 +116,13 @@ int cfgmobile::ParseMobileText(const char* text, int length, QXDEV_CDMAGPRS_CFG*
     takeText(lines, "szPinNO", config->szPinNo, sizeof config->szPinNo, sizeof config->szPinNo, false);
     const int sections = takeSections(lines, config->stSect);
     cfgsecret::Wipe(&lines[0], lines.size());
-    return sections < 0 ? cfgerr::kBadReply : 0;
+    return sections < 0 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0;
 }
 
 int cfgmobile::ComposeMobileText(const QXDEV_CDMAGPRS_CFG& config, bool severalInterfaces, int index, char* text,
                                  int capacity)
 {
-    if (!text || capacity <= 0) return cfgerr::kBadParam;
+    if (!text || capacity <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string apn, user, identify;
     const bool fits = utf8Field(config.szAPN, sizeof config.szAPN, &apn) &&
                       utf8Field(config.szUserName, sizeof config.szUserName, &user);
@@ -167,7 +167,7 @@ int cfgmobile::ComposeMobileText(const QXDEV_CDMAGPRS_CFG& config, bool severalI
     if (placed) memcpy(text, lines.c_str(), lines.size() + 1);
     for (std::string* work : {&apn, &user, &identify, &lines})
         if (!work->empty()) cfgsecret::Wipe(&(*work)[0], work->size());
-    return placed ? length : cfgerr::kBadParam;
+    return placed ? length : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 namespace {

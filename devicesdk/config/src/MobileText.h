@@ -7,11 +7,11 @@ struct QXDEV_CDMAGPRS_CFG;
 namespace cfgmobile {
 
 // Fills `config` (cleared by the caller) from `length` bytes of text: 0, or
-// 0x80000015 without "iEnable" or with a time section that does not split.
+// CLIENT_ERR_BAD_REPLY without "iEnable" or with a time section that does not split.
 int ParseMobileText(const char* text, int length, QXDEV_CDMAGPRS_CFG* config);
 // The lines a write sends (with the interface line first when the device
 // has several interfaces), NUL-terminated in `capacity` bytes: the length,
-// or 0x80000007 for a user or access point name past 128 bytes of UTF-8 or
+// or CLIENT_ERR_INVALID_PARAM for a user or access point name past 128 bytes of UTF-8 or
 // a text past `capacity`.
 int ComposeMobileText(const QXDEV_CDMAGPRS_CFG& config, bool severalInterfaces, int index, char* text, int capacity);
 

@@ -11,7 +11,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "DottedAddress.h"
 #include "HostStrings.h"
 #include "MailText.h"
@@ -142,7 +142,7 @@ int readDnsText(CDevConfig& config, afk_device_s* device, std::string& text, int
 int CDevConfig::readNetBasics(afk_device_s* device, NET_CFG_EX* config, int count, unsigned char* block,
                               CONFIG_ETHERNET* records, int waitTime)
 {
-    if (!device || !config) return cfgerr::kInvalidHandle;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(config, 0, sizeof *config);
     QX_NET_CFG_VIEW& view = viewOf(*config);
     view.dwSize = sizeof *config;
@@ -172,8 +172,8 @@ int CDevConfig::readNetBasics(afk_device_s* device, NET_CFG_EX* config, int coun
 int CDevConfig::QueryEtherNetInfo(afk_device_s* device, NET_CFG_EX* config, int count, int waitTime)
 {
     if (!device) {
-        SDK_LOG(0, cfgerr::kLogHandle, "Error device handle=%p", static_cast<void*>(device));
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogHandle, "Error device handle=%p", static_cast<void*>(device));
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     unsigned char block[kBasicSize] = {};
     CONFIG_ETHERNET records[QX_NET_INTERFACES] = {};
@@ -239,10 +239,10 @@ int CDevConfig::writeNetText(afk_device_s* device, int type, const char* text, i
 
 int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* config, int countMode, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const QX_NET_CFG_VIEW& view = viewOf(*config);
     cfgsecret::Buffer<char> text(kTextRoom + 1);
-    if (!text) return cfgerr::kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = DecodeHostString(0, &view.struHosts[kPppoe], nullptr, text.get(), kTextRoom, device);
     int failures = writeNetText(device, kPppoeType, text.get(), length) == 0 ? 0 : 1;
     // The DDNS text's first field is the host name the getter reads back from it.
@@ -257,7 +257,7 @@ int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* conf
 
     unsigned char block[kBasicSize] = {};
     if (cfgblock::ReadExact(*this, device, kBasicType, 0, reinterpret_cast<char*>(block), kBasicSize, waitTime) < 0)
-        return cfgerr::kPartFailed;
+        return static_cast<int>(CLIENT_ERR_CONFIG_PART_NOT_WRITTEN);
     for (int i = 0; i < 2; ++i) {
         const QX_NET_ETHERNET& entry = view.stEtherNet[i];
         if (entry.byKind != 0) continue;
@@ -294,12 +294,12 @@ int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* conf
     block[kMulticastFlagAt] = static_cast<unsigned char>((block[kMulticastFlagAt] & ~1) | (view.struHosts[kMulticast].byEnable & 1));
     if (SetupConfig(device, kBasicType, 0, reinterpret_cast<const char*>(block), kBasicSize) < 0) ++failures;
     else cfgpause::Pause(kWriteMs);
-    return failures == 0 ? 0 : cfgerr::kPartFailed;
+    return failures == 0 ? 0 : static_cast<int>(CLIENT_ERR_CONFIG_PART_NOT_WRITTEN);
 }
 
 int CDevConfig::GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     const int result = readDnsText(*this, device, text, waitTime);
     if (result < 0) return result;
@@ -309,7 +309,7 @@ int CDevConfig::GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config,
 
 int CDevConfig::SetDevConfig_DNSCfg(afk_device_s* device, const QXDEV_DNS_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string current, text;
     int result = readDnsText(*this, device, current, waitTime);
     if (result >= 0) result = cfgnet::ComposeDnsText(*config, current, kDnsRoom, text);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "TextFields.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
@@ -32,7 +32,7 @@ int decimal(const cfgtext::Piece& piece) { return atoi(piece.str().c_str()); }
 int finishText(std::string& text, int room)
 {
     if (text.size() >= 2) text.resize(text.size() - 2);
-    if (text.empty() || text.size() >= static_cast<size_t>(room)) return cfgerr::kBadParam;
+    if (text.empty() || text.size() >= static_cast<size_t>(room)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 
@@ -41,7 +41,7 @@ int finishText(std::string& text, int room)
 int cfgnet::ReadInterfaceList(const char* text, size_t length, CONFIG_ETHERNET* records, int first)
 {
     length = strnlen(text, length);
-    if (length == 0) return cfgerr::kBadReply;
+    if (length == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const auto items = cfgtext::Split(text, length, "&&");
     for (size_t i = 0; i < items.size() && first + static_cast<int>(i) < QX_NET_INTERFACES; ++i) {
         const auto fields = cfgtext::Split(items[i].at, items[i].length, "::");
@@ -71,7 +71,7 @@ int cfgnet::ComposeInterfaceList(const CONFIG_ETHERNET* records, int first, int 
 int cfgnet::ApplyInterfaceAttributes(const char* text, size_t length, CONFIG_ETHERNET* records, int count)
 {
     const auto parts = cfgtext::Split(text, strnlen(text, length), "&&");
-    if (parts.size() != 2 || parts[0].length == 0) return cfgerr::kBadReply;
+    if (parts.size() != 2 || parts[0].length == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     count = std::min(count, QX_NET_INTERFACES);
     cfgtext::Piece defaultName = parts[1];
     defaultName.length = std::min<size_t>(defaultName.length, 63);
@@ -95,7 +95,7 @@ int cfgnet::ApplyInterfaceAttributes(const char* text, size_t length, CONFIG_ETH
 int cfgnet::ApplyDhcpSwitches(const char* text, size_t length, CONFIG_ETHERNET* records)
 {
     length = strnlen(text, length);
-    if (length == 0) return cfgerr::kBadReply;
+    if (length == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const auto items = cfgtext::Split(text, length, "&&");
     for (size_t i = 0; i < items.size() && i < kDhcpItems; ++i) {
         const auto fields = cfgtext::Split(items[i].at, items[i].length, "::");
@@ -120,10 +120,10 @@ int cfgnet::ComposeDhcpSwitches(const CONFIG_ETHERNET* records, int count, int r
 int cfgnet::ReadDnsText(const std::string& text, QXDEV_DNS_CFG& config)
 {
     const auto items = cfgtext::Split(text, "::");
-    if (items.size() < 2) return cfgerr::kBadReply;
+    if (items.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     for (int i = 0; i < 2; ++i) {
         const auto pair = cfgtext::Split(items[i].at, items[i].length, "=");
-        if (pair.size() < 2) return cfgerr::kBadReply;
+        if (pair.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (pair[1].length == 0) continue;
         const std::string key = pair[0].str();
         if (strcasecmp(key.c_str(), "PrimaryIp") == 0)
@@ -137,8 +137,8 @@ int cfgnet::ReadDnsText(const std::string& text, QXDEV_DNS_CFG& config)
 int cfgnet::ComposeDnsText(const QXDEV_DNS_CFG& config, const std::string& current, int room, std::string& text)
 {
     const auto items = cfgtext::Split(current, "::");
-    if (items.size() < 2) return cfgerr::kBadReply;
+    if (items.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     text = "PrimaryIp=" + field(config.szPrimaryIp) + "::SecondaryIp=" + field(config.szSecondaryIp);
     for (size_t i = 2; i < items.size(); ++i) text += "::" + items[i].str();
-    return text.size() < static_cast<size_t>(room) ? 0 : cfgerr::kBadParam;
+    return text.size() < static_cast<size_t>(room) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

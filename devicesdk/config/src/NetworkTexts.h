@@ -13,9 +13,9 @@ struct QXDEV_DNS_CFG;
 namespace cfgnet {
 
 // Fills the ten records from `first` on; the number of items, or
-// 0x80000015 for an empty list.
+// CLIENT_ERR_BAD_REPLY for an empty list.
 int ReadInterfaceList(const char* text, size_t length, CONFIG_ETHERNET* records, int first);
-// Records from `first` below `count` (at most ten); 0x80000007 when none
+// Records from `first` below `count` (at most ten); CLIENT_ERR_INVALID_PARAM when none
 // is sent or the text would not fit `room` bytes.
 int ComposeInterfaceList(const CONFIG_ETHERNET* records, int first, int count, int room, std::string& text);
 // Kind, enabled and MAC of the named records below `count`, and the default flags.
@@ -23,7 +23,7 @@ int ApplyInterfaceAttributes(const char* text, size_t length, CONFIG_ETHERNET* r
 // The switches of the ten records named in the text (at most 32 items).
 int ApplyDhcpSwitches(const char* text, size_t length, CONFIG_ETHERNET* records);
 int ComposeDhcpSwitches(const CONFIG_ETHERNET* records, int count, int room, std::string& text);
-// 0x80000015 without two items "key=value"; an empty value keeps the field.
+// CLIENT_ERR_BAD_REPLY without two items "key=value"; an empty value keeps the field.
 int ReadDnsText(const std::string& text, QXDEV_DNS_CFG& config);
 // The two servers, then the device's further items of `current`.
 int ComposeDnsText(const QXDEV_DNS_CFG& config, const std::string& current, int room, std::string& text);

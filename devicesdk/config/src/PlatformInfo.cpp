@@ -5,7 +5,7 @@
 
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "ReceiveData.h"
 #include "SerialStateReader.h"
 #include "Transaction.h"
@@ -58,10 +58,10 @@ int QueryTransComFunc(void*, unsigned char* data, unsigned int length, void* rep
 int CDevConfig::GetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int, void* buffer,
                                 unsigned int bufferSize, unsigned int* returned, int waitTime)
 {
-    if (!buffer || !returned) return cfgerr::kBadParam;
+    if (!buffer || !returned) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *returned = 0;
     memset(buffer, 0, bufferSize);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 
     int replyLength = 0;
     receivedata_s wait(static_cast<char*>(buffer), static_cast<int>(bufferSize), &replyLength);
@@ -71,14 +71,14 @@ int CDevConfig::GetPlatFormInfo(afk_device_s* device, unsigned int command, int 
     *returned = static_cast<unsigned int>(replyLength);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    return wait.result == -1 ? cfgerr::kNoAnswer : 0;
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_NO_RESULT) : 0;
 }
 
 int CDevConfig::SetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int, const void* buffer,
                                 unsigned int bufferSize, int)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || bufferSize == 0) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || bufferSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int acknowledgement = -1;
     receivedata_s wait;
     wait.data = reinterpret_cast<char*>(&acknowledgement);
@@ -89,13 +89,13 @@ int CDevConfig::SetPlatFormInfo(afk_device_s* device, unsigned int command, int 
     int error = 0;
     afk_channel_s* opened = device->open_channel(device, 8, &param, &error);
     if (!opened) return error;
-    return opened->close(opened) ? 0 : cfgerr::kCloseFailed;
+    return opened->close(opened) ? 0 : static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
 }
 
 int CDevConfig::QueryTransComParams(afk_device_s* device, int portType, QX_COMM_STATE* state, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!state) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!state) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 
     char reply[kSerialReplySize] = {};
     int replyLength = 0;
@@ -111,9 +111,9 @@ int CDevConfig::QueryTransComParams(afk_device_s* device, int portType, QX_COMM_
     const bool signalled = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(waitTime)) == 0;
     channel->close(channel);
     ResetEventEx(wait.hRecEvt);
-    if (!signalled) return cfgerr::kTimeout;
-    if (wait.result == -1) return cfgerr::kBadReply;
-    if (wait.result == 1) return cfgerr::kRefused;
+    if (!signalled) return static_cast<int>(CLIENT_ERR_TIMEOUT);
+    if (wait.result == -1) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (wait.result == 1) return static_cast<int>(CLIENT_ERR_REFUSED);
 
     return cfgserial::ReadState(reply, *state);
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
@@ -42,14 +42,15 @@ int CDevConfig::queryPtzLocation(afk_device_s* device, char* buffer, int bufferL
                                  int remoteChannel)
 {
     if (bufferLength < kRecordSize) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "No enough space. now have space %d, need space %d", bufferLength, kRecordSize);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "No enough space. now have space %d, need space %d", bufferLength,
+                kRecordSize);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int legacy = -1;
     const int run = runStateRoad(device, 54, 0, remoteChannel, buffer, bufferLength, returned, waitTime, legacy);
     if (run == cfgtx::kSentOnly) return 0;
     // The device's refusal, like no answer at all, leaves the record to the JSON status.
-    int result = run != cfgtx::kSignalled ? run : legacy == 0 ? 0 : cfgerr::kNoAnswer;
+    int result = run != cfgtx::kSignalled ? run : legacy == 0 ? 0 : static_cast<int>(CLIENT_ERR_NO_RESULT);
 
     const long login = reinterpret_cast<long>(device);
     if (m_pManager->IsSupportF6(login, kProbeWait) != 1) return result;

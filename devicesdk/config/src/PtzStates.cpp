@@ -2,7 +2,7 @@
 // The view range is read on the device's PTZ channel: an instance for the
 // channel, the read on it, and the release of the instance, which nothing
 // else would free on the device.
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
@@ -37,7 +37,7 @@ int CDevConfig::queryPtzViewRange(afk_device_s* device, char* buffer, int* retur
     instance.SetRequestInfo(first);
     if (onPtzChannel(*m_pManager, device, instance, first.nRequestId, waitTime) != 0 || instance.GetObjectId() == 0) {
         SDK_LOG(0, static_cast<int>(0x90050002), "Get instance failed");
-        return cfgerr::kObjectNotCreated;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     const unsigned int object = instance.GetObjectId();
     CReqGetPtzViewRangeState read;

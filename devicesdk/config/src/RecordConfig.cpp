@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "RecordBlocks.h"
 #include "WritePause.h"
@@ -39,7 +39,7 @@ bool allocate(Bytes& bytes, size_t size)
         bytes.assign(size, 0);
         return true;
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(size));
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(size));
         return false;
     }
 }
@@ -50,7 +50,7 @@ bool allocate(std::vector<tagWORKSHEET>& sheets, size_t count)
         sheets.assign(count, tagWORKSHEET{});
         return true;
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d",
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d",
                 static_cast<int>(count * sizeof(tagWORKSHEET)));
         return false;
     }
@@ -65,7 +65,7 @@ int CDevConfig::readOldRecords(afk_device_s* device, unsigned char* block, int w
     int returned = 0;
     const int result =
         QueryConfig(device, kOldType, 0, reinterpret_cast<char*>(block), cfgrecord::kOldBlock, &returned, waitTime);
-    return result < 0 || returned != cfgrecord::kOldBlock ? cfgerr::kRecordReadFailed : 0;
+    return result < 0 || returned != cfgrecord::kOldBlock ? static_cast<int>(CLIENT_ERR_RECORD_CONFIG_UNREADABLE) : 0;
 }
 
 int CDevConfig::GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime)
@@ -73,7 +73,7 @@ int CDevConfig::GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& conf
     if (!device || channel < 0 || channel >= kMaxChannels) return -1;
     clearRecord(config);
     Bytes block;
-    if (!allocate(block, cfgrecord::kOldBlock)) return cfgerr::kNoMemory;
+    if (!allocate(block, cfgrecord::kOldBlock)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = readOldRecords(device, block.data(), waitTime);
     if (result < 0) return result;
     cfgrecord::UnpackOld(block.data() + channel * cfgrecord::kOldRecord, config);
@@ -85,7 +85,7 @@ int CDevConfig::GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* c
     if (!device || !configs || count < 0 || count > kMaxChannels) return -1;
     for (int i = 0; i < count; ++i) clearRecord(configs[i]);
     Bytes block;
-    if (!allocate(block, cfgrecord::kOldBlock)) return cfgerr::kNoMemory;
+    if (!allocate(block, cfgrecord::kOldBlock)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = readOldRecords(device, block.data(), waitTime);
     if (result < 0) return result;
     for (int i = 0; i < count; ++i) cfgrecord::UnpackOld(block.data() + i * cfgrecord::kOldRecord, configs[i]);
@@ -94,17 +94,17 @@ int CDevConfig::GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* c
 
 int CDevConfig::SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime)
 {
-    if (!configs || channel < -1 || channel >= kMaxChannels) return cfgerr::kBadParam;
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!configs || channel < -1 || channel >= kMaxChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     Bytes block;
-    if (!allocate(block, cfgrecord::kOldBlock)) return cfgerr::kNoMemory;
+    if (!allocate(block, cfgrecord::kOldBlock)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     const int result = QueryConfig(device, kOldType, 0, reinterpret_cast<char*>(block.data()), cfgrecord::kOldBlock,
                                    &returned, waitTime);
     if (result < 0) return result;
     if (returned != cfgrecord::kOldBlock) {
         cfgblock::LogLength(returned, cfgrecord::kOldBlock);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (channel >= 0) {
         cfgrecord::PackOld(configs[0], block.data() + channel * cfgrecord::kOldRecord);
@@ -118,10 +118,10 @@ int CDevConfig::SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG
 int CDevConfig::GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime)
 {
     if (channel < 0 || channel >= kMaxChannels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error channel num. lChannel=%d", channel);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "error channel num. lChannel=%d", channel);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     clearRecord(config);
     unsigned char options[kMaxChannels * cfgrecord::kOptionsRecord] = {};
     int result = cfgblock::ReadExact(*this, device, kOptionsType, 0, reinterpret_cast<char*>(options), sizeof options,
@@ -129,7 +129,7 @@ int CDevConfig::GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& c
     if (result < 0) return result;
     cfgrecord::UnpackOptions(options + channel * cfgrecord::kOptionsRecord, config);
     std::vector<tagWORKSHEET> sheets;
-    if (!allocate(sheets, static_cast<size_t>(channel) + 1)) return cfgerr::kNoMemory;
+    if (!allocate(sheets, static_cast<size_t>(channel) + 1)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     result = GetDevConfig_WorkSheet(device, WSHEET_RECORD, sheets.data(), waitTime, channel + 1, 0);
     if (result < 0) return result;
     memcpy(config.stSect, sheets[channel].tsSchedule, kScheduleBytes);
@@ -139,27 +139,27 @@ int CDevConfig::GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& c
 int CDevConfig::GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime)
 {
     if (!configs || count < 0) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "pstREC=%p, lChnNum=%d", static_cast<void*>(configs), count);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "pstREC=%p, lChnNum=%d", static_cast<void*>(configs), count);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (int i = 0; i < count; ++i) clearRecord(configs[i]);
     const int channels = std::max(channelsOf(device), kMaxChannels);
     // The working arrays are as long as the device's channels: asking for more is the caller's mistake.
-    if (count > channels) return cfgerr::kBadParam;
+    if (count > channels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Bytes options;
     std::vector<tagWORKSHEET> sheets;
     if (!allocate(options, static_cast<size_t>(channels) * cfgrecord::kOptionsRecord) ||
         !allocate(sheets, static_cast<size_t>(channels)))
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     int result = QueryConfig(device, kOptionsType, 0, reinterpret_cast<char*>(options.data()),
                              static_cast<int>(options.size()), &returned, waitTime);
     if (result < 0) return result;
     if (returned % cfgrecord::kOptionsRecord != 0 || returned < count * cfgrecord::kOptionsRecord) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChnNum=%d", returned,
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChnNum=%d", returned,
                 cfgrecord::kOptionsRecord, count);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     for (int i = 0; i < count; ++i) cfgrecord::UnpackOptions(&options[i * cfgrecord::kOptionsRecord], configs[i]);
     result = GetDevConfig_WorkSheet(device, WSHEET_RECORD, sheets.data(), waitTime, count, 0);
@@ -171,19 +171,19 @@ int CDevConfig::GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG
 int CDevConfig::SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel,
                                        int waitTime)
 {
-    if (!configs || channel < -1) return cfgerr::kBadParam;
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!configs || channel < -1) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = std::min(channelsOf(device), kMaxSheets);
     const int room = std::max(channels, kMaxChannels);
     // A sheet beyond the working array would be written from memory nobody gave.
-    if (channel >= room) return cfgerr::kBadParam;
+    if (channel >= room) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int count = channel == -1 ? channels : 1;
     const int first = channel == -1 ? 0 : channel;
     std::vector<tagWORKSHEET> sheets;
     Bytes options;
     if (!allocate(sheets, static_cast<size_t>(room)) ||
         !allocate(options, static_cast<size_t>(room) * cfgrecord::kOptionsRecord))
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
 
     bool optionsDone = false;
     int returned = 0;
@@ -211,5 +211,5 @@ int CDevConfig::SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_
         memcpy(sheets[channel].tsSchedule, configs[0].stSect, kScheduleBytes);
         sheetsDone = SetDevConfig_WorkSheet(device, WSHEET_RECORD, sheets.data(), 0, channel + 1, 0) == 0;
     }
-    return optionsDone && sheetsDone ? 0 : cfgerr::kRecordWriteFailed;
+    return optionsDone && sheetsDone ? 0 : static_cast<int>(CLIENT_ERR_RECORD_CONFIG_UNWRITTEN);
 }

@@ -2,14 +2,15 @@
 
 #include <mutex>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
 template <class Record>
 int unregistered(CManager&, afk_device_s*, Record*, int)
 {
-    return cfgerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 std::mutex g_queriesLock;

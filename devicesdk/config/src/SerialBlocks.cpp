@@ -5,7 +5,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "config/SerialFunctions.h"
 
 using cfgbytes::Le16;
@@ -24,7 +24,7 @@ int cfgserial::ReadProtocolNames(const char* list, int length, QXDEV_COMM_CFG& c
 {
     if (length < 0 || length % kNameEntry != 0) {
         cfgblock::LogLength(length, kNameEntry);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int count = std::min(length / kNameEntry, QX_DECODER_PROTOCOLS);
     config.dwDecProListNum = static_cast<uint32_t>(count);
@@ -42,7 +42,7 @@ int cfgserial::ReadFunctionNames(const char* list, int length, uint32_t& mask, c
 {
     if (!FunctionListLength(length)) {
         cfgblock::LogLength(length, kNameEntry);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     mask = static_cast<uint32_t>(Le32(reinterpret_cast<const unsigned char*>(list)));
     GetMaskedFuncName(list + 4, length - 4, mask, &names[0][0], QX_COMM_FUNCTIONS, &count);

@@ -13,11 +13,11 @@ const int kNameEntry = 20;
 const int kDecoderBlock = 512, kDecoderEntry = 32, kCommEntry = 16;
 
 // The decoder protocol list (20-byte entries, a name in the first 12
-// bytes): 0, or 0x80000015 (logged) for a length that is not whole entries.
+// bytes): 0, or CLIENT_ERR_BAD_REPLY (logged) for a length that is not whole entries.
 // At most the 100 slots of the record are filled.
 int ReadProtocolNames(const char* list, int length, QXDEV_COMM_CFG& config);
 // The RS-232 function list: its 32-bit mask, then 20-byte entries named by
-// mask bit. 0 with the mask, names and count, or 0x80000015 (logged).
+// mask bit. 0 with the mask, names and count, or CLIENT_ERR_BAD_REPLY (logged).
 int ReadFunctionNames(const char* list, int length, uint32_t& mask, char (&names)[QX_COMM_FUNCTIONS][16],
                       uint32_t& count);
 // The length check of a function list alone.

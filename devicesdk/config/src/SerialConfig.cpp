@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "SerialBlocks.h"
 #include "WorkArea.h"
 #include "WritePause.h"
@@ -23,7 +23,6 @@ const int kDecoderType = 5, kCommType = 1, kExtraCommType = 152;
 const int kProtocolList = 2000, kFunctionList = 640;
 const int kDecoderRight = 57, kCommRight = 53;
 const int kSerialPortsAttribute = 10;
-const int kPartWriteFailed = static_cast<int>(0x8000003C);
 const int kMaxPorts = 16;
 
 struct SerialRights {
@@ -74,7 +73,7 @@ unsigned char* portEntry(std::vector<char>& buffer, int port)
 
 int CDevConfig::GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(reinterpret_cast<unsigned char*>(&config) + 4, 0, sizeof config - 4);
     config.dwSize = sizeof config;
     const SerialRights rights(device);
@@ -114,10 +113,11 @@ int CDevConfig::GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config
 // records do not model keep the device's values.
 int CDevConfig::SetDevConfig_ComCfg(afk_device_s* device, const QXDEV_COMM_CFG* config, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const SerialRights rights(device);
     std::vector<char> buffer;
-    if (!cfgwork::Allocate(buffer, kFunctionList)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(buffer, kFunctionList)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int failures = 0;
     int returned = 0;
     if (rights.decoders) {
@@ -148,7 +148,7 @@ int CDevConfig::SetDevConfig_ComCfg(afk_device_s* device, const QXDEV_COMM_CFG* 
             else cfgpause::Pause(cfgpause::kBlockMs);
         }
     }
-    return failures > 0 ? kPartWriteFailed : 0;
+    return failures > 0 ? static_cast<int>(CLIENT_ERR_SERIAL_CONFIG_PART_FAILED) : 0;
 }
 
 int CDevConfig::serialPorts(afk_device_s* device, int& ports, int waitTime)
@@ -182,7 +182,7 @@ int CDevConfig::GetDevConfig_ComCfg_EX(afk_device_s* device, QXDEV_COMM_CFG_EX& 
     config.dwCommNum = static_cast<uint32_t>(ports);
     if (ports < 2) return result;
     std::vector<char> buffer;
-    if (!cfgwork::Allocate(buffer, kFunctionList)) return cfgerr::kRecordWriteFailed;
+    if (!cfgwork::Allocate(buffer, kFunctionList)) return static_cast<int>(CLIENT_ERR_RECORD_CONFIG_UNWRITTEN);
     uint32_t mask = 0;
     bool whole = false;
     // A list or block of unexpected length ends the read with the ports read so far.
@@ -193,7 +193,7 @@ int CDevConfig::GetDevConfig_ComCfg_EX(afk_device_s* device, QXDEV_COMM_CFG_EX& 
 
 int CDevConfig::SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CFG_EX* config, int waitTime)
 {
-    if (!config) return cfgerr::kInvalidHandle;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     QXDEV_COMM_CFG basic{};
     basic.dwSize = sizeof basic;
     basic.dwDecProListNum = static_cast<uint32_t>(std::min<int>(std::max(config->dwDecProListNum, 0), QX_DECODER_PROTOCOLS));
@@ -206,7 +206,7 @@ int CDevConfig::SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CF
     int ports = 0;
     if ((result = serialPorts(device, ports, waitTime)) < 0 || ports < 2) return result;
     std::vector<char> buffer;
-    if (!cfgwork::Allocate(buffer, kFunctionList)) return cfgerr::kNoMemory;
+    if (!cfgwork::Allocate(buffer, kFunctionList)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     uint32_t mask = 0;
     bool whole = false;
     if ((result = readFurtherPorts(*this, device, ports, buffer, mask, whole, waitTime)) < 0 || !whole) return result;
@@ -216,11 +216,11 @@ int CDevConfig::SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CF
 
 int CDevConfig::GetDevConfig_PtzCfg(afk_device_s* device, PTZ_OPT_ATTR* attributes, int protocol, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!attributes) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!attributes) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(attributes, 0, sizeof *attributes);
     int returned = 0;
     const int result = QueryComProtocol(device, 2, reinterpret_cast<char*>(attributes), sizeof *attributes, &returned,
                                         waitTime, protocol);
-    return result < 0 || returned <= 0 ? cfgerr::kBadReply : 0;
+    return result < 0 || returned <= 0 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0;
 }

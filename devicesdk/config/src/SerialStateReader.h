@@ -5,7 +5,7 @@ struct QX_COMM_STATE;
 
 namespace cfgserial {
 
-// 0, or 0x8000015a when a key is missing (the values read before it stay).
+// 0, or CLIENT_ERR_SERIAL_STATE_INCOMPLETE when a key is missing (the values read before it stay).
 // The state is cleared first; a closed port leaves the rest zero.
 int ReadState(const char* text, QX_COMM_STATE& state);
 

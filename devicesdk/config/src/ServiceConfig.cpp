@@ -13,7 +13,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "DottedAddress.h"
 #include "FunctionTables.h"
 #include "Platform/AddressFunctions.h"
@@ -40,8 +40,8 @@ enum NtpForm { kBinary = 1, kText = 2 };
 
 int noMemory(int size)
 {
-    SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", size);
-    return cfgerr::kNoMemory;
+    SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", size);
+    return static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 template <size_t N>
@@ -56,25 +56,26 @@ int CDevConfig::ntpForm(afk_device_s* device, int waitTime)
 {
     std::vector<char> list(kTextRoom + 1, 0);
     int returned = 0;
-    if (QuerySystemInfo(device, 26, list.data(), kTextRoom, &returned, waitTime) < 0) return cfgerr::kNotOffered;
+    if (QuerySystemInfo(device, 26, list.data(), kTextRoom, &returned, waitTime) < 0)
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (returned <= 0) {
-        SDK_LOG(0, cfgerr::kLogEmptyReply, "empty response data.");
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const auto items = cfgtext::Split(list.data(), strnlen(list.data(), static_cast<size_t>(returned)), "&&");
     for (const cfgtext::Piece& item : items) {
         const auto words = cfgtext::Split(item.at, item.length, ":");
-        if (words.size() < 2) return cfgerr::kBadReply;
+        if (words.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (strcasecmp(words[0].str().c_str(), "NTP") != 0) continue;
         const int form = atoi(words[1].str().c_str());
-        return form == kBinary || form == kText ? form : cfgerr::kNotOffered;
+        return form == kBinary || form == kText ? form : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
-    return cfgerr::kNotOffered;
+    return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevConfig::GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     const int form = ntpForm(device, waitTime);
     if (form < 0) return form;
@@ -104,7 +105,7 @@ int CDevConfig::GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config,
 
 int CDevConfig::SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int form = ntpForm(device, waitTime);
     if (form < 0) return form;
     if (form == kBinary) {
@@ -123,7 +124,7 @@ int CDevConfig::SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* c
 
 int CDevConfig::GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     std::unique_ptr<char[]> text(new (std::nothrow) char[kDdnsRoom + 1]());
@@ -139,7 +140,7 @@ int CDevConfig::GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS
 
 int CDevConfig::SetDevConfig_MultiDdnsCfg(afk_device_s* device, const QXDEV_MULTI_DDNS_CFG* config, int)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<char[]> text(new (std::nothrow) char[kDdnsRoom]());
     if (!text) return noMemory(kDdnsRoom);
     unsigned int flags = 0;
@@ -153,7 +154,7 @@ int CDevConfig::SetDevConfig_MultiDdnsCfg(afk_device_s* device, const QXDEV_MULT
 
 int CDevConfig::GetDevConfig_UrlCfg(afk_device_s* device, QXDEV_URL_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     std::unique_ptr<char[]> text(new (std::nothrow) char[kUrlRoom + 1]());
@@ -165,7 +166,7 @@ int CDevConfig::GetDevConfig_UrlCfg(afk_device_s* device, QXDEV_URL_CFG* config,
 
 int CDevConfig::SetDevConfig_UrlCfg(afk_device_s* device, const QXDEV_URL_CFG* config, int)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char text[kUrlRoom] = {};
     QXDEV_URL_CFG local = *config;
     int length = kUrlRoom;
@@ -176,7 +177,7 @@ int CDevConfig::SetDevConfig_UrlCfg(afk_device_s* device, const QXDEV_URL_CFG* c
 
 int CDevConfig::GetDevConfig_AlarmCenterCfg(afk_device_s* device, ALARMCENTER_UP_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     unsigned char block[kBasicSize] = {};
     const int result = cfgblock::ReadExact(*this, device, kBasicType, 0, reinterpret_cast<char*>(block), kBasicSize, waitTime);
@@ -197,7 +198,7 @@ int CDevConfig::GetDevConfig_AlarmCenterCfg(afk_device_s* device, ALARMCENTER_UP
 
 int CDevConfig::SetDevConfig_AlarmCenterCfg(afk_device_s* device, const ALARMCENTER_UP_CFG* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned char block[kBasicSize] = {};
     int returned = 0;
     if (QueryConfig(device, kBasicType, 0, reinterpret_cast<char*>(block), kBasicSize, &returned, waitTime) >= 0 &&
@@ -220,7 +221,7 @@ int CDevConfig::SetDevConfig_AlarmCenterCfg(afk_device_s* device, const ALARMCEN
 
 int CDevConfig::GetDevConfig_SyslogCfg(afk_device_s* device, QXDEV_SYSLOG_REMOTE_SERVER* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     std::vector<unsigned char> block(kSyslogSize, 0);
     const int result = cfgblock::ReadExact(*this, device, kSyslogType, 0, reinterpret_cast<char*>(block.data()), kSyslogSize,
@@ -234,7 +235,7 @@ int CDevConfig::GetDevConfig_SyslogCfg(afk_device_s* device, QXDEV_SYSLOG_REMOTE
 
 int CDevConfig::SetDevConfig_SyslogCfg(afk_device_s* device, const QXDEV_SYSLOG_REMOTE_SERVER* config, int)
 {
-    if (!device || !config) return cfgerr::kBadParam;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<unsigned char> block(kSyslogSize, 0);
     cfgbytes::Put32(&block[0], config->bySwitch);
     memcpy(&block[kSyslogAddressAt], config->szServerAddr,
@@ -253,8 +254,8 @@ bool CDevConfig::autoRegisterOffered(afk_device_s* device, int waitTime)
 
 int CDevConfig::GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTER_SERVER* config, int waitTime)
 {
-    if (!device || !config) return cfgerr::kInvalidHandle;
-    if (!autoRegisterOffered(device, waitTime)) return cfgerr::kNotOffered;
+    if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!autoRegisterOffered(device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     config->dwSize = sizeof *config;
     std::vector<char> text(kTextRoom + 1, 0);
     const int length = cfgblock::ReadText(*this, device, kRegisterType, 0, text.data(), kTextRoom, waitTime);
@@ -266,11 +267,11 @@ int CDevConfig::GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTE
 
 int CDevConfig::SetDevConfig_AutoRegisterCfg(afk_device_s* device, const QXDEV_REGISTER_SERVER* config, int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     QXDEV_REGISTER_SERVER current{};
     const int read = GetDevConfig_AutoRegisterCfg(device, &current, waitTime);
     if (read < 0) return read;
-    if (current.bServerNum > 10) return cfgerr::kBadReply;
+    if (current.bServerNum > 10) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (current.bServerNum == 0) return 0;
     std::string text;
     // As many servers as the device keeps, whatever the caller's count.

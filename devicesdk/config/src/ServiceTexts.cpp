@@ -5,7 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
 #include "config/LegacyNetworkStructures.h"
@@ -40,7 +40,7 @@ int cfgservice::ReadNtpText(const std::string& text, QXDEV_NTP_CFG& config)
     // The closing empty line and what follows it are not settings.
     for (size_t i = 0; i + 2 < lines.size(); ++i) {
         const auto words = cfgtext::Split(lines[i].at, lines[i].length, ":");
-        if (words.size() < 2) return cfgerr::kBadReply;
+        if (words.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (is(words[0], "Enable")) {
             if (is(words[1], "true")) config.bEnable = 1;
             else if (is(words[1], "false")) config.bEnable = 0;
@@ -75,13 +75,13 @@ int cfgservice::ReadRegistrationText(const std::string& text, QXDEV_REGISTER_SER
         config.bEnable = static_cast<uint8_t>(decimal(words[0]));
         if (words.size() > 1) {
             const cfgtext::Piece identifier = taken(words[1], kIdentifierTaken);
-            if (identifier.length > kIdentifierMax) return cfgerr::kBadReply;
+            if (identifier.length > kIdentifierMax) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             ConvertUtf8ToAnsi(identifier.str(), config.szDeviceID, sizeof config.szDeviceID);
         }
     }
-    if (parts[0].length == 0) return cfgerr::kBadReply;
+    if (parts[0].length == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const auto entries = cfgtext::Split(parts[0].at, parts[0].length, "&&");
-    if (entries.size() > static_cast<size_t>(kMaxServers)) return cfgerr::kBadReply;
+    if (entries.size() > static_cast<size_t>(kMaxServers)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     config.bServerNum = static_cast<uint8_t>(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto words = cfgtext::Split(entries[i].at, entries[i].length, "::");
@@ -109,7 +109,7 @@ int cfgservice::ComposeRegistrationText(const QXDEV_REGISTER_SERVER& config, int
     }
     if (text.size() >= 2) text.resize(text.size() - 2);
     const std::string identifier = ConvertAnsiToUtf8(serviceField(config.szDeviceID));
-    if (identifier.size() > kUtf8IdentifierMax) return cfgerr::kBadParam;
+    if (identifier.size() > kUtf8IdentifierMax) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     text += "||" + std::to_string(config.bEnable) + "|" + identifier;
-    return text.size() < static_cast<size_t>(room) ? 0 : cfgerr::kBadParam;
+    return text.size() < static_cast<size_t>(room) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

@@ -10,13 +10,13 @@ struct QXDEV_REGISTER_SERVER;
 
 namespace cfgservice {
 
-// 0, or 0x80000015 for a line without ":".
+// 0, or CLIENT_ERR_BAD_REPLY for a line without ":".
 int ReadNtpText(const std::string& text, QXDEV_NTP_CFG& config);
 std::string ComposeNtpText(const QXDEV_NTP_CFG& config);
-// 0, or 0x80000015 (1 to 10 servers, an identifier of at most 32 characters).
+// 0, or CLIENT_ERR_BAD_REPLY (1 to 10 servers, an identifier of at most 32 characters).
 int ReadRegistrationText(const std::string& text, QXDEV_REGISTER_SERVER& config);
 // The first `servers` of the caller's servers, the enable byte and the
-// identifier in UTF-8; 0x80000007 when the identifier passes 128 bytes or
+// identifier in UTF-8; CLIENT_ERR_INVALID_PARAM when the identifier passes 128 bytes or
 // the text `room` bytes.
 int ComposeRegistrationText(const QXDEV_REGISTER_SERVER& config, int servers, int room, std::string& text);
 

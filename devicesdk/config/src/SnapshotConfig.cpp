@@ -8,7 +8,7 @@
 #include "BlockReads.h"
 #include "ChannelBlocks.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
@@ -23,7 +23,6 @@ const int kOptionsType = 123;
 const int kOptionsRecord = 16;
 const int kEnableAt = 8;
 const int kEncodeType = 127;
-const int kFailed = static_cast<int>(0x8000003A);
 
 
 // The snapshot part of QXDEV_SNAP_CFG_EX, as the older record names it.
@@ -66,14 +65,14 @@ int CDevConfig::snapshotChannels(afk_device_s* device)
 int CDevConfig::snapshotBlocks(afk_device_s* device, int count, int rows, std::vector<unsigned char>& options,
                                std::vector<unsigned char>& encode, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (count < snapshotChannels(device)) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (count < snapshotChannels(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     try {
         options.assign(static_cast<size_t>(rows) * kOptionsRecord, 0);
         encode.assign(static_cast<size_t>(rows) * cfgchannel::kEncodeRecord, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", rows * cfgchannel::kEncodeRecord);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", rows * cfgchannel::kEncodeRecord);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     return cfgblock::ReadExact(*this, device, kOptionsType, 0, reinterpret_cast<char*>(options.data()),
                                static_cast<int>(options.size()), waitTime);
@@ -81,7 +80,7 @@ int CDevConfig::snapshotBlocks(afk_device_s* device, int count, int rows, std::v
 
 int CDevConfig::GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* configs, int count, int waitTime)
 {
-    if (!configs) return cfgerr::kBadParam;
+    if (!configs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int rows = std::max(device ? channelsOf(device) : 0, cfgchannel::kMaxChannels);
     std::vector<unsigned char> options, encode;
     int result = snapshotBlocks(device, count, rows, options, encode, waitTime);
@@ -96,7 +95,7 @@ int CDevConfig::GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* co
     if (returned != cfgchannel::kMaxChannels * cfgchannel::kEncodeRecord &&
         returned != channels * cfgchannel::kEncodeRecord) {
         cfgblock::LogLength(returned, cfgchannel::kEncodeRecord);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     for (int i = 0; i < std::min(count, returned / cfgchannel::kEncodeRecord); ++i)
         readSnapshot(&encode[static_cast<size_t>(i) * cfgchannel::kEncodeRecord], configs[i]);
@@ -105,7 +104,7 @@ int CDevConfig::GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* co
 
 int CDevConfig::SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_EX* configs, int count, int waitTime)
 {
-    if (!configs) return cfgerr::kBadParam;
+    if (!configs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int rows = std::max(count, cfgchannel::kMaxChannels);
     std::vector<unsigned char> options, encode;
     const int result = snapshotBlocks(device, count, rows, options, encode, waitTime);
@@ -120,17 +119,18 @@ int CDevConfig::SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_
     int returned = 0;
     if (QueryConfig(device, kEncodeType, 0, reinterpret_cast<char*>(encode.data()), static_cast<int>(encode.size()),
                     &returned, waitTime) < 0)
-        return optionsFailed ? kFailed : 0;
+        return optionsFailed ? static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED) : 0;
     const int channels = channelsOf(device);
     if (returned != cfgchannel::kMaxChannels * cfgchannel::kEncodeRecord &&
         returned != channels * cfgchannel::kEncodeRecord) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned,
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned,
                 cfgchannel::kMaxChannels * cfgchannel::kEncodeRecord, channels * cfgchannel::kEncodeRecord);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     for (int i = 0; i < std::min(count, returned / cfgchannel::kEncodeRecord); ++i)
         writeSnapshot(configs[i], &encode[static_cast<size_t>(i) * cfgchannel::kEncodeRecord]);
-    if (SetupConfig(device, kEncodeType, 0, reinterpret_cast<const char*>(encode.data()), returned) < 0) return kFailed;
+    if (SetupConfig(device, kEncodeType, 0, reinterpret_cast<const char*>(encode.data()), returned) < 0)
+        return static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED);
     cfgpause::Pause(cfgpause::kBlockMs);
-    return optionsFailed ? kFailed : 0;
+    return optionsFailed ? static_cast<int>(CLIENT_ERR_CHANNEL_CONFIG_FAILED) : 0;
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "manager/DecoderDevice.h"
@@ -14,17 +14,17 @@ namespace cfgstate {
 
 int EmptyAnswer()
 {
-    SDK_LOG(0, cfgerr::kLogEmptyReply, "empty response data.");
-    return cfgerr::kBadReply;
+    SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int TextQuery(CDevConfig& config, afk_device_s* device, int kind, void* parameter, int size, int waitTime,
               std::string& answer)
 {
     auto* decoder = dynamic_cast<CDecoderDevice*>(config.Manager()->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return cfgerr::kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[static_cast<size_t>(size)]);
-    if (!reply) return cfgerr::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int received = 0;
     const int result = static_cast<int>(
         decoder->SysQueryInfo(reinterpret_cast<long>(device), kind, parameter, reply.get(), size, &received, waitTime));

@@ -1,6 +1,6 @@
 // The two ways the information states ask the device for an answer: a
 // text query of the decoder module and a legacy system-information query.
-// Both give the answer as text and refuse an empty one (logged, 0x80000015).
+// Both give the answer as text and refuse an empty one (logged, CLIENT_ERR_BAD_REPLY).
 #pragma once
 
 #include <string>

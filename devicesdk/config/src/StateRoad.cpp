@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ChannelRecords.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "StateReplies.h"
@@ -95,7 +95,7 @@ int CDevConfig::runStateRoad(afk_device_s* device, int type, int argument, int c
                              int bufferLength, int* returned, int waitTime, int& result)
 {
     cfgstate::LegacyRequest request{};
-    if (!cfgstate::LegacyRequestOf(type, request)) return cfgerr::kBadParam;
+    if (!cfgstate::LegacyRequestOf(type, request)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     receivedata_s wait(buffer, bufferLength, returned);
     wait.reserved = type;
     auto param = cfgrec::SearchChannel(cfgstate::QueryDevStateFunc, cfgtx::UserFor(wait, waitTime), kStateSearch,
@@ -114,19 +114,22 @@ int CDevConfig::queryLegacyState(afk_device_s* device, int type, int argument, i
     const int run = runStateRoad(device, type, argument, channelField, buffer, bufferLength, returned, waitTime, result);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    if (type == 12) return result == 0 ? 0 : result == 3 ? cfgerr::kSystemInfoRefused : cfgerr::kNoAnswer;
-    return result == -1 ? cfgerr::kNoAnswer : 0;
+    if (type == 12)
+        return result == 0   ? 0
+               : result == 3 ? static_cast<int>(CLIENT_ERR_DEVICE_11030002)
+                             : static_cast<int>(CLIENT_ERR_NO_RESULT);
+    return result == -1 ? static_cast<int>(CLIENT_ERR_NO_RESULT) : 0;
 }
 
 int CDevConfig::QuerryAlarmState(afk_device_s* device, int type, int group, char* buffer, int bufferLength,
                                  int* returned, int waitTime)
 {
     if (type != 62 && type != 63 && type != 64 && type != 65 && type != 67) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "QuerryAlarmState, invalid type=%d", type);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "QuerryAlarmState, invalid type=%d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!buffer || !returned) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || !returned) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return queryLegacyState(device, type, 0, group, buffer, bufferLength, returned, waitTime);
 }
 
@@ -158,7 +161,7 @@ int CDevConfig::queryAlarmGroups(afk_device_s* device, int type, char* buffer, i
         const int result = QuerryAlarmState(device, type, g, block, sizeof block, &length, waitTime);
         if (result < 0) return result;
     }
-    if (bufferLength < 4 || read32(buffer) < bufferLength) return cfgerr::kBadParam;
+    if (bufferLength < 4 || read32(buffer) < bufferLength) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int copied = std::min(bufferLength, kAlarmGroupSize);
     memcpy(buffer, block, static_cast<size_t>(copied));
     memcpy(buffer, &bufferLength, sizeof bufferLength);
@@ -172,7 +175,7 @@ int CDevConfig::queryMobileNetwork(afk_device_s* device, char* buffer, int buffe
     const int kFunctionBlock = 2048;
     const int kAbilityWait = 2000;
     std::unique_ptr<char[]> ability(new (std::nothrow) char[kFunctionBlock]());
-    if (!ability) return cfgerr::kNoMemory;
+    if (!ability) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = 0;
     // Only a device that takes an interface index is sent one.
     int argument = -1;
@@ -187,9 +190,9 @@ int CDevConfig::queryRemoteLink(afk_device_s* device, char* buffer, int bufferLe
     const int32_t size = bufferLength >= 8 ? read32(buffer) : 0;
     const int32_t channel = bufferLength >= 8 ? read32(buffer + 4) : -1;
     if (bufferLength < 8 || channel < 0 || channel >= channels || size > bufferLength) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid param. nBufLen=%d, nStructSize=%d, nChannelID=%d, nChannelCount=%d",
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid param. nBufLen=%d, nStructSize=%d, nChannelID=%d, nChannelCount=%d",
                 bufferLength, size, channel, channels);
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return queryLegacyState(device, 58, channel, 0, buffer, bufferLength, returned, waitTime);
 }
@@ -207,9 +210,9 @@ int CDevConfig::stateOverJson(afk_device_s* device, IREQ& request, const char* o
     std::unique_ptr<CRpcObject> holder;
     if (objectName) {
         holder.reset(new (std::nothrow) CRpcObject(login, m_pManager, &instance, &destroy, waitTime));
-        if (!holder) return cfgerr::kNoMemory;
+        if (!holder) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         object = holder->GetObjectId();
-        if (object == 0) return cfgerr::kObjectNotCreated;
+        if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     const tagReqPublicParam pub = GetReqPublicParam(login, object, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
@@ -222,7 +225,7 @@ int CDevConfig::queryRecordingState(afk_device_s* device, char* buffer, int buff
     std::vector<tagNET_RECORD_STATE_DETAIL> records;
     const int result = StorageStateRequestsInUse().RecordStateAll(stateSender(device, waitTime), records);
     // Without the method, or without the storage family's request, the binary state answers.
-    if (result == kStateNotOffered || result == cfgerr::kNotSupported)
+    if (result == kStateNotOffered || result == static_cast<int>(CLIENT_ERR_NOT_SUPPORTED))
         return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
     if (result < 0) return result;
     memset(buffer, 0, static_cast<size_t>(std::max(0, bufferLength)));

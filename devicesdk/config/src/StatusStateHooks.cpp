@@ -2,13 +2,14 @@
 
 #include <mutex>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int unregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
-int unregisteredDevices(long, char*, int, int*, int) { return cfgerr::kNotSupported; }
-int unregisteredUrls(long, char*, int, int) { return cfgerr::kNotSupported; }
+int unregisteredWhole(const StateRequestSend&, int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredDevices(long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredUrls(long, char*, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 StatusStateRequests& slot()

@@ -6,7 +6,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Utils/LegacyConfigStrings.h"
 #include "config/DevConfig.h"
@@ -63,15 +63,15 @@ int CDevConfig::functionOffered(afk_device_s* device, int offset, int waitTime)
     int returned = 0;
     if (GetDevFunctionInfo(device, 26, block.data(), static_cast<int>(block.size()), &returned, waitTime) < 0 ||
         returned <= offset)
-        return cfgerr::kNotOffered;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     uint32_t mask = 0;
     memcpy(&mask, &block[offset], sizeof mask);
-    return mask ? 0 : cfgerr::kNotOffered;
+    return mask ? 0 : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevConfig::GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSFER_STRATEGY_CFG* config, int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     char text[kStrategyText] = {};
@@ -82,7 +82,7 @@ int CDevConfig::GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSF
 
 int CDevConfig::SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_TRANSFER_STRATEGY_CFG* config)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char text[kStrategyText] = {};
     int length = kStrategyText;
     QXDEV_TRANSFER_STRATEGY_CFG copy = *config;
@@ -93,7 +93,7 @@ int CDevConfig::SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_
 int CDevConfig::GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOWNLOAD_STRATEGY_CFG* config,
                                                  int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
     char text[kStrategyText] = {};
@@ -104,7 +104,7 @@ int CDevConfig::GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOW
 
 int CDevConfig::SetDevConfig_DownloadStrategyCfg(afk_device_s* device, const QXDEV_DOWNLOAD_STRATEGY_CFG* config)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char text[kStrategyText] = {};
     int length = kStrategyText;
     QXDEV_DOWNLOAD_STRATEGY_CFG copy = *config;
@@ -119,8 +119,8 @@ int CDevConfig::readStations(afk_device_s* device, std::vector<char>& block, int
     try {
         block.assign(static_cast<size_t>(channels) * kStationRecord, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", channels * kStationRecord);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", channels * kStationRecord);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     return cfgblock::ReadExact(*this, device, kStationType, 0, block.data(), static_cast<int>(block.size()), waitTime);
 }
@@ -128,10 +128,10 @@ int CDevConfig::readStations(afk_device_s* device, std::vector<char>& block, int
 int CDevConfig::GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* config, int channel,
                                              int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
-    if (channel < 0 || channel >= channels) return cfgerr::kBadParam;
+    if (channel < 0 || channel >= channels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
     const int result = readStations(device, block, channels, waitTime);
     if (result < 0) return result;
@@ -142,8 +142,8 @@ int CDevConfig::GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_ST
 int CDevConfig::GetDevConfig_AllStorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* configs, int count,
                                                 int waitTime)
 {
-    if (!configs || count < 0 || count > kMaxChannels) return cfgerr::kBadParam;
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!configs || count < 0 || count > kMaxChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::vector<char> block;
     const int result = readStations(device, block, count, waitTime);
     if (result < 0) return result;
@@ -155,15 +155,15 @@ int CDevConfig::SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STOR
                                              int waitTime)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "device is invalid");
-        return cfgerr::kInvalidHandle;
+        SDK_LOG(0, cfglog::kLogBadParam, "device is invalid");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const int channels = channelsOf(device);
     if (channel < -1 || channel >= kMaxChannels || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!configs) return cfgerr::kBadParam;
+    if (!configs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> block;
     const int result = readStations(device, block, channels, waitTime);
     if (result < 0) return result;
@@ -177,7 +177,7 @@ int CDevConfig::SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STOR
 
 int CDevConfig::GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime)
 {
-    if (!device || !format) return cfgerr::kBadParam;
+    if (!device || !format) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int offered = functionOffered(device, kBackupFormatsAt, waitTime);
     if (offered < 0) return offered;
     memset(format, 0, sizeof *format);
@@ -191,7 +191,7 @@ int CDevConfig::GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKU
 int CDevConfig::SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format,
                                                int waitTime)
 {
-    if (!device || !format) return cfgerr::kBadParam;
+    if (!device || !format) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int offered = functionOffered(device, kBackupFormatsAt, waitTime);
     if (offered < 0) return offered;
     char block[kBackupBlock] = {};

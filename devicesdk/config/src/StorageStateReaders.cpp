@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "DiskAnswer.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
@@ -38,7 +38,7 @@ int DiskBlock(const unsigned char* answer, int length, bool numbered, unsigned c
 {
     memset(block, 0, kDiskBlockLong);
     const int head = cfgdisk::HeadLength(answer, length, cfgdisk::Fit::Whole);
-    if (head == 0) return cfgerr::kBadReply;
+    if (head == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const uint32_t count = std::min<uint32_t>(cfgdisk::DiskCount(answer, length), kBlockDisks);
     cfgbytes::Put32(block, count);
     for (uint32_t k = 0; k < count; ++k) {
@@ -66,9 +66,9 @@ void ShortDiskBlock(const unsigned char* block, unsigned char* shortBlock)
 int StorageUnits(const unsigned char* answer, int length, unsigned char* block)
 {
     const int kHead = 144, kRecord = 80, kMostUnits = 32;
-    if (length < kHead) return cfgerr::kBadReply;
+    if (length < kHead) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int32_t count = cfgbytes::Le32(answer + 4);
-    if (count < 0 || count > kMostUnits) return cfgerr::kBadReply;
+    if (count < 0 || count > kMostUnits) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(block, 0, kDiskBlockLong);
     cfgbytes::Put32(block, count);
     for (int i = 0; i < count && kHead + (i + 1) * kRecord <= length; ++i) {
@@ -84,7 +84,7 @@ int BurnerList(const unsigned char* answer, int length, QX_BURNING_DEVINFO& list
 {
     const int kRecord = 192;
     memset(&list, 0, sizeof list);
-    if (length < 0 || length % kRecord != 0 || length / kRecord > 32) return cfgerr::kBadReply;
+    if (length < 0 || length % kRecord != 0 || length / kRecord > 32) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     list.nDevNum = length / kRecord;
     for (int i = 0; i < list.nDevNum; ++i) {
         const unsigned char* record = answer + i * kRecord;
@@ -119,7 +119,7 @@ int RecordingRange(const unsigned char* answer, int length, unsigned char* recor
     }
     cfgdisk::Unpack(start, record);
     cfgdisk::Unpack(end, record + 24);
-    return head ? 0 : cfgerr::kBadReply;
+    return head ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int DiskTimes(const unsigned char* answer, int length, unsigned char* records, int capacity, int& written)
@@ -127,7 +127,7 @@ int DiskTimes(const unsigned char* answer, int length, unsigned char* records, i
     const int head = cfgdisk::HeadLength(answer, length, cfgdisk::Fit::Whole);
     if (head == 0) {
         written = capacity;
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     written = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(capacity), cfgdisk::DiskCount(answer, length)));
     for (int k = 0; k < written; ++k) {
@@ -150,11 +150,13 @@ int StorageDevice(const std::string& text, const std::string& name, unsigned cha
     memset(record, 0, kStorageDevice);
     putName(record, name);
     uint32_t type = 0, bus = 0, capacity = 0, remain = 0;
-    if (!numberOf(text, "type:", 32, type) || (type & 0xFF) > 2) return cfgerr::kBadReply;
-    if (!numberOf(text, "bus:", 32, bus) || (bus & 0xFF) > 3) return cfgerr::kBadReply;
-    if (!numberOf(text, "capability:", 32, capacity) || !numberOf(text, "remain:", 32, remain)) return cfgerr::kBadReply;
+    if (!numberOf(text, "type:", 32, type) || (type & 0xFF) > 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!numberOf(text, "bus:", 32, bus) || (bus & 0xFF) > 3) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!numberOf(text, "capability:", 32, capacity) || !numberOf(text, "remain:", 32, remain))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     char directory[128] = {};
-    if (!GetProtocolValue(text.c_str(), "directory:", "\r\n", directory, sizeof directory)) return cfgerr::kBadReply;
+    if (!GetProtocolValue(text.c_str(), "directory:", "\r\n", directory, sizeof directory))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     record[32] = static_cast<unsigned char>(type);
     record[33] = static_cast<unsigned char>(bus);
     cfgbytes::Put32(record + 36, capacity);
@@ -168,7 +170,8 @@ int StorageSpace(const std::string& text, const std::string& name, unsigned char
     memset(record, 0, kStorageSpace);
     putName(record, name);
     uint32_t capacity = 0, remain = 0;
-    if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain)) return cfgerr::kBadReply;
+    if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 32, capacity);
     cfgbytes::Put32(record + 36, remain);
     return 0;
@@ -178,12 +181,12 @@ int DamageLevels(const std::string& text, unsigned char* levels)
 {
     char value[256] = {};
     if (!GetProtocolValue(text.c_str(), "DiskDamageLevel:", "\r\n", value, sizeof value) || !value[0])
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     for (const cfgtext::Piece& item : cfgtext::Split(value, strlen(value), "&&")) {
         if (item.length == 0) break;
         const std::string pair = item.str();
         const long disk = strtol(pair.c_str(), nullptr, 10);
-        if (disk < 1) return cfgerr::kBadReply;
+        if (disk < 1) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         const size_t colon = pair.find(':');
         // Disks past the record have no byte to go to.
         if (disk <= kDamageLevels)

@@ -18,21 +18,21 @@ const int kDamageLevels = 144;
 const int kStrategy = 76;
 
 // The long disk block from a disk-information answer whose count was
-// checked (at most 256): 0, or 0x80000015 with count 0 when its length
+// checked (at most 256): 0, or CLIENT_ERR_BAD_REPLY with count 0 when its length
 // does not fit the count. `numbered` adds each disk's number to its state.
 int DiskBlock(const unsigned char* answer, int length, bool numbered, unsigned char* block);
 // The short form of a long block: the count capped at 32, the first 32 entries.
 void ShortDiskBlock(const unsigned char* block, unsigned char* shortBlock);
-// Storage units (system information 13) into the long disk block; 0 or 0x80000015.
+// Storage units (system information 13) into the long disk block; 0 or CLIENT_ERR_BAD_REPLY.
 int StorageUnits(const unsigned char* answer, int length, unsigned char* block);
-// The older burner list (system information 6, 192-byte records); 0 or 0x80000015.
+// The older burner list (system information 6, 192-byte records); 0 or CLIENT_ERR_BAD_REPLY.
 int BurnerList(const unsigned char* answer, int length, QX_BURNING_DEVINFO& list);
 // The oldest start and newest end of all disks' recordings, unpacked into
-// the 176-byte record (its first 48 bytes); 0, or 0x80000015 when the
+// the 176-byte record (its first 48 bytes); 0, or CLIENT_ERR_BAD_REPLY when the
 // answer's length does not fit its count (the range then stays 2000-01-01).
 int RecordingRange(const unsigned char* answer, int length, unsigned char* record);
 // Per-disk recording times for as many disks as `capacity` records hold:
-// 0 or 0x80000015; `written` the records written (all of them for a malformed answer).
+// 0 or CLIENT_ERR_BAD_REPLY; `written` the records written (all of them for a malformed answer).
 int DiskTimes(const unsigned char* answer, int length, unsigned char* records, int capacity, int& written);
 
 // The text answers. Each writes only the record it is given.

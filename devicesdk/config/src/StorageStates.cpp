@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "DiskAnswer.h"
 #include "StateQueries.h"
 #include "StorageStateReaders.h"
@@ -23,14 +23,15 @@
 
 namespace {
 
-const int kNotListed = static_cast<int>(0x80000197);
-
-int unregistered(long, unsigned int, QX_BURNING_DEVINFO&, int) { return cfgerr::kNotSupported; }
-int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return cfgerr::kNotSupported; }
-int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return cfgerr::kNotSupported; }
-int unregisteredSessions(CManager&, long, int&, int) { return cfgerr::kNotSupported; }
-int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&) { return cfgerr::kNotSupported; }
-int storageUnregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
+int unregistered(long, unsigned int, QX_BURNING_DEVINFO&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredSessions(CManager&, long, int&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int storageUnregisteredWhole(const StateRequestSend&, int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_requestsLock;
 StorageStateRequests& requestsSlot()
@@ -44,14 +45,14 @@ int readDiskAnswer(CDevConfig& config, afk_device_s* device, std::unique_ptr<uns
                    int waitTime)
 {
     answer.reset(new (std::nothrow) unsigned char[cfgdisk::kAnswerSize]());
-    if (!answer) return cfgerr::kNoMemory;
+    if (!answer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = config.QuerySystemInfo(device, 2, reinterpret_cast<char*>(answer.get()), cfgdisk::kAnswerSize,
                                               &length, waitTime, 0);
     if (result < 0) return result;
     const uint32_t disks = cfgdisk::DiskCount(answer.get(), length);
     if (disks > cfgdisk::kMostDisks) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "invalid ide_num. nTotalNum=%d", static_cast<int>(disks));
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogReplyLength, "invalid ide_num. nTotalNum=%d", static_cast<int>(disks));
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return result;
 }
@@ -98,7 +99,7 @@ int CDevConfig::queryDiskState(afk_device_s* device, int type, char* buffer, int
     int length = 0;
     const int read = readDiskAnswer(*this, device, answer, length, waitTime);
     if (read < 0) {
-        if (!answer) SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", cfgdisk::kAnswerSize);
+        if (!answer) SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", cfgdisk::kAnswerSize);
         return read;
     }
     auto* out = reinterpret_cast<unsigned char*>(buffer);
@@ -147,13 +148,13 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         const int result = QuerySystemInfo(device, 13, &answer[0], 2704, &length, waitTime, 0);
         if (result < 0) return result;
         if (length < 144) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "invalid buf len. nLen=%d, expValue=%d", length, 144);
-            return cfgerr::kBadReply;
+            SDK_LOG(0, cfglog::kLogReplyLength, "invalid buf len. nLen=%d, expValue=%d", length, 144);
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         const auto* units = reinterpret_cast<const unsigned char*>(answer.data());
         if (cfgstorage::StorageUnits(units, std::min(length, 2704), out) < 0) {
-            SDK_LOG(0, cfgerr::kLogReplyLength, "invalid DevNum: %d", cfgbytes::Le32(units + 4));
-            return cfgerr::kBadReply;
+            SDK_LOG(0, cfglog::kLogReplyLength, "invalid DevNum: %d", cfgbytes::Le32(units + 4));
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         *returned = cfgstorage::kDiskBlockLong;
         return result;
@@ -164,7 +165,7 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
             IREQ instance("BurnerManager.factory.instance");
             IREQ destroy("BurnerManager.destroy");
             CRpcObject holder(login, m_pManager, &instance, &destroy, waitTime);
-            if (holder.GetObjectId() == 0) return cfgerr::kObjectNotCreated;
+            if (holder.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
             const int result = StorageStateRequestsInUse().BurnerDeviceList(login, holder.GetObjectId(), list, waitTime);
             if (result < 0) memset(&list, 0, sizeof list);
             memcpy(buffer, &list, sizeof list);
@@ -176,7 +177,7 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         const int result = QuerySystemInfo(device, 6, &answer[0], 6144, &length, waitTime, 0);
         if (result < 0) return result;
         if (cfgstorage::BurnerList(reinterpret_cast<const unsigned char*>(answer.data()), length, list) < 0)
-            return cfgerr::kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         memcpy(buffer, &list, sizeof list);
         *returned = sizeof list;
         return result;
@@ -185,8 +186,8 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         // The buffer brings the storage's name.
         const std::string name(buffer, strnlen(buffer, 31));
         if (name.empty()) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid szName");
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid szName");
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         *returned = 0;
         const int result = cfgstate::TextQuery(*this, device, type == 26 ? 301 : 304, const_cast<char*>(name.c_str()),
@@ -227,14 +228,15 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         const char* name = nullptr;
         if (bufferLength >= 16) memcpy(&name, buffer + 8, sizeof name);
         if (size == 0 || !name) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid param. dwSize=%d, szBurnerName=%p", static_cast<int>(size),
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid param. dwSize=%d, szBurnerName=%p", static_cast<int>(size),
                     static_cast<const void*>(name));
-            return cfgerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         tagNET_DEVSTATE_BURNERDOOR door{};
         door.dwSize = sizeof door;
         copyBySize<tagNET_DEVSTATE_BURNERDOOR>(buffer, &door, size);
-        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2) return cfgerr::kNotOffered;
+        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2)
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         const int result = StorageStateRequestsInUse().BurnerIsEjected(login, door, waitTime);
         if (result < 0) return result;
         copyBySize<tagNET_DEVSTATE_BURNERDOOR>(&door, buffer, size);
@@ -243,14 +245,15 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
     }
     case 76: {
         const uint32_t size = callerSize(buffer, bufferLength);
-        if (size == 0) return cfgerr::kBadParam;
-        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2) return kNotListed;
+        if (size == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (m_pManager->QuerySupportProtocol(login, 2, 2000, nullptr, nullptr) != 2)
+            return static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
         tagNET_DEVSTATE_DATA_CHECK check{};
         check.dwSize = sizeof check;
         copyBySize<tagNET_DEVSTATE_DATA_CHECK>(buffer, &check, size);
         const int result = StorageStateRequestsInUse().BurnerDataCheck(login, check, waitTime);
         // A check the device calls failed still tells its state.
-        if (result < 0 && result != cfgerr::kBadReply) return result;
+        if (result < 0 && result != static_cast<int>(CLIENT_ERR_BAD_REPLY)) return result;
         check.szState[sizeof check.szState - 1] = '\0';
         copyBySize<tagNET_DEVSTATE_DATA_CHECK>(&check, buffer, size);
         *returned = static_cast<int>(size);
@@ -264,6 +267,6 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         *returned = 4;
         return result;
     }
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }

@@ -8,7 +8,7 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "SystemAttributes.h"
@@ -85,7 +85,7 @@ uint32_t cfgsystem::VideoStandards(const char* reply)
 
 int CDevConfig::GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG& config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(&config, 0, sizeof config);
     QX_SYSTEM_ATTR_REPORT report{};
     report.dwSize = sizeof config;
@@ -102,7 +102,7 @@ int CDevConfig::GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG&
     if (result < 0) return result;
     if (returned != kAttributeBlock) {
         cfgblock::LogLength(returned, kAttributeBlock);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     fromAttributeBlock(block, report);
     const int type = device->type(device);
@@ -156,7 +156,7 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
     }
     if (returned != 8) {
         cfgblock::LogLength(returned, 8);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     report.dwEncodeCaps1 = le32(words + 4);
     report.dwEncodeCaps2 = le32(words);
@@ -165,8 +165,8 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
     try {
         streams.assign(kStreamCapsRoom, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kStreamCapsRoom);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", kStreamCapsRoom);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     if (QueryConfig(device, kEncodeCapsType, 1, reinterpret_cast<char*>(streams.data()), kStreamCapsRoom, &returned,
                     waitTime) >= 0 &&
@@ -194,7 +194,7 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
 
 int CDevConfig::SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATTR_CFG* config, int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned char general[kGeneralBlock] = {};
     const int result = cfgblock::ReadExact(*this, device, kGeneralType, 0, reinterpret_cast<char*>(general),
                                            kGeneralBlock, waitTime);

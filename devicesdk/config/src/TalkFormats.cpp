@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "TalkFormatReader.h"
 #include "config/DevConfig.h"
 #include "config/DevStateTypes.h"
@@ -12,8 +12,8 @@
 
 int CDevConfig::GetDevTalkFormatList(afk_device_s* device, QXDEV_TALKFORMAT_LIST* list, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!list) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!list) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(list, 0, sizeof *list);
     std::vector<char> answer(cfgtalk::kAnswerCapacity);
     int length = 0;

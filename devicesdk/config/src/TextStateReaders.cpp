@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace cfgtextstate {
 
@@ -82,21 +83,21 @@ int WifiLink(const std::string& text, unsigned char* record)
 {
     const char* t = text.c_str();
     char value[256] = {};
-    if (!valueOf(t, "SSID:", value, 128)) return cfgerr::kBadReply;
+    if (!valueOf(t, "SSID:", value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     ConvertUtf8ToAnsi(value, static_cast<int>(strlen(value)), reinterpret_cast<char*>(record), 128);
-    if (!valueOf(t, "Enable:", value, 256)) return cfgerr::kBadReply;
+    if (!valueOf(t, "Enable:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 128, atoi(value) > 0 ? 1 : 0);
     int index = valueOf(t, "SafeType:", value, 256) ? indexIn(kSafeTypes, value) : -1;
-    if (index < 0) return cfgerr::kBadReply;
+    if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 132, index);
     index = valueOf(t, "Encryprion:", value, 256) ? indexIn(kEncryptions, value) : -1;
-    if (index < 0) return cfgerr::kBadReply;
+    if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 136, index);
-    if (!valueOf(t, "Strength:", value, 256)) return cfgerr::kBadReply;
+    if (!valueOf(t, "Strength:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 140, atoi(value));
     const char* addresses[] = {"HostIP:", "HostNetmask:", "HostGateway:"};
     for (int i = 0; i < 3; ++i) {
-        if (!valueOf(t, addresses[i], value, 128)) return cfgerr::kBadReply;
+        if (!valueOf(t, addresses[i], value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         memcpy(record + 144 + 128 * i, value, 128);
     }
     if (valueOf(t, "PriLevel:", value, 256)) cfgbytes::Put32(record + 528, atoi(value));

@@ -22,7 +22,7 @@ void DeviceNames(const std::string& text, unsigned char* record);
 void TradeTypes(const std::string& text, unsigned char* record);
 // The registration state code of "RegisteredState:"; -1 when missing.
 int SipState(const std::string& text);
-// The Wi-Fi link: 0, or 0x80000015 at the first required key missing or
+// The Wi-Fi link: 0, or CLIENT_ERR_BAD_REPLY at the first required key missing or
 // outside its table (the fields before it written).
 int WifiLink(const std::string& text, unsigned char* record);
 // Sub-module versions; false when "SubModuleNum:" is missing.

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "StateQueries.h"
 #include "TextStateReaders.h"
 #include "config/DevConfig.h"
 #include "config/SecretBuffer.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkCodes.h"
 
 int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
                                int waitTime)
@@ -29,7 +30,7 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
         const int result = cfgstate::TextQuery(*this, device, 281, nullptr, 1024, waitTime, answer);
         if (result < 0) return result;
         int flag = 0;
-        if (!cfgtextstate::BackupFlag(answer, flag)) return cfgerr::kBadReply;
+        if (!cfgtextstate::BackupFlag(answer, flag)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         cfgbytes::Put32(out, flag);
         *returned = 4;
         return result;
@@ -57,7 +58,7 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
             const int result = cfgstate::TextQuery(*this, device, 319, &channel, 1024, waitTime, answer);
             if (result < 0) return result;
             const int state = cfgtextstate::SipState(answer);
-            if (state < 0) return cfgerr::kBadReply;
+            if (state < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             out[4 + i] = static_cast<unsigned char>(state);
         }
         cfgbytes::Put32(out, channels);
@@ -84,7 +85,7 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
     case 35: {
         const int result = cfgstate::TextQuery(*this, device, 336, nullptr, 1024, waitTime, answer);
         if (result < 0) return result;
-        if (!cfgtextstate::SubModules(answer, out)) return cfgerr::kBadReply;
+        if (!cfgtextstate::SubModules(answer, out)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         *returned = cfgtextstate::kSubModules;
         return 1;
     }
@@ -92,7 +93,7 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
         const int result = cfgstate::TextQuery(*this, device, 338, nullptr, 1024, waitTime, answer);
         if (result < 0) return result;
         int state = 0;
-        if (!cfgtextstate::HardKeyState(answer, state)) return cfgerr::kBadReply;
+        if (!cfgtextstate::HardKeyState(answer, state)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         cfgbytes::Put32(out, state);
         *returned = 68;
         return 1;
@@ -101,8 +102,8 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
         memset(out + 900, 0, 36);
         // The request carries the caller's password: it lives in a buffer wiped when it goes.
         cfgsecret::Buffer<char> request(cfgtextstate::kServerRequest);
-        if (!request) return cfgerr::kNoMemory;
-        if (!cfgtextstate::ServerTestRequest(out, request.get())) return cfgerr::kBadParam;
+        if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
+        if (!cfgtextstate::ServerTestRequest(out, request.get())) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         unsigned char reply[128] = {};
         int length = 0;
         const int result = QueryTestFunInfo(device, 4, reinterpret_cast<char*>(reply), sizeof reply, &length,
@@ -113,6 +114,6 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
         *returned = cfgtextstate::kServerTest;
         return 0;
     }
-    default: return cfgerr::kNotSupported;
+    default: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 }

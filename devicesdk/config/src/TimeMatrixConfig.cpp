@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "TimeMatrixTexts.h"
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
@@ -29,8 +29,8 @@ void clearAfterSize(T& record)
 
 int CDevConfig::GetDevConfig_DSTCfg(afk_device_s* device, QXDEV_DST_CFG* config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     clearAfterSize(*config);
     char text[kDstText] = {};
     const int length = cfgblock::ReadText(*this, device, kDstType, kDstExtra, text, sizeof text, waitTime);
@@ -40,7 +40,7 @@ int CDevConfig::GetDevConfig_DSTCfg(afk_device_s* device, QXDEV_DST_CFG* config,
 
 int CDevConfig::SetDevConfig_DSTCfg(afk_device_s* device, const QXDEV_DST_CFG* config, int)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const std::string text = cfgtimetext::ComposeDstText(*config);
     return SetupConfig(device, kDstType, kDstExtra, text.data(), static_cast<int>(text.size()));
 }
@@ -53,7 +53,8 @@ int CDevConfig::GetDevConfig_Devtime(afk_device_s* device, NET_TIME& time, int w
 
 int CDevConfig::SetDevConfig_Devtime(afk_device_s* device, const NET_TIME* time, int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !time) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !time)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return SetupDeviceTime(device, time, waitTime);
 }
 
@@ -73,7 +74,8 @@ int CDevConfig::GetDevConfig_AutoMtCfg(afk_device_s* device, QXDEV_AUTOMT_CFG& c
 // The device's other maintenance bytes are not modelled: they go out as zero.
 int CDevConfig::SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_CFG* config, int)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0 || !config)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     unsigned char block[kMaintenanceBlock] = {};
     block[8] = config->byAutoRebootDay;
     block[9] = config->byAutoRebootTime;
@@ -83,7 +85,7 @@ int CDevConfig::SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_
 
 int CDevConfig::GetDevConfig_VdMtrxCfg(afk_device_s* device, QXDEV_VIDEO_MATRIX_CFG* config, int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     clearAfterSize(*config);
     char text[kMatrixText] = {};
     const int length = cfgblock::ReadText(*this, device, kMatrixType, kMatrixExtra, text, sizeof text, waitTime);
@@ -93,7 +95,7 @@ int CDevConfig::GetDevConfig_VdMtrxCfg(afk_device_s* device, QXDEV_VIDEO_MATRIX_
 
 int CDevConfig::SetDevConfig_VdMtrxCfg(afk_device_s* device, const QXDEV_VIDEO_MATRIX_CFG* config, int)
 {
-    if (!config) return cfgerr::kBadParam;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     if (cfgtimetext::ComposeMatrixText(*config, text) < 0) return -1;
     return SetupConfig(device, kMatrixType, kMatrixExtra, text.data(), static_cast<int>(text.size()));

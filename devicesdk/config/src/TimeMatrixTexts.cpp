@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "TextFields.h"
 
 namespace {
@@ -30,10 +30,10 @@ void readPoint(const cfgtext::Piece& part, QXDEV_DST_POINT& point)
 int cfgtimetext::ReadDstText(const char* text, int length, QXDEV_DST_CFG& dst)
 {
     const auto halves = cfgtext::Split(text, static_cast<size_t>(length > 0 ? length : 0), "&&");
-    if (halves.size() < 2) return cfgerr::kBadReply;
+    if (halves.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     dst.nReserved[0] = atoi(halves[0].str().c_str());
     const auto points = cfgtext::Split(halves[1].at, halves[1].length, "::");
-    if (points.size() < 2) return cfgerr::kBadReply;
+    if (points.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     readPoint(points[0], dst.stDSTStart);
     readPoint(points[1], dst.stDSTEnd);
     dst.nDSTType = dst.stDSTStart.nWeek != 0 ? 1 : 0;

@@ -9,7 +9,7 @@
 
 namespace cfgtimetext {
 
-// 0, or 0x80000015 for a text without its "&&" or "::".
+// 0, or CLIENT_ERR_BAD_REPLY for a text without its "&&" or "::".
 int ReadDstText(const char* text, int length, QXDEV_DST_CFG& dst);
 std::string ComposeDstText(const QXDEV_DST_CFG& dst);
 // 0, or -1 for more than 16 entries or an entry without "::" (the records

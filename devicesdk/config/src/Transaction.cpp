@@ -1,8 +1,9 @@
 #include "Transaction.h"
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "ReceiveData.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkCodes.h"
 
 int cfgtx::Run(afk_device_s* device, int kind, void* parameters, receivedata_s& wait, int waitTime)
 {
@@ -15,6 +16,6 @@ int cfgtx::Run(afk_device_s* device, int kind, void* parameters, receivedata_s& 
     }
     const int waited = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(waitTime));
     ResetEventEx(wait.hRecEvt);
-    if (!channel->close(channel)) return cfgerr::kCloseFailed;
-    return waited == 0 ? kSignalled : cfgerr::kTimeout;
+    if (!channel->close(channel)) return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
+    return waited == 0 ? kSignalled : static_cast<int>(CLIENT_ERR_TIMEOUT);
 }

@@ -17,7 +17,7 @@ const int kSignalled = 0;
 const int kSentOnly = 1;
 
 // kSignalled, kSentOnly, the connection's error when no channel opened,
-// 0x80000006 when the close failed or 0x80000002 when nothing came in time.
+// CLIENT_ERR_CHANNEL_CLOSE_FAILED when the close failed or CLIENT_ERR_TIMEOUT when nothing came in time.
 int Run(afk_device_s* device, int kind, void* parameters, receivedata_s& wait, int waitTime);
 
 // The channel's user data: the wait record, or none when nobody waits for the reply.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "PosReader.h"
 #include "TypedStateReaders.h"
@@ -29,7 +29,7 @@ long loginOf(afk_device_s* device)
 bool sized(const void* record)
 {
     if (record && *static_cast<const uint32_t*>(record) > 3) return true;
-    SDK_LOG(0, cfgerr::kLogBadParam, "Parameter invalid");
+    SDK_LOG(0, cfglog::kLogBadParam, "Parameter invalid");
     return false;
 }
 
@@ -37,13 +37,13 @@ bool sized(const void* record)
 int checked(const void* record)
 {
     if (!record) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter pstuInfo is null");
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter pstuInfo is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const uint32_t size = *static_cast<const uint32_t*>(record);
     if (size == 0) {
         SDK_LOG(0, kLogSizeField, "dwSize is invalid, pstuInfo->dwSize = %d", static_cast<int>(size));
-        return kBadStructSize;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;
 }
@@ -52,7 +52,7 @@ int checked(const void* record)
 
 int CDevConfig::GetRoadList(afk_device_s* device, tagNET_ROAD_LIST_INFO* list, int waitTime)
 {
-    if (!sized(list)) return cfgerr::kBadParam;
+    if (!sized(list)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager manager("PositionManager", loginOf(device), waitTime, 0);
     manager.Instance(reqres_default<false>());
     return manager.RequestResponse(reqres_default<false>(), *list, "getRoadList");
@@ -60,7 +60,7 @@ int CDevConfig::GetRoadList(afk_device_s* device, tagNET_ROAD_LIST_INFO* list, i
 
 int CDevConfig::GetLocalWorkState(afk_device_s* device, tagNET_QUERY_WORK_STATE* state, int waitTime)
 {
-    if (!sized(state)) return cfgerr::kBadParam;
+    if (!sized(state)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager manager("TrafficDeviceFunc", loginOf(device), waitTime, 0);
     return manager.RequestResponse(reqres_default<false>(), *state, "getLocalState");
 }
@@ -82,20 +82,20 @@ int CDevConfig::GetRedundancePowerInfo(afk_device_s* device, tagNET_GET_REDUNDAN
 
 int CDevConfig::GetAllPos(afk_device_s* device, tagNET_POS_ALL_INFO* info, int waitTime)
 {
-    if (!sized(info)) return cfgerr::kBadParam;
+    if (!sized(info)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Capacity and links as the caller's version of the record holds them.
     std::unique_ptr<tagNET_POS_ALL_INFO> own(new (std::nothrow) tagNET_POS_ALL_INFO());
-    if (!own) return cfgerr::kNoMemory;
+    if (!own) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     own->dwSize = sizeof *own;
-    if (!_ParamConvert(*info, *own)) return kBadStructSize;
+    if (!_ParamConvert(*info, *own)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (own->nCapacity <= 0 || !own->pstuEventLinks) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter invalid");
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "Parameter invalid");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     for (int i = 0; i < own->nCapacity; ++i) {
         if (own->pstuEventLinks[i].dwSize == 0) {
             SDK_LOG(0, kLogSizeField, "Parameter invalid, dwSize is 0");
-            return kBadStructSize;
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
         }
     }
     CProtocolManager manager("POS", loginOf(device), waitTime, 0);

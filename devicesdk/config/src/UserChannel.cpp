@@ -70,7 +70,7 @@ int cfguser::Run(afk_device_s* device, int operation, const char* request, int l
     std::unique_ptr<CA6Crypt> crypt;
     if (envelope) {
         crypt.reset(new CA6Crypt(device, param, wait));
-        if (!crypt->Encrypt()) return kEnvelopeFailed;
+        if (!crypt->Encrypt()) return static_cast<int>(CLIENT_ERR_ENCRYPT_FAILED);
     }
     const int run = cfgtx::Run(device, kUserChannel, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) {
@@ -78,6 +78,6 @@ int cfguser::Run(afk_device_s* device, int operation, const char* request, int l
         return 0;
     }
     if (run != cfgtx::kSignalled) return run;
-    if (crypt && !crypt->Decrypt()) return kOpenEnvelopeFailed;
+    if (crypt && !crypt->Decrypt()) return static_cast<int>(CLIENT_ERR_DECRYPT_FAILED);
     return 0;
 }

@@ -20,9 +20,6 @@ int OperateUserInfoFunc(void* channel, unsigned char* packet, unsigned int lengt
 // Bit 1 of the encryption ability in the device's protocol-capability record.
 bool NeedsEnvelope(afk_device_s* device);
 
-const int kEnvelopeFailed = static_cast<int>(0x800003F7);
-const int kOpenEnvelopeFailed = static_cast<int>(0x800003FE);
-
 // 0 with the device's result code in `wait.result` (left 0 for a wait time
 // of 0, which only sends), or an SDK error: the connection's, a time-out,
 // or one of the envelope's.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "config/SecretBuffer.h"
@@ -30,7 +30,7 @@ int readList(afk_device_s* device, int operation, cfgsecret::Buffer<char>& text,
 {
     if (!text) {
         SDK_LOG(0, static_cast<int>(0x90000002), "Failed to malloc memory, size: %d", static_cast<int>(text.size()));
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     length = 0;
     receivedata_s wait(text.get(), static_cast<int>(text.size()), &length);
@@ -100,7 +100,7 @@ int readNewLists(CDevConfig& config, afk_device_s* device, Info* info, int waitT
         int result = readList(device, kReadGroups, text, length, waitTime, envelope);
         if (result < 0) return failed(result);
         cfgsecret::Buffer<ParsedGroup> groups(sizeof(ParsedGroup) * 20);
-        if (!groups) return failed(cfgerr::kNoMemory);
+        if (!groups) return failed(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         unsigned int count = 0;
         if (length > 0) ParseGroupItemEx(text.get(), length, groups.get(), &count, limits.name, maxRights);
         info->dwGroupNum = std::min(count, 20u);
@@ -164,15 +164,15 @@ int CDevConfig::SetGroupListInfo(USER_MANAGE_INFO_NEW_BAK* info, USER_GROUP_INFO
 
 int CDevConfig::QueryUserInfoNew(afk_device_s* device, _USER_MANAGE_INFO_NEW* info, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!info || info->dwSize == 0) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "info or device is null or info's dwsize is 0");
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "info or device is null or info's dwsize is 0");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // A record too small to hold the lists of the shorter layout cannot be filled.
     if (info->dwSize < offsetof(USER_MANAGE_INFO_NEW_BAK, groupListEx)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "info's dwsize %u is too small", info->dwSize);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "info's dwsize %u is too small", info->dwSize);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (info->dwSize < sizeof(_USER_MANAGE_INFO_NEW))
         return readNewLists(*this, device, reinterpret_cast<USER_MANAGE_INFO_NEW_BAK*>(info), waitTime);
@@ -181,10 +181,10 @@ int CDevConfig::QueryUserInfoNew(afk_device_s* device, _USER_MANAGE_INFO_NEW* in
 
 int CDevConfig::QueryUserInfoEx(afk_device_s* device, _USER_MANAGE_INFO_EX* info, int waitTime)
 {
-    if (!device || !info) return cfgerr::kBadParam;
+    if (!device || !info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     cfgsecret::Buffer<_USER_MANAGE_INFO_NEW> read(sizeof(_USER_MANAGE_INFO_NEW));
-    if (!read) return cfgerr::kNoMemory;
+    if (!read) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     read->dwSize = sizeof(_USER_MANAGE_INFO_NEW);
     for (auto& group : read->groupListEx) group.dwSize = sizeof group;
     const int result = QueryUserInfoNew(device, read.get(), waitTime);
@@ -229,8 +229,8 @@ int CDevConfig::QueryUserInfoEx(afk_device_s* device, _USER_MANAGE_INFO_EX* info
 
 int CDevConfig::QueryUserInfo(afk_device_s* device, _USER_MANAGE_INFO* info, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!info) return cfgerr::kBadParam;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     const bool envelope = cfguser::NeedsEnvelope(device);
     int length = 0;

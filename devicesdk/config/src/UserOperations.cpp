@@ -2,7 +2,7 @@
 // changing a password, over the user channel.
 #include <cstdint>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "config/SecretBuffer.h"
@@ -41,14 +41,14 @@ int runChange(afk_device_s* device, int type, const char* text, int length, int 
 
 int CDevConfig::OperateUserInfo(afk_device_s* device, int type, void* operation, void* previous, int waitTime)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int special = capabilityBit0(device);
-    if (type < 0 || type > 6) return cfgerr::kBadParam;
+    if (type < 0 || type > 6) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     cfgsecret::Buffer<char> text(400);
-    if (!text) return cfgerr::kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = 0;
     if (BulidUserInfoBuf(type, operation, previous, text.get(), &length, 400, asSpecial(special)) < 0)
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (type == 3 || type == 5) {
         // The device's users are read first; the answer itself is not used.
         cfgsecret::Buffer<_USER_MANAGE_INFO> users(sizeof(_USER_MANAGE_INFO));
@@ -60,9 +60,10 @@ int CDevConfig::OperateUserInfo(afk_device_s* device, int type, void* operation,
 int CDevConfig::OperateUserInfoEx(afk_device_s* device, int type, void* operation, void* previous, int waitTime,
                                   int generation)
 {
-    if (!device || !operation || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || !operation || m_pManager->IsDeviceValid(device, 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const bool extendedGroup = type >= 7 && type <= 9;
-    if (extendedGroup && *static_cast<uint32_t*>(operation) == 0) return cfgerr::kBadParam;
+    if (extendedGroup && *static_cast<uint32_t*>(operation) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int special = capabilityBit0(device);
     cfguser::NameLimits limits = cfguser::ReadNameLimits(*this, device, waitTime);
     if (limits.name < 9) limits.name = 8;
@@ -72,7 +73,7 @@ int CDevConfig::OperateUserInfoEx(afk_device_s* device, int type, void* operatio
     cfgsecret::Buffer<char> text(kCapacity);
     if (!text) {
         SDK_LOG(0, static_cast<int>(0x90000002), "Failed to malloc memory, size: %d", kCapacity);
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int built = extendedGroup ? type - 7 : type;
     int length = 0;
@@ -80,7 +81,7 @@ int CDevConfig::OperateUserInfoEx(afk_device_s* device, int type, void* operatio
                                           limits.password, asSpecial(special), extendedGroup ? 2 : generation);
     if (result < 0) {
         SDK_LOG(0, static_cast<int>(0x90000000), "BulidUserInfoBufEx failed, ret is %d", result);
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (built == 3 || built == 5) {
         cfgsecret::Buffer<_USER_MANAGE_INFO_NEW> users(sizeof(_USER_MANAGE_INFO_NEW));

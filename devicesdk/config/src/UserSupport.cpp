@@ -6,8 +6,9 @@
 #include <cstring>
 #include <strings.h>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "config/DevConfig.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -48,27 +49,35 @@ cfguser::NameLimits cfguser::ReadNameLimits(CDevConfig& config, afk_device_s* de
 int cfguser::ListReadResult(int code, bool rightsList)
 {
     if (code == 0) return 0;
-    if (code == 6 && !rightsList) return cfgerr::kRefused;
-    if (code == 3) return static_cast<int>(0x8000001F);
-    return cfgerr::kBadReply;
+    if (code == 6 && !rightsList) return static_cast<int>(CLIENT_ERR_REFUSED);
+    if (code == 3) return static_cast<int>(CLIENT_ERR_NO_SUCH_CONNECTION);
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int cfguser::GetOperateResult(int type, int code)
 {
-    if (type < 0 || type > 6) return cfgerr::kBadParam;
-    if (code == -1) return cfgerr::kBadReply;
+    if (type < 0 || type > 6) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (code == -1) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (code == 0) return 0;
-    if (code == 1) return cfgerr::kBadParam;
+    if (code == 1) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (code < 2 || code > 14) return -1;
     // Rows: operation type; columns: device codes 2-14 (0 where the code is not expected).
     static const uint32_t kCodes[7][13] = {
-        {0x8000008C, 0x8000008E, 0, 0, 0, 0, 0, 0, 0, 0x80000166, 0, 0, 0x80000019},
-        {0, 0, 0x8000008D, 0x8000008F, 0x80000019, 0, 0, 0, 0, 0, 0, 0, 0x80000019},
-        {0x80000091, 0, 0x8000008D, 0x80000090, 0x80000019, 0, 0, 0, 0, 0, 0, 0, 0x80000019},
-        {0x80000092, 0, 0x8000008D, 0, 0x80000094, 0, 0, 0, 0, 0, 0x80000167, 0, 0x80000019},
-        {0, 0, 0x80000093, 0x80000098, 0x80000019, 0, 0, 0, 0, 0, 0, 0, 0x80000019},
-        {0x80000092, 0, 0x80000093, 0x80000098, 0x80000094, 0, 0, 0, 0, 0, 0, 0, 0x80000019},
-        {0, 0, 0, 0, 0x80000019, 0, 0x80000096, 0x80000097, 0x80000095, 0x80000056, 0, 0x80000201, 0x80000200},
+        {CLIENT_ERR_GROUP_ADD_REFUSED_2, CLIENT_ERR_GROUP_ADD_REFUSED_3, 0, 0, 0, 0, 0, 0, 0,
+         CLIENT_ERR_GROUP_ADD_REFUSED_11, 0, 0, CLIENT_ERR_REFUSED},
+        {0, 0, CLIENT_ERR_GROUP_REFUSED_4, CLIENT_ERR_GROUP_DELETE_REFUSED_5, CLIENT_ERR_REFUSED, 0, 0, 0, 0, 0, 0, 0,
+         CLIENT_ERR_REFUSED},
+        {CLIENT_ERR_GROUP_MODIFY_REFUSED_2, 0, CLIENT_ERR_GROUP_REFUSED_4, CLIENT_ERR_GROUP_MODIFY_REFUSED_5,
+         CLIENT_ERR_REFUSED, 0, 0, 0, 0, 0, 0, 0, CLIENT_ERR_REFUSED},
+        {CLIENT_ERR_USER_REFUSED_2, 0, CLIENT_ERR_GROUP_REFUSED_4, 0, CLIENT_ERR_USER_REFUSED_6, 0, 0, 0, 0, 0,
+         CLIENT_ERR_USER_ADD_REFUSED_12, 0, CLIENT_ERR_REFUSED},
+        {0, 0, CLIENT_ERR_USER_REFUSED_4, CLIENT_ERR_USER_REFUSED_5, CLIENT_ERR_REFUSED, 0, 0, 0, 0, 0, 0, 0,
+         CLIENT_ERR_REFUSED},
+        {CLIENT_ERR_USER_REFUSED_2, 0, CLIENT_ERR_USER_REFUSED_4, CLIENT_ERR_USER_REFUSED_5, CLIENT_ERR_USER_REFUSED_6,
+         0, 0, 0, 0, 0, 0, 0, CLIENT_ERR_REFUSED},
+        {0, 0, 0, 0, CLIENT_ERR_REFUSED, 0, CLIENT_ERR_PASSWORD_REFUSED_8, CLIENT_ERR_PASSWORD_REFUSED_9,
+         CLIENT_ERR_PASSWORD_REFUSED_10, CLIENT_ERR_PASSWORD_REFUSED_11, 0, CLIENT_ERR_PASSWORD_REFUSED_13,
+         CLIENT_ERR_PASSWORD_REFUSED_14},
     };
     const uint32_t mapped = kCodes[type][code - 2];
     return mapped ? static_cast<int>(mapped) : -1;

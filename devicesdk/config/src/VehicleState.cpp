@@ -7,11 +7,12 @@
 #include <new>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "VehicleTexts.h"
 #include "config/DevConfig.h"
 #include "config/VehicleStateTypes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const int kDiskRecords = 256;
 const int kDiskInfo = 6496;
 
 // A system-information text into a zeroed buffer: 0, the query's error, or
-// 0x80000015 for an empty answer.
+// CLIENT_ERR_BAD_REPLY for an empty answer.
 int systemText(CDevConfig& config, afk_device_s* device, int type, int extra, std::vector<char>& buffer,
                int waitTime)
 {
@@ -33,8 +34,8 @@ int systemText(CDevConfig& config, afk_device_s* device, int type, int extra, st
         config.QuerySystemInfo(device, type, buffer.data(), static_cast<int>(buffer.size()) - 1, &returned, waitTime, extra);
     if (result < 0) return result;
     if (returned <= 0) {
-        SDK_LOG(0, cfgerr::kLogEmptyReply, "empty response data.");
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return 0;
 }
@@ -50,7 +51,7 @@ int32_t read32(const char* at)
 
 int CDevConfig::QueryNetUserState(afk_device_s* device, QXDEV_TOTAL_NET_STATE* state, int waitTime)
 {
-    if (!device || !state) return cfgerr::kBadParam;
+    if (!device || !state) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(state, 0, sizeof *state);
     // One byte more than asked for: the answer is read as a terminated text.
     std::vector<char> text(kUserText + 1);
@@ -62,7 +63,7 @@ int CDevConfig::QueryNetUserState(afk_device_s* device, QXDEV_TOTAL_NET_STATE* s
 int CDevConfig::GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMODULE* modules, int* returned,
                                         int waitTime)
 {
-    if (!modules) return cfgerr::kBadParam;
+    if (!modules) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Every caller record lies one first-record size after the other, and
     // none receives more than that size.
     const uint32_t step = modules->dwSize;
@@ -70,8 +71,8 @@ int CDevConfig::GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMO
     for (int i = 0; i < kModuleCount; ++i) {
         const uint32_t size = static_cast<uint32_t>(read32(caller + i * step));
         if (size == 0 || step < sizeof step) {
-            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. dwSize=%d", static_cast<int>(size));
-            return cfgerr::kBadParam;
+            SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. dwSize=%d", static_cast<int>(size));
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
     }
     QXDEV_VEHICLE_3GMODULE working[kModuleCount] = {};
@@ -83,8 +84,8 @@ int CDevConfig::GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMO
     int result = QuerySystemInfo(device, 37, answer.data(), kModuleAnswer, &length, waitTime, 0);
     if (result < 0) return result;
     if (length != kModuleAnswer) {
-        SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. nRetLen=%d, expLen=%d.", length, kModuleAnswer);
-        return cfgerr::kBadReply;
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. nRetLen=%d, expLen=%d.", length, kModuleAnswer);
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int count = std::min<int>(static_cast<unsigned char>(answer[0]), kModuleCount);
     for (int j = 0; j < count; ++j) {
@@ -109,12 +110,12 @@ int CDevConfig::GetVehicleInfo(afk_device_s* device, char* buffer, int bufferLen
 {
     const uint32_t declared = bufferLength >= 4 ? static_cast<uint32_t>(read32(buffer)) : 0;
     if (bufferLength < 4 || declared > static_cast<uint32_t>(bufferLength)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength,
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength,
                 static_cast<int>(declared));
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::unique_ptr<QXDEV_VEHICLE_INFO> info(new (std::nothrow) QXDEV_VEHICLE_INFO());
-    if (!info) return cfgerr::kNoMemory;
+    if (!info) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     info->dwSize = sizeof *info;
     for (auto& disk : info->stuDisks) disk.dwSize = sizeof disk;
     for (auto& module : info->stu3GModules) module.dwSize = sizeof module;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
 #include "config/VehicleStateTypes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -70,12 +71,12 @@ bool readUser(const Piece& record, QXDEV_NET_USER_STATE& user)
 int cfgvehicle::ReadNetUserState(const char* text, size_t length, QXDEV_TOTAL_NET_STATE& state)
 {
     length = strnlen(text, length);
-    if (length == 0) return cfgerr::kBadReply;
+    if (length == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const std::vector<Piece> records = cfgtext::Split(text, length, "&&");
     const size_t kept = records.size() < kMaxUsers ? records.size() : kMaxUsers;
     state.nUserCount = static_cast<int>(kept);
     for (size_t i = 0; i < kept; ++i)
-        if (!readUser(records[i], state.stuUsers[i])) return cfgerr::kBadReply;
+        if (!readUser(records[i], state.stuUsers[i])) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return 0;
 }
 

@@ -11,7 +11,7 @@ namespace cfgvehicle {
 
 // Records joined by "&&", each "N1::N2::a/b c-d-e::K" with K items
 // "::x:text:y" and a trailing "||T". The state must be cleared; 0, or
-// 0x80000015 at the first record that does not split so or whose text is too
+// CLIENT_ERR_BAD_REPLY at the first record that does not split so or whose text is too
 // long (what came before stays). Users past 32 and connections past 16 are
 // not kept, and the counts say what was kept.
 int ReadNetUserState(const char* text, size_t length, QXDEV_TOTAL_NET_STATE& state);

@@ -7,7 +7,7 @@
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
 #include "ByteFields.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "ReceiveData.h"
@@ -72,27 +72,27 @@ int CDevConfig::readTitles(afk_device_s* device, int records, std::vector<unsign
     try {
         block.assign(static_cast<size_t>(records) * kRecord, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", records * kRecord);
-        return cfgerr::kNoMemory;
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", records * kRecord);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int returned = 0;
     const int result = QueryConfig(device, kOsdType, 0, reinterpret_cast<char*>(block.data()),
                                    static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
-    if (returned <= 0 || returned % kRecord != 0) return cfgerr::kBadReply;
+    if (returned <= 0 || returned % kRecord != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return returned / kRecord;
 }
 
 int CDevConfig::GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG& config, int channel, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
-    if (channel < 0 || channel >= channels) return cfgerr::kBadParam;
+    if (channel < 0 || channel >= channels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     clearTitles(config);
     std::vector<unsigned char> block;
     const int records = readTitles(device, channels, block, waitTime);
     if (records < 0) return records;
-    if (channel >= records) return cfgerr::kBadReply;
+    if (channel >= records) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     unpackTitles(&block[static_cast<size_t>(channel) * kRecord], config);
     return 0;
 }
@@ -100,8 +100,8 @@ int CDevConfig::GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_C
 int CDevConfig::GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG* configs, int count,
                                             int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!configs || count < 0 || count > channelsOf(device)) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!configs || count < 0 || count > channelsOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (int i = 0; i < count; ++i) clearTitles(configs[i]);
     std::vector<unsigned char> block;
     const int records = readTitles(device, count, block, waitTime);
@@ -113,17 +113,17 @@ int CDevConfig::GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOS
 int CDevConfig::SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDEOOSD_CFG* configs, int channel,
                                          int waitTime)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
     if (channel < -1 || channel >= channels) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "device have %d channels, invaild channel is %d, ", channels, channel);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "device have %d channels, invaild channel is %d, ", channels, channel);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!configs) return cfgerr::kBadParam;
+    if (!configs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<unsigned char> block;
     const int records = readTitles(device, channels, block, waitTime);
     if (records < 0) return records;
-    if (channel >= records) return cfgerr::kBadReply;
+    if (channel >= records) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (channel >= 0) {
         packTitles(configs[0], &block[static_cast<size_t>(channel) * kRecord]);
     } else {
@@ -135,9 +135,9 @@ int CDevConfig::SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDE
 
 int CDevConfig::SetupChannelOsdString(afk_device_s* device, int channel, const _QX_CHANNEL_OSDSTRING* osd, int size)
 {
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!osd || channel < 0 || channel > 31 || size != static_cast<int>(sizeof(_QX_CHANNEL_OSDSTRING)))
-        return cfgerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The caller's lines stay as given; the device gets them in UTF-8.
     cfgrec::OsdLines lines{};
     lines.channel = channel;

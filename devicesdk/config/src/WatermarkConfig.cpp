@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "WatermarkText.h"
 #include "WritePause.h"
@@ -19,7 +19,6 @@ namespace {
 const int kWatermarkType = 29;
 const int kTextRoom = 65856;
 const int kMaxChannels = 16;
-const int kSendFailed = static_cast<int>(0x80000045);
 
 int channelCountOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
 
@@ -38,7 +37,7 @@ int CDevConfig::watermarksOffered(afk_device_s* device, int waitTime)
     if (QuerySystemInfo(device, 17, reinterpret_cast<char*>(answer), sizeof answer, &returned, waitTime, 0) == 0 &&
         returned == 4 && answer[0] == 1)
         return 0;
-    return cfgerr::kNotOffered;
+    return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevConfig::readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs,
@@ -51,52 +50,55 @@ int CDevConfig::readWatermarks(afk_device_s* device, int first, int count, __QXD
     try {
         text.assign(kTextRoom, 0);
     } catch (const std::bad_alloc&) {
-        return cfgerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int length = cfgblock::ReadText(*this, device, kWatermarkType, 0, text.data(), kTextRoom, waitTime);
     if (length < 0) return length;
-    return cfgwatermark::Read(text.data(), length, first, count, configs) ? 0 : cfgerr::kBadReply;
+    return cfgwatermark::Read(text.data(), length, first, count, configs) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDevConfig::GetDevConfig_WaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* config, int channel,
                                           int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config || channel < 0 || channel >= channelCountOf(device)) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config || channel < 0 || channel >= channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readWatermarks(device, channel, 1, config, waitTime);
 }
 
 int CDevConfig::GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* configs, int count,
                                              int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!configs || count < 0 || count > channelCountOf(device)) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!configs || count < 0 || count > channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readWatermarks(device, 0, count, configs, waitTime);
 }
 
 int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device)) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string item;
     if (!cfgwatermark::Item(*config, channel, item)) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "invalid param. nKey=%d", config->nKey);
-        return cfgerr::kBadParam;
+        SDK_LOG(0, cfglog::kLogBadParam, "invalid param. nKey=%d", config->nKey);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return SetupConfig(device, kWatermarkType, 0, item.data(), static_cast<int>(item.size()));
 }
 
 int CDevConfig::SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count)
 {
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
-    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device)) return cfgerr::kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     for (int i = 0; i < count; ++i) {
         std::string item;
         if (!cfgwatermark::Item(configs[i], i, item)) return -1;
         text += (i ? "&&" : "") + item;
     }
-    if (SetupConfig(device, kWatermarkType, 0, text.data(), static_cast<int>(text.size())) < 0) return kSendFailed;
+    if (SetupConfig(device, kWatermarkType, 0, text.data(), static_cast<int>(text.size())) < 0)
+        return static_cast<int>(CLIENT_ERR_WATERMARK_SEND_FAILED);
     cfgpause::Pause(cfgpause::kBlockMs);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
@@ -37,10 +37,10 @@ int putName(const char* name, size_t width, unsigned char* field)
 {
     const size_t length = strnlen(name, width);
     cfgsecret::Buffer<char> wire(2 * length + 2);
-    if (!wire) return cfgerr::kNoMemory;
+    if (!wire) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     ConvertAnsiToUtf8(name, static_cast<int>(length), wire.get(), static_cast<int>(wire.size()));
     const size_t converted = strnlen(wire.get(), wire.size());
-    if (converted >= static_cast<size_t>(kNameWidth)) return cfgerr::kBadParam;
+    if (converted >= static_cast<size_t>(kNameWidth)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(field, 0, kNameWidth);
     memcpy(field, wire.get(), std::min(converted, static_cast<size_t>(kNameWidth - 1)));
     return 0;
@@ -56,12 +56,12 @@ void takeName(const unsigned char* field, char* name, int width)
 
 int CDevConfig::GetDevConfig_WLANCfg(afk_device_s* device, QXDEV_WLAN_INFO* config, int waitTime)
 {
-    if (!device) return cfgerr::kInvalidHandle;
-    if (!config) return cfgerr::kBadParam;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
-    if (!wirelessOffered(*this, device, waitTime)) return cfgerr::kNotOffered;
+    if (!wirelessOffered(*this, device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     cfgsecret::Buffer<unsigned char> block(kWlanSize + 1);
-    if (!block) return cfgerr::kNoMemory;
+    if (!block) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     unsigned char* b = block.get();
     const int result = cfgblock::ReadExact(*this, device, kWlanType, 0, reinterpret_cast<char*>(b), kWlanSize, waitTime);
     if (result < 0) return result;
@@ -89,10 +89,10 @@ int CDevConfig::GetDevConfig_WLANCfg(afk_device_s* device, QXDEV_WLAN_INFO* conf
 
 int CDevConfig::SetDevConfig_WLANCfg(afk_device_s* device, const QXDEV_WLAN_INFO* config, int waitTime)
 {
-    if (!config) return cfgerr::kBadParam;
-    if (!wirelessOffered(*this, device, waitTime)) return cfgerr::kNotOffered;
+    if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!wirelessOffered(*this, device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     cfgsecret::Buffer<unsigned char> block(kWlanSize + kKeysSize);
-    if (!block) return cfgerr::kNoMemory;
+    if (!block) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     unsigned char* b = block.get();
     const auto* in = reinterpret_cast<const unsigned char*>(config);
     memcpy(b, in, 4);
@@ -108,15 +108,15 @@ int CDevConfig::SetDevConfig_WLANCfg(afk_device_s* device, const QXDEV_WLAN_INFO
         const int length = snprintf(reinterpret_cast<char*>(b + kKeysAt), kKeysSize + 1, "%.*s&&%.*s&&%.*s&&%.*s", w,
                                     config->szKeys[0], w, config->szKeys[1], w, config->szKeys[2], w, config->szKeys[3]);
         // Keys that do not fit the device's 128 bytes would arrive cut.
-        if (length < 0 || length >= kKeysSize) return cfgerr::kBadParam;
+        if (length < 0 || length >= kKeysSize) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return SetupConfig(device, kWlanType, 0, reinterpret_cast<const char*>(b), kWlanSize);
 }
 
 int CDevConfig::GetDevConfig_WLANDevCfg(afk_device_s* device, QXDEV_WLAN_DEVICE_LIST* list, int waitTime)
 {
-    if (!device || !list) return cfgerr::kInvalidHandle;
-    if (!wirelessOffered(*this, device, waitTime)) return cfgerr::kNotOffered;
+    if (!device || !list) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!wirelessOffered(*this, device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     list->dwSize = sizeof *list;
     std::string records(kNetworkSize * kNetworksAsked, '\0');
     int returned = 0;
@@ -125,7 +125,7 @@ int CDevConfig::GetDevConfig_WLANDevCfg(afk_device_s* device, QXDEV_WLAN_DEVICE_
     if (result < 0) return result;
     if (returned <= 0 || returned % kNetworkSize != 0) {
         cfgblock::LogLength(returned, kNetworkSize);
-        return cfgerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int count = std::min(returned / kNetworkSize, kMostNetworks);
     list->bWlanDevCount = static_cast<uint8_t>(count);
@@ -141,8 +141,8 @@ int CDevConfig::GetDevConfig_WLANDevCfg(afk_device_s* device, QXDEV_WLAN_DEVICE_
 
 int CDevConfig::SetDevConfig_WLANDevCfg(afk_device_s* device, const QXDEV_WLAN_DEVICE* network, int waitTime)
 {
-    if (!network) return cfgerr::kBadParam;
-    if (!wirelessOffered(*this, device, waitTime)) return cfgerr::kNotOffered;
+    if (!network) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!wirelessOffered(*this, device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned char record[kNetworkSize] = {};
     const int named = putName(network->szSSID, sizeof network->szSSID, record);
     if (named < 0) return named;

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 
 namespace cfgwork {
@@ -17,7 +17,7 @@ bool Allocate(std::vector<T>& area, size_t count)
         area.assign(count, T{});
         return true;
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(count * sizeof(T)));
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(count * sizeof(T)));
         return false;
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BlockReads.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
@@ -35,10 +35,10 @@ int singleSheet(int type, int index) { return addressingOf(type) == Addressing::
 int CDevConfig::GetDevConfig_WorkSheet(afk_device_s* device, int type, tagWORKSHEET* sheets, int waitTime, int count,
                                        int index)
 {
-    if (!device || !sheets) return cfgerr::kBadParam;
+    if (!device || !sheets) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (count == 0) return 0;
     const Addressing addressing = addressingOf(type);
-    if (addressing == Addressing::None) return cfgerr::kBadParam;
+    if (addressing == Addressing::None) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto readSheet = [&](int sheet, tagWORKSHEET& into) {
         return cfgblock::ReadExact(*this, device, kSheetType, extraFor(type, sheet), reinterpret_cast<char*>(&into),
                                    sizeof(tagWORKSHEET), waitTime);

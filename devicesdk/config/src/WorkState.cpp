@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "ChannelRecords.h"
-#include "ConfigErrors.h"
+#include "ConfigLogCodes.h"
 #include "IOReplies.h"
 #include "ReceiveData.h"
 #include "Transaction.h"
@@ -26,15 +26,15 @@ int readState(afk_device_s* device, NET_DEV_WORKSTATE* state, int value, int sel
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
-    return wait.result == -1 ? cfgerr::kBadReply : 0;
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0;
 }
 
 } // namespace
 
 int CDevConfig::GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime)
 {
-    if (!state) return cfgerr::kBadParam;
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!state) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(state, 0, sizeof *state);
     int result = readState(device, state, 0, 0, waitTime);
     if (result < 0) return result;
@@ -56,6 +56,6 @@ int CDevConfig::GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, 
     length = 0;
     result = QuerySystemInfo(device, kDiskInfo, reinterpret_cast<char*>(disks), sizeof disks, &length, waitTime, 0);
     if (result < 0) return fail(result);
-    if (!cfgio::ReadDiskEntries(disks, length, *state)) return fail(cfgerr::kBadReply);
+    if (!cfgio::ReadDiskEntries(disks, length, *state)) return fail(static_cast<int>(CLIENT_ERR_BAD_REPLY));
     return result;
 }

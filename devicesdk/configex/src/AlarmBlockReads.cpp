@@ -4,7 +4,7 @@
 
 #include "AlarmRights.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -15,7 +15,7 @@ int ReadBlock(CManager* manager, afk_device_s* device, int type, size_t size, Bu
               int waittime)
 {
     length = 0;
-    if (!Allocate(buffer, size)) return cfgexerr::kNoMemory;
+    if (!Allocate(buffer, size)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     return blockread::Read(manager, device, type, 0, reinterpret_cast<char*>(buffer.data()), static_cast<int>(size),
                            &length, waittime);
 }
@@ -24,9 +24,9 @@ int RightsRefused(afk_device_s* device, const char* format, const int* first)
 {
     const int right = alarmrights::ConfigRight(device);
     if (right == 1) return 0;
-    if (first) SDK_LOG(0, cfgexerr::kLogNoRight, format, *first, right);
-    else SDK_LOG(0, cfgexerr::kLogNoRight, format, right);
-    return cfgexerr::kNoMethod;
+    if (first) SDK_LOG(0, cfgexlog::kLogNoRight, format, *first, right);
+    else SDK_LOG(0, cfgexlog::kLogNoRight, format, right);
+    return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int ReadSheet(CManager* manager, afk_device_s* device, int sheetType, int index,
@@ -45,11 +45,11 @@ int ReadSheets(CManager* manager, afk_device_s* device, int sheetType, int count
                int waittime)
 {
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return cfgexerr::kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     try {
         sheets.assign(static_cast<size_t>(std::max(count, 1)), tagWORKSHEET{});
     } catch (const std::bad_alloc&) {
-        return cfgexerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     if (count <= 0) return 0;
     const int result = legacy->GetDevConfig_WorkSheet(device, sheetType, sheets.data(), waittime, count, 0);

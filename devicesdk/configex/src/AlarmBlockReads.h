@@ -36,12 +36,12 @@ inline uint32_t Word(const unsigned char* at)
 }
 
 // Block `type` into a cleared buffer of `size` bytes: the read's result, or
-// 0x80000001 without memory; `length` the bytes the device sent.
+// CLIENT_ERR_NO_MEMORY without memory; `length` the bytes the device sent.
 int ReadBlock(CManager* manager, afk_device_s* device, int type, size_t size, Buffer& buffer, int& length,
               int waittime);
 
 // 0 when the user may read alarm configurations, else the log `format` (with
-// `first` and the right when `first` is given) and 0x8000004F.
+// `first` and the right when `first` is given) and CLIENT_ERR_NOT_OFFERED.
 int RightsRefused(afk_device_s* device, const char* format, const int* first = nullptr);
 
 // The work sheet of `sheetType` for channel or input `index` (from 0) into

@@ -10,7 +10,7 @@
 #include "AlarmHandlerRead.h"
 #include "AlarmRights.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -20,7 +20,7 @@
 #include "configex/NewConfigAlarmStructures.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -44,7 +44,7 @@ bool allocate(Block& block, size_t size, bool logged)
 int readExact(CManager* manager, afk_device_s* device, int type, int extra, size_t size, Block& block, bool logged,
               int waittime)
 {
-    if (!allocate(block, size, logged)) return kNoMemory;
+    if (!allocate(block, size, logged)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     return blockread::Exact(manager, device, type, extra, reinterpret_cast<char*>(block.data()),
                             static_cast<int>(size), static_cast<int>(size), waittime);
 }
@@ -67,14 +67,14 @@ void copySchedule(const tagWORKSHEET& sheet, T& record)
 template <class Cfg>
 int channelEvents(CManager* manager, long login, Cfg* cfg, int type, int sheetType, int waittime)
 {
-    if (login == 0 || !cfg) return kBadArgument;
+    if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<tagWORKSHEET> area;
     try {
         area.assign(16, tagWORKSHEET{});
     } catch (const std::bad_alloc&) {
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     afk_device_s* device = asDevice(login);
     auto* bytes = reinterpret_cast<char*>(area.data());
@@ -99,7 +99,7 @@ int channelEvents(CManager* manager, long login, Cfg* cfg, int type, int sheetTy
 template <class Cfg>
 int collision(CManager* manager, long login, Cfg* cfg, int type, int waittime)
 {
-    if (login == 0 || !cfg) return kBadArgument;
+    if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Block block;
     const int result = readExact(manager, asDevice(login), type, 0, 252, block, true, waittime);
     if (result < 0) return result;
@@ -114,17 +114,17 @@ template <class Cfg, class Fill>
 int gatedEvent(CManager* manager, long login, Cfg* cfg, int type, size_t size, bool refusalIsEmpty, int waittime,
                Fill fill)
 {
-    if (login == 0 || !cfg) return kInvalidHandle;
+    if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_device_s* device = asDevice(login);
     Cfg work{};
     const int right = alarmrights::ConfigRight(device);
     if (right != 1) {
         SDK_LOG(0, kLogNoRight, "alarmConfigCap=%d", right);
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
-    if (alarmrights::Version(device) <= 2) return kNoMethod;
+    if (alarmrights::Version(device) <= 2) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     Block block;
-    if (!allocate(block, size, true)) return kNoMemory;
+    if (!allocate(block, size, true)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = 0;
     const int result = blockread::Read(manager, device, type, 0, reinterpret_cast<char*>(block.data()),
                                        static_cast<int>(size), &length, waittime);
@@ -144,9 +144,9 @@ int gatedEvent(CManager* manager, long login, Cfg* cfg, int type, size_t size, b
 
 int CDevConfigEx::GetDevNewConfig_AlmDecCfg(long lLoginID, int nDecoder, QX_ALARMDEC_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kInvalidHandle;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     afk_device_s* device = asDevice(lLoginID);
     Block block;
     const int result = readExact(m_pManager, device, 252, nDecoder, 2088, block, false, waittime);
@@ -176,7 +176,7 @@ int CDevConfigEx::GetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CF
 
 int CDevConfigEx::GetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(lLoginID);
     const alarmhandler::Lists lists = alarmhandler::LongLists(device);
     Block block;
@@ -205,7 +205,7 @@ int CDevConfigEx::GetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX
 
 int CDevConfigEx::GetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Block block;
     const int result = readExact(m_pManager, asDevice(lLoginID), 259, 0, 252, block, true, waittime);
     if (result < 0) return result;

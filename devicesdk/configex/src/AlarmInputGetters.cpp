@@ -11,7 +11,7 @@
 #include "AlarmHandlerRead.h"
 #include "AlarmRights.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -23,7 +23,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using alarmblock::Buffer;
 using alarmblock::Word;
 
@@ -87,10 +87,10 @@ int gate(afk_device_s* device, const Inputs& inputs)
     const int right = alarmrights::ConfigRight(device);
     if (I == 0 || right != 1) {
         SDK_LOG(0, kLogNoRight, "nAlarmInNum=%d, alarmConfigCap=%d", I, right);
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     const int version = alarmrights::Version(device);
-    if (!inputs.local) return version <= 2 ? kNoMethod : 0;
+    if (!inputs.local) return version <= 2 ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : 0;
     return version < 3 ? 1 : 0;
 }
 
@@ -117,7 +117,7 @@ int olderInputs(CManager* manager, afk_device_s* device, QX_ALARMIN_CFG_EX* arra
                 int waittime)
 {
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     Buffer buffer;
     const size_t capacity = static_cast<size_t>(entries) * kOlderEntry;
     int length = 0;
@@ -127,12 +127,12 @@ int olderInputs(CManager* manager, afk_device_s* device, QX_ALARMIN_CFG_EX* arra
     if (one < 0 && bad) {
         SDK_LOG(0, kLogReplyLength, "response data len error. lChanNum=%d, retlen=%d, sizeof(CONFIG_ALARM)=%d.",
                 entries, length, kOlderEntry);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (one >= 0 && (bad || length < (one + 1) * kOlderEntry)) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n), lChnNum=%d.", length,
                 kOlderEntry, entries);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (one < 0)
         for (int i = 0; i < length / kOlderEntry; ++i) olderEntry(buffer.data() + i * kOlderEntry, entries, array[i]);
@@ -160,7 +160,7 @@ namespace alarminputs {
 
 int All(CManager* manager, long login, QX_ALARMIN_CFG_EX* array, int entries, const Inputs& inputs, int waittime)
 {
-    if (login == 0 || !array) return kBadArgument;
+    if (login == 0 || !array) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(login);
     memset(static_cast<void*>(array), 0, sizeof *array * static_cast<size_t>(std::max(entries, 0)));
     const int road = gate(device, inputs);
@@ -172,7 +172,7 @@ int All(CManager* manager, long login, QX_ALARMIN_CFG_EX* array, int entries, co
     if (result < 0) return result;
     if (length < 0 || length % kEntry != 0) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n).", length, kEntry);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     CDevConfig* legacy = legacyget::LegacyModule(manager);
     tagafk_dev_attribute_s attribute{};
@@ -191,13 +191,13 @@ int All(CManager* manager, long login, QX_ALARMIN_CFG_EX* array, int entries, co
 
 int One(CManager* manager, long login, QX_ALARMIN_CFG_EX* cfg, int input, const Inputs& inputs, int waittime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!cfg) return kBadArgument;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(login);
     const int I = count(device, &afk_device_s::alarminputcount);
     if (input < 0 || input >= I) {
         SDK_LOG(0, kLogBadParam, "Error channel number. lChannel=%d, device_alarm_in_count=%d", input, I);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     memset(static_cast<void*>(cfg), 0, sizeof *cfg);
     const int road = gate(device, inputs);
@@ -211,7 +211,7 @@ int One(CManager* manager, long login, QX_ALARMIN_CFG_EX* cfg, int input, const 
     if (length % kEntry != 0 || length < (input + 1) * kEntry) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n), lChannel=%d.", length,
                 kEntry, input);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     convertEntry(buffer.data() + input * kEntry, inputs, reach(manager, device, inputs, waittime), *cfg);
     return alarmblock::ReadSheet(manager, device, inputs.sheetType, input, cfg->stSect, waittime);

@@ -8,8 +8,6 @@ namespace jsonbridge {
 
 namespace {
 
-const int kNoBridge = static_cast<int>(0x80000017);
-
 // A name the single-structure table serves has no functions here.
 struct NameRow {
     const char* key;
@@ -85,9 +83,9 @@ const NameRow* find(const char* name, bool write)
 
 int dispatch(const Call& call, const char* name, bool write)
 {
-    if (!name || !call.text) return fail(call, kBadArgument);
+    if (!name || !call.text) return fail(call, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     const NameRow* row = find(name, write);
-    if (!row) return fail(call, kNoBridge);
+    if (!row) return fail(call, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     if (row->get) return write ? row->set(call) : row->get(call);
     const SingleRow* single = SingleRowOf(row->key);
     return write ? WriteSingle(call, *single) : ReadSingle(call, *single);

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
 #include "rpc/JsonRead.h"
@@ -21,7 +21,7 @@ namespace {
 
 using jsonread::member;
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 const int kUnanswerable = -1;
 // The detailed entries the device log query writes, back to back.
@@ -74,9 +74,9 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
 {
     if (!szInBuffer || dwInBufferSize == 0 || !szOutBuffer || dwOutBufferSize == 0 ||
         strnlen(szInBuffer, dwInBufferSize) == 0)
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     DuzADE::Json::Value request;
     if (!DuzADE::Json::ReadText(szInBuffer, strnlen(szInBuffer, dwInBufferSize), request) || !request.isObject())
         return kUnanswerable;
@@ -88,7 +88,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
         const DuzADE::Json::Value& condition = member(params, "condition");
         if (condition.isNull()) return kUnanswerable;
         std::unique_ptr<st_QueryLogByBinary_Info> record(new (std::nothrow) st_QueryLogByBinary_Info);
-        if (!record) return kNoMemory;
+        if (!record) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         record->device = device;
         JsonTime::parse<NET_TIME>(member(condition, "StartTime"), record->query.stuStartTime);
         JsonTime::parse<NET_TIME>(member(condition, "EndTime"), record->query.stuEndTime);
@@ -99,7 +99,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
         DuzADE::Json::Value reply;
         reply["params"]["token"] = record->nToken;
         reply["result"] = true;
-        if (!put(reply, szOutBuffer, dwOutBufferSize)) return kBufferTooSmall;
+        if (!put(reply, szOutBuffer, dwOutBufferSize)) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
         m_binaryLogQueries.lock.Lock();
         m_binaryLogQueries.items.push_back(record.release());
         m_binaryLogQueries.lock.UnLock();
@@ -108,7 +108,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
 
     if (method == "log.doFind") {
         const int count = jsonread::toInt(member(params, "count"));
-        if (count <= 0) return kBadArgument;
+        if (count <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         const uint32_t token = jsonread::toUInt(member(params, "token"));
         // Held while the device is asked: other searches wait for this page.
         Held hold(m_binaryLogQueries.lock);
@@ -119,10 +119,10 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
         // The page must fit the device query's length and number fields.
         const long long bytes = static_cast<long long>(count) * static_cast<long long>(kEntrySize);
         const long long end = static_cast<long long>(record->query.nStartNum) + count;
-        if (bytes > INT_MAX || end > INT_MAX) return kBadArgument;
+        if (bytes > INT_MAX || end > INT_MAX) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         record->query.nEndNum = static_cast<int>(end);
         std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(bytes)]);
-        if (!buffer) return kNoMemory;
+        if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
 
         DuzADE::Json::Value reply;
         DuzADE::Json::Value& items = reply["params"]["items"];
@@ -140,7 +140,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
         }
         reply["params"]["found"] = found;
         reply["result"] = true;
-        if (!put(reply, szOutBuffer, dwOutBufferSize)) return kBufferTooSmall;
+        if (!put(reply, szOutBuffer, dwOutBufferSize)) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
         record->query.nStartNum += lastCount;
         return 0;
     }

@@ -7,7 +7,7 @@
 
 #include "AlarmHandlerRead.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "TextValues.h"
@@ -19,7 +19,7 @@
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -29,7 +29,7 @@ afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(logi
 template <class T>
 int copied(CManager* manager, long login, T* out, int type, int channel, int waittime, bool loginChecked = true)
 {
-    if (!out || (loginChecked && login == 0)) return kBadArgument;
+    if (!out || (loginChecked && login == 0)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(out, 0, sizeof *out);
     return blockread::Exact(manager, asDevice(login), type, channel, reinterpret_cast<char*>(out), sizeof *out,
                             sizeof *out, waittime);
@@ -39,14 +39,14 @@ int copied(CManager* manager, long login, T* out, int type, int channel, int wai
 template <class Fill>
 int keyLines(CManager* manager, long login, int type, int waittime, Fill fill)
 {
-    if (login == 0) return kBadArgument;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> text(1025, 0);
     int length = 0;
     const int result = blockread::Read(manager, asDevice(login), type, 0, text.data(), 1024, &length, waittime);
     if (result < 0) return result;
     if (length <= 0) {
         SDK_LOG(0, kLogEmptyReply, "empty response data.");
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     fill(text.data());
     return result;
@@ -99,7 +99,7 @@ int CDevConfigEx::GetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pC
 
 int CDevConfigEx::GetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int waittime)
 {
-    if (!pCfg || lLoginID == 0) return kBadArgument;
+    if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     char block[sizeof(_QXDEV_BIT_RATE)] = {};
     const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 20, 0, block, sizeof block, 32, waittime);
@@ -117,7 +117,7 @@ int CDevConfigEx::GetDevNewConfig_3GFlowCfg(long lLoginID, QXDEV_3GFLOW_INFO_CFG
 
 int CDevConfigEx::GetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_control* pCfg, int waittime)
 {
-    if (!pCfg || lLoginID == 0) return kBadArgument;
+    if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     char block[512] = {};
     const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 36, 1, block, sizeof block, 512, waittime);
@@ -142,14 +142,14 @@ int CDevConfigEx::GetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LI
 
 int CDevConfigEx::GetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSURE_VERSION_CFG* pCfg, int waittime)
 {
-    if (!pCfg || lLoginID == 0) return kBadArgument;
+    if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int component = pCfg->nComponent;
     return copied(m_pManager, lLoginID, pCfg, 248, component * 65536 + 1, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int waittime)
 {
-    if (!pCfg || lLoginID == 0) return kBadArgument;
+    if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> block(kLightBlock, 0);
     const int result =
@@ -165,7 +165,7 @@ int CDevConfigEx::GetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCO
 int CDevConfigEx::GetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, int nCommand,
                                              int waittime)
 {
-    if (!pCfg || lLoginID == 0) return kBadArgument;
+    if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     const int type = nCommand == 78 ? 269 : 270;
     char block[368] = {};
@@ -180,7 +180,7 @@ int CDevConfigEx::GetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LI
 
 int CDevConfigEx::GetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     pCfg->bEnable = pCfg->nMaxRecordTime = 0;
     return keyLines(m_pManager, lLoginID, 158, waittime, [&](const char* text) {
         textvalue::Number(text, "Enable:", pCfg->bEnable);
@@ -190,7 +190,7 @@ int CDevConfigEx::GetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_
 
 int CDevConfigEx::GetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     pCfg->nMAXFloorNum = pCfg->nMAXFloorDelayTime = pCfg->nMAXIntervalTime = 0;
     return keyLines(m_pManager, lLoginID, 59, waittime, [&](const char* text) {
         textvalue::Number(text, "MaxFloorNum:", pCfg->nMAXFloorNum);

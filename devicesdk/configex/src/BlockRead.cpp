@@ -1,9 +1,10 @@
 #include "BlockRead.h"
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace blockread {
 
@@ -12,14 +13,14 @@ int Read(CManager* manager, afk_device_s* device, int type, int channel, char* b
 {
     *length = 0;
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return cfgexerr::kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return legacy->QueryConfig(device, type, channel, buffer, size, length, waittime);
 }
 
 int LengthRefused(int length, int expected)
 {
-    SDK_LOG(0, cfgexerr::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, expected);
-    return cfgexerr::kBadReply;
+    SDK_LOG(0, cfgexlog::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, expected);
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int Exact(CManager* manager, afk_device_s* device, int type, int channel, char* buffer, int size, int expected,

@@ -16,8 +16,6 @@ namespace jsonbridge {
 namespace {
 
 const unsigned int kFirstNewerCommand = 37;
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNotBuilt = static_cast<int>(0x80000017);
 
 int newerWrite(CDevConfigEx& module, long login, unsigned int command, int channel, void* block, unsigned int size,
                int waittime)
@@ -33,7 +31,7 @@ template <class Op>
 int withLegacy(const Call& call, Op op)
 {
     CDevConfig* legacy = legacyget::LegacyModule(call.module.Manager());
-    return legacy ? op(*legacy) : kNotBuilt;
+    return legacy ? op(*legacy) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 // Read without the length check: what the exported read answers.
@@ -55,7 +53,7 @@ bool exported(const Call& call, Op op)
 {
     CManager& manager = managerOf(call);
     if (manager.IsDeviceValid(call.device(), 1) < 0) {
-        manager.SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return false;
     }
     const int result = op();
@@ -101,7 +99,7 @@ bool checkChannel(const Call& call, Check check)
         const int count = channelCount(call);
         ok = count > 0 && call.channel < count && (check == Check::Below || call.channel >= 0);
     }
-    if (!ok) fail(call, kBadArgument);
+    if (!ok) fail(call, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     return ok;
 }
 
@@ -110,7 +108,7 @@ int legacyRead(const Call& call, unsigned int command, int channel, void* block,
     unsigned int returned = 0;
     const int result = readBlock(call, command, channel, block, size, returned);
     if (result < 0) return result;
-    return returned == size || !checkLength ? 0 : kBadReply;
+    return returned == size || !checkLength ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int legacyWrite(const Call& call, unsigned int command, int channel, const void* block, unsigned int size)
@@ -186,7 +184,7 @@ int apply(const Conversion& conversion, void* block, int size, const char* table
 
 int copyOut(const Call& call, const std::string& text)
 {
-    if (text.size() >= call.size) return fail(call, kTooSmall);
+    if (text.size() >= call.size) return fail(call, static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL));
     memcpy(call.text, text.c_str(), text.size() + 1);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/SecretBuffer.h"
+#include "devicesdk/SdkCodes.h"
 
 class CDevConfig;
 class CDevConfigEx;
@@ -31,15 +32,11 @@ struct Call {
 };
 
 const int kNoText = -1;
-const int kBadArgument = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kTooSmall = static_cast<int>(0x80000016);
-const int kBadReply = static_cast<int>(0x80000015);
 
 // Records `code` as the thread's last error; 0.
 int fail(const Call& call, int code);
 
-// The channel checks, each recording 0x80000007 when it fails: the login
+// The channel checks, each recording CLIENT_ERR_INVALID_PARAM when it fails: the login
 // must be current and report channels; `Full` also wants the channel from 0
 // to below the count, `Below` only below it (negative channels pass).
 enum class Check { None, LoginOnly, Below, Full };
@@ -48,7 +45,7 @@ int channelCount(const Call& call);
 
 // The legacy module reads and writes by command code (below 37 the legacy
 // configuration, from 37 on the newer commands): 0, or a negative code. A
-// read that returns another length than `size` gives 0x80000015 (unless
+// read that returns another length than `size` gives CLIENT_ERR_BAD_REPLY (unless
 // `checkLength` is off, for a reader that reports none): its own
 // (non-negative) count would read as success.
 int legacyRead(const Call& call, unsigned int command, int channel, void* block, unsigned int size,
@@ -63,7 +60,7 @@ bool exportedWrite(const Call& call, unsigned int command, int channel, const vo
 // The legacy configuration module, or null while its slot holds a stub.
 CDevConfig* legacyOf(const Call& call);
 // A legacy module operation the way an exported function makes it (true
-// when it answered 0 or more); 0x80000017 without the module.
+// when it answered 0 or more); CLIENT_ERR_NOT_SUPPORTED without the module.
 template <class Op>
 bool exportedLegacy(const Call& call, Op op);
 bool exportedWith(const Call& call, int (*op)(const Call&, void*), void* context);
@@ -82,7 +79,7 @@ bool pack(const Conversion& conversion, const void* block, int size, std::string
 // The table text applied to the structure: 1, -1 or 0 as the adapter answers.
 int apply(const Conversion& conversion, void* block, int size, const char* table);
 
-// The text with its terminator into the read's buffer: 1, or 0x80000016
+// The text with its terminator into the read's buffer: 1, or CLIENT_ERR_BUFFER_TOO_SMALL
 // (recorded) when it does not fit; nothing is written then.
 int copyOut(const Call& call, const std::string& text);
 // Pack and copy out: 0 with last error -1 when the adapter wrote no text.
@@ -95,7 +92,7 @@ bool exportedLegacy(const Call& call, Op op)
 {
     return exportedWith(call, [](const Call& c, void* context) -> int {
         CDevConfig* legacy = legacyOf(c);
-        return legacy ? (*static_cast<Op*>(context))(*legacy) : static_cast<int>(0x80000017);
+        return legacy ? (*static_cast<Op*>(context))(*legacy) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }, &op);
 }
 

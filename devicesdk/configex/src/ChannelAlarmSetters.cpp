@@ -13,7 +13,7 @@
 #include "AlarmRights.h"
 #include "ChannelAlarmMerge.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "OlderAlarmWrites.h"
 #include "Platform/SdkLog.h"
@@ -29,7 +29,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using alarmblock::Buffer;
 using namespace channelalarm;
 
@@ -100,20 +100,20 @@ template <class T>
 int writeChannels(CManager* manager, long login, const Kind& kind, const T* records, int channel, int waittime)
 {
     afk_device_s* device = asDevice(login);
-    if (!device) return kInvalidHandle;
-    if (!records) return kBadArgument;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!records) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     const int c = kind.inputs ? count(device, &afk_device_s::alarminputcount)
                               : count(device, &afk_device_s::channelcount);
     const int right = alarmrights::ConfigRight(device);
     if (right != 1 || c == 0) {
         SDK_LOG(0, kLogNoRight, "iAlarmNum=%d, alarmConfigCap=%d", c, right);
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     if (alarmrights::Version(device) < 3) {
-        if (kind.older == Older::Refused) return kNoMethod;
+        if (kind.older == Older::Refused) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         if constexpr (std::is_same<T, QX_ALARMIN_CFG_EX>::value) {
             return olderalarm::WriteLocalInputs(*legacy, device, records, channel, c);
         } else if constexpr (std::is_same<T, QX_MOTION_DETECT_CFG_EX>::value ||
@@ -121,7 +121,7 @@ int writeChannels(CManager* manager, long login, const Kind& kind, const T* reco
                              std::is_same<T, QX_BLIND_CFG_EX>::value) {
             return olderalarm::WriteSharedVideo(*legacy, device, records, channel, c, waittime);
         }
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 
     const int c16 = std::max(c, 16);
@@ -129,7 +129,7 @@ int writeChannels(CManager* manager, long login, const Kind& kind, const T* reco
     Buffer buffer;
     if (!alarmblock::Allocate(buffer, size)) {
         SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(size));
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int length = 0;
     const int read = legacy->QueryConfig(device, kind.type, 0, reinterpret_cast<char*>(buffer.data()),
@@ -137,7 +137,7 @@ int writeChannels(CManager* manager, long login, const Kind& kind, const T* reco
     // A device may claim more than the buffer holds: only what arrived is merged and sent.
     length = std::min(std::max(length, 0), static_cast<int>(size));
     const bool fits = read >= 0 && lengthFits(kind, length, c);
-    if (!fits && !kind.inputs) return read < 0 ? read : kBadReply;
+    if (!fits && !kind.inputs) return read < 0 ? read : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 
     if (fits) {
         alarmwrite::Limits limits = alarmwrite::DeviceLimits(device, 32);

@@ -6,7 +6,7 @@
 #include <new>
 #include <strings.h>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
@@ -15,10 +15,7 @@
 
 namespace {
 
-using namespace cfgexerr;
-
-const int kNoRequest = static_cast<int>(0x80000182);
-const int kNoReply = static_cast<int>(0x80000183);
+using namespace cfgexlog;
 const unsigned int kCommDeviceChannelKind = 20;
 const int kReplySize = 32768;
 
@@ -34,12 +31,12 @@ int CDevConfigEx::OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, 
 {
     if (!lLoginID || !szCmd || !pstInParam || !pstOutParam) {
         SDK_LOG(0, kLogBadParam, "[OperateCommDevice]device||pstInParam||pstOutParam is NULL");
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int command = GetCommDevieReqCmd(szCmd);
     if (command < 0) {
         SDK_LOG(0, kLogBadParam, "[OperateCommDevice]szCmd = %.64s is error", szCmd);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto* callerIn = static_cast<const __COMMDEV_IN_GET_EXTERNDATA*>(pstInParam);
     auto* callerOut = static_cast<__COMMDEV_OUT_GET_EXTERNDATA*>(pstOutParam);
@@ -47,7 +44,7 @@ int CDevConfigEx::OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, 
     out.dwSize = sizeof out;
     if (callerIn->dwSize == 0 || callerOut->dwSize == 0) {
         SDK_LOG(0, kLogBadParam, "[OperateCommDevice]Size is error");
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const bool whole = callerOut->dwSize >= sizeof out;
     if (whole) memcpy(out.szData, callerOut->szData, sizeof out.szData);
@@ -56,23 +53,23 @@ int CDevConfigEx::OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, 
     const unsigned int object = hooks.GetInstance(*m_pManager, lLoginID, "devComm.factory.instance", nChannelID, waittime);
     if (object == 0) {
         SDK_LOG(0, static_cast<int>(0x90003001), "[OperateCommDevice] Get Instance Failed");
-        return kNoLogInstance;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     CReqCommDevice request(command);
     const tagReqPublicParam param = GetReqPublicParam(lLoginID, object, kCommDeviceChannelKind);
     request.SetRequestInfo(param);
     int length = 0;
     const char* text = request.Serialize(length);
-    if (!text || length <= 0) return kNoRequest;
+    if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplySize]());
-    if (!reply) return kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     const int result = hooks.SysConfigInfo_Json(*m_pManager, lLoginID, text, static_cast<unsigned int>(param.nRequestId) >> 8,
                                                 reply.get(), kReplySize, &replyLength, waittime);
     if (result != 0) return result;
     CReqCommDevice reader(command);
     reader.SetOutput(&out);
-    if (!reader.Deserialize(reply.get(), kReplySize)) return kNoReply;
+    if (!reader.Deserialize(reply.get(), kReplySize)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     // A device's refusal is its error, not a success with nothing in it.
     if (reader.m_nResult == 0) return reader.GetLastErr();
     if (whole) memcpy(callerOut->szData, out.szData, sizeof out.szData);

@@ -19,10 +19,14 @@ using JsonValue = DuzADE::Json::Value;
 
 namespace {
 
-const int kNotBuilt = static_cast<int>(0x80000017);
-
-int namedGetNotBuilt(long, const char*, int, char*, unsigned int, int) { return kNotBuilt; }
-int namedSetNotBuilt(long, const char*, int, const char*, unsigned int, int) { return kNotBuilt; }
+int namedGetNotBuilt(long, const char*, int, char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int namedSetNotBuilt(long, const char*, int, const char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 std::atomic<decltype(NamedConfigAccess::get)> g_namedGet{&namedGetNotBuilt};
 std::atomic<decltype(NamedConfigAccess::set)> g_namedSet{&namedSetNotBuilt};
@@ -86,7 +90,7 @@ static_assert(sizeof(QXDEV_CHANNEL_CFG) == 408 && sizeof(QXDEV_SNAP_CFG_EX) == 3
 // Reads the channel and every snapshot configuration: 1, or 0 with the code recorded.
 int readEncode(const Call& call, CDevConfig& legacy, EncodeParts& parts)
 {
-    if (!parts.channel || !parts.snaps || !parts.joined) return fail(call, kNoMemory);
+    if (!parts.channel || !parts.snaps || !parts.joined) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     int result = legacy.GetDevConfig_ChnCfg(call.device(), *reinterpret_cast<QXDEV_CHANNEL_CFG*>(parts.channel.get()),
                                             call.channel, call.waittime);
     if (result < 0) return fail(call, result);
@@ -180,7 +184,7 @@ int readTwoSteps(const Call& call, const TwoSteps& steps)
 {
     int result = 0;
     Block first(steps.size[0]);
-    if (!first) return fail(call, kNoMemory);
+    if (!first) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     if (exportedRead(call, steps.command[0], -1, first.get(), steps.size[0])) {
         std::string text;
         if (!pack(Conversion{steps.name, call.channel, 0, 0, 0}, first.get(), static_cast<int>(steps.size[0]), text))
@@ -192,7 +196,7 @@ int readTwoSteps(const Call& call, const TwoSteps& steps)
         wipe(text);
     }
     Block second(steps.size[1]);
-    if (!second) return fail(call, kNoMemory);
+    if (!second) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     if (!exportedRead(call, steps.command[1], -1, second.get(), steps.size[1])) return result;
     // Without a first text the second starts from an empty table.
     const char* base = result == 1 ? call.text : "{}";
@@ -212,7 +216,7 @@ int writeTwoSteps(const Call& call, const TwoSteps& steps)
     int result = 0;
     for (int step = 0; step < 2; ++step) {
         Block block(steps.size[step]);
-        if (!block) return fail(call, kNoMemory);
+        if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
         if (!exportedRead(call, steps.command[step], -1, block.get(), steps.size[step])) continue;
         if (apply(Conversion{steps.name, call.channel, 0, 0, step}, block.get(), static_cast<int>(steps.size[step]),
                   call.text) != 1) {
@@ -244,7 +248,7 @@ int GetDevConfig_Json_Encode(const Call& call)
 {
     if (!call.text || !checkChannel(call, Check::Full)) return 0;
     CDevConfig* legacy = legacyOf(call);
-    if (!legacy) return fail(call, kNotBuilt);
+    if (!legacy) return fail(call, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     EncodeParts parts(channelCount(call));
     if (!readEncode(call, *legacy, parts)) return 0;
     readStandard(call, *legacy, parts.videoStandard);
@@ -256,7 +260,7 @@ int SetDevConfig_Json_Encode(const Call& call)
 {
     if (!call.text || !checkChannel(call, Check::Full)) return 0;
     CDevConfig* legacy = legacyOf(call);
-    if (!legacy) return fail(call, kNotBuilt);
+    if (!legacy) return fail(call, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     EncodeParts parts(channelCount(call));
     if (!readEncode(call, *legacy, parts)) return 0;
     const int standard = readStandard(call, *legacy, parts.videoStandard);
@@ -280,16 +284,16 @@ int GetDevConfig_Json_NetWork(const Call& call)
 {
     if (!call.text) return 0;
     CDevConfig* legacy = legacyOf(call);
-    if (!legacy) return fail(call, kNotBuilt);
+    if (!legacy) return fail(call, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     cfgsecret::Buffer<NET_CFG_EX> network(sizeof(NET_CFG_EX));
-    if (!network) return fail(call, kNoMemory);
+    if (!network) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacy->GetDevConfig_NetCfg(call.device(), network.get(), kInterfaces, call.waittime);
     if (read < 0) return fail(call, read);
     std::string baseText;
     if (!pack(Conversion{"Network", call.channel}, network.get(), sizeof(NET_CFG_EX), baseText))
         return fail(call, kNoText);
     Block dns(kDnsSize);
-    if (!dns) return fail(call, kNoMemory);
+    if (!dns) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int dnsRead = legacyRead(call, kDnsCommand, call.channel, dns.get(), kDnsSize);
     if (dnsRead < 0) return fail(call, dnsRead);
     std::string dnsText;
@@ -313,10 +317,10 @@ int SetDevConfig_Json_NetWork(const Call& call)
 {
     if (!call.text) return 0;
     CDevConfig* legacy = legacyOf(call);
-    if (!legacy) return fail(call, kNotBuilt);
+    if (!legacy) return fail(call, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     int result = 0;
     cfgsecret::Buffer<NET_CFG_EX> network(sizeof(NET_CFG_EX));
-    if (!network) return fail(call, kNoMemory);
+    if (!network) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacy->GetDevConfig_NetCfg(call.device(), network.get(), kInterfaces, call.waittime);
     if (read < 0) {
         fail(call, read);
@@ -327,7 +331,7 @@ int SetDevConfig_Json_NetWork(const Call& call)
         fail(call, kNoText);
     }
     Block dns(kDnsSize);
-    if (!dns) return fail(call, kNoMemory);
+    if (!dns) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int dnsRead = legacyRead(call, kDnsCommand, call.channel, dns.get(), kDnsSize);
     if (dnsRead < 0) {
         fail(call, dnsRead);
@@ -346,7 +350,7 @@ int GetDevConfig_Json_Email(const Call& call)
     const bool hasHealth = readHealth(call, health) &&
                            pack(Conversion{kHealthMail, call.channel, 1}, health.get(), kHealthSize, healthText);
     Block mail(kMailSize);
-    if (!mail) return fail(call, kNoMemory);
+    if (!mail) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacyRead(call, kMailCommand, call.channel, mail.get(), kMailSize);
     if (read < 0) return fail(call, read);
     std::string mailText;
@@ -369,7 +373,7 @@ int SetDevConfig_Json_Email(const Call& call)
     if (!call.text) return 0;
     int result = 0;
     Block mail(kMailSize);
-    if (!mail) return fail(call, kNoMemory);
+    if (!mail) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacyRead(call, kMailCommand, call.channel, mail.get(), kMailSize);
     if (read < 0) {
         fail(call, read);
@@ -399,7 +403,7 @@ int GetDevConfig_Json_DVRIP(const Call& call)
     for (int i = 0; i < 3; ++i) {
         const DvripPart& part = kDvrip[i];
         Block block(part.size);
-        if (!block) return fail(call, kNoMemory);
+        if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
         prepare(part, block);
         if (!exportedRead(call, part.command, call.channel, block.get(), part.size)) continue;
         std::string text;
@@ -428,7 +432,7 @@ int SetDevConfig_Json_DVRIP(const Call& call)
     int result = 0;
     for (const DvripPart& part : kDvrip) {
         Block block(part.size);
-        if (!block) return fail(call, kNoMemory);
+        if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
         prepare(part, block);
         if (!exportedRead(call, part.command, call.channel, block.get(), part.size)) continue;
         if (part.command == 91) KeepMail(block.get());
@@ -449,7 +453,7 @@ int GetDevConfig_Json_VideoWidget(const Call& call)
     for (int i = 0; i < 3; ++i) {
         const DvripPart& part = kWidget[i];
         Block block(part.size);
-        if (!block) return fail(call, kNoMemory);
+        if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
         if (!exportedRead(call, part.command, call.channel, block.get(), part.size)) continue;
         any = true;
         std::string text;
@@ -470,7 +474,7 @@ int SetDevConfig_Json_VideoWidget(const Call& call)
     bool written = false;
     for (const DvripPart& part : kWidget) {
         Block block(part.size);
-        if (!block) return fail(call, kNoMemory);
+        if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
         if (!exportedRead(call, part.command, call.channel, block.get(), part.size)) continue;
         if (apply(Conversion{part.name, call.channel}, block.get(), static_cast<int>(part.size), call.text) != 1) {
             fail(call, kNoText);
@@ -485,7 +489,7 @@ int GetDevConfig_Json_RemoteStorageLimit(const Call& call)
 {
     if (!call.text) return 0;
     Block nas(kNasSize);
-    if (!nas) return fail(call, kNoMemory);
+    if (!nas) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     // The storage reader reports no length of its own.
     const int read = legacyRead(call, kNasCommand, -1, nas.get(), kNasSize, false);
     if (read < 0) return fail(call, read);
@@ -510,7 +514,7 @@ int SetDevConfig_Json_RemoteStorageLimit(const Call& call)
 {
     if (!call.text) return 0;
     Block nas(kNasSize);
-    if (!nas) return fail(call, kNoMemory);
+    if (!nas) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacyRead(call, kNasCommand, -1, nas.get(), kNasSize, false);
     if (read < 0) return fail(call, read);
     if (apply(Conversion{"RemoteStorageLimit", call.channel}, nas.get(), kNasSize, call.text) != 1)

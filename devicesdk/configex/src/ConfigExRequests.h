@@ -34,4 +34,3 @@ private:
     DuzADE::Json::Value m_params;
     DuzADE::Json::Value m_reply;
 };
-

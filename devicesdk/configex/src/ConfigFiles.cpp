@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "ConfigExRequests.h"
 #include "Platform/SdkLog.h"
 #include "configex/DevConfigEx.h"
@@ -18,7 +18,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "CheckedJson.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -86,7 +86,7 @@ int CDevConfigEx::ConfigExportCallBackFunc(void* channel, unsigned char* data, u
         return 1;
     }
     if (length == kDeviceFailure) {
-        if (record->manager) record->manager->SetLastError(static_cast<unsigned int>(kDeviceFailed));
+        if (record->manager) record->manager->SetLastError(CLIENT_ERR_DEVICE_BUSY);
         closeFile(*record);
         progress(record->cbProgress, handle, record->nTotalSize, 0xFFFFFFFE, record->dwUser);
         return 1;
@@ -113,7 +113,7 @@ long CDevConfigEx::ExportConfigFile(long lLoginID, int emConfigFileType, const c
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || !szSavedFilePath) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadArgument));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     afk_download_channel_param_s param{};
@@ -125,7 +125,7 @@ long CDevConfigEx::ExportConfigFile(long lLoginID, int emConfigFileType, const c
     }
     auto* record = new (std::nothrow) st_ExportCfgFile_Info;
     if (!record) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     snprintf(record->szSavedPath, sizeof record->szSavedPath, "%s", szSavedFilePath);
@@ -155,7 +155,7 @@ long CDevConfigEx::ExportConfigFile(long lLoginID, int emConfigFileType, const c
 
 int CDevConfigEx::StopExportCfgFile(long lExportHandle)
 {
-    int result = kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     m_exports.lock.Lock();
     for (auto it = m_exports.items.begin(); it != m_exports.items.end(); ++it) {
         st_ExportCfgFile_Info* record = *it;
@@ -192,7 +192,7 @@ int CDevConfigEx::ConfigImportCallBackFunc(void* channel, intptr_t total, intptr
     case 4: progress(record->cbProgress, handle, 0, 0xFFFFFFFE, record->dwUser); break;
     case 5: progress(record->cbProgress, handle, 0, 0xFFFFFFFD, record->dwUser); break;
     case kDeviceFailure:
-        if (record->manager) record->manager->SetLastError(static_cast<unsigned int>(kDeviceFailed));
+        if (record->manager) record->manager->SetLastError(CLIENT_ERR_DEVICE_BUSY);
         record->bAccepted = 0;
         SetEventEx(record->answered);
         break;
@@ -206,12 +206,12 @@ long CDevConfigEx::ImportConfigFile(long lLoginID, const char* szFileName, fConf
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || !szFileName) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadArgument));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     auto* record = new (std::nothrow) st_ImportCfgFile_Info;
     if (!record) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     FILE* file = fopen(szFileName, "rb");
@@ -225,7 +225,7 @@ long CDevConfigEx::ImportConfigFile(long lLoginID, const char* szFileName, fConf
     fclose(file);
     if (CreateEventEx(record->answered, 0, 0) != 0) {
         delete record;
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->device = device;
@@ -263,7 +263,7 @@ long CDevConfigEx::ImportConfigFile(long lLoginID, const char* szFileName, fConf
 
 int CDevConfigEx::StopImportCfgFile(long lImportHandle)
 {
-    int result = kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     m_imports.lock.Lock();
     for (auto it = m_imports.items.begin(); it != m_imports.items.end(); ++it) {
         st_ImportCfgFile_Info* record = *it;
@@ -312,12 +312,10 @@ int CDevConfigEx::ExportConfigFileF6(long lLoginID, char* pOutBuffer, int maxlen
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int result = 0;
-    if (!device)
-        result = kInvalidHandle;
-    else if (!pOutBuffer || maxlen <= 0 || !pRetlen)
-        result = kBadArgument;
+    if (!device) result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pOutBuffer || maxlen <= 0 || !pRetlen) result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     else if (!m_pManager->IsMethodSupported(lLoginID, "configManager.exportPackConfig", 0, nullptr))
-        result = kNoConfigPack;
+        result = static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
     CReqConfigPackExport request;
     tagNET_JSON_PRC_BIN_OUT binary{reinterpret_cast<unsigned char*>(pOutBuffer), static_cast<unsigned int>(maxlen), 0, 0};
     if (result == 0) {
@@ -327,9 +325,8 @@ int CDevConfigEx::ExportConfigFileF6(long lLoginID, char* pOutBuffer, int maxlen
     if (result >= 0) {
         const long long length = request.Length();
         if (length > maxlen || binary.nBinLen > static_cast<unsigned int>(maxlen))
-            result = kBufferTooSmall;
-        else if (length < 0 || length > binary.nBinLen)
-            result = kBadReply;
+            result = static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
+        else if (length < 0 || length > binary.nBinLen) result = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (result < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result));
@@ -343,12 +340,10 @@ int CDevConfigEx::ImportConfigFileF6(long lLoginID, char* pSendBuf, int nSendBuf
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int result = 0;
-    if (!device)
-        result = kInvalidHandle;
-    else if (!pSendBuf || nSendBufLen <= 0)
-        result = kBadArgument;
+    if (!device) result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pSendBuf || nSendBufLen <= 0) result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     else if (!m_pManager->IsMethodSupported(lLoginID, "configManager.importPackConfig", 0, nullptr))
-        result = kNoConfigPack;
+        result = static_cast<int>(CLIENT_ERR_NO_CONFIG_PACK);
     if (result == 0) {
         CReqConfigPackImport request(nSendBufLen);
         request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "LegacyGetters.h"
 #include "config/DevConfig.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 template <class Request, class In, class Out>
 int connectionStatus(CManager& manager, long login, const In* in, Out* out, int wait)
@@ -43,7 +43,8 @@ int connectionStatus(CManager& manager, long login, const In* in, Out* out, int 
 int CDevConfigEx::GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
                                      tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID || !pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadArgument;
+    if (!lLoginID || !pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return connectionStatus<ReqGetAlarmModuleStatus>(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
 }
 
@@ -55,7 +56,7 @@ int CDevConfigEx::GetAlarmBoxVideoConnetionStatus(long lLoginID,
     if (!lLoginID || !pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) {
         SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pstuInParam=%p,pstuOutParam=%p", lLoginID,
                 static_cast<const void*>(pInParam), static_cast<void*>(pOutParam));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return connectionStatus<ReqGetAlarmBoxVideoConnectionStatus>(*m_pManager, lLoginID, pInParam, pOutParam,
                                                                   nWaitTime);
@@ -67,7 +68,7 @@ int CDevConfigEx::GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_
     if (!lLoginID || !pInParam || !pOutParam) {
         SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pInParam=%p,pOutParam=%p", lLoginID,
                 static_cast<const void*>(pInParam), static_cast<void*>(pOutParam));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The size members first: the buffer fields lie beyond them.
     if (pInParam->dwSize == 0 || pOutParam->dwSize == 0 || pOutParam->dwSize < sizeof *pOutParam ||
@@ -78,7 +79,7 @@ int CDevConfigEx::GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_
                 pInParam->dwSize, pOutParam->dwSize,
                 pOutParam->dwSize >= sizeof *pOutParam ? static_cast<void*>(pOutParam->pbDataBuf) : nullptr,
                 pOutParam->dwSize >= sizeof *pOutParam ? pOutParam->nBufLen : 0);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_RADIOMETRY_Y_IMAGE in{sizeof in, 0};
     tagNET_OUT_RADIOMETRY_Y_IMAGE out{};
@@ -93,7 +94,7 @@ int CDevConfigEx::GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_
         m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, nWaitTime, nullptr, 0, &binary, 0);
     if (result < 0) return result;
     // An image larger than the caller's buffer was not copied at all.
-    if (binary.nBinLen > static_cast<unsigned int>(out.nBufLen)) return kBufferTooSmall;
+    if (binary.nBinLen > static_cast<unsigned int>(out.nBufLen)) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     out.nDataLen = static_cast<int>(binary.nBinLen);
     _ParamConvert(out, *pOutParam);
     return result;
@@ -101,17 +102,14 @@ int CDevConfigEx::GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_
 
 int CDevConfigEx::GetDevConfig_ITCVNX620Cfg(long, int, void*, int)
 {
-    return kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
-int CDevConfigEx::GetDevConfig_AllITCVNX620Cfg(long, void*, int)
-{
-    return kNotSupported;
-}
+int CDevConfigEx::GetDevConfig_AllITCVNX620Cfg(long, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 int CDevConfigEx::SetDevNewConfig_ITCVNX620Cfg(long, int, void*, int)
 {
-    return kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int CDevConfigEx::QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* pStuEtherNetInfo, int nWaitTime)
@@ -119,16 +117,16 @@ int CDevConfigEx::QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* p
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(0, kLogHandle, "Error device handle=%p", static_cast<void*>(device));
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!pStuEtherNetInfo) {
         SDK_LOG(0, kLogBadParam, "Invalid Point. pStuEtherNetInfo=%p", static_cast<void*>(pStuEtherNetInfo));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::unique_ptr<NET_CFG_EX> working(new (std::nothrow) NET_CFG_EX{});
-    if (!working) return kNoMemory;
+    if (!working) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     working->dwSize = sizeof *working;
     const int result = legacy->QueryEtherNetInfo(device, working.get(), 10, nWaitTime);
     if (result < 0) {

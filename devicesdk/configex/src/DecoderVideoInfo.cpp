@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "configex/DevConfigEx.h"
 #include "configex/VideoInfoHook.h"
@@ -26,11 +26,11 @@ void SetVideoInfoRequestMaker(VideoInfoRequestMaker maker)
 int CDevConfigEx::QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOINFO* pIn, tagNET_OUT_GET_VIDEOINFO* pOut,
                                             int nWaitTime)
 {
-    using namespace cfgexerr;
-    if (!pIn || !pOut) return kBadArgument;
+    using namespace cfgexlog;
+    if (!pIn || !pOut) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (pIn->dwSize < 4 || pOut->dwSize < 4) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadSizeField));
-        return kBadSizeField;
+        m_pManager->SetLastError(CLIENT_ERR_BAD_SIZE);
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     tagNET_IN_GET_VIDEOINFO in = CurrentVersion<tagNET_IN_GET_VIDEOINFO>();
     tagNET_OUT_GET_VIDEOINFO out = CurrentVersion<tagNET_OUT_GET_VIDEOINFO>();
@@ -39,12 +39,12 @@ int CDevConfigEx::QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOIN
     if (out.nVideoInfoNum == 0 || !out.pNetVideoChannelInfo) {
         SDK_LOG(LOG_LEVEL_ERROR, kLogBadParam, "Parameter is illegal, nVideoInfoNum: %d, pNetVideoChannelInfo: %p",
                 out.nVideoInfoNum, static_cast<void*>(out.pNetVideoChannelInfo));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const VideoInfoRequestMaker maker = g_videoInfoMaker.load();
-    if (!maker) return kNotSupported;
+    if (!maker) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::unique_ptr<IREQ> request = maker(out);
-    if (!request) return kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), request.get(), nWaitTime,
                                                nullptr, 0, nullptr, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 using DevCapsHandler = int (*)(CDevConfigEx&, long, void*, void*, int);
 
@@ -156,9 +156,9 @@ const struct {
 
 int CDevConfigEx::GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pInBuf || !pOutBuf) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInBuf || !pOutBuf) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (const auto& row : kDevCapsQueries)
         if (row.type == nType) return row.handler(*this, lLoginID, pInBuf, pOutBuf, nWaitTime);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

@@ -5,7 +5,7 @@
 #include "configex/SubscriptionTypes.h"
 #include "configreq/ReqConfigChange.h"
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "ConfigExRequests.h"
 #include "FileTransferRecord.h"
 #include "SubscriptionSteps.h"
@@ -22,7 +22,7 @@ const int kNoWait = -1;
 int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
 {
     auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
 }
 
@@ -30,7 +30,7 @@ int queryLogByBinaryOf(CManager& manager, long device, const char* request, unsi
                        unsigned int replySize, int waitMs)
 {
     auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return config->QueryLogByBinary(device, request, requestSize, reply, replySize, waitMs);
 }
 
@@ -100,12 +100,12 @@ CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
     m_pManager->ModuleHooks().QueryLogByBinary = &queryLogByBinaryOf;
     m_pManager->ModuleHooks().GetUdpPort = [](CManager& manager, afk_device_s* device, afk_connect_param_t* record) {
         auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-        return config ? config->GetUdpPort(device, record) : static_cast<int>(kModuleNotBuilt);
+        return config ? config->GetUdpPort(device, record) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     };
     m_pManager->ModuleHooks().GetMulticastAddr = [](CManager& manager, afk_device_s* device,
                                                      afk_connect_param_t* record) {
         auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-        return config ? config->GetMulticastAddr(device, record) : static_cast<int>(kModuleNotBuilt);
+        return config ? config->GetMulticastAddr(device, record) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     };
 }
 

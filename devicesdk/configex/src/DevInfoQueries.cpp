@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using cfgexquery::firstField;
 
 // The caller's answer of type 7: whether the device has a real-time clock.
@@ -71,7 +71,7 @@ const char* const kTemper = "getTemper";
 int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
 {
     SystemInfoAnswer& caller = *static_cast<SystemInfoAnswer*>(out);
-    if (caller.dwSize == 0) return kBadSizeField;
+    if (caller.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqRes<reqres_default<false>, SystemInfoAnswer> request("magicBox.getSystemInfoNew");
     const int result = ManagerRequestResponse(request, login, wait, true, nullptr);
     if (result < 0) return result;
@@ -261,9 +261,9 @@ const struct {
 int CDevConfigEx::QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                int nWaitTime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pInBuf || !pOutBuf) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInBuf || !pOutBuf) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (const auto& row : kDevInfoQueries)
         if (row.type == nQueryType) return row.handler(*this, lLoginID, pInBuf, pOutBuf, pReserved, nWaitTime);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

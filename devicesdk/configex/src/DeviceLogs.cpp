@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "DeviceLogWait.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
@@ -18,7 +18,7 @@
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -174,7 +174,7 @@ int runSearch(afk_device_s* device, afk_search_channel_param_s& param, LogWait& 
     const bool answered = WaitForSingleObjectEx(query.wait.hRecEvt, static_cast<unsigned int>(waittime)) == 0;
     channel->close(channel);
     ResetEventEx(query.wait.hRecEvt);
-    return answered ? query.wait.result : kTimeout;
+    return answered ? query.wait.result : static_cast<int>(CLIENT_ERR_TIMEOUT);
 }
 
 } // namespace
@@ -202,7 +202,7 @@ int CDevConfigEx::QueryDeviceLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryP
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || !pQueryParam || !pLogBuffer || !pRecLogNum || nLogBufferLen <= 0 || waittime <= 0)
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned char ability[2048] = {};
     device->get_info(device, kAbilityRecord, ability);
     if (ability[kLogServiceByte] & 1) {
@@ -276,7 +276,7 @@ int CDevConfigEx::QueryGPSLog(long lLoginID, _QUERY_GPS_LOG_PARAM* pQueryParam, 
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || !pQueryParam || !pLogBuffer || !pRecLogNum || !bContinue || nLogBufferLen <= 0 || waittime <= 0)
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned char body[32] = {};
     const uint32_t start = packDeviceTime(pQueryParam->stuStartTime);
     const uint32_t end = packDeviceTime(pQueryParam->stuEndTime);

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "ResolutionCodes.h"
 #include "TextConfigQuery.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 const int kDspStateType = 17;
 const int kDspStateSize = 280;
@@ -65,7 +65,7 @@ void oneMainOneExtra(void* out)
 int CDevConfigEx::GetDevCaps_EncodeCfgCaps_F5(long lLoginID, void* pInBuf, void* pOutBuf, int nVideoStandard,
                                               int nWaitTime)
 {
-    if (!sized(pInBuf) || !sized(pOutBuf)) return kBadArgument;
+    if (!sized(pInBuf) || !sized(pOutBuf)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto& in = *static_cast<const tagNET_IN_ENCODE_CFG_CAPS*>(pInBuf);
     DuzADE::Json::Value root;
     bool parsed = false;
@@ -103,7 +103,7 @@ int CDevConfigEx::GetDevCaps_EncodeCfgCaps_F5(long lLoginID, void* pInBuf, void*
 int CDevConfigEx::GetDevCaps_EncodeCfgCaps_V2(long lLoginID, void* pInBuf, void* pOutBuf, int nVideoStandard,
                                               int nWaitTime)
 {
-    if (!sized(pInBuf) || !sized(pOutBuf)) return kBadArgument;
+    if (!sized(pInBuf) || !sized(pOutBuf)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<unsigned char> state(kDspStateSize, 0);
     int returned = 0;
     const int result = m_pManager->ModuleHooks().QueryDevState(lLoginID, kDspStateType, reinterpret_cast<char*>(state.data()),
@@ -126,12 +126,12 @@ int CDevConfigEx::GetDevCaps_EncodeCfgCaps_V2(long lLoginID, void* pInBuf, void*
 
 int CDevConfigEx::GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!sized(pInBuf) || !sized(pOutBuf)) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!sized(pInBuf) || !sized(pOutBuf)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const int standard = legacyget::VideoStandard(*m_pManager, device, nWaitTime);
     const int listed = EncodeCapsQueriesInUse().ConfigCaps(lLoginID, pInBuf, pOutBuf, standard, nWaitTime);
-    if (listed != kNotSupported) return listed;
+    if (listed != static_cast<int>(CLIENT_ERR_NOT_SUPPORTED)) return listed;
 
     // Not listed: the older protocols fill a working record of the current
     // version, which is then copied into the caller's as far as it reaches.
@@ -139,7 +139,7 @@ int CDevConfigEx::GetDevCaps_EncodeCfgCaps(long lLoginID, void* pInBuf, void* pO
     in.dwSize = sizeof in;
     InterfaceParamConvert(static_cast<const tagNET_IN_ENCODE_CFG_CAPS*>(pInBuf), &in);
     std::unique_ptr<tagNET_OUT_ENCODE_CFG_CAPS> work(new (std::nothrow) tagNET_OUT_ENCODE_CFG_CAPS());
-    if (!work) return kNoMemory;
+    if (!work) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     work->dwSize = sizeof *work;
     for (auto* group : {work->stuMainFormatCaps, work->stuExtraFormatCaps})
         for (int i = 0; i < 3; ++i) group[i].dwSize = sizeof group[i];

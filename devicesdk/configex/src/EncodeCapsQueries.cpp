@@ -2,13 +2,14 @@
 
 #include <mutex>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int configCapsNotRegistered(long, void*, void*, int, int) { return cfgexerr::kNotSupported; }
+int configCapsNotRegistered(long, void*, void*, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-int snapNotRegistered(long, int, int, uint32_t*, int, int) { return cfgexerr::kNotSupported; }
+int snapNotRegistered(long, int, int, uint32_t*, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 EncodeCapsQueries& slot()

@@ -10,7 +10,7 @@
 #include "AlarmHandlerWrite.h"
 #include "AlarmRights.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
@@ -22,7 +22,7 @@
 #include "configex/NewConfigBlockStructures.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using alarmblock::Buffer;
 
 namespace {
@@ -34,7 +34,7 @@ void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value)
 int allocationFailed(int size)
 {
     SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", size);
-    return kNoMemory;
+    return static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 // A zeroed record of `size` bytes: the enable word at 0, an optional value
@@ -63,7 +63,7 @@ int writeFresh(CManager* manager, afk_device_s* device, int type, int size, uint
                int width)
 {
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     Record r;
     if (!r.Allocate(size)) return allocationFailed(size);
     fill(r, enable, handle, alarmwrite::DeviceLimits(device, width), 4);
@@ -77,12 +77,12 @@ int writeReadFirst(CManager* manager, long login, int type, int size, const T* c
                    int waittime)
 {
     afk_device_s* device = asDevice(login);
-    if (!device) return kInvalidHandle;
-    if (!cfg) return kBadArgument;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (const int refused = alarmblock::RightsRefused(device, "alarmConfigCap=%d")) return refused;
-    if (alarmrights::Version(device) <= 2) return kNoMethod;
+    if (alarmrights::Version(device) <= 2) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     Record r;
     if (!r.Allocate(size)) return allocationFailed(size);
     int length = 0;
@@ -91,7 +91,7 @@ int writeReadFirst(CManager* manager, long login, int type, int size, const T* c
     if (read < 0) return read;
     if (length != size) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, size);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     fill(r, static_cast<uint32_t>(cfg->bEnable), cfg->stuMsg, alarmwrite::DeviceLimits(device, 32), value ? 8 : 4,
          value);
@@ -104,9 +104,9 @@ int writeChannelEvents(CManager* manager, long login, int type, int sheetKind, c
                        const QX_CHANNEL_EVENT_ITEM* items)
 {
     afk_device_s* device = asDevice(login);
-    if (!device || !items) return kBadArgument;
+    if (!device || !items) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int kRecord = 252, kRecords = 16, kBufferSize = kRecords * static_cast<int>(sizeof(tagWORKSHEET));
     Buffer buffer;
     if (!alarmblock::Allocate(buffer, kBufferSize)) return allocationFailed(kBufferSize);
@@ -135,9 +135,9 @@ int writeChannelEvents(CManager* manager, long login, int type, int sheetKind, c
 int CDevConfigEx::SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int kWork = 256;
     Record r;
     if (!r.Allocate(kWork)) return allocationFailed(kWork);
@@ -171,21 +171,21 @@ int CDevConfigEx::SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX
 int CDevConfigEx::SetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 259, 252, pCfg->byEnable, pCfg->stHandle, 32);
 }
 
 int CDevConfigEx::SetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 266, 252, pCfg->byEnable, pCfg->stHandle, 16);
 }
 
 int CDevConfigEx::SetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 268, 252, pCfg->byEnable, pCfg->stHandle, 16);
 }
 
@@ -207,22 +207,22 @@ int CDevConfigEx::SetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVE
 
 int CDevConfigEx::SetDevNewConfig_PanoramaSwitch(long lLoginID, __ALARM_PANORAMA_SWITCH_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeChannelEvents(m_pManager, lLoginID, 264, 14, pCfg->nAlarmChnNum, pCfg->stuAlarm);
 }
 
 int CDevConfigEx::SetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeChannelEvents(m_pManager, lLoginID, 265, 15, pCfg->nAlarmChnNum, pCfg->stuAlarm);
 }
 
 int CDevConfigEx::SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg, int nIndex, int waittime)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int kSize = 2088, kHeader = 40, kInput = 256;
     Record r;
     if (!r.Allocate(kSize)) return allocationFailed(kSize);
@@ -232,7 +232,7 @@ int CDevConfigEx::SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg
     if (read < 0) return read;
     if (length != kSize) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, kSize);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     memcpy(r.bytes.data(), pCfg, kHeader);
     alarmwrite::Limits reduced{16, 16, 16};
@@ -251,9 +251,9 @@ int CDevConfigEx::SetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LI
                                              int)
 {
     afk_device_s* device = asDevice(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int kSize = 368, kLink = 96;
     Record r;
     if (!r.Allocate(kSize)) return allocationFailed(kSize);

@@ -3,7 +3,7 @@
 // and capabilities of a channel, and a window's backup sources.
 #include <cstring>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -15,7 +15,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "CheckedJson.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 // The deletion carries nothing either way: "params" null, the reply only its outcome.
 template <>
@@ -169,17 +169,17 @@ int checked(long login, const In* in, const Out* out, bool sizesChecked, In& loc
 {
     if (!login) {
         SDK_LOG(0, kLogHandle, "Invalid login handle:%p", reinterpret_cast<void*>(login));
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || !out) {
         SDK_LOG(0, kLogBadParam, "Invalid pointer pstuInParam:%p, pstuOutParam:%p", static_cast<const void*>(in),
                 static_cast<const void*>(out));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (sizesChecked && (in->dwSize == 0 || out->dwSize == 0)) {
         SDK_LOG(0, kLogSizeField, "dwsize invalid, pstuInParam->dwsize = %d pstuOutParam->dwSize = %d", in->dwSize,
                 out->dwSize);
-        return kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     local = In{};
     local.dwSize = sizeof local;
@@ -200,7 +200,7 @@ int CDevConfigEx::DeleteConfigFile(long lLoginID, int waittime)
 {
     if (!lLoginID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CProtocolManager manager("configManager", lLoginID, waittime, 0);
     manager.Instance(reqres_default<false>());
@@ -260,9 +260,9 @@ int CDevConfigEx::SetBackupSources(long lLoginID, const tagNET_IN_SETBACKUP_SOUR
     tagNET_IN_SETBACKUP_SOURCES_INFO local{};
     const int refused = checked(lLoginID, pstuInParam, pstuOutParam, true, local);
     if (refused) return refused;
-    if (local.nSourceCount && !local.pstuSources) return kBadArgument;
+    if (local.nSourceCount && !local.pstuSources) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Only the first 2^31 sources can be checked; no device takes more.
-    if (local.nSourceCount > 0x7fffffffu) return kBadArgument;
+    if (local.nSourceCount > 0x7fffffffu) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int beyond = CheckSplitSources(local.pstuSources, static_cast<int>(local.nSourceCount));
     if (beyond) {
         SDK_LOG(0, kLogBadParam, "source channel beyond %d", kMaxSplitSourceChannel);

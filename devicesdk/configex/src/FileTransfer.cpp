@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "FileTransferRecord.h"
 #include "Platform/StringFunctions.h"
 #include "configex/DevConfigEx.h"
@@ -20,7 +20,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -28,9 +28,6 @@ const int kUpgradeChannelKind = 4;
 const int kDownloadChannelKind = 3;
 const int kFileTransferMode = 2;
 const int kListDownloadKind = 6;
-const int kChannelCloseRefused = static_cast<int>(0x80000006);
-const int kPassiveRefused = static_cast<int>(0x80000154);
-const int kAnnounceRefused = static_cast<int>(0x80000155);
 const int kHeader = 32;
 
 // The smallest caller buffer of each transfer type; other types are refused.
@@ -229,7 +226,7 @@ long CDevConfigEx::openTransfer(TransFileRecord* record, int kind, void* param, 
     if (WaitForSingleObjectEx(record->done, static_cast<unsigned int>(waittime)) != 0) {
         channel->close(channel);
         releaseTransfer(record);
-        return failWith(kTimeout);
+        return failWith(static_cast<int>(CLIENT_ERR_TIMEOUT));
     }
     m_transfers.lock.Lock();
     record->channel = channel;
@@ -242,10 +239,11 @@ long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info,
                                          long dwUserData, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return failWith(kInvalidHandle);
-    if (!info) return failWith(kBadArgument);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!info) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     TransFileRecord* record = newTransferRecord();
-    if (!record) return failWith(kNoMemory);
+    if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     FILE* file = fopen(info->szFile, "rb");
     if (!file) {
         releaseTransfer(record);
@@ -277,7 +275,7 @@ long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info,
 
 int CDevConfigEx::TransUpgradeFile(long handle, int nTransType)
 {
-    int result = kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     m_transfers.lock.Lock();
     for (TransFileRecord* record : m_transfers.items) {
         if (!record || reinterpret_cast<long>(record->channel) != handle || !handle) continue;
@@ -291,13 +289,13 @@ int CDevConfigEx::TransUpgradeFile(long handle, int nTransType)
 
 int CDevConfigEx::stopTransfer(long handle, int nTransType, bool closeFile)
 {
-    if (!handle) return kInvalidHandle;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     m_transfers.lock.Lock();
     for (auto it = m_transfers.items.begin(); it != m_transfers.items.end(); ++it) {
         TransFileRecord* record = *it;
         if (!record) {
             m_transfers.lock.UnLock();
-            return kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         if (reinterpret_cast<long>(record->channel) != handle) continue;
         record->lock->Lock();
@@ -312,7 +310,7 @@ int CDevConfigEx::stopTransfer(long handle, int nTransType, bool closeFile)
         // callback, which takes that lock.
         if (!record->channel->close(record->channel)) {
             m_transfers.lock.UnLock();
-            return kChannelCloseRefused;
+            return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         }
         m_transfers.items.erase(it);
         m_transfers.lock.UnLock();
@@ -320,7 +318,7 @@ int CDevConfigEx::stopTransfer(long handle, int nTransType, bool closeFile)
         return 0;
     }
     m_transfers.lock.UnLock();
-    return kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CDevConfigEx::StopTransUpgradeFile(long handle, int nTransType)
@@ -337,15 +335,16 @@ long CDevConfigEx::StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_
                                            fTransFileCallBack cbTransFile, long dwUserData, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return failWith(kInvalidHandle);
-    if (!info) return failWith(kBadArgument);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!info) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     TransFileRecord* record = newTransferRecord();
-    if (!record) return failWith(kNoMemory);
+    if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const std::string path(info->szFile, strnlen(info->szFile, sizeof info->szFile));
     record->file = fopen(path.c_str(), "wb");
     if (!record->file) {
         releaseTransfer(record);
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     record->device = device;
     record->cbTrans = cbTransFile;
@@ -370,7 +369,7 @@ long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallB
     memcpy(&fileSize, request + kBackupSize, sizeof fileSize);
     if (fileSize <= 0) {
         FILE* file = fopen(path.c_str(), "rb");
-        if (!file) return failWith(kBadArgument);
+        if (!file) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         fseek(file, 0, SEEK_END);
         const long measured = ftell(file);
         fclose(file);
@@ -378,18 +377,18 @@ long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallB
         memcpy(request + kBackupSize, &fileSize, sizeof fileSize);
     }
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return failWith(kNotSupported);
+    if (!decoder) return failWith(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     afk_passive_connection_s passive{};
     char reply[1024] = {};
     int received = 0;
     const int opened = static_cast<int>(decoder->SysQueryInfo(lLoginID, 277, &passive, reply, sizeof reply,
                                                               &received, waittime));
-    if (opened < 0 || received <= 0) return failWith(kPassiveRefused);
+    if (opened < 0 || received <= 0) return failWith(static_cast<int>(CLIENT_ERR_DATA_LINK_REFUSED));
     char connection[64] = {}, address[64] = {}, port[64] = {};
     if (!GetProtocolValue(reply, "ConnectionID:", "\r\n", connection, sizeof connection) ||
         !GetProtocolValue(reply, "IP:", "\r\n", address, sizeof address) ||
         !GetProtocolValue(reply, "Port:", "\r\n", port, sizeof port))
-        return failWith(kBadReply);
+        return failWith(static_cast<int>(CLIENT_ERR_BAD_REPLY));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int generation = 0;
     device->get_info(device, 57, &generation);
@@ -403,10 +402,10 @@ long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallB
     received = 0;
     const int announced = static_cast<int>(decoder->SysQueryInfo(lLoginID, 280, &extra, reply, sizeof reply,
                                                                  &received, waittime));
-    if (announced < 0 || received <= 0) return failWith(kAnnounceRefused);
+    if (announced < 0 || received <= 0) return failWith(static_cast<int>(CLIENT_ERR_TRANSFER_ANNOUNCE_FAILED));
     const long task = BackupFileTasksInUse().Start(*m_pManager, transferId, path.c_str(), fileSize, address,
                                                    atoi(port), cbTransFile, dwUserData, waittime);
-    if (!task) return failWith(kNoMemory);
+    if (!task) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     std::lock_guard<std::mutex> guard(m_backupLock);
     m_backupLogins[task] = lLoginID;
     return task;
@@ -444,7 +443,8 @@ long CDevConfigEx::SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char
                                              fTransFileCallBack cbTransFile, long dwUserData, int waittime)
 {
     const int minimum = minimumLength(nTransType);
-    if (minimum < 0 || !szInBuf || nInBufLen <= 0 || nInBufLen < minimum) return failWith(kBadArgument);
+    if (minimum < 0 || !szInBuf || nInBufLen <= 0 || nInBufLen < minimum)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     switch (nTransType) {
     case 0:
     case 3: {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AlarmBlockReads.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -17,7 +17,7 @@
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -94,13 +94,13 @@ void merge(const QXDEV_FTP_PROTO_CFG_EX& s, unsigned char* b)
 int CDevConfigEx::SetDevNewConfig_FtpCfgEX(long lLoginID, QXDEV_FTP_PROTO_CFG_EX* pCfg, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || !pCfg) return kBadArgument;
+    if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     alarmblock::Buffer block;
     if (!alarmblock::Allocate(block, kBlock)) {
         SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", kBlock);
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int length = 0;
     const int read = legacy->QueryConfig(device, kBlockType, 0, reinterpret_cast<char*>(block.data()), kBlock, &length,

@@ -37,13 +37,11 @@ uint32_t ConfigAbilityWord(afk_device_s* device)
 
 namespace {
 
-const int kNotBuilt = static_cast<int>(0x80000017);
-
 template <class Call>
 int withLegacy(CDevConfigEx& module, Call call)
 {
     CDevConfig* legacy = LegacyModule(module.Manager());
-    return legacy ? call(*legacy) : kNotBuilt;
+    return legacy ? call(*legacy) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "configex/DevConfigEx.h"
 #include "configex/LogServiceHooks.h"
@@ -18,7 +18,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "rpc/ParamConvert.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -54,13 +54,13 @@ int refusal(long handle, const In* in, const Out* out)
 {
     if (!handle) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
-    if (!in || !out) return kBadArgument;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (in->dwSize == 0 || out->dwSize == 0) {
         SDK_LOG(0, kLogSizeField, "dwsize invalid, pInParam->dwsize = %d pOutParam->dwSize = %d", in->dwSize,
                 out->dwSize);
-        return kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;
 }
@@ -76,13 +76,13 @@ int CDevConfigEx::failWith(int code)
 int CDevConfigEx::LogInstance(long lLoginID, unsigned int& id, int waittime)
 {
     id = 0;
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return LogServiceRequestsInUse().Instance(*m_pManager, lLoginID, id, logWait(lLoginID, waittime));
 }
 
 int CDevConfigEx::LogDestroy(long lLoginID, unsigned int id)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return id == 0 ? 0 : LogServiceRequestsInUse().Destroy(*m_pManager, lLoginID, id, logWait(lLoginID, 0));
 }
 
@@ -119,18 +119,18 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION*
 {
     if (!lLoginID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!pCondition) {
         SDK_LOG(0, kLogBadParam, "param null, pInParam = %p pOutParam = %p", static_cast<const void*>(pCondition),
                 nullptr);
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadArgument));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     unsigned int instance = 0;
     if (LogInstance(lLoginID, instance, static_cast<int>(waittime)) != 0 || instance == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoLogInstance));
+        m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
         return 0;
     }
     unsigned int token = 0;
@@ -144,7 +144,7 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION*
     auto* record = new (std::nothrow) st_QueryLog_Info{reinterpret_cast<afk_device_s*>(lLoginID), token, instance};
     if (!record) {
         LogDestroy(lLoginID, instance);
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     m_logSearches.lock.Lock();
@@ -172,20 +172,20 @@ int CDevConfigEx::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
     if (pInParam->nGetCount <= 0 || pOutParam->nMaxCount <= 0 || !pOutParam->pstuLogInfo) {
         SDK_LOG(0, kLogBadParam, "param invalid, nGetCount = %d nMaxCount = %d pstuLogInfo = %p", pInParam->nGetCount,
                 pOutParam->nMaxCount, static_cast<void*>(pOutParam->pstuLogInfo));
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     for (int i = 0; i < pOutParam->nMaxCount; ++i) {
         const tagNET_LOG_INFO& entry = pOutParam->pstuLogInfo[i];
         if (entry.dwSize == 0 || entry.stuLogMsg.dwSize == 0) {
             SDK_LOG(0, kLogSizeField, "dwsize invalid, %d pstuLogInfo->dwsize = %d stuLogMsg.dwSize = %d", i,
                     entry.dwSize, entry.stuLogMsg.dwSize);
-            return failWith(kBadSizeField);
+            return failWith(static_cast<int>(CLIENT_ERR_BAD_SIZE));
         }
     }
     st_QueryLog_Info search{};
     if (!logSearch(lLogID, search)) {
         SDK_LOG(0, kLogHandle, "QueryLog handle invalid, lLogID = %ld", lLogID);
-        return failWith(kInvalidHandle);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     }
     const long login = reinterpret_cast<long>(search.device);
     const int found = LogServiceRequestsInUse().DoFind(*m_pManager, login, search.nInstance, search.nToken,
@@ -198,10 +198,10 @@ int CDevConfigEx::StopQueryLog(long lLogID)
 {
     if (!lLogID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLogID = NULL");
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
-    int result = kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     bool listed = false;
     m_logSearches.lock.Lock();
     for (auto it = m_logSearches.items.begin(); it != m_logSearches.items.end(); ++it) {
@@ -211,7 +211,7 @@ int CDevConfigEx::StopQueryLog(long lLogID)
         const long login = reinterpret_cast<long>(record->device);
         result = login ? LogServiceRequestsInUse().StopFind(*m_pManager, login, record->nInstance, record->nToken,
                                                             logWait(login, 0))
-                       : kInvalidHandle;
+                       : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
         LogDestroy(reinterpret_cast<long>(record->device), record->nInstance);
         delete record;
         m_logSearches.items.erase(it);
@@ -228,8 +228,8 @@ int CDevConfigEx::GetLogCount(long lLogID, unsigned int& count, unsigned int wai
     count = 0;
     st_QueryLog_Info search{};
     if (!logSearch(lLogID, search)) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
-        return kInvalidHandle;
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const long login = reinterpret_cast<long>(search.device);
     return LogServiceRequestsInUse().GetCount(*m_pManager, login, search.nInstance, search.nToken, count,
@@ -260,23 +260,23 @@ int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, 
 {
     if (!lLoginID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return failWith(kInvalidHandle);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     }
     if (!pQueryParam || !pLogBuffer || !pRecLogNum) {
         SDK_LOG(0, kLogBadParam, "param null, pQueryParam = %p pLogBuffer = %p pRecLogNum = %p",
                 static_cast<void*>(pQueryParam), static_cast<void*>(pLogBuffer), static_cast<void*>(pRecLogNum));
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (pQueryParam->nEndNum < pQueryParam->nStartNum) {
         SDK_LOG(0, kLogBadParam, "nStartNum > nEndNum, nStartNum = %d nEndNum = %d", pQueryParam->nStartNum,
                 pQueryParam->nEndNum);
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const long long wanted = static_cast<long long>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
     const long long entry = sizeof(QX_DEVLOG_DETAIL_ENTRY);
     if (nLogBufferLen < entry || nLogBufferLen < wanted * entry) {
         SDK_LOG(0, kLogBadParam, "nLogBufferLen is not enough, nLogBufferLen = %d", nLogBufferLen);
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
     *pRecLogNum = 0;
@@ -288,7 +288,7 @@ int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, 
         found.resize(static_cast<size_t>(wanted));
     } catch (const std::bad_alloc&) {
         StopQueryLog(search);
-        return failWith(kNoMemory);
+        return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     for (tagNET_LOG_INFO& info : found) {
         info.dwSize = sizeof info;
@@ -322,11 +322,11 @@ int CDevConfigEx::LogClear(long lLoginID, unsigned int waittime)
     unsigned int instance = 0;
     if (!lLoginID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        result = kInvalidHandle;
+        result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     } else if (!m_pManager->IsMethodSupported(lLoginID, "log.clear", static_cast<int>(waittime), nullptr)) {
-        result = kNoMethod;
+        result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     } else if (LogInstance(lLoginID, instance, static_cast<int>(waittime)) != 0 || instance == 0) {
-        result = kNoLogInstance;
+        result = static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     } else {
         result = LogServiceRequestsInUse().Clear(*m_pManager, lLoginID, instance, logWait(lLoginID, static_cast<int>(waittime)));
         LogDestroy(lLoginID, instance);

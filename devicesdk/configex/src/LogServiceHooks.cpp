@@ -2,26 +2,29 @@
 
 #include <mutex>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 
 namespace {
 
 int noInstance(CManager&, long, unsigned int& instance, int)
 {
     instance = 0;
-    return cfgexerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
-int noDestroy(CManager&, long, unsigned int, int) { return cfgexerr::kNotSupported; }
+int noDestroy(CManager&, long, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int noStart(CManager&, long, unsigned int, const tagNET_QUERYLOG_CONDITION&, unsigned int&, int)
 {
-    return cfgexerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 int noFind(CManager&, long, unsigned int, unsigned int, unsigned int, tagNET_OUT_QUERYNEXTLOG&, int)
 {
-    return cfgexerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
-int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int) { return cfgexerr::kNotSupported; }
-int noStop(CManager&, long, unsigned int, unsigned int, int) { return cfgexerr::kNotSupported; }
+int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int noStop(CManager&, long, unsigned int, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 LogServiceRequests& slot()

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "rpc/ProtocolManager.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace cfgexquery {
 
@@ -52,7 +53,8 @@ int askObject(long login, const char* service, const char* method, const Param& 
               const void* in, void* out, int wait)
 {
     CProtocolManager manager(service, login, wait, 0);
-    if (manager.Instance(param) == 0 && creation == Creation::Required) return cfgexerr::kNoLogInstance;
+    if (manager.Instance(param) == 0 && creation == Creation::Required)
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
 }
 

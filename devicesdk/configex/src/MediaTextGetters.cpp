@@ -8,7 +8,7 @@
 #include <string>
 #include <strings.h>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/NumberRange.h"
 #include "Platform/SdkLog.h"
 #include "MediaTextReplies.h"
@@ -22,7 +22,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 namespace tv = textvalue;
 using textquery::Reply;
 
@@ -39,7 +39,7 @@ int query(CManager* manager, long login, int kind, void* request, int replySize,
     Reply reply;
     if (!reply.Allocate(replySize)) {
         if (logNoMemory) SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", replySize);
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), kind, request, reply, waittime);
     if (result < 0) return result;
@@ -76,7 +76,7 @@ int encoderSources(CManager* manager, long login, int32_t& count, Info* entries,
 {
     int channels = 0;
     const int result = query(manager, login, 6, nullptr, 512, waittime, [&](const char* text) {
-        if (!tv::Number(text, "ChannelNum:", channels)) return kBadReply;
+        if (!tv::Number(text, "ChannelNum:", channels)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         tv::Number(text, "HDAbility:", flags[0]);
         char value[64];
         flags[1] = !tv::Text(text, "TVAdjust:", value, sizeof value) || strcasecmp(value, "True") == 0;
@@ -87,7 +87,7 @@ int encoderSources(CManager* manager, long login, int32_t& count, Info* entries,
     if (result < 0) return result;
     count = channels;
     auto* decoder = dynamic_cast<CDecoderDevice*>(manager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int last = result;
     for (int i = 0; i < std::min(channels, capacity); ++i) {
         last = decoder->QueryDecEncoderInfo(login, i, reinterpret_cast<__DEV_ENCODER_INFO*>(&entries[i]), waittime);
@@ -113,10 +113,10 @@ int mediareply::ReadVehicle(const char* text, QXDEV_ABOUT_VEHICLE_CFG& cfg)
                           tv::Number(text, "AutoShutDown.Day:", cfg.dwAutoShutDownTime) &&
                           tv::Number(text, "AutoShutDown.DelayTime:", cfg.dwShutDownDelayTime) &&
                           tv::Text(text, "Event.NoDisk:", noDisk, sizeof noDisk);
-    if (!complete) return kBadReply;
+    if (!complete) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (strcasecmp(noDisk, "Ignore") == 0) cfg.bEventNoDisk = 1;
     else if (strcasecmp(noDisk, "Reboot") == 0) cfg.bEventNoDisk = 2;
-    else return kBadReply;
+    else return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tv::Number(text, "Wifi.Enable:", cfg.bWifiEnable);
     positive("UpperSpeed.Enable:", cfg.bUpperSpeedEnable);
     tv::Number(text, "UpperSpeed.Value:", cfg.dwUpperSpeedValue);
@@ -151,11 +151,11 @@ int mediareply::ReadOverlayConfig(const char* text, QXDEV_ATM_OVERLAY_CONFIG_EX&
     const char* const sources[] = {"Net", "Com", "Com422"};
     const char* const locations[] = {"LeftTop", "LeftBottom", "RightTop", "RightBottom"};
     char value[64];
-    if (!tv::Text(text, "DataSource:", value, sizeof value)) return kBadReply;
+    if (!tv::Text(text, "DataSource:", value, sizeof value)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int source = tv::NameIndex(sources, value);
-    if (source < 0) return kBadReply;
+    if (source < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfg.dwDataSource = static_cast<uint32_t>(source + 1);
-    if (!tv::Text(text, "Protocol:", value, sizeof value)) return kBadReply;
+    if (!tv::Text(text, "Protocol:", value, sizeof value)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tv::Copy(value, cfg.szProtocol, sizeof cfg.szProtocol);
     tv::Every(text, "Channel:", 64, 1024, [&](const char* channel) {
         const int n = atoi(channel);
@@ -172,7 +172,7 @@ int mediareply::ReadOverlayConfig(const char* text, QXDEV_ATM_OVERLAY_CONFIG_EX&
         if (strcasecmp(mode, "Encode") == 0) cfg.bMode |= 2;
         return true;
     });
-    if (!tv::Text(text, "Location:", value, sizeof value)) return kBadReply;
+    if (!tv::Text(text, "Location:", value, sizeof value)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfg.bLocation = static_cast<uint8_t>(tv::NameIndex(locations, value) + 1);
     tv::Number(text, "LatchTime:", cfg.dwLatchTime);
     return 0;
@@ -182,7 +182,7 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
 {
     char value[64];
     const char* at = GetProtocolValue(text, "ChnPresetNum:", "\r\n", value, sizeof value);
-    if (!at) return kBadReply;
+    if (!at) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfg.nSupportNum = atoi(value);
     const int presets = std::max(cfg.nSupportNum, 0);
     // Lines in order: a channel's line, then its presets' lines.
@@ -251,42 +251,44 @@ int mediareply::ReadTour(const char* text, __DEV_DECODER_TOUR_CFG& cfg)
 
 int CDevConfigEx::GetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pCfg) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = sizeof *pCfg;
     return query(m_pManager, lLoginID, 261, nullptr, 1024, waittime, [&](const char* text) {
         return tv::Number(text, "Compression:", pCfg->nCompression) && tv::Number(text, "Mode:", pCfg->nMode)
                    ? 0
-                   : kBadReply;
+                   : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
 }
 
 int CDevConfigEx::GetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pCfg) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = sizeof *pCfg;
     return query(m_pManager, lLoginID, 263, nullptr, 1024, waittime, [&](const char* text) {
-        return tv::Number(text, "nType:", pCfg->nType) && tv::Number(text, "nValue:", pCfg->nValue) ? 0 : kBadReply;
+        return tv::Number(text, "nType:", pCfg->nType) && tv::Number(text, "nValue:", pCfg->nValue)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
 }
 
 int CDevConfigEx::GetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime)
 {
-    if (!pRate) return kBadArgument;
+    if (!pRate) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *pRate = 0;
     const int result = query(m_pManager, lLoginID, 286, nullptr, 256, waittime, [&](const char* text) {
-        return tv::Number(text, "DownloadRate:", *pRate) ? 0 : kBadReply;
+        return tv::Number(text, "DownloadRate:", *pRate) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
     return result < 0 ? result : 1;
 }
 
 int CDevConfigEx::GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pCfg) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     return query(m_pManager, lLoginID, 270, nullptr, 1024, waittime, [&](const char* text) {
         tv::Every(text, "SupportItem:", 64, 64, [&](const char* v) {
@@ -294,7 +296,7 @@ int CDevConfigEx::GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* p
             if (strcasecmp(v, "NTSC") == 0) pCfg->dwVideoStandardMask |= 2;
             return true;
         });
-        if (!tv::Number(text, "DefaultItem:", pCfg->nVideoStandard)) return kBadReply;
+        if (!tv::Number(text, "DefaultItem:", pCfg->nVideoStandard)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         tv::Every(text, "SupportResolution:", 64, 256, [&](const char* v) {
             pCfg->dwImageSizeMask |= 1u << (static_cast<unsigned>(atoi(v)) % 32);
             return true;
@@ -306,36 +308,36 @@ int CDevConfigEx::GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* p
 
 int CDevConfigEx::GetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     int output = nChannel;
     return query(m_pManager, lLoginID, 292, &output, 512, waittime, [&](const char* text) {
         return tv::Number(text, "Top:", pCfg->nTop) && tv::Number(text, "Bottom:", pCfg->nBotton) &&
                        tv::Number(text, "Right:", pCfg->nRight) && tv::Number(text, "Left:", pCfg->nLeft)
                    ? 0
-                   : kBadReply;
+                   : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
 }
 
 int CDevConfigEx::GetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
-    if (lLoginID == 0) return kInvalidHandle;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     memset(pCfg, 0, sizeof *pCfg);
     std::string request = valuesRequest("Velkor.Device.Oem.VideoOverlay.General");
     const int result = query(m_pManager, lLoginID, 289, &request[0], 512, waittime, [&](const char* text) {
         char value[64];
         const char* at = GetProtocolValue(text, "Enable:", "\r\n", value, sizeof value);
-        if (!at) return kBadReply;
+        if (!at) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         pCfg->bEnable = atoi(value) != 0 ? 1 : 0;
-        return tv::Number(at, "Port:", pCfg->nPort) ? 0 : kBadReply;
+        return tv::Number(at, "Port:", pCfg->nPort) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
     return result < 0 ? result : 0;
 }
 
 int CDevConfigEx::GetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     // The overview's four bytes lead the reserved tail.
     return encoderSources(m_pManager, lLoginID, pCfg->nChannelNum, pCfg->stuDevInfo, 32, pCfg->reserved, waittime);
@@ -343,7 +345,7 @@ int CDevConfigEx::GetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* p
 
 int CDevConfigEx::GetDevNewConfig_EncoderCfgEX(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     return encoderSources(m_pManager, lLoginID, pCfg->nChannelNum, pCfg->stuDevInfo, 128, &pCfg->byHDAbility,
                           waittime);
@@ -351,7 +353,7 @@ int CDevConfigEx::GetDevNewConfig_EncoderCfgEX(long lLoginID, __DEV_ENCODER_CFG_
 
 int CDevConfigEx::GetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::string request = valuesRequest("Velkor.Device.OnVehicle.General");
     return query(m_pManager, lLoginID, 295, &request[0], 1024, waittime,
@@ -360,7 +362,7 @@ int CDevConfigEx::GetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_
 
 int CDevConfigEx::GetDevNewConfig_AtmOverlayGeneral(long lLoginID, QXDEV_ATM_OVERLAY_GENERAL* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::string request = valuesRequest("Velkor.Device.ATM.Overlap.General");
     return query(m_pManager, lLoginID, 297, &request[0], 1024, waittime,
@@ -369,7 +371,7 @@ int CDevConfigEx::GetDevNewConfig_AtmOverlayGeneral(long lLoginID, QXDEV_ATM_OVE
 
 int CDevConfigEx::GetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const uint32_t size = pCfg->dwSize;
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = size;
@@ -380,8 +382,8 @@ int CDevConfigEx::GetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVER
 
 int CDevConfigEx::GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pCfg) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::string request = "Method:GetParameterNames\r\nParameterName:Velkor.Device.Oem.Pelvo.Intelligent.General\r\n\r\n";
     return query(m_pManager, lLoginID, 287, &request[0], 2048, waittime,
@@ -391,7 +393,7 @@ int CDevConfigEx::GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, i
 int CDevConfigEx::GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg,
                                                     int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     char channel[32];
     snprintf(channel, sizeof channel, "DisChn:%d\r\n", nChannel + 1);

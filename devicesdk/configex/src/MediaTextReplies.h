@@ -1,5 +1,5 @@
 // The replies of the newer media and device configurations with several
-// keys read into their structures: 0, or 0x80000015 for a missing required
+// keys read into their structures: 0, or CLIENT_ERR_BAD_REPLY for a missing required
 // key or a word outside its list.
 #pragma once
 

@@ -2,18 +2,19 @@
 
 #include <mutex>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
 int noInstance(CManager&, long, const char*, unsigned int& object, int)
 {
     object = 0;
-    return cfgexerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 int noWriteInfo(CManager&, long, unsigned int, tagNET_OUT_STORAGE_GET_WRITE_INFO&, int)
 {
-    return cfgexerr::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 bool noNotice(const char*, int, tagNET_STORAGE_WRITE_INFO&) { return false; }
 

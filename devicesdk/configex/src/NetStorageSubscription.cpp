@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "SubscriptionSteps.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NetStorageHooks.h"
@@ -13,7 +13,7 @@
 #include "rpc/RpcObject.h"
 #include "rpc/SessionProcRequest.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using namespace subscription;
 
 namespace {
@@ -28,12 +28,12 @@ void destroyStorageObject(CManager* manager, long login, unsigned int object)
 }
 
 // The object of the named storage: 0 with `object` set, or an SDK error
-// code (0x80000181 when the device made none).
+// code (CLIENT_ERR_NO_REMOTE_OBJECT when the device made none).
 int storageObject(CManager& manager, long login, const char* name, unsigned int& object, int waitTime)
 {
     const int made = NetStorageRequestsInUse().Instance(manager, login, name, object, waitTime);
     if (made < 0) return made;
-    return object == 0 ? kNoLogInstance : 0;
+    return object == 0 ? static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT) : 0;
 }
 
 } // namespace
@@ -60,13 +60,14 @@ bool CNetStorageAttachWriteInfo::OnNotifyRespond(const char* data, int len)
 long CDevConfigEx::NetStorageAttachWriteInfo(long lLoginID, const tagNET_IN_STORAGE_ATTACH_WRITE_INFO* pInParam,
                                              tagNET_OUT_STORAGE_ATTACH_WRITE_INFO*, int nWaitTime)
 {
-    if (!pInParam || pInParam->dwSize == 0) return failWith(kBadArgument);
+    if (!pInParam || pInParam->dwSize == 0) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_STORAGE_ATTACH_WRITE_INFO in{sizeof in, nullptr, nullptr, 0};
     InterfaceParamConvert(pInParam, &in);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!in.szName || !in.szName[0] || !in.cbNotify || !device) return failWith(kBadArgument);
+    if (!in.szName || !in.szName[0] || !in.cbNotify || !device)
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.attachWriteInfo", nWaitTime, nullptr))
-        return failWith(kNoMethod);
+        return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     unsigned int object = 0;
     const int made = storageObject(*m_pManager, lLoginID, in.szName, object, nWaitTime);
     if (made < 0) return failWith(made);
@@ -93,7 +94,7 @@ int CDevConfigEx::NetStorageDetachWriteInfo(long lAttachHandle)
 // neither waits for the answer.
 int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 {
-    if (!info) return kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     ReqSessionProc detach("NetStorage.detachWriteInfo");
     sendNoWait(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     destroyStorageObject(m_pManager, reinterpret_cast<long>(info->GetDevice()), info->GetObjectId());
@@ -103,16 +104,18 @@ int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 int CDevConfigEx::NetStorageGetWriteInfo(long lLoginID, const tagNET_IN_STORAGE_GET_WRITE_INFO* pInParam,
                                          tagNET_OUT_STORAGE_GET_WRITE_INFO* pOutParam, int nWaitTime)
 {
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0 || !lLoginID) return kBadArgument;
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0 || !lLoginID)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_STORAGE_GET_WRITE_INFO in{sizeof in, nullptr};
     InterfaceParamConvert(pInParam, &in);
-    if (!in.szName || !in.szName[0]) return kBadArgument;
-    if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.getWriteInfo", nWaitTime, nullptr)) return kNoMethod;
+    if (!in.szName || !in.szName[0]) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!m_pManager->IsMethodSupported(lLoginID, "NetStorage.getWriteInfo", nWaitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = storageObject(*m_pManager, lLoginID, in.szName, object, nWaitTime);
     if (made < 0) return made;
     std::unique_ptr<tagNET_OUT_STORAGE_GET_WRITE_INFO> out(new (std::nothrow) tagNET_OUT_STORAGE_GET_WRITE_INFO{});
-    int result = kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (out) {
         out->dwSize = sizeof *out;
         result = NetStorageRequestsInUse().GetWriteInfo(*m_pManager, lLoginID, object, *out, nWaitTime);

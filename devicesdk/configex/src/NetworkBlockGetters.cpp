@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "NetworkTextReplies.h"
 #include "Platform/SdkLog.h"
@@ -19,7 +19,7 @@
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigBlockStructures.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 namespace tv = textvalue;
 
 namespace {
@@ -55,9 +55,9 @@ template <class T>
 int offered(CManager* manager, long login, T* cfg, const char* capability, bool exact, int type, int channel,
             int waittime)
 {
-    if (login == 0 || !cfg) return kBadArgument;
+    if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(cfg, 0, sizeof *cfg);
-    if (!offers(manager, asDevice(login), capability, exact, waittime)) return kNoMethod;
+    if (!offers(manager, asDevice(login), capability, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return blockread::Exact(manager, asDevice(login), type, channel, reinterpret_cast<char*>(cfg), sizeof *cfg,
                             sizeof *cfg, waittime);
 }
@@ -106,14 +106,14 @@ int netreply::ReadRouting(const char* text, QXDEV_WIRELESS_ROUTING_CFG& cfg)
         named("Encryption:", encryptions, work.nEncryption) && localText("Key:", work.szKey, 32) &&
         tv::Number(text, "Channel:", work.nChannel, size) &&
         tv::Number(text, "AutoChannelSelectEn:", work.bAutoChannelSelect, size);
-    if (!complete) return kBadReply;
+    if (!complete) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfg = work;
     return 0;
 }
 
 int CDevConfigEx::GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     return blockread::Exact(m_pManager, asDevice(lLoginID), 137, 0, reinterpret_cast<char*>(pCfg), sizeof *pCfg,
                             sizeof *pCfg, waittime);
@@ -121,7 +121,7 @@ int CDevConfigEx::GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, i
 
 int CDevConfigEx::GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> block(4100, 0);
     const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 153, 0, block.data(), 4100, 4100, waittime);
@@ -135,9 +135,9 @@ int CDevConfigEx::GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* p
 
 int CDevConfigEx::GetDevConfig_WLANDevCfg_EX(long lLoginID, QXDEV_WLAN_DEVICE_LIST_EX* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kInvalidHandle;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_device_s* device = asDevice(lLoginID);
-    if (!wireless(m_pManager, device, waittime)) return kNoMethod;
+    if (!wireless(m_pManager, device, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = sizeof *pCfg;
     std::vector<char> block(4096, 0);
@@ -188,24 +188,24 @@ int CDevConfigEx::GetDevConfig_SnmpCfg(long lLoginID, QXDEV_NET_SNMP_CFG* pCfg, 
 
 int CDevConfigEx::GetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     afk_device_s* device = asDevice(lLoginID);
-    if (!offers(m_pManager, device, "ISCSI", false, waittime)) return kNoMethod;
+    if (!offers(m_pManager, device, "ISCSI", false, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     int length = 0;
     const int result = blockread::Read(m_pManager, device, 142, 0, reinterpret_cast<char*>(pCfg), sizeof *pCfg,
                                        &length, waittime);
     if (result < 0) return result;
     if (length <= 0) {
         SDK_LOG(0, kLogEmptyReply, "empty response data.");
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return result;
 }
 
 int CDevConfigEx::GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> text(1025, 0);
     int length = 0;
@@ -213,7 +213,7 @@ int CDevConfigEx::GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_
     if (result < 0) return result;
     if (length <= 0) {
         SDK_LOG(0, kLogEmptyReply, "empty response data.");
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int read = netreply::ReadRouting(text.data(), *pCfg);
     return read < 0 ? read : result;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "NetworkTextReplies.h"
 #include "TextQuery.h"
 #include "TextValues.h"
@@ -15,7 +15,7 @@
 #include "configex/NewConfigTextStructures.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 namespace tv = textvalue;
 using textquery::Reply;
 
@@ -27,12 +27,12 @@ afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(logi
 template <class Filter>
 int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int waittime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!cfg) return kBadArgument;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(cfg, 0, sizeof *cfg);
     cfg->dwSize = sizeof *cfg;
     Reply reply;
-    if (!reply.Allocate(replySize)) return kNoMemory;
+    if (!reply.Allocate(replySize)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), 257, nullptr, reply, waittime);
     if (result < 0) return result;
     const int read = netreply::ReadFilter(reply.text.get(), *cfg);
@@ -44,7 +44,8 @@ int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int wa
 template <class Filter>
 int filterKeys(const char* text, Filter& cfg)
 {
-    if (!tv::Number(text, "Enable:", cfg.dwEnable) || !tv::Number(text, "Type:", cfg.dwType)) return kBadReply;
+    if (!tv::Number(text, "Enable:", cfg.dwEnable) || !tv::Number(text, "Type:", cfg.dwType))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int trustLimit = sizeof cfg.szTrustIP / sizeof cfg.szTrustIP[0];
     cfg.dwTrustIPNum = tv::Every(text, "TrustIp:", 64, trustLimit, [&](const char* value) {
         tv::Copy(value, cfg.szTrustIP[cfg.dwTrustIPNum], 16);
@@ -65,7 +66,7 @@ int filterKeys(const char* text, Filter& cfg)
 template <class Entries>
 int listKeys(const char* text, int32_t& enable, const char* key, Entries& entries, uint32_t& count, size_t width)
 {
-    if (!tv::Number(text, "Enable:", enable)) return kBadReply;
+    if (!tv::Number(text, "Enable:", enable)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     count = tv::Every(text, key, 64, 100, [&](const char* value) {
         memcpy(entries[count], value, strnlen(value, width));
         ++count;
@@ -77,12 +78,12 @@ int listKeys(const char* text, int32_t& enable, const char* key, Entries& entrie
 template <class List, class Read>
 int readList(CManager* manager, long login, List* cfg, int kind, int waittime, Read read)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!cfg) return kBadArgument;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(cfg, 0, sizeof *cfg);
     cfg->dwSize = sizeof *cfg;
     Reply reply;
-    if (!reply.Allocate(5120)) return kNoMemory;
+    if (!reply.Allocate(5120)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), kind, nullptr, reply, waittime);
     if (result < 0) return result;
     const int parsed = read(reply.text.get(), *cfg);
@@ -181,7 +182,7 @@ int netreply::ReadSip(const char* text, _QXDEV_SIP_CFG& cfg)
         (sscanf(time, "%u/%u/%u/%u/%u/%u", &t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond),
          true) &&
         number("LocalSIPPort:", cfg.dwLocalSIPPort) && number("LocalRTPPort:", cfg.dwLocalRTPPort);
-    return complete ? 0 : kBadReply;
+    return complete ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 namespace {
@@ -191,7 +192,7 @@ int readAccessPoints(CManager* manager, long login, uint32_t& enable, int& count
                      QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* records, int waittime)
 {
     Reply reply;
-    if (!reply.Allocate(102400)) return kNoMemory;
+    if (!reply.Allocate(102400)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char request[] = "Method:GetParameterValues\r\nParameterName:Velkor.Device.OnVehicle.Wifi.List\r\n\r\n";
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), 323, request, reply, waittime);
     if (result < 0) return result;
@@ -284,10 +285,10 @@ int CDevConfigEx::GetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_C
 
 int CDevConfigEx::GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string request = snifferRequest(nGroup + 1);
     Reply reply;
-    if (!reply.Allocate(16500)) return kNoMemory;
+    if (!reply.Allocate(16500)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 284, &request[0], reply, waittime);
     if (result < 0) return result;
     return netreply::ReadSniffer(reply.text.get(), *pCfg, result);
@@ -295,13 +296,13 @@ int CDevConfigEx::GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* 
 
 int CDevConfigEx::GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime)
 {
-    if (!pCfg || waittime <= 0) return kBadArgument;
+    if (!pCfg || waittime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char request[160];
     snprintf(request, sizeof request,
              "Method:GetParameterValues\r\nParameterName:Velkor.Device.StreamMedia.SIP.Cfg\r\nChan:%d\r\n\r\n",
              nChannel + 1);
     Reply reply;
-    if (!reply.Allocate(4096)) return kNoMemory;
+    if (!reply.Allocate(4096)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 316, request, reply, waittime);
     memset(pCfg, 0, sizeof *pCfg);
     if (result < 0) return result;
@@ -311,7 +312,7 @@ int CDevConfigEx::GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_
 int CDevConfigEx::GetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, unsigned int,
                                                int waittime)
 {
-    if (!pCfg || waittime <= 0) return kBadArgument;
+    if (!pCfg || waittime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAccessPoints(m_pManager, lLoginID, pCfg->bEnable, pCfg->nCount, QX_VEHICLE_WIFI_APS, pCfg->stuWifiAp,
                             waittime);
 }
@@ -319,24 +320,30 @@ int CDevConfigEx::GetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI
 int CDevConfigEx::GetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, unsigned int,
                                                   int waittime)
 {
-    if (!pCfg || !pCfg->pWifiAp || waittime <= 0) return kBadArgument;
+    if (!pCfg || !pCfg->pWifiAp || waittime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readAccessPoints(m_pManager, lLoginID, pCfg->bEnable, pCfg->nCount, pCfg->nMaxCount, pCfg->pWifiAp,
                             waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime)
 {
-    if (lLoginID == 0 || !pCfg) return kBadArgument;
+    if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_rtsp_url_cfg_s request{};
     request.nDisChn = nChannel;
     Reply reply;
-    if (!reply.Allocate(1024)) return kNoMemory;
+    if (!reply.Allocate(1024)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 21, &request, reply, waittime);
     if (result < 0) return result;
     netreply::ReadRtspUrl(reply.text.get(), *pCfg);
     return result;
 }
 
-int CDevConfigEx::GetDevNewConfig_MACFilter(long, QXDEV_MACFILTER_CFG*, int) { return kNotSupported; }
+int CDevConfigEx::GetDevNewConfig_MACFilter(long, QXDEV_MACFILTER_CFG*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
-int CDevConfigEx::GetDevNewConfig_MacIpFilter(long, QXDEV_MACIPFILTER_CFG*, int) { return kNotSupported; }
+int CDevConfigEx::GetDevNewConfig_MacIpFilter(long, QXDEV_MACIPFILTER_CFG*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}

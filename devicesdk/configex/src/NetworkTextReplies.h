@@ -1,5 +1,5 @@
 // The replies of the newer network configurations read into their
-// structures: 0 (or the sniffer's parser result), 0x80000015 for a missing
+// structures: 0 (or the sniffer's parser result), CLIENT_ERR_BAD_REPLY for a missing
 // required key. The text ends at its first zero byte.
 #pragma once
 

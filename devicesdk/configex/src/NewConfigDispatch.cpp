@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -19,7 +19,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -47,21 +47,21 @@ void setSizeMember(void* buffer, uint32_t size) { memcpy(buffer, &size, sizeof s
 int sizeRefused(unsigned int have, unsigned int expected)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwOutBufferSize=%d, expectedSize=%d", have, expected);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int alarmSizeRefused(int channel, int count, unsigned int have, unsigned int expected)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. channel=%d, alarmNum=%d, dwOutBufferSize=%d, expectedSize=%d",
             channel, count, have, expected);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int channelSizeRefused(unsigned int have, unsigned int expected, int channel)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwOutBufferSize=%d, expectedSize=%d, lChannel=%d", have, expected,
             channel);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // A zeroed array of `count` structures of `size` bytes, or null.
@@ -157,7 +157,7 @@ struct Dispatch {
         const int decoders = 8;
         if (channel > decoders - 1) {
             SDK_LOG(0, kLogBadParam, "Error channel number. lChannel=%d, nMaxChlNum=%d", channel, decoders);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         if (channel >= 0) return single(channel);
         if (size < decoders * row.size) return sizeRefused(size, decoders * row.size);
@@ -176,7 +176,7 @@ struct Dispatch {
             return alarmSizeRefused(channel, n, size, channel == -1 ? all : row.size);
         const size_t count = static_cast<size_t>(std::max(n, 16));
         std::unique_ptr<char[]> array = zeroedArray(count, row.size);
-        if (!array) return kNoMemory;
+        if (!array) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         const int result = row.all(module, device, -1, array.get(), static_cast<int>(count), size, waittime);
         if (result < 0) return result;
         memcpy(out, array.get(), all);
@@ -202,7 +202,7 @@ struct Dispatch {
             return alarmSizeRefused(channel, n, size, channel == -1 ? count * older : older);
         const size_t read = std::max<size_t>(count, 16);
         std::unique_ptr<char[]> array = zeroedArray(read, current);
-        if (!array) return kNoMemory;
+        if (!array) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         const int result = row.all(module, device, -1, array.get(), static_cast<int>(read), size, waittime);
         if (result < 0) return result;
         const unsigned int each = size >= count * current ? current : older;
@@ -229,7 +229,7 @@ struct Dispatch {
     {
         if (size < row.size) return sizeRefused(size, row.size);
         std::unique_ptr<NET_CFG_EX> current(new (std::nothrow) NET_CFG_EX{});
-        if (!current) return kNoMemory;
+        if (!current) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         current->dwSize = sizeof(NET_CFG_EX);
         const int result = one(channel, current.get());
         if (result < 0) return result;
@@ -244,7 +244,7 @@ struct Dispatch {
     {
         if (channel < 0 || size < row.size) return channelSizeRefused(size, row.size, channel);
         auto* decoder = dynamic_cast<CDecoderDevice*>(module.Manager()->Module(ModuleSlot::DecoderDevice));
-        if (!decoder) return kNotSupported;
+        if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         char request[128];
         snprintf(request, sizeof request,
                  "Method:GetParameterValues\r\nParameterName:Velkor.Device.Decode.Policy\r\nDisChn:%d\r\n\r\n",
@@ -256,12 +256,12 @@ struct Dispatch {
         if (result < 0) return result;
         if (received <= 0) {
             SDK_LOG(0, kLogEmptyReply, "empty response data.");
-            return kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         QXDEV_DECODE_POLICY_CFG policy{};
         replyValue(reply, "MinTime:", policy.nMinTime);
         replyValue(reply, "MaxTime:", policy.nMaxTime);
-        if (!replyValue(reply, "BufTime:", policy.nBufTime)) return kBadReply;
+        if (!replyValue(reply, "BufTime:", policy.nBufTime)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         memcpy(out, &policy, sizeof policy);
         *returned = sizeof policy;
         return result;
@@ -275,7 +275,7 @@ struct Dispatch {
         std::unique_ptr<char[]> reply = zeroedArray(replySize, 1);
         if (!reply) {
             SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", replySize);
-            return kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         // The row's second getter asks how many entries the device has.
         int result = row.all(module, device, 0, reply.get(), replySize, replySize, 1000);
@@ -294,22 +294,22 @@ struct Dispatch {
 
     int configText() const
     {
-        if (size < row.size) return kBadArgument;
+        if (size < row.size) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CDevConfig* legacy = legacyget::LegacyModule(module.Manager());
-        if (!legacy) return kNotSupported;
+        if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         int length = 0;
         const int result = legacy->QueryConfig(device, 60, 0, out, static_cast<int>(size), &length, waittime);
         if (result != 0) return result;
         if (length <= 0) {
             SDK_LOG(0, kLogEmptyReply, "empty response data.");
-            return kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         const size_t reach = std::min<size_t>(static_cast<size_t>(length), size);
         const std::string utf8(out, strnlen(out, reach));
         std::unique_ptr<char[]> local(new (std::nothrow) char[reach + 1]);
         if (!local) {
             SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", length);
-            return kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         memset(local.get(), 0, reach + 1);
         Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(utf8.c_str()), local.get(), static_cast<int>(reach + 1));
@@ -325,9 +325,9 @@ struct Dispatch {
         const uint32_t declared = size >= sizeof(uint32_t) ? sizeMember(out) : 0;
         if (declared == 0 || size == 0 || declared < size) {
             SDK_LOG(0, kLogBadParam, "Error config size. dwOutBufferSize=%d, pOutBuf->dwSize=%d", size, declared);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 
     int snapChannels() const
@@ -351,16 +351,16 @@ struct Dispatch {
             if (size != current) {
                 SDK_LOG(0, kLogBadParam, "Error config size. dwOutBufferSize=%d, expectedSize=[%d,%d]", size, current,
                         current);
-                return kBadArgument;
+                return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             }
             declared = current;
             setSizeMember(out, declared);
         } else if (declared < current) {
             SDK_LOG(0, kLogBadParam, "Error config size. dwSize=%d, nOrignalLength=%d", declared, current);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         } else if (declared > size) {
             SDK_LOG(0, kLogBadParam, "Error config size. dwSize=%d, dwOutBufferSize=%d", declared, size);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         __QXDEV_DECODER_URL_CFG fresh{};
         fresh.dwSize = current;
@@ -373,7 +373,7 @@ struct Dispatch {
 
     int tourEnable() const
     {
-        if (size < row.size) return kBadArgument;
+        if (size < row.size) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         uint32_t declared = sizeMember(out);
         if (declared == 0) {
             declared = size;
@@ -431,7 +431,7 @@ struct Dispatch {
         case NewConfigRule::ChannelInRecord: return channelInRecord();
         case NewConfigRule::Refused: break;
         }
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 };
 
@@ -443,27 +443,27 @@ int CDevConfigEx::GetDevNewConfig(long lLoginID, unsigned int dwCommand, int lCh
     if (!lpOutBuffer || !lpBytesReturned) {
         SDK_LOG(0, kLogBadParam, "lpOutBuffer=%p, lpBytesReturned=%p", lpOutBuffer,
                 static_cast<void*>(lpBytesReturned));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (lChannel < -1) {
         SDK_LOG(0, kLogBadParam, "Error channel number. lChannel=%d", lChannel);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (lChannel >= 16 && !wideChannel(dwCommand)) {
         SDK_LOG(0, kLogBadParam, "Error channel number. lChannel=%d, dwCommand=%d", lChannel, dwCommand);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     *lpBytesReturned = 0;
     if (!preparedBuffer(dwCommand)) memset(lpOutBuffer, 0, dwOutBufferSize);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(0, kLogHandle, "Error device handle=%p", static_cast<void*>(device));
-        return kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const NewConfigRow* row = m_newConfig.Find(dwCommand);
     if (!row || row->rule == NewConfigRule::Refused) {
         SDK_LOG(0, kLogBadCommand, "Invalid config type: %d", dwCommand);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const Dispatch dispatch{*this, device, *row, lChannel, static_cast<char*>(lpOutBuffer), dwOutBufferSize,
                             lpBytesReturned, waittime};

@@ -18,7 +18,7 @@
 
 int NewConfigNotBuilt(CDevConfigEx&, afk_device_s*, int, void*, int, unsigned int, int)
 {
-    return static_cast<int>(0x80000017);
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 namespace {

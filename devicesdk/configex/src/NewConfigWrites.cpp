@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "SplitTourConfig.h"
 #include "Platform/SdkLog.h"
@@ -31,7 +31,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -72,14 +72,14 @@ struct Row {
 int sizeRefused(unsigned int have, unsigned int expected)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d", have, expected);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int channelSizeRefused(unsigned int have, unsigned int expected, int channel)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, lChannel=%d", have, expected,
             channel);
-    return kBadArgument;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 uint32_t sizeMember(const void* buffer)
@@ -147,19 +147,21 @@ template <class T, int (X::*F)(long, T*, int)>
 int plain(const Write& w)
 {
     Widened<T> cfg(w);
-    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.waittime) : kNoMemory;
+    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.waittime) : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 template <class T, int (X::*F)(long, int, T*, int)>
 int channelFirst(const Write& w)
 {
     Widened<T> cfg(w);
-    return cfg.get() ? (w.module.*F)(w.login, w.channel, cfg.get(), w.waittime) : kNoMemory;
+    return cfg.get() ? (w.module.*F)(w.login, w.channel, cfg.get(), w.waittime)
+                     : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 template <class T, int (X::*F)(long, T*, int, int)>
 int channelAfter(const Write& w)
 {
     Widened<T> cfg(w);
-    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.channel, w.waittime) : kNoMemory;
+    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.channel, w.waittime)
+                     : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 int downloadRate(const Write& w) { return w.module.SetDevNewConfig_DownloadRate(w.login, as<int>(w), w.waittime); }
@@ -167,7 +169,7 @@ int downloadRate(const Write& w) { return w.module.SetDevNewConfig_DownloadRate(
 int alarmDecoders(const Write& w)
 {
     Widened<QX_ALARMDEC_CFG> decoders(w);
-    if (!decoders.get()) return kNoMemory;
+    if (!decoders.get()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (w.channel != -1) return w.module.SetDevNewConfig_AlmDecCfg(w.login, decoders.get(), w.channel, w.waittime);
     int result = 0;
     for (int i = 0; i < 8; ++i) result = w.module.SetDevNewConfig_AlmDecCfg(w.login, decoders.get() + i, i, w.waittime);
@@ -203,7 +205,7 @@ int overlay(const Write& w)
     if (cfg->dwSize == 0) {
         SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, pAtmConfig->dwSize=%d", w.size,
                 static_cast<unsigned int>(sizeof *cfg), cfg->dwSize);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return w.module.SetDevNewConfig_AtmOverlayConfig(w.login, as<QXDEV_ATM_OVERLAY_CONFIG_EX>(w), w.waittime);
 }
@@ -221,7 +223,7 @@ int staticDetection(const Write& w)
         return channelAfter<QX_STATIC_DETECT_CFG_EX, &X::SetDevNewConfig_StaticALMCfg>(current);
     }
     std::unique_ptr<QX_STATIC_DETECT_CFG_EX[]> current(new (std::nothrow) QX_STATIC_DETECT_CFG_EX[records]());
-    if (!current) return kNoMemory;
+    if (!current) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const auto* from = static_cast<const unsigned char*>(w.buffer);
     for (size_t i = 0; i < records; ++i) {
         // The older record is the current one without its trailing members.
@@ -235,7 +237,7 @@ int decodePolicy(const Write& w)
 {
     if (w.channel < 0) return channelSizeRefused(w.size, sizeof(QXDEV_DECODE_POLICY_CFG), w.channel);
     auto* decoder = dynamic_cast<CDecoderDevice*>(w.module.Manager()->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     textbuild::Text t;
     t.Add("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.Policy\r\nDisChn:%d\r\nBufTime:%d\r\n\r\n",
           w.channel + 1, as<QXDEV_DECODE_POLICY_CFG>(w)->nBufTime);
@@ -256,20 +258,21 @@ int syslog(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
     return legacy ? legacy->SetDevConfig_SyslogCfg(w.device, as<QXDEV_SYSLOG_REMOTE_SERVER>(w), w.waittime)
-                  : kNotSupported;
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int serialPorts(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
-    return legacy ? legacy->SetDevConfig_ComCfg_EX(w.device, as<QXDEV_COMM_CFG_EX>(w), w.waittime) : kNotSupported;
+    return legacy ? legacy->SetDevConfig_ComCfg_EX(w.device, as<QXDEV_COMM_CFG_EX>(w), w.waittime)
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int backupFormat(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
     return legacy ? legacy->SetDevConfig_BackupVideoFormat(w.device, as<QXDEV_BACKUP_VIDEO_FORMAT>(w), w.waittime)
-                  : kNotSupported;
+                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 // The text fields of the older network configuration, each up to its terminator.
@@ -281,7 +284,7 @@ void copyText(const void* from, void* to, size_t width)
 int olderNetwork(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const auto& from = *as<const QXDEV_NET_CFG_MULTI_ETH>(w);
     NET_CFG_EX to{};
     to.dwSize = sizeof to;
@@ -316,10 +319,10 @@ int flowRecords(const Write& w)
 int configText(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const size_t room = static_cast<size_t>(w.size) * 2 + 2;
     std::unique_ptr<char[]> utf8(new (std::nothrow) char[room]());
-    if (!utf8) return kNoMemory;
+    if (!utf8) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     Change_Assic_UTF8(static_cast<const char*>(w.buffer), static_cast<int>(w.size), utf8.get(), static_cast<int>(room));
     return legacy->SetupConfig(w.device, 60, 0, utf8.get(), static_cast<int>(strnlen(utf8.get(), room)));
 }
@@ -328,15 +331,15 @@ int versionedFilter(const Write& w)
 {
     if (sizeMember(w.buffer) == 0) {
         SDK_LOG(0, kLogBadParam, "Error config size. pInBuf->dwSize=0");
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    return kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int snapshots(const Write& w)
 {
     CDevConfig* legacy = legacyOf(w);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int records = w.device->channelcount ? std::max(w.device->channelcount(w.device), 0) : 0;
     if (w.device->type && w.device->type(w.device) == 28) records = std::max(records - 4, 0);
     const unsigned int expected = static_cast<unsigned int>(records) * sizeof(QXDEV_SNAP_CFG_EX);
@@ -351,11 +354,11 @@ int decoderUrl(const Write& w)
     if (cfg->dwSize < sizeof *cfg) {
         SDK_LOG(0, kLogBadParam, "Error config size. dwSize=%d, nOrignalLength=%d", cfg->dwSize,
                 static_cast<int>(sizeof *cfg));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (cfg->dwSize > w.size) {
         SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, dwSize=%d", w.size, cfg->dwSize);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     __QXDEV_DECODER_URL_CFG local{};
     local.dwSize = sizeof local;
@@ -481,7 +484,7 @@ int checked(const Row& row, const Write& w)
                                                      : count(w.device, &afk_device_s::channelcount);
         if (w.channel < -1 || w.channel > 31 || w.channel >= c) {
             SDK_LOG(0, kLogBadParam, "error channel number. lChannel=%d, iAlarmNum=%d", w.channel, c);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const unsigned int expected = w.channel == -1 ? row.minimum * static_cast<unsigned int>(c) : row.minimum;
         return w.size < expected ? sizeRefused(w.size, expected) : 0;
@@ -496,7 +499,7 @@ int checked(const Row& row, const Write& w)
     if (w.command == 52) {
         if (w.channel != -1 && (w.channel < 0 || w.channel > 7)) {
             SDK_LOG(0, kLogBadParam, "error channel number. lChannel=%d, nMaxChlNum=%d", w.channel, 8);
-            return kBadArgument;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const unsigned int expected = w.channel == -1 ? 8 * row.minimum : row.minimum;
         return w.size < expected ? sizeRefused(w.size, expected) : 0;
@@ -506,11 +509,11 @@ int checked(const Row& row, const Write& w)
         const unsigned int record = sizeof(QXDEV_3GFLOW_INFO_CFG);
         return w.size < record || w.size % record ? sizeRefused(w.size, record) : 0;
     }
-    if (w.command == 121 && w.size < row.minimum) return kBadArgument;
+    if (w.command == 121 && w.size < row.minimum) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (w.command == 114 && w.size < row.minimum) {
         SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, pAtmConfig->dwSize=%d",
                 w.size, row.minimum, w.size >= 4 ? sizeMember(w.buffer) : 0);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if ((w.command == 115 || w.command == 116) && w.size >= 4 && sizeMember(w.buffer) == 0)
         return versionedFilter(w);
@@ -530,14 +533,14 @@ int CDevConfigEx::SetDevNewConfig(long lLoginID, unsigned int dwCommand, int lCh
 {
     if (!lpInBuffer) {
         SDK_LOG(0, kLogBadParam, "SetDevNewConfig lpInBuffer is null");
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return kInvalidHandle;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Row* row = refusedCommand(dwCommand) ? nullptr : findRow(dwCommand);
     if (!row) {
         SDK_LOG(0, kLogBadCommand, "invalid config command: %d", dwCommand);
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     size_t records = 1;
     if (lChannel == -1 && (row->channel == Channel::Inputs || row->channel == Channel::Video))

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "AlarmBlockReads.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using alarmblock::Buffer;
 
 namespace olderalarm {
@@ -110,7 +110,7 @@ int writeSharedVideo(CDevConfig& legacy, afk_device_s* device, const T* records,
 {
     Buffer buffer;
     const size_t size = static_cast<size_t>(std::max(c, 16)) * kVideoRecord;
-    if (!alarmblock::Allocate(buffer, size)) return kNoMemory;
+    if (!alarmblock::Allocate(buffer, size)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = 0;
     const int read = legacy.QueryConfig(device, kVideoType, 0, reinterpret_cast<char*>(buffer.data()),
                                         static_cast<int>(size), &length, waittime);
@@ -118,7 +118,7 @@ int writeSharedVideo(CDevConfig& legacy, afk_device_s* device, const T* records,
     if (length <= 0 || length > static_cast<int>(size) || length % kVideoRecord || length / kVideoRecord < c) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, iAlarmNum=%d", length,
                 kVideoRecord, c);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const Video video{count(device, &afk_device_s::channelcount), count(device, &afk_device_s::alarmoutputcount)};
     const int first = channel == -1 ? 0 : channel, last = channel == -1 ? c : channel + 1;
@@ -134,7 +134,7 @@ int WriteLocalInputs(CDevConfig& legacy, afk_device_s* device, const QX_ALARMIN_
     const int c16 = std::max(c, 16);
     Buffer buffer;
     const size_t size = static_cast<size_t>(c16) * kInputRecord;
-    if (!alarmblock::Allocate(buffer, size)) return kNoMemory;
+    if (!alarmblock::Allocate(buffer, size)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int length = 0;
     const int read = legacy.QueryConfig(device, kInputType, 0, reinterpret_cast<char*>(buffer.data()),
                                         static_cast<int>(size), &length, kInputWait);
@@ -142,7 +142,7 @@ int WriteLocalInputs(CDevConfig& legacy, afk_device_s* device, const QX_ALARMIN_
     if (length <= 0 || length % kInputRecord || length / kInputRecord > c16) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, iChanNum=%d.", length,
                 kInputRecord, c16);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int held = length / kInputRecord;
     const int first = channel == -1 ? 0 : channel, last = channel == -1 ? c : channel + 1;

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -25,7 +25,7 @@
 #include "configex/NewConfigWriteStructures.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -36,9 +36,9 @@ void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value)
 // One block to the device as it stands.
 int send(CManager* manager, long login, int type, int parameter, const void* block, int length)
 {
-    if (!login || !block) return kBadArgument;
+    if (!login || !block) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return legacy->SetupConfig(asDevice(login), type, parameter, static_cast<const char*>(block), length);
 }
 
@@ -76,8 +76,8 @@ bool offers(CManager* manager, afk_device_s* device, int at, bool exact, int wai
 template <class T>
 int sendOffered(CManager* manager, long login, int type, int parameter, const T* cfg, int at, bool exact, int waittime)
 {
-    if (!login || !cfg) return kBadArgument;
-    if (!offers(manager, asDevice(login), at, exact, waittime)) return kNoMethod;
+    if (!login || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!offers(manager, asDevice(login), at, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return sendAsIs(manager, login, type, parameter, cfg);
 }
 
@@ -90,7 +90,7 @@ const char* pickName(const char* const* names, int count, int index) { return in
 
 int CDevConfigEx::SetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     __QXDEV_MACHINE_CFG block = *pCfg;
     utf8Into(pCfg->szMachineName, sizeof pCfg->szMachineName, block.szMachineName, sizeof block.szMachineName);
     utf8Into(pCfg->szMachineAddress, sizeof pCfg->szMachineAddress, block.szMachineAddress,
@@ -105,7 +105,7 @@ int CDevConfigEx::SetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, i
 
 int CDevConfigEx::SetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int kCards = 128, kCard = 32;
     unsigned char block[4 + kCards * kCard] = {};
     const uint32_t count = std::min<uint32_t>(pCfg->dwNetCardNum, kCards);
@@ -131,7 +131,7 @@ int CDevConfigEx::SetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pC
 
 int CDevConfigEx::SetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned char block[32] = {};
     put32(block, pCfg->nExpectCodeRate * 1024u); // kbit/s on the SDK's side, bit/s on the device's
     return send(m_pManager, lLoginID, 20, 0, block, sizeof block);
@@ -139,7 +139,7 @@ int CDevConfigEx::SetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int)
 
 int CDevConfigEx::SetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int kLights = 64, kLight = 48;
     unsigned char block[4096] = {};
     const int count = std::min<int>(pCfg->byLightNum, kLights);
@@ -200,7 +200,7 @@ int CDevConfigEx::SetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LI
 
 int CDevConfigEx::SetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     static const char* const kSafeTypes[] = {"OPEN", "WEP", "WPA-PSK", "WPA2-PSK"};
     static const char* const kEncryptions[] = {"AUTO", "OPEN", "SHARED", "TKIP", "AES"};
     auto text = [](const char* field, size_t width) { return std::string(field, strnlen(field, width)); };
@@ -217,7 +217,7 @@ int CDevConfigEx::SetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_
         text(pCfg->szKey, sizeof pCfg->szKey).c_str(), pCfg->nChannel, pCfg->bAutoChannelSelect ? "1" : "0");
     const int result = written > 0 && written < static_cast<int>(sizeof block)
                            ? send(m_pManager, lLoginID, 138, 0, block, sizeof block)
-                           : kBadArgument;
+                           : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The block carries the network key.
     memset(block, 0, sizeof block);
     return result;
@@ -225,7 +225,7 @@ int CDevConfigEx::SetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_
 
 int CDevConfigEx::SetDevConfig_EnclosureCfg(long lLoginID, _QXDEV_ENCLOSURE_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     _QXDEV_ENCLOSURE_CFG block = *pCfg;
     utf8Into(pCfg->szText, sizeof pCfg->szText, block.szText, sizeof block.szText);
     return sendAsIs(m_pManager, lLoginID, 248, 0, &block);
@@ -238,14 +238,14 @@ int CDevConfigEx::SetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSU
 
 int CDevConfigEx::SetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int32_t values[2] = {reached(pCfg->dwSize, 8, pCfg->bEnable), reached(pCfg->dwSize, 12, pCfg->nMaxRecordTime)};
     return send(m_pManager, lLoginID, 158, 0, values, sizeof values);
 }
 
 int CDevConfigEx::SetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char text[256];
     const int length = snprintf(text, sizeof text, "MaxFloorNum:%d\r\nMaxFloorDelayTime:%d\r\nMaxIntervalTime:%d\r\n",
                                 reached(pCfg->dwSize, 8, pCfg->nMAXFloorNum),

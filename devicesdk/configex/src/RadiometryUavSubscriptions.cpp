@@ -7,7 +7,7 @@
 #include <string>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "SubscriptionSteps.h"
 #include "Platform/SdkLog.h"
 #include "Platform/log_interface.h"
@@ -20,7 +20,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ReqRes.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -122,11 +122,12 @@ long CDevConfigEx::RadiometryAttach(long lLoginID, const tagNET_IN_RADIOMETRY_AT
                                     tagNET_OUT_RADIOMETRY_ATTACH*, int nWaitTime)
 {
     tagNET_IN_RADIOMETRY_ATTACH in;
-    if (!pInParam || pInParam->dwSize == 0 || !copyIn(pInParam, in)) return failWith(kBadArgument);
+    if (!pInParam || pInParam->dwSize == 0 || !copyIn(pInParam, in))
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device) return failWith(kBadArgument);
+    if (!device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!m_pManager->IsMethodSupported(lLoginID, "RadiometryManager.attachProc", nWaitTime, nullptr))
-        return failWith(kNoMethod);
+        return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     ChannelAttach request("RadiometryManager.attachProc");
     request.input().nChannel = in.nChannel;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
@@ -141,7 +142,7 @@ int CDevConfigEx::RadiometryDetach(long lAttachHandle)
 
 int CDevConfigEx::DoRadiometryDetach(CRadiometryAttach* info)
 {
-    if (!info) return kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     ChannelAttach request("RadiometryManager.detachProc");
     request.input().nChannel = info->m_nChannel;
     sendNoWait(m_pManager, info->GetDevice(), 0, request);
@@ -154,10 +155,10 @@ long CDevConfigEx::AttachUavFly(long lLoginID, const tagNET_IN_ATTACH_UAV_FLY* p
     tagNET_IN_ATTACH_UAV_FLY in;
     if (!pInParam || pInParam->dwSize == 0) {
         SDK_LOG(0, kLogBadParam, "AttachUavFly pInParam");
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!copyIn(pInParam, in) || !device) return failWith(kBadArgument);
+    if (!copyIn(pInParam, in) || !device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     PlainAttach request("Fly.attach");
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     return attach(*m_pManager, m_uavFly, request,
@@ -171,7 +172,7 @@ int CDevConfigEx::DetachUavFly(long lAttachHandle)
 
 int CDevConfigEx::DoUavFlyDetach(CAttachUavFly* info)
 {
-    if (!info) return kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     PlainAttach request("Fly.detach");
     sendNoWait(m_pManager, info->GetDevice(), 0, request);
     return 0;
@@ -207,13 +208,13 @@ long CDevConfigEx::AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHAN
                                       tagNET_OUT_ATTACH_CONFIGCHANNGE*, int nWaitTime)
 {
     if (!pInParam || pInParam->dwSize == 0 || !pInParam->cbNotify || !pInParam->szName)
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device) return failWith(kBadArgument);
+    if (!device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_ATTACH_CONFIGCHANNGE in{sizeof in, nullptr, nullptr, nullptr};
     ReqAttachConfigChange::InterfaceParamConvert(pInParam, &in);
     if (!m_pManager->IsMethodSupported(lLoginID, "configManager.attach", nWaitTime, nullptr))
-        return failWith(kNoMethod);
+        return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     ReqAttachConfigChange request;
     const tagReqPublicParam header = GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind);
     request.SetRequestInfo(header, in);

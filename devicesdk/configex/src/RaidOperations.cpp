@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 template <class T>
 std::unique_ptr<T> working()
@@ -48,12 +48,12 @@ void sizeResults(Out& out)
 template <class Send>
 int onRaidManager(CManager& manager, long login, const char* method, int wait, Send send)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, method, wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, method, wait)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqRes<reqres_default<false>, reqres_default<false>> instance("RaidManager.factory.instance");
     CReqRes<reqres_default<false>, reqres_default<false>> destroy("RaidManager.destroy");
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     CRpcObject object(login, &manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoLogInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return send(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
 }
 
@@ -67,21 +67,22 @@ int change(CManager& manager, long login, const char* method, const void* pIn, v
 {
     const In& callerIn = *static_cast<const In*>(pIn);
     Out& callerOut = *static_cast<Out*>(pOut);
-    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return kBadArgument;
+    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<In> in = working<In>();
     std::unique_ptr<Out> out = working<Out>();
-    if (!in || !out) return kNoMemory;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     sizeRecords(*in);
     sizeResults(*out);
     InterfaceParamConvert(&callerIn, in.get());
     // Checked before the device is asked anything.
-    if (in->nRaidNum < 1 || in->nRaidNum > 16) return kBadArgument;
+    if (in->nRaidNum < 1 || in->nRaidNum > 16) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onRaidManager(manager, login, method, wait, [&](const tagReqPublicParam& param) {
         CReqRaidManagerChange<In, Out> request(method, *in, *out);
         request.SetRequestInfo(param);
         const int result = call(manager, login, request, wait);
         // A reply the request did not accept still carries the results it listed.
-        if (result >= 0 || result == kBadReply) InterfaceParamConvert(out.get(), &callerOut);
+        if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY))
+            InterfaceParamConvert(out.get(), &callerOut);
         return result;
     });
 }
@@ -97,11 +98,11 @@ int memberDisks(CManager& manager, long login, const void* pIn, void* pOut, int 
 {
     const auto& callerIn = *static_cast<const tagNET_IN_RAID_GET_SUBDEVICE*>(pIn);
     auto& callerOut = *static_cast<tagNET_OUT_RAID_GET_SUBDEVICE*>(pOut);
-    if (callerIn.dwSize == 0 || sizeOf(pOut) == 0) return kBadArgument;
+    if (callerIn.dwSize == 0 || sizeOf(pOut) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_RAID_GET_SUBDEVICE in{sizeof in, nullptr};
     InterfaceParamConvert(&callerIn, &in);
     std::unique_ptr<tagNET_OUT_RAID_GET_SUBDEVICE> out = working<tagNET_OUT_RAID_GET_SUBDEVICE>();
-    if (!out) return kNoMemory;
+    if (!out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (auto& device : out->stuSubDevices) SizeStorageDevice(device);
     return onRaidManager(manager, login, "RaidManager.getSubDeviceInfos", wait, [&](const tagReqPublicParam& param) {
         CReqRaidManagerGetSubDevcie request;
@@ -120,11 +121,11 @@ int smartValues(CManager& manager, long login, const void* pIn, void* pOut, int 
 {
     const auto& callerIn = *static_cast<const tagNET_IN_RAID_GET_SUBSMART*>(pIn);
     auto& callerOut = *static_cast<tagNET_OUT_RAID_GET_SUBSMART*>(pOut);
-    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return kBadArgument;
+    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_RAID_GET_SUBSMART in{sizeof in, nullptr};
     InterfaceParamConvert(&callerIn, &in);
     std::unique_ptr<tagNET_OUT_RAID_GET_SUBSMART> out = working<tagNET_OUT_RAID_GET_SUBSMART>();
-    if (!out) return kNoMemory;
+    if (!out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (auto& info : out->stuSmartInfos) info.dwSize = sizeof info;
     return onRaidManager(manager, login, "RaidManager.getSubSmartInfos", wait, [&](const tagReqPublicParam& param) {
         CReqRaidManagerGetSubSmart request;
@@ -143,8 +144,8 @@ int smartValues(CManager& manager, long login, const void* pIn, void* pOut, int 
 
 int CDevConfigEx::RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pInBuf || !pOutBuf) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInBuf || !pOutBuf) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     switch (emType) {
     case 0:
         return change<tagNET_IN_RAID_ADD, tagNET_OUT_RAID_ADD>(*m_pManager, lLoginID, "RaidManager.add", pInBuf,
@@ -157,6 +158,6 @@ int CDevConfigEx::RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOu
     case 4:
         return change<tagNET_IN_RAID_MODIFY, tagNET_OUT_RAID_MODIFY>(*m_pManager, lLoginID, "RaidManager.modify",
                                                                       pInBuf, pOutBuf, nWaitTime);
-    default: return kBadArgument;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }

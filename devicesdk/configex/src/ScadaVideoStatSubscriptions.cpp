@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "SubscriptionSteps.h"
 #include "configex/DevConfigEx.h"
@@ -14,7 +14,7 @@
 #include "rpc/ScadaAlarmRequests.h"
 #include "rpc/VideoStatSummary.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using namespace subscription;
 
 CSCADAAlarmInfo::~CSCADAAlarmInfo()
@@ -41,12 +41,13 @@ bool CSCADAAlarmInfo::OnNotifyRespond(const char* data, int len)
 long CDevConfigEx::SCADAAlarmAttachInfo(long lLoginID, const tagNET_IN_SCADA_ALARM_ATTACH_INFO* pInParam,
                                         tagNET_OUT_SCADA_ALARM_ATTACH_INFO*, int nWaitTime)
 {
-    if (!pInParam || pInParam->dwSize == 0) return failWith(kBadArgument);
+    if (!pInParam || pInParam->dwSize == 0) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_SCADA_ALARM_ATTACH_INFO in{sizeof in, nullptr, 0};
     CReqSCADAAlarmAttach::InterfaceParamConvert(pInParam, &in);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!in.cbAlarm || !device) return failWith(kBadArgument);
-    if (!m_pManager->IsMethodSupported(lLoginID, "SCADA.alarmAttach", nWaitTime, nullptr)) return failWith(kNoMethod);
+    if (!in.cbAlarm || !device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (!m_pManager->IsMethodSupported(lLoginID, "SCADA.alarmAttach", nWaitTime, nullptr))
+        return failWith(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     CReqSCADAAlarmAttach request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     std::unique_ptr<CSCADAAlarmInfo> record(new (std::nothrow) CSCADAAlarmInfo(device, 0));
@@ -64,7 +65,7 @@ int CDevConfigEx::SCADAAlarmDetachInfo(long lAttachHandle)
 
 int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 {
-    if (!info) return kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqSCADAAlarmDetach detach;
     sendNoWait(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     return 0;
@@ -98,17 +99,17 @@ long CDevConfigEx::AttachVideoStatSummary(long lLoginID, const tagNET_IN_ATTACH_
 {
     if (!pInParam || !pInParam->cbNotify) {
         SDK_LOG(0, kLogBadParam, "AttachVideoStatSummary pInParam");
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     tagNET_IN_ATTACH_VIDEOSTAT_SUM in;
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!copyIn(pInParam, in) || !device) return failWith(kBadArgument);
+    if (!copyIn(pInParam, in) || !device) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     CProtocolManager server("videoStatServer", lLoginID, nWaitTime, 0);
     // The statistics object stays on the device after the call.
     server.Destroy(false);
     reqres_default<true> channel{in.nChannel};
     const unsigned int object = server.Instance(channel);
-    if (object == 0) return failWith(kNoLogInstance);
+    if (object == 0) return failWith(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     CReqRes<Request_attach<false>, reqres_default<false>> request("videoStatServer.attach");
     const tagReqPublicParam header = GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind);
     request.SetRequestInfo(header);
@@ -124,14 +125,14 @@ long CDevConfigEx::AttachVideoStatSummary(long lLoginID, const tagNET_IN_ATTACH_
 
 int CDevConfigEx::DetachVideoStatSummary(long lAttachHandle)
 {
-    if (lAttachHandle == 0) return kInvalidHandle;
+    if (lAttachHandle == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return detach(m_videoStatSummary, lAttachHandle,
                   [this](CAttachVideoStatSum* record) { DoVideoStatSummaryDetach(record); });
 }
 
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
 {
-    if (!info) return kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqRes<VideoStatSumResponse, reqres_default<false>> detach("videoStatServer.detach");
     detach.input() = {info->m_nSID, info->m_nProc};
     sendNoWait(m_pManager, info->GetDevice(), info->GetObjectId(), detach);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BinaryBridges.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace jsonbridge {
 
@@ -30,8 +31,6 @@ struct SingleRow {
 };
 
 namespace {
-
-const int kNotJson = static_cast<int>(0x80000190);
 
 constexpr SingleRow module(const char* key, unsigned int command, unsigned int size, Check check = Check::None)
 {
@@ -105,8 +104,8 @@ const SingleRow kRows[] = {
     exported("VideoWaterMark", 20, 4752, kCaller, kCaller, Check::Full),
     exported("Ptz", 82, 2032, kCaller, kDevice, Check::Full),
     exported("Comm", 82, 2032, kCaller, kDevice),
-    exported("IPv6", 94, 468, kCaller, kDevice, Check::None, kNotJson),
-    exported("WLan", 21, 200, kDevice, kDevice, Check::None, kNotJson),
+    exported("IPv6", 94, 468, kCaller, kDevice, Check::None, static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED)),
+    exported("WLan", 21, 200, kDevice, kDevice, Check::None, static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED)),
 };
 static_assert(sizeof kRows / sizeof kRows[0] == 34, "34 configurations of one structure");
 
@@ -136,7 +135,7 @@ int ReadSingle(const Call& call, const SingleRow& row)
 {
     if (!call.text || !checkChannel(call, row.check)) return 0;
     Block block(row.size);
-    if (!block) return fail(call, kNoMemory);
+    if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     if (!readRow(call, row, channelOf(call, row.readChannel), block, row.quietRead)) return 0;
     return packOut(call, Conversion{row.key, call.channel}, block.get(), static_cast<int>(row.size));
 }
@@ -145,7 +144,7 @@ int WriteSingle(const Call& call, const SingleRow& row)
 {
     if (!call.text || !checkChannel(call, row.check)) return 0;
     Block block(row.size);
-    if (!block) return fail(call, kNoMemory);
+    if (!block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int channel = channelOf(call, row.writeChannel);
     if (!readRow(call, row, channel, block, row.quietWrite)) return 0;
     if (apply(Conversion{row.key, call.channel}, block.get(), static_cast<int>(row.size), call.text) != 1)

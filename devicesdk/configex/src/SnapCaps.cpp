@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "ResolutionCodes.h"
 #include "TextConfigQuery.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 const int kSnapStateType = 21;
 const int kSnapStateSize = 5508;
@@ -89,9 +89,9 @@ int snapCapsF5(CManager& manager, long login, const tagNET_IN_SNAP_CFG_CAPS& in,
 int snapCapsV2(CManager& manager, afk_device_s* device, const tagNET_IN_SNAP_CFG_CAPS& in,
                tagNET_OUT_SNAP_CFG_CAPS& out, int standard, int wait)
 {
-    if (in.nChannelId < 0 || in.nChannelId >= kMaxSnapChannels) return kBadArgument;
+    if (in.nChannelId < 0 || in.nChannelId >= kMaxSnapChannels) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(&manager);
-    if (!legacy) return kNotSupported;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<unsigned char> state(kSnapStateSize, 0);
     int returned = 0;
     const int result = legacy->QueryDevState(device, kSnapStateType, reinterpret_cast<char*>(state.data()),
@@ -121,8 +121,8 @@ int snapCapsV2(CManager& manager, afk_device_s* device, const tagNET_IN_SNAP_CFG
 
 int CDevConfigEx::GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
 {
-    if (lLoginID == 0) return kInvalidHandle;
-    if (!pInBuf || !pOutBuf) return kBadArgument;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInBuf || !pOutBuf) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const auto& in = *static_cast<const tagNET_IN_SNAP_CFG_CAPS*>(pInBuf);
     auto& out = *static_cast<tagNET_OUT_SNAP_CFG_CAPS*>(pOutBuf);

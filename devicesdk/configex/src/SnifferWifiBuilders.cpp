@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "TextBuilder.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigTextStructures.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -45,7 +45,7 @@ const char* const kEncryptions[] = {"OPEN", "TKIP", "WEP", "AES", "NONE", "AUTO"
 
 int CDevConfigEx::SetDevNewConfig_SnifferGroup(QX_ATM_SNIFFER_CFG_EX* cfg, int nGroupID, char* buf, int nBufLen)
 {
-    if (!cfg || !buf || nBufLen <= 0) return kBadArgument;
+    if (!cfg || !buf || nBufLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     terminate(cfg->szSrcIP);
     terminate(cfg->szDestIP);
     terminate(cfg->szProtocolName);
@@ -63,7 +63,7 @@ int CDevConfigEx::SetDevNewConfig_SnifferGroup(QX_ATM_SNIFFER_CFG_EX* cfg, int n
 int CDevConfigEx::SetDevNewConfig_SnifferFrame(QX_SNIFFER_FRAMEID* frame, int nGroupID, int nFrameID, char* buf,
                                               int nBufLen)
 {
-    if (!frame || !buf || nBufLen <= 0) return kBadArgument;
+    if (!frame || !buf || nBufLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     terminate(frame->szKey);
     textbuild::Text t;
     t.Add("<Envelope>\r\nParameterName:Velkor.Device.Network.Sniffer.Cfg.Group.Frame\r\nGroupID:%d\r\nFrameID:%d\r\n",
@@ -76,7 +76,7 @@ int CDevConfigEx::SetDevNewConfig_SnifferFrame(QX_SNIFFER_FRAMEID* frame, int nG
 int CDevConfigEx::SetDevNewConfig_SnifferContent(QX_SNIFFER_CONTENT* content, int nGroupID, int nFrameID,
                                                 int nContentID, char* buf, int nBufLen)
 {
-    if (!content || !buf || nBufLen <= 0) return kBadArgument;
+    if (!content || !buf || nBufLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     terminate(content->szKeyTitle);
     textbuild::Text t;
     t.Add("<Envelope>\r\nParameterName:Velkor.Device.Network.Sniffer.Cfg.Group.Frame.Content\r\n"
@@ -90,7 +90,7 @@ int CDevConfigEx::SetDevNewConfig_SnifferContent(QX_SNIFFER_CONTENT* content, in
 int CDevConfigEx::SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned int bEnable,
                                   QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items)
 {
-    if (!buf || nBufLen <= 0 || (nCount > 0 && !items)) return kBadArgument;
+    if (!buf || nBufLen <= 0 || (nCount > 0 && !items)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     textbuild::Text t;
     t.Add("Method:SetParameterValues\r\nParameterName:Velkor.Device.OnVehicle.Wifi.List\r\nEnable:%d\r\n",
           bEnable ? 1 : 0);
@@ -104,7 +104,7 @@ int CDevConfigEx::SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned i
         terminate(ap.szHostGateway);
         t.Add("SSID.%d:%s\r\n", i, utf8(ap.szSSID, 128).c_str());
         if (ap.nEncryption < 0 || ap.nEncryption > 6 || ap.nSafeType < 0 || ap.nSafeType > 6) {
-            result = kBadArgument;
+            result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             break;
         }
         t.Add("SafeType.%d:%s\r\nEncryprion.%d:%s\r\n", i, kSafeTypes[ap.nSafeType], i, kEncryptions[ap.nEncryption]);
@@ -117,7 +117,7 @@ int CDevConfigEx::SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned i
     // A list longer than the caller's room is refused rather than cut.
     if (static_cast<int>(t.Str().size()) >= nBufLen) {
         memset(buf, 0, static_cast<size_t>(nBufLen));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     deliver(t, buf, nBufLen);
     return result;

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "TextValues.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigTextStructures.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 namespace tv = textvalue;
 
 namespace {
@@ -87,7 +87,7 @@ bool readAccessPoint(const char* text, IndexedKeys& k, QXDEV_VEHICLE_SINGLE_WIFI
 
 int CDevConfigEx::GetDevNewConfig_SnifferGroup(const char* text, QX_ATM_SNIFFER_CFG_EX* cfg)
 {
-    if (!text || !cfg) return kBadArgument;
+    if (!text || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(cfg, 0, sizeof *cfg);
     int enable = 0;
     const bool complete =
@@ -100,35 +100,35 @@ int CDevConfigEx::GetDevNewConfig_SnifferGroup(const char* text, QX_ATM_SNIFFER_
         tv::Number(text, "DisplayPositon:", cfg->nDisplayPosition) &&
         (tv::Number(text, "ChannelMask1:", cfg->nChannelMask1), true) &&
         tv::Number(text, "ChannelMask:", cfg->nChannelMask) && tv::Number(text, "SnifferMode:", cfg->nSnifferMode);
-    return complete ? 1 : kBadReply;
+    return complete ? 1 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDevConfigEx::GetDevNewConfig_SnifferFrame(const char* text, QX_SNIFFER_FRAMEID* frame)
 {
-    if (!text || !frame) return kBadArgument;
+    if (!text || !frame) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(frame, 0, sizeof *frame);
     const bool complete = tv::Number(text, "Offset:", frame->nOffset) && tv::Number(text, "Length:", frame->nLength) &&
                           localText(text, "Key:", frame->szKey, sizeof frame->szKey);
-    return complete ? 1 : kBadReply;
+    return complete ? 1 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDevConfigEx::GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content)
 {
-    if (!text || !content) return kBadArgument;
+    if (!text || !content) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(content, 0, sizeof *content);
     const bool complete = tv::Number(text, "Offset:", content->nOffset) &&
                           tv::Number(text, "Offset2:", content->nOffset2) &&
                           tv::Number(text, "Length:", content->nLength) &&
                           tv::Number(text, "Length2:", content->nLength2) &&
                           localText(text, "KeyTitle:", content->szKeyTitle, sizeof content->szKeyTitle);
-    return complete ? 1 : kBadReply;
+    return complete ? 1 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDevConfigEx::GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount, unsigned int* pbEnable,
                                   QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items)
 {
-    if (!items || !text || !pnCount || !pbEnable) return kBadArgument;
-    if (!tv::Number(text, "Enable:", *pbEnable)) return kBadReply;
+    if (!items || !text || !pnCount || !pbEnable) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!tv::Number(text, "Enable:", *pbEnable)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (nMaxCount < 1) {
         *pnCount = 0;
         return 0;
@@ -143,7 +143,7 @@ int CDevConfigEx::GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount,
         items[i].bIsScan = scan;
         if (!readAccessPoint(text, k, items[i])) {
             *pnCount = i;
-            return kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
     }
     *pnCount = nMaxCount;

@@ -14,9 +14,6 @@
 namespace jsonbridge {
 
 namespace {
-
-const int kNamesUnreadable = static_cast<int>(0x80000025);
-const int kNamesUnwritten = static_cast<int>(0x80000039);
 const int kNameRoom = 257;
 const int kNameSlotMax = 256;
 
@@ -34,14 +31,14 @@ struct NameList {
 // 1, or 0 with the failure recorded.
 int readNames(const Call& call, NameList& names)
 {
-    if (!names.block) return fail(call, kNoMemory);
+    if (!names.block) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     CDevConfig* legacy = legacyOf(call);
     const int result = legacy ? legacy->QueryChannelName(call.device(), reinterpret_cast<char*>(names.block.get()),
                                                          names.size, &names.count, call.waittime, &names.slot)
                               : -1;
     // A slot outside the two list forms cannot be addressed.
     if (result < 0 || call.channel >= names.count || names.slot <= 0 || names.slot > kNameSlotMax)
-        return fail(call, kNamesUnreadable);
+        return fail(call, static_cast<int>(CLIENT_ERR_CHANNEL_NAMES_UNREADABLE));
     return 1;
 }
 
@@ -90,7 +87,7 @@ bool checkRecordChannel(const Call& call)
 {
     if (!checkChannel(call, Check::Full)) return false;
     if (call.channel < kRecordStates) return true;
-    fail(call, kBadArgument);
+    fail(call, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     return false;
 }
 
@@ -122,12 +119,12 @@ const size_t kPppoeAddressSize = 16;
 int readPppoe(const Call& call, Block& network)
 {
     Block text(kHostTextRoom);
-    if (!text || !network) return fail(call, kNoMemory);
+    if (!text || !network) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     CDevConfig* legacy = legacyOf(call);
     int returned = 0;
     const int result = legacy ? legacy->QueryConfig(call.device(), kPppoeType, 0, reinterpret_cast<char*>(text.get()),
                                                     kHostTextRoom, &returned, call.waittime)
-                              : static_cast<int>(0x80000017);
+                              : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (result < 0) return fail(call, result);
     ParseHostString(0, reinterpret_cast<const char*>(text.get()), std::min(returned, kHostTextRoom),
                     reinterpret_cast<QX_NET_HOST*>(network.get() + kPppoeHostAt),
@@ -168,7 +165,7 @@ int SetDevConfig_Json_ChannelTitle(const Call& call)
                                                           std::max(channelCount(call), 16) * kNameSlotMax, 0,
                                                           names.slot)
                                : -1;
-    return written < 0 ? fail(call, kNamesUnwritten) : 1;
+    return written < 0 ? fail(call, static_cast<int>(CLIENT_ERR_CHANNEL_NAMES_UNWRITTEN)) : 1;
 }
 
 int GetDevConfig_Json_VideoStandard(const Call& call)
@@ -188,7 +185,7 @@ int SetDevConfig_Json_VideoStandard(const Call& call)
     int returned = 0;
     if (readGeneral(call, block, returned) < 0) return 0;
     // A short block would go back padded with zeros over the device's values.
-    if (returned != kGeneralSize) return fail(call, kBadReply);
+    if (returned != kGeneralSize) return fail(call, static_cast<int>(CLIENT_ERR_BAD_REPLY));
     int32_t standard = 0;
     if (apply(Conversion{"VideoStandard", call.channel}, &standard, sizeof standard, call.text) != 1)
         return fail(call, kNoText);
@@ -215,7 +212,7 @@ int SetDevConfig_Json_PPPoE(const Call& call)
     // Only the PPPoE section changes: the rest of the network configuration
     // goes back as the device holds it, its mail settings untouched.
     Block network(kOlderNetworkSize);
-    if (!network) return fail(call, kNoMemory);
+    if (!network) return fail(call, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int read = legacyRead(call, kOlderNetwork, -1, network.get(), kOlderNetworkSize);
     if (read < 0) return fail(call, read);
     memcpy(network.get() + kPppoeHostAt, parsed.get() + kPppoeHostAt, sizeof(QX_NET_HOST));
@@ -240,7 +237,7 @@ int GetDevConfig_Json_RecordMode(const Call& call)
     }
     root["result"] = result;
     const std::string text = DuzADE::Json::WriteText(root) + "\n";
-    if (text.size() >= call.size) return fail(call, kTooSmall);
+    if (text.size() >= call.size) return fail(call, static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL));
     memcpy(call.text, text.c_str(), text.size() + 1);
     return result ? 1 : 0;
 }

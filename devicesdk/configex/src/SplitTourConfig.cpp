@@ -10,8 +10,6 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-
 CMatrixFunMdl& matrixOf(CDevConfigEx& module)
 {
     CManager* manager = module.Manager();
@@ -23,9 +21,9 @@ CMatrixFunMdl& matrixOf(CDevConfigEx& module)
 
 int splittour::Read(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int, unsigned int, int waittime)
 {
-    if (!device || !out) return kBadParam;
+    if (!device || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // No split object is made for a tour nobody can ask about.
-    if (!MatrixHooksInUse().bInstalled) return static_cast<int>(kModuleNotBuilt);
+    if (!MatrixHooksInUse().bInstalled) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     auto* tour = static_cast<tagQXDEV_TOUR_ENABLE*>(out);
     const long login = reinterpret_cast<long>(device);
     CMatrixFunMdl& matrix = matrixOf(module);

@@ -2,11 +2,12 @@
 
 #include <mutex>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int notRegistered(long, void*, void*, int) { return cfgexerr::kNotSupported; }
+int notRegistered(long, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 StatusInfoQueries& slot()

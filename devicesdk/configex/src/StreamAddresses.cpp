@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -21,9 +21,7 @@
 
 namespace {
 
-using namespace cfgexerr;
-
-const int kNoNetworkConfig = static_cast<int>(0x80000024);
+using namespace cfgexlog;
 const int kNetworkConfig = 2;
 const int kNetworkConfigSize = 88;
 const size_t kDeviceAddressAt = 24, kUdpPortAt = 72, kMulticastAddressAt = 76, kMulticastPortAt = 80;
@@ -56,11 +54,11 @@ int waitOf(CManager& manager, afk_device_s* device)
     return param.nGetDevInfoTime;
 }
 
-// The legacy network block: its read's result, kNoNetworkConfig when it
+// The legacy network block: its read's result, static_cast<int>(CLIENT_ERR_NETWORK_CONFIG_UNREADABLE) when it
 // failed or is not the whole block.
 NetworkConfig readNetworkConfig(CManager& manager, afk_device_s* device, int wait)
 {
-    NetworkConfig config{kNoNetworkConfig, {}};
+    NetworkConfig config{static_cast<int>(CLIENT_ERR_NETWORK_CONFIG_UNREADABLE), {}};
     CDevConfig* legacy = legacyget::LegacyModule(&manager);
     if (!legacy) return config;
     int returned = 0;
@@ -105,7 +103,7 @@ int CDevConfigEx::GetUdpPort(afk_device_s* device, afk_connect_param_t* rec)
 {
     if (!device || !rec) {
         SDK_LOG(0, kLogBadParam, "Invalid param");
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const NetworkConfig config = readNetworkConfig(*m_pManager, device, waitOf(*m_pManager, device));
     if (config.result < 0) {
@@ -119,7 +117,7 @@ int CDevConfigEx::GetUdpPort(afk_device_s* device, afk_connect_param_t* rec)
 
 int CDevConfigEx::GetMulticastAddr(afk_device_s* device, afk_connect_param_t* rec)
 {
-    if (!device || !rec) return kBadArgument;
+    if (!device || !rec) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const int count = std::min(channels, kMaxChannels);
     const int wait = waitOf(*m_pManager, device);
@@ -140,7 +138,7 @@ int CDevConfigEx::GetMulticastAddr(afk_device_s* device, afk_connect_param_t* re
     }
 
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kMulticastTextSize]());
-    if (!reply) return kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char request[] = "{\"method\":\"configManager.getConfig\",\"params\":{\"channel\":0,\"name\":\"Multicast\"}}";
     const int result = m_pManager->ModuleHooks().TransmitInfoForWeb(*m_pManager, reinterpret_cast<long>(device),
                                                                    request, sizeof request, reply.get(),

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "configex/ConfigExRecords.h"
 #include "manager/HolderList.h"
 #include "manager/Manager.h"
@@ -49,12 +49,12 @@ template <class Record, class Open, class Listing = NothingMore>
 long attachWith(CManager& manager, ConfigExRegistry<Record>& registry, std::unique_ptr<Record> record, int waitTime,
                 Open open, Listing listing = Listing())
 {
-    int result = cfgexerr::kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (record) result = open(record.get());
     if (record && result >= 0)
         result = WaitForSingleObjectEx(record->GetEvent(), static_cast<unsigned int>(waitTime)) == 0
                      ? record->GetAttachResult()
-                     : cfgexerr::kTimeout;
+                     : static_cast<int>(CLIENT_ERR_TIMEOUT);
     if (result < 0) {
         manager.SetLastError(static_cast<unsigned int>(result));
         return 0;
@@ -85,7 +85,7 @@ int detach(ConfigExRegistry<Record>& registry, long handle, End end)
     registry.lock.Lock();
     Record* wanted = TakeListed(registry.items, handle);
     registry.lock.UnLock();
-    if (!wanted) return cfgexerr::kInvalidHandle;
+    if (!wanted) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     end(wanted);
     CAsynCallInfo::Release(wanted);
     return 0;

@@ -24,12 +24,12 @@ struct Reply {
     }
 };
 
-// The query's result (0 or an SDK error code); 0x80000017 while the manager
+// The query's result (0 or an SDK error code); CLIENT_ERR_NOT_SUPPORTED while the manager
 // has no decoder module.
 int Query(CManager* manager, afk_device_s* device, int kind, void* request, Reply& reply, int waittime);
 
 // The query and the common refusal of an empty reply ("empty response
-// data.", 0x80000015).
+// data.", CLIENT_ERR_BAD_REPLY).
 int QueryNotEmpty(CManager* manager, afk_device_s* device, int kind, void* request, Reply& reply, int waittime);
 
 } // namespace textquery

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "TextBuilder.h"
@@ -25,7 +25,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 namespace {
 
@@ -42,7 +42,7 @@ CDecoderDevice* decoderOf(CManager* manager)
 int setup(CManager* manager, long login, int type, void* data, int waittime)
 {
     CDecoderDevice* decoder = decoderOf(manager);
-    if (!decoder) return kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return static_cast<int>(decoder->SysSetupInfo(login, type, data, waittime));
 }
 
@@ -67,7 +67,7 @@ int sendText(CManager* manager, long login, int type, const textbuild::Text& tex
 {
     if (!text.Fits(roomOf(type))) {
         SDK_LOG(0, kLogBadParam, "request text too long for type %d: %d bytes", type, static_cast<int>(text.Str().size()));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::string body = text.Str();
     const int result = setup(manager, login, type, &body[0], waittime);
@@ -90,7 +90,7 @@ const char* listOf(const char (&list)[N][W])
 template <class Filter>
 int ipFilter(CManager* manager, long login, const Filter* cfg, uint32_t cap, int waittime)
 {
-    if (!cfg) return kBadArgument;
+    if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_address_filter_s filter{cfg->dwEnable,
                                 cfg->dwType,
                                 static_cast<int>(std::min(cfg->dwTrustIPNum, cap)),
@@ -123,21 +123,21 @@ int CDevConfigEx::SetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG
 
 int CDevConfigEx::SetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_talkback_cfg_s talk{pCfg->nCompression == 0 ? 1 : pCfg->nCompression, pCfg->nMode};
     return setup(m_pManager, lLoginID, 262, &talk, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_record_len_s length{pCfg->nType, pCfg->nValue};
     return setup(m_pManager, lLoginID, 264, &length, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_mobile_list_s list{};
     list.bEnable = pCfg->bEnable;
     list.nType = pCfg->byType;
@@ -150,42 +150,42 @@ int CDevConfigEx::SetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int wa
 
 int CDevConfigEx::SetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return mobileList(m_pManager, lLoginID, 274, pCfg->bEnable, pCfg->dwSendorNum,
                                                &pCfg->SZSendorNumber[0][0], waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return mobileList(m_pManager, lLoginID, 276, pCfg->bEnable, pCfg->dwCallerNum,
                                                   &pCfg->SZCallerNumber[0][0], waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime)
 {
-    if (!pRate) return kBadArgument;
+    if (!pRate) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int rate = *pRate;
     return setup(m_pManager, lLoginID, 285, &rate, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_video_out_default_s out{pCfg->nVideoStandard, pCfg->nImageSize};
     return setup(m_pManager, lLoginID, 17, &out, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_tv_adjust_s adjust{nChannel, pCfg->nTop, pCfg->nBotton, pCfg->nRight, pCfg->nLeft};
     return setup(m_pManager, lLoginID, 293, &adjust, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int kPiece = 512;
     char piece[kPiece];
     textbuild::Text t;
@@ -206,9 +206,9 @@ int CDevConfigEx::SetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* 
 
 int CDevConfigEx::SetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(lLoginID);
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = std::min(device->channelcount ? std::max(device->channelcount(device), 0) : 0, 16);
     const int presets = std::min(std::max(pCfg->nSupportNum, 0), 144);
     textbuild::Text t;
@@ -226,8 +226,8 @@ int CDevConfigEx::SetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, i
 
 int CDevConfigEx::SetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
-    if (!lLoginID) return kInvalidHandle;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     textbuild::Text t;
     t.Add("Method:SetParameterValues\r\nParameterName:Velkor.Device.Oem.%s.Video.OSD\r\n", kOsdOemSegment);
     t.Add("Enable:%d\r\nPort:%d\r\n\r\n", pCfg->bEnable ? 1 : 0, pCfg->nPort);
@@ -236,7 +236,7 @@ int CDevConfigEx::SetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG*
 
 int CDevConfigEx::SetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* noDisk = pCfg->bEventNoDisk == 1 ? "Ignore" : pCfg->bEventNoDisk == 2 ? "Reboot" : "";
     textbuild::Text t;
     t.Raw("Method:SetParameterValues\r\nParameterName:Velkor.Device.OnVehicle.General\r\n");
@@ -259,11 +259,11 @@ int CDevConfigEx::SetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_
 
 int CDevConfigEx::SetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     static const char* const kSources[] = {"Net", "Com", "Com422"};
     static const char* const kLocations[] = {"LeftTop", "LeftBottom", "RightTop", "RightBottom"};
-    if (pCfg->dwDataSource < 1 || pCfg->dwDataSource > 3) return kBadArgument;
-    if (pCfg->bLocation < 1 || pCfg->bLocation > 4) return kBadArgument;
+    if (pCfg->dwDataSource < 1 || pCfg->dwDataSource > 3) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (pCfg->bLocation < 1 || pCfg->bLocation > 4) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     textbuild::Text t;
     t.Raw("Method:SetParameterValues\r\nParameterName:Velkor.Device.ATM.Overlap.Config\r\n");
     t.Add("DataSource:%s\r\n", kSources[pCfg->dwDataSource - 1]);
@@ -281,9 +281,9 @@ int CDevConfigEx::SetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVER
 int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg,
                                                    int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(lLoginID);
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     int maximum = 0;
     device->get_info(device, 52, &maximum);
     if (maximum <= 0) {
@@ -304,7 +304,7 @@ int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel,
     t.Add("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.TourCfg\r\nDisChn:%d\r\n", nChannel + 1);
     for (int i = 0; i < entries; ++i) {
         QX_DECODER_TOUR_ITEM& e = pCfg->stuCfg[i];
-        if (e.nPicType != 0 && e.nPicType != 1) return kBadArgument;
+        if (e.nPicType != 0 && e.nPicType != 1) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         terminate(e.szIP);
         terminate(e.szUserName);
         terminate(e.szPassword);
@@ -319,7 +319,7 @@ int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel,
     }
     t.Raw("\r\n");
     // The builder's buffer for this type is the text plus the request line's room.
-    if (!t.Ok() || t.Str().size() >= 32768) return kBadArgument;
+    if (!t.Ok() || t.Str().size() >= 32768) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string body = t.Str();
     const int result = setup(m_pManager, lLoginID, 307, &body[0], waittime);
     std::fill(body.begin(), body.end(), 0);
@@ -328,8 +328,8 @@ int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel,
 
 int CDevConfigEx::SetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
-    if (waittime <= 0) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (waittime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     terminate(pCfg->szAccoutName);
     terminate(pCfg->szSIPServer);
     terminate(pCfg->szOutBoundProxy);
@@ -358,7 +358,7 @@ int wifiList(CManager* manager, long login, unsigned int enable, int count, QXDE
 {
     const int kText = 102400;
     std::unique_ptr<char[]> text(new (std::nothrow) char[kText]);
-    if (!text) return kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int built = CDevConfigEx::SetOneWifiApCfg(text.get(), kText, count, enable, items);
     int result = built;
     if (built >= 0) {
@@ -374,22 +374,22 @@ int wifiList(CManager* manager, long login, unsigned int enable, int count, QXDE
 
 int CDevConfigEx::SetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, int waittime)
 {
-    if (!pCfg || waittime <= 0) return kBadArgument;
+    if (!pCfg || waittime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     pCfg->nCount = std::min(std::max(pCfg->nCount, 0), QX_VEHICLE_WIFI_APS);
     return wifiList(m_pManager, lLoginID, pCfg->bEnable, pCfg->nCount, pCfg->stuWifiAp, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, int waittime)
 {
-    if (!pCfg || waittime <= 0 || !pCfg->pWifiAp) return kBadArgument;
+    if (!pCfg || waittime <= 0 || !pCfg->pWifiAp) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return wifiList(m_pManager, lLoginID, pCfg->bEnable, std::max(pCfg->nCount, 0), pCfg->pWifiAp, waittime);
 }
 
 int CDevConfigEx::SetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     afk_rtsp_url_cfg_s url{};
     url.nDisChn = nChannel;
     textvalue::Copy(pCfg->szMainStreamUrl, url.szMainStreamUrl, sizeof url.szMainStreamUrl);
@@ -406,7 +406,7 @@ template <class Entry>
 int switchEncoders(CManager* manager, long login, int count, const Entry* entries, bool stopAtFirst)
 {
     CDecoderDevice* decoder = decoderOf(manager);
-    if (!decoder) return kNotSupported;
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     bool last = false;
     for (int i = 0; i < count; ++i) {
         __DEV_ENCODER_INFO info;
@@ -423,13 +423,13 @@ int switchEncoders(CManager* manager, long login, int count, const Entry* entrie
 
 int CDevConfigEx::SetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return switchEncoders(m_pManager, lLoginID, std::min(std::max(pCfg->nChannelNum, 0), 32), pCfg->stuDevInfo, true);
 }
 
 int CDevConfigEx::SetDevNewConfig_EncoderCfgEx(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return switchEncoders(m_pManager, lLoginID, std::min(std::max(pCfg->nChannelNum, 0), 128), pCfg->stuDevInfo,
                           false);
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
@@ -11,19 +11,20 @@
 
 namespace {
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 
 // The query on a trafficSnap object of `channel`: the method check, the
 // object, the call; the guard destroys the object on every way out.
 template <class Prepare>
 int onTrafficSnap(long login, int channel, IREQ& request, int wait, Prepare prepare)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqTrafficSnapInstanceNew instance;
     CReqTrafficSnapDestroyNew destroy;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
     CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoLogInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
     return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
 }
@@ -57,12 +58,12 @@ int QueryRecencyJunctionCar(CDevConfigEx&, long login, void* in, void* out, void
 {
     const auto& callerIn = *static_cast<const tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO*>(in);
     auto& callerOut = *static_cast<tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO*>(out);
-    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return kBadSizeField;
+    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO local{};
     local.dwSize = sizeof local;
     CReqTrafficSnapGetJunctionCarInfo::InterfaceParamConvert(&callerIn, &local);
     CReqTrafficSnapGetJunctionCarInfo request;
-    if (!request.GetResult()) return kNoMemory;
+    if (!request.GetResult()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = onTrafficSnap(login, local.nChannel, request, wait, [&](const tagReqPublicParam& param) {
         request.SetRequestInfo(param, local);
     });
@@ -74,13 +75,13 @@ int QueryLanesState(CDevConfigEx&, long login, void* in, void* out, void*, int w
 {
     const auto& callerIn = *static_cast<const tagNET_IN_GET_LANES_STATE*>(in);
     auto& callerOut = *static_cast<tagNET_OUT_GET_LANES_STATE*>(out);
-    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return kBadSizeField;
-    if (!laneSizesSet(callerOut)) return kBadSizeField;
+    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!laneSizesSet(callerOut)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_GET_LANES_STATE local{};
     local.dwSize = sizeof local;
     CReqTrafficSnapQueryLaneInfo::InterfaceParamConvert(&callerIn, &local);
     CReqTrafficSnapQueryLaneInfo request;
-    if (!request.GetResult()) return kNoMemory;
+    if (!request.GetResult()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     // The lane query always runs on the object of channel 0.
     const int result = onTrafficSnap(login, 0, request, wait, [&](const tagReqPublicParam& param) {
         request.SetRequestInfo(param, local.nLaneNumber);

@@ -19,15 +19,10 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const unsigned int kInvalidParam = 0x80000007;
-const unsigned int kBadReply = 0x80000015;
-const unsigned int kSessionFailed = 0x80000055;
 const int kQueryPassive = 277;
 const int kDeletePassive = 278;
 const int kQueryRegSubLink = 346;
 const int kQueryStreamMedia = 318;
-const unsigned int kNoStreamMedia = 0x80000172;
 const int kReplyBuffer = 512;
 
 int infoInt(afk_device_s* device, int code)
@@ -57,48 +52,48 @@ bool replyNumber(const char* reply, const char* key, long long& number)
 
 int CDevConfigEx::GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime)
 {
-    if (!pMedia || nWaitTime <= 0) return static_cast<int>(kInvalidParam);
+    if (!pMedia || nWaitTime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char request[] = "Method:GetParameterNames\r\nParameterName:Velkor.Device.StreamMedia.Info\r\n\r\n";
     char reply[1024] = {};
     int received = 0;
     const unsigned int result =
         decoder->SysQueryInfo(lLoginID, kQueryStreamMedia, request, reply, sizeof reply - 1, &received, nWaitTime);
-    if (static_cast<int>(result) < 0 || received <= 0) return static_cast<int>(kNoStreamMedia);
+    if (static_cast<int>(result) < 0 || received <= 0) return static_cast<int>(CLIENT_ERR_NO_STREAM_PROTOCOL);
     // The reply is the device's: read as a terminated copy, never past its end.
     const std::string text(reply, strnlen(reply, std::min<size_t>(sizeof reply, static_cast<size_t>(received))));
     char value[64] = {};
     if (!GetProtocolValue(text.c_str(), "ProtocolType:", "\r\n", value, sizeof value))
-        return static_cast<int>(kNoStreamMedia);
+        return static_cast<int>(CLIENT_ERR_NO_STREAM_PROTOCOL);
     const char* const protocols[] = {"", "SIP", "RTSP"};
     for (int i = 0; i < 3; ++i)
         if (strcasecmp(value, protocols[i]) == 0) {
             pMedia->emProtocolType = i;
             return 0;
         }
-    return static_cast<int>(kNoStreamMedia);
+    return static_cast<int>(CLIENT_ERR_NO_STREAM_PROTOCOL);
 }
 
 int CDevConfigEx::ReadSessionReply(const char* reply, int length, const char* idKey, const char* fallbackIp,
                                    int fallbackPort, afk_connect_param_t& conn)
 {
-    if (!reply || length <= 0) return static_cast<int>(kBadReply);
+    if (!reply || length <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // The reply is the device's: read it as a terminated copy, never past its end.
     std::string text(reply, strnlen(reply, static_cast<size_t>(length)));
     char address[64];
     if (!GetProtocolValue(text.c_str(), "IP:", "\r\n", address, sizeof address)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadReply), "Leave SetupSession IP = null");
-        return static_cast<int>(kBadReply);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Leave SetupSession IP = null");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     long long port = 0, id = 0;
     if (!replyNumber(text.c_str(), "Port:", port)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadReply), "Leave SetupSession Port = null");
-        return static_cast<int>(kBadReply);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Leave SetupSession Port = null");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (!replyNumber(text.c_str(), idKey, id)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadReply), "Leave SetupSession ConnectionID = null");
-        return static_cast<int>(kBadReply);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Leave SetupSession ConnectionID = null");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     // A port outside 0-65535 is not a port: the device's own port stands in.
     if (port <= 0 || port > 65535) port = fallbackPort;
@@ -135,7 +130,7 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || !pConnParam) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, Device:%p, ConnParam:%p", device, pConnParam);
-        return static_cast<int>(kInvalidParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
@@ -151,7 +146,7 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
 
     if (version >= 6) {
         CDecoderDevice* decoder = decoderOf(m_pManager);
-        if (!decoder) return static_cast<int>(kSessionFailed);
+        if (!decoder) return static_cast<int>(CLIENT_ERR_SESSION_FAILED);
         char reply[kReplyBuffer] = {};
         int received = 0;
         unsigned int result;
@@ -165,8 +160,9 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
             result = decoder->SysQueryInfo(lLoginID, kQueryRegSubLink, &reg, reply, sizeof reply - 1, &received,
                                            net.nGetConnInfoTime);
             if (static_cast<int>(result) < 0 || received <= 0) {
-                SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSessionFailed), "Leave SetupSession NET_ERROR_GETCFG_SESSION");
-                return static_cast<int>(kSessionFailed);
+                SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_SESSION_FAILED),
+                        "Leave SetupSession NET_ERROR_GETCFG_SESSION");
+                return static_cast<int>(CLIENT_ERR_SESSION_FAILED);
             }
             return ReadSessionReply(reply, received, "ConnectID:", reg.szIP, reg.nPort, conn);
         }
@@ -174,10 +170,10 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
         result = decoder->SysQueryInfo(lLoginID, kQueryPassive, &passive, reply, sizeof reply - 1, &received,
                                        net.nGetConnInfoTime);
         if (static_cast<int>(result) < 0 || received <= 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSessionFailed),
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_SESSION_FAILED),
                     "Leave SetupSession NET_ERROR_GETCFG_SESSION. nRet = %d, nRetLen = %d", static_cast<int>(result),
                     received);
-            return static_cast<int>(kSessionFailed);
+            return static_cast<int>(CLIENT_ERR_SESSION_FAILED);
         }
         const int read = ReadSessionReply(reply, received, "ConnectionID:", deviceIp, devicePort, conn);
         if (read != 0) return read;
@@ -207,10 +203,10 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
 int CDevConfigEx::DestroySession(long lLoginID, int nConnectionID)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device) return static_cast<int>(kInvalidParam);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (infoInt(device, 1) < 6) return 0;
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
     return static_cast<int>(
@@ -221,10 +217,10 @@ int CDevConfigEx::DestroySession(long lLoginID, int nConnectionID)
 int CDevConfigEx::AsyncDestroySession(long lLoginID, int nConnectionID)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device) return static_cast<int>(kInvalidParam);
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (infoInt(device, 1) < 6) return 0;
     CDecoderDevice* decoder = decoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return static_cast<int>(decoder->AsyncSysSetupInfo(
         lLoginID, kDeletePassive, reinterpret_cast<void*>(static_cast<intptr_t>(nConnectionID))));
 }

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/log_interface.h"
 #include "SubscriptionSteps.h"
 #include "configex/DevConfigEx.h"
@@ -17,7 +17,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/TransmitRecords.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using namespace subscription;
 
 namespace {
@@ -35,9 +35,9 @@ const unsigned int kTransmitDirectlyKind = 65;
 void logAttachFailure(CManager& manager)
 {
     const int code = static_cast<int>(manager.GetLastError());
-    if (code == kTimeout) TRANSMIT_LOG("Network error");
-    else if (code == kNoMemory) TRANSMIT_LOG("New CTransmitInfoDirectly failed");
-    else if (code == kBadReply) TRANSMIT_LOG("Date error");
+    if (code == static_cast<int>(CLIENT_ERR_TIMEOUT)) TRANSMIT_LOG("Network error");
+    else if (code == static_cast<int>(CLIENT_ERR_NO_MEMORY)) TRANSMIT_LOG("New CTransmitInfoDirectly failed");
+    else if (code == static_cast<int>(CLIENT_ERR_BAD_REPLY)) TRANSMIT_LOG("Date error");
 }
 
 // The caller's text up to its stated size, whether or not a NUL comes first.
@@ -113,7 +113,7 @@ long CDevConfigEx::AttachTransmitInfo(long lLoginID, const tagNET_IN_ATTACH_TRAN
     if (!lLoginID || !pInParam || !pOutParam || !copyIn(pInParam, in) || !copyIn(pOutParam, out) ||
         !in.szInJsonBuffer || in.dwInJsonBufferSize == 0 || !in.cbNotify || !out.szOutBuffer ||
         out.dwOutBufferSize == 0)
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const std::string text = textOf(in.szInJsonBuffer, in.dwInJsonBufferSize);
     Carrier carrier("");
@@ -146,21 +146,21 @@ int CDevConfigEx::DetachTransmitInfo(long lAttachHandle, const tagNET_IN_DETACH_
                                      tagNET_OUT_DETACH_TRANSMIT_INFO* pOutParam, int nWaitTime)
 {
     if (!lAttachHandle || !pInParam || !pOutParam) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadArgument));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         TRANSMIT_LOG("Invalid param, lAttachHandle: %p, pstuInParam:%p, pstuOutParam:%p",
                      reinterpret_cast<void*>(lAttachHandle), static_cast<const void*>(pInParam),
                      static_cast<void*>(pOutParam));
-        return kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_DETACH_TRANSMIT_INFO in;
     tagNET_OUT_DETACH_TRANSMIT_INFO out;
-    if (!copyIn(pInParam, in) || !copyIn(pOutParam, out)) return kBadArgument;
+    if (!copyIn(pInParam, in) || !copyIn(pOutParam, out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Out of the registry while the text is exchanged, so the exchange holds
     // no lock a callback may wait for.
     m_transmitInfo.lock.Lock();
     CAsyncTransmitInfo* wanted = TakeListed(m_transmitInfo.items, lAttachHandle);
     m_transmitInfo.lock.UnLock();
-    if (!wanted) return kInvalidHandle;
+    if (!wanted) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_IN_TRANSMIT_INFO request{sizeof request, 1, in.szInJsonBuffer, in.dwInJsonBufferSize, nullptr, 0};
     tagNET_OUT_TRANSMIT_INFO reply{sizeof reply, out.szOutBuffer, out.dwOutBufferSize, 0, 0};
     const int result = m_pManager->ModuleHooks().TransmitInfoForWebEx(
@@ -186,7 +186,7 @@ long CDevConfigEx::StartTransmitInfoDirectly(long lLoginID, const tagNET_IN_TRAN
         TRANSMIT_LOG("Invalid param, device:%p, pstInTransmit:%p, pstOutTransmit:%p, cbDirectly:%p",
                      reinterpret_cast<void*>(lLoginID), static_cast<const void*>(pInParam),
                      static_cast<void*>(pOutParam), reinterpret_cast<void*>(cbDirectly));
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     tagNET_IN_TRANSMIT_DIRECTLY in{};
     tagNET_OUT_TRANSMIT_DIRECTLY out{};
@@ -196,7 +196,7 @@ long CDevConfigEx::StartTransmitInfoDirectly(long lLoginID, const tagNET_IN_TRAN
                      "dwSize:%d, szOutBuffer:%p, dwOutBufferSize:%d",
                      pInParam->dwSize, static_cast<void*>(in.szInBuffer), in.dwInBufferSize, pOutParam->dwSize,
                      static_cast<void*>(out.szOutBuffer), out.dwOutBufferSize);
-        return failWith(kBadArgument);
+        return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const std::string text = textOf(in.szInBuffer, in.dwInBufferSize);

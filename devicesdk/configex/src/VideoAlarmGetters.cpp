@@ -10,7 +10,7 @@
 #include "AlarmHandlerRead.h"
 #include "AlarmRights.h"
 #include "BlockRead.h"
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/LegacyAlarmStructures.h"
 #include "configex/DevConfigEx.h"
@@ -18,7 +18,7 @@
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace cfgexerr;
+using namespace cfgexlog;
 using alarmblock::Buffer;
 using alarmblock::Word;
 
@@ -173,7 +173,7 @@ int gate(afk_device_s* device, const Kind& kind)
 {
     if (const int refused = alarmblock::RightsRefused(device, "alarmConfigCap=%d")) return refused;
     const int version = alarmrights::Version(device);
-    if (!kind.olderBlock) return version <= 2 ? kNoMethod : 0;
+    if (!kind.olderBlock) return version <= 2 ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : 0;
     return version < 3 ? 1 : 0;
 }
 
@@ -189,7 +189,7 @@ int olderAll(CManager* manager, afk_device_s* device, T* array, int count, int w
         if (length < 0 || static_cast<size_t>(length) > capacity || length % kOlderEntry != 0) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChnNum=%d.", length,
                     kOlderEntry, count);
-            return kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         const Older older{manager, device, waittime};
         for (int i = 0; i < std::min(count, length / kOlderEntry); ++i)
@@ -197,7 +197,7 @@ int olderAll(CManager* manager, afk_device_s* device, T* array, int count, int w
         return 0;
     } else {
         (void)manager, (void)device, (void)array, (void)count, (void)waittime;
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }
 
@@ -213,20 +213,20 @@ int olderOne(CManager* manager, afk_device_s* device, T& s, int channel, int wai
         if (length % kOlderEntry != 0 || length < (channel + 1) * kOlderEntry) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d*n), lChannel=%d.", length,
                     kOlderEntry, channel);
-            return kBadReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         Older{manager, device, waittime}(buffer.data() + static_cast<size_t>(channel) * kOlderEntry, s);
         return 0;
     } else {
         (void)manager, (void)device, (void)s, (void)channel, (void)waittime;
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }
 
 template <class T>
 int allChannels(CManager* manager, long login, T* array, int count, const Kind& kind, int waittime)
 {
-    if (login == 0 || !array) return kBadArgument;
+    if (login == 0 || !array) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = asDevice(login);
     memset(static_cast<void*>(array), 0, sizeof(T) * static_cast<size_t>(std::max(count, 0)));
     const int road = gate(device, kind);
@@ -241,7 +241,7 @@ int allChannels(CManager* manager, long login, T* array, int count, const Kind& 
     if (length < 0 || length % kind.entry != 0) {
         if (kind.type == kStatic.type) return blockread::LengthRefused(length, kind.entry);
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n).", length, kind.entry);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int C = channels(device);
     const int n = std::min(kind.type == kLoss.type ? count : C, length / kind.entry);
@@ -259,7 +259,7 @@ int allChannels(CManager* manager, long login, T* array, int count, const Kind& 
 template <class T>
 int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kind, int waittime)
 {
-    if (login == 0) return kInvalidHandle;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_device_s* device = asDevice(login);
     memset(static_cast<void*>(&s), 0, sizeof s);
     const int road = gate(device, kind);
@@ -277,7 +277,7 @@ int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kin
         else
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d*n), lChannel=%d.",
                     length, kind.entry, channel);
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     convertEntry(Header{manager, device, waittime}, kind, buffer.data() + static_cast<size_t>(channel) * kind.entry,
                  s);
@@ -298,7 +298,7 @@ int CDevConfigEx::GetDevNewConfig_AllMotionALMCfg(long lLoginID, QX_MOTION_DETEC
 int CDevConfigEx::GetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nChannel,
                                                int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kMotion, waittime);
 }
 
@@ -311,7 +311,7 @@ int CDevConfigEx::GetDevNewConfig_AllStaticALMCfg(long lLoginID, QX_STATIC_DETEC
 int CDevConfigEx::GetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nChannel,
                                                int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kStatic, waittime);
 }
 
@@ -324,7 +324,7 @@ int CDevConfigEx::GetDevNewConfig_AllVideoLostALMCfg(long lLoginID, QX_VIDEO_LOS
 int CDevConfigEx::GetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nChannel,
                                                   int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kLoss, waittime);
 }
 
@@ -335,7 +335,7 @@ int CDevConfigEx::GetDevNewConfig_AllBlindALMCfg(long lLoginID, QX_BLIND_CFG_EX*
 
 int CDevConfigEx::GetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nChannel, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kBlind, waittime);
 }
 
@@ -346,6 +346,6 @@ int CDevConfigEx::GetDevNewConfig_AllFireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_
 
 int CDevConfigEx::GetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nChannel, int waittime)
 {
-    if (!pCfg) return kBadArgument;
+    if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kFire, waittime);
 }

@@ -2,13 +2,14 @@
 
 #include <atomic>
 
-#include "ConfigExErrors.h"
+#include "ConfigExLogCodes.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int notRegistered(long, const char*, void*, void*, int) { return cfgexerr::kNotSupported; }
+int notRegistered(long, const char*, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-int notRegisteredObject(long, void*, void*, int) { return cfgexerr::kNotSupported; }
+int notRegisteredObject(long, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::atomic<VideoInCapsQuery> g_query{notRegistered};
 std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};

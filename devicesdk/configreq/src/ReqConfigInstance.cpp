@@ -6,10 +6,9 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
-
-const int kUnusableReply = static_cast<int>(0x80000015);
 
 char* newText(const DuzADE::Json::Value& root, int& len)
 {
@@ -39,7 +38,7 @@ char* CReqConfigInstance::Serialize(int& len)
 int CReqConfigInstance::Deserialize(const char* text, int)
 {
     DuzADE::Json::Value root;
-    if (!parse(text, root)) return kUnusableReply;
+    if (!parse(text, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nObject = jsonread::toUInt(root["result"]);
     return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
 }
@@ -57,7 +56,7 @@ char* CReqConfigDestroy::Serialize(int& len)
 int CReqConfigDestroy::Deserialize(const char* text, int)
 {
     DuzADE::Json::Value root;
-    if (!parse(text, root)) return kUnusableReply;
+    if (!parse(text, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_bResult = jsonread::toBool(root["result"]);
     return m_bResult ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -16,8 +16,6 @@
 namespace {
 
 using Value = DuzADE::Json::Value;
-
-const int kRemoteUnusableReply = static_cast<int>(0x80000015);
 const char* const g_szManufactoryVelkor = "Velkor";
 const char* const arHint[] = {"Normal", "Alarm"};
 const int kMaxOptionalUrls = 8;
@@ -189,7 +187,7 @@ char* CReqConfigRemoteChannel::Serialize(int& len)
 int CReqConfigRemoteChannel::Deserialize(const char* text, int)
 {
     Value root;
-    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kRemoteUnusableReply;
+    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_lstChannels.clear();
     m_bResult = jsonread::toBool(root["result"]);
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));
@@ -215,7 +213,7 @@ char* CReqConfigRemoteDevice::Serialize(int& len)
 int CReqConfigRemoteDevice::Deserialize(const char* text, int)
 {
     Value root;
-    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return kRemoteUnusableReply;
+    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_bResult = jsonread::toBool(root["result"]);
     m_lstDevices.clear();
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));

@@ -100,7 +100,7 @@ void writeDeviceInfo(Value& info, const tagQX_SPLIT_SOURCE& source, const char* 
 int CheckSplitSources(const tagQX_SPLIT_SOURCE* sources, int count)
 {
     for (int i = 0; sources && i < count; ++i)
-        if (sources[i].nVideoChannel > kMaxSplitSourceChannel) return static_cast<int>(0x80000007);
+        if (sources[i].nVideoChannel > kMaxSplitSourceChannel) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 using Value = DuzADE::Json::Value;
 
-const int kUnusableReply = static_cast<int>(0x80000015);
-
 char* envelopeText(const char* method, const tagReqPublicParam& param, const Value& params, int& len)
 {
     Value root;
@@ -39,7 +37,7 @@ bool parsed(const char* text, int len, Value& root)
 int verdict(const char* text, int len, bool& result)
 {
     Value root;
-    if (!parsed(text, len, root)) return kUnusableReply;
+    if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     result = jsonread::toBool(root["result"]);
     return result ? 0 : static_cast<int>(ParseErrorCode(root));
 }
@@ -91,7 +89,7 @@ char* CReqSplitGetSource::Serialize(int& len)
 int CReqSplitGetSource::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!parsed(text, len, root)) return kUnusableReply;
+    if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_stuSource = QXSplitInnerSource();
     m_stuSource.nUniqueChannel = -1;
     if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
@@ -112,7 +110,7 @@ char* CReqSplitGetSources::Serialize(int& len)
 int CReqSplitGetSources::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!parsed(text, len, root)) return kUnusableReply;
+    if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     ClearPointList(m_lstSources);
     if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
     const Value& sources = jsonread::member(jsonread::member(root, "params"), "sources");
@@ -121,7 +119,7 @@ int CReqSplitGetSources::Deserialize(const char* text, int len)
         auto* source = new (std::nothrow) QXSplitInnerSource();
         if (!source) {
             ClearPointList(m_lstSources);
-            return kUnusableReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         CReqSplitGetSource::ParseSplitSource(sources[i], *source);
         m_lstSources.push_back(source);

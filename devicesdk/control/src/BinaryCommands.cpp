@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 
-#include "ControlErrors.h"
 #include "control/ControlTypes.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -66,26 +65,28 @@ void copyField(const __QXCTRL_IPMODIFY_PARAM& src, __QXCTRL_IPMODIFY_PARAM& dst,
 } // namespace
 
 DevControlSeams::DevControlSeams()
-    : DeleteConfigFile([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
-      LogClear([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
-      BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+    : DeleteConfigFile([](CManager&, long, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      LogClear([](CManager&, long, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      BurnerDoor([](CManager&, long, int, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
       EndBurnerRoad([](afk_device_s*) {}),
-      DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; }),
-      SetArmMode([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
-      AlarmControl([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
-      ConnectByWps([](CManager&, long, void*) { return ctlerr::kNotBuilt; }),
+      DeliveryFile([](CManager&, long, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      SetArmMode([](CManager&, long, int, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      AlarmControl([](CManager&, long, int, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      ConnectByWps([](CManager&, long, void*) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
       UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
-          return ctlerr::kNotBuilt;
+          return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
       }),
-      PeripheralControl([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
-      PeripheralState([](CManager&, afk_device_s*, int, char*, int, int*, int) { return ctlerr::kNotBuilt; })
+      PeripheralControl([](CManager&, long, int, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }),
+      PeripheralState([](CManager&, afk_device_s*, int, char*, int, int*, int) {
+          return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+      })
 {
 }
 
 int CDevControl::powerCommand(long lLoginID, int subCode, int waitMs, bool answerFive)
 {
     afk_device_s* device = deviceOf(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return ctlerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     receivedata_s wait;
     wait.result = -1;
     afk_control_channel_param_s block{};
@@ -103,7 +104,7 @@ int CDevControl::ShutDownDev(long lLoginID) { return powerCommand(lLoginID, 2, k
 int CDevControl::Reset(long lLoginID, unsigned int bReset)
 {
     afk_device_s* device = deviceOf(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return ctlerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_control_channel_param_s block{};
     block.nType = kRequestReset;
     block.nParam[1] = bReset == 0 ? 1 : 0;
@@ -118,7 +119,7 @@ int CDevControl::configCommand(long lLoginID, int command, int channelNumber, co
                                size_t settingSize)
 {
     afk_device_s* device = deviceOf(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return ctlerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     receivedata_s wait;
     wait.result = 0;
     afk_config_channel_param_s block{};
@@ -133,7 +134,7 @@ int CDevControl::configCommand(long lLoginID, int command, int channelNumber, co
     channel->close(channel);
     ResetEventEx(wait.hRecEvt);
     // No wait: only an answer that came before the close counts.
-    return wait.result == -1 ? ctlerr::kUnusableAnswer : 0;
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : 0;
 }
 
 int CDevControl::MakeKeyFrame(long lLoginID, int nChannelID, int nSubChannel)

@@ -1,6 +1,5 @@
 #include "BlockExchange.h"
 
-#include "ControlErrors.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
@@ -20,7 +19,7 @@ CMatrixFunMdl* ctlrpc::Matrix(CManager* manager)
 int ctlrpc::Exchange(CManager* manager, long login, IREQ& request, unsigned int object, int waitMs)
 {
     CMatrixFunMdl* matrix = Matrix(manager);
-    if (!matrix) return ctlerr::kNotBuilt;
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const tagReqPublicParam pub = GetReqPublicParam(login, object, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     return matrix->BlockCommunicate(reinterpret_cast<afk_device_s*>(login), &request,

@@ -9,7 +9,7 @@ class CMatrixFunMdl;
 namespace ctlrpc {
 
 CMatrixFunMdl* Matrix(CManager* manager);
-// 0 or more on success, else an SDK error (0x80000017 without the matrix module).
+// 0 or more on success, else an SDK error (CLIENT_ERR_NOT_SUPPORTED without the matrix module).
 int Exchange(CManager* manager, long login, IREQ& request, unsigned int object, int waitMs);
 
 } // namespace ctlrpc

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "BlockExchange.h"
-#include "ControlErrors.h"
 #include "JsonMember.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -20,8 +19,6 @@ using vtpcall::CReqVTPCallStateProc;
 using vtpcall::CReqVTPInstance;
 
 namespace {
-
-const int kTargetRefused = static_cast<int>(0x800001aa);
 
 // The call-state names, compared without letter case; index = state.
 const char* const kCallStates[] = {"", "Idle", "Calling", "Called", "Ringing", "Connecting", "Connecting2",
@@ -108,18 +105,19 @@ long CDevControl::VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_V
         m_pManager->SetLastError(static_cast<unsigned int>(code));
         return 0L;
     };
-    if (!pInParam || pInParam->dwSize == 0) return fail(ctlerr::kBadParam);
+    if (!pInParam || pInParam->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_VTP_CALL_STATE_ATTACH in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return fail(ctlerr::kBadStructSize);
-    if (!in.cbCallState) return fail(ctlerr::kBadParam);
+    if (!_ParamConvert(*pInParam, in)) return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE));
+    if (!in.cbCallState) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     const char* const method = "VideoTalkPhone.attachCallState";
     if (in.pszTarget) {
         CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
         if (!matrix || !matrix->IsMethodSupportedTarget(lLoginID, in.pszTarget, nWaitTime))
-            return fail(kTargetRefused);
+            return fail(static_cast<int>(CLIENT_ERR_TARGET_LACKS_METHOD));
     }
-    if (!m_pManager->IsMethodSupported(lLoginID, method, nWaitTime, in.pszTarget)) return fail(ctlerr::kNotOffered);
+    if (!m_pManager->IsMethodSupported(lLoginID, method, nWaitTime, in.pszTarget))
+        return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const int waitMs = defaultWait(lLoginID, nWaitTime);
@@ -127,17 +125,17 @@ long CDevControl::VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_V
     address(instance, lLoginID, 0, in.pszTarget);
     const int made = m_pManager->JsonRpcCall(device, &instance, waitMs, nullptr, 0, nullptr, 0);
     const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
-    if (object == 0) return fail(ctlerr::kNoObject);
+    if (object == 0) return fail(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
 
     auto* info = new (std::nothrow) CVTPCallStateAttachInfo(device, object, in.cbCallState, in.dwUser, in.pszTarget);
-    int result = ctlerr::kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (info) {
         CReqVTPCallStateProc attach(method);
         address(attach, lLoginID, object, in.pszTarget);
         result = m_pManager->JsonRpcCallAsyn(info, &attach);
         if (result >= 0)
             result = WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0
-                         ? ctlerr::kTimeout
+                         ? static_cast<int>(CLIENT_ERR_TIMEOUT)
                          : info->GetAttachResult();
     }
     if (result < 0) {
@@ -155,7 +153,7 @@ long CDevControl::VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_V
 
 int CDevControl::DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info)
 {
-    if (!info) return ctlerr::kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const long login = reinterpret_cast<long>(info->GetDevice());
     CReqVTPCallStateProc detach("VideoTalkPhone.detachCallState");
     address(detach, login, info->GetObjectId(), info->Target());

@@ -7,7 +7,6 @@
 #include <strings.h>
 #include <string>
 
-#include "ControlErrors.h"
 #include "control/CloudServiceTypes.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -93,12 +92,12 @@ long CDevControl::ConnectCloudService(long lLoginID, const tagCLOUDSERVICE_CONNE
                                       fCloudServiceConnectCallBack cbConnect, long dwUser)
 {
     if (!lLoginID || !pConnectParam || pConnectParam->dwSize == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(ctlerr::kBadParam));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     std::unique_ptr<CloudConnectRequest> request(new (std::nothrow) CloudConnectRequest{});
     if (!request) {
-        m_pManager->SetLastError(static_cast<unsigned int>(ctlerr::kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     request->block.dwSize = sizeof request->block;

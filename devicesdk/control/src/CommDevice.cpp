@@ -3,7 +3,6 @@
 // the data exchange and the device count, carried out by the status family.
 #include <algorithm>
 
-#include "ControlErrors.h"
 #include "KeptChannel.h"
 #include "manager/CommDeviceCalls.h"
 #include "control/DevControl.h"
@@ -14,9 +13,12 @@
 
 namespace {
 
-int attachNotBuilt(CManager&, long, const void*, int, CCommunicateInfo**) { return ctlerr::kNotBuilt; }
-int exchangeNotBuilt(CManager&, long, const void*, int, long*) { return ctlerr::kNotBuilt; }
-int countNotBuilt(CManager&, long, char*, int, int*, int) { return ctlerr::kNotBuilt; }
+int attachNotBuilt(CManager&, long, const void*, int, CCommunicateInfo**)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int exchangeNotBuilt(CManager&, long, const void*, int, long*) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int countNotBuilt(CManager&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 RegisteredCalls<CommDeviceCalls>& slot()
 {
@@ -35,7 +37,7 @@ long CDevControl::AttachDevComm(long lLoginID, const void* pInParam, void*, int 
     CCommunicateInfo* info = nullptr;
     const int result = slot().Get().Attach(*m_pManager, lLoginID, pInParam, nWaitTime, &info);
     if (result != 0 || !info) {
-        m_pManager->SetLastError(static_cast<unsigned int>(result ? result : ctlerr::kNoMemory));
+        m_pManager->SetLastError(static_cast<unsigned int>(result ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
     }
     m_lstDevComm.lock.Lock();
@@ -52,7 +54,7 @@ int CDevControl::DetachDevComm(long lAttachHandle)
     CCommunicateInfo* info = lAttachHandle && found != items.end() ? *found : nullptr;
     if (info) items.erase(found);
     m_lstDevComm.lock.UnLock();
-    if (!info) return ctlerr::kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     ReleaseKeptChannel(info); // the close sends the detach and the object's destroy
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "ControlErrors.h"
 #include "ControlTexts.h"
 #include "Platform/SdkLog.h"
 #include "control/ControlTypes.h"
@@ -108,22 +107,22 @@ struct ControlDispatch {
 int ControlDispatch::diskControl()
 {
     if (!param) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "diskParam is null");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "diskParam is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // Every record names the disk (index or bytes) and the operation at byte
     // 8: a size that stops before the operation leaves nothing to read.
     const auto size = static_cast<uint32_t>(valueAt(param, 0));
     if (size < kDiskOperationEnd) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "invalid dwSize. dwSize=%u", size);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid dwSize. dwSize=%u", size);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     uint32_t disk = 0;
     if (size < 24) {
         const int number = control.QueryDiskIndex(login, valueAt(param, 4));
         if (number < 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kDiskNotFound, "nDiskIndex=%d", valueAt(param, 4));
-            return ctlerr::kDiskNotFound;
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_DISK_NOT_FOUND), "nDiskIndex=%d", valueAt(param, 4));
+            return static_cast<int>(CLIENT_ERR_DISK_NOT_FOUND);
         }
         disk = static_cast<uint32_t>(number);
     } else {
@@ -137,8 +136,8 @@ int ControlDispatch::diskControl()
 int ControlDispatch::diskPartition()
 {
     if (!param) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pDiskSubarea is null");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pDiskSubarea is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     unsigned char ability[40] = {};
     int length = 0;
@@ -146,21 +145,22 @@ int ControlDispatch::diskPartition()
                                                                 reinterpret_cast<char*>(ability), sizeof ability,
                                                                 &length, waitMs);
     if (read != 0) return read;
-    if (valueAt(ability, 0) == 0) return ctlerr::kNoPartitions;
+    if (valueAt(ability, 0) == 0) return static_cast<int>(CLIENT_ERR_NO_PARTITION_SUPPORT);
     const int requested = byteAt(param, 0);
     if (valueAt(ability, 4) < requested) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "nSupportNum=%d, bSubareaNum=%d", valueAt(ability, 4), requested);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nSupportNum=%d, bSubareaNum=%d",
+                valueAt(ability, 4), requested);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int index = byteAt(param, 1);
     const int number = control.QueryDiskIndex(login, index);
     if (number < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kDiskNotFound, "nDiskIndex=%d", index);
-        return ctlerr::kDiskNotFound;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_DISK_NOT_FOUND), "nDiskIndex=%d", index);
+        return static_cast<int>(CLIENT_ERR_DISK_NOT_FOUND);
     }
     text.clear();
     for (int i = 0; i < requested; ++i) text += "PartSize:" + std::to_string(byteAt(param, 2 + static_cast<size_t>(i))) + "\r\n";
-    if (text.size() >= ctltext::kTextLimit) return ctlerr::kBadParam;
+    if (text.size() >= ctltext::kTextLimit) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return send(202, 0, 3, number & 0x0F, 6, &text[0], static_cast<int>(text.size()));
 }
 
@@ -168,13 +168,13 @@ int ControlDispatch::recordList()
 {
     const auto& list = *static_cast<const QXCTRL_BACKUP_RECORDS*>(param);
     if (list.szDeviceName[0] == '\0') {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "szDeviceName is empty");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "szDeviceName is empty");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The request block holds at most 1024 records; more are refused, not cut.
     if (list.nRecordNum < 1 || list.nRecordNum > kBackupMaxRecords || !list.pRecords) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "nRecordNum=%d", list.nRecordNum);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nRecordNum=%d", list.nRecordNum);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     unsigned char ability[kAbilityAnswer] = {};
     int length = 0;
@@ -200,8 +200,8 @@ int ControlDispatch::queryBackupOption()
                                                               waitMs));
     if (first != 0) return first;
     if (received < 1) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kUnusableAnswer, "empty response data.");
-        return ctlerr::kUnusableAnswer;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "empty response data.");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     int value = valueAt(param, 0);
     return static_cast<int>(decoder().SysQueryInfo(login, 282, &value, answer, sizeof answer, &received, waitMs));
@@ -212,10 +212,11 @@ int ControlDispatch::armMode(int type)
     if (type == 265) {
         const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
         if (record.dwSize == 0 || record.stuIn.dwSize == 0 || record.stuOut.dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
                     static_cast<int>(record.dwSize), static_cast<int>(record.stuIn.dwSize),
                     static_cast<int>(record.stuOut.dwSize));
-            return ctlerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
     }
     return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
@@ -227,7 +228,7 @@ int ControlDispatch::run(int type)
     const bool needsParam = !((type >= 0 && type <= 47) || type == 108 || type == 112 || type == 212 ||
                               type == 213 || type == 216 || type == 218 || type == 219 || type == 240 ||
                               forwardedElsewhere(type) || type == 264 || type == 266);
-    if (needsParam && !param) return ctlerr::kBadParam;
+    if (needsParam && !param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string& t = text;
     switch (type) {
     case 0: return send(type, 0, 1);
@@ -273,14 +274,14 @@ int ControlDispatch::run(int type)
     case 207: return send(type, 14, byteAt(param, 0));
     case 208: return recordList();
     case 209: case 221:
-        if (byteAt(param, 0) == 0) return ctlerr::kBadParam;
+        if (byteAt(param, 0) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return setup(type == 209 ? 303 : 339, param);
     case 210: case 211: case 226: case 227: {
         const auto& wifi = *static_cast<const QXCTRL_WIFI_CONFIG*>(param);
         const bool built = type == 210 ? ctltext::WifiAdd(wifi, t)
                            : type == 211 ? ctltext::WifiDelete(wifi, t)
                                          : ctltext::WifiAction(wifi, type == 226, t);
-        if (!built) return ctlerr::kBadParam;
+        if (!built) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         const int kinds[] = {321, 322, 340, 341};
         return setup(kinds[type == 210 ? 0 : type == 211 ? 1 : type == 226 ? 2 : 3], &t[0]);
     }
@@ -288,14 +289,15 @@ int ControlDispatch::run(int type)
     case 213: return send(type, 16, 0);
     case 214: case 215:
         if (!ctltext::UserList(*static_cast<const QXCTRL_NET_USER_LIST*>(param), type == 215, t))
-            return ctlerr::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, type == 214 ? 17 : 18);
     case 216: return send(type, 19, 0);
     case 217: return send(type, 20, 0, 0, 0, param);
     case 218: return send(type, 21, 0);
     case 219:
         t.clear();
-        if (param && !ctltext::Message(*static_cast<const QXCTRL_SMS_MSG*>(param), t)) return ctlerr::kBadParam;
+        if (param && !ctltext::Message(*static_cast<const QXCTRL_SMS_MSG*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 22, 936);
     case 220: return send(type, 23, 10240, 0, 0, param);
     case 222:
@@ -307,11 +309,13 @@ int ControlDispatch::run(int type)
         return send(type, 25, length, 0, 0, param);
     }
     case 224:
-        if (!ctltext::DiskGroup(*static_cast<const QXCTRL_DISK_GROUP*>(param), t)) return ctlerr::kBadParam;
+        if (!ctltext::DiskGroup(*static_cast<const QXCTRL_DISK_GROUP*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 26);
     case 225:
         if (listed("devStorage.setAsHotSpare")) return control.hotSpares(login, param, waitMs);
-        if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t)) return ctlerr::kBadParam;
+        if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 27);
     case 228: case 265: {
         if (listed("alarm.setArmMode")) return armMode(type);
@@ -322,11 +326,11 @@ int ControlDispatch::run(int type)
     }
     case 229: {
         const auto& given = *static_cast<const __QXCTRL_IPMODIFY_PARAM*>(param);
-        if (given.dwSize == 0) return ctlerr::kBadParam;
+        if (given.dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         __QXCTRL_IPMODIFY_PARAM copy{};
         copy.dwSize = sizeof copy;
         CDevControl::ConvertIPModifyParam(&given, &copy);
-        if (!ctltext::IpModify(copy, t)) return ctlerr::kBadParam;
+        if (!ctltext::IpModify(copy, t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 29);
     }
     case 231: return control.formatPartition(login, param, waitMs);
@@ -339,12 +343,13 @@ int ControlDispatch::run(int type)
     case 240: return control.StartDeviceUpgrade(login);
     case 242: case 243: case 244: case 245: return control.ControlSequencePower(login, type, param, waitMs);
     case 230:
-        if (!param) return ctlerr::kBadParam;
+        if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return control.Seams().ConnectByWps(manager(), login, param);
     case 236: case 255: case 261: case 408: case 409:
         return control.Seams().AlarmControl(manager(), login, type, param, waitMs);
     // Refused by design: these two controls have no command in this protocol.
-    case 264: case 266: return ctlerr::kNotBuilt;
+    case 264:
+    case 266: return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     case 428:
         return control.RainBrushMoveOnce(login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVEONCE*>(param), waitMs);
     case 429:
@@ -371,17 +376,17 @@ int ControlDispatch::run(int type)
                         byteAt(param, 2));
         }
         // Every other handled type has its branch above.
-        return ctlerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }
 
 int CDevControl::ControlDevice(long lLoginID, int type, void* param, int waittime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return ctlerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!handled(type)) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "invalid param. type: %d", type);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     ControlDispatch dispatch{*this, lLoginID, device, param, waittime, {}, {}, {}};
     dispatch.wait.result = -1;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "BlockExchange.h"
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/ControlTypes.h"
 #include "control/DevControl.h"
@@ -49,13 +48,13 @@ int CDevControl::storageCommand(long lLoginID, const void* param, const char* me
 {
     const auto* storage = static_cast<const QXCTRL_STORAGE_DEVICE*>(param);
     if (!storage || storage->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo=%p", param);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo=%p", param);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!storage->pszStorageName || !storage->pszStorageName[0]) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pszStorageName=%s",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pszStorageName=%s",
                 storage->pszStorageName ? storage->pszStorageName : "");
-        return ctlerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     IREQ request(method);
     return onStorageDevice(lLoginID, storage->pszStorageName, request, waitMs);
@@ -65,16 +64,16 @@ int CDevControl::formatPartition(long lLoginID, const void* param, int waitMs)
 {
     const auto* given = static_cast<const QXCTRL_STORAGE_DEVICE*>(param);
     if (!given || given->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo=%p", param);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo=%p", param);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     QXCTRL_STORAGE_DEVICE part{};
     part.dwSize = sizeof part;
     _ParamConvert(*given, part);
     if (!part.pszStorageName || !part.pszStorageName[0] || !part.pszPartitionName || !part.pszPartitionName[0]) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pszStorageName=%s, pszPatitionName=%s",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pszStorageName=%s, pszPatitionName=%s",
                 part.pszStorageName ? part.pszStorageName : "", part.pszPartitionName ? part.pszPartitionName : "");
-        return ctlerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value params;
     SetJsonString(params["part"], part.pszPartitionName, true);
@@ -86,12 +85,13 @@ int CDevControl::formatPartition(long lLoginID, const void* param, int waitMs)
 int CDevControl::onStorageDevice(long lLoginID, const char* storageName, IREQ& request, int waitMs)
 {
     CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
-    if (!matrix) return ctlerr::kNotBuilt;
-    if (!matrix->IsMethodSupported(lLoginID, request.GetMethod().c_str(), waitMs)) return ctlerr::kNotOffered;
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+    if (!matrix->IsMethodSupported(lLoginID, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = matrix->StorageDevInstance(lLoginID, storageName, object, waitMs);
     if (made < 0) return made;
-    if (object == 0) return ctlerr::kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int result = ctlrpc::Exchange(m_pManager, lLoginID, request, object, waitMs);
     matrix->StorageDevDestroy(lLoginID, object, waitMs);
     return result < 0 ? result : 0;
@@ -124,7 +124,7 @@ int CDevControl::alarmOut(long lLoginID, const void* param, int waitMs)
     IREQ instance("alarm.factory.instance");
     IREQ destroy("alarm.destroy");
     CRpcObject alarm(lLoginID, m_pManager, &instance, &destroy, waitMs, true);
-    if (alarm.GetObjectId() == 0) return ctlerr::kNoObject;
+    if (alarm.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     DuzADE::Json::Value params;
     params["channel"] = out.nAlarmNo;
     params["action"] = out.nAction == 1 ? "on" : "off";
@@ -138,13 +138,13 @@ int CDevControl::alarmOut(long lLoginID, const void* param, int waitMs)
 int CDevControl::videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs)
 {
     const auto* analyse = static_cast<const QXCTRL_VIDEO_ANALYSE*>(param);
-    if (!analyse) return ctlerr::kBadParam;
+    if (!analyse) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The method question is asked without a wait of its own.
-    if (!m_pManager->IsMethodSupported(lLoginID, method, 0, nullptr)) return ctlerr::kNotOffered;
+    if (!m_pManager->IsMethodSupported(lLoginID, method, 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     ManagerModuleHooks& hooks = m_pManager->ModuleHooks();
     const unsigned int object =
         hooks.GetInstance(*m_pManager, lLoginID, "devVideoAnalyse.factory.instance", analyse->nChannel, waitMs);
-    if (object == 0) return ctlerr::kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     IREQ request(method);
     const int result = ctlrpc::Exchange(m_pManager, lLoginID, request, object, waitMs);
     IREQ destroy("devVideoAnalyse.destroy");

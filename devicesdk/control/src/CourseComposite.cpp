@@ -1,6 +1,5 @@
 // A course-recording device's composite channel, its layouts and its course
 // record manager: one typed request each, chosen by an operate type.
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/CourseTypes.h"
 #include "control/DevControl.h"
@@ -19,11 +18,12 @@ int courseRequest(long login, const char* object, const char* method, const void
     Out& out = *static_cast<Out*>(pOut);
     if (in.dwSize == 0 || out.dwSize == 0) {
         if (zero == ZeroSize::ModeParam)
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInParam's dwSize = %d, pOutParam's dwSize = %d",
-                    static_cast<int>(in.dwSize), static_cast<int>(out.dwSize));
-        else
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "dwSize is 0");
-        return zero == ZeroSize::StructSize ? ctlerr::kBadStructSize : ctlerr::kBadParam;
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "pInParam's dwSize = %d, pOutParam's dwSize = %d", static_cast<int>(in.dwSize),
+                    static_cast<int>(out.dwSize));
+        else SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwSize is 0");
+        return zero == ZeroSize::StructSize ? static_cast<int>(CLIENT_ERR_BAD_SIZE)
+                                            : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CProtocolManager manager(object, login, waitMs, 0);
     return manager.RequestResponse(in, out, method);
@@ -38,7 +38,7 @@ int modeRequest(long login, const char* method, const void* pIn, void* pOut, int
 bool bothGiven(const void* pIn, const void* pOut)
 {
     if (pIn && pOut) return true;
-    SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "param is null");
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param is null");
     return false;
 }
 
@@ -47,15 +47,15 @@ bool bothGiven(const void* pIn, const void* pOut)
 int CDevControl::OperateCourseCompositeChannel(long lLoginID, unsigned int emType, const void* pInParam,
                                                void* pOutParam, int nWaitTime)
 {
-    if (!bothGiven(pInParam, pOutParam)) return ctlerr::kBadParam;
+    if (!bothGiven(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* const object = "CourseCompositeChannel";
     switch (emType) {
     case 0: {
         // The lock takes no output; only the input's size is checked.
         const auto& in = *static_cast<const tagNET_IN_COURSECOMPOSITE_LOCK_CONTROL*>(pInParam);
         if (in.dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "dwSize is 0");
-            return ctlerr::kBadParam;
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwSize is 0");
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         CProtocolManager manager(object, lLoginID, nWaitTime, 0);
         reqres_default<false> none;
@@ -73,14 +73,14 @@ int CDevControl::OperateCourseCompositeChannel(long lLoginID, unsigned int emTyp
     case 4:
         return courseRequest<tagNET_IN_COURSECOMPOSITE_UPDATE_INFO, tagNET_OUT_COURSECOMPOSITE_UPDATE_INFO>(
             lLoginID, object, "updateInfo", pInParam, pOutParam, nWaitTime, ZeroSize::Param);
-    default: return ctlerr::kNotOffered;
+    default: return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }
 
 int CDevControl::OperateCourseCompositeChannelMode(long lLoginID, unsigned int emType, const void* pInParam,
                                                    void* pOutParam, int nWaitTime)
 {
-    if (!bothGiven(pInParam, pOutParam)) return ctlerr::kBadParam;
+    if (!bothGiven(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     switch (emType) {
     case 0:
         return modeRequest<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD>(
@@ -96,14 +96,14 @@ int CDevControl::OperateCourseCompositeChannelMode(long lLoginID, unsigned int e
     case 3:
         return modeRequest<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET>(
             lLoginID, "getMode", pInParam, pOutParam, nWaitTime);
-    default: return ctlerr::kNotOffered;
+    default: return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }
 
 int CDevControl::OperateCourseRecordManager(long lLoginID, unsigned int emType, const void* pInParam,
                                             void* pOutParam, int nWaitTime)
 {
-    if (!bothGiven(pInParam, pOutParam)) return ctlerr::kBadParam;
+    if (!bothGiven(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const char* const object = "CourseRecordManager";
     switch (emType) {
     case 0:
@@ -118,6 +118,6 @@ int CDevControl::OperateCourseRecordManager(long lLoginID, unsigned int emType, 
     case 3:
         return courseRequest<tagNET_IN_COURSERECORD_GET_TIME, tagNET_OUT_COURSERECORD_GET_TIME>(
             lLoginID, object, "getCourseRecordedTime", pInParam, pOutParam, nWaitTime, ZeroSize::StructSize);
-    default: return ctlerr::kNotOffered;
+    default: return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }

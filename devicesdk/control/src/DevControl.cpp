@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
 #include "ListLocks.h"
@@ -21,23 +20,26 @@
 
 namespace {
 
+// The device's own "busy" answer to a control command.
+const int kAnswerBusy = static_cast<int>(0x9009000B);
+
 // The state reads device configuration hands to this module.
 int controlStateRead(CManager& manager, afk_device_s* device, int type, char* buffer, int length, int* returned,
                      int waitMs)
 {
     auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
-    if (!control) return ctlerr::kNotBuilt;
+    if (!control) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     if (type == 85) return control->getCommCount(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
     if (type == 0x1564 || type == 0x156F || type == 0x159 || type == 0x1561 || type == 0x158 || type == 0x1572)
         return control->Seams().PeripheralState(manager, device, type, buffer, length, returned, waitMs);
-    return ctlerr::kNotBuilt;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int controlDevice(CManager& manager, long login, int type, void* param, int waitMs)
 {
     auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
-    return control ? control->ControlDevice(login, type, param, waitMs) : ctlerr::kNotBuilt;
+    return control ? control->ControlDevice(login, type, param, waitMs) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 // Whether a record's channel belongs to `device`.
@@ -89,16 +91,16 @@ int CDevControl::controlCommand(afk_device_s* device, void* block, receivedata_s
     const int waited = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(waitMs));
     channel->close(channel);
     ResetEventEx(wait.hRecEvt);
-    if (waited != 0) return ctlerr::kTimeout;
+    if (waited != 0) return static_cast<int>(CLIENT_ERR_TIMEOUT);
     switch (wait.result) {
     case 0: return 0;
-    case 1: return ctlerr::kRefusedOne;
-    case 2: return ctlerr::kRefusedTwo;
-    case ctlerr::kAnswerBusy: return ctlerr::kDeviceBusy;
+    case 1: return static_cast<int>(CLIENT_ERR_REFUSED);
+    case 2: return static_cast<int>(CLIENT_ERR_DEVICE_DECLINED);
+    case kAnswerBusy: return static_cast<int>(CLIENT_ERR_DEVICE_BUSY);
     case 5:
-        if (answerFive) return ctlerr::kAnswerFive;
-        return ctlerr::kUnusableAnswer;
-    default: return ctlerr::kUnusableAnswer;
+        if (answerFive) return static_cast<int>(CLIENT_ERR_DEVICE_ANSWER_5);
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    default: return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
 }
 
@@ -137,7 +139,7 @@ int CDevControl::detachOne(ControlList<Record, Lock>& list, long handle, int (CD
     listlock::Take(list.lock);
     Record* record = TakeListed(list.items, handle);
     listlock::Give(list.lock);
-    if (!record) return ctlerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = (this->*detach)(record);
     CAsynCallInfo::Release(record);
     return result;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "BlockExchange.h"
-#include "ControlErrors.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "control/ControlTypes.h"
@@ -30,8 +29,8 @@ int exchange(CManager* manager, long login, IREQ& request, unsigned int object, 
 int CDevUpgrade::devUpgradeInstance(long lLoginID, unsigned int& instance, int nWaitTime)
 {
     if (!lLoginID) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid params");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     // The request logs and answers a missing object itself.
     CReqUpgradeInstance request;
@@ -43,8 +42,8 @@ int CDevUpgrade::devUpgradeInstance(long lLoginID, unsigned int& instance, int n
 int CDevUpgrade::devUpgradeDestroy(long lLoginID, unsigned int instance, int nWaitTime)
 {
     if (!lLoginID) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid params");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CReqUpgradeInstanceDestroy request;
     return exchange(m_pManager, lLoginID, request, instance, nWaitTime);
@@ -53,11 +52,12 @@ int CDevUpgrade::devUpgradeDestroy(long lLoginID, unsigned int instance, int nWa
 int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* info, int nWaitTime)
 {
     if (!lLoginID || !info) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid params");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
-    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime)) return ctlerr::kNotOffered;
+    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int instance = 0;
     const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);
     if (made < 0 || instance == 0) {
@@ -77,8 +77,8 @@ int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* inf
 int CDevUpgrade::StartUpgrade(long lLoginID, int nWaitTime)
 {
     if (!lLoginID) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid params");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
     if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.start", nWaitTime)) return -1;
@@ -102,7 +102,7 @@ int CDevControl::QueryUpgradeState(long lLoginID, char* buffer, int length, int*
                 static_cast<int>(sizeof(tagQXDEV_UPGRADE_STATE_INFO)));
         return -1;
     }
-    if (m_pManager->IsSupportF6(lLoginID, kF6ProbeWaitMs) != 1) return ctlerr::kNotOffered;
+    if (m_pManager->IsSupportF6(lLoginID, kF6ProbeWaitMs) != 1) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CDevUpgrade upgrade(m_pManager);
     tagQXDEV_UPGRADE_STATE_INFO state{};
     const int result = upgrade.GetUpgradeState(lLoginID, &state, waitTime);
@@ -120,8 +120,8 @@ int CDevControl::StartDeviceUpgrade(long lLoginID)
     if (m_pManager->IsSupportF6(lLoginID, kF6ProbeWaitMs) != 1) return -1;
     CDevUpgrade upgrade(m_pManager);
     if (upgrade.StartUpgrade(lLoginID, kStartWaitMs) != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kUpgradeRefused, "Failed to upgrade device.");
-        return ctlerr::kUpgradeRefused;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_UPGRADE_FAILED), "Failed to upgrade device.");
+        return static_cast<int>(CLIENT_ERR_UPGRADE_FAILED);
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ControlErrors.h"
 #include "RecordSize.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
@@ -16,9 +15,12 @@
 
 namespace {
 
-int accessNotBuilt(CManager&, long, int, const void*, void*, int) { return ctlerr::kNotBuilt; }
-int attendanceNotBuilt(CManager&, long, AttendanceCall, const void*, void*, int) { return ctlerr::kNotBuilt; }
-int requestNotBuilt(CManager&, long, const void*, void*, int) { return ctlerr::kNotBuilt; }
+int accessNotBuilt(CManager&, long, int, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int attendanceNotBuilt(CManager&, long, AttendanceCall, const void*, void*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int requestNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 RegisteredCalls<FamilyControlCalls>& slot()
 {
@@ -31,13 +33,13 @@ RegisteredCalls<FamilyControlCalls>& slot()
 int refused(const void* in, const void* out, const char* nullText, const char* sizeText)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, nullText, in, out, out);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), nullText, in, out, out);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (RecordSize(in) == 0 || RecordSize(out) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, sizeText, static_cast<int>(RecordSize(in)),
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE), sizeText, static_cast<int>(RecordSize(in)),
                 static_cast<int>(RecordSize(out)));
-        return ctlerr::kBadStructSize;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;
 }
@@ -74,8 +76,9 @@ const AccessRow kAccessRows[] = {
 int accessRow(CManager& manager, long login, int type, const void* in, void* out, int waitMs)
 {
     if (login == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "login handle invalid, lLoginID = %ld", login);
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+                login);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (const int code = refused(in, out, "pInParam is %p, pOutParam is %p = %p",
                                  "pInParam.dwsize = %d, pOutParam.dwsize = %d"))
@@ -123,12 +126,13 @@ int CDevControl::OperateAccessControlManager(long lLoginID, int emType, const vo
                                              int nWaitTime)
 {
     if (lLoginID == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "login handle invalid, lLoginID = %ld", lLoginID);
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "login handle invalid, lLoginID = %ld",
+                lLoginID);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     for (const AccessRow& row : kAccessRows)
         if (row.type == emType) return (this->*row.handler)(lLoginID, pInParam, pOutParam, nWaitTime);
-    return ctlerr::kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 #define ACCESS_CONTROL_MANAGER_ROW(name, type)                                                                  \
@@ -189,13 +193,13 @@ int CDevControl::SetLowRateWPANPower(long lLoginID, const void* pstInParam, void
 int CDevControl::SetDeviceUkey(long lLoginID, const void* pstInParam, void* pstOutParam, int)
 {
     if (!pstInParam || !pstOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "param is null");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "param is null");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const uint32_t size = RecordSize(pstInParam);
     if (size == 0 || RecordSize(pstOutParam) == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadStructSize, "dwSize is 0");
-        return ctlerr::kBadStructSize;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE), "dwSize is 0");
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     // The key text after the size field, read no further than the caller's
     // size covers; the copy is wiped once handed over.

@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "ControlErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
@@ -76,14 +75,14 @@ int CGPSSubcrible::subscribe(long lLoginID, bool start, int type, int keepTime, 
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(ctlerr::kInvalidHandle);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return 0;
     }
     Subscription* holder = nullptr;
     if (start) {
         holder = new (std::nothrow) Subscription;
         if (!holder) {
-            m_pManager->SetLastError(ctlerr::kNoMemory);
+            m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_NO_MEMORY));
             return 0;
         }
     }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ControlErrors.h"
 #include "RecordSize.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
@@ -27,16 +26,13 @@ namespace {
 
 const int kMissionChannelKind = 55;
 const int kReceiveSize = 1024;
-const int kNoObject = static_cast<int>(0x80000181);
-const int kUnusableReply = static_cast<int>(0x8000017f);
-const int kNotRegistered = static_cast<int>(0x80000017);
 
-int notRegisteredInput(const void*, GpsMissionAttachArgs&) { return kNotRegistered; }
+int notRegisteredInput(const void*, GpsMissionAttachArgs&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 void writeNothing(void*, long) {}
 IREQ* noRequest(const tagReqPublicParam*, int, unsigned int) { return nullptr; }
 unsigned int noSid(IREQ&) { return 0; }
 void* noInfo(IREQ&, int) { return nullptr; }
-int notRegisteredCall(CManager&, long, const void*, int) { return kNotRegistered; }
+int notRegisteredCall(CManager&, long, const void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 RegisteredCalls<GpsMissionCalls>& slot()
 {
@@ -107,25 +103,26 @@ int CGPSSubcrible::attachFailed(GpsMissionRecord* record, int code)
 
 int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (lLoginID == 0 || !pInParam || RecordSize(pInParam) == 0) return ctlerr::kBadParam;
+    if (lLoginID == 0 || !pInParam || RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const GpsMissionCalls calls = slot().Get();
     GpsMissionAttachArgs args;
     const int read = calls.ReadAttachInput(pInParam, args);
     if (read != 0) return read;
     if (pOutParam) calls.WriteAttachHandle(pOutParam, 0);
-    if (!MatrixFunMdl().IsMethodSupported(lLoginID, "MissionCenter.attach", 0)) return ctlerr::kNotOffered;
+    if (!MatrixFunMdl().IsMethodSupported(lLoginID, "MissionCenter.attach", 0))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 
     IREQ instance("MissionCenter.factory.instance");
     instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     CRpcObject center(lLoginID, m_pManager, &instance, nullptr, nWaitTime);
     const unsigned int objectId = center.GetObjectId();
-    if (objectId == 0) return kNoObject;
+    if (objectId == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
 
     const tagReqPublicParam param = GetReqPublicParam(lLoginID, objectId, kMissionChannelKind);
     const unsigned int proc = static_cast<unsigned int>(m_pManager->GetPacketSequence());
     std::unique_ptr<IREQ> attach(calls.NewAttachRequest(&param, args.missionType, proc));
     auto* record = attach ? new (std::nothrow) GpsMissionRecord : nullptr;
-    if (!record) return ctlerr::kNoMemory;
+    if (!record) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     record->args = args;
     record->calls = calls;
     record->objectId = objectId;
@@ -133,7 +130,7 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
         record->buffer.assign(kReceiveSize, 0);
     } catch (const std::bad_alloc&) {
         delete record;
-        return ctlerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     CreateEventEx(record->event, 1, 0);
 
@@ -150,10 +147,10 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
     m_pManager->GetNetParameter(reinterpret_cast<afk_device_s*>(lLoginID), &net);
     const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
     if (WaitForSingleObjectEx(record->event, static_cast<unsigned int>(waitMs)) != 0)
-        return attachFailed(record, ctlerr::kTimeout);
+        return attachFailed(record, static_cast<int>(CLIENT_ERR_TIMEOUT));
     ResetEventEx(record->event);
     if (record->result < 0) return attachFailed(record, record->result);
-    if (record->result > 0) return attachFailed(record, kUnusableReply);
+    if (record->result > 0) return attachFailed(record, static_cast<int>(CLIENT_ERR_NO_REPLY_DATA));
     std::string reply;
     {
         std::lock_guard<std::mutex> guard(record->replyLock);
@@ -187,7 +184,7 @@ int CGPSSubcrible::DetachMission(long lAttachHandle)
         return 0;
     }
     m_csMission.UnLock();
-    return ctlerr::kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 void CGPSSubcrible::closeMissions(afk_device_s* device)
@@ -230,15 +227,15 @@ size_t CGPSSubcrible::MissionCount()
 
 int CGPSSubcrible::AddMission(long lLoginID, const void* pInParam, void*, int nWaitTime)
 {
-    if (lLoginID == 0) return ctlerr::kInvalidHandle;
-    if (!pInParam || RecordSize(pInParam) == 0) return ctlerr::kBadParam;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return slot().Get().AddMission(*m_pManager, lLoginID, pInParam, nWaitTime);
 }
 
 int CGPSSubcrible::BusConfirmEvent(long lLoginID, const void* pInParam, void*, int nWaitTime)
 {
-    if (lLoginID == 0) return ctlerr::kInvalidHandle;
-    if (!pInParam) return ctlerr::kBadParam;
-    if (RecordSize(pInParam) == 0) return ctlerr::kBadStructSize;
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return slot().Get().BusConfirmEvent(*m_pManager, lLoginID, pInParam, nWaitTime);
 }

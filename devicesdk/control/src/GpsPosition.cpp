@@ -1,6 +1,5 @@
 // The device's position as an address text, on a "PositionManager" object
 // made for the call and destroyed when it ends.
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/GPSSubcrible.h"
 #include "rpc/ProtocolManager.h"
@@ -21,8 +20,9 @@ template <class In, class Out>
 int positionRequest(long login, const char* method, const In* in, Out* out, int waitMs)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Parameter is null, pstRecIn = %p, pstRecOut = %p", in, out);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pstRecIn = %p, pstRecOut = %p", in, out);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CProtocolManager manager("PositionManager", login, waitMs, 0);
     manager.Instance(reqres_default<false>{});

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <new>
 
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -34,20 +33,23 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
     tagNET_IN_MSGROUP_ATTACH_INFO in{};
     in.dwSize = sizeof in;
     if (pInParam && !_ParamConvert(*pInParam, in)) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "AttachMasterSlaveGroup pInParam dwSize member maybe wrong, value is [%d]",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachMasterSlaveGroup pInParam dwSize member maybe wrong, value is [%d]",
                 static_cast<int>(pInParam->dwSize));
-        return fail(ctlerr::kBadParam);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (!pInParam || !in.cbNotify) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "AttachMasterSlaveGroup pInParam or pInParam->cbNotify is NULL");
-        return fail(ctlerr::kBadParam);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachMasterSlaveGroup pInParam or pInParam->cbNotify is NULL");
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const int waitMs = defaultWait(lLoginID, nWaitTime);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     auto* info = new (std::nothrow) CMasterSlaveGroupAttachInfo(device, static_cast<unsigned int>(waitMs));
     if (!info) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kNoMemory, "AttachMasterSlaveGroup new CMasterSlaveGroupAttachInfo fail");
-        return fail(ctlerr::kNoMemory);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "AttachMasterSlaveGroup new CMasterSlaveGroupAttachInfo fail");
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     info->SetCallback(in.cbNotify, in.dwUser);
     CReqMasterSlaveGroupAttach request;
@@ -56,8 +58,9 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
     int result = m_pManager->JsonRpcCallAsyn(info, &request);
     if (result >= 0) {
         if (WaitForSingleObjectEx(info->GetEvent(), info->GetWaitTime()) != 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kTimeout, "AttachMasterSlaveGroup JsonRpcCallAsyn wait response timeout");
-            result = ctlerr::kTimeout;
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                    "AttachMasterSlaveGroup JsonRpcCallAsyn wait response timeout");
+            result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         } else {
             result = info->GetAttachResult();
         }
@@ -76,8 +79,8 @@ long CDevControl::AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_
 int CDevControl::DoDetachMasterSlaveGroup(CMasterSlaveGroupAttachInfo* info)
 {
     if (!info) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "DoDetachMasterSlaveGroup pInfo is NULL");
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "DoDetachMasterSlaveGroup pInfo is NULL");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CReqMasterSlaveGroupDetach request;
     request.SetSID(info->GetSID());
@@ -96,7 +99,7 @@ int CDevControl::DetachMasterSlaveGroup(long lAttachHandle)
                            reinterpret_cast<CMasterSlaveGroupAttachInfo*>(lAttachHandle));
     if (!lAttachHandle || found == list.items.end()) {
         list.lock.UnWrite();
-        return ctlerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CMasterSlaveGroupAttachInfo* info = *found;
     const int result = DoDetachMasterSlaveGroup(info);

@@ -5,7 +5,6 @@
 
 #include <new>
 
-#include "ControlErrors.h"
 #include "ListLocks.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
@@ -40,13 +39,14 @@ bool CopyInput(CManager& manager, const In* caller, In& local, const Texts& text
     local.dwSize = sizeof local;
     if (caller && !_ParamConvert(*caller, local)) {
         if (texts.badSize)
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, texts.badSize, static_cast<int>(caller->dwSize));
-        manager.SetLastError(static_cast<unsigned int>(ctlerr::kBadParam));
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), texts.badSize,
+                    static_cast<int>(caller->dwSize));
+        manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return false;
     }
     if (!caller || !local.cbNotify) {
-        Log(texts.missing, ctlerr::kBadParam);
-        manager.SetLastError(static_cast<unsigned int>(ctlerr::kBadParam));
+        Log(texts.missing, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+        manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return false;
     }
     return true;
@@ -61,15 +61,15 @@ long Attach(CManager& manager, ControlList<Record, Lock>& list, Holder* holder, 
             const Texts& texts)
 {
     if (!holder) {
-        Log(texts.noMemory, ctlerr::kNoMemory);
-        manager.SetLastError(static_cast<unsigned int>(ctlerr::kNoMemory));
+        Log(texts.noMemory, static_cast<int>(CLIENT_ERR_NO_MEMORY));
+        manager.SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     int result = manager.JsonRpcCallAsyn(holder, &request);
     if (result >= 0) {
         if (WaitForSingleObjectEx(holder->GetEvent(), static_cast<unsigned int>(waitMs)) != 0) {
-            Log(texts.timeout, ctlerr::kTimeout);
-            result = ctlerr::kTimeout;
+            Log(texts.timeout, static_cast<int>(CLIENT_ERR_TIMEOUT));
+            result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         } else {
             result = holder->GetAttachResult();
         }
@@ -86,13 +86,13 @@ long Attach(CManager& manager, ControlList<Record, Lock>& list, Holder* holder, 
 }
 
 // Sends a holder's detach request without waiting: the list's lock is
-// held, and a silent device must not stop the release. 0, or 0x80000004
+// held, and a silent device must not stop the release. 0, or CLIENT_ERR_INVALID_HANDLE
 // with `nullText` logged for no holder.
 inline int SendDetach(CManager& manager, CAsynCallInfo* holder, IREQ& request, const char* nullText)
 {
     if (!holder) {
-        Log(nullText, ctlerr::kInvalidHandle);
-        return ctlerr::kInvalidHandle;
+        Log(nullText, static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(holder->GetDevice()), 0, kJsonRpcChannelKind));
     manager.JsonRpcCall(holder->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "JsonMember.h"
 #include "Jsoncpp/DuzADEJson.h"
@@ -77,7 +76,8 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
     if (m_record.emDataType == 1) {
         auto* store = new (std::nothrow) tagNET_POS_TRADE_STORE{};
         if (!store) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kNoMemory, "Failed to new memory,size: %d", static_cast<int>(sizeof *store));
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Failed to new memory,size: %d",
+                    static_cast<int>(sizeof *store));
             return true;
         }
         const DuzADE::Json::Value& s = Member(info, "StoreInfo");
@@ -91,7 +91,7 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
     } else if (m_record.emDataType == 2) {
         auto* product = new (std::nothrow) tagNET_POS_TRADE_PRODUCT{};
         if (!product) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kNoMemory, "Failed to new memory,size: %d",
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Failed to new memory,size: %d",
                     static_cast<int>(sizeof *product));
             return true;
         }
@@ -124,8 +124,9 @@ bool CPosTradeAttachInfo::OnNotifyRespond(const char* data, int len)
     tagNET_POS_TRADE_NOTIFY& record = notify.Record();
     const long long comment = static_cast<long long>(len) - 1 - json;
     if (comment != static_cast<long long>(record.nCommentLen)) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kUnusableAnswer, "Data length mismatch: extlen = %d, jsonlen = %d, dwCommentLen = %d",
-                len - 1, json, static_cast<int>(record.nCommentLen));
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY),
+                "Data length mismatch: extlen = %d, jsonlen = %d, dwCommentLen = %d", len - 1, json,
+                static_cast<int>(record.nCommentLen));
         return false;
     }
     record.pComment = const_cast<char*>(data) + json;
@@ -142,15 +143,16 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
         m_pManager->SetLastError(static_cast<unsigned int>(code));
         return 0L;
     };
-    if (!pInParam || !pOutParam) return fail(ctlerr::kBadParam, "Parameters invalid!");
-    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4) return fail(ctlerr::kBadStructSize, "dwSize invalid!");
+    if (!pInParam || !pOutParam) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameters invalid!");
+    if (pInParam->dwSize < 4 || pOutParam->dwSize < 4)
+        return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE), "dwSize invalid!");
     tagNET_IN_POS_TRADE_ATTACH in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return fail(ctlerr::kBadParam, "ParamConvert failed!");
-    if (!in.cbPosTradeInfo) return fail(ctlerr::kBadParam, "stuInParam.cbCallState is null!");
+    if (!_ParamConvert(*pInParam, in)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "ParamConvert failed!");
+    if (!in.cbPosTradeInfo) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM), "stuInParam.cbCallState is null!");
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     auto* info = new (std::nothrow) CPosTradeAttachInfo(device, in.cbPosTradeInfo, in.dwUser);
-    if (!info) return fail(ctlerr::kNoMemory, "new CPosTradeAttachInfo failed!");
+    if (!info) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY), "new CPosTradeAttachInfo failed!");
     CReqPosTradeProc request("POS.attachData");
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     int result = m_pManager->JsonRpcCallAsyn(info, &request);
@@ -158,8 +160,9 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
         NET_PARAM net{};
         m_pManager->GetNetParameter(device, &net);
         const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
-        result = WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0 ? ctlerr::kTimeout
-                                                                                            : info->GetAttachResult();
+        result = WaitForSingleObjectEx(info->GetEvent(), static_cast<unsigned int>(waitMs)) != 0
+                     ? static_cast<int>(CLIENT_ERR_TIMEOUT)
+                     : info->GetAttachResult();
     }
     if (result < 0) {
         CAsynCallInfo::Release(info);
@@ -174,7 +177,7 @@ long CDevControl::PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH
 
 int CDevControl::DoPosTradeInfo(CPosTradeAttachInfo* info)
 {
-    if (!info) return ctlerr::kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqPosTradeProc request("POS.detachData");
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info->GetDevice()), 0, kJsonRpcChannelKind));
     m_pManager->JsonRpcCall(info->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);
@@ -185,7 +188,7 @@ namespace {
 
 int detachUav(CManager& manager, CUAVAttachInfo* info, const char* method)
 {
-    if (!info) return ctlerr::kInvalidHandle;
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqDetachUAV request(method, info->GetSID(), info->GetProcID());
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info->GetDevice()), 0, kJsonRpcChannelKind));
     manager.JsonRpcCall(info->GetDevice(), &request, -1, nullptr, 0, nullptr, 0);

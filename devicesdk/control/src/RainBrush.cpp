@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ControlErrors.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -33,8 +32,8 @@ bool skipped(const T* source, const T* target)
 template <class Request, class In>
 int rainBrush(CManager& manager, long login, const In* in, int waitMs)
 {
-    if (!login) return ctlerr::kInvalidHandle;
-    if (!in || in->dwSize == 0) return ctlerr::kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In local{};
     local.dwSize = sizeof local;
     Request::InterfaceParamConvert(in, &local);

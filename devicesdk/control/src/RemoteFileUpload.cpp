@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
@@ -37,7 +36,7 @@ unsigned int asyncUploadFileThreadProc(void* argument)
     const size_t chunk = info->packetLen > 0 ? static_cast<size_t>(info->packetLen) : 1;
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[chunk]);
     if (!buffer) {
-        manager.SetLastError(static_cast<unsigned int>(ctlerr::kNoMemory));
+        manager.SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     const char* folder = info->hasFolder ? info->szFolderDst : nullptr;
@@ -73,33 +72,34 @@ long CDevControl::StartUploadRemoteFile(long lLoginID, const void* pInParam, con
     };
     const auto* given = static_cast<const UploadRemoteFileInput*>(pInParam);
     const auto* out = static_cast<const UploadRemoteFileOutput*>(pOutParam);
-    if (!given || !out || !given->pszFileSrc || !given->pszFileDst) return fail(ctlerr::kBadParam);
-    if (given->dwSize == 0 || out->dwSize == 0) return fail(ctlerr::kBadStructSize);
+    if (!given || !out || !given->pszFileSrc || !given->pszFileDst)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (given->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE));
     NET_PARAM net{};
     m_pManager->GetNetParameter(&net);
     UploadRemoteFileInput in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*given, in)) return fail(ctlerr::kBadStructSize);
-    if (!in.pszFileSrc || !in.pszFileDst) return fail(ctlerr::kBadParam);
+    if (!_ParamConvert(*given, in)) return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE));
+    if (!in.pszFileSrc || !in.pszFileDst) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!m_pManager->IsMethodSupported(lLoginID, "FileManager.uploadFile", net.nGetDevInfoTime, nullptr))
-        return fail(ctlerr::kNotOffered);
+        return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 
     std::unique_ptr<st_RemoteFileUpload_Info> info(new (std::nothrow) st_RemoteFileUpload_Info);
-    if (!info) return fail(ctlerr::kNoMemory);
+    if (!info) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     info->file = fopen(in.pszFileSrc, "rb");
-    if (!info->file) return fail(ctlerr::kFileUnusable);
+    if (!info->file) return fail(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
     auto closeFile = [&info] {
         fclose(info->file);
         info->file = nullptr;
     };
     if (fseeko(info->file, 0, SEEK_END) != 0 || (info->fileSize = ftello(info->file)) < 0) {
         closeFile();
-        return fail(ctlerr::kFileUnusable);
+        return fail(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
     }
     // The progress callback could not count past it.
     if (info->fileSize > kLargestFile) {
         closeFile();
-        return fail(ctlerr::kBadParam);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     info->device = reinterpret_cast<afk_device_s*>(lLoginID);
     info->cbUploadFile = cbUploadFile;
@@ -121,12 +121,12 @@ long CDevControl::StartUploadRemoteFile(long lLoginID, const void* pInParam, con
     unsigned int id = 0;
     if (CreateEventEx(info->stopEvent, 1, 0) < 0) {
         closeFile();
-        return fail(ctlerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     if (CreateThreadEx(info->thread, 0, &asyncUploadFileThreadProc, info.get(), 0, &id) != 0) {
         CloseEventEx(info->stopEvent);
         closeFile();
-        return fail(ctlerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     st_RemoteFileUpload_Info* record = info.release();
     m_lstUploadRemoteFile.lock.Lock();
@@ -158,8 +158,8 @@ int CDevControl::StopUploadRemoteFile(long lUploadHandle)
     }
     m_lstUploadRemoteFile.lock.UnLock();
     if (!found) {
-        m_pManager->SetLastError(static_cast<unsigned int>(ctlerr::kInvalidHandle));
-        return ctlerr::kInvalidHandle;
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     releaseRemoteUpload(found);
     return 0;

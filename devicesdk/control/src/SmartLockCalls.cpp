@@ -2,10 +2,11 @@
 
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int notRegistered(long, const void*, void*, int) { return static_cast<int>(0x80000017); }
+int notRegistered(long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 RegisteredCalls<SmartLockCalls>& slot()
 {

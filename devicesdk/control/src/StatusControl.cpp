@@ -2,7 +2,6 @@
 // carried out by the status family through its registered calls.
 #include <cstdint>
 
-#include "ControlErrors.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
 #include "manager/StatusControlCalls.h"
@@ -10,9 +9,12 @@
 
 namespace {
 
-int courseNotBuilt(CManager&, long, CourseCall, const void*, void*, int) { return ctlerr::kNotBuilt; }
-int powerNotBuilt(CManager&, long, int, const void*, int) { return ctlerr::kNotBuilt; }
-int armNotBuilt(CManager&, long, const void*, void*, int) { return ctlerr::kNotBuilt; }
+int courseNotBuilt(CManager&, long, CourseCall, const void*, void*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int powerNotBuilt(CManager&, long, int, const void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int armNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
@@ -70,12 +72,9 @@ int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* 
 {
     // Every failure, the device's refusal too, leaves its code as the last error.
     int refused = 0;
-    if (!lLoginID)
-        refused = ctlerr::kInvalidHandle;
-    else if (!pInParam || !pOutParam)
-        refused = ctlerr::kBadParam;
-    else if (!sizeOf(pInParam) || !sizeOf(pOutParam))
-        refused = ctlerr::kBadStructSize;
+    if (!lLoginID) refused = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!pInParam || !pOutParam) refused = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    else if (!sizeOf(pInParam) || !sizeOf(pOutParam)) refused = static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const int result =
         refused ? refused : slot().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
     if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));

@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "ControlErrors.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -72,7 +71,7 @@ int makeInstance(CManager& manager, long login, int channel, int waitMs, unsigne
     const int made = exchange(manager, login, instance, header, waitMs);
     if (made != 0) return made;
     object = instance.GetObjectId();
-    return object ? 0 : ctlerr::kNoObject;
+    return object ? 0 : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
 }
 
 // The asynchronous open's record: made by the start, handed to the response
@@ -115,11 +114,12 @@ template <class Record, class Request, class Prepare>
 static int strobeControl(CManager& manager, long login, const void* param, int badSize,
                          int waitMs, Request& request, Prepare prepare)
 {
-    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return ctlerr::kInvalidHandle;
-    if (!param) return ctlerr::kBadParam;
+    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto* given = static_cast<const Record*>(param);
     if (given->dwSize == 0) return badSize;
-    if (!manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr)) return ctlerr::kNotOffered;
+    if (!manager.IsMethodSupported(login, request.GetMethod().c_str(), waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     Record in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(given, &in);
@@ -137,7 +137,7 @@ int CDevControl::ForceBreaking(long lLoginID, const void* param, int nWaitTime)
 {
     CReqForceBreaking request;
     return strobeControl<tagNET_CTRL_FORCE_BREAKING>(
-        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        *m_pManager, lLoginID, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), nWaitTime, request,
         [&](const tagNET_CTRL_FORCE_BREAKING& in, const tagReqPublicParam& header) {
             request.SetRequestInfo(header, in.nLaneMask, in.dwBreakingEvent);
         });
@@ -147,7 +147,7 @@ int CDevControl::ForbidOpenStrobe(long lLoginID, const void* param, int nWaitTim
 {
     CReqForbidOpenStrobe request;
     return strobeControl<tagNET_CTRL_FORBID_OPEN_STROBE>(
-        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        *m_pManager, lLoginID, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), nWaitTime, request,
         [&](const tagNET_CTRL_FORBID_OPEN_STROBE& in, const tagReqPublicParam& header) {
             request.SetRequestInfo(header, in.nTime);
         });
@@ -157,7 +157,7 @@ int CDevControl::OpenStrobe(long lLoginID, const void* param, int nWaitTime)
 {
     CReqOpenStrobe request;
     return strobeControl<tagNET_CTRL_OPEN_STROBE>(
-        *m_pManager, lLoginID, param, ctlerr::kBadParam, nWaitTime, request,
+        *m_pManager, lLoginID, param, static_cast<int>(CLIENT_ERR_INVALID_PARAM), nWaitTime, request,
         [&](const tagNET_CTRL_OPEN_STROBE& in, const tagReqPublicParam& header) {
             request.SetRequestInfo(header, in.szPlateNumber);
         });
@@ -167,7 +167,7 @@ int CDevControl::CloseStrobe(long lLoginID, const void* param, int nWaitTime)
 {
     CReqCloseStrobe request;
     return strobeControl<tagNET_CTRL_CLOSE_STROBE>(
-        *m_pManager, lLoginID, param, ctlerr::kBadStructSize, nWaitTime, request,
+        *m_pManager, lLoginID, param, static_cast<int>(CLIENT_ERR_BAD_SIZE), nWaitTime, request,
         [&](const tagNET_CTRL_CLOSE_STROBE&, const tagReqPublicParam& header) { request.SetRequestInfo(header); });
 }
 
@@ -175,13 +175,13 @@ int CDevControl::StartControlDevice(long lLoginID, int type, void* param)
 {
     int result = 0;
     if (type != 263) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "invalid param. type: %d", type);
-        result = ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
+        result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     } else {
         const auto* given = static_cast<const tagNET_CTRL_OPEN_STROBE_ASYN*>(param);
         tagNET_CTRL_OPEN_STROBE_ASYN in{};
         in.dwSize = sizeof in;
-        if (!given || given->dwSize == 0) result = ctlerr::kBadParam;
+        if (!given || given->dwSize == 0) result = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         else _ParamConvert(*given, in);
         if (result == 0) result = startOpenStrobe(lLoginID, in);
     }
@@ -191,7 +191,7 @@ int CDevControl::StartControlDevice(long lLoginID, int type, void* param)
 
 int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_ASYN& in)
 {
-    if (!in.cbOpenStrobe || in.nValue == 0) return ctlerr::kBadParam;
+    if (!in.cbOpenStrobe || in.nValue == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int waitMs = defaultWait(lLoginID, 0);
     if (!m_pManager->IsMethodSupported(lLoginID, "trafficSnap.openStrobe", waitMs, nullptr)) return -1;
     unsigned int object = 0;
@@ -200,7 +200,7 @@ int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_AS
     auto* record = new (std::nothrow) StrobeOpenRecord;
     if (!record) {
         destroyWithoutWaiting(*m_pManager, lLoginID, object);
-        return ctlerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     record->manager = m_pManager;
     record->login = lLoginID;
@@ -216,7 +216,7 @@ int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_AS
     open.SetRequestInfo(header, record->info.szPlateNumber);
     int length = 0;
     std::unique_ptr<char[]> text(open.Serialize(length));
-    int opened = ctlerr::kNoMemory;
+    int opened = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     afk_channel_s* channel = nullptr;
     if (text) {
         afk_json_channel_param request{};
@@ -239,7 +239,7 @@ int CDevControl::startOpenStrobe(long lLoginID, const tagNET_CTRL_OPEN_STROBE_AS
     if (!channel) {
         destroyWithoutWaiting(*m_pManager, lLoginID, object);
         delete record;
-        return opened != 0 ? opened : ctlerr::kNoMemory;
+        return opened != 0 ? opened : static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <list>
 
-#include "ControlErrors.h"
 #include "KeptChannel.h"
 #include "control/DevControl.h"
 #include "control/RegisteredCalls.h"
@@ -17,7 +16,7 @@ namespace {
 
 int attachNotBuilt(CManager&, ControlSubscription, long, const void*, void*, int, CCommunicateInfo**)
 {
-    return ctlerr::kNotBuilt;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 void detachNotBuilt(CManager&, ControlSubscription, CCommunicateInfo*) {}
 
@@ -58,7 +57,7 @@ long CDevControl::attachSubscription(ControlSubscription kind, long lLoginID, co
     CCommunicateInfo* info = nullptr;
     const int result = slot().Get().Attach(*m_pManager, kind, lLoginID, pInParam, pOutParam, nWaitTime, &info);
     if (result != 0 || !info) {
-        m_pManager->SetLastError(static_cast<unsigned int>(result ? result : ctlerr::kNoMemory));
+        m_pManager->SetLastError(static_cast<unsigned int>(result ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
     }
     ControlList<CCommunicateInfo>& list = subscriptions(kind);
@@ -77,7 +76,7 @@ int CDevControl::detachSubscription(ControlSubscription kind, long lAttachHandle
     if (info) list.items.erase(found);
     list.lock.UnLock();
     if (!info) {
-        m_pManager->SetLastError(static_cast<unsigned int>(ctlerr::kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     slot().Get().Detach(*m_pManager, kind, info);

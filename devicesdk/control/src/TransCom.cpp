@@ -3,7 +3,6 @@
 // channel's running data callbacks; the last to let go frees it.
 #include <new>
 
-#include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -51,12 +50,12 @@ long CDevControl::CreateTransComChannel(long lLoginID, int TransComType, unsigne
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(ctlerr::kInvalidHandle);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return 0;
     }
     auto* info = new (std::nothrow) st_TransCom_Info;
     if (!info) {
-        m_pManager->SetLastError(ctlerr::kNoMemory);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         return 0;
     }
     info->device = device;
@@ -87,7 +86,7 @@ long CDevControl::CreateTransComChannel(long lLoginID, int TransComType, unsigne
 
 int CDevControl::SendTransComData(long lTransComChannel, char* pBuffer, unsigned int dwBufSize)
 {
-    if (!pBuffer || dwBufSize == 0) return ctlerr::kBadParam;
+    if (!pBuffer || dwBufSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* channel = reinterpret_cast<afk_channel_s*>(lTransComChannel);
     m_lstTransCom.lock.Lock();
     for (st_TransCom_Info* info : m_lstTransCom.items) {
@@ -95,10 +94,10 @@ int CDevControl::SendTransComData(long lTransComChannel, char* pBuffer, unsigned
         OutgoingBytes bytes{pBuffer, static_cast<int>(dwBufSize)};
         const int sent = channel->set_info(channel, info->nTransComType, &bytes);
         m_lstTransCom.lock.UnLock();
-        return sent ? 0 : ctlerr::kSerialRefused;
+        return sent ? 0 : static_cast<int>(CLIENT_ERR_SERIAL_SEND_FAILED);
     }
     m_lstTransCom.lock.UnLock();
-    return ctlerr::kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CDevControl::DestroyTransComChannel(long lTransComChannel)
@@ -112,7 +111,7 @@ int CDevControl::DestroyTransComChannel(long lTransComChannel)
         // the record's own lock is not held across it.
         if (!channel->close(channel)) {
             m_lstTransCom.lock.UnLock();
-            return ctlerr::kCloseFailed;
+            return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         }
         m_lstTransCom.items.erase(it);
         m_lstTransCom.lock.UnLock();
@@ -120,5 +119,5 @@ int CDevControl::DestroyTransComChannel(long lTransComChannel)
         return 0;
     }
     m_lstTransCom.lock.UnLock();
-    return ctlerr::kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }

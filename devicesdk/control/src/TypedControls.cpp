@@ -1,7 +1,6 @@
 // The controls that are one typed request on a device object: the caller's
 // structures are copied in and out as far as both sizes reach, the request
 // is the object's name, a full stop and the method.
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/CourseTypes.h"
 #include "control/DevControl.h"
@@ -33,8 +32,9 @@ template <class In, class Out>
 int checked(long login, const char* object, const char* method, const In* in, Out* out, int waitMs)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typed(login, object, method, *in, *out, waitMs);
 }
@@ -49,8 +49,8 @@ template <class In, class Out>
 int cabinLed(long login, const char* method, const void* in, void* out, int waitMs)
 {
     if (!out) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Parameter is null, param = %p,", out);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Parameter is null, param = %p,", out);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typed(login, "CabinLed", method, *static_cast<const In*>(in), *static_cast<Out*>(out), waitMs);
 }
@@ -70,9 +70,9 @@ template <class In, class Out>
 int CDevControl::refusal(long lLoginID, const In* in, const Out* out, bool checkSizes)
 {
     int code = 0;
-    if (lLoginID == 0) code = ctlerr::kInvalidHandle;
-    else if (!in || !out) code = ctlerr::kBadParam;
-    else if (checkSizes && (in->dwSize == 0 || out->dwSize == 0)) code = ctlerr::kBadStructSize;
+    if (lLoginID == 0) code = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    else if (!in || !out) code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    else if (checkSizes && (in->dwSize == 0 || out->dwSize == 0)) code = static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (code != 0) m_pManager->SetLastError(static_cast<unsigned int>(code));
     return code;
 }
@@ -107,8 +107,9 @@ int CDevControl::SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_
                                  tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pOut, int nWaitTime)
 {
     if (!pIn || !pOut) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Parameter is null, pInParam = %p pOutParam = %p,", pIn, pOut);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pInParam = %p pOutParam = %p,", pIn, pOut);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typedNoOutput(lLoginID, "accessControl", "setDoorWorkMode", *pIn, nWaitTime);
 }
@@ -116,12 +117,12 @@ int CDevControl::SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_
 int CDevControl::ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime)
 {
     if (lLoginID == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid Handle!");
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid Handle!");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!pInParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Illegal Param!");
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Illegal Param!");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     switch (emType) {
     case EM_CABIN_LED_CONTROL_TYPE_SYNC_TIME:
@@ -142,7 +143,7 @@ int CDevControl::ControlCabinLED(long lLoginID, int emType, const void* pInParam
     case EM_CABIN_LED_CONTROL_TYPE_GET_CHAR_ENCODING:
         return cabinLed<tagNET_IN_CTRL_CABINLED_GET_CHAR_ENCODING, tagNET_OUT_CTRL_CABINLED_GET_CHAR_ENCODING>(
             lLoginID, "getCharacterEncoding", pInParam, pOutParam, nWaitTime);
-    default: return ctlerr::kNotOffered;
+    default: return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 }
 
@@ -150,10 +151,10 @@ int CDevControl::ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK
                                  tagNET_OUT_PSTN_MANUALCHECK_STATE* pOut, int nWaitTime)
 {
     if (!pIn || !pOut) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, pIn ? "Out Parameter is null, param = %p,"
-                                                          : "In Parameter is null, param = %p,",
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                pIn ? "Out Parameter is null, param = %p," : "In Parameter is null, param = %p,",
                 pIn ? static_cast<const void*>(pOut) : static_cast<const void*>(pIn));
-        return ctlerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return typed(lLoginID, "PSTN", "manualCheck", *pIn, *pOut, nWaitTime);
 }
@@ -163,8 +164,9 @@ int CDevControl::GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COU
 {
     // The count is the answer: an output whose size cannot hold it is refused.
     if (pOut && !SizeCovers(pOut, &tagNET_OUT_UAVMISSION_COUNT::nCount)) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pOutParam->dwSize %u holds no count", pOut->dwSize);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pOutParam->dwSize %u holds no count",
+                pOut->dwSize);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return checked(lLoginID, "uavMission", "getWaypointCount", pIn, pOut, nWaitTime);
 }
@@ -206,13 +208,13 @@ int CDevControl::SetCourseRecordState(long lLoginID, const tagNET_IN_SET_COURSE_
                                       tagNET_OUT_SET_COURSE_RECORD_STATE* pOut, int nWaitTime)
 {
     if (const int code = refusal(lLoginID, pIn, pOut, false)) return code;
-    if (pIn->dwSize < 4 || pOut->dwSize < 4) return ctlerr::kBadStructSize;
+    if (pIn->dwSize < 4 || pOut->dwSize < 4) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_SET_COURSE_RECORD_STATE in{};
     in.dwSize = sizeof in;
     _ParamConvert(*pIn, in);
     if (in.nAction != 0 && in.nAction != 1) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kNotOffered, "nAction = %d", in.nAction);
-        return ctlerr::kNotOffered;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_OFFERED), "nAction = %d", in.nAction);
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     // A failed instance does not stop the action, which then goes without an object.
     CProtocolManager manager("recordManager", lLoginID, nWaitTime, 0);

@@ -16,8 +16,8 @@ long attachUav(CManager& manager, ControlList<CUAVAttachInfo>& list, long lLogin
 {
     In in;
     if (!pOut) {
-        notifyattach::Log(texts.missing, ctlerr::kBadParam);
-        manager.SetLastError(static_cast<unsigned int>(ctlerr::kBadParam));
+        notifyattach::Log(texts.missing, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+        manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (!notifyattach::CopyInput(manager, pIn, in, texts)) return 0;

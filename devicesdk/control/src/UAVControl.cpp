@@ -1,7 +1,6 @@
 // A relayed drone's command, parameters and waypoints: each exchange is one
 // request on object 0 whose binary parts carry the MAVLink frames (the
 // requests build and read them), with "length" naming what was sent.
-#include "ControlErrors.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
@@ -43,8 +42,8 @@ using WriteIn = tagNET_IN_WRITE_UAVMISSION;
 int CDevControl::SendCommandToUAV(long lLoginID, tagENUM_UAVCMD_TYPE emCmdType, const void* pParam, int nWaitTime)
 {
     if (!pParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pParam %p is NULL", pParam);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pParam %p is NULL", pParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqUAVCommand request(emCmdType);
     // A command no frame is known for goes out with "length" 0 and nothing attached.
@@ -56,19 +55,19 @@ int CDevControl::GetUAVParam(long lLoginID, const tagNET_IN_GET_UAVPARAM* pstuIn
                              tagNET_OUT_GET_UAVPARAM* pstuOutParam, int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam,
-                pstuOutParam);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam, pstuOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The lists are read from the copies: one past the caller's size is absent.
     const GetIn in = versioned(*pstuInParam, &GetIn::nTargetSystem, &GetIn::nTargetComponent,
                                &GetIn::pemParamTypeList, &GetIn::nParamCount);
     GetOut out = versioned(*pstuOutParam, &GetOut::pstValueList, &GetOut::nValueCount);
     if (!in.pemParamTypeList || !out.pstValueList) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "pstuInParam->pemParamTypeList %p or pstuOutParam->pstValueList %p is NULL",
                 static_cast<void*>(in.pemParamTypeList), static_cast<void*>(out.pstValueList));
-        return ctlerr::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqGetUAVParam request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), in);
@@ -86,9 +85,9 @@ int CDevControl::SetUAVParam(long lLoginID, const tagNET_IN_SET_UAVPARAM* pstuIn
                              int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam,
-                pstuOutParam);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "pstuInParam %p or pstuOutParam %p is NULL", pstuInParam, pstuOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqSetUAVParam request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind),
@@ -101,14 +100,16 @@ int CDevControl::ReadUAVMissions(long lLoginID, const void* pstuInParam, tagNET_
                                  int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "the in Parameter is null, pstuInParam = %p, pstuOutParam = %p",
-                pstuInParam, static_cast<void*>(pstuOutParam));
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "the in Parameter is null, pstuInParam = %p, pstuOutParam = %p", pstuInParam,
+                static_cast<void*>(pstuOutParam));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     // The output is filled: one without a size to fill is refused.
     if (pstuOutParam->dwSize < sizeof pstuOutParam->dwSize) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pstuOutParam->dwSize %u", pstuOutParam->dwSize);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pstuOutParam->dwSize %u",
+                pstuOutParam->dwSize);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     ReadOut out = versioned(*pstuOutParam, &ReadOut::nMaxItem, &ReadOut::pstuItems);
     CReqReadUAVMission request;
@@ -127,9 +128,10 @@ int CDevControl::WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSIO
                                   const void* pstuOutParam, int nWaitTime)
 {
     if (!pstuInParam || !pstuOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "the in Parameter is null, pstuIn = %p, pstuOut = %p",
-                static_cast<const void*>(pstuInParam), pstuOutParam);
-        return ctlerr::kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "the in Parameter is null, pstuIn = %p, pstuOut = %p", static_cast<const void*>(pstuInParam),
+                pstuOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqWriteUAVMission request;
     request.SetRequest(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind),

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 
-#include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "Platform/Md5.h"
 #include "Platform/SdkLog.h"
@@ -104,11 +103,11 @@ long ctlupgrade::FileSize(FILE* file)
 bool CDevControl::startAllowed(long lLoginID, const char* pchFileName)
 {
     if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(lLoginID), 0) < 0) {
-        m_pManager->SetLastError(ctlerr::kInvalidHandle);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return false;
     }
     if (!pchFileName) {
-        m_pManager->SetLastError(ctlerr::kBadParam);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return false;
     }
     return true;
@@ -141,7 +140,7 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     const bool typed = upgradeType >= 0;
     FILE* file = fopen(pchFileName, "rb");
     if (!file) {
-        m_pManager->SetLastError(typed ? static_cast<unsigned int>(ctlerr::kFileUnusable) : static_cast<unsigned int>(-1));
+        m_pManager->SetLastError(typed ? CLIENT_ERR_FILE_OPEN_FAILED : static_cast<unsigned int>(-1));
         return 0;
     }
     const long size = ctlupgrade::FileSize(file);
@@ -160,14 +159,14 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     if (!refused && withMd5) refused = !ctlupgrade::FileMd5(file, md5);
     fclose(file);
     if (refused) {
-        m_pManager->SetLastError(ctlerr::kFileUnusable);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
         return 0;
     }
 
     auto* info = new (std::nothrow) st_Upgrade_Info;
     if (!info || CreateEventEx(info->startEvent, 1, 0) < 0) {
         delete info;
-        m_pManager->SetLastError(ctlerr::kNoMemory);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         return 0;
     }
     info->startEventMade = true;
@@ -198,7 +197,7 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     info->handle.pointer = channel;
     info->channel = channel;
     if (WaitForSingleObjectEx(info->startEvent, static_cast<unsigned int>(netWaitTime(*m_pManager))) != 0) {
-        m_pManager->SetLastError(ctlerr::kTimeout);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_TIMEOUT));
         info->handleGiven = false;
         channel->close(channel);
         release(info);
@@ -215,8 +214,8 @@ int CDevControl::SendUpgrade(long lUpgradeID)
 {
     auto* handle = reinterpret_cast<st_Upgrade_Handle*>(lUpgradeID);
     if (!handle) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "upgrade handle null");
-        return ctlerr::kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "upgrade handle null");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     // A handle is looked up before anything of it is read.
     if (st_UpgradeV3_Info* v3 = findUpgradeV3(handle)) return sendUpgradeV3(v3);
@@ -228,13 +227,13 @@ int CDevControl::SendUpgrade(long lUpgradeID)
         return started > 0 ? 0 : -1;
     }
     m_lstUpgrade.lock.UnLock();
-    return ctlerr::kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CDevControl::StopUpgrade(long lUpgradeID)
 {
     auto* handle = reinterpret_cast<st_Upgrade_Handle*>(lUpgradeID);
-    if (!handle) return ctlerr::kInvalidHandle;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (st_UpgradeV3_Info* v3 = findUpgradeV3(handle)) return stopUpgradeV3(v3);
     m_lstUpgrade.lock.Lock();
     for (auto it = m_lstUpgrade.items.begin(); it != m_lstUpgrade.items.end(); ++it) {
@@ -242,7 +241,7 @@ int CDevControl::StopUpgrade(long lUpgradeID)
         if (&info->handle != handle) continue;
         if (!info->channel->close(info->channel)) {
             m_lstUpgrade.lock.UnLock();
-            return ctlerr::kCloseFailed;
+            return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         }
         m_lstUpgrade.items.erase(it);
         m_lstUpgrade.lock.UnLock();
@@ -250,5 +249,5 @@ int CDevControl::StopUpgrade(long lUpgradeID)
         return 0;
     }
     m_lstUpgrade.lock.UnLock();
-    return ctlerr::kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }

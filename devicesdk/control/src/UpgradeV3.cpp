@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 
-#include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -34,7 +33,7 @@ int netWaitTime(CManager& manager)
 int upgraderSend(CManager& manager, afk_device_s* device, IREQ& request, unsigned int object, int waitMs,
                  unsigned char* data = nullptr, unsigned int length = 0)
 {
-    if (!device) return ctlerr::kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
     return manager.JsonRpcCall(device, &request, waitMs, data, length, nullptr, 0);
 }
@@ -114,29 +113,32 @@ long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgrad
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     FILE* file = pchFileName ? fopen(pchFileName, "rb") : nullptr;
     if (!file) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kFileUnusable, "open file %s failed!", pchFileName ? pchFileName : "");
-        m_pManager->SetLastError(ctlerr::kFileUnusable);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED), "open file %s failed!",
+                pchFileName ? pchFileName : "");
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
         return 0;
     }
     const long size = ctlupgrade::FileSize(file);
     fclose(file);
     if (size <= 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kFileUnusable, "file %s size is 0", pchFileName);
-        m_pManager->SetLastError(ctlerr::kFileUnusable);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED), "file %s size is 0", pchFileName);
+        m_pManager->SetLastError(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
         return 0;
     }
     CReqUpgradeInstance instance;
     int result = upgraderSend(*m_pManager, device, instance, 0, netWaitTime(*m_pManager));
     const unsigned int object = result < 0 ? 0 : instance.GetInstance();
     if (result < 0 || object == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoObject));
+        m_pManager->SetLastError(
+            static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT)));
         return 0;
     }
     result = upgraderCall<CReqUpgradePrepare>(*m_pManager, device, object, netWaitTime(*m_pManager));
     auto* info = result < 0 ? nullptr : new (std::nothrow) st_UpgradeV3_Info;
     if (!info) {
         upgraderCall<CReqUpgradeInstanceDestroy>(*m_pManager, device, object, 0);
-        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoMemory));
+        m_pManager->SetLastError(
+            static_cast<unsigned int>(result < 0 ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
     }
     info->device = device;
@@ -175,14 +177,14 @@ int CDevControl::sendUpgradeV3(st_UpgradeV3_Info* info)
     if (!info->stopEventMade) {
         if (CreateEventEx(info->stopEvent, 1, 0) < 0) {
             m_lstUpgradeV3.lock.UnLock();
-            return ctlerr::kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         info->stopEventMade = true;
     }
     unsigned int id = 0;
     info->threadStarted = CreateThreadEx(info->thread, 0, &upgradeAppendDataProc, info, 0, &id) == 0;
     m_lstUpgradeV3.lock.UnLock();
-    return info->threadStarted ? 0 : ctlerr::kNoMemory;
+    return info->threadStarted ? 0 : static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
 int CDevControl::stopUpgradeV3(st_UpgradeV3_Info* info)
@@ -196,7 +198,7 @@ int CDevControl::stopUpgradeV3(st_UpgradeV3_Info* info)
 
 int CDevControl::processStopUpgradeV3(st_UpgradeV3_Info* info)
 {
-    if (!info || !info->device) return ctlerr::kInvalidHandle;
+    if (!info || !info->device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int state = info->state;
     const bool sending = (info->stopEventMade && state == kPrepared) || state == kDataSent || state == kSending;
     int result = 0;

@@ -57,11 +57,11 @@ char* CA4VideoOutWindows::Serialize(int& len)
 int CA4VideoOutWindows::Deserialize(const char* text, int len)
 {
     ClearPointList(m_lstWindows);
-    if (!text) return display::kUnusableReply;
+    if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // The text query's buffer need not end in a zero.
     const std::string reply(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text));
     int outputs = 0;
-    if (!lineValue(reply.c_str(), "VideoOutNum:", outputs)) return display::kUnusableReply;
+    if (!lineValue(reply.c_str(), "VideoOutNum:", outputs)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const char* at = reply.c_str();
     for (int i = 0; i < outputs; ++i) {
         auto* window = new (std::nothrow) tagQX_VIDEO_OUT_WINDOW{sizeof(tagQX_VIDEO_OUT_WINDOW), 0, 0, 0};
@@ -70,7 +70,7 @@ int CA4VideoOutWindows::Deserialize(const char* text, int len)
             !(at = lineValue(at, "Windows:", window->nWindowID))) {
             delete window;
             ClearPointList(m_lstWindows);
-            return display::kUnusableReply;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         m_lstWindows.push_back(window);
     }

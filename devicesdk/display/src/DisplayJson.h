@@ -17,8 +17,6 @@ namespace display {
 
 using Value = DuzADE::Json::Value;
 
-const int kUnusableReply = static_cast<int>(0x80000015);
-
 // At most the field's width less one, cleared first; a member that is not a
 // text leaves it empty.
 template <size_t N>

@@ -67,13 +67,13 @@ const VersionedMember kCardMembers[] = {
 };
 #undef CARD_MEMBER
 
-// The parsed reply root, or why there is none: 0x80000015 for text that does
+// The parsed reply root, or why there is none: CLIENT_ERR_BAD_REPLY for text that does
 // not parse, the device's error for a "result" that is not true.
 int replyRoot(const char* text, int len, Value& root)
 {
-    if (!text) return display::kUnusableReply;
+    if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
-    if (!DuzADE::Json::ReadText(text, length, root)) return display::kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
     return 0;
 }

@@ -14,8 +14,6 @@ using display::Value;
 
 namespace {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-
 void writeName(Value& value, const char* text)
 {
     SetJsonString(value, text ? text : "", true);
@@ -124,7 +122,7 @@ int CReqMonitorWallGetCollection::ReadReply(const Value& root)
     m_pCollection = new (std::nothrow) tagQX_MONITORWALL_COLLECTION;
     if (!m_pCollection) {
         const int code = static_cast<int>(ParseErrorCode(root));
-        return code ? code : display::kUnusableReply;
+        return code ? code : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     tagQX_MONITORWALL_COLLECTION& collection = *m_pCollection;
     memset(&collection, 0, sizeof collection);
@@ -146,7 +144,7 @@ int CReqMonitorWallGetCollection::ReadReply(const Value& root)
         block.emSplitMode = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(scene["Mode"]));
         block.nScreen = jsonread::toInt(scene["Screen"]);
         display::copyText(block.szCompositeID, names[static_cast<size_t>(i)].c_str());
-        if (!parseBlockWindows(scene["Windows"], block)) return kNoMemory;
+        if (!parseBlockWindows(scene["Windows"], block)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     return 0;
 }

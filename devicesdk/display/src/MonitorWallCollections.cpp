@@ -11,11 +11,6 @@
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-
 // The name entry's texts into the caller's element, where its size holds them.
 void nameInto(tagQX_MONITORWALL_COLLECTION* element, const MonitorWallCollectionName& name)
 {
@@ -30,19 +25,19 @@ void nameInto(tagQX_MONITORWALL_COLLECTION* element, const MonitorWallCollection
 int MonitorWallGetCollections(CManager& manager, CMatrixFunMdl& matrix, long login,
                               const tagQX_IN_WM_GET_COLLECTIONS* in, tagQX_OUT_WM_GET_COLLECTIONS* out, int waitTime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_WM_GET_COLLECTIONS request = CurrentVersion<tagQX_IN_WM_GET_COLLECTIONS>();
     tagQX_OUT_WM_GET_COLLECTIONS answer = CurrentVersion<tagQX_OUT_WM_GET_COLLECTIONS>();
     CReqMonitorWallGetCollection::InterfaceParamConvert(in, &request);
     CReqMonitorWallGetCollection::InterfaceParamConvert(out, &answer);
     if (!manager.IsMethodSupported(login, "monitorWall.getCollection", waitTime, nullptr) ||
         !manager.IsMethodSupported(login, "monitorWall.getCollectionNames", waitTime, nullptr))
-        return kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     int result = matrix.MonitorWallInstance(login, request.nMonitorWallID, object, waitTime);
     if (result < 0) return result;
-    if (object == 0) return kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
 
     CReqMonitorWallGetCollectionNames names;
     result = SendOwnEnvelope(matrix, login, names, object, waitTime);

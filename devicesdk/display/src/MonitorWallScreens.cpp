@@ -8,26 +8,18 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
 
-namespace {
-
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-
-} // namespace
-
 int MonitorWallPowerCtrl(CManager& manager, CMatrixFunMdl& matrix, long login, const tagQX_IN_WM_POWER_CTRL* in,
                          int waitTime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!in) return kBadParam;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_WM_POWER_CTRL request = CurrentVersion<tagQX_IN_WM_POWER_CTRL>();
     CReqMonitorWallPower::InterfaceParamConvert(in, &request);
     CReqMonitorWallPowerOn on;
     CReqMonitorWallPowerOff off;
     CReqMonitorWallPower& power = request.bPowerOn ? static_cast<CReqMonitorWallPower&>(on) : off;
     const char* method = request.bPowerOn ? "monitorWall.powerOn" : "monitorWall.powerOff";
-    if (!manager.IsMethodSupported(login, method, waitTime, nullptr)) return kNoMethod;
+    if (!manager.IsMethodSupported(login, method, waitTime, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = matrix.MonitorWallInstance(login, request.nMonitorWallID, object, waitTime);
     if (made < 0) return made;

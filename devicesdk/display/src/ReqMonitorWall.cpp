@@ -48,13 +48,13 @@ char* ownEnvelope(const std::string& method, const tagReqPublicParam& param, con
     return display::newText(root, len);
 }
 
-// 0x80000015 for text that does not parse, the device's error for a result
+// CLIENT_ERR_BAD_REPLY for text that does not parse, the device's error for a result
 // that is not true, else 0 with the root.
 int ownReply(const char* text, int len, Value& root)
 {
-    if (!text) return display::kUnusableReply;
+    if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
-    if (!DuzADE::Json::ReadText(text, length, root)) return display::kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
     return 0;
 }
@@ -179,7 +179,7 @@ int CReqMonitorWallGetStatus::Deserialize(const char* text, int len)
     m_pOut.reset(new (std::nothrow) tagNET_OUT_MONITORWALL_GET_STATUS());
     if (!m_pOut) {
         const int code = static_cast<int>(ParseErrorCode(root));
-        return code ? code : display::kUnusableReply;
+        return code ? code : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     m_pOut->dwSize = sizeof *m_pOut;
     m_pOut->stuStatusInfo.dwSize = sizeof m_pOut->stuStatusInfo;

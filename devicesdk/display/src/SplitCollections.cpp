@@ -12,10 +12,6 @@ using display::Value;
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-
 #define MEMBER(type, member) VERSIONED_MEMBER(type, member, false)
 const VersionedMember kGetIn[] = {MEMBER(tagQX_IN_SPLIT_GET_COLLECTIONS, nChannel)};
 const VersionedMember kGetOut[] = {MEMBER(tagQX_OUT_SPLIT_GET_COLLECTIONS, pstuCollections),
@@ -134,16 +130,17 @@ void CReqSplitDeleteCollection::InterfaceParamConvert(const tagQX_IN_SPLIT_DELET
 int SplitGetCollections(CManager& manager, CMatrixFunMdl& matrix, long login, const tagQX_IN_SPLIT_GET_COLLECTIONS* in,
                         tagQX_OUT_SPLIT_GET_COLLECTIONS* out, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_SPLIT_GET_COLLECTIONS request = CurrentVersion<tagQX_IN_SPLIT_GET_COLLECTIONS>();
     tagQX_OUT_SPLIT_GET_COLLECTIONS answer = CurrentVersion<tagQX_OUT_SPLIT_GET_COLLECTIONS>();
     CReqSplitGetCollectionNames::InterfaceParamConvert(in, &request);
     CReqSplitGetCollectionNames::InterfaceParamConvert(out, &answer);
-    if (!manager.IsMethodSupported(login, "split.getCollectionNames", waitTime, nullptr)) return kNoMethod;
+    if (!manager.IsMethodSupported(login, "split.getCollectionNames", waitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     int result = matrix.SplitInstance(login, request.nChannel, object, waitTime);
     if (result < 0) return result;
-    if (object == 0) return kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
 
     CReqSplitGetCollectionNames names;
     result = SendOwnEnvelope(matrix, login, names, object, waitTime);

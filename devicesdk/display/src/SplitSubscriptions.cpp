@@ -14,8 +14,6 @@ using display::Value;
 
 namespace {
 
-const int kTimeout = static_cast<int>(0x80000002);
-
 using TourIn = tagNET_IN_ATTACH_SPLIT_TOUR;
 using SourceIn = tagNET_IN_ATTACH_WINDOW_SOURCE;
 
@@ -192,6 +190,7 @@ int SendSplitAttach(CManager& manager, CAsynCallInfo& holder, IREQ& attach, int 
     NET_PARAM net{};
     manager.GetNetParameter(device, &net);
     const int waitMs = waitTime > 0 ? waitTime : net.nGetDevInfoTime;
-    return WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(waitMs)) != 0 ? kTimeout
-                                                                                            : holder.GetAttachResult();
+    return WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(waitMs)) != 0
+               ? static_cast<int>(CLIENT_ERR_TIMEOUT)
+               : holder.GetAttachResult();
 }

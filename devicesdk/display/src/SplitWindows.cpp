@@ -18,9 +18,6 @@ using display::Value;
 
 namespace {
 
-const int kInvalidParameter = static_cast<int>(0x80000007);
-const int kWindowsLeftOpen = static_cast<int>(0x800001a9);
-
 const VersionedMember kWindowInfo[] = {VERSIONED_MEMBER(tagNET_SPLIT_WINDOW_INFO, nWindowID, false),
                                        VERSIONED_MEMBER(tagNET_SPLIT_WINDOW_INFO, nZorder, false),
                                        VERSIONED_MEMBER(tagNET_SPLIT_WINDOW_INFO, szControlID, true)};
@@ -238,7 +235,7 @@ int CReqSplitGetAllWindowInfo::ReadReply(const Value& root)
         if (!record) {
             ClearPointList(m_lstWindows);
             const int code = static_cast<int>(ParseErrorCode(root));
-            return code ? code : display::kUnusableReply;
+            return code ? code : static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         ReadSplitWindow(windows.subscript(i), *record, false);
         m_lstWindows.push_back(record);
@@ -249,7 +246,7 @@ int CReqSplitGetAllWindowInfo::ReadReply(const Value& root)
 int SplitCloseWindow(CMatrixFunMdl& matrix, CManager& manager, long login, const tagQX_IN_SPLIT_CLOSE_WINDOW* in,
                      int waitTime)
 {
-    if (!in || in->dwSize == 0) return kInvalidParameter;
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned int object = 0;
     int result = matrix.SplitInstance(login, in->nChannel, in->pszCompositeID, object, waitTime);
     if (result < 0) return result;
@@ -263,7 +260,7 @@ int SplitCloseWindow(CMatrixFunMdl& matrix, CManager& manager, long login, const
 int SplitCloseWindows(CMatrixFunMdl& matrix, CManager& manager, long login, const tagNET_IN_SPLIT_CLOSE_WINDOWS* in,
                       tagNET_OUT_SPLIT_CLOSE_WINDOWS* out, int waitTime)
 {
-    if (!in || !out || !in->pnWindowIDs || in->nWindowCount <= 0) return kInvalidParameter;
+    if (!in || !out || !in->pnWindowIDs || in->nWindowCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int count = in->nWindowCount;
     std::vector<int> closed(static_cast<size_t>(count), 0);
     int result = 0;
@@ -283,13 +280,14 @@ int SplitCloseWindows(CMatrixFunMdl& matrix, CManager& manager, long login, cons
         matrix.SplitDestroy(login, object, waitTime);
         for (int i = 0; i < count; ++i) {
             closed[static_cast<size_t>(i)] = closes[static_cast<size_t>(i)]->GetResult() ? 1 : 0;
-            if (result >= 0 && !closed[static_cast<size_t>(i)]) result = kWindowsLeftOpen;
+            if (result >= 0 && !closed[static_cast<size_t>(i)])
+                result = static_cast<int>(CLIENT_ERR_SUB_REQUEST_FAILED);
         }
     } else {
         for (int i = 0; i < count; ++i) {
             const tagQX_IN_SPLIT_CLOSE_WINDOW one{sizeof one, in->nChannel, in->pnWindowIDs[i], in->pszCompositeID};
             closed[static_cast<size_t>(i)] = SplitCloseWindow(matrix, manager, login, &one, waitTime) >= 0 ? 1 : 0;
-            if (!closed[static_cast<size_t>(i)]) result = kWindowsLeftOpen;
+            if (!closed[static_cast<size_t>(i)]) result = static_cast<int>(CLIENT_ERR_SUB_REQUEST_FAILED);
         }
     }
     const int reported = out->pstuResults ? std::min(count, std::max(out->nMaxResultCount, 0)) : 0;

@@ -11,9 +11,6 @@
 using display::Value;
 
 namespace {
-
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
 const char* const kJoinStatus[] = {"", "NotStart", "Doing", "Finish"};
 const char* const kJoinModes[] = {"", "Auto", "Manual"};
 const int kManual = 2;
@@ -177,14 +174,14 @@ void CReqVideoJoinServerCalibrate::InterfaceParamConvert(const tagNET_IN_VIDEOJO
 
 int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* out, int waitTime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!in || !out) return kBadParam;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqVideoJoinServerInstance instance;
     CReqVideoJoinServerDestroy destroy;
     switch (type) {
     case 0: {
         auto* caller = sizedInput<tagNET_OUT_VIDEOJOIN_GET_STATUS>(out);
-        if (!caller) return kBadParam;
+        if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CReqVideoJoinServerGetJoinStatus request;
         const int result = CallOnServiceObject(manager, login, instance, destroy, request, waitTime);
         if (result >= 0) CReqVideoJoinServerGetJoinStatus::InterfaceParamConvert(&request.GetResult(), caller);
@@ -192,7 +189,7 @@ int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* ou
     }
     case 1: {
         auto* caller = sizedInput<tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS>(out);
-        if (!caller) return kBadParam;
+        if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CReqVideoJoinServerGetCalibratePoints request;
         const int result = CallOnServiceObject(manager, login, instance, destroy, request, waitTime);
         if (result >= 0) CReqVideoJoinServerGetCalibratePoints::InterfaceParamConvert(&request.GetResult(), caller);
@@ -200,7 +197,7 @@ int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* ou
     }
     case 2: {
         auto* caller = sizedInput<tagNET_IN_VIDEOJOIN_CALIBRATE>(in);
-        if (!caller) return kBadParam;
+        if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         auto input = std::make_unique<tagNET_IN_VIDEOJOIN_CALIBRATE>();
         memset(input.get(), 0, sizeof *input);
         input->dwSize = sizeof *input;
@@ -210,6 +207,6 @@ int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* ou
         request.SetRequestInfo({}, *input);
         return CallOnServiceObject(manager, login, instance, destroy, request, waitTime);
     }
-    default: return kBadParam;
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 }

@@ -14,10 +14,6 @@
 using display::Value;
 
 namespace {
-
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
 const char* const kFormats[] = {"Auto", "TV", "VGA", "DVI"};
 const char* const kHotPlugModes[] = {"HotPlug", "Force"};
 
@@ -82,10 +78,10 @@ void CReqVideoOutputInstance::WriteParams(Value& params)
 
 int CReqVideoOutputInstance::Deserialize(const char* text, int len)
 {
-    if (!text) return display::kUnusableReply;
+    if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     Value root;
-    if (!DuzADE::Json::ReadText(text, length, root)) return display::kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const unsigned int id = jsonread::toUInt(root["result"]);
     m_nObjectId = id ? id : static_cast<unsigned int>(jsonread::toInt(root["result"]));
     return m_nObjectId ? 0 : static_cast<int>(ParseErrorCode(root));
@@ -241,14 +237,15 @@ void CReqVideoOutputSetHotPlugMode::InterfaceParamConvert(const tagQX_HOT_PLUG_M
 int EnumVideoOutModes(CManager& manager, CMatrixFunMdl& matrix, long login, const tagQX_IN_ENUM_VIDEO_OUT_MODES* in,
                       tagQX_OUT_ENUM_VIDEO_OUT_MODES* out, int waitTime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
-    if (!manager.IsMethodSupported(login, "devVideoOutput.enumModes", waitTime, nullptr)) return kNoMethod;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!manager.IsMethodSupported(login, "devVideoOutput.enumModes", waitTime, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_ENUM_VIDEO_OUT_MODES request = CurrentVersion<tagQX_IN_ENUM_VIDEO_OUT_MODES>();
     tagQX_OUT_ENUM_VIDEO_OUT_MODES answer = CurrentVersion<tagQX_OUT_ENUM_VIDEO_OUT_MODES>();
     CReqVideoOutputEnumModes::InterfaceParamConvert(in, &request);
     CReqVideoOutputEnumModes::InterfaceParamConvert(out, &answer);
-    if (!answer.pstuModes || answer.nModeCapacity <= 0) return kBadParam;
+    if (!answer.pstuModes || answer.nModeCapacity <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned int object = 0;
     int result = matrix.VideoOutputInstance(login, request.nChannel, object, waitTime);
     if (result < 0) return result;
@@ -271,12 +268,12 @@ int EnumVideoOutModes(CManager& manager, CMatrixFunMdl& matrix, long login, cons
 int SetVideoOutOption(CManager& manager, CMatrixFunMdl& matrix, long login, int channel,
                       const tagQX_VIDEO_OUT_OPT* option, int waitTime)
 {
-    if (login == 0) return kInvalidHandle;
-    if (!option) return kBadParam;
+    if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!option) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_VIDEO_OUT_OPT opt = CurrentVersion<tagQX_VIDEO_OUT_OPT>();
     CReqVideoOutputGetCaps::InterfaceParamConvert(option, &opt);
     if (!opt.pstuMargin && !opt.pstuColor && !opt.pstuBackColor && !opt.pstuSize && !opt.pstuHotPlugMode)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     unsigned int object = 0;
     int result = matrix.VideoOutputInstance(login, channel, object, waitTime);
     if (result < 0) return result;
@@ -303,7 +300,7 @@ int SetVideoOutOption(CManager& manager, CMatrixFunMdl& matrix, long login, int 
     }
     if (result >= 0 && opt.pstuHotPlugMode) {
         if (!manager.IsMethodSupported(login, "devVideoOutput.setHotPlugMode", waitTime, nullptr)) {
-            result = kNoMethod;
+            result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         } else {
             tagQX_HOT_PLUG_MODE mode = CurrentVersion<tagQX_HOT_PLUG_MODE>();
             CReqVideoOutputSetHotPlugMode::InterfaceParamConvert(opt.pstuHotPlugMode, &mode);

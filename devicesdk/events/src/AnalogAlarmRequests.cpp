@@ -19,8 +19,6 @@ using DuzADE::Json::Value;
 using jsonread::has;
 
 namespace {
-
-const int kUnusable = static_cast<int>(0x80000015);
 const char* const kStatuses[] = {"normal", "invalid", "upper1", "upper2", "upper3",
                                  "upper4", "lower1",  "lower2", "lower3", "lower4"};
 const char* const s_strTemperatureUnit[] = {"", "Centigrade", "Fahrenheit"};
@@ -188,12 +186,13 @@ int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
     // The text ends at its terminator; a positive length bounds it as well.
     if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root) ||
         !root.isObject())
-        return m_nLastError = kUnusable;
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (has(root, "result")) {
         m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        return m_nRespondType == 1 ? 0 : (m_nLastError = kUnusable);
+        return m_nRespondType == 1 ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm") return m_nLastError = kUnusable;
+    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm")
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     const Value& content = params["content"];
     const size_t count = content.isArray() ? content.size() : 0;
@@ -240,7 +239,7 @@ int CReqAnalogAlarmDetach::Deserialize(const char* text, int len)
 {
     Value root;
     if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root))
-        return m_nLastError = kUnusable;
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(ParseErrorCode(root));
 }

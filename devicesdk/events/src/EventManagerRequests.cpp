@@ -14,10 +14,6 @@ namespace {
 
 const char* const kClearAlarmTypes[] = {"AlarmLocal", "AlarmExtended", "TemperatureAlarm",
                                         "Emergency",  "RCEmergencyCall", "All"};
-const int kCardRecord = 0x318E;
-const int kNetAlarm = 0x31B2;
-const int kVideoMotion = 0x320C;
-const int kWideViewRegion = 0x320D;
 
 void action(DuzADE::Json::Value& params, int value)
 {
@@ -66,7 +62,7 @@ bool CReqEventNotifyEvent::OnSerialize(DuzADE::Json::Value& root)
     if (!m_pRecord) return false;
     DuzADE::Json::Value& params = root["params"];
     switch (m_nType) {
-    case kCardRecord: {
+    case CLIENT_EVENT_CARD_RECORD: {
         const auto& card = *static_cast<const tagALARM_CARD_RECORD_INFO*>(m_pRecord);
         params["code"] = "CardRecord";
         action(params, card.nAction);
@@ -80,16 +76,16 @@ bool CReqEventNotifyEvent::OnSerialize(DuzADE::Json::Value& root)
         if (data.isNull()) data = DuzADE::Json::Value(::Json::objectValue);
         break;
     }
-    case kNetAlarm:
-    case kVideoMotion: {
+    case CLIENT_EVENT_ALARM_NET:
+    case CLIENT_EVENT_VIDEO_MOTION_EVENT: {
         const auto& event = *static_cast<const tagALARM_NET_INFO*>(m_pRecord);
-        params["code"] = m_nType == kNetAlarm ? "AlarmNet" : "VideoMotion";
+        params["code"] = m_nType == CLIENT_EVENT_ALARM_NET ? "AlarmNet" : "VideoMotion";
         action(params, event.nAction);
         params["index"] = event.nChannel;
         params["data"] = DuzADE::Json::Value();
         break;
     }
-    case kWideViewRegion: {
+    case CLIENT_EVENT_WIDE_VIEW_REGION: {
         const auto& event = *static_cast<const tagALARM_WIDE_VIEW_REGION_EVENT_INFO*>(m_pRecord);
         params["code"] = "WideViewRegion";
         if (event.nAction == 0) params["action"] = "Pulse";
@@ -128,23 +124,23 @@ std::string _P_EventReset::ConvertAlarmType2String(int type)
         int code;
         const char* name;
     } kTypes[] = {{-1, "All"},
-                  {0x2101, "AlarmLocal"},
-                  {0x2102, "VideoMotion"},
-                  {0x2103, "VideoLoss"},
-                  {0x2104, "VideoBlind"},
-                  {0x2105, "AudioDetect"},
-                  {0x2106, "StorageLowSpace"},
-                  {0x2107, "StorageFailure"},
-                  {0x210B, "Emergency"},
-                  {0x210D, "AudioDetect"},
-                  {0x2116, "Record"},
-                  {0x2118, "Reboot"},
-                  {0x2128, "StorageFailure"},
-                  {0x2131, "StorageFailure"},
-                  {0x2132, "NetMonitorAbort"},
-                  {0x2134, "BatteryLowPower"},
-                  {0x2135, "TemperatureAlarm"},
-                  {0x213E, "StorageState"}};
+                  {CLIENT_ALARM_LOCAL, "AlarmLocal"},
+                  {CLIENT_ALARM_VIDEO_MOTION, "VideoMotion"},
+                  {CLIENT_ALARM_VIDEO_LOSS, "VideoLoss"},
+                  {CLIENT_ALARM_VIDEO_BLIND, "VideoBlind"},
+                  {CLIENT_ALARM_AUDIO_DETECT, "AudioDetect"},
+                  {CLIENT_ALARM_STORAGE_LOW_SPACE, "StorageLowSpace"},
+                  {CLIENT_ALARM_STORAGE_FAILURE, "StorageFailure"},
+                  {CLIENT_ALARM_EMERGENCY, "Emergency"},
+                  {CLIENT_ALARM_210D, "AudioDetect"},
+                  {CLIENT_ALARM_RECORD, "Record"},
+                  {CLIENT_ALARM_REBOOT, "Reboot"},
+                  {CLIENT_ALARM_TYPE_167, "StorageFailure"},
+                  {CLIENT_ALARM_2131, "StorageFailure"},
+                  {CLIENT_ALARM_NET_MONITOR_ABORT, "NetMonitorAbort"},
+                  {CLIENT_EVENT_BATTERY_LOW_POWER, "BatteryLowPower"},
+                  {CLIENT_EVENT_TEMPERATURE_ALARM, "TemperatureAlarm"},
+                  {CLIENT_ALARM_STORAGE_STATE, "StorageState"}};
     for (const auto& row : kTypes)
         if (row.code == type) return row.name;
     return std::string();

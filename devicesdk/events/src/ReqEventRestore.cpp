@@ -9,8 +9,6 @@
 #include "CheckedJson.h"
 
 namespace {
-
-const int kUnusable = static_cast<int>(0x80000015);
 const size_t kMostUuid = 35;
 
 // A new zero-terminated copy of `text` for the caller, or null.
@@ -47,14 +45,15 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strlen(text), root)) return m_nLastError = kUnusable;
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strlen(text), root))
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) {
         m_nRespondType = 1;
         const DuzADE::Json::Value& method = root["method"];
         const DuzADE::Json::Value& event = root["params"]["event"];
         if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyEventRestore" || event.isNull())
-            return m_nLastError = kUnusable;
+            return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         auto* entry = new (std::nothrow) __EVENT_DATA{};
         if (!entry) return m_nLastError = static_cast<int>(0x90000002);
         unsigned char* bin = binLen > 0 ? reinterpret_cast<unsigned char*>(const_cast<char*>(text)) + len : nullptr;
@@ -64,7 +63,7 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
             delete entry;
         return 0;
     }
-    if (!jsonread::toBool(result)) return m_nLastError = kUnusable;
+    if (!jsonread::toBool(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nRespondType = 0;
     m_nResult = 1;
     m_nSID = jsonread::toUInt(root["params"]["SID"]);
@@ -102,7 +101,7 @@ int CReqEventRestoreDetach::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!text || len < 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
-        return kUnusable;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nRespondType == 0 ? static_cast<int>(ParseErrorCode(root)) : 0;
 }

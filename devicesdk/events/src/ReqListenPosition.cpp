@@ -18,10 +18,6 @@ using jsonread::toUInt;
 
 namespace {
 
-const int kOverspeed = 0x2120;
-const int kDriverCheck = 0x2121;
-const int kEnclosure = 0x2126;
-const int kGpsStatus = 0x2143;
 
 // The first bytes of a text into a field, terminated only when shorter.
 template <size_t N>
@@ -57,7 +53,7 @@ Record* newRecord(int code)
 
 void* overspeed(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 {
-    auto* r = newRecord<ALARM_SPEED_LIMIT>(kOverspeed);
+    auto* r = newRecord<ALARM_SPEED_LIMIT>(CLIENT_EVENT_OVERSPEED_EVENT);
     if (!r) return nullptr;
     if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
     r->dwSpeedLimit = number(d, "LimitSpeed");
@@ -72,7 +68,7 @@ void* overspeed(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 
 void* driverCheck(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 {
-    auto* r = newRecord<ALARM_DRIVER_CHECK_INFO>(kDriverCheck);
+    auto* r = newRecord<ALARM_DRIVER_CHECK_INFO>(CLIENT_EVENT_DRIVER_CHECK_EVENT);
     if (!r) return nullptr;
     strcpy(r->szEvent, "DriverCheck");
     if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
@@ -103,7 +99,7 @@ void* enclosure(const DuzADE::Json::Value& d, uint8_t offline, int& size)
     static const uint8_t kTypeBits[] = {1, 2, 4, 8, 16};
     static const char* const kActions[] = {"DriveIn", "DriveOut", "Overspeed", "SpeedClear"};
     static const uint8_t kActionValues[] = {0, 1, 2, 3};
-    auto* r = newRecord<ALARM_ENCLOSURE_INFO>(kEnclosure);
+    auto* r = newRecord<ALARM_ENCLOSURE_INFO>(CLIENT_EVENT_ENCLOSURE_EVENT);
     if (!r) return nullptr;
     if (has(d, "Type")) r->nTypeCount = words(d["Type"], kTypes, kTypeBits, r->bType);
     r->nAlarmCount = words(d["Action"], kActions, kActionValues, r->bAlarm);
@@ -124,7 +120,7 @@ void* enclosure(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 
 void* gpsStatus(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 {
-    auto* r = newRecord<_NET_GPS_STATUS_INFO>(kGpsStatus);
+    auto* r = newRecord<_NET_GPS_STATUS_INFO>(CLIENT_EVENT_GPS_STATUS);
     if (!r) return nullptr;
     ParseGPSStatusInfo(d, r);
     r->bOffline = offline;
@@ -136,10 +132,10 @@ void* gpsStatus(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 void* buildRecord(int code, const DuzADE::Json::Value& detail, uint8_t offline, int& size)
 {
     switch (code) {
-    case kOverspeed: return overspeed(detail, offline, size);
-    case kDriverCheck: return driverCheck(detail, offline, size);
-    case kEnclosure: return enclosure(detail, offline, size);
-    case kGpsStatus: return gpsStatus(detail, offline, size);
+    case CLIENT_EVENT_OVERSPEED_EVENT: return overspeed(detail, offline, size);
+    case CLIENT_EVENT_DRIVER_CHECK_EVENT: return driverCheck(detail, offline, size);
+    case CLIENT_EVENT_ENCLOSURE_EVENT: return enclosure(detail, offline, size);
+    case CLIENT_EVENT_GPS_STATUS: return gpsStatus(detail, offline, size);
     }
     return nullptr;
 }
@@ -229,10 +225,10 @@ void CReqListenPosition::DelEventData(__EVENT_DATA* entry)
 {
     if (!entry) return;
     switch (entry->nEventType) {
-    case kOverspeed:
-    case kDriverCheck:
-    case kEnclosure:
-    case kGpsStatus:
+    case CLIENT_EVENT_OVERSPEED_EVENT:
+    case CLIENT_EVENT_DRIVER_CHECK_EVENT:
+    case CLIENT_EVENT_ENCLOSURE_EVENT:
+    case CLIENT_EVENT_GPS_STATUS:
         // Allocated as single objects by the alarm queue's allocator.
         operator delete(entry->pEventData);
         entry->pEventData = nullptr;

@@ -7,7 +7,6 @@
 
 #include "ListRecords.h"
 #include "Platform/SdkLog.h"
-#include "intelligent/IntelligentErrors.h"
 
 namespace analysis {
 
@@ -20,7 +19,7 @@ int checkSizes(const In& in, const Out& out)
 {
     if (in.dwSize != 0 && out.dwSize != 0) return 0;
     SDK_LOG(0, kLogBadSize, "Invalid param. pstInParam->dwSize=%d,pstOutParam->dwSize=%d", in.dwSize, out.dwSize);
-    return intelerr::kBadSizeField;
+    return static_cast<int>(CLIENT_ERR_BAD_SIZE);
 }
 
 // A call on a login: the login and both records given, both sized.
@@ -30,7 +29,7 @@ int checkLoginCall(long login, const In* in, const Out* out)
     if (!login || !in || !out) {
         SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%ld, pstInParam=%p,pstOutParam=%p", login,
                 static_cast<const void*>(in), static_cast<const void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return checkSizes(*in, *out);
 }
@@ -42,7 +41,7 @@ int checkFindCall(const In* in, const Out* out)
     if (!in || !out) {
         SDK_LOG(0, kLogBadParam, "pstInParam %p, pstOutParam %p", static_cast<const void*>(in),
                 static_cast<const void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return checkSizes(*in, *out);
 }
@@ -53,7 +52,7 @@ template <class Find>
 std::unique_ptr<Find> takeFind(GuardedList<Find>& finds, long handle, int& code)
 {
     std::unique_ptr<Find> find(unlinkRecord(finds, handle));
-    code = !handle ? intelerr::kBadArgument : intelerr::kInvalidHandle;
+    code = !handle ? static_cast<int>(CLIENT_ERR_INVALID_PARAM) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!find) SDK_LOG(0, kLogBadParam, "lFindHandle = %ld", handle);
     return find;
 }

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "Platform/osIndependent.h"
-#include "intelligent/IntelligentErrors.h"
 #include "qxdvr/dvrinterface.h"
 
 int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const char* text, int length,
@@ -13,7 +12,7 @@ int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const ch
     std::unique_ptr<char[]> reply;
     if (how.replyBytes > 0) {
         reply.reset(new (std::nothrow) char[static_cast<size_t>(how.replyBytes) + 4]());
-        if (!reply) return intelerr::kNoMemory;
+        if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     COSEvent wake;
     CreateEventEx(wake, 1, 0);
@@ -42,8 +41,8 @@ int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const ch
     channel->close(channel);
     ResetEventEx(wake);
     CloseEventEx(wake);
-    if (!answered) return intelerr::kTimeout;
-    return how.result && *how.result != 0 ? intelerr::kNoMethod : 0;
+    if (!answered) return static_cast<int>(CLIENT_ERR_TIMEOUT);
+    return how.result && *how.result != 0 ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : 0;
 }
 
 int UnwaitedChannelRequest(afk_device_s* device, int kind, int sequence, const char* text, int length)

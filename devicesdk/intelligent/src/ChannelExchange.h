@@ -16,7 +16,7 @@ struct ChannelExchange {
     int replyBytes; // 0: no reply buffer
 };
 
-// 0; the open error; 0x80000002 when nothing came in time; 0x8000004f when
+// 0; the open error; CLIENT_ERR_TIMEOUT when nothing came in time; CLIENT_ERR_NOT_OFFERED when
 // the result word is not 0.
 int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const char* text, int length,
                           const ChannelExchange& how, int wait);

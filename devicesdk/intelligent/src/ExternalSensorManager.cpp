@@ -6,7 +6,6 @@
 
 #include "AnalysisCalls.h"
 #include "Platform/SdkLog.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
@@ -34,7 +33,7 @@ long CExternalSensorManager::StartFindExternalSensor(long lLoginID, const tagNET
     std::unique_ptr<CReqStartFindExternalSensor> request(new (std::nothrow) CReqStartFindExternalSensor);
     if (!request) {
         analysis::logNoMemory("New CReqStartFindExternalSensor object failed");
-        return fail(intelerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     auto local = CurrentVersion<tagNET_IN_STARTFIND_EXTERNALSENSOR>();
     _ParamConvert(*in, local);
@@ -44,7 +43,7 @@ long CExternalSensorManager::StartFindExternalSensor(long lLoginID, const tagNET
                                 nullptr, 0);
     if (result < 0) return fail(result);
     auto* find = new (std::nothrow) CExternalSensorFindInfo{lLoginID, request->GetResult().nToken};
-    if (!find) return fail(intelerr::kNoMemory);
+    if (!find) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     m_finds.lock.Lock();
     m_finds.items.push_back(find);
     m_finds.lock.UnLock();
@@ -61,19 +60,19 @@ int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_
     if (!localOut.pstuInfo || localOut.nMaxNum <= 0) {
         SDK_LOG(0, analysis::kLogBadParam, "pstuInfo %p, pstOutParam %d", static_cast<void*>(localOut.pstuInfo),
                 localOut.nMaxNum);
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::unique_ptr<CReqDoFindExternalSensor> request(new (std::nothrow) CReqDoFindExternalSensor);
     if (!request) {
         analysis::logNoMemory();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     auto localIn = CurrentVersion<tagNET_IN_DOFIND_EXTERNALSENSOR>();
     _ParamConvert(*in, localIn);
     // The search lock covers the look-up alone: held across the exchange it
     // would keep every other fetch and stop waiting on one device.
     afk_device_s* device = nullptr;
-    int result = intelerr::kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     m_finds.lock.Lock();
     auto it = std::find(m_finds.items.begin(), m_finds.items.end(),
                         reinterpret_cast<CExternalSensorFindInfo*>(lFindHandle));
@@ -82,7 +81,7 @@ int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_
         // The module hears of no logout: a search whose device is gone is
         // not followed to it, and ends here.
         if (!owner) {
-            result = intelerr::kNoMethod;
+            result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         } else if (m_pManager->IsDeviceValid(owner, 1) < 0) {
             delete *it;
             m_finds.items.erase(it);
@@ -111,7 +110,7 @@ int CExternalSensorManager::StopFindExternalSensor(long lFindHandle)
     // Nothing to tell a device that has logged out since.
     if (!device || m_pManager->IsDeviceValid(device, 1) < 0) return 0;
     std::unique_ptr<CReqStopFindExternalSensor> request(new (std::nothrow) CReqStopFindExternalSensor);
-    int result = intelerr::kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (request) {
         request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
         result = m_pManager->JsonRpcCall(device, request.get(), kStopWait, nullptr, 0, nullptr, 0);

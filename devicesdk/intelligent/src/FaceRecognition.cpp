@@ -10,7 +10,6 @@
 #include "ListRecords.h"
 #include "Platform/SdkLog.h"
 #include "AttachmentRecords.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqFaceGroups.h"
 #include "intelligent/ReqFaceRecognition.h"
 #include "manager/Manager.h"
@@ -103,7 +102,7 @@ int CFaceRecognition::send(afk_device_s* device, IREQ& request, unsigned int obj
 {
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     const long login = reinterpret_cast<long>(device);
-    if (!matrix || !listed(login, request)) return intelerr::kNoMethod;
+    if (!matrix || !listed(login, request)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
     request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, object});
     return matrix->BlockCommunicate(device, &request, sequence, waitTime, kReplyBytes,
@@ -113,7 +112,7 @@ int CFaceRecognition::send(afk_device_s* device, IREQ& request, unsigned int obj
 int CFaceRecognition::sendForBinary(afk_device_s* device, IREQ& request, unsigned int object, int waitTime,
                                     const char* binIn, uint32_t binInLength, char* binOut, int binOutSize)
 {
-    if (!listed(reinterpret_cast<long>(device), request)) return intelerr::kNoMethod;
+    if (!listed(reinterpret_cast<long>(device), request)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
     request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, object});
     // The reply's binary part reaches the caller's buffer only when it fits whole.
@@ -127,14 +126,15 @@ int CFaceRecognition::sendForBinary(afk_device_s* device, IREQ& request, unsigne
 int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERATE_FACERECONGNITIONDB* in,
                                                __NET_OUT_OPERATE_FACERECONGNITIONDB* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The operation and its ids are read from the copy: what lies past the
     // caller's size is absent.
     auto local = CurrentVersion<__NET_IN_OPERATE_FACERECONGNITIONDB>();
     CReqAddFaceRecognitionDB::InterfaceParamConvert(in, &local);
-    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs)) return intelerr::kBadArgument;
+    if (local.emOperateType == 4 && (local.nUIDNum == 0 || !local.stuUIDs))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     std::unique_ptr<IREQ> request;
     switch (local.emOperateType) {
     case 1: request.reset(new CReqAddFaceRecognitionDB); break;
@@ -143,10 +143,10 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
     case 4: {
         auto* byUid = new CReqDeleteByUIDFaceRecognitionDB(local.nUIDNum, local.stuUIDs);
         request.reset(byUid);
-        if (!byUid->HasUIDs()) return intelerr::kNoMemory;
+        if (!byUid->HasUIDs()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         break;
     }
-    default: return intelerr::kBadArgument; // an operation outside the table
+    default: return static_cast<int>(CLIENT_ERR_INVALID_PARAM); // an operation outside the table
     }
     if (local.emOperateType != 4)
         static_cast<CReqFacePersonDB&>(*request).SetRequestInfo({}, local.stPersonInfo);
@@ -155,12 +155,12 @@ int CFaceRecognition::OperateFaceRecognitionDB(long login, const __NET_IN_OPERAT
 
 int CFaceRecognition::DetectFace(long login, const __NET_IN_DETECT_FACE* in, __NET_OUT_DETECT_FACE* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto local = CurrentVersion<__NET_IN_DETECT_FACE>();
     CReqDetectFace::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     auto faces = CurrentVersion<__NET_OUT_DETECT_FACE>();
     CReqDetectFace::InterfaceParamConvert(out, &faces);
     CReqDetectFace request;
@@ -181,11 +181,11 @@ int CFaceRecognition::DetectFace(long login, const __NET_IN_DETECT_FACE* in, __N
 int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OPERATE_FACERECONGNITION_GROUP* in,
                                                   tagNET_OUT_OPERATE_FACERECONGNITION_GROUP* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto local = CurrentVersion<tagNET_IN_OPERATE_FACERECONGNITION_GROUP>();
     CReqAddFaceRecognitionGroup::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     int result;
     switch (local.emOperateType) {
@@ -197,7 +197,7 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         CReqAddFaceRecognitionGroup request;
         request.SetRequestInfo({}, &add.stuGroupInfo);
         result = send(device, request, object, waitTime, nullptr, 0);
-        if (result == intelerr::kNoMethod) return result;
+        if (result == static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return result;
         // The new id reaches the caller whatever the device answered.
         CReqAddFaceRecognitionGroup::InterfaceParamConvert(&request.GetResult(), out);
         break;
@@ -221,9 +221,9 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         result = send(device, request, object, waitTime, nullptr, 0);
         break;
     }
-    default: destroyInstance(login, object, kDestroyWait); return intelerr::kBadArgument;
+    default: destroyInstance(login, object, kDestroyWait); return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (result == intelerr::kNoMethod) return result;
+    if (result == static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return result;
     destroyInstance(login, object, kDestroyWait);
     return result;
 }
@@ -231,15 +231,15 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
 int CFaceRecognition::FindGroupInfo(long login, const tagNET_IN_FIND_GROUP_INFO* in, tagNET_OUT_FIND_GROUP_INFO* out,
                                     int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto local = CurrentVersion<tagNET_IN_FIND_GROUP_INFO>();
     CReqFindFaceRecognitionGroup::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqFindFaceRecognitionGroup request;
     request.SetRequestInfo({}, local.szGroupId);
     const int result = send(reinterpret_cast<afk_device_s*>(login), request, object, waitTime, nullptr, 0);
-    if (result == intelerr::kNoMethod) return result;
+    if (result == static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return result;
     if (result >= 0) {
         auto groups = CurrentVersion<tagNET_OUT_FIND_GROUP_INFO>();
         CReqFindFaceRecognitionGroup::InterfaceParamConvert(out, &groups);
@@ -257,40 +257,40 @@ int CFaceRecognition::FindGroupInfo(long login, const tagNET_IN_FIND_GROUP_INFO*
 int CFaceRecognition::SetGroupInfoForChannel(long login, const tagNET_IN_SET_GROUPINFO_FOR_CHANNEL* in,
                                              tagNET_OUT_SET_GROUPINFO_FOR_CHANNEL* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<tagNET_IN_SET_GROUPINFO_FOR_CHANNEL> local(new (std::nothrow) tagNET_IN_SET_GROUPINFO_FOR_CHANNEL());
-    if (!local) return intelerr::kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof *local;
     CReqSetFaceRecognitionGroup::InterfaceParamConvert(in, local.get());
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     std::unique_ptr<CReqSetFaceRecognitionGroup> request(new (std::nothrow) CReqSetFaceRecognitionGroup);
-    if (!request) return intelerr::kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     request->SetRequestInfo({}, *local);
     const int result = send(reinterpret_cast<afk_device_s*>(login), *request, object, waitTime, nullptr, 0);
-    if (result != intelerr::kNoMethod) destroyInstance(login, object, kDestroyWait);
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kDestroyWait);
     return result;
 }
 
 int CFaceRecognition::SetSearchImageInfo(long login, const tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* in,
                                          tagNET_OUT_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto local = CurrentVersion<tagNET_IN_FACE_RECOGNITION_SET_SEARCH_IMAGE_INFO>();
     CReqFaceRecognitionServerSetSearchImageInfo::InterfaceParamConvert(in, &local);
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqFaceRecognitionServerSetSearchImageInfo request;
     request.SetRequestInfo({}, &local);
     const int result = send(reinterpret_cast<afk_device_s*>(login), request, object, waitTime, nullptr, 0);
-    if (result != intelerr::kNoMethod) destroyInstance(login, object, kDestroyWait);
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kDestroyWait);
     return result;
 }
 
 int CFaceRecognition::MatchTwoFaceImage(long login, const tagNET_MATCH_TWO_FACE_IN* in, tagNET_MATCH_TWO_FACE_OUT* out,
                                         int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto local = CurrentVersion<tagNET_MATCH_TWO_FACE_IN>();
     CReqFaceRecognitionMatchTwoImage::InterfaceParamConvert(in, &local);
@@ -313,12 +313,12 @@ int personTypeArguments(long login, const void* in, uint32_t inSize, const void*
     if (!login || !in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter is NULL, lLoginID = %p pstuInParam = %p pstuOutParam = %p",
                 reinterpret_cast<void*>(login), in, out);
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (inSize == 0 || outSize == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwsize is invalid, pstInParam->dwSize = %d pstOutParam->dwSize = %d",
                 inSize, outSize);
-        return intelerr::kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;
 }
@@ -336,15 +336,15 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
     using In = tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
     if (!SizeCovers(in, &In::emOperateType, &In::pOperateInfo)) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwsize is invalid, pstInParam->dwSize = %d", in->dwSize);
-        return intelerr::kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     if (!in->pOperateInfo) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, pstuInParam->pOPerateInfo = NULL");
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (*static_cast<const uint32_t*>(in->pOperateInfo) == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "Paramter invalid, pOPerateInfo->dwsize is invalid");
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<IREQ> request;
@@ -377,11 +377,11 @@ int CFaceRecognition::OperateFaceRecognitionPersonType(long login,
     default:
         // An operation outside the table is the caller's bad parameter.
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, emOperateType = %d", in->emOperateType);
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!listed(login, *request)) {
         SDK_LOG(0, static_cast<int>(0x9000001d), "device not supported %s.", request->GetMethod().c_str());
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     const int result = send(device, *request, 0, waitTime, nullptr, 0);
     if (result >= 0 && removal) _ParamConvert(removal->GetResult(), *out);
@@ -396,7 +396,7 @@ int CFaceRecognition::GetFaceRecognitionPersonType(long login, const tagNET_IN_G
     CReqGetFaceRecognitionServerPersonType request;
     if (!listed(login, request)) {
         SDK_LOG(0, static_cast<int>(0x9000001d), "device not supported %s.", request.GetMethod().c_str());
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     const int result = send(reinterpret_cast<afk_device_s*>(login), request, 0, waitTime, nullptr, 0);
     if (result >= 0) _ParamConvert(request.GetResult(), *out);

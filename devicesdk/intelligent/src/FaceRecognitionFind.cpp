@@ -6,7 +6,6 @@
 
 #include "ListRecords.h"
 #include "intelligent/FaceRecognition.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqFaceRecognition.h"
 #include "manager/Manager.h"
 
@@ -21,23 +20,23 @@ const int kMaxCandidates = 20;
 int CFaceRecognition::StartFindFaceRecognition(long login, const __NET_IN_STARTFIND_FACERECONGNITION* in,
                                                __NET_OUT_STARTFIND_FACERECONGNITION* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Some 48 KiB with its group ids: kept off the stack.
     std::unique_ptr<__NET_IN_STARTFIND_FACERECONGNITION> local(new (std::nothrow) __NET_IN_STARTFIND_FACERECONGNITION());
     std::unique_ptr<CReqStartFindFaceDB> request(new (std::nothrow) CReqStartFindFaceDB);
-    if (!local || !request) return intelerr::kNoMemory;
+    if (!local || !request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof *local;
     local->stMatchOptions.dwSize = sizeof local->stMatchOptions;
     local->stFilterInfo.dwSize = sizeof local->stFilterInfo;
     CReqStartFindFaceDB::InterfaceParamConvert(in, local.get());
     const unsigned int object = instance(login, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     request->SetRequestInfo({}, *local);
     const int result = send(device, *request, object, waitTime, local->pBuffer, local->nBufferLen);
     if (result < 0) return result;
     auto* search = new (std::nothrow) CFaceFindInfo{device, object, request->GetToken()};
-    if (!search) return intelerr::kNoMemory;
+    if (!search) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_finds.lock.Lock();
     m_finds.items.push_back(search);
     m_finds.lock.UnLock();
@@ -50,7 +49,7 @@ int CFaceRecognition::StartFindFaceRecognition(long login, const __NET_IN_STARTF
 int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* in,
                                             __NET_OUT_FINDNEXT_FACERECONGNITION* out, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     __NET_IN_DOFIND_FACERECONGNITION local{};
     local.dwSize = sizeof local;
     CReqDoFindFaceDB::InterfaceParamConvert(in, &local);
@@ -61,7 +60,7 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CFaceFindInfo*>(local.lFindHandle));
     if (!local.lFindHandle || it == items.end()) {
         m_finds.lock.UnLock();
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const CFaceFindInfo& search = **it;
     if (!search.device) {
@@ -72,7 +71,7 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
     std::unique_ptr<CReqDoFindFaceDB> request(new (std::nothrow) CReqDoFindFaceDB);
     if (!page || !request) {
         m_finds.lock.UnLock();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     page->dwSize = sizeof *page;
     CReqDoFindFaceDB::InterfaceParamConvert(out, page.get());
@@ -98,15 +97,15 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
 
 int CFaceRecognition::StopFindFaceRecognition(long findHandle)
 {
-    if (!findHandle) return intelerr::kBadArgument;
+    if (!findHandle) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CFaceFindInfo* search = unlinkRecord(m_finds, findHandle);
-    if (!search) return intelerr::kInvalidHandle;
+    if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::unique_ptr<CFaceFindInfo> owned(search);
     if (!search->device) return 0;
     CReqStopFindFaceDB stop;
     stop.SetRequestInfo({}, search->token);
     const int result = send(search->device, stop, search->objectId, kStopWait, nullptr, 0);
-    if (result != intelerr::kNoMethod)
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED))
         destroyInstance(reinterpret_cast<long>(search->device), search->objectId, kDestroyWait);
     return result;
 }

@@ -8,7 +8,6 @@
 #include "ListRecords.h"
 #include "Platform/SdkLog.h"
 #include "intelligent/FaceRecognition.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqFaceGroups.h"
 #include "intelligent/ReqPersonInfoCollect.h"
 #include "manager/Manager.h"
@@ -27,15 +26,15 @@ const int kReplyBytes = 1024;
 long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND_STATE* in,
                                            tagNET_OUT_FACE_FIND_STATE*, int waitTime)
 {
-    if (!login || !in || in->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || in->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
     if (!m_pManager->IsMethodSupported(login, "faceRecognitionServer.attachFindState", wait, nullptr))
-        return fail(intelerr::kNoMethod);
+        return fail(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     const unsigned int object = instance(login, wait);
     if (!object) {
         SDK_LOG(0, static_cast<int>(0x90003001), "[FaceFindState] Get Instance Failed");
-        return fail(intelerr::kNoInstance);
+        return fail(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     }
     tagNET_IN_FACE_FIND_STATE local{};
     local.dwSize = sizeof local;
@@ -45,7 +44,7 @@ long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND
     if (!record) {
         delete request;
         destroyInstance(login, object, wait);
-        return fail(intelerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     record->m_nObjectId = object;
     record->m_nSessionId = sessionOf(device);
@@ -74,7 +73,7 @@ long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND
 int CFaceRecognition::DetachFaceFindState(long attachHandle)
 {
     CCommunicateInfo* record = unlinkRecord(m_findStates, attachHandle);
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     release(record);
     return 1;
 }
@@ -85,27 +84,27 @@ long CFaceRecognition::AttachPersonInfoCollect(long login, const tagNET_IN_ATTAC
     if (!in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter is NULL, pstuInParam = %p pstuOutParam = %p",
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return fail(intelerr::kBadArgument);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     if (in->dwSize == 0 || out->dwSize == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwsize is invalid, pstuInParam->dwSize = %d pstuOutParam->dwSize = %d",
                 in->dwSize, out->dwSize);
-        return fail(intelerr::kBadSizeField);
+        return fail(static_cast<int>(CLIENT_ERR_BAD_SIZE));
     }
     auto local = CurrentVersion<tagNET_IN_ATTACH_PERSONINFOCOLLECT>();
     _ParamConvert(*in, local);
     if (!local.cbNotifyPersonInfo) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, pstuInParam->cbNotifyPersonInfo = NULL");
-        return fail(intelerr::kBadArgument);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
-    if (!login) return fail(intelerr::kBadArgument);
+    if (!login) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int wait = local.nWaitTime != 0 ? local.nWaitTime : defaultWait(device);
     auto* request = new (std::nothrow) CAttachPersonInfoCollect;
     auto* record = request ? new (std::nothrow) CCommunicateInfo(device, request) : nullptr;
     if (!record) {
         delete request;
-        return fail(intelerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     record->m_nSessionId = sessionOf(device);
     const int sequence = m_pManager->GetPacketSequence();
@@ -131,24 +130,24 @@ int CFaceRecognition::DetachPersonInfoCollect(const tagNET_IN_DETACH_PERSONINFOC
     if (!in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter is NULL, pstuInParam = %p pstuOutParam = %p",
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in->dwSize == 0 || out->dwSize == 0) {
         SDK_LOG(0, static_cast<int>(0x9000001e), "dwsize is invalid, pstuInParam->dwSize = %d pstuOutParam->dwSize = %d",
                 in->dwSize, out->dwSize);
-        return intelerr::kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     auto local = CurrentVersion<tagNET_IN_DETACH_PERSONINFOCOLLECT>();
     _ParamConvert(*in, local);
     if (!local.lPersonHandle) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, lPersonHandle = 0");
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CCommunicateInfo* record = unlinkRecord(m_personInfos, static_cast<long>(local.lPersonHandle));
     if (!record) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Paramter invalid, lPersonHandle = %p",
                 reinterpret_cast<void*>(local.lPersonHandle));
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     // Told to the device without waiting for its answer.
     CDetachPersonInfoCollect detach;

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "status/MasterSlaveRequests.h"
@@ -16,17 +15,15 @@ namespace {
 
 const int kKind = 20;
 const int kReplyBytes = 32768;
-const int kNoText = static_cast<int>(0x80000182);
-const int kUnreadable = static_cast<int>(0x80000183);
 
 } // namespace
 
 int CIntelligentDevice::OperateMasterSlaveDevice(long login, int channel, const char* method, void* in, void* out,
                                                  int waitTime)
 {
-    if (!login || !method || !in || !out) return intelerr::kBadArgument;
+    if (!login || !method || !in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     __REQ_IN_MSParam callerIn{};
     snprintf(callerIn.szMethod, sizeof callerIn.szMethod, "%s", method);
     callerIn.pData = in;
@@ -41,7 +38,7 @@ int CIntelligentDevice::OperateMasterSlaveDevice(long login, int channel, const 
         *m_pManager, login, "masterSlaveTracker.factory.instance", channel, waitTime);
     if (!object) {
         CReqMasterSlave::ReleaseBuffer(&fullIn);
-        return intelerr::kNoInstance;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     unsigned int session = 0;
     device->get_info(device, 5, &session);
@@ -52,10 +49,10 @@ int CIntelligentDevice::OperateMasterSlaveDevice(long login, int channel, const 
     request.SetReqInParam(&fullIn);
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
-    if (!text || length <= 0) return kNoText;
+    if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
 
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
-    if (!reply) return intelerr::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     if (m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text.get(), static_cast<unsigned int>(sequence),
                                                      reply.get(), kReplyBytes, &replyLength, waitTime) != 0)
@@ -63,7 +60,7 @@ int CIntelligentDevice::OperateMasterSlaveDevice(long login, int channel, const 
     CReqMasterSlave answer;
     answer.SetReqCmdParam(callerIn.szMethod);
     const int answerLength = replyLength > 0 && replyLength <= kReplyBytes ? replyLength : kReplyBytes;
-    if (!answer.Deserialize(reply.get(), answerLength)) return kUnreadable;
+    if (!answer.Deserialize(reply.get(), answerLength)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     if (!answer.GetResult()) return -1;
     __REQ_OUT_MSParam callerOut{};
     memcpy(callerOut.szMethod, callerIn.szMethod, sizeof callerOut.szMethod);

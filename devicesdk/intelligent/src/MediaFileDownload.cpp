@@ -6,14 +6,11 @@
 
 #include "Platform/SdkLog.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "media/record/TrafficCarFind.h"
 
 namespace {
-
-const unsigned int kModuleMissing = 0x80000017;
 
 CSearchRecordAndPlayBack* playback(CManager& manager)
 {
@@ -49,15 +46,15 @@ long CIntelligentDevice::DownloadFile(long login, int kind, const void* media, c
 {
     if (!media) {
         SDK_LOG(0, static_cast<int>(0x90000001), "lpMediaFileInfo is NULL");
-        return failHandle(intelerr::kBadArgument);
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const MEDIAFILE_TRAFFICCAR_INFO* car = TrafficCarOfMediaFile(kind, media);
     if (!car) {
         SDK_LOG(0, static_cast<int>(0x90000001), "emType [%d] is not supported ", kind);
-        return failHandle(intelerr::kBadArgument);
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     CSearchRecordAndPlayBack* records = playback(*m_pManager);
-    if (!records) return failHandle(static_cast<int>(kModuleMissing));
+    if (!records) return failHandle(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     NET_RECORDFILE_INFO file = RecordFileOfTrafficCar(*car);
     return records->DownloadByRecordFile(login, &file, savedFileName, position, user, nullptr, 0, -1);
 }
@@ -65,5 +62,5 @@ long CIntelligentDevice::DownloadFile(long login, int kind, const void* media, c
 int CIntelligentDevice::StopDownload(long handle)
 {
     CSearchRecordAndPlayBack* records = playback(*m_pManager);
-    return records ? records->StopDownload(handle) : static_cast<int>(kModuleMissing);
+    return records ? records->StopDownload(handle) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }

@@ -13,7 +13,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "PictureChannel.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
@@ -96,11 +95,11 @@ int CIntelligentDevice::TrafficSnapByNetwork(long login, int channel, const __NE
                                              __NET_OUT_SNAPSHOT* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failCode(intelerr::kBadArgument);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     std::unique_ptr<__NET_IN_SNAPSHOT> local(new (std::nothrow) __NET_IN_SNAPSHOT{});
     std::unique_ptr<CLoadPictureInfo> record(new (std::nothrow) CLoadPictureInfo);
-    if (!local || !record) return failCode(intelerr::kNoMemory);
+    if (!local || !record) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     local->dwSize = sizeof *local;
     local->stuClientInfo.dwSize = sizeof local->stuClientInfo;
     CopySnapshotInput(*in, *local);
@@ -128,7 +127,7 @@ int CIntelligentDevice::TrafficSnapByNetwork(long login, int channel, const __NE
     ResetEventEx(record->wake);
     // Closed before the record it writes into goes.
     snapChannel->close(snapChannel);
-    if (!answered) return failCode(intelerr::kTimeout);
-    if (record->attachResult != 0) return failCode(intelerr::kNoMethod);
+    if (!answered) return failCode(static_cast<int>(CLIENT_ERR_TIMEOUT));
+    if (record->attachResult != 0) return failCode(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     return 1;
 }

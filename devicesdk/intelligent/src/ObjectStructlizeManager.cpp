@@ -6,7 +6,6 @@
 #include "AnalysisCalls.h"
 #include "PushDelivery.h"
 #include "Platform/SdkLog.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqObjectStructlize.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
@@ -59,15 +58,15 @@ int CObjectStructlizeManager::DetectObjectStructlize(long lLoginID, const tagNET
 {
     if (const int refused = analysis::checkLoginCall(lLoginID, in, out)) return refused;
     auto local = localCopy(*in);
-    if (!local) return intelerr::kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (!local->pBuffer || local->nBufferLen == 0) {
         SDK_LOG(0, analysis::kLogBadParam, "pBuffer is NULL or nBufferLen is 0");
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::unique_ptr<CReqObjectStructlizeDetectPic> request(new (std::nothrow) CReqObjectStructlizeDetectPic);
     if (!request) {
         analysis::logNoMemory();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
     const int result = call(*m_pManager, lLoginID, *request, nWaitTime, local->pBuffer, local->nBufferLen);
@@ -84,13 +83,13 @@ int CObjectStructlizeManager::StartFindObjectStructlize(long lLoginID, const tag
     auto local = localCopy(*in);
     if (!request || !local) {
         analysis::logNoMemory();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
     const int result = call(*m_pManager, lLoginID, *request, nWaitTime, local->pBuffer, local->nBufferLen);
     if (result < 0) return result;
     auto* find = new (std::nothrow) CObjectStructlizeFindInfo{lLoginID, request->GetResult().nToken};
-    if (!find) return intelerr::kNoMemory;
+    if (!find) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_finds.lock.Lock();
     m_finds.items.push_back(find);
     m_finds.lock.UnLock();
@@ -108,16 +107,16 @@ int CObjectStructlizeManager::DoFindObjectStructlize(const tagNET_IN_DOFIND_OBJE
     auto localOut = localCopy(*out);
     if (!request || !localIn || !localOut) {
         analysis::logNoMemory();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     // Held across the call: a stop of this search waits for the page.
     m_finds.lock.Lock();
     auto it = std::find(m_finds.items.begin(), m_finds.items.end(),
                         reinterpret_cast<CObjectStructlizeFindInfo*>(localIn->lFindHandle));
-    int result = intelerr::kInvalidHandle;
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (it != m_finds.items.end()) {
         const CObjectStructlizeFindInfo& find = **it;
-        result = intelerr::kNoMethod;
+        result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         if (find.lLoginID) {
             request->SetRequestInfo(GetReqPublicParam(find.lLoginID, 0, kRequestKind), *localIn, *localOut,
                                     find.nToken);
@@ -145,7 +144,7 @@ int CObjectStructlizeManager::StopFindObjectStructlize(long lFindHandle)
     std::unique_ptr<CReqObjectStructlizeStopDBFind> request(new (std::nothrow) CReqObjectStructlizeStopDBFind);
     if (!request) {
         analysis::logNoMemory();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
     return call(*m_pManager, find->lLoginID, *request, kStopWait);
@@ -157,7 +156,7 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
 {
     if (!in || in->dwSize == 0) {
         SDK_LOG(0, analysis::kLogBadParam, "pstInParam is NULL or pstInParam->dwSize ==0 ");
-        m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kBadArgument));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
@@ -170,7 +169,7 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
         analysis::logNoMemory(request ? "Faild to new CObjectStructFindState"
                                       : "Faild to new CReqObjectStructlizeAttachFindState");
         delete request;
-        m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->m_nValue = reinterpret_cast<long long>(local.cbFindState);
@@ -230,7 +229,7 @@ int CObjectStructlizeManager::DetachObjectStructlizeFindState(long lAttachHandle
     CCommunicateInfo* record = unlinkRecord(m_attaches, lAttachHandle);
     if (!record) {
         SDK_LOG(0, analysis::kLogBadParam, "lAttachHandle is 0");
-        m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     releaseAttach(record);

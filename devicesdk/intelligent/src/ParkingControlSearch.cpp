@@ -6,7 +6,6 @@
 
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
@@ -25,7 +24,7 @@ int CIntelligentDevice::blockExchange(afk_device_s* device, IREQ& request, unsig
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     const long login = reinterpret_cast<long>(device);
     if (!matrix || !m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
@@ -37,7 +36,8 @@ int CIntelligentDevice::blockExchange(afk_device_s* device, IREQ& request, unsig
 long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* in,
                                                  tagNET_OUT_PARKING_CONTROL_START_FIND_PARAM* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     tagNET_IN_PARKING_CONTROL_START_FIND_PARAM local{};
@@ -45,7 +45,7 @@ long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PAR
     CReqParkingControlStartFind::InterfaceParamConvert(in, &local);
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
                                                                       "ParkingControl.factory.instance", -1, waitTime);
-    if (!object) return failHandle(intelerr::kNoInstance);
+    if (!object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     CReqParkingControlStartFind request;
     request.SetRequestInfo(tagReqPublicParam{}, local);
     const int result = blockExchange(device, request, object, waitTime);
@@ -53,7 +53,7 @@ long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PAR
     auto* search = new (std::nothrow) CParkingControlFindInfo{device, object,
                                                               static_cast<unsigned int>(request.GetToken()),
                                                               request.GetTotalCount()};
-    if (!search) return failHandle(intelerr::kNoMemory);
+    if (!search) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     m_parkingControlFinds.lock.Lock();
     m_parkingControlFinds.items.push_back(search);
     m_parkingControlFinds.lock.UnLock();
@@ -65,7 +65,7 @@ long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PAR
 int CIntelligentDevice::ParkingControlDoFind(long handle, const tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM* in,
                                              tagNET_OUT_PARKING_CONTROL_DO_FIND_PARAM* out, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_PARKING_CONTROL_DO_FIND_PARAM local{};
     local.dwSize = sizeof local;
     CReqParkingControlDoFind::InterfaceParamConvert(in, &local);
@@ -77,7 +77,7 @@ int CIntelligentDevice::ParkingControlDoFind(long handle, const tagNET_IN_PARKIN
     const bool found = handle && it != items.end();
     const CParkingControlFindInfo search = found ? **it : CParkingControlFindInfo{};
     m_parkingControlFinds.lock.UnLock();
-    if (!found) return intelerr::kInvalidHandle;
+    if (!found) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqParkingControlDoFind request;
     request.SetRequestInfo(tagReqPublicParam{}, local.nCount, search.token);
     const int result = blockExchange(search.device, request, search.objectId, waitTime);
@@ -92,13 +92,13 @@ int CIntelligentDevice::ParkingControlDoFind(long handle, const tagNET_IN_PARKIN
 
 int CIntelligentDevice::ParkingControlStopFind(long handle)
 {
-    if (!handle) return intelerr::kBadArgument;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CParkingControlFindInfo* search = unlinkRecord(m_parkingControlFinds, handle);
-    if (!search) return intelerr::kInvalidHandle;
+    if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqParkingControlStopFind stop;
     stop.SetRequestInfo(tagReqPublicParam{}, search->token);
     const int result = blockExchange(search->device, stop, search->objectId, kStopWait);
-    if (result != intelerr::kNoMethod) {
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) {
         CReqParkingControlDestroy destroy;
         unsigned int session = 0;
         search->device->get_info(search->device, 5, &session);

@@ -7,7 +7,6 @@
 #include "Platform/SdkLog.h"
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -24,17 +23,18 @@ template <class Request, class In>
 long CIntelligentDevice::attachParkingControl(long login, const In* in, int waitTime, const char* method, int kind,
                                               GuardedList<CCommunicateInfo>& list)
 {
-    if (!in || in->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!in || in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
-    if (!m_pManager->IsMethodSupported(login, method, wait, nullptr)) return failHandle(intelerr::kNoMethod);
+    if (!m_pManager->IsMethodSupported(login, method, wait, nullptr))
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     const unsigned int object =
         m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "ParkingControl.factory.instance", -1, wait);
     if (!object) {
         SDK_LOG(0, static_cast<int>(kLogNoInstance), kind == kRecordKind ? "[AttachParkingControlRecord] Get Instance Failed"
                                                                          : "[AttachParkInfo] Get Instance Failed");
-        return failHandle(intelerr::kNoInstance);
+        return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     }
     In local{};
     local.dwSize = sizeof local;
@@ -86,7 +86,7 @@ long CIntelligentDevice::AttachParkInfo(long login, const tagNET_IN_PARK_INFO_PA
 int CIntelligentDevice::DetachParkingControlRecord(long handle)
 {
     CCommunicateInfo* record = unlinkRecord(m_parkingControlRecords, handle);
-    if (!record) return failCode(intelerr::kInvalidHandle);
+    if (!record) return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     release(record);
     return 1;
 }
@@ -94,7 +94,7 @@ int CIntelligentDevice::DetachParkingControlRecord(long handle)
 int CIntelligentDevice::DetachParkInfo(long handle)
 {
     CCommunicateInfo* record = unlinkRecord(m_parkInfos, handle);
-    if (!record) return failCode(intelerr::kInvalidHandle);
+    if (!record) return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     release(record);
     return 1;
 }

@@ -1,7 +1,6 @@
 // Reading and setting a parking space's indicator lights, inside a
 // trafficSnap object the device makes for the channel.
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "rpc/ReqTrafficLights.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -20,13 +19,13 @@ int CIntelligentDevice::onLightObject(long login, int channel, const char* metho
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix) return intelerr::kNoMethod;
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const unsigned int object =
         m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "trafficSnap.factory.instance", channel, waitTime);
-    if (!object) return intelerr::kNoInstance;
-    if (!m_pManager->IsMethodSupported(login, method, 0, nullptr)) return intelerr::kNoMethod;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
+    if (!m_pManager->IsMethodSupported(login, method, 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
     prepare(tagReqPublicParam{static_cast<int>(session), sequence << 8 | kKind, object});
     return matrix->BlockCommunicate(device, &request, sequence, waitTime, kReplyBytes, nullptr, 0, 1);
@@ -35,8 +34,9 @@ int CIntelligentDevice::onLightObject(long login, int channel, const char* metho
 int CIntelligentDevice::GetCarPortLightStatus(long login, const tagNET_IN_GET_CARPORTLIGHT_STATUS* in,
                                               tagNET_OUT_GET_CARPORTLIGHT_STATUS* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0) return intelerr::kInvalidHandle;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_IN_GET_CARPORTLIGHT_STATUS local{};
     local.dwSize = sizeof local;
     CReqSetCarPortLightStatus::InterfaceParamConvert(in, &local);
@@ -55,8 +55,9 @@ int CIntelligentDevice::GetCarPortLightStatus(long login, const tagNET_IN_GET_CA
 int CIntelligentDevice::SetCarPortLightStatus(long login, const tagNET_IN_SET_CARPORTLIGHT_STATUS* in,
                                               tagNET_OUT_SET_CARPORTLIGHT_STATUS* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
-    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0) return intelerr::kInvalidHandle;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagNET_IN_SET_CARPORTLIGHT_STATUS local{};
     local.dwSize = sizeof local;
     local.stuLightStatus.dwSize = sizeof local.stuLightStatus;

@@ -18,7 +18,6 @@
 #include "Utils/NameTables.h"
 #include "events/IntelliCommonInfo.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/PictureSubscription.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
@@ -224,9 +223,9 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     param.conn.nSubConnKind = 5;
     param.conn.lEngine = m_pManager->GetEngine();
     auto* sessions = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
-    const int setup = sessions ? sessions->SetupSession(reinterpret_cast<long>(device), record->channelNumber,
-                                                        &param.conn, 0)
-                               : static_cast<int>(kModuleNotBuilt);
+    const int setup =
+        sessions ? sessions->SetupSession(reinterpret_cast<long>(device), record->channelNumber, &param.conn, 0)
+                 : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (setup < 0) {
         if (live) SDK_LOG(0, setup, "Last Error!");
         return failHandle(setup);
@@ -236,7 +235,7 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     record->requestText = copyText(text);
     if (!record->requestText) {
         if (live) SDK_LOG(0, static_cast<int>(0x90000002), "NEW memory Error");
-        return failHandle(intelerr::kNoMemory);
+        return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     const afk_connect_param_t conn = param.conn;
     param = PictureChannelParam(*record, &CIntelligentDevice::RealLoadPictureFunc, kPictureKind, sequence,
@@ -252,7 +251,7 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(net.nGetConnInfoTime)) == 0;
     ResetEventEx(record->wake);
     if (!answered || record->attachResult != 0) {
-        const int error = answered ? intelerr::kNoMethod : intelerr::kTimeout;
+        const int error = answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT);
         if (live) SDK_LOG(0, error, answered ? "Device Unsupported!" : "Network Error!");
         // The close sends the detach before the record goes.
         record->channel->close(record->channel);
@@ -271,12 +270,12 @@ long CIntelligentDevice::RealLoadPicture(long login, int channel, unsigned int a
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(0, static_cast<int>(0x90000009), "Invalid login handle:%p", static_cast<void*>(device));
-        return failHandle(intelerr::kInvalidHandle);
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     }
     std::unique_ptr<CLoadPictureInfo> record(new (std::nothrow) CLoadPictureInfo);
     if (!record) {
         SDK_LOG(0, static_cast<int>(0x90000002), "NEW memory Error");
-        return failHandle(intelerr::kNoMemory);
+        return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     record->channelNumber = channel;
     record->callback = callback;
@@ -315,10 +314,10 @@ long CIntelligentDevice::LoadOffLineFile(long login, int channel, unsigned int a
                                          const NET_TIME_EX* end, fRealLoadPicCallBack callback, long user)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!start || !end) return failHandle(intelerr::kBadArgument);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return failHandle(intelerr::kInvalidHandle);
+    if (!start || !end) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     std::unique_ptr<CLoadPictureInfo> record(new (std::nothrow) CLoadPictureInfo);
-    if (!record) return failHandle(intelerr::kNoMemory);
+    if (!record) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     record->channelNumber = channel;
     record->callback = callback;
     record->user = user;
@@ -362,7 +361,7 @@ void CIntelligentDevice::releasePicture(CLoadPictureInfo* record)
 int CIntelligentDevice::StopLoadPic(long handle)
 {
     CLoadPictureInfo* record = takePicture(handle);
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     releasePicture(record);
     return 0;
 }
@@ -380,8 +379,8 @@ int CIntelligentDevice::PauseLoadPic(long handle, int pause)
     m_pictures.lock.Lock();
     auto it = std::find_if(m_pictures.items.begin(), m_pictures.items.end(),
                            [handle](CLoadPictureInfo* r) { return reinterpret_cast<long>(r->channel) == handle; });
-    const int result = it == m_pictures.items.end() ? intelerr::kInvalidHandle
-                                                     : (*it)->channel->pause((*it)->channel, pause ? 1u : 0u);
+    const int result = it == m_pictures.items.end() ? static_cast<int>(CLIENT_ERR_INVALID_HANDLE)
+                                                    : (*it)->channel->pause((*it)->channel, pause ? 1u : 0u);
     m_pictures.lock.UnLock();
     return result;
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "intelligent/IntelligentErrors.h"
 
 namespace {
 
@@ -104,14 +103,14 @@ int QX_counterToTemp(const unsigned short* values, float* temperatures, unsigned
 
 int RadiometryDataParse(const tagNET_RADIOMETRY_DATA* data, unsigned short* counters, float* temperatures)
 {
-    if (!data || !data->pbDataBuf || data->dwBufSize == 0) return intelerr::kBadArgument;
+    if (!data || !data->pbDataBuf || data->dwBufSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!counters && !temperatures) return 0;
     const tagNET_RADIOMETRY_METADATA& meta = data->stMetaData;
     // The size is the device's word: a product that is not positive or does
     // not fit an index is refused before anything is written.
     const long long pixels = static_cast<long long>(meta.nHeight) * meta.nWidth;
     if (meta.nHeight <= 0 || meta.nWidth <= 0 || pixels > std::numeric_limits<int>::max())
-        return intelerr::kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int length = data->dwBufSize > static_cast<uint32_t>(std::numeric_limits<int>::max())
                            ? std::numeric_limits<int>::max()
                            : static_cast<int>(data->dwBufSize);
@@ -129,7 +128,7 @@ int RadiometryDataParse(const tagNET_RADIOMETRY_DATA* data, unsigned short* coun
     // the pixels past them read as counter 0.
     const size_t decoded = std::min(static_cast<size_t>(pixels), mostValuesOf(length));
     std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[decoded]());
-    if (!scratch) return intelerr::kNoMemory;
+    if (!scratch) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     decompress(data->pbDataBuf, scratch.get(), meta.nHeight, meta.nWidth, length, decoded);
     QX_counterToTemp(scratch.get(), temperatures, static_cast<unsigned int>(decoded), r, b, f, o);
     const unsigned short zero = 0;

@@ -7,7 +7,6 @@
 
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
@@ -29,7 +28,7 @@ const unsigned int kConfigKind = 20;
 int CIntelligentDevice::finderExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime)
 {
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix) return intelerr::kNoMethod;
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
@@ -54,22 +53,24 @@ int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* 
     // refused before a search is opened that nobody could close.
     using In = _NET_IN_FIND_RECORD_PARAM;
     if (!login || !in || in->dwSize == 0 || !SizeCovers(out, &_NET_OUT_FIND_RECORD_PARAM::lFindHandle))
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // A condition pointer the caller's size cuts is taken as absent.
     In input{sizeof input, EM_RECORD_UNKNOWN, nullptr};
     PackedCopy(in, &input, &In::emType, &In::pQueryCondition);
-    if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr)) return intelerr::kNoMethod;
+    if (!m_pManager->IsMethodSupported(login, "RecordFinder.factory.create", 0, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "RecordFinder.factory.create",
                                                                       static_cast<int>(input.emType), waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqFindDBRecord request;
     request.SetRequestInfo({}, input.pQueryCondition, input.emType);
-    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr)) return intelerr::kNoMethod;
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int result = finderExchange(device, request, object, waitTime);
     if (result < 0) return result;
     auto* search = new (std::nothrow) CRecordFindInfo{device, object, static_cast<int>(input.emType)};
-    if (!search) return intelerr::kNoMemory;
+    if (!search) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_recordFinds.lock.Lock();
     m_recordFinds.items.push_back(search);
     m_recordFinds.lock.UnLock();
@@ -80,16 +81,16 @@ int CIntelligentDevice::FindRecord(long login, const _NET_IN_FIND_RECORD_PARAM* 
 int CIntelligentDevice::FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in, _NET_OUT_FIND_NEXT_RECORD_PARAM* out,
                                        int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     _NET_IN_FIND_NEXT_RECORD_PARAM input{sizeof input, 0, 0};
     InterfaceParamConvert(in, &input);
     // The list stays locked for the exchange: a close cannot free the search meanwhile.
     CRecordFindInfo* found = lockedFinder(input.lFindHandle);
-    if (!found) return intelerr::kInvalidHandle;
+    if (!found) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CRecordFindInfo& search = *found;
     CReqFindNextDBRecord request;
     request.SetRequestInfo({}, input.nFileCount, static_cast<_EM_NET_RECORD_TYPE>(search.recordType));
-    int result = intelerr::kNoMethod;
+    int result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (m_pManager->IsMethodSupported(reinterpret_cast<long>(search.device), request.GetMethod().c_str(), 0, nullptr))
         result = finderExchange(search.device, request, search.objectId, waitTime);
     m_recordFinds.lock.UnLock();
@@ -104,14 +105,14 @@ int CIntelligentDevice::FindNextRecord(const _NET_IN_FIND_NEXT_RECORD_PARAM* in,
 int CIntelligentDevice::GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* in,
                                        _NET_OUT_QUEYT_RECORD_COUNT_PARAM* out, int waitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     _NET_IN_QUEYT_RECORD_COUNT_PARAM input{sizeof input, 0};
     InterfaceParamConvert(in, &input);
     CRecordFindInfo* found = lockedFinder(input.lFindHandle);
-    if (!found) return intelerr::kInvalidHandle;
+    if (!found) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CRecordFindInfo& search = *found;
     CReqFindDBRecordCounts request;
-    int result = intelerr::kNoMethod;
+    int result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     // A device with the finder's start lists its whole service.
     if (m_pManager->IsMethodSupported(reinterpret_cast<long>(search.device), "RecordFinder.startFind", 0, nullptr))
         result = finderExchange(search.device, request, search.objectId, waitTime);
@@ -125,7 +126,7 @@ int CIntelligentDevice::GetRecordCount(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* i
 int CIntelligentDevice::FindRecordClose(long handle)
 {
     std::unique_ptr<CRecordFindInfo> search(unlinkRecord(m_recordFinds, handle));
-    if (!search) return intelerr::kInvalidHandle;
+    if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     // The finder object goes with the search, as a typed-configuration text.
     IREQ destroy("RecordFinder.destroy");
     destroy.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(search->device), search->objectId, kConfigKind));

@@ -10,7 +10,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "PushDelivery.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
@@ -223,22 +222,23 @@ int CReqFaceFindState::Deserialize(const char* text, int len)
 {
     Value root;
     const size_t length = len > 0 ? strnlen(text ? text : "", static_cast<size_t>(len)) : (text ? strlen(text) : 0);
-    if (!text || !DuzADE::Json::ReadText(text, length, root)) return m_nLastError = intelerr::kBadReply;
+    if (!text || !DuzADE::Json::ReadText(text, length, root))
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& result = jsonread::member(root, "result");
     if (!result.isNull()) {
         m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-        return m_nLastError = m_nRespondType ? 0 : intelerr::kBadReply;
+        return m_nLastError = m_nRespondType ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const Value& method = jsonread::member(root, "method");
     if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyFaceFindState")
-        return m_nLastError = intelerr::kBadReply;
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nLastError = 0;
     if (!m_callback) return 0;
     const Value& state = jsonread::member(jsonread::member(root, "params"), "state");
     const Value::ArrayIndex n = state.isArray() ? state.size() : 0;
     if (n == 0) return 0;
     std::unique_ptr<tagNET_FACE_FIND_STATE[]> entries(new (std::nothrow) tagNET_FACE_FIND_STATE[n]);
-    if (!entries) return m_nLastError = intelerr::kNoMemory;
+    if (!entries) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (Value::ArrayIndex i = 0; i < n; ++i) {
         const Value& entry = state[i];
         entries[i] = {sizeof(tagNET_FACE_FIND_STATE), jsonread::toInt(jsonread::member(entry, "Token")),

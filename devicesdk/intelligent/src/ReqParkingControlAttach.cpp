@@ -8,7 +8,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "PushDelivery.h"
-#include "intelligent/IntelligentErrors.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "CheckedJson.h"
@@ -73,7 +72,7 @@ void CReqParkInfoAttach::onNotice(const Value& params)
     if (count <= 0) return;
     std::unique_ptr<tagNET_PARK_INFO_ITEM[]> entries(new (std::nothrow) tagNET_PARK_INFO_ITEM[count]());
     if (!entries) {
-        m_nLastError = intelerr::kNoMemory;
+        m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         return;
     }
     for (int i = 0; i < count; ++i) {

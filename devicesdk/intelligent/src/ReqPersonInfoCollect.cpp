@@ -9,7 +9,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "PushDelivery.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/FixedText.h"
@@ -88,20 +87,21 @@ int CAttachPersonInfoCollect::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     Value root;
-    if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = intelerr::kBadReply;
+    if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& result = root["result"];
     if (!result.isNull()) {
         m_nRespondType = jsonread::toBool(result) ? 1 : 0;
         const Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
-        if (!m_nRespondType || sid.isNull()) return m_nLastError = intelerr::kBadReply;
+        if (!m_nRespondType || sid.isNull()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         m_nSID = jsonread::toUInt(sid);
         return 0;
     }
     const Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyPersonInfo") return m_nLastError = intelerr::kBadReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyPersonInfo")
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // Some 66 KiB: never on the receive thread's stack.
     std::unique_ptr<tagNET_PERSON_COLLECT_INFO> person(new (std::nothrow) tagNET_PERSON_COLLECT_INFO());
-    if (!person) return m_nLastError = intelerr::kNoMemory;
+    if (!person) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     fillPerson(root["params"], *person);
     if (m_callback) {
         // The picture handed on is what came behind the JSON text, whatever
@@ -125,7 +125,7 @@ char* CDetachPersonInfoCollect::Serialize(int& len)
 int CDetachPersonInfoCollect::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = intelerr::kBadReply;
+    if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nLastError = m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -8,7 +8,6 @@
 #include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "intelligent/IntelligentErrors.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
@@ -37,14 +36,14 @@ int CGetParkingSpaceStatus::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     Value root;
-    if (!readMessage(text, len, root)) return m_nLastError = intelerr::kBadReply;
+    if (!readMessage(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     // A refusal answers 0 with respond type 0: the caller decides by the respond type.
     if (!m_nRespondType || !m_pOut) return m_nLastError;
     const int capacity = std::max(0, m_pOut->nMaxStatus);
     std::unique_ptr<tagNET_LANE_PARKINGSPACE_STATUS[]> records(new (std::nothrow)
                                                                    tagNET_LANE_PARKINGSPACE_STATUS[capacity]());
-    if (!records) return m_nLastError = intelerr::kNoMemory;
+    if (!records) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     static const Value kNone;
     const Value& params = root["params"];
     const Value& status = params.isObject() ? params["status"] : kNone;

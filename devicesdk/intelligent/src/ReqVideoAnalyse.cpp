@@ -19,10 +19,6 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const int kUnusable = static_cast<int>(0x80000015);
-const int kTooSmall = static_cast<int>(0x80000016);
-const int kNoBuffer = static_cast<int>(0x80000007);
-
 const char* calibrationType(int type)
 {
     // A type past the table has no name; the empty one is sent.
@@ -272,17 +268,18 @@ int CReqVideoAnalyseGetTemplateImage::Deserialize(const char* text, int len)
 {
     if (!text) {
         SDK_LOG(0, static_cast<int>(0x90003006), "pBuf=%p, nLen=%d", static_cast<const void*>(text), len);
-        return kUnusable;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     Value root;
-    if (len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return kUnusable;
+    if (len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!OnDeserialize(root)) return static_cast<int>(ParseErrorCode(root));
     long long total = 0;
     for (int i = 0; i < m_pOut->nPicNum; ++i) total += m_pOut->stuPicInfo[i].dwFileLenth;
-    if (total >= len) return kUnusable;
+    if (total >= len) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_pOut->nRetLen = static_cast<int>(total);
-    if (total > m_pOut->nBufLen) return kTooSmall;
-    if (m_pOut->nBufLen <= 0 || !m_pOut->pBuffer) return kNoBuffer;
+    if (total > m_pOut->nBufLen) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
+    if (m_pOut->nBufLen <= 0 || !m_pOut->pBuffer) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(m_pOut->pBuffer, 0, static_cast<size_t>(m_pOut->nBufLen));
     // The images are the bytes that end one before the message's end.
     memcpy(m_pOut->pBuffer, text + len - 1 - total, static_cast<size_t>(total));

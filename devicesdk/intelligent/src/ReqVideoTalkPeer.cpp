@@ -11,8 +11,6 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const int kUnusableReply = static_cast<int>(0x80000015);
-
 // A text member into a fixed field, cut to leave its terminator.
 template <size_t N>
 void copyText(const Value& value, char (&out)[N])
@@ -48,7 +46,7 @@ bool CReqVideoTalkPeerInstance::OnDeserialize(const Value& root)
 
 int CReqVideoTalkPeerStateAttach::Deserialize(const char* text, int len)
 {
-    m_nLastError = kUnusableReply;
+    m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     Value root;
     if (!text) return m_nLastError;
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);

@@ -11,7 +11,6 @@
 
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ScadaTypes.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -54,7 +53,7 @@ template <class Out>
 int copySetResult(const CReqSCADASetResult& request, Out* out, int result)
 {
     std::unique_ptr<Out> local(new (std::nothrow) Out{});
-    if (!local) return intelerr::kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof *local;
     local->nSuccessNum = copyIds(request.m_lstSuccess, local->szSuccessIDs);
     local->nFailNum = copyIds(request.m_lstFail, local->szFailIDs);
@@ -76,11 +75,12 @@ std::unique_ptr<T> localCopy(const T* from)
 long CIntelligentDevice::SCADAAttachInfo(long login, const tagNET_IN_SCADA_ATTACH_INFO* in,
                                          tagNET_OUT_SCADA_ATTACH_INFO*, int waitTime)
 {
-    if (!in || in->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!in || in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!validLogin(device)) return 0;
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
-    if (!m_pManager->IsMethodSupported(login, "SCADA.attach", wait, nullptr)) return failHandle(intelerr::kNoMethod);
+    if (!m_pManager->IsMethodSupported(login, "SCADA.attach", wait, nullptr))
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     tagNET_IN_SCADA_ATTACH_INFO input{};
     input.dwSize = sizeof input;
     CReqSCADAPointInfoAttach::InterfaceParamConvert(in, &input);
@@ -100,7 +100,7 @@ int CIntelligentDevice::SCADADetachInfo(long handle)
 {
     CCommunicateInfo* record = unlinkRecord(m_scadaAttaches, handle);
     if (!record) {
-        m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     // The close sends "SCADA.detach" for the channel's operate id.
@@ -111,15 +111,15 @@ int CIntelligentDevice::SCADADetachInfo(long handle)
 long CIntelligentDevice::StartFindSCADA(long login, const tagNET_IN_SCADA_START_FIND* in,
                                         tagNET_OUT_SCADA_START_FIND* out, int waitTime)
 {
-    if (!login || !in || !out) return failHandle(intelerr::kBadArgument);
-    if (in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadSizeField);
+    if (!login || !in || !out) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (in->dwSize == 0 || out->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_BAD_SIZE));
     tagNET_IN_SCADA_START_FIND input{};
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
     CReqStartFindSCADA request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), input);
     if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
-        return failHandle(intelerr::kNoMethod);
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
     if (result < 0) return failHandle(result);
@@ -130,7 +130,7 @@ long CIntelligentDevice::StartFindSCADA(long login, const tagNET_IN_SCADA_START_
         CReqStopFindSCADA stop;
         stop.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<unsigned int>(request.GetToken()));
         m_pManager->JsonRpcCall(device, &stop, -1, nullptr, 0, nullptr, 0);
-        return failHandle(intelerr::kNoMemory);
+        return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     m_scadaFinds.lock.Lock();
     m_scadaFinds.items.push_back(search);
@@ -144,13 +144,13 @@ int CIntelligentDevice::DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* 
                                     int waitTime)
 {
     using Out = tagNET_OUT_SCADA_DO_FIND;
-    if (!in || !out) return intelerr::kBadArgument;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The output's array, capacity and count are read and written: its size
     // must reach them before any is touched.
     if (in->dwSize == 0 || !SizeCovers(out, &Out::nRetNum, &Out::pstuInfo, &Out::nMaxNum))
-        return intelerr::kBadSizeField;
-    if (!out->pstuInfo || out->nMaxNum <= 0) return intelerr::kBadArgument;
-    if (out->pstuInfo[0].dwSize == 0) return intelerr::kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!out->pstuInfo || out->nMaxNum <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (out->pstuInfo[0].dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_SCADA_DO_FIND input{sizeof input, 0, 0};
     InterfaceParamConvert(in, &input);
     m_scadaFinds.lock.Lock();
@@ -158,11 +158,11 @@ int CIntelligentDevice::DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* 
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CSCADAFindInfo*>(handle));
     if (it == items.end()) {
         m_scadaFinds.lock.UnLock();
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CSCADAFindInfo& search = **it;
     const long login = reinterpret_cast<long>(search.device);
-    int result = intelerr::kNoMethod;
+    int result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (m_pManager->IsMethodSupported(login, "SCADA.doFind", waitTime, nullptr)) {
         CReqDoFindSCADA request;
         request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), input.nCount, search.token,
@@ -181,9 +181,9 @@ int CIntelligentDevice::DoFindSCADA(long handle, const tagNET_IN_SCADA_DO_FIND* 
 
 int CIntelligentDevice::StopFindSCADA(long handle)
 {
-    if (!handle) return intelerr::kBadArgument;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CSCADAFindInfo> search(unlinkRecord(m_scadaFinds, handle));
-    if (!search) return intelerr::kInvalidHandle;
+    if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const long login = reinterpret_cast<long>(search->device);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     unsigned int session = 0;
@@ -193,7 +193,7 @@ int CIntelligentDevice::StopFindSCADA(long handle)
     request.SetRequestInfo({static_cast<int>(session), sequence << 8 | static_cast<int>(kJsonRpcChannelKind), 0},
                            search->token);
     if (!matrix || !m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return matrix->BlockCommunicate(search->device, &request, sequence, kStopWait, kStopReplyBytes, nullptr, 0, 1);
 }
 
@@ -201,22 +201,24 @@ int CIntelligentDevice::SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_
                                           tagNET_OUT_SCADA_GET_THRESHOLD* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     using In = tagNET_IN_SCADA_GET_THRESHOLD;
     using Out = tagNET_OUT_SCADA_GET_THRESHOLD;
-    if (!in || !out) return intelerr::kBadArgument;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!SizeCovers(in, &In::szDeviceID) ||
         !SizeCovers(out, &Out::nMaxCount, &Out::nRetCount, &Out::pstuThresholds))
-        return intelerr::kBadSizeField;
-    if (emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0) return intelerr::kBadArgument;
-    if (out->pstuThresholds[0].dwSize == 0) return intelerr::kBadSizeField;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (emptyText(in->szDeviceID) || !out->pstuThresholds || out->nMaxCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (out->pstuThresholds[0].dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     for (int i = 0; i < out->nMaxCount; ++i)
-        if (element(out->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return intelerr::kBadSizeField;
+        if (element(out->pstuThresholds, static_cast<size_t>(i))->dwSize == 0)
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const std::unique_ptr<tagNET_IN_SCADA_GET_THRESHOLD> input = localCopy(in);
-    if (!input) return intelerr::kNoMemory;
+    if (!input) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CReqSCADAGetThreshold request;
     if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), waitTime, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), *input);
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 0);
     if (result < 0) return result;
@@ -231,23 +233,25 @@ int CIntelligentDevice::SCADASetThreshold(long login, const tagNET_IN_SCADA_SET_
                                           tagNET_OUT_SCADA_SET_THRESHOLD* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     using In = tagNET_IN_SCADA_SET_THRESHOLD;
-    if (!in || !out) return intelerr::kBadArgument;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!SizeCovers(in, &In::szDeviceID, &In::nThresholdNum, &In::pstuThresholds) || out->dwSize == 0)
-        return intelerr::kBadSizeField;
-    if (!in->pstuThresholds || in->nThresholdNum <= 0 || emptyText(in->szDeviceID)) return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!in->pstuThresholds || in->nThresholdNum <= 0 || emptyText(in->szDeviceID))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     for (int i = 0; i < in->nThresholdNum; ++i)
-        if (element(in->pstuThresholds, static_cast<size_t>(i))->dwSize == 0) return intelerr::kBadSizeField;
+        if (element(in->pstuThresholds, static_cast<size_t>(i))->dwSize == 0)
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> thresholds;
     try {
         thresholds.resize(static_cast<size_t>(in->nThresholdNum));
     } catch (const std::bad_alloc&) {
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     CReqSCADASetThreshold request;
     if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), waitTime, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), in->szDeviceID);
     for (size_t i = 0; i < thresholds.size(); ++i) {
         thresholds[i].dwSize = sizeof thresholds[i];
@@ -264,21 +268,22 @@ int CIntelligentDevice::SCADASetInfo(long login, const tagNET_IN_SCADA_POINT_SET
                                      tagNET_OUT_SCADA_POINT_SET_INFO_LIST* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return intelerr::kInvalidHandle;
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     using List = tagNET_IN_SCADA_POINT_SET_INFO_LIST;
-    if (!in || !out) return intelerr::kBadArgument;
-    if (!SizeCovers(in, &List::szDeviceID, &List::nPointNum) || out->dwSize == 0) return intelerr::kBadSizeField;
-    if (emptyText(in->szDeviceID) || in->nPointNum <= 0) return intelerr::kBadArgument;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!SizeCovers(in, &List::szDeviceID, &List::nPointNum) || out->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (emptyText(in->szDeviceID) || in->nPointNum <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // Only entries inside the caller's record are read.
     const size_t held = in->dwSize > offsetof(List, stuPointInfo)
                             ? (in->dwSize - offsetof(List, stuPointInfo)) / sizeof(tagNET_SCADA_POINT_SET_INFO)
                             : 0;
     const size_t points = std::min({static_cast<size_t>(in->nPointNum), kMaxPoints, held});
     for (size_t i = 0; i < points; ++i)
-        if (in->stuPointInfo[i].dwSize == 0) return intelerr::kBadSizeField;
+        if (in->stuPointInfo[i].dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqSCADASetByID request;
     if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), waitTime, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), in->szDeviceID);
     for (size_t i = 0; i < points; ++i) {
         tagNET_SCADA_POINT_SET_INFO point{};

@@ -11,7 +11,6 @@
 #include "Utils/NameTables.h"
 #include "display/VideoJoin.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/SingleRequestTypes.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ProtocolManager.h"
@@ -72,7 +71,7 @@ int CIntelligentDevice::SnapPictureByEvent(long login, const tagNET_IN_SNAP_BY_E
     if (!in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Parameter is null, pstRecIn = %p, pstRecOut = %p",
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return onObject(login, "snapManager", "snapshotByEvent", true, *in, *out, waitTime);
 }
@@ -83,7 +82,7 @@ int CIntelligentDevice::GetSimCardFlux(long login, const tagNET_IN_SIM_CARD_FLUX
     if (!in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Parameter is null, pInParam = %p, pOutParam = %p",
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return onObject(login, "DataFlux", "getFlux", true, *in, *out, waitTime);
 }
@@ -94,7 +93,7 @@ int CIntelligentDevice::SelectLockToUpdate(long login, const tagNET_IN_SELECT_UP
     if (!in || !out) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Parameter is null, pInParam = %p, pOutParam = %p",
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return intelerr::kBadArgument;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     UpgradeLockChoice choice{};
     memcpy(&choice, in, std::min<size_t>(in->dwSize, sizeof choice));

@@ -12,7 +12,6 @@
 #include "PushDelivery.h"
 #include "Utils/NameTables.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqNumberStat.h"
 #include "intelligent/ReqTrafficFluxStat.h"
 #include "manager/Manager.h"
@@ -106,10 +105,10 @@ std::string CIntelligentDevice::GetJsonCondition(const char* method, const void*
 long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFICFLUXSTAT* in,
                                               __NET_OUT_TRAFFICFLUXSTAT*)
 {
-    if (!login || !in || in->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!login || !in || in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CLoadPictureInfo> record(new (std::nothrow) CLoadPictureInfo);
-    if (!record) return failHandle(intelerr::kNoMemory);
+    if (!record) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     // Members past the caller's size stay unset.
     if (in->dwSize >= 16) record->callback = in->cbData;
     if (in->dwSize >= 24) record->user = in->dwUser;
@@ -118,7 +117,7 @@ long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFIC
     const std::string text =
         GetJsonCondition("trafficFlowStat.attach", nullptr, sessionOf(device), sequence << 8 | kFluxKind, 0);
     record->requestText.reset(new (std::nothrow) char[text.size() + 1]);
-    if (!record->requestText) return failHandle(intelerr::kNoMemory);
+    if (!record->requestText) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     memcpy(record->requestText.get(), text.c_str(), text.size() + 1);
 
     afk_json_channel_param param{};
@@ -145,7 +144,7 @@ long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFIC
     if (!answered || record->attachResult != 0) {
         // The close sends the detach before the record goes.
         record->channel->close(record->channel);
-        return failHandle(answered ? intelerr::kNoMethod : intelerr::kTimeout);
+        return failHandle(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));
     }
     const long handle = reinterpret_cast<long>(record->channel);
     m_pictures.lock.Lock();
@@ -248,7 +247,7 @@ int CIntelligentDevice::QueryNumberStatFunc(afk_channel_s* channel, const char* 
 long CIntelligentDevice::StartFindFluxStat(long login, const __NET_IN_TRAFFICSTARTFINDSTAT* in,
                                            __NET_OUT_TRAFFICSTARTFINDSTAT*)
 {
-    if (!login || !in || in->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!login || !in || in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     __NET_IN_TRAFFICSTARTFINDSTAT local{};
     local.dwSize = sizeof local;
     using S = __NET_IN_TRAFFICSTARTFINDSTAT;
@@ -257,7 +256,7 @@ long CIntelligentDevice::StartFindFluxStat(long login, const __NET_IN_TRAFFICSTA
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CFluxStatFindInfo> search(
         new (std::nothrow) CFluxStatFindInfo{device, 0, static_cast<uint32_t>(fluxstat::kStartFind), 0, 0});
-    if (!search) return failHandle(intelerr::kNoMemory);
+    if (!search) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int sequence = m_pManager->GetPacketSequence();
     const std::string text =
         GetJsonCondition("trafficFlowStat.startFind", in, sessionOf(device), sequence << 8 | kFluxFindKind, 0);
@@ -279,13 +278,13 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
 {
     // The output's count and array are written: its size must reach them.
     if (!in || !out || in->dwSize == 0 || out->dwSize < sizeof *out) {
-        failCode(intelerr::kBadArgument);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     __NET_IN_TRAFFICDOFINDSTAT local{sizeof local, 0, 0};
     PackedCopy(in, &local, &__NET_IN_TRAFFICDOFINDSTAT::nCount, &__NET_IN_TRAFFICDOFINDSTAT::nWaitTime);
     if (local.nCount < 0) {
-        failCode(intelerr::kBadArgument);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     in = &local;
@@ -294,7 +293,7 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CFluxStatFindInfo*>(handle));
     if (it == items.end()) {
         m_fluxStatFinds.lock.UnLock();
-        failCode(intelerr::kInvalidHandle);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return -1;
     }
     CFluxStatFindInfo& search = **it;
@@ -309,7 +308,7 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
     const long long bytes = (static_cast<long long>(in->nCount) + 1) * static_cast<long long>(sizeof(tagQX_TRAFFICFLOWSTAT));
     const ChannelExchange how{&CIntelligentDevice::QueryFluxStatFunc, &query, &query.result, &query.status,
                               static_cast<int>(std::min<long long>(bytes, 0x7ffffff0))};
-    const int result = bytes > 0x7ffffff0 ? intelerr::kNoMemory
+    const int result = bytes > 0x7ffffff0 ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
                                           : WaitedChannelExchange(search.device, kFluxFindKind, sequence, text.c_str(),
                                                                   static_cast<int>(text.size()), how, in->nWaitTime);
     m_fluxStatFinds.lock.UnLock();
@@ -323,9 +322,9 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
 int CIntelligentDevice::StopFindFluxStat(long handle)
 {
     CFluxStatFindInfo* found = unlinkRecord(m_fluxStatFinds, handle);
-    if (!found) return intelerr::kInvalidHandle;
+    if (!found) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::unique_ptr<CFluxStatFindInfo> search(found);
-    if (!search->device) return intelerr::kInvalidHandle;
+    if (!search->device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int sequence = m_pManager->GetPacketSequence();
     Value root;
     root["method"] = "trafficFlowStat.stopFind";
@@ -337,18 +336,19 @@ int CIntelligentDevice::StopFindFluxStat(long handle)
 long CIntelligentDevice::StartFindNumberStat(long login, const __NET_IN_FINDNUMBERSTAT* in,
                                              __NET_OUT_FINDNUMBERSTAT* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     __NET_IN_FINDNUMBERSTAT local{};
     local.dwSize = sizeof local;
     CReqNumberStat::ConvertFindInParam(in, &local);
     std::unique_ptr<CNumberStatFindInfo> search(new (std::nothrow) CNumberStatFindInfo{
         device, local.nChannelID, 0, static_cast<uint32_t>(numberstat::kStartFind), 0, nullptr, 0, 0});
-    if (!search) return failHandle(intelerr::kNoMemory);
+    if (!search) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
                                                                       "videoStatServer.factory.instance",
                                                                       local.nChannelID, local.nWaitTime);
-    if (!object) return failHandle(intelerr::kNoInstance);
+    if (!object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     const int sequence = m_pManager->GetPacketSequence();
     const std::string text = GetJsonCondition("videoStatServer.startFind", &local, sessionOf(device),
                                               sequence << 8 | kNumberFindKind, object);
@@ -370,20 +370,20 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
                                          __NET_OUT_DOFINDNUMBERSTAT* out)
 {
     if (!in || !out) {
-        failCode(intelerr::kBadArgument);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     // The output's count, array and buffer length are read and written: its
     // size must reach them.
     using Out = __NET_OUT_DOFINDNUMBERSTAT;
     if (in->dwSize == 0 || !SizeCovers(out, &Out::nCount, &Out::pstuNumberStat, &Out::nBufferLen)) {
-        failCode(intelerr::kBadSizeField);
+        failCode(static_cast<int>(CLIENT_ERR_BAD_SIZE));
         return -1;
     }
     __NET_IN_DOFINDNUMBERSTAT local{sizeof local, 0, 0, 0};
     CReqNumberStat::ConvertDoFindInParam(in, &local);
     if (local.nCount < 0) {
-        failCode(intelerr::kBadArgument);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     m_numberStatFinds.lock.Lock();
@@ -391,7 +391,7 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CNumberStatFindInfo*>(handle));
     if (it == items.end()) {
         m_numberStatFinds.lock.UnLock();
-        failCode(intelerr::kInvalidHandle);
+        failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return -1;
     }
     CNumberStatFindInfo& search = **it;
@@ -402,9 +402,9 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
                                                                       search.channel, local.nWaitTime);
     const long long bytes = (static_cast<long long>(local.nCount) + 1) * kNumberRecordBytes;
     if (!object) {
-        result = intelerr::kNoInstance;
+        result = static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     } else if (bytes > 0x7ffffff0) {
-        result = intelerr::kNoMemory;
+        result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     } else {
         const int sequence = m_pManager->GetPacketSequence();
         Value root;
@@ -436,14 +436,14 @@ int CIntelligentDevice::StopFindNumberStat(long handle)
     auto it = std::find(items.begin(), items.end(), reinterpret_cast<CNumberStatFindInfo*>(handle));
     if (!handle || it == items.end()) {
         m_numberStatFinds.lock.UnLock();
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CNumberStatFindInfo* search = *it;
     if (!search->device) {
         items.erase(it);
         m_numberStatFinds.lock.UnLock();
         delete search;
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const long login = reinterpret_cast<long>(search->device);
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
@@ -452,7 +452,7 @@ int CIntelligentDevice::StopFindNumberStat(long handle)
     // Without the object the search stays, so a later stop can try again.
     if (!object) {
         m_numberStatFinds.lock.UnLock();
-        return intelerr::kNoInstance;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     items.erase(it);
     m_numberStatFinds.lock.UnLock();

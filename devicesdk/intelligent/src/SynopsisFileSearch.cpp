@@ -9,7 +9,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "ListRecords.h"
 #include "Utils/TimeFunctions.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "intelligent/VideoSynopsis.h"
 #include "manager/DeviceInUse.h"
@@ -151,19 +150,20 @@ int CVideoSynopsis::fileFindExchange(CSynopsisFindInfo& context, const std::stri
     channel->close(channel);
     ResetEventEx(wait);
     CloseEventEx(wait);
-    if (!answered) return intelerr::kTimeout;
-    return context.result != 0 ? intelerr::kNoMethod : 0;
+    if (!answered) return static_cast<int>(CLIENT_ERR_TIMEOUT);
+    return context.result != 0 ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : 0;
 }
 
 long CVideoSynopsis::FindSynopsisFile(long login, const tagNET_IN_FIND_SYNOPSISFILE* in,
                                       tagNET_OUT_FIND_SYNOPSISFILE* out)
 {
-    if (!login || !in || in->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || in->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_FIND_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    if (!local.pQueryParam) return fail(intelerr::kBadArgument);
+    if (!local.pQueryParam) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     Value search;
-    if (!condition(local.emQueryType, local.pQueryParam, search)) return fail(intelerr::kBadArgument);
+    if (!condition(local.emQueryType, local.pQueryParam, search))
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto make = m_pManager->ModuleHooks().GetInstance;
     const unsigned int object =
@@ -174,7 +174,7 @@ long CVideoSynopsis::FindSynopsisFile(long login, const tagNET_IN_FIND_SYNOPSISF
     const std::string text = requestText("mediaFileFind.findFile", object, &params, sequence, sessionOf(device));
     std::unique_ptr<CSynopsisFindInfo> record(new (std::nothrow) CSynopsisFindInfo);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kFirstBuffer]());
-    if (!record || !buffer) return fail(intelerr::kNoMemory);
+    if (!record || !buffer) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     record->device = device;
     record->queryType = local.emQueryType;
     record->objectId = object;
@@ -194,13 +194,13 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
                                  tagNET_OUT_FINDNEXT_SYNOPSISFILE* out)
 {
     if (!handle || !in || in->dwSize == 0) {
-        fail(intelerr::kBadArgument);
+        fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     auto local = CurrentVersion<tagNET_IN_FINDNEXT_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (!local.pFileInfo || local.nFileCount <= 0) {
-        fail(intelerr::kBadArgument);
+        fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         return -1;
     }
     auto writeCount = [out](int count) {
@@ -218,22 +218,22 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
     m_fileSearches.lock.UnLock();
     if (!known) {
         writeCount(0);
-        fail(intelerr::kInvalidHandle);
+        fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return -1;
     }
     if (!context.device || static_cast<long long>(local.nFileCount) * kPageBytesPerFile + 4 > 0x7FFFFFFF) {
-        fail(intelerr::kNoMemory);
+        fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         return -1;
     }
     const DeviceInUse inUse(*m_pManager, context.device);
     if (!inUse) {
-        fail(intelerr::kInvalidHandle);
+        fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
         return -1;
     }
     const int bytes = local.nFileCount * kPageBytesPerFile + 4;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(bytes)]());
     if (!buffer) {
-        fail(intelerr::kNoMemory);
+        fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         return -1;
     }
     int found = -1;
@@ -258,7 +258,7 @@ int CVideoSynopsis::FindNextFile(long handle, const tagNET_IN_FINDNEXT_SYNOPSISF
 int CVideoSynopsis::FindClose(long handle)
 {
     CSynopsisFindInfo* record = unlinkRecord(m_fileSearches, handle);
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::unique_ptr<CSynopsisFindInfo> owned(record);
     if (record->device) {
         // Told to the device without waiting for its answer.
@@ -280,12 +280,13 @@ int CVideoSynopsis::FindClose(long handle)
 long CVideoSynopsis::DownLoadSynosisFile(long login, const tagNET_IN_DOWNLOAD_SYNOPSISFILE* in,
                                          tagNET_OUT_DOWNLOAD_SYNOPSISFILE* out)
 {
-    if (!login || !in) return fail(intelerr::kBadArgument);
+    if (!login || !in) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_DOWNLOAD_SYNOPSISFILE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
-    if (in->dwSize == 0 || local.nFileCount == 0 || !local.pFileInfos) return fail(intelerr::kBadArgument);
+    if (in->dwSize == 0 || local.nFileCount == 0 || !local.pFileInfos)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* files = dynamic_cast<CFileOPerate*>(m_pManager->Module(ModuleSlot::FileOPerate));
-    if (!files) return fail(static_cast<int>(kModuleNotBuilt));
+    if (!files) return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     tagNET_IN_DOWNLOAD_MULTI_FILE multi{};
     multi.dwSize = sizeof multi;
     multi.nFileCount = local.nFileCount;
@@ -304,13 +305,13 @@ long CVideoSynopsis::DownLoadSynosisFile(long login, const tagNET_IN_DOWNLOAD_SY
 int CVideoSynopsis::StopLoadSynosisFile(long handle)
 {
     auto* files = dynamic_cast<CFileOPerate*>(m_pManager->Module(ModuleSlot::FileOPerate));
-    return files ? files->StopLoadMultiFile(handle) : static_cast<int>(kModuleNotBuilt);
+    return files ? files->StopLoadMultiFile(handle) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int CVideoSynopsis::FindBucketNameInfo(long login, const tagNET_IN_FIND_BUCKET_NAME* in,
                                        tagNET_OUT_FIND_BUCKET_NAME* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager efs("efs", login, waitTime, 0);
     return efs.RequestResponse(*in, *out, "doFindBucketName");
 }
@@ -318,7 +319,7 @@ int CVideoSynopsis::FindBucketNameInfo(long login, const tagNET_IN_FIND_BUCKET_N
 int CVideoSynopsis::FindBucketFileNameInfo(long login, const tagNET_IN_FIND_BUCKET_FILE_NAME* in,
                                            tagNET_OUT_FIND_BUCKET_FILE_NAME* out, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager efs("efs", login, waitTime, 0);
     return efs.RequestResponse(*in, *out, "doFindFileName");
 }

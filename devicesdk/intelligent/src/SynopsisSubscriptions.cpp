@@ -10,7 +10,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "AttachmentRecords.h"
 #include "ListRecords.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "intelligent/VideoSynopsis.h"
 #include "manager/Manager.h"
@@ -115,17 +114,18 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
     param.conn.nSubConnKind = 5;
     param.conn.lEngine = m_pManager->GetEngine();
     auto* sessions = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
-    const int setup = sessions ? sessions->SetupSession(login, -1, &param.conn, 0) : static_cast<int>(kModuleNotBuilt);
+    const int setup =
+        sessions ? sessions->SetupSession(login, -1, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (setup < 0) return fail(setup);
     std::unique_ptr<CSynopsisLoadInfo> record(new (std::nothrow) CSynopsisLoadInfo);
-    if (!record) return fail(intelerr::kNoMemory);
+    if (!record) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     record->callback = callback;
     record->user = user;
     if (objects) {
         record->receiveSize = kObjectReceive;
     } else {
         record->receiveBuffer.reset(new (std::nothrow) char[kStateBuffer]());
-        if (!record->receiveBuffer) return fail(intelerr::kNoMemory);
+        if (!record->receiveBuffer) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         record->receiveSize = kStateReceive;
     }
     const int sequence = m_pManager->GetPacketSequence();
@@ -168,7 +168,7 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
     if (!answered || record->result != 0) {
         // The close must come first: the channel still writes into the record.
         releaseLoad(record.release());
-        return fail(answered ? intelerr::kNoMethod : intelerr::kTimeout);
+        return fail(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));
     }
     GuardedList<CSynopsisLoadInfo>& list = objects ? m_objectData : m_states;
     afk_channel_s* channel = record->channel;
@@ -182,7 +182,8 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
 long CVideoSynopsis::RealLoadObjectData(long login, const tagNET_IN_REALLOAD_OBJECTDATA* in,
                                         tagNET_OUT_REALLOAD_OBJECTDATA* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_REALLOAD_OBJECTDATA>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto loaded = CurrentVersion<tagNET_OUT_REALLOAD_OBJECTDATA>();
@@ -197,7 +198,8 @@ long CVideoSynopsis::RealLoadObjectData(long login, const tagNET_IN_REALLOAD_OBJ
 long CVideoSynopsis::RealLoadSynopsisState(long login, tagNET_IN_REALLAOD_SYNOPSISSTATE* in,
                                            tagNET_OUT_REALLOAD_SYNOPSISSTATE* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     // The default wait is written back into the caller's input, as callers know it.
     auto local = CurrentVersion<tagNET_IN_REALLAOD_SYNOPSISSTATE>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
@@ -225,12 +227,12 @@ int CVideoSynopsis::stopLoad(GuardedList<CSynopsisLoadInfo>& list, long handle, 
     });
     if (it == list.items.end()) {
         list.lock.UnLock();
-        return intelerr::kInvalidHandle;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     CSynopsisLoadInfo* record = *it;
     if (!record->channel) {
         list.lock.UnLock();
-        return intelerr::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const int count = local.pnTaskID && local.nTaskIDNum > 0 ? local.nTaskIDNum : 0;
     std::vector<int> ids(local.pnTaskID, local.pnTaskID + count);
@@ -246,20 +248,21 @@ int CVideoSynopsis::stopLoad(GuardedList<CSynopsisLoadInfo>& list, long handle, 
 
 int CVideoSynopsis::StopLoadObjectData(long handle, const tagNET_IN_STOPLOAD_OBJECTDATA* in)
 {
-    if (!in || in->dwSize == 0) return intelerr::kBadArgument;
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return stopLoad(m_objectData, handle, in, true);
 }
 
 int CVideoSynopsis::StopLoadSynopsisState(long handle, const tagNET_IN_STOPLOAD_SYNOPSISSTATE* in)
 {
-    if (!in || in->dwSize == 0 || handle == 0) return intelerr::kBadArgument;
+    if (!in || in->dwSize == 0 || handle == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return stopLoad(m_states, handle, in, false);
 }
 
 long CVideoSynopsis::AttachAddFileState(long login, const tagNET_IN_ADDFILE_STATE* in, tagNET_OUT_ADDFILE_STATE* out,
                                         int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     auto local = CurrentVersion<tagNET_IN_ADDFILE_STATE>();
     _ParamConvert(*in, local);
@@ -279,7 +282,7 @@ long CVideoSynopsis::AttachAddFileState(long login, const tagNET_IN_ADDFILE_STAT
     auto* record = request ? new (std::nothrow) CCommunicateInfo(device, request) : nullptr;
     if (!record) {
         delete request;
-        return fail(intelerr::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     record->m_nSessionId = session;
     record->m_nObjectId = instance.GetObjectId();
@@ -328,7 +331,7 @@ void CVideoSynopsis::releaseAddFile(CCommunicateInfo* record, bool detach)
 int CVideoSynopsis::DetachAddFileState(long handle)
 {
     CCommunicateInfo* record = unlinkRecord(m_addFiles, handle);
-    if (!record) return fail(intelerr::kInvalidHandle);
+    if (!record) return fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     releaseAddFile(record, true);
     return 1;
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 
-#include "intelligent/IntelligentErrors.h"
 #include "ListRecords.h"
 #include "FinishAfterDelivery.h"
 #include "PushDelivery.h"
@@ -52,30 +51,31 @@ long CIntelligentDevice::AttachTalkState(long login, const tagNET_IN_ATTACH_TALK
                                          tagNET_OUT_ATTACH_TALK_STATE* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     const int wait = waitTime > 0 ? waitTime : defaultWait(device);
     tagNET_IN_ATTACH_TALK_STATE input{sizeof input, 0, nullptr, 0};
     CReqVideoTalkPeerStateAttach::InterfaceParamConvert(in, &input);
-    if (!input.cbAttachTalkState) return failHandle(intelerr::kBadArgument);
+    if (!input.cbAttachTalkState) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     CReqVideoTalkPeerStateAttach attach;
     if (!m_pManager->IsMethodSupported(login, attach.GetMethod().c_str(), wait, nullptr))
-        return failHandle(intelerr::kNoMethod);
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 
     CReqVideoTalkPeerInstance instance;
     instance.SetChannel(input.nChannel);
     const unsigned int object = CRpcObject(login, m_pManager, &instance, nullptr, wait, true).GetObjectId();
-    if (object == 0) return failHandle(intelerr::kNoInstance);
+    if (object == 0) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
 
     std::unique_ptr<CVideoTalkPeerStateAttachInfo> record(
         new (std::nothrow) CVideoTalkPeerStateAttachInfo(device, object, input.cbAttachTalkState, input.dwUser));
-    int error = intelerr::kNoMemory;
+    int error = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (record) {
         attach.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
         error = m_pManager->JsonRpcCallAsyn(record.get(), &attach);
         if (error >= 0)
             error = WaitForSingleObjectEx(record->GetEvent(), static_cast<unsigned int>(wait)) != 0
-                        ? intelerr::kTimeout
+                        ? static_cast<int>(CLIENT_ERR_TIMEOUT)
                         : record->GetAttachResult();
     }
     if (error < 0) {
@@ -94,13 +94,13 @@ long CIntelligentDevice::AttachTalkState(long login, const tagNET_IN_ATTACH_TALK
 int CIntelligentDevice::DetachTalkState(long handle)
 {
     CVideoTalkPeerStateAttachInfo* record = unlinkRecord(m_talkStates, handle);
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return DoVideoTalkPeerState(record);
 }
 
 int CIntelligentDevice::DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record)
 {
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_device_s* device = record->GetDevice();
     const long login = reinterpret_cast<long>(device);
     CReqVideoTalkPeerStateDetach detach;

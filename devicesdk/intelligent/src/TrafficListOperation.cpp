@@ -7,7 +7,6 @@
 #include <new>
 
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -68,23 +67,24 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
                                            tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* out, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in) return failCode(intelerr::kBadArgument);
+    if (!in) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD localIn{};
     localIn.dwSize = sizeof localIn;
     copyMember(*in, localIn, &tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD::emOperateType);
     copyMember(*in, localIn, &tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD::emRecordType);
     copyMember(*in, localIn, &tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD::pstOperateInfo);
     const int operationCode = CReqIntelliOperateList::OperationCodeOf(localIn.emOperateType);
-    if (!localIn.pstOperateInfo || !operationCode) return failCode(intelerr::kBadArgument);
-    if (needsRecordData(localIn) && !hasRecordData(localIn)) return failCode(intelerr::kBadArgument);
-    if (localIn.emOperateType == 0 && !out) return failCode(intelerr::kBadArgument);
+    if (!localIn.pstOperateInfo || !operationCode) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (needsRecordData(localIn) && !hasRecordData(localIn))
+        return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
+    if (localIn.emOperateType == 0 && !out) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD localOut{};
     localOut.dwSize = sizeof localOut;
 
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login, "RecordUpdater.factory.instance",
                                                                      static_cast<int>(localIn.emRecordType), waitTime);
-    if (!object) return failCode(intelerr::kNoInstance);
+    if (!object) return failCode(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
@@ -94,9 +94,9 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
     request.SetOperateInfo(operationCode, &localIn, &localOut);
     int textLength = 0;
     char* text = request.Serialize(textLength);
-    if (!text) return failCode(intelerr::kNoMemory);
+    if (!text) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes]());
-    if (!reply) return failCode(intelerr::kNoMemory);
+    if (!reply) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));
 
     ListOperation operation{device, -1, &localOut, 1, operationCode};
     COSEvent wake;
@@ -126,8 +126,8 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
     channel->close(channel);
     ResetEventEx(wake);
     CloseEventEx(wake);
-    if (!answered) return failCode(intelerr::kTimeout);
-    if (operation.result != 0) return failCode(intelerr::kNoMethod);
+    if (!answered) return failCode(static_cast<int>(CLIENT_ERR_TIMEOUT));
+    if (operation.result != 0) return failCode(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     if (out && out->dwSize >= 8) out->nRecordNo = localOut.nRecordNo;
     return 1;
 }

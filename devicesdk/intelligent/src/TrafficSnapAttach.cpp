@@ -9,7 +9,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "PushDelivery.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
@@ -137,7 +136,7 @@ int CAttachCarPassInfo::onNotice(const Value& root, const char*, int)
     const Value& info = params["info"];
     const int count = static_cast<int>(info.size());
     std::unique_ptr<tagNET_CAR_PASS_INFO[]> cars(new (std::nothrow) tagNET_CAR_PASS_INFO[count > 0 ? count : 1]());
-    if (!cars) return m_nLastError = intelerr::kNoMemory;
+    if (!cars) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < count; ++i) {
         cars[i].dwSize = sizeof cars[i];
         ParseJson2CarPassInfo(info[i], cars[i]);

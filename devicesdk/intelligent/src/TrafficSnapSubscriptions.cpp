@@ -7,7 +7,6 @@
 
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
@@ -78,7 +77,7 @@ int CIntelligentDevice::GetParkingSpaceStatus(long login, const tagNET_IN_GET_PA
                                               tagNET_OUT_GET_PARKINGSPACE_STATUS* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failCode(intelerr::kBadArgument);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     tagNET_IN_GET_PARKINGSPACE_STATUS localIn{};
     localIn.dwSize = sizeof localIn;
@@ -135,7 +134,7 @@ long CIntelligentDevice::attach(afk_device_s* device, IPDU* request, const Subsc
     if (!record || !request) {
         if (record) delete record;
         else delete request;
-        m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->m_nObjectId = subscription.object;
@@ -189,7 +188,7 @@ void CIntelligentDevice::sendDetach(CCommunicateInfo& record, IPDU& detach, int 
 bool CIntelligentDevice::validLogin(afk_device_s* device)
 {
     if (m_pManager->IsDeviceValid(device, 0) >= 0) return true;
-    m_pManager->SetLastError(static_cast<unsigned int>(intelerr::kInvalidHandle));
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return false;
 }
 
@@ -197,7 +196,8 @@ long CIntelligentDevice::AttachParkingSpaceData(long login, const tagNET_IN_ATTA
                                                 tagNET_OUT_ATTACH_PARKINGSPACE* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     tagNET_IN_ATTACH_PARKINGSPACE local{};
     local.dwSize = sizeof local;
@@ -228,12 +228,12 @@ int CIntelligentDevice::detachParkingSpace(CCommunicateInfo* record)
 int CIntelligentDevice::DetachParkingSpaceData(const tagNET_IN_DETACH_PARKINGSPACE* in,
                                                tagNET_OUT_DETACH_PARKINGSPACE*)
 {
-    if (!in || in->dwSize == 0) return failCode(intelerr::kBadArgument);
+    if (!in || in->dwSize == 0) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_DETACH_PARKINGSPACE local{};
     local.dwSize = sizeof local;
     CAttachParkingSpaceData::InterfaceParamConvert(in, &local);
     CCommunicateInfo* record = unlinkRecord(m_parkingSpaces, local.lAttachHandle);
-    if (!record) return failCode(intelerr::kInvalidHandle);
+    if (!record) return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     return detachParkingSpace(record);
 }
 
@@ -241,13 +241,13 @@ long CIntelligentDevice::AttachLanesState(long login, const tagNET_IN_ATTACH_LAN
                                           tagNET_OUT_ATTACH_LANES_STATE*, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in) return failHandle(intelerr::kBadArgument);
+    if (!in) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     // A record without a size holds no callback to look at.
-    if (in->dwSize == 0) return failHandle(intelerr::kBadSizeField);
+    if (in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_BAD_SIZE));
     tagNET_IN_ATTACH_LANES_STATE local{};
     local.dwSize = sizeof local;
     CAttachLanesState::InterfaceParamConvert(in, &local);
-    if (!local.cbLanesState) return failHandle(intelerr::kBadArgument);
+    if (!local.cbLanesState) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
     const unsigned int session = sessionOf(device);
@@ -263,7 +263,7 @@ long CIntelligentDevice::AttachLanesState(long login, const tagNET_IN_ATTACH_LAN
 int CIntelligentDevice::DetachLanesState(long handle)
 {
     CLanesStateInfo* record = unlinkRecord(m_lanesStates, handle);
-    if (!record) return failCode(intelerr::kInvalidHandle);
+    if (!record) return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     return DetachLanesState_Single(record);
 }
 
@@ -282,15 +282,15 @@ long CIntelligentDevice::AttachCarPassInfo(long login, const tagNET_IN_ATTACH_CA
                                            tagNET_OUT_ATTACH_CAR_PASS_INFO*, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!in || in->dwSize == 0) return failHandle(intelerr::kBadArgument);
+    if (!in || in->dwSize == 0) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_ATTACH_CAR_PASS_INFO local{};
     local.dwSize = sizeof local;
     CAttachCarPassInfo::InterfaceParamConvert(in, &local);
-    if (!local.cbCarPassInfo) return failHandle(intelerr::kBadArgument);
+    if (!local.cbCarPassInfo) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
     if (!m_pManager->IsMethodSupported(login, "trafficSnap.attachCarPassInfo", wait, nullptr))
-        return failHandle(intelerr::kNoMethod);
+        return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     const unsigned int session = sessionOf(device);
     const unsigned int object = trafficSnapInstance(device, session, local.nChannel, wait);
     if (!object) return 0;
@@ -304,7 +304,7 @@ long CIntelligentDevice::AttachCarPassInfo(long login, const tagNET_IN_ATTACH_CA
 int CIntelligentDevice::DetachCarPassInfo(long handle)
 {
     CCarPassInfo* record = unlinkRecord(m_carPasses, handle);
-    if (!record) return failCode(intelerr::kInvalidHandle);
+    if (!record) return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     return RealDetachCarPassInfo(record);
 }
 

@@ -1,7 +1,6 @@
 // Telling a device whether the client stored a snapshot it uploaded, inside
 // a snapManager object made for the call and destroyed after it.
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
@@ -10,17 +9,17 @@
 int CIntelligentDevice::SnapManagerConfirmUpload(long login, const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in,
                                                  tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD* out, int waitTime)
 {
-    if (!login || !in || !out) return intelerr::kBadArgument;
-    if (in->dwSize == 0 || out->dwSize == 0) return intelerr::kBadSizeField;
+    if (!login || !in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (!m_pManager->IsMethodSupported(login, "snapManager.confirmUpload", waitTime, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(in, &local);
     CReqSnapManagerInstance instance;
     CReqSnapManagerDestroy destroy;
     CRpcObject object(login, m_pManager, &instance, &destroy, waitTime);
-    if (object.GetObjectId() == 0) return intelerr::kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqSnapManagerConfirmUpload confirm;
     confirm.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), &local);
     const int result =

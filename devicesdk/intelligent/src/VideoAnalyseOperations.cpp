@@ -14,7 +14,6 @@
 #include "VideoAnalyseStateInfo.h"
 #include "events/ReqIntelliTracker.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoAnalyse.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
@@ -29,10 +28,6 @@ namespace {
 const int kConfigKind = 20;
 const int kStateKind = 51;
 const int kReplyBytes = 32768;
-const int kTooLarge = static_cast<int>(0x80000184);
-const int kNoText = static_cast<int>(0x80000182);
-const int kUnreadable = static_cast<int>(0x80000183);
-const int kNoReplyData = static_cast<int>(0x8000017f);
 
 const struct {
     const char* method;
@@ -52,8 +47,9 @@ const struct {
 // The option array's first element: its size and its third field are bounded.
 int checkOptions(const tagNET_INTERNAL_OPTION* options)
 {
-    if (!options) return intelerr::kBadArgument;
-    if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24) return kTooLarge;
+    if (!options) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24)
+        return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
     return 0;
 }
 
@@ -92,7 +88,8 @@ int CIntelligentDevice::ConvertRPCParams(int code, const void* in, AnalyseBuffer
     // Working copies of the operation's own sizes, filled as far as the
     // caller's sizes reach.
     const uint32_t inSize = *static_cast<const uint32_t*>(in), outSize = *static_cast<const uint32_t*>(out);
-    if (inSize > operation->inSize || outSize > operation->outSize) return kTooLarge;
+    if (inSize > operation->inSize || outSize > operation->outSize)
+        return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
     inCopy.assign(operation->inSize, 0);
     outCopy.assign(operation->outSize, 0);
     memcpy(inCopy.data(), in, inSize);
@@ -107,7 +104,7 @@ int CIntelligentDevice::ConvertRPCParams(int code, const void* in, AnalyseBuffer
 int CIntelligentDevice::OperateVideoAnalyseDevice(long login, int channel, const char* method, void* in, void* out,
                                                   int waitTime)
 {
-    if (!login || !in || !out) return intelerr::kBadArgument;
+    if (!login || !in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int code = GetReqCmd(method);
     AnalyseBuffer inCopy, outCopy;
@@ -116,22 +113,23 @@ int CIntelligentDevice::OperateVideoAnalyseDevice(long login, int channel, const
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
                                                                       "devVideoAnalyse.factory.instance", channel,
                                                                       waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     const tagReqPublicParam param{static_cast<int>(sessionOf(device)), sequence << 8 | kConfigKind, object};
     CReqVideoAnalyse request(code, param, inCopy.empty() ? nullptr : inCopy.data());
     int length = 0;
     const char* text = request.Serialize(length);
-    if (!text || length <= 0) return kNoText;
+    if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
-    if (!reply) return intelerr::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     const int sent = m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text,
                                                                   static_cast<unsigned int>(sequence), reply.get(),
                                                                   kReplyBytes, &replyLength, waitTime);
     if (sent != 0) return sent;
     CReqVideoAnalyse answer(code, param, outCopy.data());
-    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded()) return kUnreadable;
+    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded())
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     ConvertRPCParams(code, in, inCopy, out, outCopy, 1);
     return 0;
 }
@@ -161,7 +159,7 @@ int CIntelligentDevice::AttachVideoAnalyseStateCallback(afk_channel_s* channel, 
 int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTACH_VIDEOANALYSE_STATE* in,
                                                 __NET_OUT_ATTACH_VIDEOANALYSE_STATE* out, int waitTime)
 {
-    if (!login || !in || in->dwSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     __NET_IN_ATTACH_VIDEOANALYSE_STATE input{sizeof input, 0, nullptr, 0};
     CReqAttachVideoAnalyseState::InterfaceParamConvert(in, &input);
@@ -169,15 +167,15 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(*m_pManager, login,
                                                                       "devVideoAnalyse.factory.instance",
                                                                       input.nChannelID, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqAttachVideoAnalyseState attach;
     attach.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kStateKind, object});
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     if (!matrix || !m_pManager->IsMethodSupported(login, attach.GetMethod().c_str(), 0, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     std::unique_ptr<CVideoAnalyseStateInfo> record(new (std::nothrow) CVideoAnalyseStateInfo);
-    if (!record || !record->reply) return intelerr::kNoMemory;
+    if (!record || !record->reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     record->device = device;
     record->callback = input.cbVideoAnalyseState;
     record->user = input.dwUser;
@@ -199,12 +197,10 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
         const int wait = waitTime > 0 ? waitTime : defaultWait(device);
         const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(wait)) == 0;
         ResetEventEx(record->wake);
-        if (!answered)
-            result = intelerr::kTimeout;
+        if (!answered) result = static_cast<int>(CLIENT_ERR_TIMEOUT);
         else if (record->result < 0)
             result = record->result;
-        else if (record->result > 0)
-            result = kNoReplyData;
+        else if (record->result > 0) result = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
         else
             result = attach.Deserialize(reinterpret_cast<const char*>(record->reply.get()),
                                         CVideoAnalyseStateInfo::kReplyBytes);
@@ -229,7 +225,7 @@ int CIntelligentDevice::DettachVideoAnalyseState(long handle)
 {
     std::list<CVideoAnalyseStateInfo*> found = takeRecords(
         m_videoAnalyseStates, [handle](CVideoAnalyseStateInfo* r) { return reinterpret_cast<long>(r->channel) == handle; });
-    if (!handle || found.empty()) return intelerr::kInvalidHandle;
+    if (!handle || found.empty()) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     releaseAnalyseState(found.front());
     return 0;
 }
@@ -256,36 +252,37 @@ int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTRO
     using In = tagNET_IN_CONTROL_INTELLITRACKER;
     // The channel and the operation choose everything: a record too short
     // to hold them is refused.
-    if (!login || !out || !SizeCovers(in, &In::nChannel, &In::emOperateType)) return intelerr::kBadArgument;
+    if (!login || !out || !SizeCovers(in, &In::nChannel, &In::emOperateType))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     tagNET_IN_CONTROL_INTELLITRACKER local{};
     local.dwSize = sizeof local;
-    if (!CReqIntelliTracker::ConvertControlInParam(in, &local)) return intelerr::kNoMemory;
+    if (!CReqIntelliTracker::ConvertControlInParam(in, &local)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     struct Release {
         tagNET_IN_CONTROL_INTELLITRACKER* in;
         ~Release() { CReqIntelliTracker::ReleaseBuffer(in); }
     } release{&local};
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(
         *m_pManager, login, "devIntelliTracker.factory.instance", local.nChannel, local.nWaitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqIntelliTracker request;
     request.SetReqCommonParam(sessionOf(device), object, static_cast<unsigned int>(sequence) << 8 | kConfigKind);
     request.SetControlParam(&local);
     int length = 0;
     const char* text = request.Serialize(length);
-    if (!text || length <= 0) return kNoText;
+    if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
-    if (!reply) return intelerr::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     const int exchanged = m_pManager->ModuleHooks().SysConfigInfo_Json(
         *m_pManager, login, text, static_cast<unsigned int>(sequence), reply.get(), kReplyBytes, &replyLength,
         local.nWaitTime);
     // A failure answers an SDK code the caller can look up.
-    if (exchanged != 0) return exchanged < 0 ? exchanged : intelerr::kBadReply;
+    if (exchanged != 0) return exchanged < 0 ? exchanged : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     CReqIntelliTracker answer;
-    if (!answer.Deserialize(reply.get(), kReplyBytes)) return kUnreadable;
-    if (!answer.GetResult()) return intelerr::kNoMethod;
+    if (!answer.Deserialize(reply.get(), kReplyBytes)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
+    if (!answer.GetResult()) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_OUT_CONTROL_INTELLITRACKER result{};
     result.dwSize = sizeof result;
     CReqIntelliTracker::ConvertControlOutParam(&result, out);
@@ -298,8 +295,8 @@ template <class In>
 int templateChecks(CManager& manager, long login, const In* in, const void* out, uint32_t outSize, const char* method,
                    int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return intelerr::kBadArgument;
-    return manager.IsMethodSupported(login, method, waitTime, nullptr) ? 0 : intelerr::kNoMethod;
+    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    return manager.IsMethodSupported(login, method, waitTime, nullptr) ? 0 : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 // Working pictures carry the SDK's entry size, so the copies step by it.
@@ -322,14 +319,14 @@ int CIntelligentDevice::VideoAnalyseGetTemplateImage(long login, const tagNET_IN
     InterfaceParamConvert(in, &input);
     std::unique_ptr<tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE> output(new (std::nothrow)
                                                                          tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE{});
-    if (!output) return intelerr::kNoMemory;
+    if (!output) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     sizePictures(*output);
     InterfaceParamConvert(out, output.get());
     CReqVideoAnalyseInstance instance;
     instance.SetChannel(input.nChannelID);
     CReqVideoAnalyseDestroy destroy;
     CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
-    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    if (!object.GetObjectId()) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqVideoAnalyseGetTemplateImage request;
     request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), &input, output.get());
     // The plain exchange hands the whole message, images included, to the request.
@@ -348,14 +345,14 @@ int CIntelligentDevice::VideoAnalyseSetTemplateImage(long login, const tagNET_IN
     if (checked < 0) return checked;
     std::unique_ptr<tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE> input(new (std::nothrow)
                                                                        tagNET_IN_VIDEOANALYSE_SETTEMPLATEIMAGE{});
-    if (!input) return intelerr::kNoMemory;
+    if (!input) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     sizePictures(*input);
     InterfaceParamConvert(in, input.get());
     CReqVideoAnalyseInstance instance;
     instance.SetChannel(input->nChannelID);
     CReqVideoAnalyseDestroy destroy;
     CRpcObject object(login, m_pManager, &instance, &destroy, waitTime, true);
-    if (!object.GetObjectId()) return intelerr::kNoInstance;
+    if (!object.GetObjectId()) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqVideoAnalyseSetTemplateImage request;
     request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), input.get());
     const bool images = input->pBuffer && input->nBufLen > 0;

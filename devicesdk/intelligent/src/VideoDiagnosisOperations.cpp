@@ -14,7 +14,6 @@
 #include "Platform/SdkLog.h"
 #include "Utils/NameTables.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoDiagnosis.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
@@ -29,7 +28,6 @@ namespace {
 
 const int kAttachKind = 30;
 const int kSearchKind = 31;
-const int kTooLarge = static_cast<int>(0x80000184);
 const int kStartFindBytes = 1024;
 const int kBytesPerResult = 2048;
 const int kProjectReplyBytes = 10240;
@@ -136,18 +134,19 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     // The output receives the handle: a size that does not hold it is refused.
     using Out = tagNET_OUT_ATTACH_REALDIAGNOSIS;
     if (!login || !in || !out || in->dwSize == 0 || !SizeCovers(out, &Out::lDiagnosisHandle))
-        return failHandle(intelerr::kBadArgument);
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CVideoDiagnosisAttachInfo> record(new (std::nothrow) CVideoDiagnosisAttachInfo);
-    if (!record) return failHandle(intelerr::kNoMemory);
-    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out) return failHandle(kTooLarge);
+    if (!record) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
+    if (in->dwSize > sizeof *in || out->dwSize > sizeof *out)
+        return failHandle(static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE));
     // Members past the caller's size are taken as absent.
     using In = tagNET_IN_VIDEODIAGNOSIS;
     In local{};
     local.dwSize = sizeof local;
     PackedCopy(in, &local, &In::nDiagnosisID, &In::dwWaitTime, &In::cbVideoDiagnosis, &In::dwUser);
     in = &local;
-    if (in->dwWaitTime == 0 || !in->cbVideoDiagnosis) return failHandle(intelerr::kBadArgument);
+    if (in->dwWaitTime == 0 || !in->cbVideoDiagnosis) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     record->device = device;
     record->callback = in->cbVideoDiagnosis;
     record->user = in->dwUser;
@@ -160,7 +159,7 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     request.m_nSubscriber = reinterpret_cast<long long>(this);
     request.m_nProcess = reinterpret_cast<long long>(this);
     const DiagnosisServer server = diagnosisServer(device, in->nDiagnosisID, wait, wait);
-    if (!server.object) return failHandle(intelerr::kNoInstance);
+    if (!server.object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     record->requestType = typeFor(server.manager, diagnosis::kAttach, diagnosis::kManagerAttach);
     request.m_nSubType = record->requestType;
     request.m_nObject = server.object;
@@ -190,7 +189,7 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     ResetEventEx(record->wake);
     if (!answered || record->result != 0) {
         record->channel->close(record->channel);
-        return failHandle(answered ? intelerr::kNoMethod : intelerr::kTimeout);
+        return failHandle(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));
     }
     out->lDiagnosisHandle = reinterpret_cast<long>(record->channel);
     m_videoDiagnoses.lock.Lock();
@@ -201,10 +200,10 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
 
 int CIntelligentDevice::StopVideoDiagnosis(long handle)
 {
-    if (!handle) return intelerr::kBadArgument;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::list<CVideoDiagnosisAttachInfo*> found = takeRecords(
         m_videoDiagnoses, [handle](CVideoDiagnosisAttachInfo* r) { return reinterpret_cast<long>(r->channel) == handle; });
-    if (found.empty()) return intelerr::kInvalidHandle;
+    if (found.empty()) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CVideoDiagnosisAttachInfo* record = found.front();
     CReqVideoDiagnosis detach;
     detach.m_nObject = record->objectId;
@@ -261,10 +260,10 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
     using In = tagNET_IN_FIND_DIAGNOSIS;
     using Out = tagNET_OUT_FIND_DIAGNOSIS;
     if (!login || !in || !out || in->dwSize == 0 || !SizeCovers(out, &Out::lFindHandle))
-        return failHandle(intelerr::kBadArgument);
+        return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (in->dwSize > sizeof *in || out->dwSize > sizeof *out ||
         (SizeCovers(in, &In::stuDeviceID) && in->stuDeviceID.dwSize > sizeof(tagNET_ARRAY)))
-        return failHandle(kTooLarge);
+        return failHandle(static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE));
     // The caller's records are read only as far as they reach; a list
     // pointer the size cuts is taken as absent.
     tagNET_IN_FIND_DIAGNOSIS condition{};
@@ -275,7 +274,7 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
     memcpy(&output, out, out->dwSize);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<CDiagnosisFindInfo> record(new (std::nothrow) CDiagnosisFindInfo);
-    if (!record) return failHandle(intelerr::kNoMemory);
+    if (!record) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     record->device = device;
     record->dataKind = diagnosis::kPushedData;
     record->diagnosisId = condition.nDiagnosisID;
@@ -287,7 +286,7 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
     request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kSearchKind, 0});
     request.SetCondition(&condition);
     const DiagnosisServer server = diagnosisServer(device, condition.nDiagnosisID, wait, wait);
-    if (!server.object) return failHandle(intelerr::kNoInstance);
+    if (!server.object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     record->requestType = typeFor(server.manager, diagnosis::kStartFind, diagnosis::kManagerStartFind);
     request.m_nSubType = record->requestType;
     request.m_nObject = server.object;
@@ -312,14 +311,14 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
     // The sizes are checked before the members they must hold are read.
     if (!handle || !SizeCovers(in, &In::nFindCount, &In::nBeginNumber) ||
         !SizeCovers(out, &Out::nInputNum, &Out::nReturnNum, &Out::pstDiagnosisResult))
-        return failCode(intelerr::kBadArgument);
+        return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (out->nInputNum == 0 || in->nFindCount == 0 || in->nBeginNumber < 0 || !out->pstDiagnosisResult ||
         !out->pstDiagnosisResult[0].pstDiagnosisCommonInfo)
-        return failCode(intelerr::kBadArgument);
+        return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (out->dwSize > sizeof *out || in->dwSize > sizeof *in ||
         out->pstDiagnosisResult[0].dwSize > sizeof(tagNET_DIAGNOSIS_RESULT_ITEM))
-        return failCode(kTooLarge);
-    if (in->nFindCount < 0) return failCode(intelerr::kBadArgument);
+        return failCode(static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE));
+    if (in->nFindCount < 0) return failCode(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_DIAGNOSIS_INFO fetch{};
     memcpy(&fetch, in, in->dwSize);
     tagNET_OUT_DIAGNOSIS_INFO output{};
@@ -331,11 +330,11 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
     int result = 0;
     if (it == items.end()) {
         m_diagnosisFinds.lock.UnLock();
-        return failCode(intelerr::kInvalidHandle);
+        return failCode(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     }
     const CDiagnosisFindInfo& search = **it;
     if (!search.device) {
-        result = intelerr::kNoMemory;
+        result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     } else {
         CDiagnosisFindInfo temporary{};
         temporary.device = search.device;
@@ -349,15 +348,15 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
         const int wait = static_cast<int>(fetch.dwWaitTime);
         const DiagnosisServer server = diagnosisServer(search.device, fetch.nDiagnosisID, wait, wait);
         if (!server.object) {
-            result = intelerr::kNoInstance;
+            result = static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         } else {
             temporary.requestType = typeFor(server.manager, diagnosis::kDoFind, diagnosis::kManagerDoFind);
             request.m_nSubType = temporary.requestType;
             request.m_nObject = server.object;
             const long long bytes = static_cast<long long>(fetch.nFindCount) * kBytesPerResult;
-            result = bytes > 0x7ffffff0 ? intelerr::kNoMemory
-                                        : searchExchange(search.device, request, temporary, static_cast<int>(bytes),
-                                                         wait);
+            result = bytes > 0x7ffffff0
+                         ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
+                         : searchExchange(search.device, request, temporary, static_cast<int>(bytes), wait);
         }
     }
     m_diagnosisFinds.lock.UnLock();
@@ -370,13 +369,13 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
 
 int CIntelligentDevice::StopFindDiagnosis(long handle)
 {
-    if (!handle) return intelerr::kBadArgument;
+    if (!handle) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDiagnosisFindInfo* record = unlinkRecord(m_diagnosisFinds, handle);
-    if (!record) return intelerr::kInvalidHandle;
+    if (!record) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::unique_ptr<CDiagnosisFindInfo> search(record);
-    if (!search->device) return intelerr::kInvalidHandle;
+    if (!search->device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const DiagnosisServer server = diagnosisServer(search->device, search->diagnosisId, 2000, 1000);
-    if (!server.object) return intelerr::kNoInstance;
+    if (!server.object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqVideoDiagnosis request;
     request.SetRequestInfo({static_cast<int>(sessionOf(search->device)), sequence << 8 | kSearchKind, 0});
@@ -391,19 +390,19 @@ int CIntelligentDevice::StopFindDiagnosis(long handle)
 template <class Request, class In>
 int CIntelligentDevice::realTimeProject(long login, const In* in, const void* out, int outSize, int waitTime)
 {
-    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return intelerr::kBadArgument;
+    if (!login || !in || !out || in->dwSize == 0 || outSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     In local{16, nullptr};
     Request::InterfaceParamConvert(in, &local);
     const unsigned int object = m_pManager->ModuleHooks().GetInstance(
         *m_pManager, login, "videoDiagnosisServerManager.factory.instance", 0, waitTime);
-    if (!object) return intelerr::kNoInstance;
+    if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     Request request;
     const int sequence = m_pManager->GetPacketSequence();
     request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | 43, object}, local.pszProjectInfo);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     if (!matrix || !m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
-        return intelerr::kNoMethod;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return matrix->BlockCommunicate(device, &request, sequence, waitTime, kProjectReplyBytes, nullptr, 0, 1);
 }
 

@@ -11,7 +11,6 @@
 
 #include "ListRecords.h"
 #include "AttachmentRecords.h"
-#include "intelligent/IntelligentErrors.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
@@ -23,7 +22,6 @@ namespace st = synopsistype;
 namespace {
 
 const int kConfigKind = 20;
-const int kNoText = static_cast<int>(0x80000182);
 
 // Whether a caller's record holds `member`, one of its own, whole by the
 // size it declares; only the size is read.
@@ -172,15 +170,15 @@ int CVideoSynopsis::exchange(long login, CReqVideoSynopsis& request, int request
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[static_cast<size_t>(replyBytes)]());
-    if (!reply) return fail(intelerr::kNoMemory);
+    if (!reply) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int sequence = m_pManager->GetPacketSequence();
     request.SetRequestInfo(tagReqPublicParam{static_cast<int>(sessionOf(device)), sequence << 8 | kConfigKind, 0});
     request.SetRequest(requestType, in);
     int length = 0;
     const char* text = request.Serialize(length);
-    if (!text) return fail(kNoText);
+    if (!text) return fail(static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED));
     auto send = m_pManager->ModuleHooks().SysConfigInfo_Json;
-    if (!send) return fail(static_cast<int>(kModuleNotBuilt));
+    if (!send) return fail(static_cast<int>(CLIENT_ERR_NOT_SUPPORTED));
     int replyLength = 0;
     const int result = send(*m_pManager, login, text, static_cast<unsigned int>(sequence), reply.get(), replyBytes,
                             &replyLength, waitTime);
@@ -191,18 +189,19 @@ int CVideoSynopsis::exchange(long login, CReqVideoSynopsis& request, int request
 
 int CVideoSynopsis::addTask(long login, const tagNET_IN_ADD_VIDEOSYNOPSIS* in, tagNET_OUT_ADD_VIDEOSYNOPSIS* out)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     std::unique_ptr<tagNET_IN_ADD_VIDEOSYNOPSIS> local(new (std::nothrow) tagNET_IN_ADD_VIDEOSYNOPSIS());
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!local || !request) return fail(intelerr::kNoMemory);
+    if (!local || !request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     local->dwSize = sizeof *local;
     prepareContent(*local);
     CReqVideoSynopsis::InterfaceParamConvert(in, local.get());
     auto ids = CurrentVersion<tagNET_OUT_ADD_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &ids);
-    if (!local->pFilePathInfo || !ids.pnTaskID) return fail(intelerr::kBadArgument);
+    if (!local->pFilePathInfo || !ids.pnTaskID) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto files = copyFiles(local->pFilePathInfo, local->nFileCount);
-    if (!files) return fail(intelerr::kNoMemory);
+    if (!files) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     local->pFilePathInfo = files->data();
     if (!exchange(login, *request, st::kAdd, local.get(), st::kAddReply, &ids, local->nWaitTime)) return 0;
     CReqVideoSynopsis::InterfaceParamConvert(&ids, out);
@@ -213,20 +212,20 @@ int CVideoSynopsis::preTask(long login, const tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS
                             tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(intelerr::kInvalidHandle);
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     // The file list is checked on the copy: one past the caller's size is absent.
     auto local = CurrentVersion<tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto ids = CurrentVersion<tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &ids);
-    if (!local.pFilePathInfo || !ids.pnTaskID) return fail(intelerr::kBadArgument);
+    if (!local.pFilePathInfo || !ids.pnTaskID) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
     const int wait = local.nWaitTime > 0 ? local.nWaitTime : net.nWaittime;
     auto files = copyFiles(local.pFilePathInfo, local.nFileCount);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!files || !request) return fail(intelerr::kNoMemory);
+    if (!files || !request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     local.pFilePathInfo = files->data();
     if (!exchange(login, *request, st::kPreTask, &local, st::kPreTaskReply, &ids, wait)) return 0;
     CReqVideoSynopsis::InterfaceParamConvert(&ids, out);
@@ -237,15 +236,15 @@ int CVideoSynopsis::runTask(long login, const tagNET_IN_RUN_VIDEOSYNOPSIS_TASK* 
                             tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK* out)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(intelerr::kInvalidHandle);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     // The three nested records' own sizes are read only where the caller's
     // size holds them: a shorter record is refused.
     if (!in || !out || !holds(*in, in->stuRuleInfo.dwSize) || out->dwSize == 0 || in->stuGlobalInfo.dwSize == 0 ||
         in->stuModuleInfo.dwSize == 0 || in->stuRuleInfo.dwSize == 0)
-        return fail(intelerr::kBadArgument);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     std::unique_ptr<tagNET_IN_RUN_VIDEOSYNOPSIS_TASK> local(new (std::nothrow) tagNET_IN_RUN_VIDEOSYNOPSIS_TASK());
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!local || !request) return fail(intelerr::kNoMemory);
+    if (!local || !request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     local->dwSize = sizeof *local;
     prepareContent(*local);
     CReqVideoSynopsis::InterfaceParamConvert(in, local.get());
@@ -273,43 +272,43 @@ bool taskIdsGiven(long login, const In* in, bool needsWait)
 
 int CVideoSynopsis::pauseTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* in)
 {
-    if (!taskIdsGiven(login, in, false)) return fail(intelerr::kBadArgument);
+    if (!taskIdsGiven(login, in, false)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!request) return fail(intelerr::kNoMemory);
+    if (!request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     return exchange(login, *request, st::kPause, &local, st::kPauseReply, nullptr, local.nWaitTime);
 }
 
 int CVideoSynopsis::resumeTask(long login, const tagNET_IN_PAUSE_VIDEOSYNOPSIS* in)
 {
-    if (!taskIdsGiven(login, in, true)) return fail(intelerr::kBadArgument);
+    if (!taskIdsGiven(login, in, true)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_PAUSE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!request) return fail(intelerr::kNoMemory);
+    if (!request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     return exchange(login, *request, st::kResume, &local, st::kResumeReply, nullptr, local.nWaitTime);
 }
 
 int CVideoSynopsis::removeTask(long login, const tagNET_IN_REMOVE_VIDEOSYNOPSIS* in)
 {
-    if (!taskIdsGiven(login, in, true)) return fail(intelerr::kBadArgument);
+    if (!taskIdsGiven(login, in, true)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_REMOVE_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!request) return fail(intelerr::kNoMemory);
+    if (!request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     return exchange(login, *request, st::kRemove, &local, st::kRemoveReply, nullptr, local.nWaitTime);
 }
 
 int CVideoSynopsis::SetFilePathInfo(long login, const tagNET_IN_SET_FILEPATHINFO* in)
 {
-    if (!login || !in) return fail(intelerr::kBadArgument);
+    if (!login || !in) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_SET_FILEPATHINFO>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     if (in->dwSize == 0 || local.nCount == 0 || !local.pFilePath || local.nWaitTime == 0)
-        return fail(intelerr::kBadArgument);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!request) return fail(intelerr::kNoMemory);
+    if (!request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     return exchange(login, *request, st::kAddFile, &local, st::kAddFileReply, nullptr, local.nWaitTime, 1024);
 }
 
@@ -317,12 +316,13 @@ template <class In, class Out>
 int CVideoSynopsis::queryInfo(long login, const tagNET_IN_QUERY_VIDEOSYNOPSIS* in, tagNET_OUT_QUERY_VIDEOSYNOPSIS* out,
                               bool tasks)
 {
-    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(intelerr::kBadArgument);
+    if (!login || !in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto local = CurrentVersion<tagNET_IN_QUERY_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(in, &local);
     auto result = CurrentVersion<tagNET_OUT_QUERY_VIDEOSYNOPSIS>();
     CReqVideoSynopsis::InterfaceParamConvert(out, &result);
-    if (tasks && (local.nCount == 0 || !local.pQueryCondition)) return fail(intelerr::kBadArgument);
+    if (tasks && (local.nCount == 0 || !local.pQueryCondition)) return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     // The condition in the current layout (zero when the caller gives none).
     auto condition = CurrentVersion<In>();
     CReqVideoSynopsis::InterfaceParamConvert(static_cast<const In*>(local.pQueryCondition), &condition);
@@ -334,9 +334,9 @@ int CVideoSynopsis::queryInfo(long login, const tagNET_IN_QUERY_VIDEOSYNOPSIS* i
     char* callerRecords = static_cast<char*>(result.pResult);
     const bool withRecords = result.nMaxCount != 0 && callerRecords;
     if (result.nMaxCount != 0) {
-        if (wanted > 0x10000) return fail(intelerr::kNoMemory);
+        if (wanted > 0x10000) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         records.reset(new (std::nothrow) Out[wanted]);
-        if (!records) return fail(intelerr::kNoMemory);
+        if (!records) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
         const Out blank = blankRecord(static_cast<Out*>(nullptr));
         for (size_t i = 0; i < wanted; ++i) records[i] = blank;
         if (withRecords) {
@@ -352,7 +352,7 @@ int CVideoSynopsis::queryInfo(long login, const tagNET_IN_QUERY_VIDEOSYNOPSIS* i
             if (records[i].stuRuleInfo.pszDetailRule)
                 memset(records[i].stuRuleInfo.pszDetailRule, 0, records[i].stuRuleInfo.nBufferLen);
     std::unique_ptr<CReqVideoSynopsis> request(new (std::nothrow) CReqVideoSynopsis);
-    if (!request) return fail(intelerr::kNoMemory);
+    if (!request) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     if constexpr (std::is_same<Out, tagNET_VSTASK_INFO>::value) request->SetRequestInfo(records.get(), nullptr);
     else request->SetRequestInfo(nullptr, records.get());
     if (!exchange(login, *request, tasks ? st::kFindTask : st::kFindObject, &local,

@@ -10,6 +10,7 @@
 
 #include "manager/AlarmServerRecords.h"
 #include "manager/ServerSet.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -169,21 +170,21 @@ std::unique_ptr<ALARM_SERVER_ANALYSIS> analysisRecord(const PacketText& text, co
 int defaultCommand(int type)
 {
     switch (type) {
-    case 2: return 0x4001;
-    case 3: return 0x4002;
-    case 4: return 0x4003;
-    case 5: return 0x4004;
-    case 6: return 0x4005;
-    case 7: return 0x4006;
+    case 2: return CLIENT_ALARM_SERVER_TYPE_2;
+    case 3: return CLIENT_ALARM_SERVER_TYPE_3;
+    case 4: return CLIENT_ALARM_SERVER_TYPE_4;
+    case 5: return CLIENT_ALARM_SERVER_TYPE_5;
+    case 6: return CLIENT_ALARM_SERVER_TYPE_6;
+    case 7: return CLIENT_ALARM_SERVER_TYPE_7;
     case 8:
     case 150: return 0;
-    case 9: return 0x400b;
-    case 15: return 0x4016;
-    case 38: return 0x4012;
-    case 120: return 0x400c;
-    case 122: return 0x4013;
-    case 123: return 0x4014;
-    case 167: return 0x4015;
+    case 9: return CLIENT_ALARM_SERVER_TYPE_9;
+    case 15: return CLIENT_ALARM_SERVER_TYPE_15;
+    case 38: return CLIENT_ALARM_SERVER_TYPE_38;
+    case 120: return CLIENT_ALARM_SERVER_TYPE_120;
+    case 122: return CLIENT_ALARM_SERVER_TYPE_122;
+    case 123: return CLIENT_ALARM_SERVER_TYPE_123;
+    case 167: return CLIENT_ALARM_SERVER_TYPE_167;
     default: return -1;
     }
 }
@@ -222,19 +223,19 @@ int CServerSet::DealAlarmPacket(char* address, int port, char* packet, int lengt
     unsigned char flags[32];
     for (int i = 0; i < 32; ++i) flags[i] = (mask >> i) & 1;
     if (type <= 5 || type == 22) {
-        deliver(address, port, type == 22 ? 0x2122 : 0x2100 + type, flags, 16);
+        deliver(address, port, type == 22 ? CLIENT_ALARM_TYPE_22 : 0x2100 + type, flags, 16);
     } else if (type == 6) {
         unsigned char on = 1;
-        if (mask) deliver(address, port, 0x2106, &on, 1);
+        if (mask) deliver(address, port, CLIENT_ALARM_STORAGE_LOW_SPACE, &on, 1);
     } else if (type == 7) {
-        deliver(address, port, 0x2107, flags, 32);
+        deliver(address, port, CLIENT_ALARM_STORAGE_FAILURE, flags, 32);
     } else if (type == 9 && length % 8 == 0) {
         // The count says what the record holds, never more than its 20 entries.
         ALARM_SERVER_OLD_ENTRIES record{};
         const int entries = (length - kServerHeaderLength) / 8;
         record.nCount = entries < 20 ? entries : 20;
         memcpy(record.entries, packet + kServerHeaderLength, static_cast<size_t>(record.nCount) * 8);
-        deliver(address, port, 0x210e, &record, sizeof record);
+        deliver(address, port, CLIENT_ALARM_TYPE_156, &record, sizeof record);
     }
     return 1;
 }
@@ -262,35 +263,35 @@ int CServerSet::DealNewAlarmPacket(char* address, int port, char* packet, int le
     case 1:
         if (text.has("mac")) {
             if (auto record = pictureRecord(text, common)) {
-                common.nCommand = 0x400f;
-                deliver(address, port, 0x400f, record.get(), sizeof *record);
+                common.nCommand = CLIENT_ALARM_SERVER_PICTURE;
+                deliver(address, port, CLIENT_ALARM_SERVER_PICTURE, record.get(), sizeof *record);
                 return 0;
             }
         }
-        common.nCommand = 0x4000;
-        deliver(address, port, 0x4000, &common, sizeof common);
+        common.nCommand = CLIENT_ALARM_SERVER_TYPE_1;
+        deliver(address, port, CLIENT_ALARM_SERVER_TYPE_1, &common, sizeof common);
         return 0;
     case 24:
-        if (auto record = loginFailureRecord(text)) deliver(address, port, 0x4010, record.get(), sizeof *record);
+        if (auto record = loginFailureRecord(text)) deliver(address, port, CLIENT_ALARM_SERVER_LOGIN_FAILURE, record.get(), sizeof *record);
         return 0;
     case 121: {
         // The record holds the body's first 512 bytes; its length says no more than that.
         char record[512] = {};
         const size_t held = body.size() < sizeof record ? body.size() : sizeof record;
         memcpy(record, body.data(), held);
-        deliver(address, port, 0x4011, record, static_cast<unsigned int>(held));
+        deliver(address, port, CLIENT_ALARM_SERVER_TYPE_121, record, static_cast<unsigned int>(held));
         return 0;
     }
     case 172:
-        if (auto record = temperatureRecord(text, common)) deliver(address, port, 0x400e, record.get(), sizeof *record);
+        if (auto record = temperatureRecord(text, common)) deliver(address, port, CLIENT_ALARM_SERVER_TEMPERATURE, record.get(), sizeof *record);
         return 0;
     case 182:
         if (auto record = analysisRecord(text, common)) {
-            deliver(address, port, 0x400d, record.get(), sizeof *record);
+            deliver(address, port, CLIENT_ALARM_SERVER_TYPE_182, record.get(), sizeof *record);
             return 0;
         }
-        common.nCommand = 0x400d;
-        deliver(address, port, 0x400d, &common, sizeof common);
+        common.nCommand = CLIENT_ALARM_SERVER_TYPE_182;
+        deliver(address, port, CLIENT_ALARM_SERVER_TYPE_182, &common, sizeof common);
         return 0;
     default:
         break;

@@ -6,7 +6,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -26,7 +25,7 @@ struct TextDeleter {
 } // namespace
 
 CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId)
-    : m_nObjectId(objectId), m_nAttachResult(static_cast<int>(sdkerr::kUnusableReply)), m_pDevice(device)
+    : m_nObjectId(objectId), m_nAttachResult(static_cast<int>(CLIENT_ERR_BAD_REPLY)), m_pDevice(device)
 {
     CreateEventEx(m_event, 1, 0);
 }
@@ -66,7 +65,7 @@ void CAsynCallInfo::Notify()
     const char* data = m_reply->GetBuf();
     const int size = m_reply->BufferSize();
     if (m_nStep == 0) {
-        m_nAttachResult = OnAttachRespond(data, size) ? 0 : static_cast<int>(sdkerr::kUnusableReply);
+        m_nAttachResult = OnAttachRespond(data, size) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
         m_nStep = 1;
         SetEventEx(m_event);
         return;
@@ -167,11 +166,11 @@ int CManager::TransmitInfoCallAsyn(CAsynCallInfo* info, IREQ* request, const cha
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!root.isObject() || !root.isMember("method")) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int session = 0;
     info->m_pDevice->get_info(info->m_pDevice, 5, &session);

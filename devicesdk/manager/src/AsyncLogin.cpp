@@ -6,16 +6,12 @@
 #include <new>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
 
 namespace {
-
-const int kOtherProtocolOnly = 11;
-const int kConnectionFailed = 9;
 
 const int kLoginMulticast = 3;
 const int kInfoLoginType = 97;
@@ -51,12 +47,12 @@ void* CManager::Login_Start(const char* ip, int port, const char* user, const ch
                             void* capParam, fHaveLogin callback, long userValue, int protocolLevel)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(sdkerr::kNotInitialised);
+        SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }
     if (!checkLoginArguments(ip, user, password)) return nullptr;
     if (!startableType(type)) {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     const NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
@@ -74,7 +70,7 @@ void* CManager::Login_Start(const char* ip, int port, const char* user, const ch
     std::shared_ptr<AsynLoginData> record(new (std::nothrow) AsynLoginData(device));
     device->dev_decref(device); // the connector's creation reference
     if (!record) {
-        SetLastError(sdkerr::kNoMemory);
+        SetLastError(CLIENT_ERR_NO_MEMORY);
         return nullptr;
     }
     snprintf(record->szIp, sizeof record->szIp, "%s", ip);
@@ -107,7 +103,7 @@ int CManager::Login_Stop(long handle)
             break;
         }
     m_csLoginDevices.UnLock();
-    return stopped ? 0 : static_cast<int>(sdkerr::kInvalidHandle);
+    return stopped ? 0 : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 bool CManager::AllExecuteLoginTask()
@@ -132,11 +128,11 @@ bool CManager::AllExecuteLoginTask()
         int error = 0;
         void* reserved = nullptr;
         if (step == -2) {
-            error = kOtherProtocolOnly;
+            error = CLIENT_LOGIN_FAIL_THIRD_PROTOCOL;
             device->get_info(device, 55, &reply);
             reserved = &reply.nOtherProtocolPort;
         } else if (step == 0) {
-            error = kConnectionFailed;
+            error = CLIENT_LOGIN_FAIL_DISCONNECTED;
         } else {
             device->get_info(device, 55, &reply);
             if (reply.bSucceeded) {

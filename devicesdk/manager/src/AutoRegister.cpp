@@ -9,7 +9,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
 #include "RegServerTexts.h"
-#include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Ipdu.h"
@@ -17,11 +16,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const unsigned int kNotOffered = 0x80000190;
-const unsigned int kQueryFailed = 0x80000144;
-const unsigned int kRegisterFailed = 0x80000145;
-const unsigned int kDisconnectFailed = 0x80000146;
 const int kQueryServers = 266;
 const int kQueryServer = 267;
 const int kChooseServer = 268;
@@ -68,7 +62,7 @@ private:
 
 long CAutoRegister::ConnectRegServer(long, char*, int, int)
 {
-    m_pManager->SetLastError(kNotOffered);
+    m_pManager->SetLastError(CLIENT_ERR_OPERATION_UNSUPPORTED);
     return 0;
 }
 
@@ -76,15 +70,15 @@ int CAutoRegister::QueryRegServerInfo(long handle, __DEV_SERVER_AUTOREGISTER* ou
 {
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
     if (!handle || !out) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
-        return static_cast<int>(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     memset(out, 0, sizeof *out);
     char reply[kReplySize] = {};
     int received = 0;
     unsigned int result = decoder->SysQueryInfo(handle, kQueryServers, nullptr, reply, sizeof reply, &received, waitTime);
-    if (failed(result) || received <= 0) return static_cast<int>(kQueryFailed);
+    if (failed(result) || received <= 0) return static_cast<int>(CLIENT_ERR_REG_SERVER_QUERY_FAILED);
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     int generation = 0;
     device->get_info(device, kInfoGeneration, &generation);
@@ -98,7 +92,7 @@ int CAutoRegister::QueryRegServerInfo(long handle, __DEV_SERVER_AUTOREGISTER* ou
                                                            sizeof answer, &received, waitTime);
         if (failed(queried) || received <= 0) continue;
         DEV_SERVER_AUTOREGISTER_ENTRY& entry = out->stuServerInfo[i];
-        if (!regservers::readServerEntry(answer, sizeof answer, entry)) return static_cast<int>(sdkerr::kUnusableReply);
+        if (!regservers::readServerEntry(answer, sizeof answer, entry)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         entry.nConnectionID = static_cast<int>(servers.ids[i]);
         ++out->nRegisterServerCount;
         result = queried;
@@ -109,29 +103,29 @@ int CAutoRegister::QueryRegServerInfo(long handle, __DEV_SERVER_AUTOREGISTER* ou
 int CAutoRegister::ControlRegister(long handle, int connectionId, int waitTime)
 {
     if (!handle || connectionId <= 0) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
-        return static_cast<int>(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const unsigned int result =
         decoder->SysSetupInfo(handle, kChooseServer, asArgument(static_cast<unsigned int>(connectionId)), waitTime);
-    return failed(result) ? static_cast<int>(kRegisterFailed) : 0;
+    return failed(result) ? static_cast<int>(CLIENT_ERR_REG_SERVER_SWITCH_FAILED) : 0;
 }
 
 int CAutoRegister::DisConnectRegServer(long handle, int connectionId)
 {
     if (!handle || connectionId < 0) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
-        return static_cast<int>(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     // Request 278 names the connection by its number (its packet writes
     // "ConnectionID:" from it), so the id travels as that number.
     const unsigned int result =
         decoder->SysSetupInfo(handle, kDropServer, asArgument(static_cast<unsigned int>(connectionId)), kDropWaitMs);
-    return failed(result) ? static_cast<int>(kDisconnectFailed) : 0;
+    return failed(result) ? static_cast<int>(CLIENT_ERR_REG_SERVER_DISCONNECT_FAILED) : 0;
 }
 
 int CAutoRegister::ControlRegOtherServer(long handle, tagNET_IN_REGISTER_INFO* in, tagNET_OUT_REGISTER_INFO*,
@@ -140,11 +134,11 @@ int CAutoRegister::ControlRegOtherServer(long handle, tagNET_IN_REGISTER_INFO* i
     if (!handle || !in || in->dwSize == 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, device:%p, pInParam:%p!",
                 reinterpret_cast<void*>(handle), static_cast<void*>(in));
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_REGISTER_INFO input{};
     input.dwSize = sizeof input;
-    if (!ParamConvert(&input, in, sizeof input)) return static_cast<int>(sdkerr::kBadParam);
+    if (!ParamConvert(&input, in, sizeof input)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     int session = 0;
     device->get_info(device, kInfoSession, &session);

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "SearchSockets.h"
 #include "manager/Manager.h"
 #include "qxdvr/Net/UdpSocket.h"
@@ -56,7 +55,7 @@ long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in,
     // Every member of the search record is read, the last one too: a record
     // too short to hold them all is refused before any is looked at.
     if (!in || !out || in->dwSize < sizeof *in || !out->dwSize || !in->cbFunc || in->emSearchType > 0) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     m_csSocket.Lock();
@@ -115,7 +114,7 @@ int CCustomMulticast::StopSearchCustomDevice(long searchHandle)
     if (!current) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90090008), "Failed to stop search device! m_Hl:%d, lSHl:%d",
                 static_cast<int>(reinterpret_cast<long>(m_pSocket)), static_cast<int>(searchHandle));
-        return static_cast<int>(sdkerr::kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     m_csStopped.Lock();
     m_bStopped = 1;

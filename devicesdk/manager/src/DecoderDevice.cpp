@@ -8,7 +8,6 @@
 
 #include "ManagerLog.h"
 #include "Platform/StringFunctions.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
@@ -62,7 +61,7 @@ int onQueryReply(void*, unsigned char* data, unsigned int length, void* marker, 
         if (static_cast<int64_t>(size) < static_cast<int64_t>(*gathered) + length) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Insufficient recv buf. nBufLen=%d, datalen=%d, recvlen=%d", size,
                     static_cast<int>(length), *gathered);
-            *record->pResult = static_cast<int>(0x80000206);
+            *record->pResult = static_cast<int>(CLIENT_ERR_REPLY_TOO_LARGE);
             SetEventEx(*record->pWait);
             return 0;
         }
@@ -191,9 +190,9 @@ unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter
 {
     afk_device_s* dev = asDevice(device);
     if (!dev || !reply) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam),
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "Invalid param(SysQueryInfo), Device:%p, OutBuffer:%p", static_cast<void*>(dev), reply);
-        return sdkerr::kBadParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     if (replySize > 0) memset(reply, 0, static_cast<size_t>(replySize));
     int gathered = 0;
@@ -213,12 +212,12 @@ unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter
     const bool answered = outcome == Exchange::Answered;
     if (received) *received = gathered;
     if (!answered) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoAnswer), "Network error!");
-        return sdkerr::kNoAnswer;
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT), "Network error!");
+        return CLIENT_ERR_TIMEOUT;
     }
     if (result == -1) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kUnusableReply), "Return data error!");
-        return sdkerr::kUnusableReply;
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_REPLY), "Return data error!");
+        return CLIENT_ERR_BAD_REPLY;
     }
     return static_cast<unsigned int>(result);
 }
@@ -226,7 +225,7 @@ unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter
 unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter, int waitMs)
 {
     afk_device_s* dev = asDevice(device);
-    if (!dev) return sdkerr::kBadParam;
+    if (!dev) return CLIENT_ERR_INVALID_PARAM;
     int result = -1;
     afk_request_channel_param_s param{};
     param.fnCallback = &onSetupReply;
@@ -237,8 +236,8 @@ unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter
     const Exchange outcome = exchange(dev, param, waitMs, openError);
     if (outcome == Exchange::NotOpened) return openError;
     const bool answered = outcome == Exchange::Answered;
-    if (!answered) return sdkerr::kNoAnswer;
-    if (result == -1) return sdkerr::kUnusableReply;
+    if (!answered) return CLIENT_ERR_TIMEOUT;
+    if (result == -1) return CLIENT_ERR_BAD_REPLY;
     if (result == 1) m_pManager->DeviceEvent(dev, kDeviceEventRestart, nullptr);
     return static_cast<unsigned int>(result);
 }
@@ -246,7 +245,7 @@ unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter
 unsigned int CDecoderDevice::AsyncSysSetupInfo(long device, int kind, void* parameter)
 {
     afk_device_s* dev = asDevice(device);
-    if (!dev) return sdkerr::kBadParam;
+    if (!dev) return CLIENT_ERR_INVALID_PARAM;
     afk_request_channel_param_s param{};
     param.nSequence = m_pManager->GetPacketSequence();
     param.nRequestType = kind;
@@ -262,12 +261,12 @@ ConnectIdQuery* CDecoderDevice::StartQueryConnetID(long device, void* parameter,
 {
     afk_device_s* dev = asDevice(device);
     if (!dev) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     auto* query = new (std::nothrow) ConnectIdQuery;
     if (!query) {
-        m_pManager->SetLastError(sdkerr::kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return nullptr;
     }
     query->device = dev;

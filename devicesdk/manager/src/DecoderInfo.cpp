@@ -11,11 +11,11 @@
 #include <new>
 #include <string>
 
-#include "SdkErrors.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderInfo.h"
 #include "DecoderText.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -64,15 +64,15 @@ bool ReadDecoderChannelText(const std::string& text, __DEV_DECODER_INFO& info)
 int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts)
 {
     auto* dev = reinterpret_cast<afk_device_s*>(device);
-    if (!dev || !info) return static_cast<int>(sdkerr::kBadParam);
+    if (!dev || !info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     char typeText[64] = {};
     dev->get_info(dev, kInfoTypeText, typeText);
     memcpy(info->szDecType, typeText, strnlen(typeText, sizeof info->szDecType - 1));
 
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplySize]);
-    if (!reply) return static_cast<int>(sdkerr::kNoMemory);
-    const int unusable = static_cast<int>(sdkerr::kUnusableReply);
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
+    const int unusable = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     std::string value;
 
     int length = 0;

@@ -10,7 +10,6 @@
 
 #include "DecoderText.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "Platform/StringFunctions.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderInfo.h"
@@ -49,7 +48,6 @@ const int kInfoOperateCallback = 22;
 const int kInfoPlaybackPosCallback = 25;
 const int kMostChannels = 64;
 const int kMostTvs = 64;
-const unsigned int kTourControlFailed = 0x80000165;
 // Which delivery of the operate callback a result is.
 const int kOperateScreen = 1;
 const int kOperateSource = 2;
@@ -192,7 +190,7 @@ long CDecoderDevice::asyncSetting(afk_device_s* device, int kind, int subKind, v
 int CDecoderDevice::queryText(long device, int kind, void* block, int size, std::string& text, int waitMs)
 {
     std::unique_ptr<char[]> reply(new (std::nothrow) char[static_cast<size_t>(size)]);
-    if (!reply) return code(sdkerr::kNoMemory);
+    if (!reply) return code(CLIENT_ERR_NO_MEMORY);
     int received = 0;
     const unsigned int result = SysQueryInfo(device, kind, block, reply.get(), size, &received, waitMs);
     if (result != 0) return code(result);
@@ -202,26 +200,26 @@ int CDecoderDevice::queryText(long device, int kind, void* block, int size, std:
 
 int CDecoderDevice::SetDecoderLayoutEnable(long device, uint8_t enable, int channel, int waitMs)
 {
-    if (!device) return code(sdkerr::kBadParam);
+    if (!device) return code(CLIENT_ERR_INVALID_PARAM);
     afk_tip_layout_s block{channel, enable};
     return code(SysSetupInfo(device, kLayoutSet, &block, waitMs));
 }
 
 int CDecoderDevice::GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs)
 {
-    if (!device || !enable) return code(sdkerr::kBadParam);
+    if (!device || !enable) return code(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     const int result = queryText(device, kOperateLayoutQuery, &channel, 512, text, waitMs);
     if (result != 0) return result;
     std::string value;
-    if (!dectext::valueAfter(text, "LayoutEnable:", 0, value)) return code(sdkerr::kUnusableReply);
+    if (!dectext::valueAfter(text, "LayoutEnable:", 0, value)) return code(CLIENT_ERR_BAD_REPLY);
     *enable = dectext::isTrue(value) ? 1 : 0;
     return 0;
 }
 
 int CDecoderDevice::SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs)
 {
-    if (!device || !enables || count < 0) return code(sdkerr::kBadParam);
+    if (!device || !enables || count < 0) return code(CLIENT_ERR_INVALID_PARAM);
     afk_tv_enable_s block{};
     block.nCount = std::min(count, kMostTvs);
     for (int i = 0; i < block.nCount; ++i) block.abEnable[i] = enables[i] != 0;
@@ -230,14 +228,14 @@ int CDecoderDevice::SetDecoderTVEnable(long device, const uint8_t* enables, int 
 
 int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV_INNER* info, int waitMs, bool sources)
 {
-    if (!device || !info) return code(sdkerr::kBadParam);
+    if (!device || !info) return code(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     afk_tv_combin_cfg_s block{};
     block.nTV = tv;
     std::string text;
     int result = queryText(device, kOperateTvQuery, &block, 4096, text, waitMs);
     if (result != 0) return result;
-    if (!ReadDecoderTvInfoText(text, *info)) return code(sdkerr::kUnusableReply);
+    if (!ReadDecoderTvInfoText(text, *info)) return code(CLIENT_ERR_BAD_REPLY);
     const int shown = std::min(info->nSplitType, static_cast<int>(sizeof info->stuDevInfo / sizeof info->stuDevInfo[0]));
     for (int i = 0; sources && i < shown; ++i) {
         const int channel = info->stuDevInfo[i].nDisChn;
@@ -249,9 +247,9 @@ int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV_INN
 
 int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources)
 {
-    if (!device || !info) return code(sdkerr::kBadParam);
+    if (!device || !info) return code(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<__DEV_DECODER_TV_INNER> inner(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!inner) return code(sdkerr::kNoMemory);
+    if (!inner) return code(CLIENT_ERR_NO_MEMORY);
     const int result = QueryDecoderTVInfo(device, tv, inner.get(), waitMs, sources);
     if (result != 0) return result;
     memset(info, 0, sizeof *info);
@@ -273,7 +271,7 @@ int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, i
     const int count = std::min(std::max(decoder.nMonitorNum, 0), kMostTvs);
     int maxima[kMostTvs] = {};
     std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return code(sdkerr::kNoMemory);
+    if (!tv) return code(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < count; ++i) {
         result = QueryDecoderTVInfo(device, i, tv.get(), waitMs, false);
         if (result != 0) return result;
@@ -295,7 +293,7 @@ int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, i
 int CDecoderDevice::QueryDecoderTVMaxSplitType(long device, int tv, int* maximum, int waitMs)
 {
     afk_device_s* dev = asDevice(device);
-    if (!dev) return code(sdkerr::kInvalidHandle);
+    if (!dev) return code(CLIENT_ERR_INVALID_HANDLE);
     afk_decoder_tv_record table{};
     dev->get_info(dev, kInfoSplitTable, &table);
     if (table.nValue1 != 0) {
@@ -303,8 +301,9 @@ int CDecoderDevice::QueryDecoderTVMaxSplitType(long device, int tv, int* maximum
         if (built != 0) return built;
     }
     if (tv < 0 || tv >= table.nValue2 || tv >= kMostTvs) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "TV ID: %d, TV Num: %d", tv, table.nValue2);
-        return code(sdkerr::kBadParam);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "TV ID: %d, TV Num: %d", tv,
+                table.nValue2);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     int maxima[kMostTvs];
     memcpy(maxima, table.data, sizeof maxima);
@@ -328,7 +327,7 @@ int CDecoderDevice::QueryDecoderTVBeginDecID(long device, int tv, int* first, in
 template <class Info>
 int CDecoderDevice::querySource(long device, int encoder, Info* info, int waitMs)
 {
-    if (!device || !info) return code(sdkerr::kBadParam);
+    if (!device || !info) return code(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     afk_digital_chn_cfg_s block{};
     block.nDisChn = encoder;
@@ -369,14 +368,14 @@ int CDecoderDevice::operateAndWait(afk_device_s* device, int kind, void* block, 
     const bool answered = WaitForSingleObjectEx(wait, static_cast<unsigned int>(waitMs)) == 0;
     channel->close(channel);
     CloseEventEx(wait);
-    if (!answered) return code(sdkerr::kNoAnswer);
-    return status == 0 ? 0 : code(sdkerr::kUnusableReply);
+    if (!answered) return code(CLIENT_ERR_TIMEOUT);
+    return status == 0 ? 0 : code(CLIENT_ERR_BAD_REPLY);
 }
 
 template <class Info>
 int CDecoderDevice::switchSource(long device, int encoder, const Info* info, int waitMs)
 {
-    if (!device || !info) return code(sdkerr::kBadParam);
+    if (!device || !info) return code(CLIENT_ERR_INVALID_PARAM);
     afk_digital_chn_cfg_s block;
     fillSource(block, encoder, *info);
     return operateAndWait(asDevice(device), kSourceKind, &block, waitMs);
@@ -395,7 +394,7 @@ int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENC
 long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata)
 {
     if (!device || !info) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     // The connector builds the text while the channel opens; the block need
@@ -408,7 +407,7 @@ long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __D
 int CDecoderDevice::screenBlock(int tv, int enable, int splitType, void* channels, int count,
                                 afk_tv_combin_cfg_s& block)
 {
-    if (!channels || count < splitType) return code(sdkerr::kBadParam);
+    if (!channels || count < splitType) return code(CLIENT_ERR_INVALID_PARAM);
     memset(&block, 0, sizeof block);
     block.nTV = tv;
     block.bEnable = enable != 0;
@@ -423,7 +422,7 @@ int CDecoderDevice::screenBlock(int tv, int enable, int splitType, void* channel
         list = screen.pEncoderChannel;
         block.nGroupNo = screen.byGroupNo;
         block.nGroupFlag = screen.emDisplayType;
-        if (!list && block.nGroupFlag != 2 && splitType > 0) return code(sdkerr::kBadParam);
+        if (!list && block.nGroupFlag != 2 && splitType > 0) return code(CLIENT_ERR_INVALID_PARAM);
     }
     block.nDisMode = splitType;
     if (block.nGroupFlag != 2 && list) fillChannels(block.anChannels, block.nChannelCount, list, splitType);
@@ -433,7 +432,7 @@ int CDecoderDevice::screenBlock(int tv, int enable, int splitType, void* channel
 int CDecoderDevice::CtrlDecTVScreen(long device, int tv, int enable, int splitType, void* channels, int count,
                                     int waitMs)
 {
-    if (!device) return code(sdkerr::kBadParam);
+    if (!device) return code(CLIENT_ERR_INVALID_PARAM);
     afk_tv_combin_cfg_s block;
     const int made = screenBlock(tv, enable, splitType, channels, count, block);
     return made != 0 ? made : operateAndWait(asDevice(device), kScreenKind, &block, waitMs);
@@ -443,7 +442,8 @@ long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int s
                                           void* userdata)
 {
     afk_tv_combin_cfg_s block;
-    const int made = device ? screenBlock(tv, enable, splitType, channels, count, block) : code(sdkerr::kBadParam);
+    const int made =
+        device ? screenBlock(tv, enable, splitType, channels, count, block) : code(CLIENT_ERR_INVALID_PARAM);
     if (made != 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(made));
         return 0;
@@ -453,22 +453,22 @@ long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int s
 
 int CDecoderDevice::AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs)
 {
-    if (!device || !channels || tv < 0 || count < splitType) return code(sdkerr::kBadParam);
+    if (!device || !channels || tv < 0 || count < splitType) return code(CLIENT_ERR_INVALID_PARAM);
     afk_multi_combin_s block{};
     block.nTV = tv;
     block.nDisMode = splitType;
     fillChannels(block.anChannels, block.nChannelCount, channels, splitType);
     std::string text;
     const int result = queryText(device, kCombinAdd, &block, 512, text, waitMs);
-    if (result != 0 || text.empty()) return code(sdkerr::kUnusableReply);
+    if (result != 0 || text.empty()) return code(CLIENT_ERR_BAD_REPLY);
     std::string value;
-    if (!dectext::valueAfter(text, "CombinID:", 0, value)) return code(sdkerr::kUnusableReply);
+    if (!dectext::valueAfter(text, "CombinID:", 0, value)) return code(CLIENT_ERR_BAD_REPLY);
     return dectext::number(value);
 }
 
 int CDecoderDevice::DelTourCombin(long device, int tv, int combin, int waitMs)
 {
-    if (!device || tv < 0 || combin < 0) return code(sdkerr::kBadParam);
+    if (!device || tv < 0 || combin < 0) return code(CLIENT_ERR_INVALID_PARAM);
     afk_multi_combin_s block{};
     block.nTV = tv;
     block.nCombinID = combin;
@@ -478,7 +478,7 @@ int CDecoderDevice::DelTourCombin(long device, int tv, int combin, int waitMs)
 int CDecoderDevice::SetTourCombin(long device, int tv, int combin, int splitType, const uint8_t* channels, int count,
                                   int waitMs)
 {
-    if (!device || !channels || tv < 0 || combin < 0 || count < splitType) return code(sdkerr::kBadParam);
+    if (!device || !channels || tv < 0 || combin < 0 || count < splitType) return code(CLIENT_ERR_INVALID_PARAM);
     afk_multi_combin_s block{};
     block.nTV = tv;
     block.nCombinID = combin;
@@ -489,7 +489,7 @@ int CDecoderDevice::SetTourCombin(long device, int tv, int combin, int splitType
 
 int CDecoderDevice::QueryTourCombin(long device, int tv, int combin, __DEC_COMBIN_INFO* info, int waitMs)
 {
-    if (!device || !info || tv < 0 || combin < 0) return code(sdkerr::kBadParam);
+    if (!device || !info || tv < 0 || combin < 0) return code(CLIENT_ERR_INVALID_PARAM);
     memset(info, 0, sizeof *info);
     afk_multi_combin_s block{};
     block.nTV = tv;
@@ -497,12 +497,12 @@ int CDecoderDevice::QueryTourCombin(long device, int tv, int combin, __DEC_COMBI
     std::string text;
     const int result = queryText(device, kCombinQuery, &block, 2048, text, waitMs);
     if (result != 0) return result;
-    return ReadCombinText(text, *info) ? 0 : code(sdkerr::kUnusableReply);
+    return ReadCombinText(text, *info) ? 0 : code(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDecoderDevice::SetDecoderTour(long device, int tv, const __DEC_TOUR_COMBIN* tour, int waitMs)
 {
-    if (!device || !tour || tv < 0) return code(sdkerr::kBadParam);
+    if (!device || !tour || tv < 0) return code(CLIENT_ERR_INVALID_PARAM);
     afk_tour_cfg_s block{};
     block.nTV = tv;
     block.nInterval = tour->nTourTime;
@@ -516,39 +516,39 @@ int CDecoderDevice::SetDecoderTour(long device, int tv, const __DEC_TOUR_COMBIN*
 
 int CDecoderDevice::QueryDecoderTour(long device, int tv, __DEC_TOUR_COMBIN* tour, int waitMs)
 {
-    if (!device || !tour || tv < 0) return code(sdkerr::kBadParam);
+    if (!device || !tour || tv < 0) return code(CLIENT_ERR_INVALID_PARAM);
     memset(tour, 0, sizeof *tour);
     std::string text;
     // The TV id travels in place of a block.
     const int result =
         queryText(device, kTourQuery, reinterpret_cast<void*>(static_cast<intptr_t>(tv)), 2048, text, waitMs);
     if (result != 0) return result;
-    return ReadTourText(text, *tour) ? 0 : code(sdkerr::kUnusableReply);
+    return ReadTourText(text, *tour) ? 0 : code(CLIENT_ERR_BAD_REPLY);
 }
 
 int CDecoderDevice::CtrlDecTour(long device, int tv, int action, int waitMs)
 {
-    if (!device || tv < 0) return code(sdkerr::kBadParam);
+    if (!device || tv < 0) return code(CLIENT_ERR_INVALID_PARAM);
     afk_dec_tour_ctrl_s block{0, action, tv};
     const unsigned int result = SysSetupInfo(device, kTourControl, &block, waitMs);
-    return result == 0 || result == 1 ? 0 : code(kTourControlFailed);
+    return result == 0 || result == 1 ? 0 : code(CLIENT_ERR_DECODER_TOUR_FAILED);
 }
 
 int CDecoderDevice::QuerChannelFlux(long device, int encoder, __DEV_DECCHANNEL_STATE* state, int waitMs)
 {
-    if (!device || encoder < 0 || !state) return code(sdkerr::kBadParam);
+    if (!device || encoder < 0 || !state) return code(CLIENT_ERR_INVALID_PARAM);
     memset(state, 0, sizeof *state);
     std::string text;
     const int result = queryText(device, kFluxQuery, &encoder, 2048, text, waitMs);
     if (result != 0) return result;
-    return ReadChannelStateText(text, *state) ? 0 : code(sdkerr::kUnusableReply);
+    return ReadChannelStateText(text, *state) ? 0 : code(CLIENT_ERR_BAD_REPLY);
 }
 
 long CDecoderDevice::DecTVPlayback(long device, int, int mode, const void* buffer, unsigned int size, void* userdata)
 {
     if ((mode == 1 && size <= 115) || (mode == 0 && size < 260) || (mode != 0 && mode != 1)) return 0;
     if (!device || !buffer) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     afk_dec_playback_s block{};
@@ -580,7 +580,7 @@ long CDecoderDevice::DecTVPlayback(long device, int, int mode, const void* buffe
 
 int CDecoderDevice::CtrlDecPlayback(long device, int encoder, int type, int value, int waitMs)
 {
-    if (!device || encoder < 0 || type < 0 || type > 3) return code(sdkerr::kBadParam);
+    if (!device || encoder < 0 || type < 0 || type > 3) return code(CLIENT_ERR_INVALID_PARAM);
     afk_dec_playback_ctrl_s block{type, encoder, value};
     if (type == 0) {
         // The seek packet has no answer to wait for.
@@ -594,7 +594,7 @@ namespace {
 
 int storeCallback(afk_device_s* device, int info, void* callback, long user)
 {
-    if (!device) return code(sdkerr::kBadParam);
+    if (!device) return code(CLIENT_ERR_INVALID_PARAM);
     afk_callback_record record{callback, reinterpret_cast<void*>(user)};
     device->set_info(device, info, &record);
     return 0;

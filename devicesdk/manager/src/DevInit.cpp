@@ -9,7 +9,6 @@
 #include "ManagerLog.h"
 #include "ModifyDevice.h"
 #include "Platform/osIndependent.h"
-#include "SdkErrors.h"
 #include "SearchReplies.h"
 #include "SearchSockets.h"
 #include "manager/Manager.h"
@@ -177,7 +176,7 @@ CBroadcast* CDevInit::createBroadcast(const char* localIp, void* user,
 long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const char* localIp)
 {
     if (!callback) {
-        m_pManager->SetLastError(sdkerr::kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     const std::string request = jsonRequest();
@@ -195,7 +194,7 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
         if (!pair) {
             m_csSocket.UnLock();
             MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new memory");
-            m_pManager->SetLastError(sdkerr::kNoMemory);
+            m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
             return 0;
         }
     }
@@ -237,7 +236,7 @@ int CDevInit::StopSearchDevice(long searchHandle)
     MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90090008), "Failed to stop search dvice! m_Hl:%d, lSHl:%d",
             static_cast<int>(reinterpret_cast<long>(m_pPair)), static_cast<int>(searchHandle));
     m_csSocket.UnLock();
-    return static_cast<int>(sdkerr::kInvalidHandle);
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 bool CDevInit::SearchStopped()
@@ -321,7 +320,7 @@ int CDevInit::cb_Broadcast(void*, unsigned char* data, unsigned int length, void
 int CDevInit::SearchDevice(char* buffer, int bufferLength, int* written, unsigned int searchTimeMs,
                            const char* localIp)
 {
-    if (!buffer || !written || bufferLength < 0) return static_cast<int>(sdkerr::kBadParam);
+    if (!buffer || !written || bufferLength < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *written = 0;
     memset(buffer, 0, static_cast<size_t>(bufferLength));
     ShortRecordSink sink{buffer, bufferLength, written, {}};
@@ -343,7 +342,7 @@ int CDevInit::SearchDevice(char* buffer, int bufferLength, int* written, unsigne
 int CDevInit::SearchDevicesByIPs(const DEVICE_IP_SEARCH_INFO* info, fSearchDevicesCB callback, void* user,
                                  const char* localIp, unsigned int waitMs)
 {
-    if (!callback || !info) return static_cast<int>(sdkerr::kBadParam);
+    if (!callback || !info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const std::string request = jsonRequest();
     const int count = info->nIpCount < 0 ? 0 : info->nIpCount > kMostAddresses ? kMostAddresses : info->nIpCount;
     ByIpsTarget target{callback, user};

@@ -10,7 +10,6 @@
 
 #include "DevInitExchange.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "SearchReplies.h"
 #include "SearchSockets.h"
 #include "SizedCopy.h"
@@ -58,7 +57,7 @@ bool copyIn(const Record* in, Record& local)
     return ParamConvert(&local, in, sizeof local);
 }
 
-// The common checks: null records and zero sizes refuse with 0x80000007.
+// The common checks: null records and zero sizes refuse with CLIENT_ERR_INVALID_PARAM.
 template <class In, class Out>
 bool recordsPresent(const In* in, const Out* out, const char* inName, const char* outName)
 {
@@ -89,7 +88,7 @@ bool takeInput(const In* in, const Out* out, In& local, const char* inName, cons
 
 bool filled(const char* text) { return text && *text; }
 
-int badParam() { return static_cast<int>(sdkerr::kBadParam); }
+int badParam() { return static_cast<int>(CLIENT_ERR_INVALID_PARAM); }
 
 DuzADE::Json::Value requestFor(const char* mac, const char* method)
 {
@@ -129,7 +128,7 @@ int CDevInit::SendReqInfoByMulticast(devinit::MulticastInfo& info, devinit::Exch
         if (WaitForSingleObjectEx(wait.event, waitMs) != 0) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "SendReqInfoByMulticast time out");
             wait.lock.Lock();
-            wait.result = static_cast<int>(sdkerr::kNoAnswer);
+            wait.result = static_cast<int>(CLIENT_ERR_TIMEOUT);
             wait.lock.UnLock();
         }
     }
@@ -177,7 +176,7 @@ int CDevInit::SendEncrypted(const EncryptedRequest& request, unsigned int waitMs
     NET_ENCRYPT_INFO encrypted;
     if (cipher.EncryptData(request.content, modulus, exponent, encrypted) != 0) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "EncryptData fail");
-        return static_cast<int>(sdkerr::kCannotEncrypt);
+        return static_cast<int>(CLIENT_ERR_ENCRYPT_FAILED);
     }
     DuzADE::Json::Value json = requestFor(request.mac, request.method);
     if (request.withId) json["id"] = m_pManager->GetPacketSequence();
@@ -315,7 +314,7 @@ int CDevInit::GetDescriptionForResetPwd(const tagNET_IN_DESCRIPTION_FOR_RESET_PW
     std::unique_ptr<char[]> description(new (std::nothrow) char[static_cast<size_t>(out->nQrCodeLen)]);
     if (!description) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Failed to new QR code memory");
-        return static_cast<int>(sdkerr::kNoMemory);
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     memset(description.get(), 0, static_cast<size_t>(out->nQrCodeLen));
     DuzADE::Json::Value request = requestFor(local.szMac, "PasswdFind.getDescript");

@@ -9,6 +9,7 @@
 #include "SearchReplies.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace devinit {
 
@@ -213,8 +214,8 @@ int OnDockAccountDatagram(const unsigned char* data, int length, ExchangeWait& w
             wait.result = 0;
             if (!jsonlenient::Bool(result)) {
                 const unsigned int code = jsonlenient::UInt(reply["params"]["error"]["code"]);
-                wait.result = code == 0x1101002c ? static_cast<int>(0x800003f8)
-                              : code == 0x1101002d ? static_cast<int>(0x800003f9)
+                wait.result = code == 0x1101002c   ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED)
+                              : code == 0x1101002d ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED_2)
                                                    : -1;
             }
         }

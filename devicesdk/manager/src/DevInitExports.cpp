@@ -1,7 +1,6 @@
 #include "manager/DevInitExports.h"
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 
 namespace {
@@ -9,14 +8,14 @@ namespace {
 CDevInit* devInit()
 {
     auto* module = dynamic_cast<CDevInit*>(g_Manager.Module(ModuleSlot::DevInit));
-    if (!module) g_Manager.SetLastError(sdkerr::kNotInitialised);
+    if (!module) g_Manager.SetLastError(CLIENT_ERR_NOT_INITIALISED);
     return module;
 }
 
 CCustomMulticast* customSearch()
 {
     auto* module = dynamic_cast<CCustomMulticast*>(g_Manager.Module(ModuleSlot::CustomMulticast));
-    if (!module) g_Manager.SetLastError(sdkerr::kNotInitialised);
+    if (!module) g_Manager.SetLastError(CLIENT_ERR_NOT_INITIALISED);
     return module;
 }
 

@@ -8,11 +8,11 @@
 
 #include "ManagerLog.h"
 #include "ModifyDevice.h"
-#include "SdkErrors.h"
 #include "SearchReplies.h"
 #include "SearchSockets.h"
 #include "manager/DevInit.h"
 #include "qxdvr/Net/UdpSocket.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int CDevInit::UpdataModifySocketHandle(bool json, unsigned int* error, const cha
     if (!pair) {
         m_csSocket.UnLock();
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(devsearch::kSocketNewFailed), "Failed to new memory");
-        *error = sdkerr::kNoMemory;
+        *error = CLIENT_ERR_NO_MEMORY;
         return -1;
     }
     if (json)
@@ -91,7 +91,7 @@ int CDevInit::modifyExchange(const std::string& datagram, bool json, unsigned in
     answered = WaitForSingleObjectEx(state.event, waitMs) == 0;
     state.lock.Lock();
     state.waiting = false;
-    const int result = answered ? state.result : static_cast<int>(sdkerr::kNoAnswer);
+    const int result = answered ? state.result : static_cast<int>(CLIENT_ERR_TIMEOUT);
     state.lock.UnLock();
     return result;
 }
@@ -100,12 +100,12 @@ int CDevInit::ModifyDevice(DEVICE_NET_INFO_EX* record, unsigned int waitMs, cons
 {
     if (!record || ((record->byInitHigh & 1) && record->szUserName[0] == '\0')) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Invalid params");
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     devinit::ModifyState& state = *m_modify;
     const bool json = strncasecmp(record->byReplyBody, "Multicast", sizeof record->byReplyBody) == 0;
     if (!json && (record->byInitHigh & 1)) return 0; // no change form for such a device here
-    if (!json && record->nIpVersion != 4 && record->nIpVersion != 6) return static_cast<int>(sdkerr::kBadParam);
+    if (!json && record->nIpVersion != 4 && record->nIpVersion != 6) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 
     const std::string password = record->bLongPwd ? field(record->szLongPwd) : field(record->szPwd);
     const std::string key = (field(record->szMac) + field(record->szDeviceClass)).substr(0, 39);
@@ -131,7 +131,7 @@ int CDevInit::ModifyDevice(DEVICE_NET_INFO_EX* record, unsigned int waitMs, cons
     int result = modifyExchange(datagram, json, waitMs, answered);
     // The JSON form always answers the device's first reply; the fixed
     // layout only a challenge.
-    if (answered && (json || result == static_cast<int>(0x80000207))) {
+    if (answered && (json || result == static_cast<int>(CLIENT_ERR_AUTH_REQUIRED))) {
         state.lock.Lock();
         const devinit::Challenge challenge{field(record->szUserName), password, state.realm, state.random,
                                            state.encryption};

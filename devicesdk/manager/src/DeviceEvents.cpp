@@ -67,22 +67,22 @@ bool within(int command, std::initializer_list<Range> ranges)
 // Commands whose data is one object the record owns.
 bool ownsObject(int c)
 {
-    return within(c, {{0x1100, 0x1100}, {0x1102, 0x1103}, {0x210D, 0x2110}, {0x2113, 0x2115}, {0x2119, 0x211D},
-                      {0x211F, 0x2121}, {0x2123, 0x2123}, {0x2125, 0x212F}, {0x2132, 0x213A}, {0x213C, 0x213C},
-                      {0x2141, 0x2145}, {0x2160, 0x2169}, {0x2170, 0x2171}, {0x2175, 0x2179},
-                      {0x2181, 0x2185}, {0x2187, 0x218F}, {0x2191, 0x2197}, {0x3000, 0x3000}, {0x3007, 0x3009},
-                      {0x300B, 0x300B}, {0x300D, 0x300D}, {0x3172, 0x3179}, {0x3180, 0x3187}, {0x3189, 0x318C},
-                      {0x318F, 0x3190}, {0x3193, 0x31A6}, {0x31AA, 0x31B1}, {0x31B3, 0x31B3}, {0x31B5, 0x31C0},
-                      {0x31C5, 0x31DC}, {0x31DE, 0x31E0}, {0x31E2, 0x31ED}, {0x31EF, 0x31F6}, {0x31F8, 0x320A},
-                      {0x320D, 0x321F}, {0x3221, 0x3232}});
+    return within(c, {{CLIENT_ALARM_STATE_TYPE_0, CLIENT_ALARM_STATE_TYPE_0}, {CLIENT_ALARM_STATE_TYPE_2, CLIENT_ALARM_STATE_TYPE_1}, {CLIENT_ALARM_210D, CLIENT_ALARM_TYPE_14}, {CLIENT_ALARM_TYPE_161, CLIENT_ALARM_TYPE_162}, {CLIENT_ALARM_TYPE_25, CLIENT_ALARM_TYPE_164},
+                      {CLIENT_ALARM_TYPE_32, CLIENT_ALARM_TYPE_34}, {CLIENT_ALARM_TYPE_23, CLIENT_ALARM_TYPE_23}, {CLIENT_ALARM_TYPE_36, CLIENT_ALARM_212F}, {CLIENT_ALARM_NET_MONITOR_ABORT, CLIENT_ALARM_213A}, {CLIENT_ALARM_213C, CLIENT_ALARM_213C},
+                      {CLIENT_EVENT_VBSM_INFO, CLIENT_EVENT_STORAGE_LOW_SPACE}, {CLIENT_ALARM_2160, CLIENT_EVENT_VEHICLE_CONFIRM_INFO}, {CLIENT_EVENT_VEHICLE_LARGE_ANGLE, CLIENT_EVENT_INVITE}, {CLIENT_EVENT_ALARM_LOCAL, CLIENT_EVENT_AUDIO_MUTATION},
+                      {CLIENT_ALARM_2181, CLIENT_ALARM_TYPE_194}, {CLIENT_ALARM_TYPE_202, CLIENT_EVENT_VIDEO_MOTION}, {CLIENT_EVENT_HOT_PLUG, CLIENT_EVENT_RIOTER_DETECTION}, {CLIENT_DEVICE_EVENT_CONFIG_CHANGED, CLIENT_DEVICE_EVENT_CONFIG_CHANGED}, {CLIENT_DEVICE_EVENT_STATUS_9, CLIENT_EVENT_TRAFFIC_FLOW_INFO},
+                      {CLIENT_DEVICE_EVENT_TALK_RESULT, CLIENT_DEVICE_EVENT_TALK_RESULT}, {CLIENT_EVENT_YUE_QING_LIGHTING_STATE, CLIENT_EVENT_YUE_QING_LIGHTING_STATE}, {CLIENT_EVENT_POWER_FAULT, CLIENT_EVENT_REPEAT_ENTER}, {CLIENT_EVENT_DURESS, CLIENT_EVENT_ALARM_CLEAR}, {CLIENT_EVENT_HANGUP, CLIENT_EVENT_OPEN_DOOR_GROUP},
+                      {CLIENT_EVENT_SUB_SYSTEM_STATUS_CHANGE, CLIENT_EVENT_BATTERY_POWER}, {CLIENT_EVENT_TICKET_STATISTIC, CLIENT_EVENT_VEHICLE_ACC}, {CLIENT_EVENT_HEAT_IMAGING_TEMPER, CLIENT_EVENT_POLICE_CHECK}, {CLIENT_EVENT_NEW_FILE, CLIENT_EVENT_NEW_FILE}, {CLIENT_EVENT_FIRE_WARNING, CLIENT_EVENT_LOCK_BREAK},
+                      {CLIENT_EVENT_UPLOAD_PIC_FAIL, CLIENT_EVENT_SENSOR_ABNORMAL}, {CLIENT_EVENT_PATIENT_DETECTION, CLIENT_EVENT_POLLING_ALARM}, {CLIENT_EVENT_TRAFFIC_STROBE_STATE, CLIENT_EVENT_SCENE_CHANGE}, {CLIENT_EVENT_AROUD_WIFI_VIRTUAL_INFO, CLIENT_EVENT_TRAFFIC_RETROGRADE}, {CLIENT_EVENT_CALL_NO_ANSWERED, CLIENT_EVENT_OVER_VOLTAGE},
+                      {CLIENT_EVENT_WIDE_VIEW_REGION, CLIENT_EVENT_CABINET}, {CLIENT_EVENT_NEAR_DISTANCE_DETECTION, CLIENT_EVENT_UPGRADE}});
 }
 
 // Commands whose data is an array the record owns.
 bool ownsArray(int c)
 {
-    return within(c, {{0x1101, 0x1101}, {0x1104, 0x1105}, {0x2101, 0x2107}, {0x210A, 0x210C}, {0x2111, 0x2112},
-                      {0x2116, 0x2118}, {0x211E, 0x211E}, {0x2122, 0x2122}, {0x2124, 0x2124}, {0x2130, 0x2131},
-                      {0x213E, 0x2140}, {0x3001, 0x3006}});
+    return within(c, {{CLIENT_ALARM_STATE_TYPE_3, CLIENT_ALARM_STATE_TYPE_3}, {CLIENT_ALARM_STATE_TYPE_4, CLIENT_ALARM_STATE_TYPE_5}, {CLIENT_ALARM_LOCAL, CLIENT_ALARM_STORAGE_FAILURE}, {CLIENT_ALARM_TYPE_10, CLIENT_ALARM_TYPE_12}, {CLIENT_ALARM_TYPE_15, CLIENT_ALARM_TYPE_16},
+                      {CLIENT_ALARM_RECORD, CLIENT_ALARM_REBOOT}, {CLIENT_ALARM_TYPE_30, CLIENT_ALARM_TYPE_30}, {CLIENT_ALARM_TYPE_22, CLIENT_ALARM_TYPE_22}, {CLIENT_ALARM_TYPE_35, CLIENT_ALARM_TYPE_35}, {CLIENT_ALARM_2130, CLIENT_ALARM_2131},
+                      {CLIENT_ALARM_STORAGE_STATE, CLIENT_ALARM_2140}, {CLIENT_DEVICE_EVENT_REPORT_0, CLIENT_DEVICE_EVENT_RELOGIN_FAILED}});
 }
 
 } // namespace
@@ -252,8 +252,8 @@ void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
         enqueue(m_cleanRequests, static_cast<afk_device_s*>(param), m_hCleanResourceEvent);
         return;
     }
-    static const int kCommands[] = {0x3001, 0x3000, 0x3002, 0x3003, 0x3004, 0, 0, 0x3005, 0x3006, 0x3007, 0x3008,
-                                    0x300b, 0x300c};
+    static const int kCommands[] = {CLIENT_DEVICE_EVENT_REPORT_0, CLIENT_DEVICE_EVENT_CONFIG_CHANGED, CLIENT_DEVICE_EVENT_REPORT_2, CLIENT_DEVICE_EVENT_REPORT_3, CLIENT_DEVICE_EVENT_REPORT_4, 0, 0, CLIENT_DEVICE_EVENT_TEXT, CLIENT_DEVICE_EVENT_RELOGIN_FAILED, CLIENT_DEVICE_EVENT_STATUS_9, CLIENT_DEVICE_EVENT_STATUS_10,
+                                    CLIENT_DEVICE_EVENT_TALK_RESULT, CLIENT_DEVICE_EVENT_REPORT_12};
     if (type < 0 || type > 12) return;
     auto* record = new (std::nothrow) __AFK_ALARM_DATA{};
     if (!record) return;
@@ -296,7 +296,8 @@ void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
         int value = 0;
         memcpy(&value, bytes + 8, sizeof value);
         if (type == 11) {
-            static const unsigned int kResults[] = {0x80000177, 0, 0x80000179, 0x8000017a, 0x8000017b};
+            static const unsigned int kResults[] = {CLIENT_ERR_TALK_REFUSED, 0, CLIENT_ERR_TALK_REFUSED_2,
+                                                    CLIENT_ERR_TALK_REFUSED_3, CLIENT_ERR_NO_RIGHT};
             value = value >= 0 && value <= 4 ? static_cast<int>(kResults[value]) : 0;
         }
         data->nValue = value;
@@ -317,9 +318,9 @@ void CManager::DelAlarmData(__AFK_ALARM_DATA* record)
         return;
     }
     if (ownsObject(c)) {
-        if (c == 0x3007 || c == 0x3008 || c == 0x300B)
+        if (c == CLIENT_DEVICE_EVENT_STATUS_9 || c == CLIENT_DEVICE_EVENT_STATUS_10 || c == CLIENT_DEVICE_EVENT_TALK_RESULT)
             delete static_cast<StatusData*>(record->pData);
-        else if (c == 0x3000)
+        else if (c == CLIENT_DEVICE_EVENT_CONFIG_CHANGED)
             delete static_cast<ConfigChangeData*>(record->pData);
         else
             operator delete(record->pData);

@@ -8,7 +8,6 @@
 
 #include "DeviceInfoFields.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -96,7 +95,7 @@ int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int waitTime)
         std::unique_ptr<char[]> disks(new (std::nothrow) char[kDiskBufferSize]());
         if (!disks) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Failed to new memory, size:%d.", kDiskBufferSize);
-            return static_cast<int>(sdkerr::kNoMemory);
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         length = 0;
         if (m_hooks.QuerySystemInfo(handle, kSystemDisks, disks.get(), kDiskBufferSize, &length, kDiskWaitMs) == 0) {

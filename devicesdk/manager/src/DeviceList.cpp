@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "ModuleTable.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -97,7 +96,7 @@ int CManager::Logout_Dev(long handle)
     for (;;) {
         if (std::find(m_lstDevices.begin(), m_lstDevices.end(), device) == m_lstDevices.end()) {
             m_csDevices.UnLock();
-            return static_cast<int>(sdkerr::kInvalidHandle);
+            return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
         }
         if (referenceCount(device) <= 1 + held) break;
         m_csDevices.UnLock();
@@ -106,17 +105,18 @@ int CManager::Logout_Dev(long handle)
     }
     if (held > 0) {
         m_csDevices.UnLock();
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kInvalidHandle), "Logout of a device the calling thread holds");
-        return static_cast<int>(sdkerr::kInvalidHandle);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE),
+                "Logout of a device the calling thread holds");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const std::string serial = serialOf(device);
     if (!serial.empty()) m_setAutoRegSerials.erase(serial);
     m_lstDevices.remove(device);
     m_csDevices.UnLock();
-    if (DeleteDevice(device) < 0) return static_cast<int>(sdkerr::kReleaseFailed);
+    if (DeleteDevice(device) < 0) return static_cast<int>(CLIENT_ERR_CLEANUP_FAILED);
     const int closed = device->close(device);
     device->dev_decref(device);
-    return closed < 0 ? static_cast<int>(sdkerr::kDeviceCloseFailed) : 0;
+    return closed < 0 ? static_cast<int>(CLIENT_ERR_DEVICE_CLOSE_FAILED) : 0;
 }
 
 int CManager::DeleteDevice(afk_device_s* device)
@@ -127,7 +127,7 @@ int CManager::DeleteDevice(afk_device_s* device)
     m_alarms.mutex.Lock();
     ClearAlarm(device);
     m_alarms.mutex.UnLock();
-    return failed ? static_cast<int>(sdkerr::kReleaseFailed) : 0;
+    return failed ? static_cast<int>(CLIENT_ERR_CLEANUP_FAILED) : 0;
 }
 
 int CManager::AddAutoRegDevToDevList(afk_device_s* device)

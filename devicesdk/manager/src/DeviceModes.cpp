@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -106,11 +105,11 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
 {
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     if (!device || IsDeviceValid(device, 0) != 0) {
-        SetLastError(sdkerr::kInvalidHandle);
+        SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return false;
     }
     auto refuse = [&] {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return false;
     };
     auto store = [&](int option, void* value) {

@@ -5,9 +5,9 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 char* IREQ::Serialize(int& len)
 {
@@ -32,12 +32,12 @@ int IREQ::Deserialize(const char* text, int len)
 {
     if (!text) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003006), "pBuf=%p, nLen=%d", static_cast<const void*>(text), len);
-        return sdkerr::kUnusableReply;
+        return CLIENT_ERR_BAD_REPLY;
     }
     // Bounded by the length given: a reply buffer need not end in a zero.
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, length, root)) return sdkerr::kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, length, root)) return CLIENT_ERR_BAD_REPLY;
     const DuzADE::Json::Value& result = root["result"];
     // Only an integer type counts (not a boolean, not a real); read as
     // unsigned, whatever its range.
@@ -45,7 +45,7 @@ int IREQ::Deserialize(const char* text, int len)
         m_nObject = static_cast<unsigned int>(CheckedJson::Int64Or(result));
     else if (result.type() == ::Json::uintValue)
         m_nObject = static_cast<unsigned int>(CheckedJson::UInt64Or(result));
-    int code = OnDeserialize(root) ? 0 : sdkerr::kUnusableReply;
+    int code = OnDeserialize(root) ? 0 : CLIENT_ERR_BAD_REPLY;
     if (result.isBool() && !CheckedJson::BoolOr(result)) code = static_cast<int>(ParseErrorCode(root));
     return code;
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 
-#include "SdkErrors.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -16,7 +15,6 @@ namespace {
 
 const int kOrdinaryKind = 43;
 const int kLocalReceiveSize = 1024;
-const unsigned int kExchangeFailed = 0x80000182;
 
 } // namespace
 
@@ -53,14 +51,14 @@ int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned i
 int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime,
                               int capacity, afk_channel_s** keep)
 {
-    if (!device || !pdu || !param || (keep && !param->pError)) return sdkerr::kBadParam;
+    if (!device || !pdu || !param || (keep && !param->pError)) return CLIENT_ERR_INVALID_PARAM;
     const bool ordinary = param->nKind == kOrdinaryKind;
     // A kept channel goes on writing through these pointers after the call:
     // they must be the caller's, never this call's own.
-    if (keep && (!param->pReplyLength || (ordinary && !param->pOutput))) return sdkerr::kBadParam;
+    if (keep && (!param->pReplyLength || (ordinary && !param->pOutput))) return CLIENT_ERR_INVALID_PARAM;
     int length = 0;
     std::unique_ptr<char[]> text(pdu->Serialize(length));
-    if (!text) return kExchangeFailed;
+    if (!text) return CLIENT_ERR_CHANNEL_REQUEST_FAILED;
 
     QXTools::CReferableObj<CAutoBuffer> localReply;
     int localLength = 0;
@@ -72,7 +70,7 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     } else {
         if (keep || capacity > kLocalReceiveSize) {
             allocated.reset(new (std::nothrow) char[static_cast<size_t>(capacity > 0 ? capacity : 0) + 4]());
-            if (!allocated) return sdkerr::kNoMemory;
+            if (!allocated) return CLIENT_ERR_NO_MEMORY;
             param->pReplyBuffer = allocated.get();
         } else {
             memset(localBuffer, 0, sizeof localBuffer);
@@ -95,7 +93,7 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     };
     if (waitTime != 0 && !param->pWait) {
         forget();
-        return sdkerr::kBadParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     if (!param->pError) param->pError = &localResult;
     if (!param->fnCallback) param->fnCallback = &CManager::CommunicateCB;
@@ -117,16 +115,16 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     int code = 0;
     const int result = *param->pError;
     if (!answered) {
-        code = static_cast<int>(sdkerr::kNoAnswer);
+        code = static_cast<int>(CLIENT_ERR_TIMEOUT);
     } else if (result != 0) {
-        code = result < 0 ? result : static_cast<int>(kExchangeFailed);
+        code = result < 0 ? result : static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     } else if (param->pUser) {
         code = pdu->GetLastErr();
     } else if (ordinary) {
         // The holder is always a buffer holder: the callers' and this call's.
         auto& reply = static_cast<QXTools::CReferableObj<CAutoBuffer>&>(*param->pOutput);
         code = reply && reply->GetBuf() ? pdu->Deserialize(reply->GetBuf(), *param->pReplyLength)
-                                        : static_cast<int>(kExchangeFailed);
+                                        : static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     } else {
         code = pdu->Deserialize(param->pReplyBuffer, *param->pReplyLength);
     }

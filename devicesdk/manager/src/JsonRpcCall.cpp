@@ -9,7 +9,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "JsonRpcReply.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "Utils/AESEncryptDecrypt.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
@@ -55,7 +54,7 @@ int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std:
     const size_t size = length > 0 ? strnlen(reply, static_cast<size_t>(length)) : 0;
     if (size == 0) return -1;
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(reply, size, root)) return sdkerr::kEncryptedReplyNotJson;
+    if (!DuzADE::Json::ReadText(reply, size, root)) return CLIENT_ERR_REPLY_NOT_JSON;
     if (root["params"].isNull()) {
         out.assign(reply, size);
         return 0;
@@ -115,10 +114,10 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
         std::string encrypted;
         if (!encryptParams(*this, device, text.get(), cipher, encrypted)) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Encrypt data error");
-            return sdkerr::kCannotEncrypt;
+            return CLIENT_ERR_ENCRYPT_FAILED;
         }
         text.reset(new (std::nothrow) char[encrypted.size() + 1]);
-        if (!text) return sdkerr::kCannotEncrypt;
+        if (!text) return CLIENT_ERR_ENCRYPT_FAILED;
         memcpy(text.get(), encrypted.c_str(), encrypted.size() + 1);
         length = static_cast<int>(encrypted.size());
     }
@@ -157,9 +156,9 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
     const bool answered = WaitForSingleObjectEx(wait, waitMs) == 0;
     channel->close(channel);
     CloseEventEx(wait);
-    if (!answered) return sdkerr::kNoAnswer;
+    if (!answered) return CLIENT_ERR_TIMEOUT;
     if (result < 0) return result;
-    if (!reply || !reply->GetBuf()) return sdkerr::kNoReplyData;
+    if (!reply || !reply->GetBuf()) return CLIENT_ERR_NO_REPLY_DATA;
     int code;
     if (secure) {
         std::string plain;

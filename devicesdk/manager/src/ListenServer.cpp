@@ -12,14 +12,10 @@
 #include "ManagerLog.h"
 #include "Platform/StringFunctions.h"
 #include "Registration.h"
-#include "SdkErrors.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/qxdvr.h"
 
 namespace {
-
-const unsigned int kBadRegistration = 0x8000018f;
-const unsigned int kNoSuchConnection = 0x8000001f;
 const size_t kMostSerial = 47;
 const size_t kMostAddress = 15;
 const size_t kMostFirstLine = 63;
@@ -57,14 +53,14 @@ bool registration::sameText(const char* a, size_t aSize, const char* b, size_t b
 void* CManager::ListenServer(char* ip, int port, fListenCallBack callback, long user)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(sdkerr::kNotInitialised);
+        SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }
     if (!ip || !ip[0] || port == 0 || !callback) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam),
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "invaild param, szIp is %s, port is %d, cbListen is %p", ip ? ip : "", port,
                 reinterpret_cast<void*>(callback));
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     int error = 0;
@@ -77,7 +73,7 @@ void* CManager::ListenServer(char* ip, int port, fListenCallBack callback, long 
     auto* server = new (std::nothrow) ListenServerRecord{link, callback, user, {}, {}, port};
     if (!server) {
         m_pProb->stop_listen_qxdvr(link, &error);
-        SetLastError(sdkerr::kNoMemory);
+        SetLastError(CLIENT_ERR_NO_MEMORY);
         return nullptr;
     }
     // At most 16 characters, the rest zero: a 16-character address fills it.
@@ -96,14 +92,14 @@ int CManager::StopListenServer(long handle)
     while (it != m_lstListenServers.end() && *it != wanted) ++it;
     if (!wanted || it == m_lstListenServers.end()) {
         m_csListenServers.UnLock();
-        SetLastError(sdkerr::kInvalidHandle);
+        SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     // Unlisted before the connector stops: stopping waits for its accept
     // thread, whose events take the listen-server lock.
     m_lstListenServers.erase(it);
     m_csListenServers.UnLock();
-    int error = static_cast<int>(sdkerr::kNotInitialised);
+    int error = static_cast<int>(CLIENT_ERR_NOT_INITIALISED);
     const int stopped = m_pProb ? m_pProb->stop_listen_qxdvr(wanted->link, &error) : 0;
     for (RegisteredConnection* connection : wanted->connections) {
         if (m_pProb) m_pProb->close_client_qxdvr(connection->socket);
@@ -253,7 +249,7 @@ void CManager::OnNotifyDevIP(CTcpSocket* listenHandle, const char* address, unsi
 int CManager::ResponseDevReg(char* serial, char* address, int port, unsigned int accept)
 {
     if (!serial || !address || strnlen(serial, kMostSerial + 2) > kMostSerial + 1) {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     // The local character set is UTF-8 here: the serial number is compared as given.
@@ -276,30 +272,30 @@ int CManager::ResponseDevReg(char* serial, char* address, int port, unsigned int
             return 1;
         }
     m_csListenServers.UnLock();
-    SetLastError(sdkerr::kBadParam);
+    SetLastError(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 
 int CManager::CloseRegConnect(long serverHandle, char* address, unsigned short port, void* serial)
 {
-    if (!serverHandle || !address || !serial) return static_cast<int>(sdkerr::kBadParam);
+    if (!serverHandle || !address || !serial) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     m_csListenServers.Lock();
     ListenServerRecord* server = nullptr;
     for (ListenServerRecord* candidate : m_lstListenServers)
         if (reinterpret_cast<long>(candidate) == serverHandle) server = candidate;
     if (!server) {
         m_csListenServers.UnLock();
-        return static_cast<int>(sdkerr::kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     RegisteredConnection* connection = SearchLCIbyIpPort(server, address, port);
     if (!connection) {
         m_csListenServers.UnLock();
-        return static_cast<int>(kNoSuchConnection);
+        return static_cast<int>(CLIENT_ERR_NO_SUCH_CONNECTION);
     }
     if (connection->nState != 1 || !registration::sameText(connection->szSerial, sizeof connection->szSerial,
                                                            static_cast<const char*>(serial), kMostSerial + 1)) {
         m_csListenServers.UnLock();
-        return static_cast<int>(kBadRegistration);
+        return static_cast<int>(CLIENT_ERR_NOT_REGISTERED);
     }
     unlinkConnection(server, connection);
     m_csListenServers.UnLock();

@@ -9,7 +9,6 @@
 
 #include "DeviceInfoFields.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "Utils/Utils_StrParser.h"
 #include "devicesdk/LoginSdk.h"
@@ -22,7 +21,6 @@
 namespace {
 
 const size_t kMostCredential = 64;
-const int kOfflineIndex = 9;
 // The failure index before the connector ran: the login was refused first.
 const int kNotConnected = -1;
 const int kInfoOnline = 19;
@@ -43,20 +41,20 @@ bool CManager::checkLoginArguments(const char* ip, const char* user, const char*
     const size_t passwordLength = password ? strlen(password) : 0;
     if (ip && user && password && userLength <= kMostCredential && passwordLength <= kMostCredential) return true;
     // Pointers and lengths only: the texts themselves stay out of the log.
-    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam),
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
             "Invalid param, szDevIp:%p, szUser:%p, szPassword:%p,UserLen:%d, PassLen:%d", static_cast<const void*>(ip),
             static_cast<const void*>(user), static_cast<const void*>(password), static_cast<int>(userLength),
             static_cast<int>(passwordLength));
-    SetLastError(sdkerr::kBadParam);
+    SetLastError(CLIENT_ERR_INVALID_PARAM);
     return false;
 }
 
 bool CManager::connectorReady()
 {
     if (m_pProb && m_lEngine) return true;
-    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_INITIALISED), "Invalid param, DevProb:%p, Eng:%d",
             static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
-    SetLastError(sdkerr::kNotInitialised);
+    SetLastError(CLIENT_ERR_NOT_INITIALISED);
     return false;
 }
 
@@ -65,8 +63,8 @@ std::unique_ptr<char[]> CManager::utf8UserName(const char* user)
     // The local character set is UTF-8 here: the name travels as given.
     std::unique_ptr<char[]> name(new (std::nothrow) char[2 * kMostCredential + 2]());
     if (!name) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
-        SetLastError(sdkerr::kNoMemory);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "Failed to melloc memory");
+        SetLastError(CLIENT_ERR_NO_MEMORY);
         return name;
     }
     memcpy(name.get(), user, strnlen(user, kMostCredential));
@@ -75,10 +73,25 @@ std::unique_ptr<char[]> CManager::utf8UserName(const char* user)
 
 unsigned int CManager::GetLoginError(int index)
 {
-    static const unsigned int kCodes[18] = {0,          0x80000064, 0x80000065, 0x80000066, 0x80000067, 0x80000068,
-                                            0x80000069, 0x8000006a, 0x8000006d, 0x8000006b, 0x8000006e, 0x8000006f,
-                                            0x80000070, 0x80000071, 0x8000006c, 0x8000006c, 0x8000006c, 0x80000075};
-    return index >= 1 && index <= 17 ? kCodes[index] : 0x8000006c;
+    static const unsigned int kCodes[18] = {0,
+                                            CLIENT_ERR_LOGIN_PASSWORD,
+                                            CLIENT_ERR_LOGIN_REFUSED_1,
+                                            CLIENT_ERR_LOGIN_NO_REPLY,
+                                            CLIENT_ERR_LOGIN_REFUSED_3,
+                                            CLIENT_ERR_LOGIN_REFUSED_4,
+                                            CLIENT_ERR_LOGIN_REFUSED_5,
+                                            CLIENT_ERR_LOGIN_NO_DEVICE,
+                                            CLIENT_ERR_LOGIN_SUBCONNECTION,
+                                            CLIENT_ERR_LOGIN_DISCONNECTED,
+                                            CLIENT_ERR_LOGIN_REFUSED_9,
+                                            CLIENT_ERR_LOGIN_THIRD_PROTOCOL,
+                                            CLIENT_ERR_LOGIN_REFUSED_11,
+                                            CLIENT_ERR_LOGIN_NO_CHALLENGE,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_OTHER,
+                                            CLIENT_ERR_LOGIN_REFUSED_16};
+    return index >= 1 && index <= 17 ? kCodes[index] : CLIENT_ERR_LOGIN_OTHER;
 }
 
 afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user, const char* password, int type,
@@ -115,14 +128,14 @@ afk_device_s* CManager::Login_Socket5(const char* ip, int port, const char* user
                                       int protocolLevel)
 {
     if (!capParam) {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     // "address&&port&&user&&password"; missing trailing words stay empty.
     CStrParse words;
     words.setSpliter("&&");
     if (!words.Parse(static_cast<const char*>(capParam)) || words.Size() < 2) {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     __afk_proxy_info proxy{};
@@ -140,7 +153,7 @@ afk_device_s* CManager::Login_Cloud(const char* ip, int port, const char* user, 
                                     int* error, int* leftTimes, int* lockLeft, int*, int protocolLevel)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(sdkerr::kNotInitialised);
+        SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }
     if (!checkLoginArguments(ip, user, password)) return nullptr;
@@ -181,7 +194,7 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
             Logout_Dev(reinterpret_cast<long>(device));
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Disconnect before login succeed!");
             device = nullptr;
-            index = kOfflineIndex;
+            index = CLIENT_LOGIN_FAIL_DISCONNECTED;
         }
     } else {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "device is NULL");
@@ -215,8 +228,8 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
         return nullptr;
     }
     if (type == 9 && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Invalid param.");
-        SetLastError(sdkerr::kBadParam);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid param.");
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     int index = kNotConnected;
@@ -273,13 +286,13 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     if (!in || !ParamConvert(&policy, in, sizeof policy)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "the value [%d] of input parameter's dwSize field is valid",
                 in ? static_cast<int>(in->dwSize) : 0);
-        SetLastError(sdkerr::kBadSize);
+        SetLastError(CLIENT_ERR_BAD_SIZE);
         return nullptr;
     }
     const int type = policy.emSpecCap;
     if (type != 0 && type != 20 && type != kLoginTypeP2P) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid login type:%d", type);
-        SetLastError(sdkerr::kBadSize);
+        SetLastError(CLIENT_ERR_BAD_SIZE);
         return nullptr;
     }
     NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
@@ -302,11 +315,10 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     if (!out || !ParamConvert(out, &result, sizeof result)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e),
                 "the value [%d] of output parameter's dwSize field is valid", static_cast<int>(policy.dwSize));
-        SetLastError(sdkerr::kBadSize);
+        SetLastError(CLIENT_ERR_BAD_SIZE);
         // Nobody would hold the handle of a device left logged in here.
         if (device) Logout_Dev(reinterpret_cast<long>(device));
         return nullptr;
     }
     return device;
 }
-

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "ModuleTable.h"
 #include "manager/AutoRegister.h"
 #include "manager/CustomMulticast.h"
@@ -111,7 +110,8 @@ bool CManager::initModules()
 {
     for (ModuleSlot slot : mgrmodules::kInitOrder)
         if (moduleFailed(slot, Module(slot)->Init())) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kInitFailed), "Init module %s failed", ModuleName(slot));
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INIT_FAILED), "Init module %s failed",
+                    ModuleName(slot));
             return false;
         }
     return true;
@@ -159,7 +159,7 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
     }
     if (ok) return 0;
     Uninit();
-    return static_cast<int>(sdkerr::kInitFailed);
+    return static_cast<int>(CLIENT_ERR_INIT_FAILED);
 }
 
 int CManager::Uninit()
@@ -196,7 +196,7 @@ int CManager::Uninit()
     m_nDisConnectUser = 0;
     m_cbAutoConnect = nullptr;
     m_nAutoConnectUser = 0;
-    return failed ? static_cast<int>(sdkerr::kReleaseFailed) : 0;
+    return failed ? static_cast<int>(CLIENT_ERR_CLEANUP_FAILED) : 0;
 }
 
 int CManager::GetLiftCount()
@@ -208,11 +208,11 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
 {
     if (!settings || settings->dwSize == 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid params!");
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto refuse = [](const char* why) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90040002), "%s", why);
-        return static_cast<int>(sdkerr::kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     };
     if (settings->dwSize < sizeof(tagLogSetPrintInfo)) return refuse("Basic log info is null!");
     tagLogSetInfo info{};
@@ -243,7 +243,7 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
     const int result = Log_OpenFn(&info);
     if (result != 0) {
         MGR_LOG(LOG_LEVEL_ERROR, result, "Failed to set log info file!");
-        return static_cast<int>(sdkerr::kLogNotApplied);
+        return static_cast<int>(CLIENT_ERR_LOG_FILE_FAILED);
     }
     m_bLogOpen = true;
     return 0;

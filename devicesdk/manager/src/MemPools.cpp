@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/MemPoolCtrl.h"
 
@@ -138,9 +137,10 @@ char* CManager::GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size)
             block = pool->GetBlock();
             m_pools[i].push_back(pool);
         } else {
-            if (pool) MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "System Error! Init Mempool Fail!");
+            if (pool)
+                MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "System Error! Init Mempool Fail!");
             delete pool;
-            SetLastError(sdkerr::kNoMemory);
+            SetLastError(CLIENT_ERR_NO_MEMORY);
         }
     }
     m_csPools[i].UnLock();

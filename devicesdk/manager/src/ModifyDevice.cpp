@@ -12,6 +12,7 @@
 #include "Utils/PasswordUtils.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace devinit {
 
@@ -55,9 +56,12 @@ void putAddress(char* body, size_t at, const char* dotted, size_t size)
 
 int modifyResultOf(unsigned char code)
 {
-    static const int kResults[] = {0, static_cast<int>(0x80000096), static_cast<int>(0x80000007),
-                                   static_cast<int>(0x8000001a), static_cast<int>(0x80000019),
-                                   static_cast<int>(0x80000207)};
+    static const int kResults[] = {0,
+                                   static_cast<int>(CLIENT_ERR_PASSWORD_REFUSED_8),
+                                   static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                                   static_cast<int>(CLIENT_ERR_DEVICE_DECLINED),
+                                   static_cast<int>(CLIENT_ERR_REFUSED),
+                                   static_cast<int>(CLIENT_ERR_AUTH_REQUIRED)};
     return code < sizeof kResults / sizeof kResults[0] ? kResults[code] : -1;
 }
 
@@ -254,7 +258,7 @@ bool ReadModifyBroadcastReply(const unsigned char* data, size_t length, ModifySt
     if (extensionAt + extensionLength > length) return false;
     state.result = modifyResultOf(data[8]);
     if (state.secondExchange) return extensionLength == 0;
-    if (state.result == static_cast<int>(0x80000207)) {
+    if (state.result == static_cast<int>(CLIENT_ERR_AUTH_REQUIRED)) {
         const std::string extension(reinterpret_cast<const char*>(data) + extensionAt, extensionLength);
         char value[128];
         const struct {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "Utils/PasswordUtils.h"
 #include "manager/Manager.h"
@@ -91,10 +90,10 @@ void CManager::GetNetParameter(afk_device_s* device, NET_PARAM* p)
 
 int CManager::SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM* param)
 {
-    if (!param) return static_cast<int>(sdkerr::kBadParam);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_DEVICE_SEARCH_PARAM copy{};
     copy.dwSize = sizeof copy;
-    if (!ParamConvert(&copy, param, sizeof copy)) return static_cast<int>(sdkerr::kBadParam);
+    if (!ParamConvert(&copy, param, sizeof copy)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     m_stSearchParam.dwSize = sizeof m_stSearchParam;
     m_stSearchParam.bUseDefault = copy.bUseDefault;
     if (copy.bUseDefault) {
@@ -111,15 +110,16 @@ int CManager::SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM* param)
 
 int CManager::GetDeviceSearchParam(tagNET_DEVICE_SEARCH_PARAM& param)
 {
-    return ParamConvert(&param, &m_stSearchParam, sizeof param) ? 0 : static_cast<int>(sdkerr::kBadParam);
+    return ParamConvert(&param, &m_stSearchParam, sizeof param) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CManager::SetOptimizeMode(int type, const void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
-            return static_cast<int>(sdkerr::kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         SetNetParameter(kLoginTypeP2P, static_cast<const NET_PARAM*>(value));
     } else if (type == EM_OPT_TYPE_MOBILE_V1) {
@@ -132,14 +132,16 @@ int CManager::GetOptimizeMode(int type, void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
-            return static_cast<int>(sdkerr::kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         GetNetParameter(kLoginTypeP2P, static_cast<NET_PARAM*>(value));
     } else if (type == EM_OPT_TYPE_MOBILE_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
-            return static_cast<int>(sdkerr::kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                    "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         *static_cast<int*>(value) = m_nMobileOptimize;
     }

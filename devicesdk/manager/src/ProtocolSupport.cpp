@@ -85,7 +85,8 @@ int CManager::IsSupportF6(long device, int waitTime)
         m_hooks.SysConfigInfo_Json(*this, device, text.c_str(), sequence, answer, sizeof answer, &answerLength, waitTime));
     // Only a device that stayed silent or refused the request as such is
     // taken for one without JSON-RPC.
-    int supported = code == 0x80000002 || code == 0x80000005 || code == 0x80000007 ? 0 : 1;
+    int supported =
+        code == CLIENT_ERR_TIMEOUT || code == CLIENT_ERR_CHANNEL_NOT_OPENED || code == CLIENT_ERR_INVALID_PARAM ? 0 : 1;
     MGR_LOG(LOG_LEVEL_INFO, 0, "IsSupportF6 bSupportF6Call:%d", supported);
     dev->set_info(dev, kInfoSupportF6, &supported);
     return supported;

@@ -6,12 +6,9 @@
 
 #include "ManagerLog.h"
 #include "Registration.h"
-#include "SdkErrors.h"
 #include "qxdvr/qxdvr.h"
 
 namespace {
-
-const unsigned int kNoRegisteredSocket = 0x80000053;
 const size_t kMostSerial = 48;
 
 } // namespace
@@ -23,15 +20,15 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
     if (!connectorReady() || !checkLoginArguments(ip, user, password)) return nullptr;
     const auto* wanted = static_cast<const char*>(serial);
     if (!wanted) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Param error!");
-        SetLastError(sdkerr::kBadParam);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param error!");
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     const size_t serialLength = strnlen(wanted, kMostSerial + 1);
     if (serialLength > kMostSerial) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Param error! len:%d",
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param error! len:%d",
                 static_cast<int>(strlen(wanted)));
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
     std::unique_ptr<char[]> utf8User = utf8UserName(user);
@@ -58,8 +55,9 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
     }
     m_csListenServers.UnLock();
     if (!socket) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoRegisteredSocket), "Cannot Find Socket from Serinal %s", wanted);
-        SetLastError(kNoRegisteredSocket);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REGISTERED_CONNECTION),
+                "Cannot Find Socket from Serinal %s", wanted);
+        SetLastError(CLIENT_ERR_NO_REGISTERED_CONNECTION);
         return nullptr;
     }
     int localError = 0;

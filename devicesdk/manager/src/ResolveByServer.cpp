@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "ResolveReply.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
@@ -20,7 +19,6 @@ const int kSearchChannel = 2;
 const int kSearchByName = 100;
 const int kAddressOffset = 128;
 const int kAddressSize = 32;
-const unsigned int kChannelCloseFailed = 0x80000006;
 
 } // namespace
 
@@ -46,11 +44,11 @@ int CManager::GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const u
                                    const unsigned char*, int, char* outIp)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(sdkerr::kNotInitialised);
+        SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return 0;
     }
     if (!name || !outIp) {
-        SetLastError(sdkerr::kBadParam);
+        SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     int error = 0;
@@ -60,7 +58,7 @@ int CManager::GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const u
         m_defaultSet.nConnectTime, m_defaultSet.nSubConnectSpaceTime, m_nConnectBufSize, m_nSubDisconnetTime,
         m_byNetType, nullptr, 4, nullptr, nullptr);
     if (!server) {
-        SetLastError(sdkerr::kNoAnswer);
+        SetLastError(CLIENT_ERR_TIMEOUT);
         return 0;
     }
     usleep(50 * 1000); // the server takes its first request only once its link settled
@@ -82,11 +80,9 @@ int CManager::GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const u
         SetLastError(static_cast<unsigned int>(openError));
     } else {
         const bool answered = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(m_defaultSet.nWaittime)) == 0;
-        if (!channel->close(channel)) SetLastError(kChannelCloseFailed);
-        if (!answered)
-            SetLastError(sdkerr::kNoAnswer);
-        else if (wait.result == -1)
-            SetLastError(sdkerr::kUnusableReply);
+        if (!channel->close(channel)) SetLastError(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
+        if (!answered) SetLastError(CLIENT_ERR_TIMEOUT);
+        else if (wait.result == -1) SetLastError(CLIENT_ERR_BAD_REPLY);
         else
             found = 1;
     }

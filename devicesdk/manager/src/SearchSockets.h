@@ -7,7 +7,7 @@
 #include <new>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace devsearch {
 
@@ -24,13 +24,13 @@ Socket* MakeSocket(long engine, const char* newFailedLog, const char* localIp, u
     auto* socket = new (std::nothrow) Socket(engine);
     if (!socket) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketNewFailed), "%s", newFailedLog);
-        *error = sdkerr::kNoMemory;
+        *error = CLIENT_ERR_NO_MEMORY;
         return nullptr;
     }
     if (socket->CreateRecvBuf(kSearchReceiveBuffer) < 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketBufferFailed), "Failed to create receive buffer, size:%d",
                 kSearchReceiveBuffer);
-        *error = sdkerr::kNoMemory;
+        *error = CLIENT_ERR_NO_MEMORY;
         delete socket;
         return nullptr;
     }
@@ -38,7 +38,7 @@ Socket* MakeSocket(long engine, const char* newFailedLog, const char* localIp, u
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kSocketConnectFailed), "Failed to connect host, local ip:%s",
                 localIp ? localIp : "");
         // The network error: the socket cannot be bound or joined.
-        *error = sdkerr::kNoAnswer;
+        *error = CLIENT_ERR_TIMEOUT;
         unhook(*socket);
         delete socket;
         return nullptr;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/qxdvr.h"
 
@@ -47,7 +46,7 @@ long CServerSet::StartServer(unsigned short port, char* ip, fServiceCallBack cal
     }
     if (!prob || !m_pManager->GetEngine()) {
         m_lock.UnLock();
-        m_pManager->SetLastError(sdkerr::kNotInitialised);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return 0;
     }
     int error = 0;
@@ -76,7 +75,7 @@ void CServerSet::releaseClients()
 int CServerSet::StopServer(long handle)
 {
     if (!handle || handle != m_lHandle) {
-        m_pManager->SetLastError(sdkerr::kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     releaseClients();

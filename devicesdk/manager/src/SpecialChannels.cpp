@@ -7,7 +7,6 @@
 
 #include "JsonLenient.h"
 #include "ManagerLog.h"
-#include "SdkErrors.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
@@ -21,8 +20,6 @@ const int kNoStream = 9;       // stream type "None"
 const int kAbilitySize = 2048;
 const int kAbilityQuery = 26; // "ABILITY_DEVALL_INFO"
 const int kPicInPicWordAt = 184;
-const unsigned int kCloseFailed = 0x80000006;
-const unsigned int kNotSupported = 0x8000004f;
 
 int64_t entry(int kind, int channel)
 {
@@ -88,7 +85,8 @@ int QueryProductionDefinition(CManager& manager, afk_device_s* device, DEF_PICIN
 {
     const long handle = reinterpret_cast<long>(device);
     IREQ instance("magicBox.factory.instance");
-    if (!RpcMethodInstance(handle, &manager, &instance, waitMs, nullptr)) return static_cast<int>(kNotSupported);
+    if (!RpcMethodInstance(handle, &manager, &instance, waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const unsigned int object = instance.GetRequestInfo().nObjectId;
     DefinitionRequest request(name);
     int session = 0;
@@ -117,7 +115,7 @@ int CManager::GetPicInPicAblity(afk_device_s* device, int waitTime)
 {
     if (!device) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid prm, device:%p", static_cast<void*>(device));
-        return static_cast<int>(sdkerr::kInvalidHandle);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     afk_special_channel record;
     device->get_info(device, kSpecialChannels, &record);
@@ -179,7 +177,7 @@ int CManager::GetPicInPicAblity(afk_device_s* device, int waitTime)
 int CManager::GetStatiscFlux(long loginHandle, long subHandle)
 {
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device || IsDeviceValid(device, 0) != 0) return static_cast<int>(sdkerr::kInvalidHandle);
+    if (!device || IsDeviceValid(device, 0) != 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (subHandle) {
         const std::shared_ptr<SpecialChannelSources> sources = m_specialSources;
         const int live = sources && sources->realPlayFlux ? sources->realPlayFlux(loginHandle, subHandle) : -1;
@@ -190,6 +188,6 @@ int CManager::GetStatiscFlux(long loginHandle, long subHandle)
     afk_channel_s* channel = device->open_channel(device, 9, nullptr, &error);
     if (!channel) return error;
     int count = channel->get_info(channel, 0, nullptr);
-    if (channel->close(channel) <= 0) return static_cast<int>(kCloseFailed);
+    if (channel->close(channel) <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
     return count < -1 ? -1 : count;
 }

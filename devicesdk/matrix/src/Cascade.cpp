@@ -11,8 +11,6 @@ using namespace matrixcall;
 
 namespace {
 
-const int kNoInstance = static_cast<int>(0x80000181);
-
 // Makes the cascade object, fills `request` with its id
 // through `prepare` and sends it.
 template <class Request, class Prepare>
@@ -21,7 +19,7 @@ int onCascade(CMatrixFunMdl& module, CManager* manager, long login, Request& req
     CReqCascadeInstance instance;
     CReqCascadeDestroy destroy;
     CRpcObject object(login, manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return Send(module, login, request, object.GetObjectId(), waitMs, prepare);
 }
 
@@ -30,9 +28,9 @@ int onCascade(CMatrixFunMdl& module, CManager* manager, long login, Request& req
 int CMatrixFunMdl::SearchCascaseDevices(long lLoginID, const tagQX_IN_MATIRX_SEARCH* pInParam,
                                         tagQX_OUT_MATRIX_SEARCH* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "cascade.search", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "cascade.search", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_MATIRX_SEARCH in{};
     in.dwSize = sizeof in;
     in.stuCondition.dwSize = sizeof in.stuCondition;
@@ -40,7 +38,7 @@ int CMatrixFunMdl::SearchCascaseDevices(long lLoginID, const tagQX_IN_MATIRX_SEA
     tagQX_OUT_MATRIX_SEARCH out{};
     out.dwSize = sizeof out;
     CReqCascadeSearch::InterfaceParamConvert(pOutParam, &out);
-    if (!out.pstuDevices || out.nMaxCount <= 0) return kBadParam;
+    if (!out.pstuDevices || out.nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqCascadeSearch request;
     const int result = onCascade(*this, m_pManager, lLoginID, request, nWaitTime,
                                  [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, &in); });
@@ -53,16 +51,16 @@ int CMatrixFunMdl::SearchCascaseDevices(long lLoginID, const tagQX_IN_MATIRX_SEA
 int CMatrixFunMdl::GetMatrixTree(long lLoginID, const tagQX_IN_GET_MATRIX_TREE* pInParam,
                                  tagQX_OUT_GET_MATRIX_TREE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "cascade.getTree", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "cascade.getTree", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_GET_MATRIX_TREE in{};
     in.dwSize = sizeof in;
     CReqCascadeGetMatrixTree::InterfaceParamConvert(pInParam, &in);
     tagQX_OUT_GET_MATRIX_TREE out{};
     out.dwSize = sizeof out;
     CReqCascadeGetMatrixTree::InterfaceParamConvert(pOutParam, &out);
-    if (!out.pstuDeviceInfo || out.nMaxCount <= 0) return kBadParam;
+    if (!out.pstuDeviceInfo || out.nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqCascadeGetMatrixTree request;
     const int result = onCascade(*this, m_pManager, lLoginID, request, nWaitTime,
                                  [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, &in); });
@@ -75,13 +73,14 @@ int CMatrixFunMdl::GetMatrixTree(long lLoginID, const tagQX_IN_GET_MATRIX_TREE* 
 int CMatrixFunMdl::GetSuperiorMatrixList(long lLoginID, const tagQX_IN_GET_SUPERIOR_MATRIX_LIST* pInParam,
                                          tagQX_OUT_GET_SUPERIOR_MATRIX_LIST* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "cascade.getSuperiorList", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "cascade.getSuperiorList", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_OUT_GET_SUPERIOR_MATRIX_LIST out{};
     out.dwSize = sizeof out;
     CReqCascadeGetSuperiorList::InterfaceParamConvert(pOutParam, &out);
-    if (!out.pstuSuperior || out.nMaxCount <= 0) return kBadParam;
+    if (!out.pstuSuperior || out.nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqCascadeGetSuperiorList request;
     const int result = onCascade(*this, m_pManager, lLoginID, request, nWaitTime,
                                  [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub); });

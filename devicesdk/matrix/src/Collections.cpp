@@ -14,8 +14,8 @@ namespace {
 template <class Request, class In, class Fill>
 int onWallCollection(CMatrixFunMdl& module, long login, const In* caller, const char* method, int waitMs, Fill fill)
 {
-    if (!login) return kInvalidHandle;
-    if (!caller) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     CReqMonitorWallGetCollection::InterfaceParamConvert(caller, &in);
@@ -27,8 +27,8 @@ int onWallCollection(CMatrixFunMdl& module, long login, const In* caller, const 
 template <class Request, class In, class Fill>
 int onSplitCollection(CMatrixFunMdl& module, long login, const In* caller, const char* method, int waitMs, Fill fill)
 {
-    if (!login) return kInvalidHandle;
-    if (!caller) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caller) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(caller, &in);
@@ -77,7 +77,7 @@ int CMatrixFunMdl::MonitorWallGetCollections(long lLoginID, const tagQX_IN_WM_GE
 int CMatrixFunMdl::SplitGetCollections(long lLoginID, const tagQX_IN_SPLIT_GET_COLLECTIONS* pInParam,
                                        tagQX_OUT_SPLIT_GET_COLLECTIONS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return ::SplitGetCollections(*m_pManager, *this, lLoginID, pInParam, pOutParam, nWaitTime);
 }
 

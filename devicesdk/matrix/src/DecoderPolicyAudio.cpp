@@ -28,7 +28,7 @@ CDevConfigEx* configOf(CManager* manager)
 int readPolicyConfig(CManager* manager, long login, int channel, QXDEV_DECODE_POLICY_CFG& config, int waitMs)
 {
     CDevConfigEx* module = configOf(manager);
-    if (!module) return static_cast<int>(kModuleNotBuilt);
+    if (!module) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     unsigned int returned = 0;
     return module->GetDevNewConfig(login, kDecodePolicyCommand, channel, &config, sizeof config, &returned, waitMs);
 }
@@ -65,8 +65,8 @@ int Policy(int bufTime, int minTime, int maxTime)
 int CMatrixFunMdl::SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_POLICY* pInParam,
                                          tagQX_OUT_SET_DEC_POLICY*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_SET_DEC_POLICY in{};
     in.dwSize = sizeof in;
     CReqSplitSetDecoderPolicy::InterfaceParamConvert(pInParam, &in);
@@ -88,8 +88,9 @@ int CMatrixFunMdl::SplitSetDecoderPolicy(long lLoginID, const tagQX_IN_SET_DEC_P
 int CMatrixFunMdl::SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_POLICY* pInParam,
                                          tagQX_OUT_GET_DEC_POLICY* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_GET_DEC_POLICY in{};
     in.dwSize = sizeof in;
     CReqSplitGetDecoderPolicy::InterfaceParamConvert(pInParam, &in);
@@ -117,9 +118,10 @@ int CMatrixFunMdl::SplitGetDecoderPolicy(long lLoginID, const tagQX_IN_GET_DEC_P
 int CMatrixFunMdl::SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_OUTPUT* pInParam,
                                        tagQX_OUT_SET_AUDIO_OUTPUT*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "split.setAudioOutput", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "split.setAudioOutput", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_SET_AUDIO_OUTPUT in{};
     in.dwSize = sizeof in;
     CReqSplitSetAudioOutput::InterfaceParamConvert(pInParam, &in);
@@ -133,8 +135,9 @@ int CMatrixFunMdl::SplitSetAudioOutput(long lLoginID, const tagQX_IN_SET_AUDIO_O
 int CMatrixFunMdl::SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_OUTPUT* pInParam,
                                        tagQX_OUT_GET_AUDIO_OUTPUT* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitGetAudioOutputEx listed;
     CReqSplitGetAudioOutput single;
     CReqSplitGetAudioOutput* request = nullptr;
@@ -142,8 +145,7 @@ int CMatrixFunMdl::SplitGetAudioOutput(long lLoginID, const tagQX_IN_GET_AUDIO_O
         request = &listed;
     else if (IsMethodSupported(lLoginID, "split.getAudioOutput", nWaitTime))
         request = &single;
-    else
-        return kNotSupported;
+    else return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_IN_GET_AUDIO_OUTPUT in{};
     in.dwSize = sizeof in;
     CReqSplitGetAudioOutput::InterfaceParamConvert(pInParam, &in);
@@ -159,8 +161,8 @@ namespace {
 
 int eventReset(CMatrixFunMdl& module, long login, unsigned int alarmType, int channel, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!module.IsMethodSupported(login, "eventManager.reset", waitMs)) return kNotSupported;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!module.IsMethodSupported(login, "eventManager.reset", waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqEventReset request;
     _P_EventReset reset;
     reset.strCode = _P_EventReset::ConvertAlarmType2String(static_cast<int>(alarmType));

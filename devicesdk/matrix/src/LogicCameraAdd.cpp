@@ -26,16 +26,17 @@ int copyResults(const std::list<Result>& results, Result* to, int capacity)
 int CMatrixFunMdl::AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_DEVICE_CAMERA* pInParam,
                                         tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam)) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.addCamera", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "LogicDeviceManager.addCamera", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ADD_LOGIC_DEVICE_CAMERA>();
     auto out = SizedRecord<tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (in.nCameraCount <= 0 || !in.pCameras || !out.pResults || out.nMaxResult <= 0 || in.pCameras->dwSize == 0 ||
         out.pResults->dwSize == 0)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqLogicDeviceManagerAdd request;
     for (int i = 0; i < in.nCameraCount; ++i) {
         auto camera = SizedRecord<tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM>();
@@ -52,8 +53,8 @@ int CMatrixFunMdl::AddLogicDeviceCamera(long lLoginID, const tagQX_IN_ADD_LOGIC_
 int CMatrixFunMdl::AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA* pInParam,
                                           tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam)) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA>();
     in.stuDevice.dwSize = sizeof in.stuDevice;
     auto out = SizedRecord<tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA>();
@@ -61,7 +62,7 @@ int CMatrixFunMdl::AddLogicCameraByDevice(long lLoginID, const tagQX_IN_ADD_LOGI
     InterfaceParamConvert(pOutParam, &out);
     if (in.nCameraCount <= 0 || !in.pCameras || !out.pResults || out.nMaxResult <= 0 || in.pCameras->dwSize == 0 ||
         out.pResults->dwSize == 0)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     ReqLogicByDeviceManagerAdd request;
     for (int i = 0; i < in.nCameraCount; ++i) {
         auto camera = SizedRecord<tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM>();

@@ -14,12 +14,6 @@
 
 namespace matrixcall {
 
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kUnusableReply = static_cast<int>(0x80000015);
-const int kNotSupported = static_cast<int>(0x8000004f);
-
 // A caller's record and the SDK's own version of it: the bytes after the
 // size member, as far as both sizes reach (nothing when either is 0).
 template <class T>
@@ -145,7 +139,7 @@ template <class Request, class Fill>
 int onSplit(CMatrixFunMdl& module, long login, int channel, const char* method, Request& request, int waitMs,
             Fill fill)
 {
-    if (!module.IsMethodSupported(login, method, waitMs)) return kNotSupported;
+    if (!module.IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     SplitObject split(module, login, channel, 0, waitMs);
     if (split.result < 0) return split.result;
     return Send(module, login, request, split.id(), waitMs, fill);
@@ -167,7 +161,7 @@ template <class Request, class Fill>
 int onMonitorWall(CMatrixFunMdl& module, long login, int wall, const char* method, Request& request, int waitMs,
                   Fill fill)
 {
-    if (!module.IsMethodSupported(login, method, waitMs)) return kNotSupported;
+    if (!module.IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     MonitorWallObject object(module, login, wall, waitMs);
     if (object.result < 0) return object.result;
     return Send(module, login, request, object.id(), waitMs, fill);

@@ -21,12 +21,12 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
                     int waitMs)
 {
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(manager.Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix) return static_cast<int>(kModuleNotBuilt);
+    if (!matrix) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const long login = reinterpret_cast<long>(device);
     if (type == kCompositeChannelsState) return matrix->QueryCompositeChannels(login, buffer, length, returned, waitMs);
     if (type == kWallTvInfoState)
         return matrix->MonitorWallGetTVInfo(login, reinterpret_cast<tagNET_CTRL_MONITORWALL_TVINFO*>(buffer), waitMs);
-    if (type != kPowerState) return static_cast<int>(kModuleNotBuilt);
+    if (type != kPowerState) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     // The caller's record, as far as its size member reaches.
     tagQX_POWER_STATUS power{};
     power.dwSize = sizeof power;
@@ -38,7 +38,7 @@ int matrixStateRead(CManager& manager, afk_device_s* device, int type, char* buf
 int matrixControl(CManager& manager, long login, int type, void* param, int waitMs)
 {
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(manager.Module(ModuleSlot::MatrixFunMdl));
-    if (!matrix || type != kWallTvInfoControl) return static_cast<int>(kModuleNotBuilt);
+    if (!matrix || type != kWallTvInfoControl) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return matrix->MonitorWallSetTVInfo(login, static_cast<const tagNET_CTRL_MONITORWALL_TVINFO*>(param), waitMs);
 }
 

@@ -39,7 +39,7 @@ int addWall(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_ADD;
     using Out = tagNET_OUT_MONITORWALL_ADD;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     in.stuMonitorWall.dwSize = sizeof in.stuMonitorWall;
     CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
@@ -56,7 +56,7 @@ int addWall(const WallCall& c)
 int collectionTour(const WallCall& c)
 {
     using In = tagNET_IN_CTRL_COLLECTIONTOUR;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallCtrlCollectionTour request;
     request.SetRequestInfo({}, in.emAction);
@@ -67,11 +67,12 @@ int wallStatus(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_STATUS;
     using Out = tagNET_OUT_MONITORWALL_GET_STATUS;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto* caller = static_cast<Out*>(c.out);
     // The caller's status record must be there with its size.
     const size_t infoAt = offsetof(Out, stuStatusInfo);
-    if (caller->dwSize < infoAt + sizeof(uint32_t) || caller->stuStatusInfo.dwSize == 0) return kBadParam;
+    if (caller->dwSize < infoAt + sizeof(uint32_t) || caller->stuStatusInfo.dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallGetStatus request;
     const int result = CallOnMonitorWall(c.manager, c.login, in.nMonitorWallID, request, c.waitMs);
@@ -89,7 +90,7 @@ int wallStatus(const WallCall& c)
 int setSchedule(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_SET_COLL_SCHD;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = std::make_unique<In>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
@@ -104,7 +105,7 @@ int getSchedule(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_COLL_SCHD;
     using Out = tagNET_OUT_MONITORWALL_GET_COLL_SCHD;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = std::make_unique<In>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
@@ -125,10 +126,10 @@ int getSchedule(const WallCall& c)
 int removeWalls(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_REMOVE;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqMonitorWallManagerRemove::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
-    if (in.nMonitorWallNum <= 0) return kBadParam;
+    if (in.nMonitorWallNum <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallManagerRemove request;
     request.SetRequestInfo({}, in);
     return MonitorWallManagerCall(c.manager, c.login, request, c.waitMs);
@@ -137,11 +138,11 @@ int removeWalls(const WallCall& c)
 int setEnable(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_SET_ENABLE;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     for (auto& entry : in.stuEnable) entry.dwSize = sizeof entry;
     CReqMonitorWallManagerSetEnable::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
-    if (in.nMonitorWallNum <= 0) return kBadParam;
+    if (in.nMonitorWallNum <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallManagerSetEnable request;
     request.SetRequestInfo({}, in);
     return MonitorWallManagerCall(c.manager, c.login, request, c.waitMs);
@@ -151,7 +152,7 @@ int getEnable(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_GET_ENABLE;
     using Out = tagNET_OUT_MONITORWALL_GET_ENABLE;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqMonitorWallManagerGetEnable::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     auto request = std::make_unique<CReqMonitorWallManagerGetEnable>();
@@ -166,7 +167,7 @@ int nameExists(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_NAME_EXIST;
     using Out = tagNET_OUT_MONITORWALL_NAME_EXIST;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     CReqMonitorWallIsNameExist request;
     request.SetRequestInfo({}, in.pszName);
@@ -181,7 +182,8 @@ int nameExists(const WallCall& c)
 int renameWall(const WallCall& c)
 {
     using In = tagNET_IN_MONITORWALL_RENAME;
-    if (!Sized<In>(c.in) || !Sized<tagNET_OUT_MONITORWALL_RENAME>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<tagNET_OUT_MONITORWALL_RENAME>(c.out))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in = LocalCopy(static_cast<const In*>(c.in));
     in.szNewName[sizeof in.szNewName - 1] = '\0';
     CReqMonitorWallReName request;
@@ -201,8 +203,8 @@ const Row kOperations[] = {{0, addWall},    {1, collectionTour}, {2, wallStatus}
 
 int CMatrixFunMdl::OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (const Row& row : kOperations)
         if (row.type == emType) return row.handler(WallCall{*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

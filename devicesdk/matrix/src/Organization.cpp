@@ -30,15 +30,16 @@ void sized(tagQX_ORGANIZATION_NODE& node)
 int CMatrixFunMdl::OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATION_ADD_NODES* pInParam,
                                         tagQX_OUT_ORGANIZATION_ADD_NODES* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam)) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.addNodes", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.addNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_ADD_NODES>();
     auto out = SizedRecord<tagQX_OUT_ORGANIZATION_ADD_NODES>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
     if (!in.pszPath || !in.pstuNodes || !out.pstuResults || in.pstuNodes->dwSize == 0 || out.pstuResults->dwSize == 0)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationAddNodes request;
@@ -63,12 +64,14 @@ int CMatrixFunMdl::OrganizationAddNodes(long lLoginID, const tagQX_IN_ORGANIZATI
 int CMatrixFunMdl::OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZATION_DELETE_NODES* pInParam,
                                            tagQX_OUT_ORGANIZATION_DELETE_NODES*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.deleteNodes", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.deleteNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_DELETE_NODES>();
     InterfaceParamConvert(pInParam, &in);
-    if (!in.pstuNodePaths || in.nNodeNum <= 0 || in.pstuNodePaths->dwSize == 0) return kBadParam;
+    if (!in.pstuNodePaths || in.nNodeNum <= 0 || in.pstuNodePaths->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationDeleteNodes request;
@@ -83,14 +86,15 @@ int CMatrixFunMdl::OrganizationDeleteNodes(long lLoginID, const tagQX_IN_ORGANIZ
 int CMatrixFunMdl::OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATION_GET_NODES* pInParam,
                                         tagQX_OUT_ORGANIZATION_GET_NODES* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam)) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.getNodes", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.getNodes", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_GET_NODES>();
     auto out = SizedRecord<tagQX_OUT_ORGANIZATION_GET_NODES>();
     InterfaceParamConvert(pInParam, &in);
     InterfaceParamConvert(pOutParam, &out);
-    if (!out.pstuNodes) return kBadParam;
+    if (!out.pstuNodes) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationGetNodes request;
@@ -111,13 +115,14 @@ int CMatrixFunMdl::OrganizationGetNodes(long lLoginID, const tagQX_IN_ORGANIZATI
 int CMatrixFunMdl::OrganizationSetNode(long lLoginID, const tagQX_IN_ORGANIZATION_SET_NODE* pInParam,
                                        tagQX_OUT_ORGANIZATION_SET_NODE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "OrganizationManager.setNode", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "OrganizationManager.setNode", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagQX_IN_ORGANIZATION_SET_NODE>();
     sized(in.stuNode);
     InterfaceParamConvert(pInParam, &in);
-    if (!in.pszPath) return kBadParam;
+    if (!in.pszPath) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     OrganizationObject object(*this, lLoginID, nWaitTime);
     if (object.result < 0) return object.result;
     CReqOrganizationSetNode request;

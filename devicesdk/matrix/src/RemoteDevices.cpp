@@ -16,8 +16,6 @@ using namespace matrixcall;
 
 namespace {
 
-const int kNoSuchRemoteDevice = static_cast<int>(0x8000018f);
-
 struct RemoteDeviceCache {
     std::mutex lock;
     std::list<QXRemoteDevice> devices;
@@ -43,7 +41,7 @@ void wipe(std::list<QXRemoteDevice>& devices)
 int CMatrixFunMdl::GetRemoteDeviceList(long lLoginID, std::list<QXRemoteDevice>& devices, unsigned int object,
                                        int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqConfigRemoteDevice request(true);
     const int result = Send(*this, lLoginID, request, object, nWaitTime,
                             [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, nullptr); });
@@ -58,8 +56,8 @@ int CMatrixFunMdl::GetRemoteDeviceList(long lLoginID, std::list<QXRemoteDevice>&
 int CMatrixFunMdl::GetRemoteDevice(long lLoginID, const char* deviceID, QXRemoteDevice& device, unsigned int object,
                                    int nWaitTime, int bRefresh)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!deviceID) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!deviceID) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     RemoteDeviceCache& shared = cache();
     if (bRefresh) {
         // Read outside the lock: a slow device holds up no other lookup.
@@ -76,13 +74,13 @@ int CMatrixFunMdl::GetRemoteDevice(long lLoginID, const char* deviceID, QXRemote
             device = known;
             return 0;
         }
-    return kNoSuchRemoteDevice;
+    return static_cast<int>(CLIENT_ERR_NOT_REGISTERED);
 }
 
 int CMatrixFunMdl::GetRemoteChannel(long lLoginID, int nChannel, QXRemoteChannel& channel, unsigned int object,
                                     int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqConfigRemoteChannel request(true);
     const int result = Send(*this, lLoginID, request, object, nWaitTime,
                             [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, nChannel); });

@@ -37,10 +37,10 @@ std::unique_ptr<T> zeroed()
 bool osdArgumentsBad(long login, const void* in, uint32_t inSize, const void* out, uint32_t outSize, bool needOut,
                      int& code)
 {
-    code = kBadParam;
+    code = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!login) {
         SDK_LOG(LOG_LEVEL_ERROR, kLogBadHandle, "Invalid login handle:%p", reinterpret_cast<void*>(login));
-        code = kInvalidHandle;
+        code = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
         return true;
     }
     if (!in) SDK_LOG(LOG_LEVEL_ERROR, kLogBadParam, "Invalid Param,pInParam:%p", in);
@@ -125,13 +125,16 @@ void SetOsdStructConvert(const tagQX_IN_SPLIT_SET_OSD* from, tagNET_IN_SPLIT_SET
 int CMatrixFunMdl::MonitorWallGetScene(long lLoginID, const tagQX_IN_MONITORWALL_GET_SCENE* pInParam,
                                        tagQX_OUT_MONITORWALL_GET_SCENE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto request = std::make_unique<CReqMonitorWallGetScene>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = tagQX_IN_MONITORWALL_GET_SCENE{sizeof(tagQX_IN_MONITORWALL_GET_SCENE), 0};
     CReqMonitorWallGetScene::InterfaceParamConvert(pInParam, &in);
-    if (pOutParam->dwSize >= sizeof *pOutParam && arrayMissing(pOutParam->stuScene)) return kBadParam;
+    if (pOutParam->dwSize >= sizeof *pOutParam && arrayMissing(pOutParam->stuScene))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int result = onMonitorWall(*this, lLoginID, in.nMonitorWallID, request->GetMethod().c_str(), *request,
                                      nWaitTime, [&](const tagReqPublicParam& pub) { request->SetRequestInfo(pub); });
     if (result >= 0) CReqMonitorWallGetScene::InterfaceParamConvert(&request->GetResult(), pOutParam);
@@ -141,17 +144,18 @@ int CMatrixFunMdl::MonitorWallGetScene(long lLoginID, const tagQX_IN_MONITORWALL
 int CMatrixFunMdl::MonitorWallSetScene(long lLoginID, const tagQX_IN_MONITORWALL_SET_SCENE* pInParam,
                                        tagQX_OUT_MONITORWALL_SET_SCENE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallSetScene request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = std::make_unique<tagQX_IN_MONITORWALL_SET_SCENE>();
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
     in->stuScene.dwSize = sizeof in->stuScene;
     in->stuScene.stuMonitorWall.dwSize = sizeof in->stuScene.stuMonitorWall;
     CReqMonitorWallSetScene::ParamConvert(pInParam, in.get());
-    if (arrayMissing(in->stuScene)) return kBadParam;
+    if (arrayMissing(in->stuScene)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onMonitorWall(*this, lLoginID, in->nMonitorWallID, request.GetMethod().c_str(), request, nWaitTime,
                          [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, &in->stuScene); });
 }
@@ -170,7 +174,8 @@ int CMatrixFunMdl::SplitGetOSDEx(long lLoginID, const tagNET_IN_SPLIT_GET_OSD_EX
                         pOutParam ? pOutParam->dwSize : 0, true, code))
         return code;
     auto request = std::make_unique<CReqSplitGetOSD>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_SPLIT_GET_OSD_EX in{sizeof(tagNET_IN_SPLIT_GET_OSD_EX), 0, 0};
     CReqSplitGetOSD::InterfaceParamConvert(pInParam, &in);
     SplitObject split(*this, lLoginID, in.nChannel, 0, nWaitTime);
@@ -198,9 +203,10 @@ int CMatrixFunMdl::SplitSetOSDEx(long lLoginID, const tagNET_IN_SPLIT_SET_OSD_EX
     int code = 0;
     if (osdArgumentsBad(lLoginID, pInParam, pInParam ? pInParam->dwSize : 0, nullptr, 0, false, code)) return code;
     auto request = std::make_unique<CReqSplitSetOSD>();
-    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request->GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = zeroed<tagNET_IN_SPLIT_SET_OSD_EX>();
-    if (!in) return kNoMemory;
+    if (!in) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CReqSplitSetOSD::InterfaceParamConvert(pInParam, in.get());
     if (in->nOSDNum < 0) in->nOSDNum = 0;
     SplitObject split(*this, lLoginID, in->nChannel, 0, nWaitTime);
@@ -222,7 +228,7 @@ int CMatrixFunMdl::SplitGetOSD(long lLoginID, const tagQX_IN_SPLIT_GET_OSD* pInP
     tagNET_IN_SPLIT_GET_OSD_EX in{sizeof(tagNET_IN_SPLIT_GET_OSD_EX), 0, 0};
     GetOsdStructConvert(pInParam, &in);
     auto out = zeroed<tagNET_OUT_SPLIT_GET_OSD_EX>();
-    if (!out) return kNoMemory;
+    if (!out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int result = SplitGetOSDEx(lLoginID, &in, out.get(), nWaitTime);
     if (result == 0) GetOsdStructConvert(out.get(), pOutParam);
     return result;
@@ -234,7 +240,7 @@ int CMatrixFunMdl::SplitSetOSD(long lLoginID, const tagQX_IN_SPLIT_SET_OSD* pInP
     int code = 0;
     if (osdArgumentsBad(lLoginID, pInParam, pInParam ? pInParam->dwSize : 0, nullptr, 0, false, code)) return code;
     auto in = zeroed<tagNET_IN_SPLIT_SET_OSD_EX>();
-    if (!in) return kNoMemory;
+    if (!in) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     SetOsdStructConvert(pInParam, in.get());
     return SplitSetOSDEx(lLoginID, in.get(), nullptr, nWaitTime);
 }

@@ -48,9 +48,9 @@ int onSplitObject(CMatrixFunMdl& module, long login, int channel, unsigned int g
 int queryTv(CDecoderDevice* decoder, long login, int channel, std::unique_ptr<__DEV_DECODER_TV_INNER>& tv,
             int waitMs)
 {
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     tv.reset(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return kNoMemory;
+    if (!tv) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     return decoder->QueryDecoderTVInfo(login, channel, tv.get(), waitMs, false);
 }
 
@@ -59,8 +59,8 @@ int queryTv(CDecoderDevice* decoder, long login, int channel, std::unique_ptr<__
 int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* caps, unsigned int splitObject,
                                 int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!caps) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caps) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!LegacyRoad(*this, lLoginID, "split.getCaps", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitGetCaps request;
@@ -89,8 +89,8 @@ int CMatrixFunMdl::GetSplitCaps(long lLoginID, int nChannel, tagQX_SPLIT_CAPS* c
 int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_MODE mode, int* count,
                                       unsigned int splitObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!count) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!count) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *count = 0;
     if (!LegacyRoad(*this, lLoginID, "split.getGroupCount", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
@@ -102,13 +102,13 @@ int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_M
         });
     }
     // A mode of 0 or less cannot divide the output into groups.
-    if (mode <= 0) return kBadParam;
+    if (mode <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDecoderDevice* decoder = DecoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int largest = 0;
     const int result = decoder->QueryDecoderTVMaxSplitType(lLoginID, nChannel, &largest, nWaitTime);
     if (result < 0) return result;
-    if (largest < mode) return kNotSupported;
+    if (largest < mode) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     *count = static_cast<int>(std::ceil(static_cast<float>(largest) / static_cast<float>(mode)));
     return result;
 }
@@ -116,8 +116,8 @@ int CMatrixFunMdl::GetSplitGroupCount(long lLoginID, int nChannel, tagQX_SPLIT_M
 int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_INFO* info, unsigned int splitObject,
                                 int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!info) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!LegacyRoad(*this, lLoginID, "split.getMode", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitGetMode request;
@@ -140,7 +140,7 @@ int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_IN
     result = decoder->QueryDecoderTVBeginDecID(lLoginID, nChannel, &first, nWaitTime);
     if (result < 0) return result;
     // A TV without display channels has no group to name.
-    if (shown == 0) return kBadParam;
+    if (shown == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int group = static_cast<int>((highest - static_cast<unsigned int>(first)) / static_cast<unsigned int>(shown));
     tagQX_SPLIT_MODE_INFO local{sizeof(tagQX_SPLIT_MODE_INFO), static_cast<tagQX_SPLIT_MODE>(shown), group, 0};
     CReqSplitSetMode::InterfaceParamConvert(&local, info);
@@ -150,12 +150,12 @@ int CMatrixFunMdl::GetSplitMode(long lLoginID, int nChannel, tagQX_SPLIT_MODE_IN
 int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_MODE_INFO* info,
                                 unsigned int splitObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!info) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_SPLIT_MODE_INFO mode{};
     mode.dwSize = sizeof mode;
     CReqSplitSetMode::InterfaceParamConvert(info, &mode);
-    if (!(mode.emSplitMode > 0 || mode.nGroupID >= 0)) return kBadParam;
+    if (!(mode.emSplitMode > 0 || mode.nGroupID >= 0)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!LegacyRoad(*this, lLoginID, "split.setMode", nChannel, nWaitTime)) {
         return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
             CReqSplitSetMode request;
@@ -164,7 +164,7 @@ int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_M
         });
     }
     CDecoderDevice* decoder = DecoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int begin = 0;
     int largest = 0;
     int result = decoder->QueryDecoderTVBeginDecID(lLoginID, nChannel, &begin, nWaitTime);
@@ -172,19 +172,19 @@ int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_M
     result = decoder->QueryDecoderTVMaxSplitType(lLoginID, nChannel, &largest, nWaitTime);
     if (result < 0) return result;
     const int n = static_cast<int>(mode.emSplitMode);
-    if (n > largest) return kBadParam;
+    if (n > largest) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (mode.dwDisplayType == 0 || mode.dwDisplayType == 1) {
         // A group that would run past the TV's last window ends exactly there.
         const long long end = static_cast<long long>(begin) + largest;
         long long first = static_cast<long long>(begin) + static_cast<long long>(mode.nGroupID) * n;
-        if (first >= end || n <= 0) return kBadParam;
+        if (first >= end || n <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         if (first + n > end) first = end - n;
         if (first < begin) return -1;
         std::vector<uint8_t> windows;
         try {
             windows.resize(static_cast<size_t>(n));
         } catch (const std::bad_alloc&) {
-            return kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         for (int i = 0; i < n; ++i) windows[static_cast<size_t>(i)] = static_cast<uint8_t>(first + i);
         return decoder->CtrlDecTVScreen(lLoginID, nChannel, 1, n, windows.data(), n, nWaitTime);
@@ -197,13 +197,13 @@ int CMatrixFunMdl::SetSplitMode(long lLoginID, int nChannel, const tagQX_SPLIT_M
         screen.emDisplayType = 2;
         return decoder->CtrlDecTVScreen(lLoginID, nChannel, 1, -1, &screen, 1, nWaitTime);
     }
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CMatrixFunMdl::SaveSplitSources(long lLoginID, int nChannel, unsigned int splitObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!IsMethodSupported(lLoginID, "split.saveSources", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!IsMethodSupported(lLoginID, "split.saveSources", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return onSplitObject(*this, lLoginID, nChannel, splitObject, nWaitTime, [&](unsigned int id) {
         COwnEnvelopeRequest request("split.saveSources");
         return SendOwnEnvelope(*this, lLoginID, request, id, nWaitTime);
@@ -212,8 +212,8 @@ int CMatrixFunMdl::SaveSplitSources(long lLoginID, int nChannel, unsigned int sp
 
 int CMatrixFunMdl::SplitGetPushInfo(long lLoginID, int nWindow, int& port, unsigned int splitObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!IsMethodSupported(lLoginID, "split.getPushInfo", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!IsMethodSupported(lLoginID, "split.getPushInfo", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSplitGetPushInfo request;
     const int result = Send(*this, lLoginID, request, splitObject, nWaitTime,
                             [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, nWindow); });
@@ -223,7 +223,7 @@ int CMatrixFunMdl::SplitGetPushInfo(long lLoginID, int nWindow, int& port, unsig
 
 int CMatrixFunMdl::GetCardCount(long lLoginID, int& count, unsigned int, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqMatrixGetCardCount request;
     const int result = Send(*this, lLoginID, request, 0, nWaitTime, [&](const tagReqPublicParam& pub) {
         request.SetRequestInfo(static_cast<unsigned int>(pub.nSessionId), static_cast<unsigned int>(pub.nRequestId), 0);
@@ -234,8 +234,8 @@ int CMatrixFunMdl::GetCardCount(long lLoginID, int& count, unsigned int, int nWa
 
 int CMatrixFunMdl::QueryCardInfo(long lLoginID, int nCard, tagQX_MATRIX_CARD* card, unsigned int, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!card) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!card) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMatrixGetCardInfo request;
     const int result = Send(*this, lLoginID, request, 0, nWaitTime, [&](const tagReqPublicParam& pub) {
         request.SetRequestInfo(static_cast<unsigned int>(pub.nSessionId), static_cast<unsigned int>(pub.nRequestId),
@@ -247,12 +247,12 @@ int CMatrixFunMdl::QueryCardInfo(long lLoginID, int nCard, tagQX_MATRIX_CARD* ca
 
 int CMatrixFunMdl::QueryCardList(long lLoginID, tagQX_MATRIX_CARD_LIST* list, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!list) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!list) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<tagQX_MATRIX_CARD_LIST> local(new (std::nothrow) tagQX_MATRIX_CARD_LIST());
-    if (!local) return kNoMemory;
+    if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof *local;
-    if (!IsMethodSupported(lLoginID, "matrix.getCardInfo", nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, "matrix.getCardInfo", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int result = GetCardCount(lLoginID, local->nCount, 0, nWaitTime);
     if (result < 0) return result;
     local->nCount = std::min(local->nCount, kMaxMatrixCards);

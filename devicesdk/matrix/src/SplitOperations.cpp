@@ -21,8 +21,6 @@ using namespace matrixcall;
 
 namespace {
 
-const int kNoObject = 0x80000181;
-
 struct SplitCall {
     CMatrixFunMdl& matrix;
     CManager& manager;
@@ -45,7 +43,8 @@ int exchange(const SplitCall& c, IREQ& request, unsigned int object, Fill fill)
 template <class Fill>
 int onSplitByChannel(const SplitCall& c, int channel, IREQ& request, Fill fill)
 {
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return kNotSupported;
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = c.matrix.SplitInstance(c.login, channel, object, c.waitMs);
     if (made < 0) return made;
@@ -58,7 +57,8 @@ int onSplitByChannel(const SplitCall& c, int channel, IREQ& request, Fill fill)
 template <class Fill>
 int onSplit(const SplitCall& c, int channel, const char* compositeID, IREQ& request, Fill fill)
 {
-    if (!c.matrix.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs)) return kNotSupported;
+    if (!c.matrix.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = c.matrix.SplitInstance(c.login, channel, compositeID, object, c.waitMs);
     if (made < 0) return made;
@@ -73,7 +73,7 @@ template <class Fill>
 int onWindowManager(const SplitCall& c, int channel, const char* compositeID, bool ask, IREQ& request, Fill fill)
 {
     if (ask && !c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     QXComposite target;
     c.matrix.GetCompositeChannelInfo(c.login, channel, compositeID, target, c.waitMs);
     CReqWindowManagerInstance instance;
@@ -81,7 +81,7 @@ int onWindowManager(const SplitCall& c, int channel, const char* compositeID, bo
                             target.strCompositeID.c_str());
     CReqWindowManagerDestroy destroy;
     CRpcObject object(c.login, &c.manager, &instance, &destroy, c.waitMs, true);
-    if (!object.Instance() || object.GetObjectId() == 0) return kNoObject;
+    if (!object.Instance() || object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return exchange(c, request, object.GetObjectId(), fill);
 }
 
@@ -94,7 +94,7 @@ auto plain(Request& request)
 int setBackground(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_BACKGROUND;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitSetBackground::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitSetBackground request;
@@ -106,7 +106,7 @@ int getBackground(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_BACKGROUND;
     using Out = tagNET_OUT_SPLIT_GET_BACKGROUND;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitGetBackground::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitGetBackground request;
@@ -119,14 +119,15 @@ int setPrepullSource(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_PREPULLSRC;
     using Out = tagNET_OUT_SPLIT_SET_PREPULLSRC;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
-    if (in.nChannel < 0 || in.nWindow < 0 || in.nSourceCount <= 0 || !in.pstuSources) return kBadParam;
+    if (in.nChannel < 0 || in.nWindow < 0 || in.nSourceCount <= 0 || !in.pstuSources)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetPrepullSrc request;
     const int result = onSplitByChannel(c, in.nChannel, request,
                                         [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
     // A refused reply still says which sources failed.
-    const bool readable = result >= 0 || result == kUnusableReply;
+    const bool readable = result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (readable && Sized<Out>(c.out)) {
         Out out = LocalCopy(static_cast<const Out*>(c.out));
         if (out.nResultNum > 0 && out.pstuResults) {
@@ -140,10 +141,10 @@ int setPrepullSource(const SplitCall& c)
 int setHighLight(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_HIGHLIGHT;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitSetHighLight::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
-    if (in.nWindow < 0) return kBadParam;
+    if (in.nWindow < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetHighLight request;
     return onSplitByChannel(c, in.nChannel, request,
                             [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
@@ -153,7 +154,7 @@ int setZOrder(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_ZORDER;
     using Out = tagNET_OUT_SPLIT_SET_ZORDER;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     auto out = SizedRecord<Out>();
     CReqWindowManagerSetZOrder::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
@@ -172,7 +173,7 @@ int setZOrder(const SplitCall& c)
 int setTour(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_TOUR;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqWindowManagerSetTour::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetTour request;
@@ -185,12 +186,13 @@ int getTourStatus(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_TOUR_STATUS;
     using Out = tagNET_OUT_SPLIT_GET_TOUR_STATUS;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     auto out = SizedRecord<Out>();
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerGetTourStatus::InterfaceParamConvert(static_cast<const Out*>(c.out), &out);
-    if (!out.pstuStatus || out.nMaxStatusCount <= 0 || out.pstuStatus->dwSize == 0) return kBadParam;
+    if (!out.pstuStatus || out.nMaxStatusCount <= 0 || out.pstuStatus->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWindowManagerGetTourStatus request;
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, true, request,
                                        [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in.nWindow); });
@@ -205,7 +207,7 @@ int getScene(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_SCENE;
     using Out = tagNET_OUT_SPLIT_GET_SCENE;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitGetScene::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     auto request = std::make_unique<CReqSplitGetSceneEx>();
@@ -218,10 +220,11 @@ int openWindows(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_OPEN_WINDOWS;
     using Out = tagNET_OUT_SPLIT_OPEN_WINDOWS;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     Out out = LocalCopy(static_cast<const Out*>(c.out));
-    if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0) return kBadParam;
+    if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitOpenWindows request;
     const int result = onSplit(c, in.nChannel, in.pszCompositeID, request,
                                [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
@@ -235,7 +238,7 @@ int openWindows(const SplitCall& c)
 int configWorkMode(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_SET_WORK_MODE;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitConfig::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitConfig request;
@@ -247,7 +250,7 @@ int getPlayer(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_GET_PLAYER;
     using Out = tagNET_OUT_SPLIT_GET_PLAYER;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqSplitGetPlayer::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitGetPlayer request;
@@ -260,7 +263,7 @@ int getPlayer(const SplitCall& c)
 int setWindowWorkMode(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_WORK_MODE;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqWindowManagerSetWorkMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetWorkMode request;
@@ -274,7 +277,7 @@ int setWindowWorkMode(const SplitCall& c)
 template <class Request, class In, class Out>
 int getWindowFlag(const SplitCall& c, bool ask)
 {
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     Request::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     Request request;
@@ -294,10 +297,10 @@ int closeWindows(const SplitCall& c)
 {
     using In = tagNET_IN_SPLIT_CLOSE_WINDOWS;
     using Out = tagNET_OUT_SPLIT_CLOSE_WINDOWS;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     Out out = LocalCopy(static_cast<const Out*>(c.out));
-    if (!in.pnWindowIDs || in.nWindowCount <= 0) return kBadParam;
+    if (!in.pnWindowIDs || in.nWindowCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int result = SplitCloseWindows(c.matrix, c.manager, c.login, &in, &out, c.waitMs);
     CopyVersioned(&out, static_cast<Out*>(c.out));
     return result;
@@ -306,7 +309,7 @@ int closeWindows(const SplitCall& c)
 int setFishEye(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_FISH_EYE_PARAM;
-    if (!c.in) return kBadParam;
+    if (!c.in) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto* caller = static_cast<const In*>(c.in);
     auto request = std::make_unique<CReqWindowManagerSetFishEyeParam>();
     return onWindowManager(c, caller->nChannel, caller->pszCompositeID, false, *request,
@@ -316,7 +319,7 @@ int setFishEye(const SplitCall& c)
 int setCorridor(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_CORRIDOR_MODE;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqWindowManagerSetCorridorMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetCorridorMode request;
@@ -334,7 +337,7 @@ int getCorridor(const SplitCall& c)
 int setVolumeColumn(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_VOLUME_COLUMN;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqWindowManagerSetVolumeColumnMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerSetVolumeColumnMode request;
@@ -347,7 +350,7 @@ int getVolumeColumn(const SplitCall& c)
 {
     using In = tagNET_IN_WM_GET_VOLUME_COLUMN;
     using Out = tagNET_OUT_WM_GET_VOLUME_COLUMN;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<In>();
     CReqWindowManagerGetVolumeColumnMode::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqWindowManagerGetVolumeColumnMode request;
@@ -360,9 +363,10 @@ int getVolumeColumn(const SplitCall& c)
 int setWindowBackground(const SplitCall& c)
 {
     using In = tagNET_IN_WM_SET_BACKGROUND;
-    if (!Sized<In>(c.in)) return kBadParam;
+    if (!Sized<In>(c.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWmSetBackground request;
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return kNotSupported;
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     In in = LocalCopy(static_cast<const In*>(c.in));
     in.szFileName[sizeof in.szFileName - 1] = '\0';
     return onWindowManager(c, in.nChannel, in.pszCompositeID, false, request,
@@ -373,9 +377,10 @@ int getWindowBackground(const SplitCall& c)
 {
     using In = tagNET_IN_WM_GET_BACKGROUND;
     using Out = tagNET_OUT_WM_GET_BACKGROUND;
-    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return kBadParam;
+    if (!Sized<In>(c.in) || !Sized<Out>(c.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqWmGetBackground request;
-    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr)) return kNotSupported;
+    if (!c.manager.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs, nullptr))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const In in = LocalCopy(static_cast<const In*>(c.in));
     const int result = onWindowManager(c, in.nChannel, in.pszCompositeID, false, request,
                                        [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in.nWindow); });
@@ -404,9 +409,9 @@ const Row kOperations[] = {
 
 int CMatrixFunMdl::SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (const Row& row : kOperations)
         if (row.type == emType)
             return row.handler(SplitCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

@@ -32,7 +32,8 @@ unsigned int playerOf(const In& in)
 template <class Request, class In>
 int exchange(const PlayerCall& call, Request& request, const In& in)
 {
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return kNotSupported;
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), in);
     return call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
 }
@@ -46,7 +47,7 @@ bool usable(const void* record)
 template <class Request, class In>
 int operate(const PlayerCall& call)
 {
-    if (!usable<In>(call.in)) return kBadParam;
+    if (!usable<In>(call.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(static_cast<const In*>(call.in), &in);
@@ -57,7 +58,7 @@ int operate(const PlayerCall& call)
 int pause(const PlayerCall& call)
 {
     using In = tagNET_IN_PLAYER_PAUSE;
-    if (!usable<In>(call.in)) return kBadParam;
+    if (!usable<In>(call.in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     CReqSplitPlayerOperatePause::InterfaceParamConvert(static_cast<const In*>(call.in), &in);
@@ -69,7 +70,7 @@ int pause(const PlayerCall& call)
 template <class Request, class In, class Out>
 int read(const PlayerCall& call)
 {
-    if (!usable<In>(call.in) || !usable<Out>(call.out)) return kBadParam;
+    if (!usable<In>(call.in) || !usable<Out>(call.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(static_cast<const In*>(call.in), &in);
@@ -84,7 +85,7 @@ int playlist(const PlayerCall& call)
     using Request = CReqSplitPlayerOperateGetPlayList;
     using In = tagNET_IN_PLAYER_GET_PLAYLIST;
     using Out = tagNET_OUT_PLAYER_GET_PLAYLIST;
-    if (!usable<In>(call.in) || !usable<Out>(call.out)) return kBadParam;
+    if (!usable<In>(call.in) || !usable<Out>(call.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     Request::InterfaceParamConvert(static_cast<const In*>(call.in), &in);
@@ -93,7 +94,8 @@ int playlist(const PlayerCall& call)
     out.dwSize = sizeof out;
     Request::InterfaceParamConvert(static_cast<const Out*>(call.out), &out);
     Request request;
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return kNotSupported;
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), in, out);
     const int result = call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
     if (result >= 0) Request::InterfaceParamConvert(&request.GetResult(), static_cast<Out*>(call.out));
@@ -105,17 +107,18 @@ int timeSections(const PlayerCall& call)
     using Request = CReqSplitPlayerOperateGetPlayListTS;
     using In = tagNET_IN_PLAYER_GET_PLAYLIST_TS;
     using Out = tagNET_OUT_PLAYER_GET_PLAYLIST_TS;
-    if (!usable<In>(call.in) || !usable<Out>(call.out)) return kBadParam;
+    if (!usable<In>(call.in) || !usable<Out>(call.out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     In in{};
     in.dwSize = sizeof in;
     CPlayerOperate<In>::InterfaceParamConvert(static_cast<const In*>(call.in), &in);
     std::unique_ptr<Out> out(new (std::nothrow) Out());
-    if (!out) return kNoMemory;
+    if (!out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     out->dwSize = sizeof *out;
     for (auto& section : out->stuTimeSections) section.dwSize = sizeof section;
     Request::InterfaceParamConvert(static_cast<const Out*>(call.out), out.get());
     Request request;
-    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs)) return kNotSupported;
+    if (!call.module.IsMethodSupported(call.login, request.GetMethod().c_str(), call.waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(call.login, playerOf(in), kJsonRpcChannelKind), *out);
     const int result = call.manager.JsonRpcCall(deviceOf(call.login), &request, call.waitMs, nullptr, 0, nullptr, 0);
     if (result >= 0) Request::InterfaceParamConvert(&request.GetResult(), static_cast<Out*>(call.out));
@@ -147,8 +150,9 @@ const Operation kOperations[] = {
 int CMatrixFunMdl::OperateSplitPlayer(long lLoginID, tagNET_PLAYER_OPERATE_TYPE emType, void* pInParam,
                                       void* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int type = static_cast<int>(emType);
-    if (type < 0 || type >= static_cast<int>(sizeof kOperations / sizeof kOperations[0])) return kNotSupported;
+    if (type < 0 || type >= static_cast<int>(sizeof kOperations / sizeof kOperations[0]))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return kOperations[type](PlayerCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
 }

@@ -139,7 +139,7 @@ int CMatrixFunMdl::DecEncoderInfo2SplitSrc(long lLoginID, const __DEV_ENCODER_IN
 int CMatrixFunMdl::PrepareSplitSources(afk_device_s* device, const tagQX_SPLIT_SOURCE* sources, int nCount,
                                        std::vector<tagQX_SPLIT_SOURCE>& out)
 {
-    if (!device || !sources || nCount <= 0) return kBadParam;
+    if (!device || !sources || nCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_SPLIT_SOURCE blank{};
     blank.dwSize = sizeof blank;
     blank.stuCascadeAuthenticator.dwSize = sizeof blank.stuCascadeAuthenticator;

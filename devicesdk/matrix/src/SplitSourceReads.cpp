@@ -29,8 +29,8 @@ tagQX_SPLIT_SOURCE blankSource()
 int CMatrixFunMdl::GetSplitSource(long lLoginID, int nChannel, int nWindow, tagQX_SPLIT_SOURCE* sources,
                                   int nMaxCount, int* pnRetCount, unsigned int splitObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!sources || !pnRetCount || nMaxCount <= 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!sources || !pnRetCount || nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const bool json = (IsMethodSupported(lLoginID, "split.getSource", nWaitTime) ||
                        IsMethodSupported(lLoginID, "split.getSources", nWaitTime)) &&
                       !IsNVDVideoOut(lLoginID, nChannel, nWaitTime);
@@ -77,9 +77,9 @@ int CMatrixFunMdl::sourcesOnDecoder(long lLoginID, int nChannel, int nWindow, ta
                                     int nMaxCount, int* pnRetCount, int nWaitTime)
 {
     CDecoderDevice* decoder = DecoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return kNoMemory;
+    if (!tv) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int result = decoder->QueryDecoderTVInfo(lLoginID, nChannel, tv.get(), nWaitTime, false);
     if (result < 0) return result;
     const int shown = std::min(tv->nSplitType, kTvWindows);

@@ -70,11 +70,12 @@ int CMatrixFunMdl::SetSplitSource(long lLoginID, int nChannel, int nWindow, cons
 int CMatrixFunMdl::SetSplitSourceEx(long lLoginID, const tagNET_IN_SET_SPLIT_SOURCE* pInParam,
                                     tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!Sized<tagNET_IN_SET_SPLIT_SOURCE>(pInParam)) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!Sized<tagNET_IN_SET_SPLIT_SOURCE>(pInParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_SET_SPLIT_SOURCE in = SizedRecord<tagNET_IN_SET_SPLIT_SOURCE>();
     CReqSplitSetSource::InterfaceParamConvert(pInParam, &in);
-    if (!in.pstuSources || in.nSourceCount <= 0 || (in.nWindow >= 0 && in.nSourceCount > 1)) return kBadParam;
+    if (!in.pstuSources || in.nSourceCount <= 0 || (in.nWindow >= 0 && in.nSourceCount > 1))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!LegacyRoad(*this, lLoginID, "split.setSource", in.nChannel, nWaitTime))
         return setSourcesOnSplit(lLoginID, in, pOutParam, nWaitTime);
     return setSourcesOnDecoder(lLoginID, in, pOutParam, nWaitTime);
@@ -110,15 +111,15 @@ int CMatrixFunMdl::setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_
                                        tagNET_OUT_SET_SPLIT_SOURCE* pOutParam, int nWaitTime)
 {
     CDecoderDevice* decoder = DecoderOf(m_pManager);
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
-    if (!tv) return kNoMemory;
+    if (!tv) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int result = decoder->QueryDecoderTVInfo(lLoginID, in.nChannel, tv.get(), nWaitTime, false);
     if (result < 0) return result;
     const int shown = std::min(tv->nSplitType, kTvWindows);
     std::vector<int> channels;
     if (in.nWindow < 0) {
-        if (in.nSourceCount != shown) return kBadParam;
+        if (in.nSourceCount != shown) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         for (int i = 0; i < shown; ++i) channels.push_back(tv->stuDevInfo[i].nDisChn);
     } else if (in.nWindow < shown) {
         channels.push_back(tv->stuDevInfo[in.nWindow].nDisChn);
@@ -144,7 +145,7 @@ int CMatrixFunMdl::setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_
         CopyFixedText(urls.szMainStreamUrl, source.szMainStreamUrl);
         CopyFixedText(urls.szExtraStreamUrl, source.szExtraStreamUrl);
         result = config ? config->SetDevNewConfig(lLoginID, kStreamUrlCommand, channel, &urls, sizeof urls, nWaitTime)
-                        : static_cast<int>(kModuleNotBuilt);
+                        : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
     writeResults(ports, pOutParam);
     return result;
@@ -153,14 +154,14 @@ int CMatrixFunMdl::setSourcesOnDecoder(long lLoginID, const tagNET_IN_SET_SPLIT_
 int CMatrixFunMdl::SetMultiWndSource(long lLoginID, const tagNET_IN_SPLIT_SET_MULTI_SOURCE* pInParam,
                                      tagNET_OUT_SPLIT_SET_MULTI_SOURCE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!Sized<tagNET_IN_SPLIT_SET_MULTI_SOURCE>(pInParam)) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!Sized<tagNET_IN_SPLIT_SET_MULTI_SOURCE>(pInParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_SPLIT_SET_MULTI_SOURCE in = SizedRecord<tagNET_IN_SPLIT_SET_MULTI_SOURCE>();
     CReqSplitSetMulitWindowSource::InterfaceParamConvert(pInParam, &in);
-    if (!in.pstuSources || !in.pnWindows || in.nWindowCount <= 0) return kBadParam;
+    if (!in.pstuSources || !in.pnWindows || in.nWindowCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetMulitWindowSource request;
     if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     std::vector<tagQX_SPLIT_SOURCE> sources;
     int result = PrepareSplitSources(deviceOf(lLoginID), in.pstuSources, in.nWindowCount, sources);
     if (result < 0) return result;

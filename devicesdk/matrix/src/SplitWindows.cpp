@@ -16,8 +16,8 @@ using namespace matrixcall;
 int CMatrixFunMdl::SplitOpenWindow(long lLoginID, const tagQX_IN_SPLIT_OPEN_WINDOW* pInParam,
                                    tagQX_OUT_SPLIT_OPEN_WINDOW* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_OPEN_WINDOW in = LocalCopy(pInParam);
     CReqSplitOpenWindow request;
     const int result = onSplit(*this, lLoginID, in.nChannel, "split.openWindow", request, nWaitTime,
@@ -31,18 +31,18 @@ int CMatrixFunMdl::SplitOpenWindow(long lLoginID, const tagQX_IN_SPLIT_OPEN_WIND
 int CMatrixFunMdl::SplitCloseWindow(long lLoginID, const tagQX_IN_SPLIT_CLOSE_WINDOW* pInParam,
                                     tagQX_OUT_SPLIT_CLOSE_WINDOW*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_CLOSE_WINDOW in = LocalCopy(pInParam);
-    if (!IsMethodSupported(lLoginID, "split.closeWindow", nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, "split.closeWindow", nWaitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return ::SplitCloseWindow(*this, *m_pManager, lLoginID, &in, nWaitTime);
 }
 
 int CMatrixFunMdl::SplitSetRect(long lLoginID, const tagQX_IN_SPLIT_SET_RECT* pInParam, tagQX_OUT_SPLIT_SET_RECT*,
                                 int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_SET_RECT in = LocalCopy(pInParam);
     CReqSplitSetRect request;
     return onSplit(*this, lLoginID, in.nChannel, "split.setRect", request, nWaitTime,
@@ -52,8 +52,9 @@ int CMatrixFunMdl::SplitSetRect(long lLoginID, const tagQX_IN_SPLIT_SET_RECT* pI
 int CMatrixFunMdl::SplitGetRect(long lLoginID, const tagQX_IN_SPLIT_GET_RECT* pInParam,
                                 tagQX_OUT_SPLIT_GET_RECT* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_GET_RECT in = LocalCopy(pInParam);
     CReqSplitGetRect request;
     const int result = onSplit(*this, lLoginID, in.nChannel, "split.getRect", request, nWaitTime,
@@ -68,8 +69,8 @@ int CMatrixFunMdl::SplitGetRect(long lLoginID, const tagQX_IN_SPLIT_GET_RECT* pI
 int CMatrixFunMdl::SplitSetTopWindow(long lLoginID, const tagQX_IN_SPLIT_SET_TOP_WINDOW* pInParam,
                                      tagQX_OUT_SPLIT_SET_TOP_WINDOW* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_SET_TOP_WINDOW in = LocalCopy(pInParam);
     tagQX_OUT_SPLIT_SET_TOP_WINDOW out = LocalCopy(pOutParam);
     CReqSplitSetTopWindow request;
@@ -84,12 +85,13 @@ int CMatrixFunMdl::SplitSetTopWindow(long lLoginID, const tagQX_IN_SPLIT_SET_TOP
 int CMatrixFunMdl::GetSplitAllWindowInfo(long lLoginID, const tagQX_IN_SPLIT_GET_WINDOWS* pInParam,
                                          tagQX_OUT_SPLIT_GET_WINDOWS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagQX_IN_SPLIT_GET_WINDOWS in = LocalCopy(pInParam);
     // The scene is preferred: it also names the screen.
     const bool scene = IsMethodSupported(lLoginID, "split.getScene", nWaitTime);
-    if (!scene && !IsMethodSupported(lLoginID, "split.getAllWindowInfo", nWaitTime)) return kNotSupported;
+    if (!scene && !IsMethodSupported(lLoginID, "split.getAllWindowInfo", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     SplitObject split(*this, lLoginID, in.nChannel, 0, nWaitTime);
     if (split.result < 0) return split.result;
     CReqSplitGetScene sceneRequest;
@@ -102,7 +104,7 @@ int CMatrixFunMdl::GetSplitAllWindowInfo(long lLoginID, const tagQX_IN_SPLIT_GET
     if (result < 0 || !pOutParam) return result;
 
     std::unique_ptr<tagQX_OUT_SPLIT_GET_WINDOWS> out(new (std::nothrow) tagQX_OUT_SPLIT_GET_WINDOWS());
-    if (!out) return kNoMemory;
+    if (!out) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     out->dwSize = sizeof *out;
     tagQX_BLOCK_COLLECTION& block = out->stuBlockCollection;
     block.dwSize = sizeof block;

@@ -46,7 +46,7 @@ int32_t word(const char* at)
 int readDisks(CManager* manager, long login, std::vector<DiskRecord>& disks, int waitMs)
 {
     auto* config = manager ? dynamic_cast<CDevConfig*>(manager->Module(ModuleSlot::DevConfig)) : nullptr;
-    if (!config) return static_cast<int>(kModuleNotBuilt);
+    if (!config) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<char> block(kDiskListBytes, 0);
     int returned = 0;
     const int result = config->QueryDevState(deviceOf(login), kDiskListState, block.data(), kDiskListBytes, &returned,
@@ -93,11 +93,12 @@ void putName(tagQX_STORAGE_DEVICE_NAME* names, size_t stride, int index, const c
 int CMatrixFunMdl::GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* pInParam,
                                    tagQX_OUT_ISCSI_TARGETS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pOutParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_OUT_ISCSI_TARGETS out = LocalCopy(pOutParam);
     // The stride is the first element's size: without one nothing fits.
-    if (!out.pstuTargets || out.nMaxCount <= 0 || out.pstuTargets->dwSize == 0) return kBadParam;
+    if (!out.pstuTargets || out.nMaxCount <= 0 || out.pstuTargets->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqStorageGetISCSITargets some;
     CReqStorageGetISCSITargetsAll all;
     int result = 0;
@@ -126,8 +127,8 @@ int CMatrixFunMdl::GetISCSITargets(long lLoginID, const tagQX_IN_ISCSI_TARGETS* 
 
 int CMatrixFunMdl::GetStorageDevice(long lLoginID, const char* name, tagQX_STORAGE_DEVICE* device, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!name || !*name || !device) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!name || !*name || !device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!IsMethodSupported(lLoginID, "devStorage.getDeviceInfo", nWaitTime)) {
         std::vector<DiskRecord> disks;
         const int result = readDisks(m_pManager, lLoginID, disks, nWaitTime);
@@ -135,7 +136,7 @@ int CMatrixFunMdl::GetStorageDevice(long lLoginID, const char* name, tagQX_STORA
         for (const DiskRecord& disk : disks) {
             if (strcmp(disk.name, name) != 0) continue;
             std::unique_ptr<tagQX_STORAGE_DEVICE> local(new (std::nothrow) tagQX_STORAGE_DEVICE);
-            if (!local) return kNoMemory;
+            if (!local) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
             SizeStorageDevice(*local);
             snprintf(local->szName, sizeof local->szName, "%s", disk.name);
             local->stuRaid.nLevel = raidLevel(disk.type);
@@ -161,9 +162,10 @@ int CMatrixFunMdl::GetStorageDevice(long lLoginID, const char* name, tagQX_STORA
 int CMatrixFunMdl::GetStorageDeviceNames(long lLoginID, tagQX_STORAGE_DEVICE_NAME* names, int nMaxCount,
                                          int* pnRetCount, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     // A record without room for a name byte holds no name at all.
-    if (!names || !pnRetCount || nMaxCount <= 0 || names->dwSize <= kNameAt) return kBadParam;
+    if (!names || !pnRetCount || nMaxCount <= 0 || names->dwSize <= kNameAt)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const size_t stride = names->dwSize;
     if (!IsMethodSupported(lLoginID, "devStorage.factory.getCollect", nWaitTime)) {
         std::vector<DiskRecord> disks;

@@ -15,12 +15,6 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kTimeout = static_cast<int>(0x80000002);
-
 long refuse(CManager& manager, int code)
 {
     manager.SetLastError(static_cast<unsigned int>(code));
@@ -40,16 +34,16 @@ bool localInput(const In* in, In& local)
 }
 
 // Steps shared by both split subscriptions once the input is checked: any
-// failure after the object exists destroys it and reads 0x8000004f.
+// failure after the object exists destroys it and reads CLIENT_ERR_NOT_OFFERED.
 template <class Record, class MakeRecord>
 long attachOnSplit(CManager& manager, CMatrixFunMdl& matrix, CMatrixFunMdl::AttachList list, long login,
                    IREQ& attach, int channel, const char* compositeID, int waitTime, MakeRecord make)
 {
     if (!manager.IsMethodSupported(login, attach.GetMethod().c_str(), waitTime, nullptr))
-        return refuse(manager, kNoMethod);
+        return refuse(manager, static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     unsigned int object = 0;
     matrix.SplitInstance(login, channel, compositeID, object, waitTime);
-    if (object == 0) return refuse(manager, kNoObject);
+    if (object == 0) return refuse(manager, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     Record* record = make(reinterpret_cast<afk_device_s*>(login), object);
     if (record && SendSplitAttach(manager, *record, attach, waitTime) >= 0) {
         matrix.AddAttach(list, record);
@@ -57,7 +51,7 @@ long attachOnSplit(CManager& manager, CMatrixFunMdl& matrix, CMatrixFunMdl::Atta
     }
     delete record; // its channel closes first
     matrix.SplitDestroy(login, object, 0);
-    return refuse(manager, kNoMethod);
+    return refuse(manager, static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 }
 
 } // namespace
@@ -67,7 +61,7 @@ long CMatrixFunMdl::SplitAttachTour(long lLoginID, const tagNET_IN_ATTACH_SPLIT_
 {
     tagNET_IN_ATTACH_SPLIT_TOUR in;
     if (!localInput<tagNET_IN_ATTACH_SPLIT_TOUR, CReqSplitAttachTour>(pInParam, in))
-        return refuse(*m_pManager, kBadParam);
+        return refuse(*m_pManager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     CReqSplitAttachTour attach;
     return attachOnSplit<CSplitTourAttachInfo>(
         *m_pManager, *this, SplitTour, lLoginID, attach, in.nChannel, in.pszCompositeID, nWaitTime,
@@ -81,7 +75,7 @@ long CMatrixFunMdl::AttachWindowSource(long lLoginID, const tagNET_IN_ATTACH_WIN
 {
     tagNET_IN_ATTACH_WINDOW_SOURCE in;
     if (!localInput<tagNET_IN_ATTACH_WINDOW_SOURCE, CReqAttachWindowSource>(pInParam, in))
-        return refuse(*m_pManager, kBadParam);
+        return refuse(*m_pManager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     CReqAttachWindowSource attach;
     attach.m_nWindow = in.nWindowID;
     return attachOnSplit<CWindowSourceAttachInfo>(
@@ -98,20 +92,21 @@ long CMatrixFunMdl::MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTA
                                           tagNET_OUT_WM_ATTACH_TOUR*, int nWaitTime)
 {
     CManager& manager = *m_pManager;
-    if (!pInParam || pInParam->dwSize == 0) return refuse(manager, kBadParam);
+    if (!pInParam || pInParam->dwSize == 0) return refuse(manager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     tagNET_IN_WM_ATTACH_TOUR in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in) || !in.cbNotify) return refuse(manager, kBadParam);
+    if (!_ParamConvert(*pInParam, in) || !in.cbNotify)
+        return refuse(manager, static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!manager.IsMethodSupported(lLoginID, "monitorWall.attachTour", nWaitTime, nullptr))
-        return refuse(manager, kNoMethod);
+        return refuse(manager, static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     unsigned int object = 0;
     MonitorWallInstance(lLoginID, in.nMonitorWallID, object, nWaitTime);
-    if (object == 0) return refuse(manager, kNoObject);
+    if (object == 0) return refuse(manager, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     auto* record = new (std::nothrow) CMonitorWallTourAttachInfo(manager, *this, device, object, in.cbNotify, in.dwUser);
     if (!record) {
         MonitorWallDestroy(lLoginID, object, 0);
-        return refuse(manager, kNoMemory);
+        return refuse(manager, static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     CReqMonitorWallAttachTour attach;
     attach.SetRequestInfo(GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind));
@@ -121,7 +116,7 @@ long CMatrixFunMdl::MonitorWallAttachTour(long lLoginID, const tagNET_IN_WM_ATTA
         manager.GetNetParameter(device, &net);
         const int waitMs = nWaitTime > 0 ? nWaitTime : net.nGetDevInfoTime;
         result = WaitForSingleObjectEx(record->GetEvent(), static_cast<unsigned int>(waitMs)) != 0
-                     ? kTimeout
+                     ? static_cast<int>(CLIENT_ERR_TIMEOUT)
                      : record->GetAttachResult();
     }
     if (result < 0) {

@@ -36,7 +36,7 @@ int onFaceBoard(CMatrixFunMdl& module, long login, Request& request, int waitMs)
     ScopedObject board(module, login, 0, &CMatrixFunMdl::FaceBoardDestroy, waitMs,
                        [&](unsigned int& id) { return module.FaceBoardInstance(login, id, waitMs); });
     if (board.result < 0) return board.result;
-    if (board.id() == 0) return static_cast<int>(0x80000181);
+    if (board.id() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     return Send(module, login, request, board.id(), waitMs);
 }
 
@@ -44,7 +44,7 @@ int onFaceBoard(CMatrixFunMdl& module, long login, Request& request, int waitMs)
 
 int CMatrixFunMdl::GetCpuCount(long lLoginID, int& count, unsigned int object, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqGetCPUCount request;
     const int result = Send(*this, lLoginID, request, object, nWaitTime);
     if (result == 0) count = request.GetCount();
@@ -53,8 +53,8 @@ int CMatrixFunMdl::GetCpuCount(long lLoginID, int& count, unsigned int object, i
 
 int CMatrixFunMdl::GetCpuUsage(long lLoginID, int index, tagQX_CPU_INFO* info, unsigned int object, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!info) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetCPUUsage request;
     const int result = Send(*this, lLoginID, request, object, nWaitTime,
                             [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, index); });
@@ -64,8 +64,8 @@ int CMatrixFunMdl::GetCpuUsage(long lLoginID, int index, tagQX_CPU_INFO* info, u
 
 int CMatrixFunMdl::GetMemoryInfo(long lLoginID, tagQX_MEMORY_INFO* memory, unsigned int object, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!memory) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!memory) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetMemoryInfo request;
     const int result = Send(*this, lLoginID, request, object, nWaitTime);
     if (result == 0) CopyVersioned(&request.GetMemory(), memory);
@@ -74,8 +74,8 @@ int CMatrixFunMdl::GetMemoryInfo(long lLoginID, tagQX_MEMORY_INFO* memory, unsig
 
 int CMatrixFunMdl::GetFanSpeed(long lLoginID, tagQX_FAN_STATUS* fans, unsigned int object, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!fans) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!fans) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetFanSpeed request;
     const int result = Send(*this, lLoginID, request, object, nWaitTime);
     if (result != 0) return result;
@@ -87,8 +87,8 @@ int CMatrixFunMdl::GetFanSpeed(long lLoginID, tagQX_FAN_STATUS* fans, unsigned i
 int CMatrixFunMdl::GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS* sensors, unsigned int object,
                                         int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!sensors) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!sensors) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqGetTemperature request;
     const int result = Send(*this, lLoginID, request, object, nWaitTime);
     if (result != 0) return result;
@@ -99,9 +99,10 @@ int CMatrixFunMdl::GetTemperatureStatus(long lLoginID, tagQX_TEMPERATURE_STATUS*
 
 int CMatrixFunMdl::GetPowerStatus(long lLoginID, tagQX_POWER_STATUS* power, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!power) return kBadParam;
-    if (!IsMethodSupported(lLoginID, "faceBoard.getPowerState", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!power) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!IsMethodSupported(lLoginID, "faceBoard.getPowerState", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqGetPowerState request;
     const int result = onFaceBoard(*this, lLoginID, request, nWaitTime);
     if (result != 0) return result;
@@ -135,16 +136,16 @@ bool askPart(CManager& manager, Part* caller, Ask ask)
 int CMatrixFunMdl::QuerySystemStatus(long lLoginID, tagQX_SYSTEM_STATUS* status, int nWaitTime)
 {
     if (!lLoginID) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!status || status->dwSize == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     const tagQX_SYSTEM_STATUS wanted = LocalCopy(status);
     if (!wanted.pstuCPU && !wanted.pstuMemory && !wanted.pstuFan && !wanted.pstuPower && !wanted.pstuTemperature) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     bool filled = false;

@@ -13,13 +13,15 @@ using namespace matrixcall;
 int CMatrixFunMdl::SplitSetTourSource(long lLoginID, const tagNET_IN_SET_TOUR_SOURCE* pInParam,
                                       tagNET_OUT_SET_TOUR_SOURCE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!Sized<tagNET_IN_SET_TOUR_SOURCE>(pInParam)) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!Sized<tagNET_IN_SET_TOUR_SOURCE>(pInParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitSetWinSource request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_SET_TOUR_SOURCE in = SizedRecord<tagNET_IN_SET_TOUR_SOURCE>();
     CReqSplitSetWinSource::InterfaceParamConvert(pInParam, &in);
-    if (in.nChannel < 0 || in.nWindowID < 0 || !in.pstuSrcs || in.nSrcCount <= 0) return kBadParam;
+    if (in.nChannel < 0 || in.nWindowID < 0 || !in.pstuSrcs || in.nSrcCount <= 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<tagQX_SPLIT_SOURCE> sources;
     int result = PrepareSplitSources(deviceOf(lLoginID), in.pstuSrcs, in.nSrcCount, sources);
     if (result < 0) return result;
@@ -35,15 +37,16 @@ int CMatrixFunMdl::SplitSetTourSource(long lLoginID, const tagNET_IN_SET_TOUR_SO
 int CMatrixFunMdl::SplitGetTourSource(long lLoginID, const tagNET_IN_GET_TOUR_SOURCE* pInParam,
                                       tagNET_OUT_GET_TOUR_SOURCE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!BothSized(pInParam, pOutParam)) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!BothSized(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitGetWinSource request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_GET_TOUR_SOURCE in = SizedRecord<tagNET_IN_GET_TOUR_SOURCE>();
     CReqSplitGetWinSource::InterfaceParamConvert(pInParam, &in);
     tagNET_OUT_GET_TOUR_SOURCE out = SizedRecord<tagNET_OUT_GET_TOUR_SOURCE>();
     CReqSplitGetWinSource::InterfaceParamConvert(pOutParam, &out);
-    if (!out.pstuTourSrcs || out.nMaxCount <= 0) return kBadParam;
+    if (!out.pstuTourSrcs || out.nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     ScopedObject split(*this, lLoginID, 0, &CMatrixFunMdl::SplitDestroy, nWaitTime, [&](unsigned int& id) {
         return SplitInstance(lLoginID, in.nChannel, in.pszCompositeID, id, nWaitTime);
     });

@@ -20,7 +20,6 @@ const int kVideoOutWindowsInfo = 46;
 const int kSystemInfoSearch = 10;
 const int kSearchChannel = 2;
 const int kReplyBuffer = 4096;
-const int kNoAnswer = static_cast<int>(0x80000002);
 
 // The wait record of one text query: the reply's buffer and room, where its
 // length goes, the event, and the result (-1 until a reply fitted).
@@ -63,8 +62,8 @@ int CMatrixFunMdl::QuerySystemInfo(long lLoginID, int nInfoType, const char* req
                                    int& nRetLen, int nWaitTime)
 {
     afk_device_s* device = deviceOf(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return kInvalidHandle;
-    if (!buffer || nBufLen <= 0) return kBadParam;
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!buffer || nBufLen <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     SystemInfoWait wait(buffer, nBufLen, &nRetLen);
     afk_search_channel_param_s param;
     memset(&param, 0, sizeof param);
@@ -80,27 +79,27 @@ int CMatrixFunMdl::QuerySystemInfo(long lLoginID, int nInfoType, const char* req
     const bool answered = WaitForSingleObjectEx(wait.event, static_cast<unsigned int>(nWaitTime)) == 0;
     channel->close(channel);
     ResetEventEx(wait.event);
-    if (!answered) return kNoAnswer;
-    return wait.result == -1 ? kUnusableReply : wait.result;
+    if (!answered) return static_cast<int>(CLIENT_ERR_TIMEOUT);
+    return wait.result == -1 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : wait.result;
 }
 
 int CMatrixFunMdl::QueryVideoOutWindows(long lLoginID, int nChannel, tagQX_VIDEO_OUT_WINDOW* windows, int nMaxCount,
                                         int* pnRetCount, int nWaitTime)
 {
-    if (nChannel < 0 || !windows) return kBadParam;
+    if (nChannel < 0 || !windows) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CA4VideoOutWindows request;
     request.SetRequestInfo(nChannel);
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
     std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBuffer + 1]());
-    if (!text || length <= 0 || !reply) return kUnusableReply;
+    if (!text || length <= 0 || !reply) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     int received = 0;
     const int result = QuerySystemInfo(lLoginID, kVideoOutWindowsInfo, text.get(), reply.get(), kReplyBuffer,
                                        received, nWaitTime);
     if (result < 0) return result;
     // An empty answer holds no windows text (a length of 0 would tell the
     // reader to look for the text's end instead).
-    if (received <= 0) return kUnusableReply;
+    if (received <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int parsed = request.Deserialize(reply.get(), received);
     if (parsed < 0) return parsed;
     const int copied = request.CopyTo(windows, nMaxCount);

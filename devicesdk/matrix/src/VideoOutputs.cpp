@@ -20,7 +20,7 @@ public:
 template <class Request, class Value>
 int setOnOutput(CMatrixFunMdl& module, long login, int channel, const Value& value, unsigned int given, int waitMs)
 {
-    if (!login) return kInvalidHandle;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     VideoOutputObject output(module, login, channel, given, waitMs);
     if (output.result < 0) return output.result;
     Request request;
@@ -33,8 +33,8 @@ int setOnOutput(CMatrixFunMdl& module, long login, int channel, const Value& val
 int CMatrixFunMdl::GetVideoOutCaps(long lLoginID, int nChannel, tagQX_VIDEO_OUT_CAPS* caps,
                                    unsigned int videoOutObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!caps) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caps) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     VideoOutputObject output(*this, lLoginID, nChannel, videoOutObject, nWaitTime);
     if (output.result < 0) return output.result;
     CReqVideoOutputGetCaps request;
@@ -70,8 +70,9 @@ int CMatrixFunMdl::SetVideoOutBackgroundColor(long lLoginID, int nChannel, const
 int CMatrixFunMdl::SetVideoOutHotPlugMode(long lLoginID, int nChannel, const tagQX_HOT_PLUG_MODE& mode,
                                           unsigned int videoOutObject, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!IsMethodSupported(lLoginID, "devVideoOutput.setHotPlugMode", nWaitTime)) return kNotSupported;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!IsMethodSupported(lLoginID, "devVideoOutput.setHotPlugMode", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagQX_HOT_PLUG_MODE local{};
     local.dwSize = sizeof local;
     CReqVideoOutputSetHotPlugMode::InterfaceParamConvert(&mode, &local);
@@ -81,12 +82,13 @@ int CMatrixFunMdl::SetVideoOutHotPlugMode(long lLoginID, int nChannel, const tag
 
 int CMatrixFunMdl::SetVideoOutOption(long lLoginID, int nChannel, const tagQX_VIDEO_OUT_OPT* opt, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!opt) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!opt) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_VIDEO_OUT_OPT in{};
     in.dwSize = sizeof in;
     CReqVideoOutputGetCaps::InterfaceParamConvert(opt, &in);
-    if (!in.pstuMargin && !in.pstuColor && !in.pstuBackColor && !in.pstuSize && !in.pstuHotPlugMode) return kBadParam;
+    if (!in.pstuMargin && !in.pstuColor && !in.pstuBackColor && !in.pstuSize && !in.pstuHotPlugMode)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     VideoOutputObject output(*this, lLoginID, nChannel, 0, nWaitTime);
     if (output.result < 0) return output.result;
     const unsigned int id = output.id();

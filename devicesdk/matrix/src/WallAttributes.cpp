@@ -25,12 +25,14 @@ bool named(const char* compositeID) { return compositeID && *compositeID; }
 int CMatrixFunMdl::MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MONITORWALL_GET_ARRT_CAPS* pInParam,
                                                tagQX_OUT_MONITORWALL_GET_ARRT_CAPS* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallGetAttrCaps request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto in = LocalCopy(pInParam);
-    if (!named(in.pszCompositeID)) return kBadParam;
+    if (!named(in.pszCompositeID)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
     if (wall.result < 0) return wall.result;
     const int result = Send(*this, lLoginID, request, wall.id(), nWaitTime, [&](const tagReqPublicParam& pub) {
@@ -47,12 +49,14 @@ int CMatrixFunMdl::MonitorWallGetAttributeCaps(long lLoginID, const tagQX_IN_MON
 int CMatrixFunMdl::MonitorWallAutoAdjust(long lLoginID, const tagQX_IN_MONITORWALL_AUTO_ADJUST* pInParam,
                                          tagQX_OUT_MONITORWALL_AUTO_ADJUST*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallAutoAdjust request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto in = LocalCopy(pInParam);
-    if (!named(in.pszCompositeID) || in.nOutputCount == 0 || !in.pnOutputs) return kBadParam;
+    if (!named(in.pszCompositeID) || in.nOutputCount == 0 || !in.pnOutputs)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
     if (wall.result < 0) return wall.result;
     return Send(*this, lLoginID, request, wall.id(), nWaitTime,
@@ -64,13 +68,14 @@ int CMatrixFunMdl::MonitorWallAutoAdjust(long lLoginID, const tagQX_IN_MONITORWA
 template <class Request, class In>
 static int setOnWall(CMatrixFunMdl& module, long login, const In* caller, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (!caller || caller->dwSize == 0) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!caller || caller->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Request request;
-    if (!module.IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return kNotSupported;
+    if (!module.IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<In>();
     Request::InterfaceParamConvert(caller, &in);
-    if (!named(in.pszBlockID)) return kBadParam;
+    if (!named(in.pszBlockID)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(module, login, in.nMonitorWallID, waitMs);
     if (wall.result < 0) return wall.result;
     return Send(module, login, request, wall.id(), waitMs,
@@ -91,13 +96,14 @@ int CMatrixFunMdl::MonitorWallSetBackLight(long lLoginID, const tagQX_IN_MONITOR
 
 int CMatrixFunMdl::MonitorWallSetTVInfo(long lLoginID, const tagNET_CTRL_MONITORWALL_TVINFO* pParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pParam || pParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pParam || pParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqMonitorWallSetTVInfo request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &in);
-    if (in.nMonitorWallID < 0) return kBadParam;
+    if (in.nMonitorWallID < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     MonitorWallObject wall(*this, lLoginID, in.nMonitorWallID, nWaitTime);
     if (wall.result < 0) return wall.result;
     return Send(*this, lLoginID, request, wall.id(), nWaitTime,
@@ -109,15 +115,16 @@ int CMatrixFunMdl::MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_T
     // The caller's record must at least hold its size member.
     if (!pParam || pParam->dwSize <= 3) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid parameter");
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     CReqMonitorWallGetTVInfo request;
-    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto info = SizedRecord<tagNET_CTRL_MONITORWALL_TVINFO>();
     CReqMonitorWallSetTVInfo::InterfaceParamConvert(pParam, &info);
     if (info.nMonitorWallID < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "nMonitorWallID = %d is invalid", info.nMonitorWallID);
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     MonitorWallObject wall(*this, lLoginID, info.nMonitorWallID, nWaitTime);
     if (wall.result < 0) {
@@ -137,14 +144,14 @@ int CMatrixFunMdl::MonitorWallGetTVInfo(long lLoginID, tagNET_CTRL_MONITORWALL_T
 int CMatrixFunMdl::MatrixSwitch(long lLoginID, const tagNET_IN_MATRIX_SWITCH* pInParam, tagNET_OUT_MATRIX_SWITCH*,
                                 int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqMatrixSwitch request;
     if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     auto in = SizedRecord<tagNET_IN_MATRIX_SWITCH>();
     CReqMatrixSwitch::InterfaceParamConvert(pInParam, &in);
     if (!in.pnInputChannels || in.nInputChannelCount <= 0 || !in.pnOutputChannels || in.nOutputChannelCount <= 0)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), &in);
     return m_pManager->JsonRpcCall(deviceOf(lLoginID), &request, nWaitTime, nullptr, 0, nullptr, 0);
 }
@@ -155,8 +162,9 @@ int CMatrixFunMdl::MatrixSwitch(long lLoginID, const tagNET_IN_MATRIX_SWITCH* pI
 int CMatrixFunMdl::MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM_GET_POWER_SCHEDULE* pInParam,
                                                tagNET_OUT_MW_GET_POWER_SCHEDULE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_WM_GET_POWER_SCHEDULE>();
     CReqMonitorWallGetPowerSchedule::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetPowerSchedule request;
@@ -169,8 +177,8 @@ int CMatrixFunMdl::MonitorWallGetPowerSchedule(long lLoginID, const tagNET_IN_WM
 int CMatrixFunMdl::MonitorWallSetPowerSchedule(long lLoginID, const tagNET_IN_MW_SET_POWER_SCHEDULE* pInParam,
                                                tagNET_OUT_MW_SET_POWER_SCHEDULE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_MW_SET_POWER_SCHEDULE>();
     CReqMonitorWallSetPowerSchedule::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallSetPowerSchedule request;
@@ -181,8 +189,9 @@ int CMatrixFunMdl::MonitorWallSetPowerSchedule(long lLoginID, const tagNET_IN_MW
 int CMatrixFunMdl::MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_GET_SCRN_CTRL_PARAM* pInParam,
                                                tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_MW_GET_SCRN_CTRL_PARAM>();
     CReqMonitorWallGetScreenControlParams::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallGetScreenControlParams request;
@@ -196,11 +205,11 @@ int CMatrixFunMdl::MonitorWallGetScrnCtrlParam(long lLoginID, const tagNET_IN_MW
 int CMatrixFunMdl::MonitorWallSetScrnCtrlParam(long lLoginID, const tagNET_IN_MW_SET_SCRN_CTRL_PARAM* pInParam,
                                                tagNET_OUT_MW_SET_SCRN_CTRL_PARAM*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // About 130 KB: not on the stack.
     std::unique_ptr<tagNET_IN_MW_SET_SCRN_CTRL_PARAM> in(new (std::nothrow) tagNET_IN_MW_SET_SCRN_CTRL_PARAM);
-    if (!in) return kNoMemory;
+    if (!in) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     memset(in.get(), 0, sizeof *in);
     in->dwSize = sizeof *in;
     in->stuScrnCtrlParam.dwSize = sizeof in->stuScrnCtrlParam;
@@ -217,8 +226,9 @@ int CMatrixFunMdl::MonitorWallSetScrnCtrlParam(long lLoginID, const tagNET_IN_MW
 int CMatrixFunMdl::MonitorWallGetBackgroudColor(long lLoginID, const tagNET_IN_MW_GET_BACKGROUDND_COLOR* pInParam,
                                                 tagNET_OUT_MW_GET_BACKGROUDND_COLOR* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam || pInParam->dwSize == 0 || pOutParam->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto in = LocalCopy(pInParam);
     CReqMonitorWallGetBackgroundColor request;
     const int result = CallOnMonitorWall(*m_pManager, lLoginID, in.nMonitorWallID, request, nWaitTime);
@@ -233,8 +243,8 @@ int CMatrixFunMdl::MonitorWallGetBackgroudColor(long lLoginID, const tagNET_IN_M
 int CMatrixFunMdl::MonitorWallSetBackgroudColor(long lLoginID, const tagNET_IN_MW_SET_BACKGROUD_COLOR* pInParam,
                                                 tagNET_OUT_MW_SET_BACKGROUD_COLOR*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto in = LocalCopy(pInParam);
     CReqMonitorWallSetBackgroundColor request;
     request.SetRequestInfo({}, in);
@@ -244,8 +254,8 @@ int CMatrixFunMdl::MonitorWallSetBackgroudColor(long lLoginID, const tagNET_IN_M
 int CMatrixFunMdl::MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* pInParam,
                                                   tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || pInParam->dwSize == 0) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || pInParam->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     auto in = SizedRecord<tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL>();
     CReqMonitorWallSwitchDisplaySignal::InterfaceParamConvert(pInParam, &in);
     CReqMonitorWallSwitchDisplaySignal request;

@@ -29,8 +29,8 @@ const int kInfoComposites = 56;
 int CMatrixFunMdl::MonitorWallPowerCtrl(long lLoginID, const tagQX_IN_WM_POWER_CTRL* pInParam,
                                         const tagQX_OUT_WM_POWER_CTRL*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_WM_POWER_CTRL in{};
     in.dwSize = sizeof in;
     CReqMonitorWallPower::InterfaceParamConvert(pInParam, &in);
@@ -45,8 +45,8 @@ int CMatrixFunMdl::MonitorWallPowerCtrl(long lLoginID, const tagQX_IN_WM_POWER_C
 int CMatrixFunMdl::MonitorWallSetDisplayMode(long lLoginID, const tagQX_IN_WM_SET_DISPLAY_MODE* pInParam,
                                              tagQX_OUT_WM_SET_DISPLAY_MODE*, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_WM_SET_DISPLAY_MODE in{};
     in.dwSize = sizeof in;
     CReqMonitorWallSetDispMode::InterfaceParamConvert(pInParam, &in);
@@ -58,8 +58,8 @@ int CMatrixFunMdl::MonitorWallSetDisplayMode(long lLoginID, const tagQX_IN_WM_SE
 int CMatrixFunMdl::MonitorWallGetDisplayMode(long lLoginID, const tagQX_IN_WM_GET_DISPLAY_MODE* pInParam,
                                              tagQX_OUT_WM_GET_DISPLAY_MODE* pOutParam, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
-    if (!pInParam || !pOutParam) return kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam || !pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_WM_GET_DISPLAY_MODE in{};
     in.dwSize = sizeof in;
     CReqMonitorWallGetDispMode::InterfaceParamConvert(pInParam, &in);
@@ -77,7 +77,7 @@ int CMatrixFunMdl::MonitorWallGetDisplayMode(long lLoginID, const tagQX_IN_WM_GE
 
 int CMatrixFunMdl::GetCompositeChannels(long lLoginID, std::list<QXComposite>& list, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     list.clear();
     afk_device_s* device = deviceOf(lLoginID);
     int outputs = 0;
@@ -119,12 +119,12 @@ namespace {
 
 int queryCompositeChannels(CMatrixFunMdl& module, long login, char* buffer, int length, int* returned, int waitMs)
 {
-    if (length <= 0 || !buffer || !returned) return kBadParam;
+    if (length <= 0 || !buffer || !returned) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     uint32_t stride = 0;
     if (static_cast<size_t>(length) >= sizeof stride) memcpy(&stride, buffer, sizeof stride);
     // The first record's size is the stride: one too small for its
     // own size member fits no record.
-    if (stride < sizeof stride) return kBadParam;
+    if (stride < sizeof stride) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::list<QXComposite> composites;
     const int result = module.GetCompositeChannels(login, composites, waitMs);
     if (result < 0) return result;
@@ -153,8 +153,8 @@ template <class Request, class Fill>
 int onSplitTour(CMatrixFunMdl& module, long login, int channel, Request& request, const char* method,
                 unsigned int given, int waitMs, Fill fill)
 {
-    if (!login) return kInvalidHandle;
-    if (!module.IsMethodSupported(login, method, waitMs)) return kNotSupported;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!module.IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     SplitObject split(module, login, channel, given, waitMs);
     if (split.result < 0) return split.result;
     return Send(module, login, request, split.id(), waitMs, fill);

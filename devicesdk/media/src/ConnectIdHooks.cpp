@@ -16,12 +16,10 @@ CSearchRecordAndPlayBack* records(CManager& manager)
     return dynamic_cast<CSearchRecordAndPlayBack*>(manager.Module(ModuleSlot::SearchRecordAndPlayBack));
 }
 
-const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
-
 int setMonitor(CManager& manager, long handle, unsigned int id, int flag)
 {
     CRealPlay* module = liveView(manager);
-    if (!module) return kNotBuilt;
+    if (!module) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     module->SetMonitorConnectID(handle, id, static_cast<unsigned int>(flag));
     return 0;
 }
@@ -29,7 +27,7 @@ int setMonitor(CManager& manager, long handle, unsigned int id, int flag)
 int setPlayback(CManager& manager, long handle, unsigned int id)
 {
     CSearchRecordAndPlayBack* module = records(manager);
-    if (!module) return kNotBuilt;
+    if (!module) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     module->SetPlayBackConnectID(handle, id);
     return 0;
 }
@@ -37,7 +35,7 @@ int setPlayback(CManager& manager, long handle, unsigned int id)
 int setDownload(CManager& manager, long handle, unsigned int id)
 {
     CSearchRecordAndPlayBack* module = records(manager);
-    if (!module) return kNotBuilt;
+    if (!module) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     module->SetDownLoadConnectID(handle, id);
     return 0;
 }

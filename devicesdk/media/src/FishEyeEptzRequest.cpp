@@ -3,10 +3,11 @@
 #include <atomic>
 
 #include "manager/ManagerModule.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int notRegistered(long, int, const void*, int) { return static_cast<int>(kModuleNotBuilt); }
+int notRegistered(long, int, const void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::atomic<FishEyeEptzRequest> g_request{notRegistered};
 

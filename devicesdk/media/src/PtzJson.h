@@ -16,8 +16,6 @@
 
 namespace ptzjson {
 
-const int kUnusableReply = static_cast<int>(0x80000015);
-
 // A new[] copy with its length, or null with length 0.
 inline char* textCopy(const std::string& text, int& len)
 {

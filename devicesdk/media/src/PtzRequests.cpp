@@ -11,7 +11,6 @@
 namespace {
 
 using ptzjson::judgeResult;
-using ptzjson::kUnusableReply;
 using ptzjson::readReply;
 using ptzjson::textCopy;
 
@@ -73,7 +72,7 @@ char* CPtzEnvelopeReq::Serialize(int& len)
 int CPtzEnvelopeReq::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return judgeResult(root);
 }
 
@@ -186,7 +185,7 @@ char* CPtzPduReq::Serialize(int& len)
 int CPtzPduReq::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int code = judgeResult(root);
     return code != 0 ? code : ReadReply(root);
 }
@@ -194,7 +193,7 @@ int CPtzPduReq::Deserialize(const char* text, int len)
 int CReqPtzControlDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nRespondType = ptzjson::boolOf(root["result"]) ? 1 : 0;
     if (m_nRespondType == 1) return 0;
     return static_cast<int>(ParseErrorCode(root));

@@ -13,7 +13,6 @@
 
 namespace {
 
-using ptzjson::kUnusableReply;
 
 // The device's fraction of a half turn, negative halves above 1800.
 int azimuthOf(const DuzADE::Json::Value& value)
@@ -75,14 +74,15 @@ int CPtzAttachReq::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!ptzjson::readReply(text, len, root)) return m_nLastError = kUnusableReply;
+    if (!ptzjson::readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         m_nRespondType = ptzjson::boolOf(result) ? 1 : 0;
-        return m_nLastError = m_nRespondType == 1 ? 0 : kUnusableReply;
+        return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != m_notify) return m_nLastError = kUnusableReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != m_notify)
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return m_nLastError = OnNotify(text, len, root);
 }
 
@@ -101,7 +101,7 @@ void CReqPtzStatusProcAttach::WriteParams(DuzADE::Json::Value& params) const
 int CReqPtzStatusProcAttach::OnNotify(const char* text, int len, const DuzADE::Json::Value&)
 {
     CReqPtzStatus status;
-    if (status.Deserialize(text, len) != 0) return kUnusableReply;
+    if (status.Deserialize(text, len) != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     QX_PTZ_LOCATION_INFO record{};
     status.GetStatusResult(&record);
     deliver(m_in.cbPTZStatusProc, record, m_in.dwUser);
@@ -146,7 +146,7 @@ void CReqPtzViewRangeAttach::InterfaceParamConvert(const tagNET_IN_VIEW_RANGE_ST
 int CPtzTypedReplyReq::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!ptzjson::readReply(text, len, root)) return kUnusableReply;
+    if (!ptzjson::readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) m_nRespondType = ptzjson::boolOf(result) ? 1 : 0;
     const DuzADE::Json::Value& params = root["params"];

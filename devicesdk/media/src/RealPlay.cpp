@@ -14,8 +14,6 @@
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace mediaerr;
-
 namespace {
 
 const int kHeaderSize = 32;
@@ -33,13 +31,13 @@ struct StatusRow {
 };
 
 const StatusRow kStatusRows[] = {
-    {1, 0x8000017b, "no right", "no right"},
-    {2, 0x8000004f, "The device does not support current operation.",
+    {1, CLIENT_ERR_NO_RIGHT, "no right", "no right"},
+    {2, CLIENT_ERR_NOT_OFFERED, "The device does not support current operation.",
      " The device does not support current operation."},
-    {3, 0x80000050, "Device resources is not sufficient.", "Device resources is not sufficient."},
-    {4, 0x8000017f, " get data failed", "get data failed"},
-    {11, 0x80000187, "advanced users grab low-level user resource", nullptr},
-    {12, 0x80000188, "net forbid", nullptr},
+    {3, CLIENT_ERR_NO_DEVICE_RESOURCES, "Device resources is not sufficient.", "Device resources is not sufficient."},
+    {4, CLIENT_ERR_NO_REPLY_DATA, " get data failed", "get data failed"},
+    {11, CLIENT_ERR_RESOURCE_TAKEN, "advanced users grab low-level user resource", nullptr},
+    {12, CLIENT_ERR_NETWORK_FORBIDDEN, "net forbid", nullptr},
 };
 
 // Pictures and first channel of a preview type; 0 pictures for an unknown type.
@@ -209,7 +207,7 @@ long CRealPlay::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, unsigne
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", device);
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     // Unless the login's option flag says otherwise, the manager first learns
@@ -222,7 +220,7 @@ long CRealPlay::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, unsigne
     int channel = nChannelID;
     if (device->get_info(device, 81, &channel) != 1) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param(ChannelID):%d", nChannelID);
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     StartPlan plan{lLoginID, nChannelID, hWnd, cbRealData, cbDisconnect, dwUser, dwWaitTime, false, nChannelID,
@@ -243,18 +241,18 @@ long CRealPlay::StartMultiPlay(long lLoginID, int nChannelID, void* hWnd, unsign
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", device);
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     const int count = device->channelcount ? device->channelcount(device) : 0;
     if (nChannelID < 0 || nChannelID >= count) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param(ChannelID):%d", nChannelID);
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     const int pictures = previewPictures(rType, count);
     if (pictures == 0) {
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     StartPlan plan{lLoginID, 0, hWnd, cbRealData, cbDisconnect, dwUser, dwWaitTime, true, count, -1, {}};
@@ -274,7 +272,7 @@ long CRealPlay::startView(const StartPlan& planIn)
     param.conn.lEngine = m_pManager->GetEngine();
     ITransferSessions* config = sessions();
     const int session = config ? config->SetupSession(plan.login, plan.sessionChannel, &param.conn, plan.sessionStream)
-                               : static_cast<int>(kModuleNotBuilt);
+                               : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     if (session < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(session));
         return 0;
@@ -283,16 +281,18 @@ long CRealPlay::startView(const StartPlan& planIn)
     CRenderManager* registry = renders();
     CQXVideoRender* render = registry ? registry->GetRender(plan.window) : nullptr;
     if (render == RenderUnavailable()) {
-        m_pManager->SetLastError(kNoRenderResource);
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoRenderResource), "Error occurs when apply for render resources.");
+        m_pManager->SetLastError(CLIENT_ERR_NO_RENDER_RESOURCE);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_RENDER_RESOURCE),
+                "Error occurs when apply for render resources.");
         if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
         return 0;
     }
     if (render) {
         render->SetDrawCallBack(nullptr, nullptr, device, nullptr);
         if (render->StartDec(0, 0) < 0) {
-            m_pManager->SetLastError(kDecoderStart);
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kDecoderStart), "Error occurs when opening the decoder library");
+            m_pManager->SetLastError(CLIENT_ERR_DECODER_OPEN_FAILED);
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_DECODER_OPEN_FAILED),
+                    "Error occurs when opening the decoder library");
             cleanUpStart(nullptr, render);
             if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
             return 0;
@@ -300,9 +300,9 @@ long CRealPlay::startView(const StartPlan& planIn)
     }
     auto* info = new (std::nothrow) tag_st_Monitor_Info;
     if (!info) {
-        m_pManager->SetLastError(kNoMemory);
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "Windows system error,Failed to new memory,size:%d",
-                static_cast<int>(sizeof(tag_st_Monitor_Info)));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "Windows system error,Failed to new memory,size:%d", static_cast<int>(sizeof(tag_st_Monitor_Info)));
         cleanUpStart(nullptr, render);
         if (config) config->AsyncDestroySession(plan.login, static_cast<int>(param.conn.nConnectID));
         return 0;
@@ -340,8 +340,9 @@ long CRealPlay::startView(const StartPlan& planIn)
     const int waited = WaitForSingleObjectEx(info->firstReply, plan.waitTime);
     ResetEventEx(info->firstReply);
     if (waited != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kTimeout), "Protocol error it may result from network timeout");
-        m_pManager->SetLastError(kTimeout);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                "Protocol error it may result from network timeout");
+        m_pManager->SetLastError(CLIENT_ERR_TIMEOUT);
         ProcessStopRealPlay(*info);
         cleanUpStart(info, nullptr);
         return 0;
@@ -420,14 +421,13 @@ int CRealPlay::ProcessStopRealPlay(tag_st_Monitor_Info& info)
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         if (channel->close(channel))
             info.channel = nullptr;
-        else
-            result = static_cast<int>(kCloseFailed);
+        else result = static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         if (ITransferSessions* config = sessions())
             config->AsyncDestroySession(reinterpret_cast<long>(device), info.connectionId);
     }
     if (info.render) {
         if (info.render->StopDec() < 0) {
-            result = static_cast<int>(kDecoderStop);
+            result = static_cast<int>(CLIENT_ERR_DECODER_STOP_FAILED);
         } else {
             info.render->SetDrawCallBack(nullptr, nullptr, nullptr, nullptr);
             info.render->SetDecCallBack(nullptr, nullptr);
@@ -447,7 +447,7 @@ int CRealPlay::ProcessStopRealPlay(tag_st_Monitor_Info& info)
 int CRealPlay::StopRealPlay(long lRealHandle)
 {
     tag_st_Monitor_Info* info = unlink(lRealHandle);
-    if (!info) return static_cast<int>(kInvalidHandle);
+    if (!info) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = ProcessStopRealPlay(*info);
     if (result < 0) {
         relink(info);
@@ -460,7 +460,7 @@ int CRealPlay::StopRealPlay(long lRealHandle)
 int CRealPlay::StopMultiPlay(long lRealHandle)
 {
     const int result = StopRealPlay(lRealHandle);
-    return result == static_cast<int>(kInvalidHandle) ? result : 0;
+    return result == static_cast<int>(CLIENT_ERR_INVALID_HANDLE) ? result : 0;
 }
 
 int CRealPlay::StartAsynRealPlay(long lLoginID, int nChannelID, void* hWnd, fRealPlayHandle cbPlayHandle, int rType,
@@ -470,18 +470,18 @@ int CRealPlay::StartAsynRealPlay(long lLoginID, int nChannelID, void* hWnd, fRea
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", device);
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!cbPlayHandle) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid callback cbPlayHandle:%p", reinterpret_cast<void*>(cbPlayHandle));
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     auto* request = new (std::nothrow)
         AsynRequest{lLoginID, nChannelID, hWnd, rType, cbPlayHandle, cbRealData, cbDisconnect, dwUser, dwWaitTime, 0};
     if (!request) {
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     m_csRequests.Lock();
@@ -580,7 +580,7 @@ int CRealPlay::CloseChannelOfDevice(afk_device_s* device)
     m_csRequests.UnLock();
     if (waitForStart) {
         if (WaitForSingleObjectEx(m_hRequestEvent, 10000) != 0)
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x8000018d), "Current operation over time");
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_OPERATION_TIMED_OUT), "Current operation over time");
         else
             ResetEventEx(m_hRequestEvent);
     }

@@ -12,8 +12,6 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrinterface.h"
 
-using namespace mediaerr;
-
 namespace {
 
 int streamOfPlayType(int type)
@@ -55,17 +53,17 @@ int CRealPlay::StartMultiRealPlay(long lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBu
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     int version = 0;
     device->get_info(device, 1, &version);
     if (version >= 6) {
-        m_pManager->SetLastError(kNotSupported);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED);
         return 0;
     }
     if (!pInBuf || !pOutBuf) {
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (pRetLen) *pRetLen = 0;
@@ -105,7 +103,7 @@ int CRealPlay::StartMultiRealPlay(long lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBu
         record.conn.nSubConnKind = 1;
         record.conn.lEngine = m_pManager->GetEngine();
         const int result = config ? config->SetupSession(lLoginID, record.handle.nChannel, &record.conn, 0)
-                                  : static_cast<int>(kModuleNotBuilt);
+                                  : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         if (result < 0 || record.conn.nNetType != 0) {
             m_pManager->SetLastError(static_cast<unsigned int>(result));
             return fail();
@@ -114,7 +112,7 @@ int CRealPlay::StartMultiRealPlay(long lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBu
     for (WorkRecord& record : records) {
         auto* info = new (std::nothrow) tag_st_Monitor_Info;
         if (!info) {
-            m_pManager->SetLastError(kNoMemory);
+            m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
             return fail();
         }
         info->channelNumber = record.handle.nChannel;

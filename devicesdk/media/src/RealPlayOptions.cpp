@@ -12,21 +12,19 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ParamConvert.h"
 
-using namespace mediaerr;
-
 int CRealPlay::StartSaveRealData(long lRealHandle, const char* pchFileName)
 {
-    if (!pchFileName) return static_cast<int>(kInvalidParam);
+    if (!pchFileName) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return withRecord(lRealHandle, [&](tag_st_Monitor_Info& info) {
         info.fileLock.Lock();
         int result = 0;
         if (info.saveFile) {
-            result = static_cast<int>(kAlreadySaving);
+            result = static_cast<int>(CLIENT_ERR_ALREADY_SAVING);
         } else if (FILE* file = fopen(pchFileName, "wb")) {
             info.saveFile = file;
             info.packetCount = 0;
         } else {
-            result = static_cast<int>(kOpenFile);
+            result = static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
         }
         info.fileLock.UnLock();
         return result;
@@ -37,7 +35,7 @@ int CRealPlay::StopSaveRealData(long lRealHandle)
 {
     return withRecord(lRealHandle, [&](tag_st_Monitor_Info& info) {
         info.fileLock.Lock();
-        int result = static_cast<int>(kNotSaving);
+        int result = static_cast<int>(CLIENT_ERR_NOT_SAVING);
         if (info.saveFile) {
             fclose(info.saveFile);
             info.saveFile = nullptr;
@@ -72,14 +70,14 @@ int CRealPlay::SetRealDataCallBackEx(long lRealHandle, fRealDataCallBackEx cbRea
 int CRealPlay::GetStatiscFlux(long lLoginID, long lPlayHandle)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(kInvalidHandle);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return withRecord(lPlayHandle, [&](tag_st_Monitor_Info& info) {
         int error = 0;
         afk_channel_s* statistics = device->open_channel(device, 9, nullptr, &error);
         if (!statistics) return error;
         // The count restarts with every query.
         const int bytes = statistics->get_info(statistics, 0, info.channel);
-        if (!statistics->close(statistics)) return static_cast<int>(kCloseFailed);
+        if (!statistics->close(statistics)) return static_cast<int>(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         return bytes;
     });
 }
@@ -105,12 +103,10 @@ void CRealPlay::SetMonitorConnectID(long lRealHandle, unsigned int newId, unsign
 int CRealPlay::SetRealplayBufferPolicy(long lPlayHandle, tagNET_IN_BUFFER_POLICY* pInBuf, int nWaitTime)
 {
     unsigned int refused = 0;
-    if (!lPlayHandle)
-        refused = kInvalidHandle;
-    else if (!pInBuf)
-        refused = kInvalidParam;
+    if (!lPlayHandle) refused = CLIENT_ERR_INVALID_HANDLE;
+    else if (!pInBuf) refused = CLIENT_ERR_INVALID_PARAM;
     else if (!SizeCovers(pInBuf, &tagNET_IN_BUFFER_POLICY::nStreamType, &tagNET_IN_BUFFER_POLICY::nPolicy))
-        refused = kSizeRefused;
+        refused = CLIENT_ERR_BAD_SIZE;
     if (refused) {
         m_pManager->SetLastError(refused);
         return static_cast<int>(refused);
@@ -133,7 +129,7 @@ int CRealPlay::SetRealplayBufferPolicy(long lPlayHandle, tagNET_IN_BUFFER_POLICY
     });
     if (found != 0) return found;
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     // The live-view lock is not held while the device answers.
     return static_cast<int>(decoder->SysSetupInfo(reinterpret_cast<long>(device), 351, &request, nWaitTime));
 }
@@ -173,9 +169,9 @@ int watermarkVerdict(FILE* file)
 
 int CRealPlay::WatermarkVerifyForPicture(const char* szFilePath, int* nResult)
 {
-    if (!szFilePath || !nResult) return static_cast<int>(kInvalidParam);
+    if (!szFilePath || !nResult) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     FILE* file = fopen(szFilePath, "rb");
-    if (!file) return static_cast<int>(kOpenFile);
+    if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     *nResult = watermarkVerdict(file);
     fclose(file);
     return 0;
@@ -184,16 +180,16 @@ int CRealPlay::WatermarkVerifyForPicture(const char* szFilePath, int* nResult)
 // Display operations: the render object's answer turned into a code.
 int CRealPlay::AdjustFluency(long lRealHandle, int nLevel)
 {
-    if (static_cast<unsigned int>(nLevel) > 6) return static_cast<int>(kInvalidParam);
-    return withRender(lRealHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->AdjustFluency(nLevel) ? 0 : static_cast<int>(0x8000007b);
+    if (static_cast<unsigned int>(nLevel) > 6) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    return withRender(lRealHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->AdjustFluency(nLevel) ? 0 : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
     });
 }
 
 int CRealPlay::Decoder_OpenSound(long hPlayHandle)
 {
-    return withRender(hPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        if (!info.render->OpenAudio()) return static_cast<int>(0x80000078);
+    return withRender(hPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        if (!info.render->OpenAudio()) return static_cast<int>(CLIENT_ERR_SOUND_OPEN_FAILED);
         info.soundFlag = 1;
         return 0;
     });
@@ -201,11 +197,11 @@ int CRealPlay::Decoder_OpenSound(long hPlayHandle)
 
 int CRealPlay::Decoder_CloseSound()
 {
-    int result = static_cast<int>(0x8000001c);
+    int result = static_cast<int>(CLIENT_ERR_NO_SOUND_OPEN);
     m_csMonitors.Lock();
     for (tag_st_Monitor_Info* info : m_lstMonitors) {
         if (!info || !info->render) {
-            result = static_cast<int>(kNoMemory);
+            result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
             continue;
         }
         if (!info->soundFlag) continue;
@@ -214,7 +210,7 @@ int CRealPlay::Decoder_CloseSound()
             result = 0;
             break;
         }
-        result = static_cast<int>(0x80000079);
+        result = static_cast<int>(CLIENT_ERR_SOUND_CLOSE_FAILED);
     }
     m_csMonitors.UnLock();
     return result;
@@ -222,24 +218,25 @@ int CRealPlay::Decoder_CloseSound()
 
 int CRealPlay::SetVolume(long lPlayHandle, int nVolume)
 {
-    return withRender(lPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->SetAudioVolume(nVolume) ? 0 : static_cast<int>(0x8000007a);
+    return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->SetAudioVolume(nVolume) ? 0 : static_cast<int>(CLIENT_ERR_VOLUME_REFUSED);
     });
 }
 
 int CRealPlay::PlayEnableLargePicAdjustment(long lPlayHandle, unsigned int bEnable)
 {
-    return withRender(lPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->PlayEnableLargePicAdjustment(bEnable) ? 0 : static_cast<int>(0x8000019e);
+    return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->PlayEnableLargePicAdjustment(bEnable) ? 0
+                                                                  : static_cast<int>(CLIENT_ERR_LARGE_PICTURE_REFUSED);
     });
 }
 
 int CRealPlay::GetDecoderVideoEffect(long lPlayHandle, unsigned char* brightness, unsigned char* contrast,
                                      unsigned char* hue, unsigned char* saturation)
 {
-    if (!brightness || !contrast || !hue || !saturation) return static_cast<int>(kInvalidParam);
+    if (!brightness || !contrast || !hue || !saturation) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *brightness = *contrast = *hue = *saturation = 0;
-    return withRender(lPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
+    return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
         info.render->GetColorParam(brightness, contrast, hue, saturation);
         return 0;
     });
@@ -248,16 +245,18 @@ int CRealPlay::GetDecoderVideoEffect(long lPlayHandle, unsigned char* brightness
 int CRealPlay::SetDecoderVideoEffect(long lPlayHandle, unsigned char brightness, unsigned char contrast,
                                      unsigned char hue, unsigned char saturation)
 {
-    return withRender(lPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->AdjustColor(brightness, contrast, hue, saturation) ? 0 : static_cast<int>(0x8000007b);
+    return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->AdjustColor(brightness, contrast, hue, saturation)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
     });
 }
 
 int CRealPlay::CapturePicture(long hPlayHandle, const char* pchPicFileName, int eFormat)
 {
-    if (!pchPicFileName) return static_cast<int>(kInvalidParam);
-    return withRender(hPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->SnapPicture(pchPicFileName, eFormat) ? 0 : static_cast<int>(0x8000007d);
+    if (!pchPicFileName) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    return withRender(hPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->SnapPicture(pchPicFileName, eFormat) ? 0 : static_cast<int>(CLIENT_ERR_SNAPSHOT_REFUSED);
     });
 }
 
@@ -265,7 +264,7 @@ int CRealPlay::CapturePicture(long hPlayHandle, const char* pchPicFileName, int 
 // goes to the last error.
 int CRealPlay::GetPlayPort(long hRealPlayHandle)
 {
-    const int result = withRender(hRealPlayHandle, kNoMemory,
+    const int result = withRender(hRealPlayHandle, CLIENT_ERR_NO_MEMORY,
                                   [](tag_st_Monitor_Info& info) { return info.render->GetPlayPort(); });
     if (result >= 0) return result;
     m_pManager->SetLastError(static_cast<unsigned int>(result));
@@ -276,7 +275,7 @@ int CRealPlay::GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned in
                           int quality)
 {
     int answer = 0;
-    const int result = withRender(hPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
+    const int result = withRender(hPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
         answer = info.render->GetPicJPEG(pJpegBuf, dwBufSize, pJpegSize, quality);
         return 0;
     });
@@ -286,9 +285,9 @@ int CRealPlay::GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned in
 
 int CRealPlay::GetFrameRealPlay(long lPlayHandle, int*, int* frameRate)
 {
-    if (!frameRate) return static_cast<int>(kInvalidParam);
+    if (!frameRate) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     *frameRate = -1;
-    return withRender(lPlayHandle, kInvalidHandle, [&](tag_st_Monitor_Info& info) {
+    return withRender(lPlayHandle, CLIENT_ERR_INVALID_HANDLE, [&](tag_st_Monitor_Info& info) {
         *frameRate = info.render->GetFrameRate();
         return 0;
     });
@@ -296,24 +295,26 @@ int CRealPlay::GetFrameRealPlay(long lPlayHandle, int*, int* frameRate)
 
 int CRealPlay::SetSecurityKey(long lPlayHandle, char* key, unsigned int length)
 {
-    if (!key) return static_cast<int>(kInvalidParam);
-    return withRender(lPlayHandle, kInvalidHandle,
+    if (!key) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    return withRender(lPlayHandle, CLIENT_ERR_INVALID_HANDLE,
                       [&](tag_st_Monitor_Info& info) { return info.render->SetSecurityKey(key, length); });
 }
 
 int CRealPlay::SetDisplayRegion(long lPlayHandle, unsigned int nRegionNum, void* pSrcRect, void* hDestWnd,
                                 unsigned int bEnable)
 {
-    return withRender(lPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->SetDisplayRegion(nRegionNum, pSrcRect, hDestWnd, bEnable) ? 0
-                                                                                     : static_cast<int>(0x80000080);
+    return withRender(lPlayHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->SetDisplayRegion(nRegionNum, pSrcRect, hDestWnd, bEnable)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_DISPLAY_REGION_REFUSED);
     });
 }
 
 int CRealPlay::SetPlayMethod(long lRealHandle, int nStartTime, int nSlowTime, int nFastTime, int nFailedTime)
 {
-    return withRender(lRealHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
-        return info.render->SetPlayMethod(nStartTime, nSlowTime, nFastTime, nFailedTime) ? 0
-                                                                                        : static_cast<int>(0x8000007b);
+    return withRender(lRealHandle, CLIENT_ERR_NO_MEMORY, [&](tag_st_Monitor_Info& info) {
+        return info.render->SetPlayMethod(nStartTime, nSlowTime, nFastTime, nFailedTime)
+                   ? 0
+                   : static_cast<int>(CLIENT_ERR_PICTURE_ADJUST_REFUSED);
     });
 }

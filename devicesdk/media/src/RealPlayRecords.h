@@ -8,7 +8,7 @@ template <class Work>
 int CRealPlay::withRecord(long handle, Work work)
 {
     m_csMonitors.Lock();
-    int result = static_cast<int>(mediaerr::kInvalidHandle);
+    int result = static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     for (tag_st_Monitor_Info* info : m_lstMonitors) {
         if (info && reinterpret_cast<long>(info->channel.load()) == handle) {
             result = work(*info);
@@ -27,4 +27,3 @@ int CRealPlay::withRender(long handle, unsigned int noRender, Work work)
         return work(info);
     });
 }
-

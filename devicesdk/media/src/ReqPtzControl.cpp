@@ -14,9 +14,6 @@
 
 namespace {
 
-const unsigned int kInvalidParam = 0x80000007;
-const unsigned int kInvalidDevice = 0x80000004;
-
 const char* const kTrackCodes[] = {"Up", "Down", "Left", "Right", "SetPreset", "ClearPreset", "GotoPreset"};
 const char* const kFocusModes[] = {"Global", "Auto", "InROIRegion", "OutROIRegion"};
 
@@ -103,7 +100,7 @@ CMatrixFunMdl* CReqPtzControl::matrix()
 int CReqPtzControl::send(long device, IPDU& request, int requestId, int wait)
 {
     CMatrixFunMdl* module = matrix();
-    if (!module) return static_cast<int>(kModuleNotBuilt);
+    if (!module) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return module->BlockCommunicate(reinterpret_cast<afk_device_s*>(device), &request,
                                     static_cast<int>(static_cast<unsigned int>(requestId) >> 8), wait, 0, nullptr, 0,
                                     1);
@@ -113,7 +110,7 @@ unsigned int CReqPtzControl::ptzControlInstance(long device, int channel, unsign
 {
     if (!device) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid device point:%p", reinterpret_cast<void*>(device));
-        return kInvalidDevice;
+        return CLIENT_ERR_INVALID_HANDLE;
     }
     CReqPtzControlInstance request(channel);
     const tagReqPublicParam param = publicParam(device, 0);
@@ -131,7 +128,7 @@ unsigned int CReqPtzControl::ptzControlDestroy(long device, unsigned int object,
 {
     if (!device) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid device point:%p", reinterpret_cast<void*>(device));
-        return kInvalidDevice;
+        return CLIENT_ERR_INVALID_HANDLE;
     }
     CReqPtzControlDestroy request;
     const tagReqPublicParam param = publicParam(device, object);
@@ -151,7 +148,7 @@ unsigned int CReqPtzControl::onObject(long device, int channel, const void* in, 
     if (!device || !in) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, device:%p, pstPTZControl:%p!",
                 reinterpret_cast<void*>(device), in);
-        return kInvalidParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     bool supported = false;
     CMatrixFunMdl* methods = matrix();
@@ -221,7 +218,7 @@ unsigned int CReqPtzControl::PTZControl_GetPresetList(long device, int channel, 
             r.SetRequestInfo(static_cast<unsigned int>(p.nSessionId), static_cast<unsigned int>(p.nRequestId),
                              p.nObjectId);
         },
-        static_cast<int>(0x8000004f));
+        static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 }
 
 unsigned int CReqPtzControl::PTZControl_GetStatus(long device, int channel, QX_PTZ_LOCATION_INFO* status, int wait)
@@ -249,7 +246,7 @@ unsigned int CReqPtzControl::PTZControl_TrackControl(long device, const tagPTZ_C
 {
     if (!in) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameter is null, pstTrackControl = %p", static_cast<const void*>(in));
-        return kInvalidParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     CProtocolManager manager(object, device, wait, 0);
     reqres_default<false> none;
@@ -277,13 +274,13 @@ unsigned int CReqPtzControl::PTZControl_ReStart(long device, int channel, const 
 unsigned int CReqPtzControl::PTZControl_SetFocusRegion(long device, int channel,
                                                        const tagPTZ_CONTROL_SET_FOCUS_REGION* in, int wait)
 {
-    if (!device || !in) return kInvalidParam;
+    if (!device || !in) return CLIENT_ERR_INVALID_PARAM;
     tagPTZ_CONTROL_SET_FOCUS_REGION local{};
     local.dwSize = sizeof local;
     if (!_ParamConvert(*in, local)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001,
                 "PTZControl_SetFocusRegion pstPTZControl dwSize member maybe wrong, value is [%d]", in->dwSize);
-        return kInvalidParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     CProtocolManager manager("ptz", device, wait, 0);
     manager.Instance(tagNET_PTZ_INSTANCE_INFO{sizeof(tagNET_PTZ_INSTANCE_INFO), channel});
@@ -306,14 +303,14 @@ unsigned int CReqPtzControl::PTZControl_Auxiliary(long device, int channel, cons
     if (!device || !in || in->dwSize == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, device:%p, pstPTZControl:%p!",
                 reinterpret_cast<void*>(device), static_cast<const void*>(in));
-        return kInvalidParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     tagPTZ_CONTROL_AUXILIARY local{};
     local.dwSize = sizeof local;
-    if (!_ParamConvert(*in, local)) return kInvalidParam;
+    if (!_ParamConvert(*in, local)) return CLIENT_ERR_INVALID_PARAM;
     const unsigned int open = command == 52 ? 1 : 0;
     return onObject<CReqPtzControlAuxiliary>(
         device, channel, &local, "ptz.auxControl", wait,
         [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, local, open); },
-        static_cast<int>(0x8000004f));
+        static_cast<int>(CLIENT_ERR_NOT_OFFERED));
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-const unsigned int kInvalidParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-
 template <class Request, class In>
 void fill(Request& request, const tagReqPublicParam& param, const In& in)
 {
@@ -37,16 +34,17 @@ unsigned int CReqPtzControl::toNoObject(long device, const In* in, int wait, con
     if (!device || !in || in->dwSize == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, device:%p, pstPTZControl:%p!",
                 reinterpret_cast<void*>(device), static_cast<const void*>(in));
-        return kInvalidParam;
+        return CLIENT_ERR_INVALID_PARAM;
     }
     In local{};
     local.dwSize = sizeof local;
     // The zoom value only goes out: nothing of the caller's is copied in.
-    if (!std::is_same<Request, CReqPtzControlZoomInfo_Get>::value && !_ParamConvert(*in, local)) return kInvalidParam;
+    if (!std::is_same<Request, CReqPtzControlZoomInfo_Get>::value && !_ParamConvert(*in, local))
+        return CLIENT_ERR_INVALID_PARAM;
     std::unique_ptr<Request> request(new (std::nothrow) Request);
     if (!request) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "New object failed");
-        return kNoMemory;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "New object failed");
+        return CLIENT_ERR_NO_MEMORY;
     }
     // No object: the envelope carries no "object".
     fill(*request, GetReqPublicParam(device, 0, kJsonRpcChannelKind), local);
@@ -79,7 +77,7 @@ unsigned int CReqPtzControl::PTZControl_AreaScan_Del(long device, int, const tag
 unsigned int CReqPtzControl::PTZControl_AreaScan_Get(long device, int, const tagPTZ_CONTROL_GET_AREA_SCAN_IN* in,
                                                      char* out, int wait)
 {
-    if (!out) return kInvalidParam;
+    if (!out) return CLIENT_ERR_INVALID_PARAM;
     return toNoObject<CReqPtzControlAreaScan_Get>(
         device, in, wait, "Failed to get ptz AreaScan State.", [out](const CReqPtzControlAreaScan_Get& request) {
             CReqPtzControlAreaScan_Get::InterfaceParamConvert(

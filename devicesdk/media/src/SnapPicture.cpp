@@ -16,12 +16,6 @@
 #include "rpc/PackedCopy.h"
 
 namespace {
-
-const unsigned int kTimedOut = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kNotOpened = 0x80000005;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kSizeZero = 0x800001A7;
 const int kCaptureKind = 17;
 const uint32_t kStopCapture = 0xFFFFFFFF;
 
@@ -108,7 +102,7 @@ int CSnapPicture::SnapPictureQuery(long lLoginID, _snap_param par)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     NET_PARAM net{};
@@ -140,17 +134,17 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!pInParam || !pOutParam) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param, Input:%p, Output:%p", pInParam, pOutParam);
-        return static_cast<int>(kBadParam);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "invalid param, Input:%p, Output:%p", pInParam, pOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (pInParam->dwSize == 0 || pOutParam->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kSizeZero, "dwSize is 0, pstuIn->dwSize = %u, pstuOut->dwSize = %u",
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_BAD_SIZE, "dwSize is 0, pstuIn->dwSize = %u, pstuOut->dwSize = %u",
                 pInParam->dwSize, pOutParam->dwSize);
-        return static_cast<int>(kSizeZero);
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     tagNET_IN_SNAP_PIC_TO_FILE_PARAM in{};
     in.dwSize = sizeof in;
@@ -160,9 +154,9 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
     copyOut(sink.out, *pOutParam);
     // The buffer is read from the copy: one past the caller's size is absent.
     if (!sink.out.szPicBuf || sink.out.dwPicBufLen <= 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "invalid param, buf len:%d, buf:%p", sink.out.dwPicBufLen,
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "invalid param, buf len:%d, buf:%p", sink.out.dwPicBufLen,
                 static_cast<void*>(sink.out.szPicBuf));
-        return static_cast<int>(kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     sink.path = in.szFilePath;
 
@@ -185,7 +179,7 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
         int error = 0;
         channel = device->open_channel(device, kCaptureKind, &open, &error);
     }
-    if (!channel) return static_cast<int>(kNotOpened);
+    if (!channel) return static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED);
     bool arrived;
     {
         std::unique_lock<std::mutex> lock(sink.mutex);
@@ -199,8 +193,8 @@ int CSnapPicture::SnapPictureToFile(long lLoginID, const tagNET_IN_SNAP_PIC_TO_F
         channel->close(channel);
     }
     if (!arrived) {
-        SDK_LOG(LOG_LEVEL_ERROR, kTimedOut, "snap2file wait for picture timeout %d ms", nWaitTime);
-        return static_cast<int>(kTimedOut);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_TIMEOUT, "snap2file wait for picture timeout %d ms", nWaitTime);
+        return static_cast<int>(CLIENT_ERR_TIMEOUT);
     }
     std::lock_guard<std::mutex> lock(sink.mutex);
     copyOut(*pOutParam, sink.out);

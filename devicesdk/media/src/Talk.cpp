@@ -24,24 +24,6 @@
 int CTalk::m_iRef = 0;
 
 namespace {
-
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kTimeout = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kInvalidParam = 0x80000007;
-const unsigned int kNotTaken = 0x80000010;
-const unsigned int kBufferSmall = 0x80000016;
-const unsigned int kNoRender = 0x8000001b;
-const unsigned int kEncoderNotReady = 0x8000004d;
-const unsigned int kInputTooLong = 0x8000004e;
-const unsigned int kDecoderStart = 0x80000078;
-const unsigned int kVolume = 0x8000007a;
-const unsigned int kRefused = 0x80000177;
-const unsigned int kAlreadyTalking = 0x80000178;
-const unsigned int kRefusedNoReason = 0x8000017c;
-const unsigned int kNoOneWaySpeak = 0x80000196;
-const unsigned int kNoTalkFormat = 0x8000004f;
-const unsigned int kNoRecord = 0x80000203;
 const int kTalkKind = 11;
 const int kTalkText = 327;
 const unsigned int kMaxEncodeInput = 131054;
@@ -138,7 +120,7 @@ int CTalk::UnInit()
 
 // The rate and bits of the first PCM entry the device lists for talk:
 // 1 when it lists one, 0 when not (a device without a usable list counts as
-// listing the default 8-bit format), or 0x8000004f for an empty list.
+// listing the default 8-bit format), or CLIENT_ERR_NOT_OFFERED for an empty list.
 int CTalk::listedPcm(afk_device_s* device, int& rate, int& bits)
 {
     QXDEV_TALKFORMAT_LIST list{};
@@ -147,7 +129,7 @@ int CTalk::listedPcm(afk_device_s* device, int& rate, int& bits)
                                                 reinterpret_cast<char*>(&list), sizeof list, &returned,
                                                 kFormatListWait) < 0)
         return 0;
-    if (list.nSupportNum <= 0) return static_cast<int>(kNoTalkFormat);
+    if (list.nSupportNum <= 0) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int count = list.nSupportNum < 64 ? list.nSupportNum : 64;
     for (int i = 0; i < count; ++i) {
         if (list.type[i].encodeType != 1) continue;
@@ -217,7 +199,7 @@ bool CTalk::hasOneWaySpeak(afk_device_s* device)
 int CTalk::talkTextRequest(st_Talk_Info& info, int state, char* reply, int replySize, int waitMs)
 {
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
-    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     afk_talk_general_s request{info.talkChannel, info.encodeType, state, static_cast<uint32_t>(info.connectionId),
                                info.transferFlag, info.oneWay ? info.speakMode + 1 : 0};
     int received = 0;
@@ -230,7 +212,7 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     const int talkMode = infoInt(device, kTalkMode);
@@ -244,11 +226,11 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     }
     if (speakMode == 0 && talkMode != 1) {
         if (!m_pRender) {
-            m_pManager->SetLastError(kNoRender);
+            m_pManager->SetLastError(CLIENT_ERR_NO_RENDER);
             return 0;
         }
         if (m_pRender->StartDec(deviceEncode == 0 ? 1 : 2, 0) < 0) {
-            m_pManager->SetLastError(kDecoderStart);
+            m_pManager->SetLastError(CLIENT_ERR_SOUND_OPEN_FAILED);
             return 0;
         }
     }
@@ -256,14 +238,14 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     const int talkChannel = infoInt(device, kTalkChannel);
     for (st_Talk_Info* running : m_lstTalk) {
         if (running->device == device && running->talkChannel == talkChannel) {
-            m_pManager->SetLastError(kAlreadyTalking);
+            m_pManager->SetLastError(CLIENT_ERR_TALK_BUSY);
             failTalk(nullptr, talkMode);
             return 0;
         }
     }
     auto* info = new (std::nothrow) st_Talk_Info;
     if (!info) {
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         failTalk(nullptr, talkMode);
         return 0;
     }
@@ -288,11 +270,12 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     if (protocol >= 6) {
         info->oneWay = hasOneWaySpeak(device);
         if (!info->oneWay && speakMode > 0) {
-            m_pManager->SetLastError(kNoOneWaySpeak);
+            m_pManager->SetLastError(CLIENT_ERR_NO_ONE_WAY_SPEAK);
             failTalk(info, talkMode);
             return 0;
         }
-        const int session = config ? config->SetupSession(lLoginID, 0, &param.conn, 0) : static_cast<int>(kModuleNotBuilt);
+        const int session =
+            config ? config->SetupSession(lLoginID, 0, &param.conn, 0) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         if (session < 0) {
             m_pManager->SetLastError(static_cast<unsigned int>(session));
             failTalk(info, talkMode);
@@ -311,13 +294,14 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     m_pManager->GetNetParameter(device, &net);
     if (protocol <= 5 && (speakMode == 1 || waitFlag == 1)) {
         if (WaitForSingleObjectEx(info->answerEvent, static_cast<unsigned int>(net.nWaittime)) != 0) {
-            m_pManager->SetLastError(kTimeout);
+            m_pManager->SetLastError(CLIENT_ERR_TIMEOUT);
             failTalk(info, talkMode);
             return 0;
         }
         const int answer = info->answer;
         if (answer != 1) {
-            if (answer == 0 || (answer >= 2 && answer <= 4)) m_pManager->SetLastError(kRefused + static_cast<unsigned int>(answer));
+            if (answer == 0 || (answer >= 2 && answer <= 4))
+                m_pManager->SetLastError(CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(answer));
             failTalk(info, talkMode);
             return 0;
         }
@@ -327,7 +311,7 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
         const int received = talkTextRequest(*info, 1, reply, 512, 3000);
         if (received < 0 && config) config->DestroySession(lLoginID, info->connectionId);
         if (received <= 0) {
-            if (received == 0) m_pManager->SetLastError(kRefusedNoReason);
+            if (received == 0) m_pManager->SetLastError(CLIENT_ERR_TALK_REFUSED_NO_REASON);
             else m_pManager->SetLastError(static_cast<unsigned int>(received));
             failTalk(info, talkMode);
             return 0;
@@ -336,8 +320,9 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
         if (GetProtocolValue(reply, "ErrorReason:", "\r\n", reason, sizeof reason)) {
             char* end = nullptr;
             const long r = strtol(reason, &end, 10);
-            m_pManager->SetLastError(end != reason && r >= 0 && r <= 4 ? kRefused + static_cast<unsigned int>(r)
-                                                                       : kRefusedNoReason);
+            m_pManager->SetLastError(end != reason && r >= 0 && r <= 4
+                                         ? CLIENT_ERR_TALK_REFUSED + static_cast<unsigned int>(r)
+                                         : CLIENT_ERR_TALK_REFUSED_NO_REASON);
             if (config) config->DestroySession(lLoginID, info->connectionId);
             failTalk(info, talkMode);
             return 0;
@@ -371,16 +356,16 @@ int CTalk::TalkSendData(long lTalkHandle, char* pSendBuf, unsigned int dwBufSize
     for (st_Talk_Info* info : m_lstTalk)
         if (reinterpret_cast<long>(info) == lTalkHandle) found = info;
     if (!found) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return -1;
     }
     if (!pSendBuf || dwBufSize == 0 || dwBufSize > 0x7FFFFFFF || !found->channel) {
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return -1;
     }
     OutgoingBytes bytes{pSendBuf, static_cast<int>(dwBufSize)};
     if (found->channel->set_info(found->channel, 0, &bytes) != 1) {
-        m_pManager->SetLastError(kNotTaken);
+        m_pManager->SetLastError(CLIENT_ERR_TALK_DATA_REFUSED);
         return -1;
     }
     return static_cast<int>(dwBufSize);
@@ -408,7 +393,7 @@ int CTalk::StopTalk(long lTalkHandle)
         }
         return 1;
     }
-    m_pManager->SetLastError(kInvalidHandle);
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return 0;
 }
 
@@ -418,16 +403,16 @@ int CTalk::SetVolume(long lTalkHandle, uint16_t wVolume)
     bool found = false;
     for (st_Talk_Info* info : m_lstTalk) found = found || reinterpret_cast<long>(info) == lTalkHandle;
     if (!found) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!m_pRender) {
-        m_pManager->SetLastError(kNoRender);
+        m_pManager->SetLastError(CLIENT_ERR_NO_RENDER);
         return 0;
     }
     const int answer = m_pRender->SetAudioVolume(wVolume);
     if (answer) return answer;
-    m_pManager->SetLastError(kVolume);
+    m_pManager->SetLastError(CLIENT_ERR_VOLUME_REFUSED);
     return 0;
 }
 
@@ -436,19 +421,19 @@ long CTalk::StartChannel(long lLoginID, const tagNET_IN_START_CHANNEL_INFO* in, 
 {
     if (!lLoginID) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (!in || in->dwSize == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Parameters invalid! pstInParam:%p, dwSize:%d",
                 static_cast<const void*>(in), in ? in->dwSize : 0);
-        m_pManager->SetLastError(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     auto* info = new (std::nothrow) st_TalkChannel_Info{reinterpret_cast<afk_device_s*>(lLoginID), 0};
     if (!info) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000002, "New memory error!");
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     setFormat(1024, 8000, 8, 1);
@@ -484,8 +469,8 @@ int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SEND
 {
     if (!lSpeakHandle) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid speak handle:%p", reinterpret_cast<void*>(lSpeakHandle));
-        m_pManager->SetLastError(kInvalidHandle);
-        return static_cast<int>(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     // The buffer and its length are read only from a record whose size holds them.
     using In = tagNET_TALK_CHANNEL_SENDDATA_IN;
@@ -493,15 +478,15 @@ int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SEND
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param[pstInParam:%p, pstInParam->pSendBuf=%p, pstInParam->nSendBufLen=%d]",
                 static_cast<const void*>(in), SizeCovers(in, &In::pSendBuf) ? static_cast<void*>(in->pSendBuf) : nullptr,
                 SizeCovers(in, &In::nSendBufLen) ? in->nSendBufLen : 0);
-        m_pManager->SetLastError(kInvalidParam);
-        return static_cast<int>(kInvalidParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     Locked guard(m_csModule);
     auto* info = reinterpret_cast<st_TalkChannel_Info*>(lSpeakHandle);
     if (std::find(m_lstSpeak.begin(), m_lstSpeak.end(), info) == m_lstSpeak.end()) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "this speak handle is not exit:%p", reinterpret_cast<void*>(lSpeakHandle));
-        m_pManager->SetLastError(kInvalidHandle);
-        return static_cast<int>(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     const int result = TalkChannelRequestsInUse().Send(*m_pManager, info->device, info->token, in->pSendBuf,
                                                        static_cast<unsigned int>(in->nSendBufLen), waitTime);
@@ -514,8 +499,8 @@ int CTalk::StopTalkChannel(long lSpeakHandle)
 {
     if (!lSpeakHandle) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid speak handle:%p", reinterpret_cast<void*>(lSpeakHandle));
-        m_pManager->SetLastError(kInvalidHandle);
-        return static_cast<int>(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     int result = 0;
     {
@@ -525,8 +510,8 @@ int CTalk::StopTalkChannel(long lSpeakHandle)
         if (it == m_lstSpeak.end()) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "this speak handle is not exit:%p",
                     reinterpret_cast<void*>(lSpeakHandle));
-            m_pManager->SetLastError(kInvalidHandle);
-            return static_cast<int>(kInvalidHandle);
+            m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+            return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
         }
         result = TalkChannelRequestsInUse().Stop(*m_pManager, info->device, info->token, 3000);
         delete info;
@@ -548,7 +533,7 @@ int CTalk::BroadcastAddDev(long lLoginID)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     Locked guard(m_csModule);
@@ -560,7 +545,7 @@ int CTalk::BroadcastAddDev(long lLoginID)
     }
     auto* info = new (std::nothrow) st_BroadcastDev_Info{device, nullptr, 0};
     if (!info) {
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     afk_talk_channel_param_s param{};
@@ -596,22 +581,22 @@ int CTalk::InitAudioEncode(QX_AUDIO_FORMAT format)
     const bool accepted = format.byFormatTag == 0 && format.nChannels == 1 && format.wBitsPerSample == 16 &&
                           format.nSamplesPerSec == 8000;
     m_bEncoderReady = accepted ? 1 : 0;
-    return accepted ? 0 : static_cast<int>(kInvalidParam);
+    return accepted ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 int CTalk::AudioEncode(long, const unsigned char* in, unsigned int* inLength, unsigned char* out,
                        unsigned int* outLength)
 {
-    if (!m_bEncoderReady) return static_cast<int>(kEncoderNotReady);
-    if (!in || !inLength || !out || !outLength || *inLength == 0) return static_cast<int>(kInvalidParam);
+    if (!m_bEncoderReady) return static_cast<int>(CLIENT_ERR_TALK_ENCODER_NOT_READY);
+    if (!in || !inLength || !out || !outLength || *inLength == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (*inLength >= kMaxEncodeInput) {
         *inLength = kMaxEncodeInput;
-        return static_cast<int>(kInputTooLong);
+        return static_cast<int>(CLIENT_ERR_TALK_INPUT_TOO_LONG);
     }
     const unsigned int samples = *inLength / 2;
     if (*outLength < samples + 8) {
         *outLength = samples + 8;
-        return static_cast<int>(kBufferSmall);
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     }
     static const unsigned char kHead[6] = {0x00, 0x00, 0x01, 0xF0, 0x07, 0x02};
     memcpy(out, kHead, sizeof kHead);
@@ -632,7 +617,7 @@ int CTalk::ReleaseAudioEncode()
 int CTalk::AudioDec(char* data, unsigned int length)
 {
     if (!m_pRender) {
-        m_pManager->SetLastError(kNoRender);
+        m_pManager->SetLastError(CLIENT_ERR_NO_RENDER);
         return 0;
     }
     int encodeType, unused;
@@ -658,14 +643,14 @@ bool CTalk::Release()
 int CTalk::RecordStart(unsigned int parameter)
 {
     if (!m_pRender) {
-        m_pManager->SetLastError(kNoRender);
+        m_pManager->SetLastError(CLIENT_ERR_NO_RENDER);
         return 0;
     }
     m_nRecordParameter = parameter;
     int frameLength, rate, bits, type;
     GetFormat(frameLength, rate, bits, type);
     if (!m_pRender->OpenAudioRecord(nullptr, bits, rate, frameLength, 0, 0)) {
-        m_pManager->SetLastError(kNoRecord);
+        m_pManager->SetLastError(CLIENT_ERR_TALK_RECORD_FAILED);
         return 0;
     }
     AddRef();
@@ -675,12 +660,12 @@ int CTalk::RecordStart(unsigned int parameter)
 int CTalk::RecordStop()
 {
     if (!m_pRender) {
-        m_pManager->SetLastError(kNoRender);
+        m_pManager->SetLastError(CLIENT_ERR_NO_RENDER);
         return 0;
     }
     if (!Release()) return 1;
     if (!m_pRender->CloseAudioRecord()) {
-        m_pManager->SetLastError(kNoRecord);
+        m_pManager->SetLastError(CLIENT_ERR_TALK_RECORD_FAILED);
         return 0;
     }
     return 1;

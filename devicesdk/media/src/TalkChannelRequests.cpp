@@ -6,14 +6,15 @@
 
 namespace {
 
-const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
-
 int noStart(CManager&, afk_device_s*, const tagNET_IN_START_CHANNEL_INFO&, tagNET_OUT_START_CHANNEL_INFO&, int)
 {
-    return kNotBuilt;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
-int noSend(CManager&, afk_device_s*, int, const unsigned char*, unsigned int, int) { return kNotBuilt; }
-int noStop(CManager&, afk_device_s*, int, int) { return kNotBuilt; }
+int noSend(CManager&, afk_device_s*, int, const unsigned char*, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int noStop(CManager&, afk_device_s*, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 TalkChannelRequests& slot()

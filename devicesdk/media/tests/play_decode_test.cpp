@@ -82,4 +82,3 @@ TEST_P(LiveViewStreams, PayloadsReachTheCallbackAndTheFileAndDecodeAsFfmpegDoes)
 
 INSTANTIATE_TEST_SUITE_P(TransportAndProgramStream, LiveViewStreams, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "PS" : "TS"; });
-

@@ -37,7 +37,7 @@ int refuseType(int type, bool set)
 {
     NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, set ? "emCfgOpType %d is invalid for Set" : "emCfgOpType %d is invalid for Get",
              type);
-    return ncfg::kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // The device's video standard from its system attributes; 0 (PAL) when they
@@ -60,11 +60,11 @@ static int runRecordWorker(CManager* manager, const Records& form, long login, i
 {
     if (!login || manager->IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lLoginID is NULL");
-        return static_cast<int>(0x80000004);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!array || *static_cast<const uint32_t*>(array) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input pStructBuff=%p is invalid", array);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* device = reinterpret_cast<afk_device_s*>(login);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
@@ -73,7 +73,7 @@ static int runRecordWorker(CManager* manager, const Records& form, long login, i
     std::unique_ptr<char[]> buffer(size <= 0x7fffffff ? new (std::nothrow) char[size ? size : 1]() : nullptr);
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), form.mallocLog, static_cast<int>(size));
-        return ncfg::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int received = 0;
     const int result = read(buffer.get(), records, received);
@@ -84,14 +84,14 @@ static int runRecordWorker(CManager* manager, const Records& form, long login, i
     const int first = channel == -1 ? 0 : channel;
     if (first < 0 || first >= received) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lChannel(%d) is more than MaxChannelID(%d)", channel, received - 1);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(received) : 1u;
     if (count < expected) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid,
                  "Error output count. lChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", channel, channels,
                  static_cast<int>(count), static_cast<int>(expected));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const uint32_t stride = *static_cast<const uint32_t*>(array);
     char* elements = static_cast<char*>(array);
@@ -104,7 +104,7 @@ static int runRecordWorker(CManager* manager, const Records& form, long login, i
             char* element = elements + static_cast<uint64_t>(stride) * i;
             if (!convert(record, element, pass == 0)) {
                 NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "element %u has no place in the record", i);
-                return ncfg::kBadParam;
+                return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             }
         }
     if (!set) return result;

@@ -8,12 +8,12 @@
 
 #include "NewConfigLog.h"
 #include "newconfig/OperateType.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
 const int kLogBadField = static_cast<int>(0x90000001);
 const int kLogRouteFailed = static_cast<int>(0x90000003);
-const int kLogNotSupported = ncfg::kNotSupported;
 
 // A 32-bit field of structure `index`; 0 (unknown) where the caller's
 // structures are too small to hold it, which is then never read.
@@ -55,7 +55,7 @@ public:
         case CfgChain::ColourR: return colourR();
         case CfgChain::Secure: break;
         }
-        return ncfg::kNotBuilt;
+        return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 
 private:
@@ -74,7 +74,7 @@ private:
             if (value == 0) {
                 NCFG_LOG(LOG_LEVEL_ERROR, kLogBadField, "input %s[%d].%s is unknown", buffer, static_cast<int>(i),
                          field);
-                return ncfg::kBadParam;
+                return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             }
             const bool legacy = value == 1 || (value == 6 && (m_row.flags & kCfgPreviewBlend));
             m_legacyAllowed = m_legacyAllowed && legacy;
@@ -110,8 +110,9 @@ private:
     int notSupported()
     {
         if (!(m_row.flags & kCfgSilent))
-            NCFG_LOG(LOG_LEVEL_ERROR, kLogNotSupported, "The device is not support this config");
-        return ncfg::kNotSupported;
+            NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_OFFERED),
+                     "The device is not support this config");
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
 
     bool tryOlder(int error) { return m_peer.TryOlder(m_call.login, error); }
@@ -122,7 +123,7 @@ private:
     int osdTitle()
     {
         int answer = protocol(name());
-        int result = ncfg::kNotSupported;
+        int result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         if (answer == 2) {
             result = route(CfgRoute::VideoWidget, true);
             if (result >= 0) return result;
@@ -160,7 +161,7 @@ private:
         if (result >= 0) return result;
         if ((m_row.flags & kCfgCompression) && m_write && fieldAt(m_call.array, 0, 12) >= 6) {
             NCFG_LOG(LOG_LEVEL_ERROR, kLogBadField, "The device is not support this compression type.");
-            return ncfg::kNotBuilt;
+            return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         }
         older = tryOlder(result);
         return result;

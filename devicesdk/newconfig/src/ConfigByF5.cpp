@@ -70,13 +70,13 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
     if (!array || channel < -1) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pStruct=%p, nChannel=%d is invalid", array,
                  channel);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(kTextBuffer);
-    if (!buffer) return ncfg::kNoMemory;
+    if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(channels > 0 ? channels : 0) : 1u;
-    if (!jsonworker::countFits(channel, channels, count, expected)) return ncfg::kBadParam;
+    if (!jsonworker::countFits(channel, channels, count, expected)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const bool colour = type == NET_EM_CFG_VIDEOIN_COLOR;
     char* element = static_cast<char*>(array);
     int result = 0;
@@ -87,7 +87,7 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
                 NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                          direction ? "emCfgOpType %d is invalid for Set" : "emCfgOpType %d is invalid for Get",
                          static_cast<int>(type));
-                return ncfg::kBadParam;
+                return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
             }
             result = ConfigEncodeByChannel(login, c, buffer.get(), static_cast<int>(kTextBuffer), type, direction,
                                            element, waitTime, restart);
@@ -113,7 +113,8 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
                 if (root.isObject()) readColour(root, element);
             } else {
                 if (root.isObject()) writeColour(root, element);
-                if (!jsonworker::putText(root, buffer.get(), kTextBuffer)) return ncfg::kBadParam;
+                if (!jsonworker::putText(root, buffer.get(), kTextBuffer))
+                    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
                 result = SetEncodeByChannel(login, c, buffer.get(), kTextBuffer, &replyLen, waitTime, restart);
                 if (result < 0) {
                     NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetEncodeByChannel failed!");

@@ -73,8 +73,9 @@ unsigned int CDevNewConfig::InstanceFor(long login, const char* name, int channe
 int CDevNewConfig::GetDevConfig(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
                                 int waitTime)
 {
-    if (!login || !name || !reply) return ncfg::kBadParam;
-    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
+    if (!login || !name || !reply) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const CCallDeadline whole(waitTime);
     if (IsF6Config(login, name)) {
         DuzADE::Json::Value root;
@@ -104,8 +105,9 @@ int CDevNewConfig::GetDevConfig(long login, char* name, int channel, char* reply
 int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                                 int* restart, int waitTime)
 {
-    if (!login || !name || !text) return ncfg::kBadParam;
-    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
+    if (!login || !name || !text) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const CCallDeadline whole(waitTime);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (IsF6Config(login, name)) {
@@ -113,7 +115,8 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
             return SetDevConfig_FastF6(login, name, channel, text, textSize, error, restart, waitTime);
         char reply[1024] = {};
         DuzADE::Json::Value table;
-        if (!DuzADE::Json::ReadText(text, strnlen(text, textSize), table)) return ncfg::kBadParam;
+        if (!DuzADE::Json::ReadText(text, strnlen(text, textSize), table))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         DuzADE::Json::Value root;
         root["method"] = "configManager.setConfig";
         root["params"]["name"] = name;
@@ -191,19 +194,19 @@ std::unique_ptr<char[]> CDevNewConfig::FastSetText(long login, const char* name,
 int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int, int* error,
                                        int* restart, int waitTime)
 {
-    if (!login || !name || !text) return ncfg::kBadParam;
-    if (!usableName(name, kMaxJsonName)) return ncfg::kBadParam;
+    if (!login || !name || !text) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableName(name, kMaxJsonName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     char reply[1024] = {};
     const unsigned int sequence = NextSequence();
     std::string table = text;
     if (strcasecmp(name, "MonitorWall") == 0) {
         DuzADE::Json::Value value;
-        if (!DuzADE::Json::ReadText(text, strlen(text), value)) return ncfg::kBadParam;
+        if (!DuzADE::Json::ReadText(text, strlen(text), value)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         shapeMonitorWall(channel, value);
         table = DuzADE::Json::WriteFastText(value);
     }
     std::unique_ptr<char[]> request = FastSetText(login, name, channel, table, sequence * 256 + 20, waitTime);
-    if (!request) return ncfg::kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLen = 0, localError = 0, localRestart = 0;
     const int result = SysConfigInfo_Json(login, request.get(), sequence, reply, sizeof reply, &replyLen, &localError,
                                           &localRestart, waitTime, nullptr);
@@ -214,5 +217,5 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
     if (DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) && answer.isObject() &&
         answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))
         return 0;
-    return ncfg::kRefused;
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }

@@ -11,12 +11,6 @@
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 
-namespace {
-
-const int kReplyUnusable = static_cast<int>(0x80000183);
-
-} // namespace
-
 template <class Out>
 int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* out, unsigned int replySize,
                                     int waitTime)
@@ -38,7 +32,7 @@ int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* o
     int length = 0;
     char* text = request.Serialize(length);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[replySize]());
-    if (!reply) return ncfg::kNoMemory;
+    if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLen = 0;
     const int result = SysConfigInfo_Json(login, text, sequence, reply.get(), static_cast<int>(replySize), &replyLen,
                                           &work.nError, &work.nRestart, waitTime, nullptr);
@@ -46,8 +40,8 @@ int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* o
     parser.m_nRequestType = kind;
     parser.SetParam(&work);
     int answer = result;
-    if (!parser.Deserialize(reply.get(), 0)) answer = kReplyUnusable;
-    else if (static_cast<int>(parser.m_nResult) == 0) answer = ncfg::kRefused;
+    if (!parser.Deserialize(reply.get(), 0)) answer = static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
+    else if (static_cast<int>(parser.m_nResult) == 0) answer = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const uint32_t callerSize = out->dwSize;
     *out = work;
     out->dwSize = callerSize;
@@ -57,7 +51,7 @@ int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* o
 int CDevNewConfig::DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime)
 {
     if (!login || !in || !out || out->dwSize != sizeof *out || in->dwSize != sizeof *in || !in->szCommand)
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return RunConfigRequest(login, CReqConfig::kDelete, in, out, 1024, waitTime);
 }
 
@@ -65,6 +59,6 @@ int CDevNewConfig::GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_O
 {
     if (!login || !in || !out || out->dwSize != sizeof *out || in->dwSize != sizeof *in || !in->szCommand ||
         !out->pstNames || out->nTotalNameCount == 0)
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return RunConfigRequest(login, CReqConfig::kMemberNames, in, out, 32768, waitTime);
 }

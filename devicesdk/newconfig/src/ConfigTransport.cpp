@@ -58,7 +58,7 @@ int SynConfigInfoFunc_New(void* channel, unsigned char* data, unsigned int lengt
     }
     NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d",
              x->replySize);
-    *x->status = ncfg::kTooSmall;
+    *x->status = static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     SetEventEx(*x->event);
     return -1;
 }
@@ -93,7 +93,7 @@ int CDevNewConfig::SysConfigInfo_New(long login, int reserved, void* request, ch
                                      int* replyLen, int* error, int* restart, int waitTime)
 {
     afk_device_s* device = deviceOf(login);
-    if (!device || !reply || replySize <= 0) return ncfg::kBadParam;
+    if (!device || !reply || replySize <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(reply, 0, static_cast<size_t>(replySize));
     *replyLen = 0;
     *error = -1;
@@ -112,10 +112,10 @@ int CDevNewConfig::SysConfigInfo_New(long login, int reserved, void* request, ch
     if (!channel) return openError;
     const bool answered = WaitForSingleObjectEx(wait.event, static_cast<unsigned int>(waitTime)) == 0;
     channel->close(channel);
-    if (!answered) return ncfg::kNoAnswer;
+    if (!answered) return static_cast<int>(CLIENT_ERR_TIMEOUT);
     *error = status;
     *restart = second;
-    return status > 0 ? ncfg::kRefused : status;
+    return status > 0 ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : status;
 }
 
 int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int sequence, char* reply, int replySize,
@@ -125,7 +125,7 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
     afk_device_s* device = deviceOf(login);
     if (!device || !reply || !request || replySize <= 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[SysConfigInfo_Json]device ||  pOutBuffer is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     memset(reply, 0, static_cast<size_t>(replySize));
     *replyLen = 0;
@@ -162,11 +162,11 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
     if (secure) {
         std::string modulus, exponent;
         if (CPublicKey::GetEncryptInfo(login, modulus, exponent, ability, waitTime) < 0)
-            return ncfg::kSecureCannotEncrypt;
+            return static_cast<int>(CLIENT_ERR_ENCRYPT_FAILED);
         CAESEncryptDecrypt cipher(0, ability);
         NET_ENCRYPT_INFO info;
         if (cipher.EncryptData(std::string("[") + request + "]", modulus, exponent, info) != 0)
-            return ncfg::kSecureCannotEncrypt;
+            return static_cast<int>(CLIENT_ERR_ENCRYPT_FAILED);
         key = cipher.getKey();
         unsigned int session = 0;
         device->get_info(device, 5, &session);
@@ -180,7 +180,7 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
         envelope = DuzADE::Json::WriteFastText(root);
         const int workingSize = 262144;
         working.reset(new (std::nothrow) char[workingSize]());
-        if (!working) return ncfg::kNoMemory;
+        if (!working) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         param.pJson = &envelope[0];
         param.nJsonLength = static_cast<int>(envelope.size());
         param.pReplyBuffer = working.get();
@@ -199,9 +199,9 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
     channel->close(channel);
     if (!answered) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002001), "[SysConfigInfo_Json]May Time Out");
-        return ncfg::kNoAnswer;
+        return static_cast<int>(CLIENT_ERR_TIMEOUT);
     }
-    if (*error > 0) return ncfg::kRefused;
+    if (*error > 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (*error < 0) {
         const int code = *error;
         *error = 0;
@@ -214,7 +214,7 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
     *replyLen = static_cast<int>(plain.size());
     // The decrypted text must fit with its terminator; the needed length
     // stays in the reply length.
-    if (plain.size() >= static_cast<size_t>(replySize)) return ncfg::kTooSmall;
+    if (plain.size() >= static_cast<size_t>(replySize)) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     memcpy(reply, plain.data(), plain.size());
     return 0;
 }
@@ -227,7 +227,7 @@ int CDevNewConfig::SysConfigInfo_Directly(long login, const char* request, unsig
     if (!device || !request || !reply || !replyLen || !error || !restart) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                  "[SysConfigInfo_Directly]device ||  pOutBuffer is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     memset(reply, 0, replySize);
     *replyLen = 0;
@@ -267,7 +267,7 @@ int CDevNewConfig::SysConfigInfo_Directly(long login, const char* request, unsig
     channel->close(channel);
     if (!answered) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002001), "[SysConfigInfo_Directly]May Time Out");
-        return ncfg::kNoAnswer;
+        return static_cast<int>(CLIENT_ERR_TIMEOUT);
     }
     if (*error < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003008), "error code < 0");
@@ -277,13 +277,13 @@ int CDevNewConfig::SysConfigInfo_Directly(long login, const char* request, unsig
     }
     if (*error > 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003008), "error code > 0");
-        return ncfg::kRefused;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (!delivered || !delivered->GetBuf()) return 0;
     const unsigned int size = static_cast<unsigned int>(delivered->BufferSize());
     if (size > replySize) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "Buffer not enough");
-        return ncfg::kTooSmall;
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     }
     memcpy(reply, delivered->GetBuf(), size);
     *replyLen = size;

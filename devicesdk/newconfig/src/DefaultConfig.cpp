@@ -21,10 +21,6 @@
 using DuzADE::Json::Value;
 
 namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
-const int kBadJson = static_cast<int>(0x80000183);
-const int kSizeTooSmall = static_cast<int>(0x800001a7);
 const uint64_t kBytesPerChannel = 512;
 const char kEventLinkMethod[] = "eventManager.getEventLink";
 
@@ -49,22 +45,22 @@ int CDevNewConfig::GetDefaultConfig(long lLoginID, tagNET_EM_CFG_OPERATE_TYPE em
 {
     if (!lLoginID) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!lpOutBuffer || dwOutBufferSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                  "lpOutBuffer is NULL, or dwOutBufferSize is less than or equal 0");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int count = getStructArrayCountWithdwSize(lpOutBuffer, dwOutBufferSize);
     if (count <= 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "get Struct Array Count With dwSize failed!");
-        return count < 0 ? count : ncfg::kBadParam;
+        return count < 0 ? count : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (emCfgOpType != NET_EM_CFG_ENCODEPLAN) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Input Config operator type %d is unknown",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     return DefaultConfigJsonInfo(lLoginID, nChannelID, emCfgOpType, lpOutBuffer, count, nWaitTime);
 }
@@ -75,17 +71,17 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     afk_device_s* device = deviceOf(lLoginID);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!pCfgBuffer || nCount <= 0 || elementcopy::sizeOf(pCfgBuffer) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pCfgBuffer=%p is invalid", pCfgBuffer);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     char name[64] = {};
     if (!GetCmdByOpreateType(name, emCfgOpType)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const bool oneChannel = IsConfigWithChannel(name) && nChannelID != -1;
     const int channels = device->channelcount ? device->channelcount(device) : 0;
@@ -95,7 +91,7 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
                  static_cast<unsigned long long>(size));
-        return ncfg::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int returned = 0;
     const int read = GetDefaultConfigJsonInfo(lLoginID, name, nChannelID, buffer.get(),
@@ -110,7 +106,7 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), size), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
-        return kBadJson;
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     }
     if (table.isNull()) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "No config");
@@ -119,7 +115,7 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     if (emCfgOpType != NET_EM_CFG_ENCODEPLAN) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     char* elements = static_cast<char*>(pCfgBuffer);
     const uint32_t stride = elementcopy::sizeOf(elements);
@@ -149,7 +145,7 @@ int CDevNewConfig::GetDefaultConfigJsonInfo(long lLoginID, const char* szCommand
     if (!szOutBuffer || !szCommand) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "szOutBuffer=%p is invalid",
                  static_cast<void*>(szOutBuffer));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (dwOutBufferSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "dwOutBufferSize is zero");
@@ -185,19 +181,19 @@ int CDevNewConfig::GetEventLink(long lLoginID, const tagNET_IN_EVENT_LINK* pInPa
     if (!lLoginID || !pInParam || !pOutParam) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                  "lLoginID is null or pInParam is null or pOutParam is null");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (elementcopy::sizeOf(pInParam) == 0 || elementcopy::sizeOf(pOutParam) == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam->dwSize = 0 or pOutParam->dwSize = 0");
-        return kSizeTooSmall;
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!MatrixFunMdl().IsMethodSupported(lLoginID, kEventLinkMethod, 0)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "device isnot support %s", kEventLinkMethod);
-        return ncfg::kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     return EventLinkExchangeInUse()(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
 }

@@ -116,7 +116,7 @@ int CDevNewConfig::GetInstanceID(long login, char* command, unsigned int* object
 {
     if (!login || !command || !objectId) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetInstanceID]device || szCommand is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value root;
     root["params"] = DuzADE::Json::Value();
@@ -145,7 +145,7 @@ int CDevNewConfig::CommWithDeive(long login, DuzADE::Json::Value& request, DuzAD
 {
     if (!login || !command) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[CommWithDeive]device || szCommand is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     request["method"] = command;
     char text[2048] = {};

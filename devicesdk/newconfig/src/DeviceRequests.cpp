@@ -35,7 +35,11 @@ std::unique_ptr<IPDU> makeRequest(SelfWritingRequest kind, const tagReqPublicPar
     return std::unique_ptr<IPDU>(maker ? maker(kind, param, in, out) : nullptr);
 }
 
-int unmadeRequest() { return SelfWritingRequestMakerInUse() ? ncfg::kNoMemory : ncfg::kNotBuilt; }
+int unmadeRequest()
+{
+    return SelfWritingRequestMakerInUse() ? static_cast<int>(CLIENT_ERR_NO_MEMORY)
+                                          : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 } // namespace
 
@@ -52,7 +56,7 @@ int CDevNewConfig::RunRecordRequest(long login, IPDU& request, unsigned int sequ
     *read = false;
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
-    if (!text) return ncfg::kNoMemory;
+    if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char reply[1024];
     int replyLen = 0, error = 0, restart = 0;
     const int result = SysConfigInfo_Json(login, text.get(), sequence, reply, sizeof reply, &replyLen, &error,
@@ -73,14 +77,14 @@ int CDevNewConfig::DevInfoWait(long login, int waitTime)
 int CDevNewConfig::CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* record)
 {
     if (!login || !record || !m_pManager || record->dwSize == 0 || record->dwSize < 8 || record->stuIn.dwSize == 0)
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const size_t outAt = WpsOutPartOffset(record);
     uint32_t outSize = 0;
     if (outAt) memcpy(&outSize, reinterpret_cast<const char*>(record) + outAt, sizeof outSize);
-    if (outSize == 0) return ncfg::kBadParam;
+    if (outSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 
     std::unique_ptr<tagQXCTRL_CONNECT_WIFI_BYWPS> work(new (std::nothrow) tagQXCTRL_CONNECT_WIFI_BYWPS());
-    if (!work) return ncfg::kNoMemory;
+    if (!work) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     work->dwSize = sizeof *work;
     work->stuIn.dwSize = sizeof work->stuIn;
     work->stuOut.dwSize = sizeof work->stuOut;
@@ -102,10 +106,11 @@ int CDevNewConfig::CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* re
 template <class In, class Out>
 int CDevNewConfig::RunPlanRequest(SelfWritingRequest kind, long login, const In* in, Out* out, int waitTime)
 {
-    if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0) return ncfg::kBadParam;
+    if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<In> ownIn = workingCopy(in);
     std::unique_ptr<Out> ownOut = workingCopy(out);
-    if (!ownIn || !ownOut) return ncfg::kNoMemory;
+    if (!ownIn || !ownOut) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const unsigned int sequence = NextSequence();
     std::unique_ptr<IPDU> request = makeRequest(kind, PublicParam(login, sequence, 0), ownIn.get(), ownOut.get());
     if (!request) return unmadeRequest();

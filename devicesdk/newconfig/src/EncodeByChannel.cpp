@@ -73,7 +73,7 @@ int CDevNewConfig::SetEncodeByChannel(long lLoginID, int nChannelID, const char*
     if (!pInBuf || !lpRetBufSize) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "pInBuf=%p, lpRetBufSize=%p", static_cast<const void*>(pInBuf),
                  static_cast<void*>(lpRetBufSize));
-        return finish(ncfg::kBadParam);
+        return finish(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const int channelChecked = checkLoginAndChannel(m_pManager, lLoginID, nChannelID, true);
     if (channelChecked < 0) return finish(channelChecked);
@@ -82,7 +82,7 @@ int CDevNewConfig::SetEncodeByChannel(long lLoginID, int nChannelID, const char*
     if (!request) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Cannot allocate pCondition, size=%d",
                  static_cast<int>(kWriteRequestSize));
-        return finish(ncfg::kNoMemory);
+        return finish(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     const int head = snprintf(request.get(), kWriteRequestSize,
                               "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"SetConfig\"}",
@@ -93,7 +93,7 @@ int CDevNewConfig::SetEncodeByChannel(long lLoginID, int nChannelID, const char*
     if (head < 0 || static_cast<size_t>(head) + (length > 0 ? length : 1) + 1 > kWriteRequestSize) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "pInBuf length %zu does not fit the request of %d bytes", length,
                  static_cast<int>(kWriteRequestSize));
-        return finish(ncfg::kBadParam);
+        return finish(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     appendRequestBody(request.get() + head, kWriteRequestSize - static_cast<size_t>(head), pInBuf, length);
     char reply[kWriteReplySize] = {};
@@ -109,7 +109,7 @@ int CDevNewConfig::ConfigEncodeByChannel(long lLoginID, int nChannelID, char* pJ
     if (!pJsonBuf || nJsonBufLen <= 0 || !pStruct) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "pJsonBuf=%p, nJsonBufLen=%d, pStruct=%p", static_cast<void*>(pJsonBuf),
                  nJsonBufLen, pStruct);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const size_t size = static_cast<size_t>(nJsonBufLen);
     memset(pJsonBuf, 0, size);
@@ -123,7 +123,7 @@ int CDevNewConfig::ConfigEncodeByChannel(long lLoginID, int nChannelID, char* pJ
     Value root;
     if (!DuzADE::Json::ReadText(pJsonBuf, strnlen(pJsonBuf, size), root)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse!");
-        return ncfg::kRefused;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (root.isNull()) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "No Encode config!");
@@ -133,7 +133,7 @@ int CDevNewConfig::ConfigEncodeByChannel(long lLoginID, int nChannelID, char* pJ
     if (!conversion) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, bSet ? "emCfgOpType %d is invalid for Set" : "emCfgOpType %d is invalid for Get",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!bSet) {
         conversion->read(root, pStruct);
@@ -143,7 +143,7 @@ int CDevNewConfig::ConfigEncodeByChannel(long lLoginID, int nChannelID, char* pJ
     const std::string text = DuzADE::Json::WriteText(root);
     if (text.empty() || text.size() >= size) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "pJsonBuf is small than config length %d", static_cast<int>(text.size()));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     memcpy(pJsonBuf, text.data(), text.size());
     pJsonBuf[text.size()] = '\0';

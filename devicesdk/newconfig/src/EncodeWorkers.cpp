@@ -223,17 +223,17 @@ int CDevNewConfig::ConfigEncode(long login, const int& channel, const tagNET_EM_
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTextBufferSize]());
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %d", kTextBufferSize);
-        return ncfg::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(channels > 0 ? channels : 0) : 1u;
     if (count < expected) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, kCountLog, channel, channels, static_cast<int>(count),
                  static_cast<int>(expected));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!array || *static_cast<const uint32_t*>(array) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input pStructBuff=%p is invalid", array);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int first = channel == -1 ? 0 : channel;
     const int last = channel == -1 ? channels - 1 : channel;

@@ -3,10 +3,14 @@
 #include <atomic>
 
 #include "NewConfigLog.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-int unregistered(CManager&, long, const tagNET_IN_EVENT_LINK*, tagNET_OUT_EVENT_LINK*, int) { return ncfg::kNotBuilt; }
+int unregistered(CManager&, long, const tagNET_IN_EVENT_LINK*, tagNET_OUT_EVENT_LINK*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 std::atomic<EventLinkExchange> g_exchange{&unregistered};
 

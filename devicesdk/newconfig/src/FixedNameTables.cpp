@@ -22,7 +22,7 @@ struct FixedTable {
     const char* name;
     bool refuseZeroSize;   // else a buffer of 0 bytes answers 0 unasked
     const char* channelLog;
-    bool keepShortReply;   // a table that does not fit: 0x80000016, the reply kept
+    bool keepShortReply;   // a table that does not fit: CLIENT_ERR_BUFFER_TOO_SMALL, the reply kept
     bool countAll;         // the count is the table's size (members of an object)
     bool allocateReply;    // the write's reply buffer comes from the heap
     bool logLowerFailure;
@@ -40,7 +40,7 @@ int readFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, c
     if (checked < 0) return checked;
     if (!out) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "szOutBuffer=%p is invalid", static_cast<void*>(out));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (outSize == 0) {
         if (!form.refuseZeroSize) {
@@ -48,7 +48,7 @@ int readFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, c
             return 0;
         }
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "dwOutBufferSize=%d is too less", 0);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channelChecked = checkLoginAndChannel(manager, login, channel, true, form.channelLog);
     if (channelChecked < 0) return channelChecked;
@@ -66,7 +66,7 @@ int readFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, c
     if (!DuzADE::Json::ReadText(out, strnlen(out, outSize), reply) || !reply["result"].isBool() ||
         !CheckedJson::BoolOr(reply["result"])) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
-        return ncfg::kRefused;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const DuzADE::Json::Value& table = reply["params"]["table"];
     if (!form.keepShortReply) memset(out, 0, outSize);
@@ -79,7 +79,7 @@ int readFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, c
         if (text.size() >= outSize) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "No enough buffer to save json, inbuffer len:%d",
                      replySize);
-            return ncfg::kTooSmall;
+            return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
         }
         memset(out, 0, outSize);
     }
@@ -100,14 +100,14 @@ int writeFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, 
     if (checked < 0) return checked;
     if (!in) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "szInBuffer=%p is invalid", static_cast<const void*>(in));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channelChecked = checkLoginAndChannel(manager, login, channel, true);
     if (channelChecked < 0) return channelChecked;
     DuzADE::Json::Value table;
     if (!DuzADE::Json::ReadText(in, strlen(in), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "Input szInBuffer is invalid, length=%zu", strlen(in));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (channel == -1 && !table.isArray()) {
         DuzADE::Json::Value all(::Json::arrayValue);
@@ -124,7 +124,7 @@ int writeFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, 
         if (!heap) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc szOutBuffer failed!, size is %d",
                      static_cast<int>(kWriteReplySize));
-            return ncfg::kNoMemory;
+            return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         reply = heap.get();
     }

@@ -103,7 +103,7 @@ int CDevNewConfig::GetDevFunctionInfo(long login, char* command, int channel, ch
     if (!login || !command || !reply) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param.device=%p, szCommand=%p, szOutBuffer=%p",
                  reinterpret_cast<void*>(login), static_cast<void*>(command), static_cast<void*>(reply));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     char method[128] = {};
     strncpy(method, command, sizeof method - 1);
@@ -148,7 +148,7 @@ int CDevNewConfig::GetDevFunctionInfo(long login, char* command, int channel, ch
     } else if (strcasecmp(method, "devVideoInput.getCapsEx") == 0) {
         params["Name"] = "All";
     } else if (listedAnyCase(kListedOnlyMethods, method)) {
-        if (!MatrixFunMdl().IsMethodSupported(login, method, waitTime)) return ncfg::kNotSupported;
+        if (!MatrixFunMdl().IsMethodSupported(login, method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     } else if (channel >= 0) {
         params["channel"] = channel;
     } else {
@@ -178,7 +178,7 @@ int CDevNewConfig::ChannelsFromLegacyList(long login, char* reply, unsigned int 
     DuzADE::Json::Value answer;
     answer["result"] = device->channelcount(device);
     const std::string text = DuzADE::Json::WriteFastText(answer);
-    if (text.size() + 1 > replySize) return ncfg::kTooSmall;
+    if (text.size() + 1 > replySize) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     memset(reply, 0, replySize);
     memcpy(reply, text.c_str(), text.size() + 1);
     return 0;
@@ -192,7 +192,7 @@ int CDevNewConfig::GetVideoInAnalyse(long login, char* command, int channel, tag
                  "Invalid param.device=%p, szCommand=%p, szOutBuffer=%p, dwOutBufferSize=%d",
                  reinterpret_cast<void*>(login), static_cast<void*>(command), static_cast<void*>(reply),
                  static_cast<int>(replySize));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value root;
     root["method"] = command;

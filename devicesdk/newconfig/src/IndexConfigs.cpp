@@ -22,7 +22,6 @@ using DuzADE::Json::Value;
 namespace {
 
 const unsigned int kAllChannelsBuffer = 0x200000, kOneChannelBuffer = 8192;
-const int kBadJson = static_cast<int>(0x80000183);
 const unsigned int kMaxVpn = 64;
 
 unsigned int atMost(int count, unsigned int room)
@@ -185,16 +184,16 @@ int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_
 {
     if (!array || elementcopy::sizeOf(array) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pStruct=%p is invalid", array);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const unsigned int size = channel == -1 ? kAllChannelsBuffer : kOneChannelBuffer;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
-    if (!buffer) return ncfg::kNoMemory;
+    if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char name[64] = {};
     if (!GetCmdByOpreateType(name, type)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
                  static_cast<int>(type));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int returned = 0;
     const int read = GetConfigScadaInfo_Json(login, name, channel, buffer.get(), size, &returned, waitTime);
@@ -206,7 +205,7 @@ int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), size), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
-        return kBadJson;
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     }
     if (!direction && table.isNull()) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "No config");
@@ -215,10 +214,10 @@ int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_
     if (!convertIndexTable(type, table, entries, array, direction != 0)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(type));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!direction) return read;
-    if (!jsonworker::putText(table, buffer.get(), size)) return ncfg::kBadParam;
+    if (!jsonworker::putText(table, buffer.get(), size)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int written = SetConfigScadaInfo_Json(login, name, channel, buffer.get(), size, waitTime, restart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfigScadaInfo_Json failed!");
     return written;

@@ -21,9 +21,6 @@
 using DuzADE::Json::Value;
 
 namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
-const int kBadJson = static_cast<int>(0x80000183);
 const uint64_t kBytesPerChannel = 8192;
 
 const JsonMapping* mappingOf(uint32_t type)
@@ -169,23 +166,23 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!pStructBuff || nCfgCnt == 0 || sizeOf(static_cast<const char*>(pStructBuff)) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pStructBuff=%p, nCfgCnt=%u is invalid",
                  pStructBuff, nCfgCnt);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size = nChannel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
                                          : kBytesPerChannel;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
-    if (!buffer) return ncfg::kNoMemory;
+    if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char name[64] = {};
     if (!GetCmdByOpreateType(name, emCfgOpType)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
 
     const unsigned int bufferSize = static_cast<unsigned int>(size);
@@ -196,17 +193,18 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     const unsigned int expected = nChannel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected)) return ncfg::kBadParam;
+    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
-        return kBadJson;
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     }
     const JsonMapping* mapping = mappingOf(emCfgOpType);
     if (!mapping || (bSet && !mapping->encode && !mapping->encodeTable)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     char* elements = static_cast<char*>(pStructBuff);
     const uint32_t stride = sizeOf(elements);
@@ -215,7 +213,7 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
     if (refused >= 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "element %d of type %d has no array to convert",
                  refused, static_cast<int>(emCfgOpType));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!bSet) {
         if (table.isNull()) {
@@ -226,7 +224,7 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     convertJsonTable(*mapping, table, nChannel, expected, elements, stride, nCfgCnt, true);
-    if (!jsonworker::putText(table, buffer.get(), bufferSize)) return ncfg::kBadParam;
+    if (!jsonworker::putText(table, buffer.get(), bufferSize)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int written = SetConfigInfo_Json(lLoginID, name, nChannel, buffer.get(), bufferSize, nWaitTime, nRestart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfig_VideoWidget failed!");
     return written;

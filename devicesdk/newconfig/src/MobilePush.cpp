@@ -179,7 +179,7 @@ int CDevNewConfig::SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIF
 {
     if (!login) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "lLoginID is null");
-        return static_cast<int>(0x80000004);
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     return WritePush(login, cfg, true, error, restart, waitTime);
 }
@@ -207,13 +207,13 @@ int CDevNewConfig::WritePush(long login, const Cfg* cfg, bool subscribe, int* er
 {
     if (!cfg || cfg->dwSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pstuCfg is null or dwSize is zero");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     waitTime = DevInfoWait(login, waitTime);
     std::unique_ptr<Cfg> own(new (std::nothrow) Cfg());
     if (!own) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "new %s failed", PushNames<Cfg>::record);
-        return ncfg::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     own->dwSize = sizeof *own;
     copyIn(*cfg, *own);
@@ -228,7 +228,7 @@ int CDevNewConfig::WritePush(long login, const Cfg* cfg, bool subscribe, int* er
     if (!packed) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "%s failed",
                  subscribe ? PushNames<Cfg>::subscribePacket : PushNames<Cfg>::notifyPacket);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::string text = DuzADE::Json::WriteFastText(root);
     root = DuzADE::Json::Value();
@@ -249,7 +249,7 @@ int CDevNewConfig::DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTI
 {
     if (!in || in->dwSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam is null or dwSize is zero");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_MOBILE_PUSH_NOTIFY_DEL own{};
     own.dwSize = sizeof own;
@@ -262,7 +262,7 @@ int CDevNewConfig::DelMobilePushNotifyCfg(long login, const tagNET_MOBILE_PUSH_N
 {
     if (!in || in->dwSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam is null or dwSize is zero");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL own{};
     own.dwSize = sizeof own;

@@ -7,18 +7,11 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 
-namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
-const int kNoObject = static_cast<int>(0x80000181);
-
-} // namespace
-
 int CDevNewConfig::RpcNetApp(long lLoginID, tagEM_RPC_NETAPP_TYPE emType, const void* pstuIn, void* pstuOut,
                              int nWaitTime)
 {
-    if (!lLoginID) return kInvalidLogin;
-    if (emType != EM_RPC_NETAPP_TYPE_GET_NETRESOURCE_STAT) return ncfg::kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (emType != EM_RPC_NETAPP_TYPE_GET_NETRESOURCE_STAT) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return NetAppGetNetResourceStat(lLoginID, static_cast<const tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT*>(pstuIn),
                                     static_cast<tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT*>(pstuOut), nWaitTime);
 }
@@ -26,17 +19,18 @@ int CDevNewConfig::RpcNetApp(long lLoginID, tagEM_RPC_NETAPP_TYPE emType, const 
 int CDevNewConfig::NetAppGetNetResourceStat(long lLoginID, const tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT* pstuIn,
                                             tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT* pstuOut, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidLogin;
-    if (!pstuIn || !pstuOut || pstuIn->dwSize == 0 || pstuOut->dwSize == 0) return ncfg::kBadParam;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!pstuIn || !pstuOut || pstuIn->dwSize == 0 || pstuOut->dwSize == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqNetAppGetNetResourceStat request;
     if (!m_pManager->IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime, nullptr))
-        return ncfg::kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     // The holder is declared after its requests, so it is gone (and has
     // sent the destroy request) before they are.
     IREQ instance("netApp.factory.instance");
     IREQ destroy("netApp.destroy");
     CRpcObject object(lLoginID, m_pManager, &instance, &destroy, nWaitTime);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT local{};
     local.dwSize = sizeof local;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, object.GetObjectId(), kJsonRpcChannelKind), &local);

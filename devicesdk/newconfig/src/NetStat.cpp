@@ -60,7 +60,7 @@ int CDevNewConfig::GetNetStat(long login, int type, void* inParam, int inLen, vo
 {
     if (!login || !inParam || !outParam) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetNetStat] device || lpInParam || lpOutParam is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     static const struct {
         const char* method;
@@ -69,18 +69,19 @@ int CDevNewConfig::GetNetStat(long login, int type, void* inParam, int inLen, vo
     } kKinds[] = {{"netApp.getNetDataStat", "NET_APP_DATA_STAT", 72}, {"netApp.getLinkStatus", "NET_APP_LINK_STAT", 12}};
     if (type != NET_APP_DATA_STAT && type != NET_APP_LINK_STAT) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetNetStat]emType = %d is Error", type);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const auto& kind = kKinds[type];
-    if (!MatrixFunMdl().IsMethodSupported(login, kind.method, waitTime)) return ncfg::kNotSupported;
+    if (!MatrixFunMdl().IsMethodSupported(login, kind.method, waitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const auto* in = static_cast<const tagNET_IN_NETAPP_NET_STAT*>(inParam);
     if (inLen != 68 || in->dwSize != 68) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetNetStat][%s]pstInParam's Length is Error", kind.tag);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (outLen != kind.outLength) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[GetNetStat][%s]pstOutParam's Length is Error", kind.tag);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value request;
     request["params"]["Name"] = std::string(in->szNetName, strnlen(in->szNetName, sizeof in->szNetName));
@@ -88,14 +89,14 @@ int CDevNewConfig::GetNetStat(long login, int type, void* inParam, int inLen, vo
     char factory[] = "netApp.factory.instance";
     if (GetInstanceID(login, factory, &object, waitTime) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003001), "[GetNetStat]Get Object ID Failed");
-        return static_cast<int>(0x80000181);
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     request["object"] = object;
     DuzADE::Json::Value reply;
     std::string method = kind.method;
     if (CommWithDeive(login, request, reply, &method[0], error, waitTime) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003002), "[GetNetStat]Get Json Response Failed");
-        return static_cast<int>(0x80000183);
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     }
     if (type == NET_APP_DATA_STAT) {
         auto* out = static_cast<tagNET_OUT_NETAPP_NET_DATA_STAT*>(outParam);

@@ -47,12 +47,15 @@ int CDevNewConfig::IsSupportF6(long login, int waitTime)
     int replyLen = 0, error = 0, restart = 0;
     const int result =
         SysConfigInfo_Json(login, &text[0], sequence, reply, sizeof reply, &replyLen, &error, &restart, waitTime, nullptr);
-    const int supported =
-        result == ncfg::kNoAnswer || result == static_cast<int>(0x80000005) || result == ncfg::kBadParam ? 0 : 1;
+    const int supported = result == static_cast<int>(CLIENT_ERR_TIMEOUT) ||
+                                  result == static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED) ||
+                                  result == static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                              ? 0
+                              : 1;
     NCFG_LOG(LOG_LEVEL_INFO, result, "IsSupportF6 bSupportF6Call:%d", supported);
     // A probe cut short by the caller's whole wait says nothing about the
     // device: the next request asks again.
-    if (result == ncfg::kNoAnswer && CCallDeadline::Passed()) return supported;
+    if (result == static_cast<int>(CLIENT_ERR_TIMEOUT) && CCallDeadline::Passed()) return supported;
     std::lock_guard<std::mutex> lock(m_f6Mutex);
     m_f6Known[device] = supported;
     return supported;

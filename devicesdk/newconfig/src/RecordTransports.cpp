@@ -12,8 +12,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
 const int kLogInvalid = static_cast<int>(0x90000001);
 const int kOsdCommand = 44;
 const int kOsdRecord = 960;
@@ -57,23 +55,23 @@ int checkRecordArguments(CManager* manager, long login, const char* records, int
     // device object is asked for its channel count.
     if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lLoginID is NULL");
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (form.refuseNoCapture) {
         const int type = deviceOf(login)->type(deviceOf(login));
         if (type == 26 || type == 51) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000004f),
                      "device type QX_NVD_SERIAL and QX_UDS not support Capture Config");
-            return ncfg::kNotSupported;
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         }
     }
     if (!records) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "%s", form.nullBufferLog);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (form.refuseZeroCount && channels <= 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lChnNum is less than or equal to zero");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (channels == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lChnNum is zero");
@@ -97,14 +95,14 @@ int readRecords(CManager* manager, const RecordForm& form, long login, int comma
             NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "Channel Number %d is less than %d", count, least);
         else
             NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "lChnNum %d is less than channel number %d", count, least);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int size = blockSize(recordSize, count);
-    if (size < 0) return ncfg::kBadParam;
+    if (size < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     received = 0;
     memset(records, 0, static_cast<size_t>(size));
     CDevConfig* legacy = legacyModule(manager);
-    if (!legacy) return ncfg::kNotBuilt;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     int length = 0;
     const int result = legacy->QueryConfig(device, command, 0, records, size, &length, waitTime);
     if (result < 0) {
@@ -115,7 +113,7 @@ int readRecords(CManager* manager, const RecordForm& form, long login, int comma
         if (length < 1 || length % recordSize != 0) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000021),
                      "return data length %d is invalid, is less than 1 or can't divided by %d", length, recordSize);
-            return ncfg::kRefused;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
     } else {
         // A device answers for 16 channels or for as many as it has.
@@ -124,7 +122,7 @@ int readRecords(CManager* manager, const RecordForm& form, long login, int comma
         if (length != sixteen && length != own) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000021), "return data length %d is invalid, isn't %d or %d",
                      length, static_cast<int>(sixteen), static_cast<int>(own));
-            return ncfg::kRefused;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
     }
     received = length / recordSize;
@@ -138,12 +136,12 @@ int writeRecords(CManager* manager, const RecordForm& form, long login, int comm
     if (checked != 1) return checked;
     if (count < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "Channel Number %d is less than 0", count);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int size = blockSize(recordSize, count);
-    if (size < 0) return ncfg::kBadParam;
+    if (size < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyModule(manager);
-    if (!legacy) return ncfg::kNotBuilt;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int result = legacy->SetupConfig(deviceOf(login), command, 0, records, size);
     if (result < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "%s", form.setupFailedLog);
     return result;

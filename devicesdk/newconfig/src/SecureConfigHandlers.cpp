@@ -55,9 +55,9 @@ int ReadSecureLegacyReply(tagNET_EM_CFG_OPERATE_TYPE type, const char* reply, si
                           unsigned int count)
 {
     const SecureRow* row = rowOf(type);
-    if (!row) return ncfg::kNotBuilt;
+    if (!row) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(reply, strnlen(reply, size), root)) return ncfg::kRefused;
+    if (!DuzADE::Json::ReadText(reply, strnlen(reply, size), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     CReqSecureConfigProtocolFix fix;
     fix.SetParam(array, static_cast<int>(count));
     return (fix.*row->parse)(root);
@@ -67,14 +67,14 @@ int CDevNewConfig::SecureConfig(long login, const int& channel, tagNET_EM_CFG_OP
                                 const unsigned int& count, bool write, const int& waitTime, int* restart)
 {
     const SecureRow* row = rowOf(type);
-    if (!row || !m_pManager) return ncfg::kNotBuilt;
+    if (!row || !m_pManager) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char name[16];
     snprintf(name, sizeof name, "%s", row->name);
     if (!write) {
         if (m_pManager->IsMethodSupported(login, "Security.getConfig", kMethodWaitMs, nullptr))
             return secureCall<CConfigGetSecureReq>(*m_pManager, login, type, array, count, waitTime);
         std::unique_ptr<char[]> reply(new (std::nothrow) char[kLegacyReplySize]());
-        if (!reply) return ncfg::kNoMemory;
+        if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         const int read = GetDevConfig(login, name, channel, reply.get(), kLegacyReplySize, nullptr, waitTime);
         const int result = read < 0 ? read : ReadSecureLegacyReply(type, reply.get(), kLegacyReplySize, array, count);
         wipe(reply.get(), kLegacyReplySize);

@@ -6,7 +6,7 @@
 
 #include "configreq/CfgOperateType.h"
 
-// The converter's result (0, or -1 without "params"), 0x80000015 for a text
-// that is not JSON, 0x80000017 for a type that is not a credential one.
+// The converter's result (0, or -1 without "params"), CLIENT_ERR_BAD_REPLY for a text
+// that is not JSON, CLIENT_ERR_NOT_SUPPORTED for a type that is not a credential one.
 int ReadSecureLegacyReply(tagNET_EM_CFG_OPERATE_TYPE type, const char* reply, size_t size, void* array,
                           unsigned int count);

@@ -12,13 +12,13 @@ namespace {
 
 int binaryGetNotBuilt(long, const char*, int, char*, unsigned int, int)
 {
-    g_Manager.SetLastError(static_cast<unsigned int>(ncfg::kNotBuilt));
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 
 int binarySetNotBuilt(long, const char*, int, const char*, unsigned int, int)
 {
-    g_Manager.SetLastError(static_cast<unsigned int>(ncfg::kNotBuilt));
+    g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
 }
 
@@ -31,7 +31,7 @@ std::atomic<ExtendedConfigReader> g_extendedReader{nullptr};
 int writeLegacyConfig98(long login, int channel, const void* record, unsigned int size, int waitTime)
 {
     const ExtendedConfigWriter writer = g_extendedWriter;
-    if (!writer) return ncfg::kNotBuilt;
+    if (!writer) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     const int result = writer(login, 98, channel, record, size, waitTime);
     return result < 0 ? result : 1;
 }
@@ -62,6 +62,6 @@ int StandInLegacyConfig98(long login, bool write, int channel, void* record, uns
 {
     if (write) return writeLegacyConfig98(login, channel, record, size, waitTime);
     const ExtendedConfigReader reader = g_extendedReader;
-    if (!reader) return ncfg::kNotBuilt;
+    if (!reader) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return reader(login, 98, channel, record, size, waitTime);
 }

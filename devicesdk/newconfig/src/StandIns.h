@@ -1,5 +1,5 @@
 // Operations of the extended configuration, which lies above this module:
-// each answers 0x80000017 ("not supported here") until that module
+// each answers CLIENT_ERR_NOT_SUPPORTED ("not supported here") until that module
 // registers its bridge, reader and writer as the SDK starts.
 #pragma once
 

@@ -10,12 +10,12 @@
 
 int takeTableReply(char* buffer, size_t size, int* count, bool objectCountsAsOne)
 {
-    if (!buffer || size == 0) return ncfg::kBadParam;
+    if (!buffer || size == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     DuzADE::Json::Value reply;
     const bool parsed = DuzADE::Json::ReadText(buffer, strnlen(buffer, size), reply);
     if (!parsed || !reply["result"].isBool() || !CheckedJson::BoolOr(reply["result"])) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
-        return ncfg::kRefused;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     memset(buffer, 0, size);
     const DuzADE::Json::Value& table = reply["params"]["table"];
@@ -44,5 +44,5 @@ int writeReplyOutcome(const char* reply, size_t length, int result, int* restart
     if ((acceptedOptions ? result >= 0 : result < 0) || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, restart, nullptr);
     // A device that answers "result" false has not taken the table, whatever
     // its packet status said.
-    return result >= 0 && refused ? ncfg::kRefused : result;
+    return result >= 0 && refused ? static_cast<int>(CLIENT_ERR_BAD_REPLY) : result;
 }

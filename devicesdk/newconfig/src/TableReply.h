@@ -4,10 +4,10 @@
 #include <cstddef>
 
 // A read's reply in `buffer` (`size` bytes): unless it parses with a true
-// "result" (0x80000015, the reply left in place), the buffer is cleared and
+// "result" (CLIENT_ERR_BAD_REPLY, the reply left in place), the buffer is cleared and
 // receives the compact "params"."table" text, cut to `size` - 1 characters;
 // no table leaves it empty. An array table's element count goes to `count`
-// (given), an object table's 1 when `objectCountsAsOne`. 0 or 0x80000015.
+// (given), an object table's 1 when `objectCountsAsOne`. 0 or CLIENT_ERR_BAD_REPLY.
 int takeTableReply(char* buffer, size_t size, int* count, bool objectCountsAsOne);
 
 // A write's reply of `length` bytes and the exchange's `result`: the

@@ -10,9 +10,9 @@ class CManager;
 
 inline constexpr const char kChannelInvalidLog[] = "nChannelID %d is invalid, max channel id is %d";
 
-// 0, or the code of a login the manager does not know (0x80000004) or, with
+// 0, or the code of a login the manager does not know (CLIENT_ERR_INVALID_HANDLE) or, with
 // `checkChannel`, of a channel outside -1 .. the device's count less one
-// (0x80000007, logged with `channelLog`: the channel and the last id).
+// (CLIENT_ERR_INVALID_PARAM, logged with `channelLog`: the channel and the last id).
 int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel,
                          const char* channelLog = kChannelInvalidLog);
 

@@ -16,8 +16,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
 const unsigned int kWriteReplySize = 1024;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
@@ -39,13 +37,13 @@ int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkC
     afk_device_s* device = deviceOf(login);
     if (!device || manager->IsDeviceValid(device, 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", login);
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!checkChannel) return 0;
     const int count = device->channelcount ? device->channelcount(device) : 0;
     if (channel < -1 || channel >= count) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), channelLog, channel, count - 1);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return 0;
 }
@@ -76,7 +74,7 @@ int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, l
     if (checked < 0) return checked;
     if (!out || !name) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "szOutBuffer=%p is invalid", static_cast<void*>(out));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (outSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "dwOutBufferSize is zero");
@@ -106,7 +104,7 @@ int writeTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, 
     if (checked < 0) return checked;
     if (!in || !name) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "szInBuffer=%p is invalid", static_cast<const void*>(in));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (form.checkChannel) {
         const int channelChecked = checkLoginAndChannel(manager, login, channel, true);
@@ -116,7 +114,7 @@ int writeTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, 
     if (!DuzADE::Json::ReadText(in, strlen(in), table)) {
         // The table may carry passwords: its length is logged, never its text.
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Input szInBuffer is invalid, length=%zu", strlen(in));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     std::string request = configRequest(login, sequence, name, channel, &table);
     char reply[kWriteReplySize] = {};
@@ -174,7 +172,7 @@ int CDevNewConfig::GetConfigInfo_F5(long lLoginID, const char* szCommand, int nC
     if (!pOutBuf || !lpRetBufSize || !szCommand) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pOutBuf=%p, lpRetBufSize=%p",
                  static_cast<void*>(pOutBuf), static_cast<void*>(lpRetBufSize));
-        return fail(ncfg::kBadParam);
+        return fail(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     const int channelChecked = checkLoginAndChannel(m_pManager, lLoginID, nChannelID, true);
     if (channelChecked < 0) return fail(channelChecked);
@@ -184,7 +182,7 @@ int CDevNewConfig::GetConfigInfo_F5(long lLoginID, const char* szCommand, int nC
     std::unique_ptr<char[]> request(new (std::nothrow) char[requestSize]());
     if (!request) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Cannot malloc pszCondition, size=%d", requestSize);
-        return fail(ncfg::kNoMemory);
+        return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     snprintf(request.get(), requestSize - 1, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"GetConfig\"}}",
              nChannelID + 1, szCommand);

@@ -33,7 +33,7 @@ int run(CDevNewConfig& module, CManager* manager, const Form& form, const Call& 
     if (checked < 0) return checked;
     if (!call.elements || call.count == 0 || *static_cast<const uint32_t*>(call.elements) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input pStructBuff=%p, nCfgCnt=%u is invalid", call.elements, call.count);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     auto* device = reinterpret_cast<afk_device_s*>(call.login);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
@@ -42,7 +42,7 @@ int run(CDevNewConfig& module, CManager* manager, const Form& form, const Call& 
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
                  static_cast<unsigned long long>(size));
-        return ncfg::kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int entries = 0;
     const int read = (module.*form.read)(call.login, call.channel, buffer.get(), static_cast<unsigned int>(size),
@@ -55,19 +55,19 @@ int run(CDevNewConfig& module, CManager* manager, const Form& form, const Call& 
     if (call.count < expected) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, form.countLog, call.channel, channels, static_cast<int>(call.count),
                  static_cast<int>(expected));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     DuzADE::Json::Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), size), table)) {
         if (!form.refuseUnparsable) return read;
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse!");
-        return ncfg::kRefused;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (table.isNull()) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "%s", form.noTableLog);
         return 0;
     }
-    if (!form.acceptsType(call.set)) return ncfg::kBadParam;
+    if (!form.acceptsType(call.set)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 
     // Elements are stepped by the first one's size: entry j goes with element j.
     const uint32_t stride = *static_cast<const uint32_t*>(call.elements);
@@ -84,7 +84,7 @@ int run(CDevNewConfig& module, CManager* manager, const Form& form, const Call& 
     const bool fits = form.textLimit ? text.size() <= form.textLimit : text.size() < size;
     if (text.empty() || !fits) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "pJsonBuf is small than config length %d", static_cast<int>(text.size()));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int written = (module.*form.write)(call.login, call.channel, text.c_str(),
                                              static_cast<unsigned int>(text.size()), call.waitTime, call.restart);

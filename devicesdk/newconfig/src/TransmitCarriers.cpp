@@ -57,10 +57,11 @@ struct ConfigRequest {
     DuzADE::Json::Value root;
 };
 
-// 0, kBadParam for text that is not JSON, -1 without "method".
+// 0, static_cast<int>(CLIENT_ERR_INVALID_PARAM) for text that is not JSON, -1 without "method".
 int readConfigRequest(const char* request, ConfigRequest& out)
 {
-    if (!DuzADE::Json::ReadText(request, strlen(request), out.root) || !out.root.isObject()) return ncfg::kBadParam;
+    if (!DuzADE::Json::ReadText(request, strlen(request), out.root) || !out.root.isObject())
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!out.root["method"].isString()) return -1;
     out.method = CheckedJson::TextOr(out.root["method"]);
     const DuzADE::Json::Value& params = out.root["params"];
@@ -94,7 +95,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     if (!login || !request || !reply) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
                  reinterpret_cast<void*>(login), static_cast<void*>(request), static_cast<void*>(reply));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_TRANSMIT_EXT_INFO working{};
     working.dwSize = sizeof working;
@@ -103,7 +104,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(request, strlen(request), root) || !root.isObject()) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const std::string method = root["method"].isString() ? CheckedJson::TextOr(root["method"]) : std::string();
     auto* device = reinterpret_cast<afk_device_s*>(login);
@@ -128,13 +129,13 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     if (replySize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d", 0);
         store();
-        return ncfg::kTooSmall;
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     }
     if (method == "configManager.setConfig") {
         DuzADE::Json::Value answer;
         if (!DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer)) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-            return ncfg::kBadParam;
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         int reboot = 0;
         if (answer.isObject() && answer["params"].isObject())
@@ -169,7 +170,8 @@ int olderTextToJson(const char* name, int channel, char* text, unsigned int text
     fix.SetRequestInfo(info);
     int length = 0;
     const char* converted = fix.Serialize(length);
-    if (!converted || static_cast<unsigned int>(length) >= outSize) return ncfg::kTooSmall;
+    if (!converted || static_cast<unsigned int>(length) >= outSize)
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     memcpy(out, converted, static_cast<size_t>(length) + 1);
     return 0;
 }
@@ -202,20 +204,20 @@ int CDevNewConfig::F5Read(long login, const char* name, int channel, char* reply
 int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requestSize, char* reply,
                                     unsigned int replySize, int waitTime, int* error, int* restart)
 {
-    if (!login || !request || !reply) return ncfg::kBadParam;
+    if (!login || !request || !reply) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     ConfigRequest req;
     const int read = readConfigRequest(request, req);
     if (read != 0) return read;
     const std::string older = olderProtocolName(req.name);
     if (!IsF5Config(older.c_str())) return TransmitInfoByBinary(login, request, requestSize, reply, replySize, waitTime);
-    if (!printableName(older) || older.size() > 256) return ncfg::kBadParam;
+    if (!printableName(older) || older.size() > 256) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int replyLen = 0, status = 0, second = 0;
 
     if (req.method == "configManager.getConfig") {
         int result = F5Read(login, older.c_str(), req.channel, reply, replySize, &replyLen, &status, &second, waitTime);
         if (result >= 0 && replyLen > 0) {
             std::unique_ptr<char[]> converted(new (std::nothrow) char[replySize]());
-            if (!converted) return ncfg::kNoMemory;
+            if (!converted) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
             const int fixed =
                 olderTextToJson(req.name.c_str(), req.channel, reply, replySize, converted.get(), replySize);
             if (fixed < 0) return fixed;
@@ -223,14 +225,14 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
             if (length >= replySize) {
                 NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005),
                          "No enough buffer to save json, inbuffer len:%d", replySize);
-                return ncfg::kTooSmall;
+                return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
             }
             memset(reply, 0, replySize);
             memcpy(reply, converted.get(), length);
             if (error) *error = status;
             if (restart) *restart = second;
         }
-        if (result == ncfg::kRefused) writeLocalReply(reply, replySize, req.id, false);
+        if (result == static_cast<int>(CLIENT_ERR_BAD_REPLY)) writeLocalReply(reply, replySize, req.id, false);
         if (result >= 0 && strcasecmp(req.name.c_str(), "RemoteStorageLimit") == 0) {
             unsigned char record[256] = {};
             if (StandInLegacyConfig98(login, false, req.channel, record, sizeof record, waitTime) == 1) {
@@ -246,7 +248,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
                     } else {
                         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005),
                                  "No enough buffer to save json, inbuffer len:%d", replySize);
-                        result = ncfg::kTooSmall;
+                        result = static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
                     }
                 }
             }
@@ -259,14 +261,14 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
     if (req.method == "configManager.setConfig") {
         const unsigned int currentSize = 512 * 1024;
         std::unique_ptr<char[]> current(new (std::nothrow) char[currentSize]());
-        if (!current) return ncfg::kNoMemory;
+        if (!current) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         int result = F5Read(login, older.c_str(), req.channel, current.get(), currentSize, &replyLen, &status,
                             &second, waitTime);
         if (result < 0 || replyLen <= 0) return result;
         const std::string table = DuzADE::Json::WriteFastText(req.root["params"]["table"]);
         // A table the current text cannot take is not written back.
         if (!mergeIntoOlderText(req.name.c_str(), req.channel, table, current.get(), currentSize))
-            return ncfg::kRefused;
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         const size_t mergedLength = strnlen(current.get(), currentSize);
         const size_t writeSize = 512 * 1024 + 256;
         std::unique_ptr<char[]> write(new (std::nothrow) char[writeSize]());
@@ -281,20 +283,20 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
             if (error) *error = status;
             if (restart) *restart = second;
             result = 0;
-        } else if (result == ncfg::kRefused) {
+        } else if (result == static_cast<int>(CLIENT_ERR_BAD_REPLY)) {
             writeLocalReply(reply, replySize, req.id, false);
         }
         if (result >= 0 && strcasecmp(req.name.c_str(), "RemoteStorageLimit") == 0) {
             unsigned char record[256] = {};
             const int got = StandInLegacyConfig98(login, false, -1, record, sizeof record, waitTime);
             // A failed legacy step is reported as the failure it is.
-            if (got != 1) return got < 0 ? got : ncfg::kRefused;
+            if (got != 1) return got < 0 ? got : static_cast<int>(CLIENT_ERR_BAD_REPLY);
             const int32_t interval = req.root["params"]["table"][0u]["Interval"].isInt()
                                          ? CheckedJson::IntOr(req.root["params"]["table"][0u]["Interval"])
                                          : 0;
             memcpy(record, &interval, sizeof interval);
             const int put = StandInLegacyConfig98(login, true, -1, record, sizeof record, waitTime);
-            if (put != 1) return put < 0 ? put : ncfg::kRefused;
+            if (put != 1) return put < 0 ? put : static_cast<int>(CLIENT_ERR_BAD_REPLY);
             result = 1;
         }
         if (result >= 0 && strcasecmp(req.name.c_str(), "Record") == 0)
@@ -307,7 +309,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
 int CDevNewConfig::TransmitInfoByBinary(long login, char* request, unsigned int, char* reply, unsigned int replySize,
                                         int waitTime)
 {
-    if (!login || !request || !reply) return ncfg::kBadParam;
+    if (!login || !request || !reply) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     ConfigRequest req;
     const int read = readConfigRequest(request, req);
     if (read != 0) return read;
@@ -337,9 +339,9 @@ int CDevNewConfig::TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTL
     // them are refused before any is read.
     if (!login || !SizeCovers(in, &In::szInBuffer, &In::dwInBufferSize) ||
         !SizeCovers(out, &Out::szOutBuffer, &Out::dwOutBufferSize))
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!in->szInBuffer || in->dwInBufferSize == 0 || !out->szOutBuffer || out->dwOutBufferSize == 0)
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_TRANSMIT_DIRECTLY input{};
     input.dwSize = sizeof input;
     tagNET_OUT_TRANSMIT_DIRECTLY output{};
@@ -347,7 +349,7 @@ int CDevNewConfig::TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTL
     // The binary part is taken only where the input's size holds it whole.
     PackedCopy(in, &input, &In::szInBuffer, &In::dwInBufferSize, &In::nReserved1, &In::pInBinBuffer,
                &In::dwInBinBufferSize);
-    if (!_ParamConvert(*out, output)) return ncfg::kBadParam;
+    if (!_ParamConvert(*out, output)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The caller states the text's size: nothing beyond it is read, whether
     // or not a terminator comes first.
     const std::string text(input.szInBuffer, strnlen(input.szInBuffer, input.dwInBufferSize));

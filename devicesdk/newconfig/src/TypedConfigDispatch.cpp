@@ -15,9 +15,6 @@
 #include "rpc/ProductDefinition.h"
 
 namespace {
-
-const int kBadStructSize = static_cast<int>(0x800001a7);
-const int kNoLogin = static_cast<int>(0x80000004);
 const int kInfoCameraAttribute = 100;
 
 uint32_t sizeAt(const void* buffer, uint64_t offset)
@@ -146,18 +143,19 @@ void CDevNewConfig::FindCfgFuncByCfgType(tagNET_EM_CFG_OPERATE_TYPE type, tagCfg
 int CDevNewConfig::getStructArrayCountWithdwSize(const void* buffer, const unsigned int& size)
 {
     if (size <= 3) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam, "input buffer size is less than sizeof(DWORD)");
-        return ncfg::kBadParam;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "input buffer size is less than sizeof(DWORD)");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const uint32_t structSize = sizeAt(buffer, 0);
     if (structSize == 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, kBadStructSize, "structSize less than zero");
-        return kBadStructSize;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE), "structSize less than zero");
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     const int count = static_cast<int>(size / structSize);
     if (count <= 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam, "nCnt is less or equal to Zero");
-        return ncfg::kBadParam;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "nCnt is less or equal to Zero");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return count;
 }
@@ -165,7 +163,8 @@ int CDevNewConfig::getStructArrayCountWithdwSize(const void* buffer, const unsig
 bool CDevNewConfig::isValidStructSize(const void* buffer, const int& count, unsigned int bufferSize)
 {
     if (!buffer || count <= 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam, "nCnt is less or equal to Zero or pStructBuff is NULL");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "nCnt is less or equal to Zero or pStructBuff is NULL");
         return false;
     }
     const uint32_t first = sizeAt(buffer, 0);
@@ -177,7 +176,7 @@ bool CDevNewConfig::isValidStructSize(const void* buffer, const int& count, unsi
         if (offset + sizeof(uint32_t) > bufferSize || sizeAt(buffer, offset) != first) failed = i;
     }
     if (failed < 0) return true;
-    NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam,
+    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
              "input struct size is less or equal to zero or not same to before in index %d", failed);
     return false;
 }
@@ -188,18 +187,19 @@ namespace {
 int checkedCount(long login, const void* buffer, unsigned int size, bool write)
 {
     if (!login) {
-        NCFG_LOG(LOG_LEVEL_ERROR, kNoLogin, "input lLoginID is NULL");
-        return kNoLogin;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "input lLoginID is NULL");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam, write ? "input szInBuffer is NULL" : "input szOutBuffer is NULL");
-        return ncfg::kBadParam;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 write ? "input szInBuffer is NULL" : "input szOutBuffer is NULL");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (size == 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam,
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                  write ? "input dwInBufferSize is less than or equal 0"
                        : "input dwOutBufferSize is less than or equal 0");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int count = CDevNewConfig::getStructArrayCountWithdwSize(buffer, size);
     if (count <= 0) {
@@ -207,16 +207,17 @@ int checkedCount(long login, const void* buffer, unsigned int size, bool write)
         return count;
     }
     if (!CDevNewConfig::isValidStructSize(buffer, count, size)) {
-        NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam, "struct size is not valid!");
-        return ncfg::kBadParam;
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "struct size is not valid!");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return count;
 }
 
 int notOffered(tagNET_EM_CFG_OPERATE_TYPE type)
 {
-    NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kNotBuilt, "duzade don't support this operator %d", static_cast<int>(type));
-    return ncfg::kNotBuilt;
+    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED), "duzade don't support this operator %d",
+             static_cast<int>(type));
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 } // namespace
@@ -246,7 +247,7 @@ int CDevNewConfig::SetConfig(long login, tagNET_EM_CFG_OPERATE_TYPE type, const 
 bool CDevNewConfig::isNeedTryWith2thProto(long login, const int& error)
 {
     if (!login) return false;
-    if (error == ncfg::kTooSmall) {
+    if (error == static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json");
         return false;
     }
@@ -269,7 +270,7 @@ bool CDevNewConfig::isSupportF5Config(long login, const char* name)
 int CDevNewConfig::isSupportCameraAttribute(long login, unsigned int* hasAttr, int waitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!device || !m_pManager) return kNoLogin;
+    if (!device || !m_pManager) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (m_pManager->IsSupportF6(login, 4000) != 1) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "This device is not support F6");
         return 0;

@@ -14,7 +14,7 @@ int jsonThroughNewConfig(CManager& manager, long device, const char* request, un
                          int answerSize, int* answerLength, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json) return static_cast<int>(kModuleNotBuilt);
+    if (!json) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::string text(request);
     int error = 0, restart = 0;
     return json->SysConfigInfo_Json(device, &text[0], sequence, answer, answerSize, answerLength, &error, &restart,
@@ -25,7 +25,7 @@ int textProtocolThroughNewConfig(CManager& manager, long device, const char* req
                                  int* answerLength, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
+    if (!json || !request) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::string text(request);
     int error = 0, restart = 0;
     return json->SysConfigInfo_New(device, 0, &text[0], answer, answerSize, answerLength, &error, &restart, waitMs);
@@ -45,7 +45,7 @@ int functionInfoThroughNewConfig(CManager& manager, long device, const char* met
                                  unsigned int replySize, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !method) return static_cast<int>(kModuleNotBuilt);
+    if (!json || !method) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::string command(method);
     int error = 0;
     return json->GetDevFunctionInfo(device, &command[0], channel, reply, replySize, &error, waitMs);
@@ -55,7 +55,7 @@ int webTransmitThroughNewConfig(CManager& manager, long device, const char* requ
                                 char* reply, unsigned int replySize, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
+    if (!json || !request) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     std::string text(request, requestSize);
     int error = 0, restart = 0;
     return json->TransmitInfoForWeb(device, &text[0], requestSize, reply, replySize, waitMs, &error, &restart,
@@ -66,14 +66,14 @@ int webTransmitExThroughNewConfig(CManager& manager, long device, tagNET_IN_TRAN
                                   tagNET_OUT_TRANSMIT_INFO* out, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    return json ? json->TransmitInfoForWebEx(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
+    return json ? json->TransmitInfoForWebEx(device, in, out, waitMs) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 int directTransmitThroughNewConfig(CManager& manager, long device, const tagNET_IN_TRANSMIT_DIRECTLY* in,
                                    tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitMs)
 {
     auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
-    return json ? json->TransmitInfoByDA(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
+    return json ? json->TransmitInfoByDA(device, in, out, waitMs) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 } // namespace

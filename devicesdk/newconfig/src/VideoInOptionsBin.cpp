@@ -21,9 +21,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const int kInvalidLogin = static_cast<int>(0x80000004);
-const unsigned int kNameQueryFailed = 0x80000025;
 const int kCameraCommand = 38, kColorCommand = 126;
 const int kLongNameSlot = 256;
 
@@ -52,14 +49,14 @@ int checkRange(int channel, int records, unsigned int count, int* first, unsigne
     if (channel < -1 || *first >= records) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lChannel(%d) is more than MaxChannelID(%d)",
                  channel, records - 1);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     *expected = channel == -1 ? static_cast<unsigned int>(records) : 1u;
     if (count < *expected) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                  "Error output count. lChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", channel, records,
                  static_cast<int>(count), static_cast<int>(*expected));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return 1;
 }
@@ -80,11 +77,11 @@ int checkLoginAndArray(CManager* manager, long login, const void* array)
 {
     if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!array) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf is NULL");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return 1;
 }
@@ -206,21 +203,21 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
     afk_device_s* device = deviceOf(login);
     const int n = recordCount(device);
     auto* legacy = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
-    if (!legacy) return ncfg::kNotBuilt;
+    if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     if (type == NET_EM_CFG_ENCODE_CHANNELTITLE) {
         const uint64_t size = static_cast<uint64_t>(n) * kLongNameSlot + 32;
         std::unique_ptr<char[]> names = zeroedBuffer(size, "pRspBuf");
-        if (!names) return ncfg::kNoMemory;
+        if (!names) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         int channels = 0, slot = 0;
         const int query =
             legacy->QueryChannelName(device, names.get(), static_cast<int>(size), &channels, waitTime, &slot);
         // A slot the list cannot hold for every channel is no list either.
         const bool usable = query >= 0 && channel < channels && slot > 0 && slot <= kLongNameSlot;
         if (!usable) {
-            m_pManager->SetLastError(kNameQueryFailed);
+            m_pManager->SetLastError(CLIENT_ERR_CHANNEL_NAMES_UNREADABLE);
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "query channel name failed!");
-            return query < 0 ? query : static_cast<int>(kNameQueryFailed);
+            return query < 0 ? query : static_cast<int>(CLIENT_ERR_CHANNEL_NAMES_UNREADABLE);
         }
         int first = 0;
         unsigned int expected = 0;
@@ -250,7 +247,7 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
 
     const uint64_t size = static_cast<uint64_t>(n) * sizeof(VIDEOIN_CAMERA_RECORD);
     std::unique_ptr<char[]> records = zeroedBuffer(size, "pNewCaptureCfg");
-    if (!records) return ncfg::kNoMemory;
+    if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     const int read = GetConfigInfo_Bin(login, kCameraCommand, records.get(), sizeof(VIDEOIN_CAMERA_RECORD), n,
                                        returned, waitTime);
@@ -264,7 +261,7 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
     if (checked != 1) return checked;
     if (!isCameraRecordType(type)) {
         invalidType(type, direction != 0);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     convertCameraRecords(type, records.get(), first, expected, array, direction != 0);
     if (!direction) return read;
@@ -283,7 +280,7 @@ int CDevNewConfig::ConfigVideoInColor(long login, const int& channel, const tagN
     const int n = recordCount(deviceOf(login));
     const uint64_t size = static_cast<uint64_t>(n) * sizeof(VIDEOIN_COLOR_RECORD);
     std::unique_ptr<char[]> records = zeroedBuffer(size, "pVideoColorCfg");
-    if (!records) return ncfg::kNoMemory;
+    if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int returned = 0;
     const int read =
         GetConfigInfo_Bin(login, kColorCommand, records.get(), sizeof(VIDEOIN_COLOR_RECORD), n, returned, waitTime);
@@ -297,7 +294,7 @@ int CDevNewConfig::ConfigVideoInColor(long login, const int& channel, const tagN
     if (checked != 1) return checked;
     if (type != NET_EM_CFG_VIDEOIN_COLOR) {
         invalidType(type, direction != 0);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     convertColourRecords(records.get(), first, expected, array, direction != 0);
     if (!direction) return read;

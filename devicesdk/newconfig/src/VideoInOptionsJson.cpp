@@ -27,7 +27,6 @@ using jsonrules::readInt;
 namespace {
 
 const uint64_t kBytesPerChannel = 8192;
-const int kBadJson = static_cast<int>(0x80000183);
 
 enum class Table { Options, Preview, VideoIn };
 const char* tableName(Table table)
@@ -333,13 +332,13 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (!array || count == 0 || elementcopy::sizeOf(array) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf=%p, nCount=%u is invalid", array, count);
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size = channel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
                                         : kBytesPerChannel;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
-    if (!buffer) return ncfg::kNoMemory;
+    if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const OptionsType* t = typeOf(type);
     const char* name = tableName(t ? t->table : Table::Options);
     const unsigned int bufferSize = static_cast<unsigned int>(size);
@@ -350,11 +349,11 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
         return read;
     }
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (!jsonworker::countFits(channel, channels, count, expected)) return ncfg::kBadParam;
+    if (!jsonworker::countFits(channel, channels, count, expected)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Value root;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), root)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
-        return kBadJson;
+        return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     }
     if (root.isNull()) {
         NCFG_LOG(LOG_LEVEL_INFO, 0, "No encode config");
@@ -363,12 +362,12 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
     if (!t) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(type));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     convertVideoInOptions(type, root, expected, array, direction != 0);
     if (!direction) return read;
 
-    if (!jsonworker::putText(root, buffer.get(), bufferSize)) return ncfg::kBadParam;
+    if (!jsonworker::putText(root, buffer.get(), bufferSize)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int written = SetConfigInfo_Json(login, name, channel, buffer.get(), bufferSize, waitTime, restart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfigInfo_Json failed!");
     return written;

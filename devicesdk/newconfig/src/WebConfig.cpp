@@ -54,8 +54,8 @@ int CDevNewConfig::IsF6ConfigForWeb(long login, const char* name)
 int CDevNewConfig::GetDevConfigForWeb(long login, char* name, int channel, char* reply, unsigned int replySize,
                                       int* error, int waitTime)
 {
-    if (!login || !name || !reply) return ncfg::kBadParam;
-    if (!usableWebName(name)) return ncfg::kBadParam;
+    if (!login || !name || !reply) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableWebName(name)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int status = 0;
     if (!IsF6ConfigForWeb(login, name)) {
         int length = 0, restart = 0;
@@ -91,15 +91,16 @@ int CDevNewConfig::GetDevConfigForWeb(long login, char* name, int channel, char*
 int CDevNewConfig::SetDevConfigForWeb(long login, char* name, int channel, char* text, unsigned int textSize,
                                       int* error, int* restart, int waitTime)
 {
-    if (!login || !name || !text) return ncfg::kBadParam;
-    if (!usableWebName(name)) return ncfg::kBadParam;
+    if (!login || !name || !text) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!usableWebName(name)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!IsF6ConfigForWeb(login, name))
-        return WriteOlderProtocol(login, name, channel, text, textSize, error, restart, waitTime, ncfg::kNoMemory);
+        return WriteOlderProtocol(login, name, channel, text, textSize, error, restart, waitTime,
+                                  static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const unsigned int sequence = NextSequence();
     // The caller's table goes in as its text, bounded by the stated size.
     const std::string table(text, strnlen(text, textSize));
     std::unique_ptr<char[]> request = FastSetText(login, name, channel, table, sequence * 256 + 20, waitTime);
-    if (!request) return ncfg::kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char reply[1024] = {};
     int length = 0, status = 0, second = 0;
     // The channel puts sequence * 256 + 20 into the packet: the bare

@@ -32,11 +32,11 @@ int checkWebRequest(long login, const char* request, size_t length, const char* 
     if (!login || !request || !reply) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
                  reinterpret_cast<void*>(login), static_cast<const void*>(request), static_cast<const void*>(reply));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!DuzADE::Json::ReadText(request, length, root) || !root.isObject()) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!root["method"].isString()) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
@@ -79,7 +79,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     if (checked != 0) return checked;
     if (replySize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d", 0);
-        return ncfg::kTooSmall;
+        return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);
     }
     request = &text[0];
     requestSize = std::min<unsigned int>(requestSize, static_cast<unsigned int>(text.size() + 1));
@@ -89,7 +89,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         const int result = TransmitInfoByF5(login, request, requestSize, reply, replySize, waitTime, error, restart);
         if (result >= 0) return result;
         logUseBinary();
-        if (result == ncfg::kNoAnswer) return byBinary();
+        if (result == static_cast<int>(CLIENT_ERR_TIMEOUT)) return byBinary();
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002001), "Net error, may timeout");
         return result;
     };
@@ -113,7 +113,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         }
         const int result =
             TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, error, restart, nullptr);
-        if (result == ncfg::kTooSmall) {
+        if (result == static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL)) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d",
                      replySize);
             return result;
@@ -132,8 +132,8 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
             ParseSetConfigOptions(answer["params"]["options"], error, restart, nullptr);
         if (answer["result"].isBool() && CheckedJson::BoolOr(answer["result"])) return result;
         if (DeviceAbility(login).framework())
-            return ParseErrorCode(answer) == static_cast<unsigned int>(ncfg::kFrameworkRefused) ? ncfg::kFrameworkRefused
-                                                                                               : ncfg::kRefused;
+            return ParseErrorCode(answer) == CLIENT_ERR_REFUSED ? static_cast<int>(CLIENT_ERR_REFUSED)
+                                                                : static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (olderProtocolFallback(login, name)) return byF5();
         logUseBinary();
         return byBinary();
@@ -147,7 +147,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (QuerySupportProtocol(login, 2, 2000, method.c_str(), nullptr) != 2) return byLog();
         const int result =
             TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, nullptr, nullptr, nullptr);
-        if (result == ncfg::kTooSmall) {
+        if (result == static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL)) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000005), "No enough buffer to save json, inbuffer len:%d",
                      replySize);
             return result;
@@ -166,7 +166,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     if (protocol == 2)
         return TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, nullptr, nullptr, ext);
     NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003003), "Not support f6, %d", protocol);
-    return ncfg::kNotSupported;
+    return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CDevNewConfig::PureTransmitInfoForWeb(long login, char* request, unsigned int requestSize, char* reply,
@@ -174,7 +174,8 @@ int CDevNewConfig::PureTransmitInfoForWeb(long login, char* request, unsigned in
                                           tagNET_TRANSMIT_EXT_INFO* ext)
 {
     DuzADE::Json::Value root;
-    const int checked = checkWebRequest(login, request, request ? strlen(request) : 0, reply, ncfg::kBadParam, root);
+    const int checked = checkWebRequest(login, request, request ? strlen(request) : 0, reply,
+                                        static_cast<int>(CLIENT_ERR_INVALID_PARAM), root);
     if (checked != 0) return checked;
     return TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, error, restart, ext);
 }
@@ -185,13 +186,13 @@ int CDevNewConfig::TransmitInfoForWebEx(long login, tagNET_IN_TRANSMIT_INFO* in,
     if (!in || !out) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Parameter is null, pInParam = %p, pOutParam = %p",
                  static_cast<void*>(in), static_cast<void*>(out));
-        return ncfg::kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_TRANSMIT_INFO input{};
     input.dwSize = sizeof input;
     tagNET_OUT_TRANSMIT_INFO output{};
     output.dwSize = sizeof output;
-    if (!_ParamConvert(*in, input) || !_ParamConvert(*out, output)) return ncfg::kBadParam;
+    if (!_ParamConvert(*in, input) || !_ParamConvert(*out, output)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_TRANSMIT_EXT_INFO ext{};
     ext.dwSize = sizeof ext;
     ext.pInBinBuffer = input.pInBinBuffer;

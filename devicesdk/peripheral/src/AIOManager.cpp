@@ -17,14 +17,6 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kNoAnswer = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kOpenFailed = 0x80000013;
-const unsigned int kNotSupported = 0x8000004f;
-const unsigned int kBadSize = 0x800001a7;
 const unsigned int kOrdinaryKind = 43;
 const int kBeginReplyCapacity = 1024;
 
@@ -65,23 +57,23 @@ CAIOManager::~CAIOManager()
 long CAIOManager::StartUploadAIOFile(long lLoginID, const tagNET_IN_UPLOAD_AIO_FILE* in,
                                      tagNET_OUT_UPLOAD_AIO_FILE* out, fUploadAIOFileCB cbUpload, long dwUser)
 {
-    if (!in || !out) return m_pManager->SetLastError(kBadParam), 0;
-    if (in->dwSize == 0 || out->dwSize == 0) return m_pManager->SetLastError(kBadSize), 0;
+    if (!in || !out) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+    if (in->dwSize == 0 || out->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_BAD_SIZE), 0;
     tagNET_IN_UPLOAD_AIO_FILE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
-    if (!input.pszFileName || !input.pszFilePath) return m_pManager->SetLastError(kBadParam), 0;
+    if (!input.pszFileName || !input.pszFilePath) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     NET_PARAM net{};
     m_pManager->GetNetParameter(&net);
     const int wait = net.nGetDevInfoTime;
     if (!m_pManager->IsMethodSupported(lLoginID, "AIOManager.uploadFile", wait, nullptr))
-        return m_pManager->SetLastError(kNotSupported), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED), 0;
 
     std::unique_ptr<AIOUploadFileInfo> record(new (std::nothrow) AIOUploadFileInfo());
-    if (!record) return m_pManager->SetLastError(kNoMemory), 0;
+    if (!record) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     record->file = fopen(input.pszFilePath, "rb");
-    if (!record->file) return m_pManager->SetLastError(kOpenFailed), 0;
+    if (!record->file) return m_pManager->SetLastError(CLIENT_ERR_FILE_OPEN_FAILED), 0;
     auto closeFile = [&] {
         fclose(record->file);
         record->file = nullptr;
@@ -108,7 +100,7 @@ long CAIOManager::StartUploadAIOFile(long lLoginID, const tagNET_IN_UPLOAD_AIO_F
     if (CreateEventEx(record->stopEvent, 0, 0) != 0 ||
         CreateThreadEx(record->thread, 0, &CAIOManager::AsyncUploadAIOFileThreadProc, record.get(), 0, nullptr) != 0) {
         closeFile();
-        return m_pManager->SetLastError(kNoMemory), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     }
     AIOUploadFileInfo* registered = record.release();
     UploadsLock lock(m_csUploads);
@@ -148,13 +140,13 @@ void CAIOManager::upload(AIOUploadFileInfo& record)
     if (record.nPacketLen == 0) record.nPacketLen = record.nFileSize;
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[record.nPacketLen ? record.nPacketLen : 1]);
     if (!buffer) {
-        manager.SetLastError(kNoMemory);
+        manager.SetLastError(CLIENT_ERR_NO_MEMORY);
         return;
     }
     while (record.nOffset != record.nFileSize) {
         if (WaitForSingleObjectEx(record.stopEvent, 0) == 0) break;
         if (fseeko(record.file, static_cast<off_t>(record.nOffset), SEEK_SET) != 0) {
-            manager.SetLastError(kNoMemory);
+            manager.SetLastError(CLIENT_ERR_NO_MEMORY);
             return;
         }
         const size_t got = fread(buffer.get(), 1, record.nPacketLen, record.file);
@@ -184,7 +176,7 @@ void CAIOManager::endUpload(AIOUploadFileInfo* record)
 
 int CAIOManager::StopUploadAIOFile(long lUploadHandle)
 {
-    if (!lUploadHandle) return m_pManager->SetLastError(kBadParam), 0;
+    if (!lUploadHandle) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     AIOUploadFileInfo* found = nullptr;
     {
         UploadsLock lock(m_csUploads);
@@ -192,13 +184,14 @@ int CAIOManager::StopUploadAIOFile(long lUploadHandle)
             if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
             // From the upload's own callback the wait for its thread would
             // never end: refuse, and leave the upload to a stop from elsewhere.
-            if ((*it)->threadId.load() == GetCurrentThreadIdEx()) return m_pManager->SetLastError(kBadParam), 0;
+            if ((*it)->threadId.load() == GetCurrentThreadIdEx())
+                return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
             found = *it;
             m_lstUploads.erase(it);
             break;
         }
     }
-    if (!found) return m_pManager->SetLastError(kInvalidHandle), 0;
+    if (!found) return m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE), 0;
     // Joined after the lock: the thread's callback may start or stop other uploads.
     endUpload(found);
     return 1;
@@ -226,13 +219,14 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
                                     int nWaitTime)
 {
     if (!in) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
-        return m_pManager->SetLastError(kBadParam), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     if (in->dwSize < 4) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "AIOAttachFileproc pInParam dwSize member maybe wrong, value is [%d]", static_cast<int>(in->dwSize));
-        return m_pManager->SetLastError(kBadParam), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     // The callback is read from a copy, so a short record is never read past its size.
     tagNET_IN_ATTACH_AIO input;
@@ -240,22 +234,24 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
     input.dwSize = sizeof input;
     CopyFields(in, &input, &tagNET_IN_ATTACH_AIO::cbNotify, &tagNET_IN_ATTACH_AIO::dwUser);
     if (!input.cbNotify) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
-        return m_pManager->SetLastError(kBadParam), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     std::unique_ptr<CAIONotification> holder(new (std::nothrow) CAIONotification(device, input.cbNotify, input.dwUser));
     if (!holder) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "AIOAttachFileproc new CAIONotification fail");
-        return m_pManager->SetLastError(kNoMemory), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY), "AIOAttachFileproc new CAIONotification fail");
+        return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     }
     CReqAIOManagerAttachFileproc request;
     request.SetRequestInfo(publicOf(device));
     const int sent = m_pManager->JsonRpcCallAsyn(holder.get(), &request);
     if (sent < 0) return m_pManager->SetLastError(static_cast<unsigned int>(sent)), 0;
     if (WaitForSingleObjectEx(holder->GetEvent(), static_cast<unsigned int>(nWaitTime > 0 ? nWaitTime : 0)) != 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoAnswer), "AIOAttachFileproc wait for the attach reply timed out");
-        return m_pManager->SetLastError(kNoAnswer), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_TIMEOUT),
+                "AIOAttachFileproc wait for the attach reply timed out");
+        return m_pManager->SetLastError(CLIENT_ERR_TIMEOUT), 0;
     }
     const int attached = holder->GetAttachResult();
     if (attached < 0) return m_pManager->SetLastError(static_cast<unsigned int>(attached)), 0;
@@ -291,18 +287,18 @@ int CAIOManager::DetachAIOFileproc(long lAttachHandle)
         QXTools::CReadWriteMutexLock lock(m_csNotifications, true);
         holder = TakeListed(m_lstNotifications, lAttachHandle);
     }
-    if (!holder) return static_cast<int>(kInvalidHandle);
+    if (!holder) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     detach(holder);
     return 0;
 }
 
 int CAIOManager::SetAIOAdvert(long lLoginID, const tagNET_IN_SET_ADVERT* in, tagNET_OUT_SET_ADVERT*, int nWaitTime)
 {
-    if (!lLoginID) return static_cast<int>(kInvalidHandle);
-    if (!in || in->dwSize == 0) return static_cast<int>(kBadParam);
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!m_pManager->IsMethodSupported(lLoginID, "AIOManager.setAdvert", nWaitTime, nullptr)) {
-        m_pManager->SetLastError(kNotSupported);
-        return static_cast<int>(kNotSupported);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED);
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     tagNET_IN_SET_ADVERT input;
     memset(&input, 0, sizeof input);
@@ -316,11 +312,11 @@ int CAIOManager::SetAIOAdvert(long lLoginID, const tagNET_IN_SET_ADVERT* in, tag
 
 int CAIOManager::AIOScreen(long lLoginID, const tagNET_IN_AIO_SCREEN* in, tagNET_OUT_AIO_SCREEN* out, int nWaitTime)
 {
-    if (!lLoginID) return static_cast<int>(kInvalidHandle);
-    if (!in || in->dwSize == 0) return static_cast<int>(kBadParam);
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!m_pManager->IsMethodSupported(lLoginID, "AIOManager.screen", nWaitTime, nullptr)) {
-        m_pManager->SetLastError(kNotSupported);
-        return static_cast<int>(kNotSupported);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED);
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     CReqAIOManagerScreen request;
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
@@ -334,14 +330,14 @@ int CAIOManager::ControlAndroidAdb(long lLoginID, const tagNET_IN_CONTROL_ANDROI
                                    tagNET_OUT_CONTROL_ANDROID_ADB* out, int nWaitTime)
 {
     if (!lLoginID) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kInvalidHandle), "lLoginID is invalid");
-        return static_cast<int>(kInvalidHandle);
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "lLoginID is invalid");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || in->dwSize == 0 || !out || out->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "param is invalid, pstInParam is NULL or pstInParam's dwsize is 0 or pstOutParam is NULL or "
                 "pstOutParam's dwsize is 0");
-        return static_cast<int>(kBadParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_CONTROL_ANDROID_ADB input;
     memset(&input, 0, sizeof input);

@@ -5,6 +5,7 @@
 
 #include "FieldCopy.h"
 #include "PeripheralJson.h"
+#include "devicesdk/SdkCodes.h"
 
 using DuzADE::Json::Value;
 using pjson::bounded;
@@ -155,7 +156,7 @@ ReqAccessCTLManagerGetInfo::ReqAccessCTLManagerGetInfo()
       m_pstuOut(new (std::nothrow) tagNET_OUT_GET_SUB_CONTROLLER_INFO), m_owned(m_pstuOut)
 {
     if (!m_pstuOut) {
-        m_nLastError = static_cast<int>(0x80000001);
+        m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         return;
     }
     memset(m_pstuOut, 0, sizeof *m_pstuOut);

@@ -13,8 +13,6 @@ using jsonread::has;
 using pjson::member;
 
 namespace {
-
-const int kUnusable = static_cast<int>(0x80000015);
 using nametable::Case;
 
 const char* const kEventCodes[] = {"", "BusDriverCheck", "BusImportSite", "BusExportSite", "BusAbnormal",
@@ -426,7 +424,7 @@ char* CReqBusDetach::Serialize(int& nLen)
 int CReqBusDetach::Deserialize(const char* pBuf, int nLen)
 {
     Value root;
-    if (!pdutext::parse(pBuf, nLen, root)) return m_nLastError = kUnusable;
+    if (!pdutext::parse(pBuf, nLen, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& result = member(root, "result");
     if (!result.isNull()) m_nRespondType = jsonread::toBool(result) ? 1 : 0;
     if (!result.isNull() && jsonread::toBool(result)) return m_nLastError = 0;

@@ -10,13 +10,6 @@
 
 using DuzADE::Json::Value;
 
-namespace {
-
-const int kUnusable = static_cast<int>(0x80000015);
-const int kNoMemory = static_cast<int>(0x80000001);
-
-} // namespace
-
 bool CReqCANSendData::OnSerialize(Value& root)
 {
     root["params"]["len"] = m_nDataLen;
@@ -57,13 +50,13 @@ int CReqCANAttach::Deserialize(const char* buf, int len)
     Value root;
     if (!pdutext::pushOf(buf, len, "client.notifyCANData", root, m_nRespondType, m_nLastError)) return m_nLastError;
     const Value& data = pjson::member(pjson::member(root, "params"), "data");
-    if (data.isNull()) return m_nLastError = kUnusable;
+    if (data.isNull()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& content = pjson::member(data, "content");
     std::unique_ptr<unsigned char[]> bytes;
     m_stuData.nDataLen = 0;
     if (content.isArray() && content.size() > 0) {
         bytes.reset(new (std::nothrow) unsigned char[content.size()]);
-        if (!bytes) return m_nLastError = kNoMemory;
+        if (!bytes) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         for (unsigned int i = 0; i < content.size(); ++i)
             bytes[i] = static_cast<unsigned char>(jsonread::number<int64_t>(content[i]) & 0xFF);
         m_stuData.nDataLen = static_cast<int>(content.size());

@@ -11,6 +11,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace pdutext {
 
@@ -34,12 +35,12 @@ inline bool parse(const char* buf, int len, DuzADE::Json::Value& root)
 
 // A message of a subscription that writes its own envelope: the attach
 // reply (a non-null "result", which sets the respond type to 1 or 0 and the
-// code to 0 or 0x80000015) or a push of `method`, compared exactly. True,
+// code to 0 or CLIENT_ERR_BAD_REPLY) or a push of `method`, compared exactly. True,
 // with the message in `root`, only for such a push; otherwise `code` is
 // the result.
 inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::Value& root, int& respondType, int& code)
 {
-    const int unusable = static_cast<int>(0x80000015);
+    const int unusable = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     code = 0;
     if (!parse(buf, len, root)) return (code = unusable), false;
     const DuzADE::Json::Value& result = root["result"];
@@ -53,7 +54,7 @@ inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::V
     return true;
 }
 
-// The SDK code of a failed reply's "error"; 0x80000015 when there is none.
+// The SDK code of a failed reply's "error"; CLIENT_ERR_BAD_REPLY when there is none.
 inline int deviceError(const DuzADE::Json::Value& root)
 {
     return static_cast<int>(ParseErrorCode(root));

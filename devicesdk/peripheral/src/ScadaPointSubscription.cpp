@@ -13,8 +13,6 @@ using DuzADE::Json::Value;
 using pjson::member;
 
 namespace {
-
-const int kPointNoMemory = static_cast<int>(0x80000001);
 const int kPoints = 256;
 const char* const kSubscribedPointTypes[] = {"", "ALL", "YC", "YX"};
 
@@ -84,7 +82,7 @@ int CReqSCADAPointInfoAttach::Deserialize(const char* pBuf, int nLen)
     Value root;
     if (!pdutext::pushOf(pBuf, nLen, "client.notifyPointInfo", root, m_nRespondType, m_nLastError)) return m_nLastError;
     std::unique_ptr<tagNET_SCADA_NOTIFY_POINT_INFO_LIST> list(new (std::nothrow) tagNET_SCADA_NOTIFY_POINT_INFO_LIST);
-    if (!list) return m_nLastError = kPointNoMemory;
+    if (!list) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     memset(list.get(), 0, sizeof *list);
     list->dwSize = sizeof *list;
     for (auto& point : list->stuPointInfo) point.dwSize = sizeof point;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const int kQueryNoMemory = static_cast<int>(0x80000001);
-
 long loginOf(afk_device_s* device)
 {
     return reinterpret_cast<long>(device);
@@ -33,7 +31,7 @@ int combined(CManager& manager, afk_device_s* device, Combined* caller, int wait
 {
     std::unique_ptr<Combined> local = zeroed<Combined>();
     std::unique_ptr<Request> request(new (std::nothrow) Request);
-    if (!local || !request) return kQueryNoMemory;
+    if (!local || !request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     local->dwSize = sizeof *local;
     local->stuIn.dwSize = sizeof local->stuIn;
     local->stuOut = request->m_stuOut;

@@ -272,7 +272,7 @@ TEST(AccessControlExchanges, NoObjectGivesNoRemoteObject)
     CReqAccessControlInstance instance(1);
     CReqAccessControlDestroy destroy;
     CReqAccessControlCloseDoor close;
-    EXPECT_EQ(kNoRemoteObject, CallOnObject(g_Manager, device.login, instance, destroy, close, kWait));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT), CallOnObject(g_Manager, device.login, instance, destroy, close, kWait));
     EXPECT_EQ((std::vector<std::string>{"accessControl.factory.instance"}), device.methods());
 }
 

@@ -159,7 +159,7 @@ TEST(RoomEquipmentExchanges, AirConditionOperationRunsOnItsObject)
     refused.scripted.start();
     CReqAirConditionInstance again("unit-7");
     CReqAirConditionClose close;
-    EXPECT_EQ(kNoRemoteObject, CallOnObject(g_Manager, refused.login, again, destroy, close, kWait));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT), CallOnObject(g_Manager, refused.login, again, destroy, close, kWait));
     EXPECT_EQ((std::vector<std::string>{"AirCondition.factory.instance"}), refused.methods());
 }
 

@@ -6,10 +6,9 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
-
-const int kUnusableReply = static_cast<int>(0x80000015);
 
 bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && CheckedJson::BoolOr(value); }
 
@@ -47,7 +46,7 @@ bool CReqSystemListMethod::OnDeserialize(const DuzADE::Json::Value& root)
 int CReqSystemListService::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!isTrue(root["result"])) return static_cast<int>(ParseErrorCode(root));
     appendTexts(root["params"]["service"], names);
     return 0;
@@ -74,7 +73,7 @@ char* CReqSystemInstance::Serialize(int& len)
 int CReqSystemInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nObject = jsonread::toUInt(root["result"]);
     return m_nObject != 0 ? 0 : static_cast<int>(ParseErrorCode(root));
 }
@@ -92,7 +91,7 @@ char* CReqSystemDestroy::Serialize(int& len)
 int CReqSystemDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_bResult = isTrue(root["result"]);
     return m_bResult ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -14,11 +14,6 @@
 #include "rpc/MatrixHooks.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNoAnswer = static_cast<int>(0x80000002);
-const int kNoReplyData = static_cast<int>(0x8000017f);
 const int kJsonKind = 43;
 
 struct TextDeleter {
@@ -86,7 +81,7 @@ int CMatrixFunMdl::DetachAttach(AttachList list, long handle)
         found = found || match;
         return match;
     });
-    return found ? 0 : kInvalidHandle;
+    return found ? 0 : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CMatrixFunMdl::Uninit()
@@ -125,7 +120,7 @@ int CMatrixFunMdl::BlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int n
     if (!pDevice || !pRequest || nSequence == 0) {
         SDK_LOG(0, static_cast<int>(0x90000001), "Invalid prm, device:%p, Request=%p, RequestID=%d",
                 static_cast<void*>(pDevice), static_cast<void*>(pRequest), nSequence);
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int length = 0;
     Text text(pRequest->Serialize(length));
@@ -162,7 +157,7 @@ int CMatrixFunMdl::BlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int n
     afk_channel_s* channel = pDevice->open_channel(pDevice, kJsonKind, &param, &openError);
     int code = 0;
     if (!channel) {
-        SDK_LOG(0, static_cast<int>(0x80000005), " Failed to open channel.");
+        SDK_LOG(0, static_cast<int>(CLIENT_ERR_CHANNEL_NOT_OPENED), " Failed to open channel.");
         code = openError;
     } else if (!bWaitReply) {
         channel->close(channel);
@@ -171,15 +166,15 @@ int CMatrixFunMdl::BlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int n
         channel->close(channel);
         ResetEventEx(event);
         if (!answered) {
-            SDK_LOG(0, kNoAnswer, "Protocol error it may result from network timeout");
-            code = kNoAnswer;
+            SDK_LOG(0, static_cast<int>(CLIENT_ERR_TIMEOUT), "Protocol error it may result from network timeout");
+            code = static_cast<int>(CLIENT_ERR_TIMEOUT);
         } else if (result == 0 && reply && reply->GetBuf()) {
             code = pRequest->Deserialize(reply->GetBuf(), reply->BufferSize());
         } else if (result < 0) {
             code = result;
         } else {
-            SDK_LOG(0, kNoReplyData, "Get the current request data failed.");
-            code = kNoReplyData;
+            SDK_LOG(0, static_cast<int>(CLIENT_ERR_NO_REPLY_DATA), "Get the current request data failed.");
+            code = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
         }
     }
     CloseEventEx(event);

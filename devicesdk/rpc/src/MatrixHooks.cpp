@@ -7,12 +7,16 @@
 
 namespace {
 
-const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
-
-int noReset(CMatrixFunMdl&, long, unsigned int, int, int) { return kNotBuilt; }
-int noTour(CMatrixFunMdl&, long, int, unsigned int, unsigned int, int) { return kNotBuilt; }
-int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int) { return kNotBuilt; }
-int noComposites(CMatrixFunMdl&, long, char*, int, int*, int) { return kNotBuilt; }
+int noReset(CMatrixFunMdl&, long, unsigned int, int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int noTour(CMatrixFunMdl&, long, int, unsigned int, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
+int noComposites(CMatrixFunMdl&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::mutex g_lock;
 MatrixHooks& slot()

@@ -15,12 +15,6 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-
-const int kMethodBadParam = static_cast<int>(0x80000007);
-const int kMethodInvalidHandle = static_cast<int>(0x80000004);
-const int kNotSupported = static_cast<int>(0x8000004f);
-const int kMethodUnusableReply = static_cast<int>(0x80000015);
-const int kFlaggedReply = static_cast<int>(0x8000017f);
 const char kAskedEmpty[] = "~";
 
 afk_device_s* deviceOf(long lLoginID)
@@ -65,7 +59,7 @@ int CMatrixFunMdl::Exchange(long lLoginID, IREQ& request, unsigned int object, i
 int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const std::string& listMethodName,
                               const char* target, int nWaitTime)
 {
-    if (!lLoginID) return kMethodInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqSystemListMethod request(listMethodName.c_str());
     request.SetTargetID(target);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
@@ -76,13 +70,15 @@ int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const
 
 int CMatrixFunMdl::GetListMethod(long lLoginID, const std::string& service, int nWaitTime)
 {
-    if (!lLoginID) return kMethodInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     afk_service_method_list entry;
     entry.strService = service;
     const int result = ListMethod(lLoginID, entry.lstMethods, service + ".listMethod", nullptr, nWaitTime);
     // An unreadable or flagged reply counts as an answer with nothing in it;
     // a time-out or a lost link stores nothing, so the next check asks again.
-    if (result < 0 && result != kMethodUnusableReply && result != kFlaggedReply) return result;
+    if (result < 0 && result != static_cast<int>(CLIENT_ERR_BAD_REPLY) &&
+        result != static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
+        return result;
     if (entry.lstMethods.empty()) entry.lstMethods.push_back(kAskedEmpty);
     deviceOf(lLoginID)->set_info(deviceOf(lLoginID), 48, &entry);
     return 0;
@@ -92,7 +88,7 @@ int CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, bool& bS
                                      const char* target)
 {
     bSupport = false;
-    if (!lLoginID || !method) return kMethodBadParam;
+    if (!lLoginID || !method) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (target) {
         const int result = IsTargetSupportByListMethod(lLoginID, method, target, nWaitTime);
         if (result < 0) return result;
@@ -102,7 +98,7 @@ int CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, bool& bS
     afk_device_s* device = deviceOf(lLoginID);
     for (const std::string& name : {serviceOf(method), std::string("system")})
         if (!device->get_info(device, 86, const_cast<char*>(name.c_str()))) GetListMethod(lLoginID, name, nWaitTime);
-    if (!device->get_info(device, 87, const_cast<char*>(method))) return kNotSupported;
+    if (!device->get_info(device, 87, const_cast<char*>(method))) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     bSupport = true;
     return 0;
 }
@@ -116,17 +112,17 @@ bool CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, int nWa
 
 int CMatrixFunMdl::IsTargetSupportByListMethod(long lLoginID, const char* method, const char* target, int nWaitTime)
 {
-    if (!method) return kMethodBadParam;
-    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) return kMethodInvalidHandle;
+    if (!method) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::list<std::string> methods;
     const int result = ListMethod(lLoginID, methods, serviceOf(method) + ".listMethod", target, nWaitTime);
     if (result < 0) return result;
-    return contains(methods, method) ? 0 : kNotSupported;
+    return contains(methods, method) ? 0 : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CMatrixFunMdl::ListService(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kMethodInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqSystemListService request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
@@ -135,9 +131,10 @@ int CMatrixFunMdl::ListService(long lLoginID, std::list<std::string>& list, int 
 
 int CMatrixFunMdl::ListConfigMembers(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kMethodInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     list.clear();
-    if (!IsMethodSupported(lLoginID, "configManager.getMemberNames", nWaitTime)) return kNotSupported;
+    if (!IsMethodSupported(lLoginID, "configManager.getMemberNames", nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqConfigGetMemberNames request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
@@ -149,7 +146,9 @@ void CMatrixFunMdl::GetConfigMembers(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 71).empty()) return;
     std::list<std::string> names;
     const int result = ListConfigMembers(lLoginID, names, nWaitTime);
-    if (result >= 0 || result == kMethodUnusableReply || result == kNotSupported) storeList(deviceOf(lLoginID), 71, names);
+    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
+        result == static_cast<int>(CLIENT_ERR_NOT_OFFERED))
+        storeList(deviceOf(lLoginID), 71, names);
 }
 
 bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTime)
@@ -161,7 +160,7 @@ bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTim
 
 int CMatrixFunMdl::ListTargetMethod(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
-    if (!lLoginID) return kMethodInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     list.clear();
     CReqSystemSupportTargetListMethod request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
@@ -174,7 +173,9 @@ void CMatrixFunMdl::GetTargetListMethod(long lLoginID, int nWaitTime)
     if (!lLoginID || !storedList(deviceOf(lLoginID), 76).empty()) return;
     std::list<std::string> targets;
     const int result = ListTargetMethod(lLoginID, targets, nWaitTime);
-    if (result >= 0 || result == kMethodUnusableReply || result == kFlaggedReply) storeList(deviceOf(lLoginID), 76, targets);
+    if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
+        result == static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
+        storeList(deviceOf(lLoginID), 76, targets);
 }
 
 bool CMatrixFunMdl::IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime)

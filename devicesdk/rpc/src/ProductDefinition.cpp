@@ -199,7 +199,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& 
 
 int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime)
 {
-    if (!definition) return static_cast<int>(0x80000007);
+    if (!definition) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     int result = 0;
     {
         // The definition is read on the device's "magicBox" object, made for
@@ -209,7 +209,7 @@ int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEF
         magicBox.ListMethod(true);
         const DEFINITION_NAME whole{};
         // Without an object the request still goes (as object 0) when the
-        // device lists it; a device listing neither answers 0x8000004f.
+        // device lists it; a device listing neither answers CLIENT_ERR_NOT_OFFERED.
         magicBox.Instance(reqres_default<false>{});
         result = magicBox.RequestResponse(whole, *definition, "getProductDefinition");
     }

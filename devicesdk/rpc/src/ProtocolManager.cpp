@@ -15,7 +15,7 @@ int ManagerRequestResponse(IREQ& request, long lLoginID, int nWaitTime, bool che
     // A request sent without waiting still waits for the method list (the
     // login's usual time): a list read without its reply would be stored empty.
     if (checkMethod && !MatrixFunMdl().IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime < 0 ? 0 : nWaitTime))
-        return kMethodNotListed;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId ? *objectId : 0, kJsonRpcChannelKind));
     const int result = g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, nWaitTime, nullptr,
                                              0, nullptr, 0);

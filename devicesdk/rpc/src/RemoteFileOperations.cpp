@@ -7,15 +7,16 @@
 
 namespace {
 
-const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
-
 template <class In, class Out>
 int notRegistered(CMatrixFunMdl&, long, const In*, Out*, int)
 {
-    return kNotBuilt;
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
-int noPacketUpload(CMatrixFunMdl&, afk_device_s*, const tagQX_IN_UPLOAD_REMOTE_FILE&, FILE*, int) { return kNotBuilt; }
+int noPacketUpload(CMatrixFunMdl&, afk_device_s*, const tagQX_IN_UPLOAD_REMOTE_FILE&, FILE*, int)
+{
+    return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
+}
 
 std::mutex g_lock;
 RemoteFileOperations& slot()

@@ -10,10 +10,6 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNotSupported = static_cast<int>(0x8000004f);
-
 // A create or destroy request with at most one parameter: an integer, or a
 // text that must be given (without it the request cannot be built).
 class CReqServiceObject : public IREQ {
@@ -56,7 +52,7 @@ const bool kOnNonNegative = true;
 int CMatrixFunMdl::CreateObject(long lLoginID, IREQ& request, bool anyNonNegative, unsigned int& objectId,
                                 int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (anyNonNegative ? result >= 0 : result == 0) objectId = request.GetRequestInfo().nObjectId;
     return result;
@@ -64,7 +60,7 @@ int CMatrixFunMdl::CreateObject(long lLoginID, IREQ& request, bool anyNonNegativ
 
 int CMatrixFunMdl::DestroyObject(long lLoginID, const char* service, unsigned int objectId, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqServiceObject request(std::string(service) + ".destroy");
     return Exchange(lLoginID, request, objectId, nWaitTime);
 }
@@ -72,11 +68,12 @@ int CMatrixFunMdl::DestroyObject(long lLoginID, const char* service, unsigned in
 int CMatrixFunMdl::SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& param, unsigned int& objectId,
                                  int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (param.emType == 1) {
-        if (!param.pszCompositeID) return kBadParam;
+        if (!param.pszCompositeID) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CReqServiceObject request("split.factory.instanceByCompositeID", "compositeID", param.pszCompositeID);
-        if (!IsMethodSupported(lLoginID, "split.factory.instanceByCompositeID", nWaitTime)) return kNotSupported;
+        if (!IsMethodSupported(lLoginID, "split.factory.instanceByCompositeID", nWaitTime))
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         return CreateObject(lLoginID, request, kOnNonNegative, objectId, nWaitTime);
     }
     // A channel that composes a screen is addressed by its composite id,
@@ -152,7 +149,7 @@ int CMatrixFunMdl::SystemOperationInstance(long lLoginID, unsigned int& objectId
 
 int CMatrixFunMdl::SystemOperationDestroy(long lLoginID, unsigned int objectId, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqSystemDestroy request;
     return Exchange(lLoginID, request, objectId, nWaitTime);
 }

@@ -12,12 +12,11 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 using DuzADE::Json::Value;
 
 namespace {
-
-const int kBadReply = static_cast<int>(0x80000015);
 const unsigned int kYellowInRoute = 270;
 
 uint32_t lightsSizeAt(const char* record, size_t offset)
@@ -60,10 +59,10 @@ char* CReqStrobe::Serialize(int& len)
 
 int CReqStrobe::Deserialize(const char* text, int len)
 {
-    if (!text || len <= 0) return kBadReply;
+    if (!text || len <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject())
-        return kBadReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return jsonread::toBool(root["result"]) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -149,7 +148,8 @@ char* CReqGetCarPortLightStatus::Serialize(int& len)
 int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"])) return kBadReply;
+    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"]))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     if (!params.isObject() || !params["status"].isObject()) return 0;
     const Value& status = params["status"];
@@ -201,8 +201,8 @@ char* CReqSetCarPortLightStatus::Serialize(int& len)
 int CReqSetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root)) return kBadReply;
-    return jsonread::toBool(root["result"]) ? 0 : kBadReply;
+    if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    return jsonread::toBool(root["result"]) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 void CReqSetCarPortLightStatus::InterfaceParamConvert(const tagNET_CARPORTLIGHT_STATUS* from,

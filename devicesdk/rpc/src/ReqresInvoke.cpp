@@ -15,9 +15,6 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-
 template <class In, class Out>
 constexpr ReqResHandler plain = &Request_response<In, Out>::imp;
 template <class In, class Out>
@@ -180,12 +177,12 @@ bool Static_info_map<Enum, Key, Value>::find(Key code, Value& row) const
 int pre_reqres(long lLoginID, const void* in, void* out, int nWaitTime)
 {
     if (!in || !out || nWaitTime < 0) {
-        g_Manager.SetLastError(static_cast<unsigned int>(kBadParam));
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (g_Manager.IsDeviceValid(deviceOf(lLoginID), 1) < 0) {
         SDK_LOG(0, static_cast<int>(0x90000009), "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
-        g_Manager.SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     return 1;
@@ -206,7 +203,7 @@ int reqres_invoke_with_emun(long lLoginID, int code, const void* in, void* out, 
     ReqRes_mapped row{};
     if (!Static_info_map<Enum>::get().find(code, row) || !row.handler) {
         g_Manager.EndDeviceUse(deviceOf(lLoginID));
-        g_Manager.SetLastError(static_cast<unsigned int>(kBadParam));
+        g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     int result;

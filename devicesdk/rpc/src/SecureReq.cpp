@@ -7,10 +7,9 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/AESEncryptDecrypt.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
-const int kSecureReplyNotJson = static_cast<int>(0x800003f3);
-const int kSecureReplyUndecryptable = static_cast<int>(0x800003fe);
 
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
@@ -58,17 +57,19 @@ char* CSecureREQ::Serialize(int& len)
 int CSecureREQ::Deserialize(const char* text, int len)
 {
     if (!m_pInnerPdu) return -1;
-    if (!text) return kSecureReplyNotJson;
+    if (!text) return static_cast<int>(CLIENT_ERR_SECURE_REPLY_BAD);
     // Never past the reply, whatever is beyond its zero byte or its length.
     const size_t size = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, size, root) || !root["result"].isBool()) return kSecureReplyNotJson;
+    if (!DuzADE::Json::ReadText(text, size, root) || !root["result"].isBool())
+        return static_cast<int>(CLIENT_ERR_SECURE_REPLY_BAD);
     const DuzADE::Json::Value& content = root["params"]["content"];
     CAESEncryptDecrypt cipher(m_nSessionKey, m_nEncryptAbility);
     Text plain(content.isString() ? cipher.DecryptData(CheckedJson::TextOr(content)) : nullptr);
-    if (!plain || !*plain) return kSecureReplyUndecryptable;
+    if (!plain || !*plain) return static_cast<int>(CLIENT_ERR_DECRYPT_FAILED);
     DuzADE::Json::Value reply;
-    if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), reply)) return kSecureReplyNotJson;
+    if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), reply))
+        return static_cast<int>(CLIENT_ERR_SECURE_REPLY_BAD);
     const std::string first = DuzADE::Json::WriteText(reply.isArray() ? reply.subscript(0) : DuzADE::Json::Value::null);
     return m_pInnerPdu->Deserialize(first.c_str(), static_cast<int>(first.size()));
 }

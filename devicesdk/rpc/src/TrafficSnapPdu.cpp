@@ -8,14 +8,9 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 using DuzADE::Json::Value;
-
-namespace {
-
-const int kBadReply = static_cast<int>(0x80000015);
-
-} // namespace
 
 char* CTrafficSnapPdu::writeEnvelope(const char* method, const Value* params, bool withObject, int& len) const
 {
@@ -64,7 +59,7 @@ bool CTrafficSnapPdu::readMessage(const char* text, int len, Value& root) const
 int CTrafficSnapPdu::readOutcome(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root)) return kBadReply;
+    if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }
@@ -72,13 +67,14 @@ int CTrafficSnapPdu::readOutcome(const char* text, int len)
 int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* notice, Value& root)
 {
     m_nLastError = 0;
-    if (!readMessage(text, len, root)) return m_nLastError = kBadReply;
+    if (!readMessage(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (root.isMember("result")) {
         m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
-        return m_nRespondType ? 0 : (m_nLastError = kBadReply);
+        return m_nRespondType ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
     const Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != notice) return m_nLastError = kBadReply;
+    if (!method.isString() || CheckedJson::TextOr(method) != notice)
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return kPush;
 }
 
@@ -92,7 +88,7 @@ char* CReqTrafficSnapInstance::Serialize(int& len)
 int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root)) return kBadReply;
+    if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (jsonread::has(root, "result") && !root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
     return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -11,8 +11,6 @@
 #include "CheckedJson.h"
 
 namespace {
-
-const int kUnusableReply = static_cast<int>(0x80000015);
 const int kNoInstance = static_cast<int>(0x90090004);
 const int kLogNoState = static_cast<int>(0x90090006);
 const int kLogStartRefused = static_cast<int>(0x90090007);
@@ -69,7 +67,7 @@ bool CReqUpgradeOwnText::readReply(const char* text, int len, DuzADE::Json::Valu
 int CReqUpgradeInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     // A boolean true reads as 1, as the device's older answer has it.
     if (result.isBool() || result.isIntegral()) m_nObject = jsonread::toUInt(result);
@@ -83,14 +81,14 @@ int CReqUpgradeInstance::Deserialize(const char* text, int len)
 int CReqUpgradeInstanceDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return isTrue(root["result"]) ? 0 : deviceError(root);
 }
 
 int CReqUpgradeStart::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (isTrue(root["result"])) return 0;
     SDK_LOG(LOG_LEVEL_ERROR, kLogStartRefused, "Failed to upgrade device, result false.");
     return deviceError(root);
@@ -99,7 +97,7 @@ int CReqUpgradeStart::Deserialize(const char* text, int len)
 int ReqUpgradeCheck::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!isTrue(root["result"])) {
         SDK_LOG(LOG_LEVEL_ERROR, kLogNoState, "Failed to get device's upgrade state! Result is false.");
         return deviceError(root);

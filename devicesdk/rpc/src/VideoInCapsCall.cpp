@@ -6,7 +6,7 @@
 
 namespace {
 
-int notRegistered(long, const void*, void*, int) { return static_cast<int>(0x80000017); }
+int notRegistered(long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 std::atomic<VideoInCapsCall> g_call{notRegistered};
 
@@ -18,6 +18,6 @@ VideoInCapsCall VideoInCapsCallInUse() { return g_call; }
 
 int CMatrixFunMdl::GetVideoInCaps(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    if (lLoginID == 0) return static_cast<int>(0x80000004);
+    if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     return g_call.load()(lLoginID, pInParam, pOutParam, nWaitTime);
 }

@@ -10,22 +10,21 @@
 
 namespace statuscall {
 
-const int kBadParam = static_cast<int>(0x80000007);
-const int kBadSize = static_cast<int>(0x800001a7);
-
 inline uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
 // 0 when both records are there and sized, else the refusal (logged).
 inline int RecordsRefused(const void* in, const void* out)
 {
     if (!in || !out) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!sizeOf(in) || !sizeOf(out)) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "pstInParam->dwSize = %d, pstOutParam->dwSize = %d",
-                static_cast<int>(sizeOf(in)), static_cast<int>(sizeOf(out)));
-        return kBadSize;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE),
+                "pstInParam->dwSize = %d, pstOutParam->dwSize = %d", static_cast<int>(sizeOf(in)),
+                static_cast<int>(sizeOf(out)));
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;
 }

@@ -19,7 +19,6 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/CommDeviceRequests.h"
-#include "StatusErrors.h"
 
 namespace {
 
@@ -42,9 +41,9 @@ int sequenceOf(const tagReqPublicParam& param)
 // 0 when the login is live, the input sized and `method` listed.
 int refusal(CManager& manager, long login, const void* in, const char* method, int waitMs)
 {
-    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return kInvalidHandle;
-    if (!in || *static_cast<const uint32_t*>(in) == 0) return kBadParam;
-    if (!MatrixFunMdl().IsMethodSupported(login, method, waitMs)) return kNoMethod;
+    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || *static_cast<const uint32_t*>(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!MatrixFunMdl().IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return 0;
 }
 
@@ -60,17 +59,18 @@ unsigned int serialObject(CManager& manager, long login, int channel, int waitMs
 
 int attach(CManager& manager, long login, const void* in, int waitMs, CCommunicateInfo** attached)
 {
-    if (!attached) return kBadParam;
+    if (!attached) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (const int refused = refusal(manager, login, in, "devComm.attach", waitMs)) return refused;
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_ATTACH_DEVCOMM local{};
     local.dwSize = sizeof local;
-    if (!InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_DEVCOMM*>(in), &local)) return kBadParam;
+    if (!InterfaceParamConvert(static_cast<const tagNET_IN_ATTACH_DEVCOMM*>(in), &local))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int object = serialObject(manager, login, local.nChannel, wait);
-    if (object == 0) return kNoInstance;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
     auto* request = info ? new (std::nothrow) CReqDevCommAttach : nullptr;
-    if (!request) return kNoMemory;
+    if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     info->m_pRequest = request;
     const tagReqPublicParam pub = GetReqPublicParam(login, object, kAttachKind);
     info->m_nObjectId = object;
@@ -165,18 +165,19 @@ int exchangeAnswered(afk_channel_s* channel, const char* data, unsigned int leng
 
 int exchange(CManager& manager, long login, const void* in, int waitMs, long* channel)
 {
-    if (!channel) return kBadParam;
+    if (!channel) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (const int refused = refusal(manager, login, in, "devComm.getExternalData", waitMs)) return refused;
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_EXCHANGEDATA local{};
     local.dwSize = sizeof local;
-    if (!InterfaceParamConvert(static_cast<const tagNET_IN_EXCHANGEDATA*>(in), &local)) return kBadParam;
+    if (!InterfaceParamConvert(static_cast<const tagNET_IN_EXCHANGEDATA*>(in), &local))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The device must give up before this side does.
-    if (local.nTimeout >= wait) return kBadParam;
+    if (local.nTimeout >= wait) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
-    if (!info) return kNoMemory;
+    if (!info) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const unsigned int object = serialObject(manager, login, local.nChannel, wait);
-    if (object == 0) return kNoInstance;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqDevCommGetExternalData request;
     const tagReqPublicParam pub = GetReqPublicParam(login, object, kExchangeKind);
     request.SetRequestInfo(pub, local);
@@ -206,9 +207,10 @@ int count(CManager&, long login, char* buffer, int length, int* returned, int wa
 {
     if (!login || !buffer || !returned || length < static_cast<int>(sizeof(tagNET_GET_COMM_COUNT)) ||
         *reinterpret_cast<const uint32_t*>(buffer) == 0)
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevCommGetCollect request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam pub = GetReqPublicParam(login, 0xFFFFFFFFu, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int result =

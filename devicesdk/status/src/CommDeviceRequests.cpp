@@ -6,7 +6,6 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 #include "CheckedJson.h"
-#include "StatusErrors.h"
 
 namespace {
 
@@ -41,12 +40,12 @@ int CReqDevCommAttach::Deserialize(const char* text, int len)
     if (!text || len <= 0) return -1;
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return m_nLastError = kStatusUnusableReply;
+    if (!readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (jsonread::has(root, "result")) {
         // A refusal answers the attach as much as an acceptance does: marked
         // as a reply, it wakes the waiting attach with its error at once.
         m_nRespondType = 1;
-        if (!jsonread::toBool(root["result"])) return m_nLastError = kStatusUnusableReply;
+        if (!jsonread::toBool(root["result"])) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         const DuzADE::Json::Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
         if (!sid.isNull()) m_nSID = jsonread::toUInt(sid);
         return m_nLastError;
@@ -54,9 +53,9 @@ int CReqDevCommAttach::Deserialize(const char* text, int len)
     if (!m_stuIn.cbNotify) return m_nLastError;
     const DuzADE::Json::Value& data = jsonread::member(jsonread::member(root, "params"), "data");
     if (jsonread::toText(jsonread::member(root, "method")) != "client.notifyCommData" || data.isNull())
-        return m_nLastError = kStatusUnusableReply;
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!readBytes(jsonread::member(data, "content"), m_stuData.pData, m_stuData.nDataLen))
-        return m_nLastError = kNoMemory;
+        return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_nRespondType = 2;
     m_stuIn.cbNotify(m_lLogin, m_lAttach, &m_stuData, m_stuIn.dwUser);
     delete[] m_stuData.pData;
@@ -74,7 +73,7 @@ char* CReqDevCommDetach::Serialize(int& len)
 int CReqDevCommDetach::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nRespondType ? 0 : deviceError(root);
 }

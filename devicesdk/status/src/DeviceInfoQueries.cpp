@@ -19,24 +19,22 @@
 #include "status/LogicDeviceRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/StorageDeviceRequests.h"
-#include "StatusErrors.h"
 
 namespace {
-
-const int kBadSize = static_cast<int>(0x800001a7);
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
 // The query request on an object made by `instance` (its own parameters
 // already set) and destroyed after:
-// 0x8000004f when the device does not list the query, 0x80000181 without
+// CLIENT_ERR_NOT_OFFERED when the device does not list the query, CLIENT_ERR_NO_REMOTE_OBJECT without
 // an object.
 int onObject(long login, IREQ& instance, IREQ& destroy, IREQ& query, int wait)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     query.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
     return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &query, wait, nullptr, 0, nullptr, 0);
 }
@@ -52,10 +50,10 @@ In localCopy(const void* in)
 
 int storageNames(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
-    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const auto names = localCopy<tagNET_IN_STORAGE_DEV_NAMES>(in);
-    if (static_cast<unsigned int>(names.emVolumeType) > 6) return kBadParam;
+    if (static_cast<unsigned int>(names.emVolumeType) > 6) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqStorageDevMgrGetDevNames query;
     query.SetRequestInfo({}, names.emVolumeType);
     CReqStorageDevMgrInstance instance;
@@ -67,19 +65,20 @@ int storageNames(long login, void* in, void* out, int wait)
 
 int storageInfos(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
-    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     auto& caller = *static_cast<tagNET_OUT_STORAGE_DEV_INFOS*>(out);
     // Every device record of the caller must carry its size.
     const size_t stride = caller.dwSize >= offsetof(tagNET_OUT_STORAGE_DEV_INFOS, stuDevInfos) + 4
                               ? sizeOf(caller.stuDevInfos) : 0;
     for (int i = 0; i < 128; ++i) {
         const size_t at = offsetof(tagNET_OUT_STORAGE_DEV_INFOS, stuDevInfos) + i * stride;
-        if (!stride || caller.dwSize < at + 4 || !sizeOf(reinterpret_cast<const char*>(&caller) + at)) return kBadSize;
+        if (!stride || caller.dwSize < at + 4 || !sizeOf(reinterpret_cast<const char*>(&caller) + at))
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     const auto infos = localCopy<tagNET_IN_STORAGE_DEV_INFOS>(in);
     auto query = std::make_unique<CReqStorageDevMgrGetDevInfos>();
-    if (!query->GetInfos()) return kNoMemory;
+    if (!query->GetInfos()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     query->SetRequestInfo({}, infos.emVolumeType);
     CReqStorageDevMgrInstance instance;
     CReqStorageDevMgrDestroy destroy;
@@ -90,19 +89,19 @@ int storageInfos(long login, void* in, void* out, int wait)
 
 int hddTemperature(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto& callerIn = *static_cast<const tagNET_IN_HDD_TEMPERATURE*>(in);
     auto& callerOut = *static_cast<tagNET_OUT_HDD_TEMPERATURE*>(out);
     if (callerIn.dwSize < offsetof(tagNET_IN_HDD_TEMPERATURE, szName) + sizeof callerIn.szName ||
         callerOut.dwSize < offsetof(tagNET_OUT_HDD_TEMPERATURE, nSync) + sizeof callerOut.nSync) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadSize, "dwSize invalid!");
-        return kBadSize;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE), "dwSize invalid!");
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     tagNET_IN_HDD_TEMPERATURE local{};
     local.dwSize = sizeof local;
     memcpy(local.szName, callerIn.szName, sizeof local.szName - 1);
     CReqGetHarddiskTemperature query;
-    if (!query.GetTemperature()) return kNoMemory;
+    if (!query.GetTemperature()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     CReqStorageDevInstance instance;
     CReqStorageDevDestroy destroy;
     instance.SetRequestInfo({}, local.szName);
@@ -113,14 +112,16 @@ int hddTemperature(long login, void* in, void* out, int wait)
 
 int cameraStates(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto& callerIn = *static_cast<const tagNET_IN_GET_CAMERA_STATEINFO*>(in);
     auto& callerOut = *static_cast<tagNET_OUT_GET_CAMERA_STATEINFO*>(out);
     const bool sized = callerIn.dwSize >= offsetof(tagNET_IN_GET_CAMERA_STATEINFO, nValidCount) + sizeof(int);
-    if (sized && callerIn.emQueryType == 0 && callerIn.nValidCount == 0) return kBadParam;
-    if (!callerIn.dwSize || !callerOut.dwSize) return kBadSize;
+    if (sized && callerIn.emQueryType == 0 && callerIn.nValidCount == 0)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!callerIn.dwSize || !callerOut.dwSize) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqLogicGetCameraState query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     query.GetInParamInfo(&callerIn);
     query.GetOutParamInfo(&callerOut);
     query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
@@ -142,8 +143,8 @@ int remoteDevice(long login, const tagNET_IN_GET_DEVICE_INFO& in, QXRemoteDevice
 
 int remoteDeviceInfo(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
-    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     auto local = localCopy<tagNET_IN_GET_DEVICE_INFO>(in);
     QXRemoteDevice device;
     const int result = remoteDevice(login, local, device, wait);
@@ -162,7 +163,7 @@ int remoteDeviceInfo(long login, void* in, void* out, int wait)
 // attempted, and the formats are asked for whatever it gave.
 int remoteAudioEncode(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO*>(in), &local);

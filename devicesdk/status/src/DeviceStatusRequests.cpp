@@ -41,7 +41,7 @@ char* CReqDeviceStatus::Serialize(int& len)
 int CReqDeviceStatus::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     onParsed();
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return deviceError(root);

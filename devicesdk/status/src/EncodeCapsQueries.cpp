@@ -11,13 +11,8 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "status/EncodeCapsRequests.h"
-#include "StatusErrors.h"
 
 namespace {
-
-// A device without the query: the extended configuration then asks the
-// older text configuration and the DSP state instead.
-const int kNotListed = static_cast<int>(0x80000017);
 
 // Every format left empty: the device answers for its own configuration.
 const char kSnapshotConfig[] =
@@ -30,11 +25,13 @@ std::unique_ptr<CReqEncodeGetCfgCaps> ask(long login, const tagNET_IN_ENCODE_CFG
 {
     std::unique_ptr<CReqEncodeGetCfgCaps> request(new (std::nothrow) CReqEncodeGetCfgCaps);
     if (!request) {
-        result = kNoMemory;
+        result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         return nullptr;
     }
     if (!MatrixFunMdl().IsMethodSupported(login, request->GetMethod().c_str(), wait)) {
-        result = kNotListed;
+        // A device without the query: the extended configuration then asks
+        // the older text configuration and the DSP state instead.
+        result = static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
         return nullptr;
     }
     request->SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), in, standard);
@@ -46,7 +43,8 @@ int configCaps(long login, void* in, void* out, int standard, int wait)
 {
     auto* callerIn = static_cast<const tagNET_IN_ENCODE_CFG_CAPS*>(in);
     auto* callerOut = static_cast<tagNET_OUT_ENCODE_CFG_CAPS*>(out);
-    if (!callerIn || !callerOut || !callerIn->dwSize || !callerOut->dwSize) return kBadParam;
+    if (!callerIn || !callerOut || !callerIn->dwSize || !callerOut->dwSize)
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_ENCODE_CFG_CAPS local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(callerIn, &local);

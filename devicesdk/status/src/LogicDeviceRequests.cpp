@@ -30,7 +30,7 @@ char* CReqLogicDevMngerIns::Serialize(int& len)
 int CReqLogicDevMngerIns::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
     return m_nObject != 0 ? 0 : deviceError(root);
 }
@@ -43,7 +43,7 @@ char* CReqLogicDevRelease::Serialize(int& len)
 int CReqLogicDevRelease::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nRespondType = isTrue(root["result"]) ? 1 : 0;
     return m_nRespondType == 1 ? 0 : deviceError(root);
 }
@@ -70,13 +70,13 @@ int CReqLogicDevAttach::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return m_nLastError = kStatusUnusableReply;
+    if (!readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         m_nRespondType = isTrue(result) ? 1 : 0;
-        return m_nRespondType ? 0 : (m_nLastError = kStatusUnusableReply);
+        return m_nRespondType ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
-    if (jsonread::toText(root["method"]) != "client.notifyCameraState") return kStatusUnusableReply;
+    if (jsonread::toText(root["method"]) != "client.notifyCameraState") return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& state = root["params"]["state"];
     tagNET_CAMERA_STATE_NOTIFY notify{sizeof notify, 0, kNoState};
     if (!state["channel"].isNull()) notify.nChannel = jsonread::toUInt(state["channel"]);

@@ -58,7 +58,7 @@ char* CReqGetRtspUrlInstance::Serialize(int& len)
 int CReqGetRtspUrlInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nInstance = jsonread::toUInt(root["result"]);
     return m_nInstance != 0 ? 0 : deviceError(root);
 }
@@ -73,7 +73,7 @@ char* CReqGetRtspUrl::Serialize(int& len)
 int CReqGetRtspUrl::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     const DuzADE::Json::Value& channels = root["params"]["channels"];
     if (channels.isArray()) {
@@ -105,7 +105,7 @@ char* CReqGetRtspUrlDestroy::Serialize(int& len)
 int CReqGetRtspUrlDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nRespondType == 1 ? 0 : deviceError(root);
 }

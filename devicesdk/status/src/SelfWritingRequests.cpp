@@ -14,8 +14,6 @@
 
 namespace {
 
-const int kRefused = static_cast<int>(0x80000015);
-
 char* newText(const DuzADE::Json::Value& root, int& len)
 {
     const std::string text = DuzADE::Json::WriteFastText(root);
@@ -57,13 +55,13 @@ void copyText(char* out, size_t capacity, const std::string& text)
     memcpy(out, text.data(), n);
 }
 
-// The reply of the two plan queries and of WPS: 0x80000015 unparsed, the
+// The reply of the two plan queries and of WPS: CLIENT_ERR_BAD_REPLY unparsed, the
 // device's error unless "result" is true, else 0 once `fill` ran.
 template <class Fill>
 int readResultReply(const char* text, bool haveOutput, Fill fill)
 {
     DuzADE::Json::Value root;
-    if (!parse(text, root)) return kRefused;
+    if (!parse(text, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (readTrue(root["result"]) && haveOutput) {
         fill(root["params"]);
         return 0;

@@ -19,7 +19,6 @@
 #include "status/CourseRequests.h"
 #include "status/SequencePowerRequests.h"
 #include "status/SubregionArmRequests.h"
-#include "StatusErrors.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(logi
 // 0 when the login is given and both records are there and sized.
 int refusal(long login, const void* in, const void* out)
 {
-    return login ? statuscall::RecordsRefused(in, out) : kInvalidHandle;
+    return login ? statuscall::RecordsRefused(in, out) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 using statuscall::WaitFor;
@@ -103,7 +102,7 @@ int course(CManager& manager, long login, CourseCall call, const void* in, void*
         return courseRequest<tagNET_IN_SET_TORVANE360_MEDIAMODE, ReqSetTorvane360MediaMode, sendBlocking>(
             manager, login, in, out, waitMs, noResult<ReqSetTorvane360MediaMode>);
     }
-    return kBadParam;
+    return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
 // `operation` sent on the sequencer named `deviceId`, made for the call and
@@ -111,13 +110,14 @@ int course(CManager& manager, long login, CourseCall call, const void* in, void*
 int onSequencer(CManager& manager, long login, const char* deviceId, IREQ& operation, int waitMs,
                 const std::function<void(const tagReqPublicParam&)>& prepare)
 {
-    if (!deviceId || !*deviceId) return kBadParam;
-    if (!MatrixFunMdl().IsMethodSupported(login, operation.GetMethod().c_str(), waitMs)) return kNoMethod;
+    if (!deviceId || !*deviceId) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!MatrixFunMdl().IsMethodSupported(login, operation.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSequencePowerInstance instance;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), deviceId);
     CReqSequencePowerDestroy destroy;
     CRpcObject object(login, &manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
     return send(manager, login, operation, waitMs);
 }
@@ -139,14 +139,14 @@ std::unique_ptr<IREQ> powerOperation(int type)
 
 int sequencePower(CManager& manager, long login, int type, const void* param, int waitMs)
 {
-    if (!login) return kInvalidHandle;
-    if (type < 242 || type > 245 || !param) return kBadParam;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (type < 242 || type > 245 || !param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_CTRL_SEQPOWER_PARAM local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_CTRL_SEQPOWER_PARAM*>(param), &local);
-    if (!local.szDeviceID || !*local.szDeviceID) return kBadParam;
+    if (!local.szDeviceID || !*local.szDeviceID) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<IREQ> operation = powerOperation(type);
-    if (!operation) return kNoMemory;
+    if (!operation) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     auto* outlet = type <= 243 ? static_cast<CReqSequencePowerSwitch*>(operation.get()) : nullptr;
     return onSequencer(manager, login, local.szDeviceID, *operation, waitMs, [&](const tagReqPublicParam& pub) {
         if (outlet)
@@ -158,7 +158,7 @@ int sequencePower(CManager& manager, long login, int type, const void* param, in
 
 int sequencePowerCaps(long login, void* in, void* out, int waitMs)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_CAP_SEQPOWER local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const tagNET_IN_CAP_SEQPOWER*>(in), &local);

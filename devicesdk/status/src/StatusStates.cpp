@@ -16,7 +16,6 @@
 #include "status/EncodeStateRequests.h"
 #include "status/RemoteDeviceInfoRequests.h"
 #include "status/SmartHomeRequests.h"
-#include "StatusErrors.h"
 
 namespace {
 
@@ -38,11 +37,12 @@ int externalDevices(long device, char* buffer, int length, int* returned, int wa
     uint32_t size = 0;
     memcpy(&size, buffer, sizeof size);
     CReqSmartHomeGetDeviceList request;
-    if (!MatrixFunMdl().IsMethodSupported(device, request.GetMethod().c_str(), waitMs)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(device, request.GetMethod().c_str(), waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqSmartHomeInstance instance;
     CReqSmartHomeDestroy destroy;
     CRpcObject object(device, &g_Manager, &instance, &destroy, waitMs);
-    if (object.GetObjectId() == 0) return kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     request.SetRequestInfo(GetReqPublicParam(device, object.GetObjectId(), kJsonRpcChannelKind));
     const int result =
         g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(device), &request, waitMs, nullptr, 0, nullptr, 0);
@@ -80,7 +80,7 @@ int streamUrlList(long device, char* buffer, int length, int waitMs)
     const tagReqPublicParam first = GetReqPublicParam(device, 0, kStreamUrlKind);
     instance.SetRequestInfo(static_cast<unsigned int>(first.nSessionId), static_cast<unsigned int>(first.nRequestId), 0);
     if (onStreamChannel(device, instance, first.nRequestId, waitMs) != 0 || instance.GetInstance() == 0)
-        return kNoInstance;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const unsigned int object = instance.GetInstance();
     CReqGetRtspUrl read;
     const tagReqPublicParam second = GetReqPublicParam(device, object, kStreamUrlKind);

@@ -189,7 +189,7 @@ char* CReqStorageDevCollect::Serialize(int& len)
 int CReqStorageDevCollect::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_names.clear();
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
     const DuzADE::Json::Value& list = root["params"]["list"];
@@ -215,7 +215,7 @@ char* CReqStorageDevGetDeviceInfo::Serialize(int& len)
 int CReqStorageDevGetDeviceInfo::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
     ParseDeviceInfo(root["params"]["device"], m_device);
     return 0;

@@ -35,7 +35,7 @@ char* CReqStorageMgrInstance::Serialize(int& len)
 int CReqStorageMgrInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) m_nObject = jsonread::toUInt(result);
     return m_nObject != 0 ? 0 : deviceError(root);
@@ -49,7 +49,7 @@ char* CReqStorageMgrRelease::Serialize(int& len)
 int CReqStorageMgrRelease::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (isTrue(result)) {
         m_nRespondType = 1;
@@ -77,17 +77,18 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return m_nLastError = kStatusUnusableReply;
+    if (!readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         // The device's error object is not consulted here.
-        if (!isTrue(result)) return m_nLastError = kStatusUnusableReply;
+        if (!isTrue(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         m_nRespondType = 1;
         return m_nLastError;
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState") return m_nLastError = kStatusUnusableReply;
+    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState")
+        return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& files = root["params"]["files"];
-    if (!files.isArray()) return m_nLastError = kStatusUnusableReply;
+    if (!files.isArray()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // One record for the whole push: a member an element lacks keeps the
     // previous element's text.
     tagNET_CB_ADDFILE_STATE state{sizeof state, nullptr, nullptr};
@@ -105,7 +106,7 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
 int CReqStorageTargetList::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kStatusUnusableReply;
+    if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_targets.clear();
     if (!isTrue(root["result"])) return deviceError(root);
     const DuzADE::Json::Value& targets = root["params"]["targets"];

@@ -17,11 +17,8 @@
 #include "status/RegServerRequests.h"
 #include "status/VideoDetectRequests.h"
 #include "status/VideoInputRequests.h"
-#include "StatusErrors.h"
 
 namespace {
-
-const int kBadSize = static_cast<int>(0x800001a7);
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
@@ -71,17 +68,18 @@ int send(long login, IREQ& request, int wait)
 }
 
 // `query` sent on an object made for `channel` and destroyed on every way
-// out; `prepare` sets its parameters with the object's id. 0x8000004f when
-// the device does not list the query, 0x80000181 without an object.
+// out; `prepare` sets its parameters with the object's id. CLIENT_ERR_NOT_OFFERED when
+// the device does not list the query, CLIENT_ERR_NO_REMOTE_OBJECT without an object.
 template <class Instance, class Destroy, class Prepare>
 int onChannelObject(long login, int channel, IREQ& query, Prepare prepare, int wait)
 {
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     Instance instance;
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), channel);
     Destroy destroy;
     CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoInstance;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
     return send(login, query, wait);
 }
@@ -92,7 +90,8 @@ int videoInCaps(long login, const char* name, void* in, void* out, int wait)
     for (const BlockKind& k : kKinds)
         if (name && strcmp(name, k.name) == 0) kind = &k;
     int channel = 0;
-    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel)) return kBadParam;
+    if (!kind || !in || !out || !sizeOf(out) || !kind->channel(in, channel))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevVideoInGetCapsEx query;
     const int result = onChannelObject<CReqDevVideoInInstance, CReqDevVideoInDestroy>(
         login, channel, query, [&](const tagReqPublicParam& param) { query.SetRequestInfo(param, kind->name); }, wait);
@@ -103,8 +102,8 @@ int videoInCaps(long login, const char* name, void* in, void* out, int wait)
 
 int fishEyeWindows(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
-    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     tagNET_IN_FISHEYE_WININFO windows{};
     windows.dwSize = sizeof windows;
     InterfaceParamConvert(static_cast<const tagNET_IN_FISHEYE_WININFO*>(in), &windows);
@@ -120,13 +119,15 @@ int fishEyeEptz(long login, int channel, const void* in, int wait)
 {
     tagPTZ_CONTROL_SET_FISHEYE_EPTZ eptz{};
     eptz.dwSize = sizeof eptz;
-    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz)) return kBadParam;
+    if (!InterfaceParamConvert(static_cast<const tagPTZ_CONTROL_SET_FISHEYE_EPTZ*>(in), &eptz))
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqDevVideoInFishEyeEptz request;
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = MatrixFunMdl().VideoInputInstance(login, channel, object, wait);
     if (made < 0) return made;
-    if (object == 0) return kNoInstance;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     request.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind), eptz);
     const int result = send(login, request, wait);
     MatrixFunMdl().VideoInputDestroy(login, object, wait);
@@ -135,7 +136,7 @@ int fishEyeEptz(long login, int channel, const void* in, int wait)
 
 int videoDetectCaps(long login, void* in, void* out, int wait)
 {
-    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return kBadParam;
+    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_VIDEO_DETECT_CAPS detect{};
     detect.dwSize = sizeof detect;
     InterfaceParamConvert(static_cast<const tagNET_IN_VIDEO_DETECT_CAPS*>(in), &detect);
@@ -148,10 +149,11 @@ int videoDetectCaps(long login, void* in, void* out, int wait)
 
 int regServerNet(long login, void* in, void* out, int wait)
 {
-    if (!in || !out) return kBadParam;
-    if (!sizeOf(in) || !sizeOf(out)) return kBadSize;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     CReqDevRegServer query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<const tagNET_IN_REGDEV_NET_INFO*>(in));
     const int result = send(login, query, wait);
     if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_REGDEV_NET_INFO*>(out));
@@ -162,16 +164,17 @@ int regServerNet(long login, void* in, void* out, int wait)
 // destroyed whatever the answer.
 int basicCaps(long login, const void* in, void* out, int wait)
 {
-    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return kBadParam;
+    if (!in || !out || !sizeOf(in) || !sizeOf(out)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_GET_VIDEO_IN_CAPS channel{};
     channel.dwSize = sizeof channel;
     InterfaceParamConvert(static_cast<const tagQX_IN_GET_VIDEO_IN_CAPS*>(in), &channel);
     CReqDevVideoInGetCaps query;
-    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait)) return kNoMethod;
+    if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned int object = 0;
     const int made = MatrixFunMdl().VideoInputInstance(login, channel.nChannel, object, wait);
     if (made < 0) return made;
-    if (object == 0) return kNoInstance;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     query.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
     const int result = send(login, query, wait);
     MatrixFunMdl().VideoInputDestroy(login, object, wait);

@@ -16,12 +16,6 @@
 #include "storage/BurnSessionRequests.h"
 
 namespace {
-
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kNotSupported = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 // Stop and pause ask whether the device lists the method this long, then
 // hand the request over without waiting for the answer.
 const int kQuickCheckMs = 1000;
@@ -80,28 +74,28 @@ int CBurn::withSession(long lBurnSession, const char* method, int checkWait, Cal
     const BurnSessionInfo* found = nullptr;
     for (const BurnSessionInfo* session : m_lstBurnSessions)
         if (reinterpret_cast<long>(session) == lBurnSession) found = session;
-    if (!found) return kInvalidHandle;
+    if (!found) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(found->device), method, checkWait, nullptr))
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return call(*found, GetReqPublicParam(reinterpret_cast<long>(found->device), found->objectId, kJsonRpcChannelKind));
 }
 
 long CBurn::StartBurnSession(long lLoginID, const tagNET_IN_START_BURN_SESSION* in, tagNET_OUT_START_BURN_SESSION*,
                              int nWaitTime)
 {
-    if (!lLoginID) return m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle)), 0;
-    if (!in || in->dwSize == 0) return m_pManager->SetLastError(static_cast<unsigned int>(kBadParam)), 0;
+    if (!lLoginID) return m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE), 0;
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSession.factory.instance", nWaitTime, nullptr))
-        return m_pManager->SetLastError(static_cast<unsigned int>(kNotSupported)), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED), 0;
     const tagNET_IN_START_BURN_SESSION input = sizedCopy(in);
     auto* session = new (std::nothrow) BurnSessionInfo{nullptr, 0};
-    if (!session) return m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory)), 0;
+    if (!session) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     CReqBurnSessionInstance instance;
     instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), input.nSessionChannel);
     CRpcObject object(lLoginID, m_pManager, &instance, nullptr, nWaitTime, true);
     if (object.GetObjectId() == 0) {
         delete session;
-        return m_pManager->SetLastError(static_cast<unsigned int>(kNoObject)), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT), 0;
     }
     session->device = reinterpret_cast<afk_device_s*>(lLoginID);
     session->objectId = object.GetObjectId();
@@ -127,24 +121,25 @@ int CBurn::StopBurnSession(long lBurnSession)
         m_lstBurnSessions.erase(it);
         return 0;
     }
-    return kInvalidHandle;
+    return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 int CBurn::StartBurn(long lBurnSession, const tagNET_IN_START_BURN* in, tagNET_OUT_START_BURN*, int nWaitTime)
 {
     if (!lBurnSession) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInvalidHandle, "Invalid burn session handle!");
-        return kInvalidHandle;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_HANDLE), "Invalid burn session handle!");
+        return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!in || in->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "Invalid input param, pInParam is NULL or pInParam->dwSize is zero!");
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "Invalid input param, pInParam is NULL or pInParam->dwSize is zero!");
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const tagNET_IN_START_BURN input = sizedCopy(in);
     if (input.dwDevMask == 0 || input.nChannelCount == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam,
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "Invalid input param, stuInParam.dwDevMask is zero or stuInParam.nChannelCount is zero!");
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     return withSession(lBurnSession, "BurnerSession.start", nWaitTime,
                        [&](const BurnSessionInfo& session, const tagReqPublicParam& param) {
@@ -190,7 +185,7 @@ int CBurn::MarkTag(long lBurnSession, const tagNET_IN_BURN_MAAK_TAG* in, tagNET_
 int CBurn::ChangeDisk(long lBurnSession, const tagNET_IN_BURN_CHANGE_DISK* in, tagNET_OUT_BURN_CHANGE_DISK*,
                       int nWaitTime)
 {
-    if (!in || in->dwSize == 0) return kBadParam;
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const tagNET_IN_BURN_CHANGE_DISK input = sizedCopy(in);
     return withSession(lBurnSession, "BurnerSession.changeDisk", nWaitTime,
                        [&](const BurnSessionInfo& session, const tagReqPublicParam& param) {
@@ -202,7 +197,7 @@ int CBurn::ChangeDisk(long lBurnSession, const tagNET_IN_BURN_CHANGE_DISK* in, t
 
 int CBurn::GetState(long lBurnSession, const tagNET_IN_BURN_GET_STATE*, tagNET_OUT_BURN_GET_STATE* out, int nWaitTime)
 {
-    if (!out || out->dwSize == 0) return kBadParam;
+    if (!out || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return withSession(lBurnSession, "BurnerSession.getState", nWaitTime,
                        [&](const BurnSessionInfo& session, const tagReqPublicParam& param) {
                            CReqBurnSessionGetState request;
@@ -216,13 +211,13 @@ int CBurn::GetState(long lBurnSession, const tagNET_IN_BURN_GET_STATE*, tagNET_O
 
 int CBurn::GetBurnSessionNum(long lLoginID, int& count, int nWaitTime)
 {
-    if (!lLoginID) return kInvalidHandle;
+    if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSessionManager.getSessionNum", nWaitTime, nullptr))
-        return kNotSupported;
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     CReqBurnSessionManagerInstance instance;
     CReqBurnSessionManagerDestroy destroy;
     CRpcObject object(lLoginID, m_pManager, &instance, &destroy, nWaitTime, true);
-    if (object.GetObjectId() == 0) return kNoObject;
+    if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqBurnSessionManagerGetSessionNum request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, object.GetObjectId(), kJsonRpcChannelKind));
     const int result =

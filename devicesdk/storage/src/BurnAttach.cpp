@@ -21,11 +21,6 @@
 
 namespace {
 
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kNoAnswer = 0x80000002;
-
 // The holder listed under `handle`, unlinked under the registry's write
 // lock; it is ended after the lock is given back.
 template <class Holder>
@@ -34,9 +29,6 @@ Holder* takeHolder(std::list<Holder*>& list, QXTools::CReadWriteMutex& mutex, lo
     QXTools::CReadWriteMutexLock lock(mutex, true);
     return TakeListed(list, handle);
 }
-const unsigned int kNotBuilt = 0x80000017;
-const unsigned int kNotSupported = 0x8000004f;
-const unsigned int kNoObject = 0x80000181;
 // Subscriptions travel on their own channel kind.
 const unsigned int kAttachChannelKind = 62;
 
@@ -46,7 +38,7 @@ int attachAndWait(CManager& manager, CAsynCallInfo& holder, IREQ& request, int n
     const int sent = manager.JsonRpcCallAsyn(&holder, &request);
     if (sent < 0) return sent;
     if (WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(nWaitTime > 0 ? nWaitTime : 0)) != 0)
-        return static_cast<int>(kNoAnswer);
+        return static_cast<int>(CLIENT_ERR_TIMEOUT);
     return holder.GetAttachResult() < 0 ? holder.GetAttachResult() : 0;
 }
 
@@ -54,26 +46,26 @@ int attachAndWait(CManager& manager, CAsynCallInfo& holder, IREQ& request, int n
 
 long CBurn::AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime)
 {
-    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     tagNET_IN_ATTACH_STATE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
-    if (!input.cbAttachState && !input.cbBurnSessionState) return m_pManager->SetLastError(kBadParam), 0;
+    if (!input.cbAttachState && !input.cbBurnSessionState) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     if (!input.lBurnSession) {
-        if (!input.szBurnerName) return m_pManager->SetLastError(kBadParam), 0;
-        if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+        if (!input.szBurnerName) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+        if (!m_pDevControl) return m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED), 0;
         return m_pDevControl->AttachBurnState(lLoginID, in, out, nWaitTime);
     }
     BurnSessionInfo session{};
-    if (!findSession(input.lBurnSession, session)) return m_pManager->SetLastError(kInvalidHandle), 0;
+    if (!findSession(input.lBurnSession, session)) return m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE), 0;
     afk_device_s* const device = session.device;
     const unsigned int objectId = session.objectId;
     // An unlisted attach is a bad parameter here, not an unsupported method.
     if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(device), "BurnerSession.attach", nWaitTime, nullptr))
-        return m_pManager->SetLastError(kBadParam), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     std::unique_ptr<CBurnAttachStateInfo> holder(new (std::nothrow) CBurnAttachStateInfo(device, objectId, input));
-    if (!holder) return m_pManager->SetLastError(kNoMemory), 0;
+    if (!holder) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     CReqBurnSessionAttach request;
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), objectId, kAttachChannelKind));
     const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
@@ -102,24 +94,25 @@ int CBurn::DetachState(long lAttachHandle, bool* ownHolder)
         return 0;
     }
     if (ownHolder) *ownHolder = false;
-    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    if (!m_pDevControl) return m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED), 0;
     return m_pDevControl->DetachBurnState(lAttachHandle);
 }
 
 long CBurn::AttachBackUpCaseState(long lLoginID, const tagNET_IN_ATTACH_CASE_BACK_UP_STATE* in,
                                   tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* out, int nWaitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0)
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     tagNET_IN_ATTACH_CASE_BACK_UP_STATE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    if (!_ParamConvert(*in, input) || !input.cbState) return m_pManager->SetLastError(kBadParam), 0;
+    if (!_ParamConvert(*in, input) || !input.cbState) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     // An unlisted attach is a bad parameter here, not an unsupported method.
     if (!m_pManager->IsMethodSupported(lLoginID, "CaseBackup.attach", nWaitTime, nullptr))
-        return m_pManager->SetLastError(kBadParam), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     std::unique_ptr<CAttachBackUpCaseStateInfo> holder(new (std::nothrow) CAttachBackUpCaseStateInfo(device, input));
-    if (!holder) return m_pManager->SetLastError(kNoMemory), 0;
+    if (!holder) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     CReqCaseBackUpSessionAttach request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kAttachChannelKind));
     const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
@@ -145,30 +138,31 @@ int CBurn::detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNE
 int CBurn::DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* in,
                                  tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(kBadParam);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CAttachBackUpCaseStateInfo* holder = takeHolder(m_lstBackUpCaseStates, m_csBackUpCaseStates, lAttachHandle);
-    return holder ? detachBackUpCaseState(holder, *in, *out) : static_cast<int>(kInvalidHandle);
+    return holder ? detachBackUpCaseState(holder, *in, *out) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
 long CBurn::AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE*, int nWaitTime)
 {
-    if (!lLoginID) return m_pManager->SetLastError(kInvalidHandle), 0;
-    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    if (!lLoginID) return m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE), 0;
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     tagNET_IN_ATTACH_BURN_CASE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    if (!InterfaceParamConvert(in, &input) || !input.cbBurnCase) return m_pManager->SetLastError(kBadParam), 0;
+    if (!InterfaceParamConvert(in, &input) || !input.cbBurnCase)
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSessionManager.attachCase", nWaitTime, nullptr))
-        return m_pManager->SetLastError(kNotSupported), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED), 0;
     CReqBurnSessionManagerInstance instance;
     CReqBurnSessionManagerDestroy destroy;
     // The object outlives this call only when the subscription stands.
     CRpcObject object(lLoginID, m_pManager, &instance, nullptr, nWaitTime, true);
     const unsigned int objectId = object.GetObjectId();
-    if (objectId == 0) return m_pManager->SetLastError(kNoObject), 0;
+    if (objectId == 0) return m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT), 0;
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     std::unique_ptr<CBurnAttachCaseInfo> holder(new (std::nothrow) CBurnAttachCaseInfo(device, objectId, input));
-    int result = static_cast<int>(kNoMemory);
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (holder) {
         CReqBurnSessionManagerAttachCase request;
         request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId, kJsonRpcChannelKind));
@@ -202,7 +196,7 @@ void CBurn::detachCase(CBurnAttachCaseInfo* holder)
 int CBurn::DetachCase(long lAttachHandle)
 {
     CBurnAttachCaseInfo* holder = takeHolder(m_lstAttachCases, m_csAttachCases, lAttachHandle);
-    if (!holder) return static_cast<int>(kInvalidHandle);
+    if (!holder) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     detachCase(holder);
     return 0;
 }
@@ -213,13 +207,14 @@ long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_ST
     // The size is checked before the callback is read: one it does not hold
     // whole is refused.
     if (in && !SizeCovers(in, &tagNET_IN_ATTACH_BURN_DEV_STATE::cbBurnDevState)) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "AttachBurnDevState pInParam dwSize member maybe wrong, value is [%d]", static_cast<int>(in->dwSize));
-        return m_pManager->SetLastError(kBadParam), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     if (!in || !in->cbBurnDevState) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
-        return m_pManager->SetLastError(kBadParam), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     }
     tagNET_IN_ATTACH_BURN_DEV_STATE input;
     memset(&input, 0, sizeof input);
@@ -228,17 +223,19 @@ long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_ST
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     std::unique_ptr<CBurnAttachDevStateInfo> holder(new (std::nothrow) CBurnAttachDevStateInfo(device, input, nWaitTime));
     if (!holder) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "AttachBurnDevState new CBurnAttachDevStateInfo fail");
-        return m_pManager->SetLastError(kNoMemory), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_MEMORY),
+                "AttachBurnDevState new CBurnAttachDevStateInfo fail");
+        return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     }
     if (holder->GetObjectId() == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoObject), "AttachBurnDevState CBurnAttachDevStateInfo get instance fail");
-        return m_pManager->SetLastError(kNoObject), 0;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT),
+                "AttachBurnDevState CBurnAttachDevStateInfo get instance fail");
+        return m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT), 0;
     }
     CReqRes<Request_attach<false>, reqres_default<false>> request("BurnerManager.attachBurnDevState");
     request.SetRequestInfo(GetReqPublicParam(lLoginID, holder->GetObjectId(), kJsonRpcChannelKind));
     const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
-    if (result == static_cast<int>(kNoAnswer))
+    if (result == static_cast<int>(CLIENT_ERR_TIMEOUT))
         SDK_LOG(LOG_LEVEL_ERROR, result, "AttachBurnDevState JsonRpcCallAsyn wait response timeout");
     if (result < 0) return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
     CBurnAttachDevStateInfo* registered = holder.release();
@@ -259,7 +256,7 @@ void CBurn::detachBurnDevState(CBurnAttachDevStateInfo* holder)
 int CBurn::DetachBurnDevState(long lAttachHandle)
 {
     CBurnAttachDevStateInfo* holder = takeHolder(m_lstAttachDevStates, m_csAttachDevStates, lAttachHandle);
-    if (!holder) return static_cast<int>(kInvalidHandle);
+    if (!holder) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     detachBurnDevState(holder);
     return 0;
 }

@@ -11,13 +11,6 @@
 #include "storage/BurnDevControl.h"
 
 namespace {
-
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kOpenFailed = 0x80000013;
-const unsigned int kNotSupported = 0x8000004f;
-const unsigned int kNotBuilt = 0x80000017;
 const int kQuickCheckMs = 1000;
 
 } // namespace
@@ -25,29 +18,29 @@ const int kQuickCheckMs = 1000;
 long CBurn::StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in,
                                   tagNET_OUT_FILEBURNED_START* out, int nWaitTime)
 {
-    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     tagNET_IN_FILEBURNED_START input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
-    if (!input.szFileName || !*input.szFileName) return m_pManager->SetLastError(kBadParam), 0;
+    if (!input.szFileName || !*input.szFileName) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     if (!input.lBurnSession) {
-        if (!input.szBurnerName) return m_pManager->SetLastError(kBadParam), 0;
-        if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+        if (!input.szBurnerName) return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
+        if (!m_pDevControl) return m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED), 0;
         return m_pDevControl->StartUploadFileBurned(lLoginID, in, out, nWaitTime);
     }
     BurnSessionInfo session{};
-    if (!findSession(input.lBurnSession, session)) return m_pManager->SetLastError(kInvalidHandle), 0;
+    if (!findSession(input.lBurnSession, session)) return m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE), 0;
     afk_device_s* const device = session.device;
     const unsigned int objectId = session.objectId;
     if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(device), "BurnerSession.fileUploadStart", nWaitTime,
                                        nullptr))
-        return m_pManager->SetLastError(kBadParam), 0;
+        return m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM), 0;
     std::unique_ptr<CBurnFileUploadInfo> upload(new (std::nothrow) CBurnFileUploadInfo(m_pManager, device, objectId));
-    if (!upload) return m_pManager->SetLastError(kNoMemory), 0;
+    if (!upload) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
     upload->callback = input.cbUpload;
     upload->user = input.dwUser;
-    if (!upload->OpenFile(input.szFileName)) return m_pManager->SetLastError(kOpenFailed), 0;
+    if (!upload->OpenFile(input.szFileName)) return m_pManager->SetLastError(CLIENT_ERR_FILE_OPEN_FAILED), 0;
     CReqBurnSessionFileUploadStart request;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId, kJsonRpcChannelKind), input, upload->fileSize);
     const int result = m_pManager->JsonRpcCall(device, &request, nWaitTime, nullptr, 0, nullptr, 0);
@@ -66,11 +59,11 @@ int CBurn::SendFileBurned(long lUploadHandle, bool* ownUpload)
         if (reinterpret_cast<long>(upload) != lUploadHandle) continue;
         if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(upload->device), "BurnerSession.fileUpload",
                                            kQuickCheckMs, nullptr))
-            return static_cast<int>(kNotSupported);
-        return upload->StartUpload() ? 0 : static_cast<int>(kNoMemory);
+            return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+        return upload->StartUpload() ? 0 : static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     if (ownUpload) *ownUpload = false;
-    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    if (!m_pDevControl) return m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED), 0;
     return m_pDevControl->SendFileBurned(lUploadHandle);
 }
 
@@ -90,13 +83,13 @@ int CBurn::StopUploadFileBurned(long lUploadHandle, bool* ownUpload)
         if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
         // From the upload's own callback the wait for its thread would never
         // end: refuse, and leave the upload to a stop from another thread.
-        if ((*it)->IsUploadThread()) return static_cast<int>(kBadParam);
+        if ((*it)->IsUploadThread()) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         CBurnFileUploadInfo* upload = *it;
         m_lstFileUploads.erase(it);
         endUpload(upload);
         return 0;
     }
     if (ownUpload) *ownUpload = false;
-    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    if (!m_pDevControl) return m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED), 0;
     return m_pDevControl->StopUploadFileBurned(lUploadHandle);
 }

@@ -16,8 +16,6 @@
 #include "CheckedJson.h"
 
 namespace {
-
-const int kUnusable = static_cast<int>(0x80000015);
 const char* const kUploadStates[] = {"", "start", "busy", "error"};
 
 char* newText(const std::string& text, int& len)
@@ -87,7 +85,7 @@ char* CReqDevBurnerinstance::Serialize(int& len)
 int CReqDevBurnerinstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return kUnusable;
+    if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) m_nObject = jsonread::toUInt(result);
@@ -102,7 +100,7 @@ char* CReqDevBurnerControlDoor::Serialize(int& len)
 int CReqDevBurnerControlDoor::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return kUnusable;
+    if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     return readFlag(root);
 }
@@ -116,7 +114,7 @@ void CReqDevBurnerIsEjected::SetRequestInfo(const tagReqPublicParam& param, tagN
 int CReqDevBurnerIsEjected::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return kUnusable;
+    if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     const int result = readFlag(root);
     const DuzADE::Json::Value& ejected = root["params"]["isEjected"];
@@ -134,12 +132,12 @@ int CReqDevBurnerGetDataCheck::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return m_nLastError = kUnusable;
+    if (!readReply(text, len, parsed)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) return 0;
     m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-    if (!m_nRespondType) m_nLastError = kUnusable;
+    if (!m_nRespondType) m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tagNET_DEVSTATE_DATA_CHECK read;
     memset(&read, 0, sizeof read);
     read.dwSize = sizeof read;
@@ -235,7 +233,7 @@ char* CReqDevBurner::Serialize(int& len)
 int CReqDevBurner::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return kUnusable;
+    if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     const int result = readFlag(root);
     const DuzADE::Json::Value& state = root["params"]["state"];
@@ -270,7 +268,7 @@ char* CReqDevBurnerUpload::Serialize(int& len)
 int CReqDevBurnerUpload::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value parsed;
-    if (!readReply(text, len, parsed)) return kUnusable;
+    if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     m_nUploadState = kStateNone;

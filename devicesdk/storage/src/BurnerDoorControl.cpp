@@ -8,10 +8,6 @@
 #include "storage/BurnerManagerRequests.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotOffered = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 const int kCloseType = 234;
 
 // One request that writes its own envelope; a wait of 0 does not await the reply.
@@ -38,7 +34,7 @@ int onBurner(CManager& manager, long login, const char* name, const char* method
     instance.SetRequestInfo(made, name);
     exchange(manager, login, instance, made, waitMs);
     const unsigned int object = instance.GetObjectId();
-    if (object == 0) return kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqDevBurnerControlDoor control(method);
     const int result = send(manager, login, control, object, waitMs);
     CReqDevBurnerdestroy destroy;
@@ -54,7 +50,7 @@ int safeEject(CManager& manager, long login, int waitMs)
     instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
     const int made = manager.JsonRpcCall(device, &instance, waitMs, nullptr, 0, nullptr, 0);
     const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
-    if (object == 0) return made < 0 ? made : kNoObject;
+    if (object == 0) return made < 0 ? made : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqDevBurnerControlDoor eject("BurnerManager.safeEject");
     const int result = send(manager, login, eject, object, waitMs);
     CReqBurnerManagerDestroy destroy;
@@ -68,10 +64,11 @@ int safeEject(CManager& manager, long login, int waitMs)
 int BurnerDoorControl(CManager& manager, long login, int type, void* param, int waitMs)
 {
     auto* given = static_cast<tagNET_CTRL_BURNERDOOR*>(param);
-    if (!given) return kBadParam;
+    if (!given) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (given->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kBadParam, type == kCloseType ? "dwSize=%d" : "dwSize=0", 0);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                type == kCloseType ? "dwSize=%d" : "dwSize=0", 0);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_CTRL_BURNERDOOR door{};
     door.dwSize = sizeof door;
@@ -79,15 +76,16 @@ int BurnerDoorControl(CManager& manager, long login, int type, void* param, int 
     const bool safe = type != kCloseType && door.bSafeEject;
     if (!safe && (!door.szBurnerName || !door.szBurnerName[0])) {
         if (type == kCloseType)
-            SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "szBurnerName=%p", static_cast<const void*>(door.szBurnerName));
-        else
-            SDK_LOG(LOG_LEVEL_ERROR, kBadParam, "bSafeEject=%d, szBurnerName=%p", door.bSafeEject,
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "szBurnerName=%p",
                     static_cast<const void*>(door.szBurnerName));
-        return kBadParam;
+        else
+            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "bSafeEject=%d, szBurnerName=%p",
+                    door.bSafeEject, static_cast<const void*>(door.szBurnerName));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const char* const method = type == kCloseType ? "DevBurner.close" : safe ? "BurnerManager.safeEject"
                                                                              : "DevBurner.eject";
-    if (!manager.IsMethodSupported(login, method, waitMs, nullptr)) return kNotOffered;
+    if (!manager.IsMethodSupported(login, method, waitMs, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int result = safe ? safeEject(manager, login, waitMs)
                             : onBurner(manager, login, door.szBurnerName, method, waitMs);
     door.bResult = result >= 0 ? 1 : 0;

@@ -19,11 +19,6 @@ namespace {
 
 const unsigned int kBurnerKind = 40;
 const int kReplySize = 1024;
-const int kBadParam = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNoMemory = static_cast<int>(0x80000001);
-
-const int kNoObject = static_cast<int>(0x80000181);
 // What a subscription record watches (its m_nValue).
 const int kBurnStateRecord = 0;
 const int kBurnCheckRecord = 1;
@@ -56,7 +51,7 @@ CBurnerObjectRoad::~CBurnerObjectRoad()
 long CBurnerObjectRoad::StartUploadFileBurned(long, const tagNET_IN_FILEBURNED_START*, tagNET_OUT_FILEBURNED_START*,
                                               int)
 {
-    m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
     return 0;
 }
 
@@ -66,7 +61,7 @@ long CBurnerObjectRoad::ListUpload(afk_device_s* device, FILE* file, uint32_t to
     auto* upload = device ? new (std::nothrow) st_BurnUpload_Info : nullptr;
     if (!upload) {
         if (file) fclose(file);
-        return refuse(device ? kNoMemory : kInvalidHandle);
+        return refuse(device ? static_cast<int>(CLIENT_ERR_NO_MEMORY) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     }
     upload->device = device;
     upload->manager = m_pManager;
@@ -85,7 +80,7 @@ long CBurnerObjectRoad::ListUpload(afk_device_s* device, FILE* file, uint32_t to
 int CBurnerObjectRoad::SendFileBurned(long lUploadHandle)
 {
     if (lUploadHandle == 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     m_csBurnUpload.Lock();
@@ -110,7 +105,9 @@ int CBurnerObjectRoad::StopUploadFileBurned(long lUploadHandle)
     }
     m_csBurnUpload.UnLock();
     if (!found) {
-        m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0 ? kBadParam : kInvalidHandle));
+        m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0
+                                                               ? static_cast<int>(CLIENT_ERR_INVALID_PARAM)
+                                                               : static_cast<int>(CLIENT_ERR_INVALID_HANDLE)));
         return 0;
     }
     // Out of the lock: the thread's callback may call back into this road.
@@ -155,9 +152,9 @@ int CBurnerObjectRoad::waitOf(afk_device_s* device, int waitMs)
 long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out,
                                         int nWaitTime)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return refuse(kBadParam);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device) return refuse(kInvalidHandle);
+    if (!device) return refuse(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
     nWaitTime = waitOf(device, nWaitTime);
     tagNET_IN_ATTACH_STATE input{};
     input.dwSize = sizeof input;
@@ -175,13 +172,13 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     const int made = m_pManager->JsonCommunicate(device, &instance, &ordinary, nWaitTime, kReplySize, nullptr);
     int sequence = 0;
     const unsigned int object = instance.GetObjectId();
-    if (made < 0 || object == 0) return refuse(made < 0 ? made : kNoObject);
+    if (made < 0 || object == 0) return refuse(made < 0 ? made : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
 
     auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
     auto* attach = info ? new (std::nothrow) CReqDevBurnerAttach() : nullptr;
     if (!attach) {
         delete info;
-        return refuse(kNoMemory);
+        return refuse(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     }
     info->m_pRequest = attach;
     info->m_nObjectId = object;
@@ -202,14 +199,14 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
 int CBurnerObjectRoad::DetachBurnState(long lAttachHandle)
 {
     if (detach(lAttachHandle, kBurnStateRecord)) return 1;
-    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return 0;
 }
 
 int CBurnerObjectRoad::DetachBurnCheckState(long lAttachHandle)
 {
     if (detach(lAttachHandle, kBurnCheckRecord)) return 1;
-    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return 0;
 }
 
@@ -263,8 +260,8 @@ long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTA
                                              tagNET_OUT_ATTACH_BURN_CHECK*, int nWaitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return refuse(kInvalidHandle);
-    if (!in || in->dwSize == 0) return refuse(kBadParam);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return refuse(static_cast<int>(CLIENT_ERR_INVALID_HANDLE));
+    if (!in || in->dwSize == 0) return refuse(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     nWaitTime = waitOf(device, nWaitTime);
     tagNET_IN_ATTACH_BURN_CHECK input{};
     input.dwSize = sizeof input;
@@ -274,14 +271,14 @@ long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTA
     instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     const int made = m_pManager->JsonRpcCall(device, &instance, nWaitTime, nullptr, 0, nullptr, 0);
     const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
-    if (object == 0) return refuse(made < 0 ? made : kNoObject);
+    if (object == 0) return refuse(made < 0 ? made : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     unsigned int session = 0;
     device->get_info(device, 5, &session);
 
     auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
     auto* attach = info ? new (std::nothrow) CReqBurnerManagerAttach() : nullptr;
     int sequence = 0;
-    int result = kNoMemory;
+    int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (attach) {
         info->m_pRequest = attach;
         info->m_nObjectId = object;

@@ -8,8 +8,6 @@
 
 namespace {
 
-const int kNoObject = static_cast<int>(0x80000181);
-
 // One exchange of a request that writes its own envelope.
 int exchange(long device, CReqDevBurnerBase& request, const tagReqPublicParam& param, int waitMs)
 {
@@ -28,7 +26,7 @@ int onBurner(long device, const char* name, int waitMs, Ask ask)
     instance.SetRequestInfo(made, name);
     exchange(device, instance, made, waitMs);
     const unsigned int object = instance.GetObjectId();
-    if (object == 0) return kNoObject;
+    if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int result = ask(GetReqPublicParam(device, object, kJsonRpcChannelKind));
     CReqDevBurnerdestroy destroy;
     const tagReqPublicParam gone = GetReqPublicParam(device, object, kJsonRpcChannelKind);

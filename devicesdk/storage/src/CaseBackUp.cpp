@@ -5,12 +5,10 @@
 
 namespace {
 
-const int kBadParam = static_cast<int>(0x80000007);
-
 template <class In, class Out>
 int caseBackUp(long lLoginID, const In* in, Out* out, int nWaitTime, const char* method)
 {
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager backup("CaseBackup", lLoginID, nWaitTime, 0);
     return backup.RequestResponse(*in, *out, method);
 }

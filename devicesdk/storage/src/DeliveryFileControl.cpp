@@ -5,7 +5,7 @@
 
 int DeliveryFileControl(CManager&, long login, void* param, int waitMs)
 {
-    if (!param) return static_cast<int>(0x80000007);
+    if (!param) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CProtocolManager manager("VideoOutput", login, waitMs, 0);
     reqres_default<false> none;
     return manager.RequestResponse(*static_cast<const tagNET_CTRL_DELIVERY_FILE*>(param), none, "deliveryFile");

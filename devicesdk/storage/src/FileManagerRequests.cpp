@@ -15,8 +15,6 @@ namespace {
 
 const int kLogBadCount = static_cast<int>(0x90000001);
 const int kLogBadCondition = static_cast<int>(0x90090001);
-const int kUnusableReply = static_cast<int>(0x80000015);
-const int kFileError = static_cast<int>(0x800001fe);
 
 const char* const kConditions[] = {"", "Voice"};
 const char* const kActions[] = {"", "Mark"};
@@ -202,22 +200,22 @@ bool CReqFileManagerDownload::OnSerialize(DuzADE::Json::Value& root)
 
 int CReqFileManagerDownload::Deserialize(const char* buf, int len)
 {
-    if (!buf || len <= 0) return kUnusableReply;
+    if (!buf || len <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t textLength = strnlen(buf, static_cast<size_t>(len));
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(buf, textLength, root)) return kUnusableReply;
-    if (!jsonread::toBool(root["result"])) return kUnusableReply;
+    if (!DuzADE::Json::ReadText(buf, textLength, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!jsonread::toBool(root["result"])) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const long long fileLength = jsonread::toInt(root["params"]["fileLength"]);
     // The file is the L bytes before the buffer's last byte. A length below 0
     // or beyond the buffer is refused before the file is touched, so a lying
     // reply neither reads outside the buffer nor empties the file.
     const long long start = static_cast<long long>(len) - fileLength - 1;
-    if (fileLength < 0 || start <= 0) return kUnusableReply;
+    if (fileLength < 0 || start <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     FILE* file = fopen(m_files.szLocalFile, "wb");
-    if (!file) return kFileError;
+    if (!file) return static_cast<int>(CLIENT_ERR_LOCAL_FILE_WRITE_FAILED);
     const size_t written = fileLength > 0 ? fwrite(buf + start, static_cast<size_t>(fileLength), 1, file) : 0;
     fclose(file);
-    return written == 1 ? 0 : kFileError;
+    return written == 1 ? 0 : static_cast<int>(CLIENT_ERR_LOCAL_FILE_WRITE_FAILED);
 }
 
 void CReqFileManagerDownloadPiece::SetRequestInfo(const tagReqPublicParam& param,

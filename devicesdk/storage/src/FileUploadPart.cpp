@@ -8,7 +8,7 @@
 int UploadFilePartRequest(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
                           const unsigned char* data, int length, int status, int waitMs)
 {
-    if (!device || length < 0) return static_cast<int>(0x80000007);
+    if (!device || length < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     QX_FILE_UPLOAD file{fileName, reinterpret_cast<const char*>(data), static_cast<uint32_t>(length), folder};
     const tagReqPublicParam param = GetReqPublicParam(reinterpret_cast<long>(device), 0, kJsonRpcChannelKind);
     CReqFileManagerUpload request;

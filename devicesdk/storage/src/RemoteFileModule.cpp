@@ -16,13 +16,6 @@
 #include "storage/FileManagerRequests.h"
 
 namespace {
-
-const int kNoLogin = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kSourceUnreadable = static_cast<int>(0x80000013);
-const int kUnusableReply = static_cast<int>(0x80000015);
-const int kNoInstance = static_cast<int>(0x80000181);
 const int kLogBadParam = static_cast<int>(0x90000001);
 const int kLogSizeMismatch = static_cast<int>(0x9000001e);
 
@@ -76,9 +69,9 @@ COPY_TABLE(tagQX_IN_UPLOAD_REMOTE_FILE, VERSIONED_MEMBER(tagQX_IN_UPLOAD_REMOTE_
 template <class In>
 int opening(CMatrixFunMdl& module, long login, const In* in, const char* method, int waitMs)
 {
-    if (!login) return kNoLogin;
-    if (!in || in->dwSize == 0) return kBadParam;
-    return module.IsMethodSupported(login, method, waitMs) ? 0 : kMethodNotListed;
+    if (!login) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || in->dwSize == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    return module.IsMethodSupported(login, method, waitMs) ? 0 : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
 
 int createRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_CREATE_REMOTE_FILE* in,
@@ -86,7 +79,7 @@ int createRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_CREATE_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.createDirectory", waitMs)) return refused;
     const tagQX_IN_CREATE_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszPath)) return kBadParam;
+    if (empty(copy.pszPath)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqFileManagerCreate request;
     return exchange(module, deviceOf(login), request, 0, waitMs, nullptr, 0, copy.pszPath);
 }
@@ -96,7 +89,8 @@ int removeRemoteFiles(CMatrixFunMdl& module, long login, const tagQX_IN_REMOVE_R
 {
     if (const int refused = opening(module, login, in, "FileManager.removeFiles", waitMs)) return refused;
     const tagQX_IN_REMOVE_REMOTE_FILES copy = local(*in);
-    if (!copy.ppszFiles || copy.nFileCount <= 0 || !copy.ppszFiles[0]) return kBadParam;
+    if (!copy.ppszFiles || copy.nFileCount <= 0 || !copy.ppszFiles[0])
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // A null name further on ends the list rather than being read.
     int count = 0;
     while (count < copy.nFileCount && copy.ppszFiles[count]) ++count;
@@ -110,7 +104,7 @@ int renameRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_RENAME_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.rename", waitMs)) return refused;
     const tagQX_IN_RENAME_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszOldName) || empty(copy.pszNewName)) return kBadParam;
+    if (empty(copy.pszOldName) || empty(copy.pszNewName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqFileManagerRename request;
     return exchange(module, deviceOf(login), request, 0, waitMs, nullptr, 0, copy.pszOldName, copy.pszNewName);
 }
@@ -146,7 +140,7 @@ int downloadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_DOWNLOA
 {
     if (const int refused = opening(module, login, in, "FileManager.downloadFile", waitMs)) return refused;
     const tagQX_IN_DOWNLOAD_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszFileName) || empty(copy.pszFileDst)) return kBadParam;
+    if (empty(copy.pszFileName) || empty(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onInstance(module, deviceOf(login), waitMs, [&](unsigned int object) {
         CReqFileManagerDownload request;
         return exchange(module, deviceOf(login), request, object, waitMs, nullptr, 0,
@@ -157,13 +151,13 @@ int downloadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_DOWNLOA
 int uploadWithStatus(CMatrixFunMdl& module, afk_device_s* device, const tagQX_IN_UPLOAD_REMOTE_FILE& in, FILE* file,
                      int waitMs)
 {
-    if (!device) return kNoLogin;
-    if (!file) return kSourceUnreadable;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     std::vector<char> packet;
     try {
         packet.resize(in.nPacketLen);
     } catch (const std::bad_alloc&) {
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     const auto send = [&](EM_UPLOAD_STATUS status, const char* data, uint32_t length) {
         CReqFileManagerUpload request;
@@ -188,21 +182,22 @@ int uploadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_UPLOAD_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.uploadFile", waitMs)) return refused;
     const tagQX_IN_UPLOAD_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszFileSrc) || empty(copy.pszFileDst)) return kBadParam;
+    if (empty(copy.pszFileSrc) || empty(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<FILE, FileCloser> file(fopen(copy.pszFileSrc, "rb"));
-    if (!file) return kSourceUnreadable;
-    if (fseek(file.get(), 0, SEEK_END) != 0) return kSourceUnreadable;
+    if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
+    if (fseek(file.get(), 0, SEEK_END) != 0) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     const long size = ftell(file.get());
-    if (size < 0 || fseek(file.get(), 0, SEEK_SET) != 0) return kSourceUnreadable;
+    if (size < 0 || fseek(file.get(), 0, SEEK_SET) != 0) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     if (copy.nPacketLen != 0) return module.UploadRemoteFileWithStatus(deviceOf(login), copy, file.get(), waitMs);
 
     std::vector<char> bytes;
     try {
         bytes.resize(static_cast<size_t>(size));
     } catch (const std::bad_alloc&) {
-        return kNoMemory;
+        return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    if (!bytes.empty() && fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return kSourceUnreadable;
+    if (!bytes.empty() && fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     file.reset();
     CReqFileManagerUpload request;
     const auto length = static_cast<uint32_t>(bytes.size());
@@ -216,7 +211,7 @@ int downloadPieceFile(CMatrixFunMdl& module, long login, const tagNET_IN_DOWNLOA
     if (!login || !in || !out) {
         SDK_LOG(0, kLogBadParam, "Invalid param. lLoginID=%d, pInParam=%p,pOutParam=%p", static_cast<int>(login),
                 static_cast<const void*>(in), static_cast<void*>(out));
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (in->dwSize == 0 || out->dwSize == 0 || !out->szBuffer || out->nBufferLen == 0) {
         SDK_LOG(0, kLogBadParam,
@@ -224,21 +219,22 @@ int downloadPieceFile(CMatrixFunMdl& module, long login, const tagNET_IN_DOWNLOA
                 "pOutParam->nBufferLen=%d",
                 static_cast<int>(in->dwSize), static_cast<int>(out->dwSize), static_cast<void*>(out->szBuffer),
                 static_cast<int>(out->nBufferLen));
-        return kBadParam;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_DOWNLOAD_PIECE_FILE localIn{};
     localIn.dwSize = sizeof localIn;
     tagNET_OUT_DOWNLOAD_PIECE_FILE localOut{};
     localOut.dwSize = sizeof localOut;
-    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return kBadStructSize;
-    if (!module.IsMethodSupported(login, "FileManager.downloadPiece", waitMs)) return kMethodNotListed;
+    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!module.IsMethodSupported(login, "FileManager.downloadPiece", waitMs))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 
     CReqFileManagerInstance instance;
     CReqFileManagerDestroy destroy;
     CRpcObject object(login, &g_Manager, &instance, &destroy, waitMs);
     if (object.GetObjectId() == 0) {
         SDK_LOG(0, kLogBadParam, "Get instance failed.lLoginID=%d.", static_cast<int>(login));
-        return kNoInstance;
+        return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     }
     CReqFileManagerDownloadPiece request;
     request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind), localIn, localOut);
@@ -251,7 +247,7 @@ int downloadPieceFile(CMatrixFunMdl& module, long login, const tagNET_IN_DOWNLOA
     if (localOut.nPacketLength != binary.nBinLen || binary.nBinLen > localOut.nBufferLen) {
         SDK_LOG(0, kLogBadParam, "response data len error. stuOut.nPacketLength=%d, stBinOut.nBufRet=%d",
                 static_cast<int>(localOut.nPacketLength), static_cast<int>(binary.nBinLen));
-        return kUnusableReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     _ParamConvert(localOut, *out);
     return result;
@@ -260,15 +256,15 @@ int downloadPieceFile(CMatrixFunMdl& module, long login, const tagNET_IN_DOWNLOA
 int listRemoteFile(CMatrixFunMdl&, long login, const tagQX_IN_LIST_REMOTE_FILE* in, tagQX_OUT_LIST_REMOTE_FILE* out,
                    int waitMs)
 {
-    if (!in || !out) return kBadParam;
+    if (!in || !out) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagQX_IN_LIST_REMOTE_FILE localIn{};
     localIn.dwSize = sizeof localIn;
     tagQX_OUT_LIST_REMOTE_FILE localOut{};
     localOut.dwSize = sizeof localOut;
-    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return kBadStructSize;
-    if (!localOut.pstuFiles || localOut.nMaxFileCount <= 0) return kBadParam;
+    if (!_ParamConvert(*in, localIn) || !_ParamConvert(*out, localOut)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!localOut.pstuFiles || localOut.nMaxFileCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CReqResRemoteFile> request(GetReqResFileManager(localIn));
-    if (!request) return kBadParam;
+    if (!request) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     request->SetRequestInfo({}, localIn);
     request->SetMaxFileCount(localOut.nMaxFileCount);
     const int result = ManagerRequestResponse(*request, login, waitMs, false, nullptr);

@@ -9,12 +9,11 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
 using Value = DuzADE::Json::Value;
-
-const int kUnusableReply = static_cast<int>(0x80000015);
 
 // The subscription's mark on the device: the callback's low 32 bits.
 int procOf(fRecordUpdaterCallBack callback)
@@ -98,20 +97,20 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     Value parsed;
-    if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
+    if (!parse(text, len, parsed) || !parsed.isObject()) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& root = parsed;
     if (root.isMember("result")) {
         // The reply, accepted or refused, is what a waiting attach wakes for.
         m_nRespondType = 1;
         const Value& result = root["result"];
-        if (!(result.isBool() && CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
+        if (!(result.isBool() && CheckedJson::BoolOr(result))) m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         return m_nLastError;
     }
     m_nRespondType = 2;
     const Value& method = root["method"];
     const Value& changes = root["params"]["changeRec"];
     if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordChange" || changes.isNull())
-        return kUnusableReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tagNET_RECORDUPDATER_INFO info;
     memset(&info, 0, sizeof info);
     info.dwSize = sizeof info;
@@ -141,7 +140,7 @@ char* CReqRecordUpdaterDetach::Serialize(int& len)
 int CReqRecordUpdaterDetach::Deserialize(const char* text, int len)
 {
     Value parsed;
-    if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
+    if (!parse(text, len, parsed) || !parsed.isObject()) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& root = parsed;
     const Value& result = root["result"];
     if (result.isBool() && CheckedJson::BoolOr(result)) {

@@ -9,18 +9,19 @@
 #include "manager/Ipdu.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace burnsub {
 
 // True when `text` is a push of `method` for the caller to read from
 // `parsed`; false when the text is settled here: a true attach reply sets
 // the respond type to 1, anything else unusable sets the last error to
-// 0x80000015. The text is read for exactly `len` bytes (a push may carry
+// CLIENT_ERR_BAD_REPLY. The text is read for exactly `len` bytes (a push may carry
 // more behind it).
 inline bool IsPush(IPDU& request, const char* text, int len, const char* method, DuzADE::Json::Value& parsed)
 {
     request.m_nLastError = 0;
-    const int unusable = static_cast<int>(0x80000015);
+    const int unusable = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), parsed)) {
         request.m_nLastError = unusable;
         return false;

@@ -8,7 +8,6 @@
 namespace {
 
 const int kEndTransfer = 43;
-const unsigned int kNotBuilt = 0x80000017;
 
 } // namespace
 
@@ -90,7 +89,6 @@ int CTaskBurnFileTrans::Done()
     if (m_pTransmit)
         m_pTransmit->SetDevNewConfig_FileTrans(0, kEndTransfer, reinterpret_cast<char*>(&self), sizeof self, nullptr, 0,
                                                m_nWait);
-    else if (m_pManager)
-        m_pManager->SetLastError(kNotBuilt);
+    else if (m_pManager) m_pManager->SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 1;
 }

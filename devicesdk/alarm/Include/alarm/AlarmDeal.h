@@ -108,7 +108,7 @@ public:
                                       int waitTime);
 
     // Low-rate wireless pairing notices: the handle is the subscription, or
-    // a negative SDK error code. Detach answers 0 or 0x80000004.
+    // a negative SDK error code. Detach answers 0 or CLIENT_ERR_INVALID_HANDLE.
     long AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWRATEWPAN* in,
                            tagNET_OUT_ATTACH_LOWRATEWPAN* out, int waitTime);
     int DetachLowRateWPan(long handle);
@@ -168,7 +168,7 @@ private:
     void releaseEventRestores(afk_device_s* device);
 
     // One blocking request of `which` over `record` to `object` with a new
-    // sequence; 0 or an SDK error code (0x80000017 while none is bound).
+    // sequence; 0 or an SDK error code (CLIENT_ERR_NOT_SUPPORTED while none is bound).
     int blockRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int waitTime);
     // The sequence of instance, request and destroy on a service object:
     // the instance's failure unchanged, else the request's result; the

@@ -1,7 +1,7 @@
 // The event-manager, alarm-host and low-rate wireless requests the alarm
 // module sends. They are the event-request family's; it registers their
 // maker at initialisation, and until then every operation that needs one
-// answers 0x80000017 and sends nothing.
+// answers CLIENT_ERR_NOT_SUPPORTED and sends nothing.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // subscription. They are the event-request family's; it registers them at
 // initialisation, and until then the listen task makes no request (its steps
 // fail as an unopened channel would) and a restore subscription answers
-// 0x80000017.
+// CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include <cstdint>

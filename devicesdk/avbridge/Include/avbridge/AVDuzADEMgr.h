@@ -226,7 +226,7 @@ public:
     // 3; cached in the record once known.
     int GetProtType(long lLoginID, COnlineDeviceInfo* device);
     // A JSON configuration of the device, read into the caller's buffer; 0
-    // with 0x80000017 in `error` when the library cannot read one.
+    // with CLIENT_ERR_NOT_SUPPORTED in `error` when the library cannot read one.
     int GetNewConfig(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                      unsigned int dwOutBufferSize, int* error, int waittime);
     // A JSON configuration written to the device; `restart` (when given)
@@ -264,7 +264,7 @@ public:
     long StartLogin(const AVStartLoginParam& param);
     int StopLogin(long lLoginID);
     int Logout(long lLoginID);
-    // The library's own log; its answer, 0 with 0x80000017 when unbound.
+    // The library's own log; its answer, 0 with CLIENT_ERR_NOT_SUPPORTED when unbound.
     int LogOpen(const tagLogSetPrintInfo* pLogInfo);
     int LogClose();
     long StartRealPlay(long lLoginID, int channel, void* hWnd, int rType);
@@ -400,7 +400,7 @@ public:
     // Files on the device. An upload hands the library the whole local
     // file; a download writes every chunk the library delivers into the
     // local file, closed when the download ends. One download runs at a
-    // time: a second one while it runs is refused with 0x800001ff.
+    // time: a second one while it runs is refused with CLIENT_ERR_BUSY.
     int UploadRemoteFile(long lLoginID, const tagQX_IN_UPLOAD_REMOTE_FILE* pInParam,
                          tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
     int DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMOTE_FILE* pInParam,
@@ -479,7 +479,7 @@ private:
                     void* pOutParam, int waittime);
     int CapsuleQuery(long lLoginID, AVFn::RecordPair entry, const void* in, void* out, uint32_t outSize, int waittime);
     // A user's rights as the library's names and channel lists, the summary
-    // names last; 0 with 0x80000016 when no slot is left for one.
+    // names last; 0 with CLIENT_ERR_BUFFER_TOO_SMALL when no slot is left for one.
     int FoldUserRights(const _USER_INFO_NEW& user, const COnlineDeviceInfo& device, AV_DUZADE::tagAV_User_Info& out);
     int OperateUser(long lLoginID, int type, void* record, int waittime, bool anyAnswer);
     int OperateGroup(long lLoginID, int type, const void* opParam, int waittime);

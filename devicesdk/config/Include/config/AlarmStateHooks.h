@@ -1,6 +1,6 @@
 // The event family's "alarm.getInState", which the alarm-input state query
 // tries first, and its "alarm.getAlarmInChannels". The family registers them
-// when the SDK starts; until then each query answers 0x80000017.
+// when the SDK starts; until then each query answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include "config/StorageStateHooks.h"

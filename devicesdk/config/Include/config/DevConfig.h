@@ -270,7 +270,7 @@ public:
     int GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG& config, int waitTime);
     int SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATTR_CFG* config, int waitTime);
     // One channel's configuration (0..15), the first `count` channels' (at
-    // most 16), or written for one channel or all (-1): 0x8000003A when a
+    // most 16), or written for one channel or all (-1): CLIENT_ERR_CHANNEL_CONFIG_FAILED when a
     // step failed.
     int GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& config, int channel, int waitTime);
     int GetDevConfig_AllChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG* configs, int count, int waitTime);
@@ -317,7 +317,7 @@ public:
     // The basic network settings over the 88-byte block, the interface lists,
     // the PPPoE and DDNS texts and the older mail text. `count` is the
     // interface count to start from; the writer's `countMode` 1 writes one
-    // interface. The writer answers 0x80000038 when any part failed.
+    // interface. The writer answers CLIENT_ERR_CONFIG_PART_NOT_WRITTEN when any part failed.
     int GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, int count, int waitTime);
     int SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* config, int countMode, int waitTime);
     // The name, ports and interfaces only; nothing is cached on the device.
@@ -330,7 +330,7 @@ public:
     int SetDevConfig_EtherDHCPCfg(afk_device_s* device, const CONFIG_ETHERNET* records, int count, int waitTime);
     int GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config, int waitTime);
     int SetDevConfig_DNSCfg(afk_device_s* device, const QXDEV_DNS_CFG* config, int waitTime);
-    // NTP in the form the device's function list names (0x8000004F without one).
+    // NTP in the form the device's function list names (CLIENT_ERR_NOT_OFFERED without one).
     int GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config, int waitTime);
     int SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* config, int waitTime);
     // The DDNS servers; the writer sends the optional item fields only to
@@ -371,7 +371,7 @@ public:
     static void SetAlmActionFlag(tagEVENT_HANDLER* handler, unsigned int flags);
     // The alarm schedule over the older protocol's two blocks (version below
     // 3) or the newer per-kind blocks, as far as the user's rights reach.
-    // The older write tries every step and answers 0x8000003E when one failed.
+    // The older write tries every step and answers CLIENT_ERR_ALARM_SCHEDULE_PART_FAILED when one failed.
     int GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime);
     int SetDevConfig_AlmCfg(afk_device_s* device, const QXDEV_ALARM_SCHEDULE* schedule, int waitTime);
     int GetDevConfig_AlmCfgNew(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime);
@@ -397,12 +397,12 @@ public:
     int SetDevConfig_AudioDetectCfg(afk_device_s* device, const QX_AUDIO_DETECT_CFG* audio, int waitTime);
     // The decoder ports and one RS-232 port (the extended form: up to 16
     // RS-232 ports), as far as the user's rights reach. The write answers
-    // 0x8000003C when one part failed.
+    // CLIENT_ERR_SERIAL_CONFIG_PART_FAILED when one part failed.
     int GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config, int waitTime);
     int SetDevConfig_ComCfg(afk_device_s* device, const QXDEV_COMM_CFG* config, int waitTime);
     int GetDevConfig_ComCfg_EX(afk_device_s* device, QXDEV_COMM_CFG_EX& config, int waitTime);
     int SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CFG_EX* config, int waitTime);
-    // One PTZ protocol's attributes: 0, or 0x80000015 when none came.
+    // One PTZ protocol's attributes: 0, or CLIENT_ERR_BAD_REPLY when none came.
     int GetDevConfig_PtzCfg(afk_device_s* device, PTZ_OPT_ATTR* attributes, int protocol, int waitTime);
     // The wireless alarm inputs with their name lists and schedules.
     int GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* config, int waitTime);
@@ -446,7 +446,7 @@ public:
     int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
 
     // One platform block by command and sub-command. A reply larger than
-    // the buffer is not copied: 0x80000003 with the room needed in `returned`.
+    // the buffer is not copied: CLIENT_ERR_NO_RESULT with the room needed in `returned`.
     int GetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int unused, void* buffer,
                         unsigned int bufferSize, unsigned int* returned, int waitTime);
     // Hands the block to the device; its acknowledgement is not awaited.
@@ -458,7 +458,7 @@ public:
     // Single JSON-RPC operations (structures in rpc/LegacyOperationTypes.h):
     // one request on a service object, the caller's output filled as far as
     // both size fields reach. The self-check query and the two split-mode
-    // requests answer 0x80000017 after their checks until the families above
+    // requests answer CLIENT_ERR_NOT_SUPPORTED after their checks until the families above
     // this module register the reader and the mode names they need.
     int GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
                     int waitTime);
@@ -530,7 +530,7 @@ private:
     // device's JSON-RPC channel, the reply copied back as far as both sizes reach.
     template <class Request, class In, class Out>
     int pyrnRequest(afk_device_s* device, const In* in, Out* out, int waitTime);
-    // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
+    // 0 when the 32-bit mask at `offset` of the function block is set, else CLIENT_ERR_NOT_OFFERED.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
     int readMailText(afk_device_s* device, std::string& text, int waitTime);
     // Whether the function block lists the multi-network, default-interface
@@ -638,7 +638,7 @@ private:
     int queryInfoState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
     int queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime);
     int queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
-    // The state types another function answers whole (0x80000017 for a type it does not know).
+    // The state types another function answers whole (CLIENT_ERR_NOT_SUPPORTED for a type it does not know).
     int queryDelegatedState(afk_device_s* device, int type, char* buffer, int length, int* returned, int waitTime,
                             int remoteChannel);
     // Type 80: the device's cached counts, else the alarm module's, cached once they came.

@@ -8,4 +8,3 @@
 #include "config/LegacyTimeSection.h"
 #include "rpc/PosRecords.h"
 #include "devicesdk/PosSdk.h"
-

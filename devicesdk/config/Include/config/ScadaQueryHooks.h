@@ -1,6 +1,6 @@
 // The SCADA queries of the device states, which the peripheral family
 // answers. It registers them when the SDK starts; until then each answers
-// 0x80000017.
+// CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 class CManager;

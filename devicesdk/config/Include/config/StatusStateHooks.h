@@ -1,7 +1,7 @@
 // The status family's requests three device-state types use: the encoder's
 // overall state, the smart home's external devices and a channel's stream
 // URLs. The family registers them when the SDK starts; until then each
-// answers 0x80000017.
+// answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include "config/StorageStateHooks.h"

@@ -1,6 +1,6 @@
 // The storage family's burner requests the device-state types use. The
 // family registers them when the SDK starts; until then each answers
-// 0x80000017.
+// CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 // outside this module: the writer of the newer commands (from 37 on; the
 // module's own, which tests may replace) and the configurations by name of
 // the typed configuration ("HealthMail" of the mail bridge), which answer
-// 0x80000017 until the module that owns them registers them.
+// CLIENT_ERR_NOT_SUPPORTED until the module that owns them registers them.
 #pragma once
 
 class CDevConfigEx;
@@ -22,5 +22,5 @@ struct NamedConfigAccess {
     int (*get)(long login, const char* name, int channel, char* text, unsigned int size, int waittime);
     int (*set)(long login, const char* name, int channel, const char* text, unsigned int size, int waittime);
 };
-// Null members (or a null record) restore the ones that answer 0x80000017.
+// Null members (or a null record) restore the ones that answer CLIENT_ERR_NOT_SUPPORTED.
 void SetNamedConfigAccess(const NamedConfigAccess* access);

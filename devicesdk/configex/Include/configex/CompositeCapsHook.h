@@ -1,6 +1,6 @@
 // The composite capabilities (capability type 4) are asked of the wall
 // manager by the display family, which registers how; until then the query
-// answers 0x80000017.
+// answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 class CManager;

@@ -136,7 +136,7 @@ public:
     int CloseChannelOfDevice(afk_device_s* device) override;
 
     // End one subscription on its device without waiting for the answer:
-    // 0x80000004 for a null object, else 0.
+    // CLIENT_ERR_INVALID_HANDLE for a null object, else 0.
     int DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info);
     int DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info);
     int DoVideoStatSummaryDetach(CAttachVideoStatSum* info);
@@ -144,7 +144,7 @@ public:
     int DoUavFlyDetach(CAttachUavFly* info);
 
     // Subscriptions to what the device pushes: the attach handle, or 0 with
-    // the last error set; a detach gives 0, or 0x80000004 for a handle that
+    // the last error set; a detach gives 0, or CLIENT_ERR_INVALID_HANDLE for a handle that
     // is not attached.
     long RadiometryAttach(long lLoginID, const tagNET_IN_RADIOMETRY_ATTACH* pInParam,
                           tagNET_OUT_RADIOMETRY_ATTACH* pOutParam, int nWaitTime);
@@ -169,7 +169,7 @@ public:
     int NetStorageGetWriteInfo(long lLoginID, const tagNET_IN_STORAGE_GET_WRITE_INFO* pInParam,
                                tagNET_OUT_STORAGE_GET_WRITE_INFO* pOutParam, int nWaitTime);
     // The caller's own text on a channel that stays open: the first reply
-    // in the caller's output (0x80000015 when it does not fit), later
+    // in the caller's output (CLIENT_ERR_BAD_REPLY when it does not fit), later
     // messages to the callback. The ends send the caller's text through the
     // typed configuration: a transmit-information subscription stays when
     // that fails (its result is returned), a direct one ends in any case.
@@ -205,9 +205,9 @@ public:
                                long dwUserData, int waittime);
     long StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_LIST_INFO* info, fTransFileCallBack cbTransFile,
                                  long dwUserData, int waittime);
-    // 0, 0x80000004 for an unknown handle, -1 when the sending did not start.
+    // 0, CLIENT_ERR_INVALID_HANDLE for an unknown handle, -1 when the sending did not start.
     int TransUpgradeFile(long handle, int nTransType);
-    // 0, 0x80000004, or 0x80000006 when the channel refused to close.
+    // 0, CLIENT_ERR_INVALID_HANDLE, or CLIENT_ERR_CHANNEL_CLOSE_FAILED when the channel refused to close.
     int StopTransUpgradeFile(long handle, int nTransType);
     int StopLoadBlackWhiteFile(long handle);
     // The channels' callbacks: 1 when handled, 0 when the channel lost its
@@ -259,7 +259,7 @@ public:
     int SetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, unsigned int dwCommand,
                                    int waittime);
     // Plain legacy blocks, sent without waiting: 0 or an SDK error code;
-    // IPv6, SNMP and iSCSI 0x8000004F on devices that do not list them.
+    // IPv6, SNMP and iSCSI CLIENT_ERR_NOT_OFFERED on devices that do not list them.
     int SetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
     int SetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
     int SetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
@@ -284,7 +284,7 @@ public:
     // The device's FTP block merged; the older record without it.
     int SetDevNewConfig_FtpCfgEX(long lLoginID, QXDEV_FTP_PROTO_CFG_EX* pCfg, int waittime);
     // Configurations written as text requests: the device's answer code (1
-    // asks for a restart) or an SDK error code; 0x80000007 for a text that
+    // asks for a restart) or an SDK error code; CLIENT_ERR_INVALID_PARAM for a text that
     // outgrows its request's room.
     int SetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
     int SetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
@@ -313,35 +313,35 @@ public:
     int SetDevNewConfig_EncoderCfgEx(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime);
     // The sniffer's request texts into `buf` (cleared over `nBufLen`): the
     // text's length (not all of it kept when it is `nBufLen` or more), or
-    // 0x80000007. The text fields' last bytes are set to 0 in the caller's records.
+    // CLIENT_ERR_INVALID_PARAM. The text fields' last bytes are set to 0 in the caller's records.
     static int SetDevNewConfig_SnifferGroup(QX_ATM_SNIFFER_CFG_EX* cfg, int nGroupID, char* buf, int nBufLen);
     static int SetDevNewConfig_SnifferFrame(QX_SNIFFER_FRAMEID* frame, int nGroupID, int nFrameID, char* buf,
                                             int nBufLen);
     static int SetDevNewConfig_SnifferContent(QX_SNIFFER_CONTENT* content, int nGroupID, int nFrameID,
                                               int nContentID, char* buf, int nBufLen);
-    // The access-point list text: 0, or 0x80000007 for a safe type or
+    // The access-point list text: 0, or CLIENT_ERR_INVALID_PARAM for a safe type or
     // encryption outside the tables or a text that would not fit `nBufLen`.
     static int SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned int bEnable,
                                QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
 
     // 0, or an SDK error code.
     int SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType) override;
-    // The device's answer, 0 for older devices, 0x80000007 for no login.
+    // The device's answer, 0 for older devices, CLIENT_ERR_INVALID_PARAM for no login.
     int DestroySession(long lLoginID, int nConnectionID) override;
     // The same, sent without waiting for the answer.
     int AsyncDestroySession(long lLoginID, int nConnectionID) override;
     // A UDP login's device address and port into `rec`; the configuration
-    // read's result, 0x80000024 without the legacy network configuration.
+    // read's result, CLIENT_ERR_NETWORK_CONFIG_UNREADABLE without the legacy network configuration.
     int GetUdpPort(afk_device_s* device, afk_connect_param_t* rec);
     // A multicast login's groups of each channel (at most 256), stored on
     // the device object; 0 or the configuration read's result, else an error code.
     int GetMulticastAddr(afk_device_s* device, afk_connect_param_t* rec);
-    // The device's stream-media protocol: 0, 0x80000007 for no record or a
-    // wait of 0 or less, 0x80000172 when the device names none of the three.
+    // The device's stream-media protocol: 0, CLIENT_ERR_INVALID_PARAM for no record or a
+    // wait of 0 or less, CLIENT_ERR_NO_STREAM_PROTOCOL when the device names none of the three.
     int GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime);
 
     // Reads the session reply of a newer device into the parameters:
-    // 0, or 0x80000015 when a key is missing. `fallbackIp`/`fallbackPort`
+    // 0, or CLIENT_ERR_BAD_REPLY when a key is missing. `fallbackIp`/`fallbackPort`
     // replace "0.0.0.0" and port 0; `idKey` names the connection-id key.
     static int ReadSessionReply(const char* reply, int length, const char* idKey, const char* fallbackIp,
                                 int fallbackPort, afk_connect_param_t& conn);
@@ -353,7 +353,7 @@ public:
     // sent from one file; each returns its handle, or 0 with the last error set.
     long ExportConfigFile(long lLoginID, int emConfigFileType, const char* szSavedFilePath,
                           fConfigFileProgress cbDownLoadPos, long dwUserData);
-    // 0, or 0x80000004 for a handle not registered.
+    // 0, or CLIENT_ERR_INVALID_HANDLE for a handle not registered.
     int StopExportCfgFile(long lExportHandle);
     long ImportConfigFile(long lLoginID, const char* szFileName, fConfigFileProgress cbUploadPos, long dwUserData);
     int StopImportCfgFile(long lImportHandle);
@@ -400,7 +400,7 @@ public:
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
 
     // Newer network configurations over the text protocol: the query's
-    // result (0 or more) or an SDK error code; 0x80000015 for a reply
+    // result (0 or more) or an SDK error code; CLIENT_ERR_BAD_REPLY for a reply
     // without a required key.
     int GetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
     int GetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
@@ -414,13 +414,13 @@ public:
     int GetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, unsigned int size,
                                         int waittime);
     int GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime);
-    // Devices are not asked for their MAC filters: 0x80000017.
+    // Devices are not asked for their MAC filters: CLIENT_ERR_NOT_SUPPORTED.
     int GetDevNewConfig_MACFilter(long lLoginID, QXDEV_MACFILTER_CFG* pCfg, int waittime);
     int GetDevNewConfig_MacIpFilter(long lLoginID, QXDEV_MACIPFILTER_CFG* pCfg, int waittime);
     // The sniffer's sections and the access-point list read from reply
-    // texts. The sniffer parsers answer 1, 0x80000015 for a missing key and
-    // 0x80000007 for a null argument; the list 0, 0x80000015 for a malformed
-    // record (the count then says how many came before it), 0x80000007.
+    // texts. The sniffer parsers answer 1, CLIENT_ERR_BAD_REPLY for a missing key and
+    // CLIENT_ERR_INVALID_PARAM for a null argument; the list 0, CLIENT_ERR_BAD_REPLY for a malformed
+    // record (the count then says how many came before it), CLIENT_ERR_INVALID_PARAM.
     static int GetDevNewConfig_SnifferGroup(const char* text, QX_ATM_SNIFFER_CFG_EX* cfg);
     static int GetDevNewConfig_SnifferFrame(const char* text, QX_SNIFFER_FRAMEID* frame);
     static int GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content);
@@ -429,7 +429,7 @@ public:
 
     // Newer media and device configurations over the text protocol: the
     // query's result (the download rate 1, the OSD switch 0) or an SDK error
-    // code; 0x80000015 for a reply without a required key.
+    // code; CLIENT_ERR_BAD_REPLY for a reply without a required key.
     int GetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime);
     int GetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime);
     int GetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime);
@@ -448,8 +448,8 @@ public:
     int GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
 
     // Newer network configurations of the legacy transaction: the read's
-    // result or an SDK error code; 0x8000004F when the device does not offer
-    // the function, 0x80000015 for a block of the wrong length.
+    // result or an SDK error code; CLIENT_ERR_NOT_OFFERED when the device does not offer
+    // the function, CLIENT_ERR_BAD_REPLY for a block of the wrong length.
     int GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
     int GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
     // The extended list of the device, else its older one.
@@ -461,7 +461,7 @@ public:
     int GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime);
 
     // Newer configurations of one binary block: the transaction's result
-    // (0 or more; the light control 3840) or an SDK error code, 0x80000015
+    // (0 or more; the light control 3840) or an SDK error code, CLIENT_ERR_BAD_REPLY
     // for a block of another length.
     int GetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
     int GetDevNewConfig_StreamEncryptCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
@@ -482,7 +482,7 @@ public:
     int GetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime);
     int GetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime);
 
-    // The newer alarm configurations: 0 or an SDK error code (0x8000004F
+    // The newer alarm configurations: 0 or an SDK error code (CLIENT_ERR_NOT_OFFERED
     // where the user may not read alarm settings or the device is too old).
     // The all-inputs and all-channels forms fill `nCount` structures, the
     // others the one input or channel.
@@ -513,15 +513,15 @@ public:
     int GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
     int GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
     // One device information query (types 1-34) or capability query (types
-    // 1-26): the handler's result, 0x80000007 for an unknown type or a null
-    // buffer, 0x80000017 for a type whose requests are not built yet.
+    // 1-26): the handler's result, CLIENT_ERR_INVALID_PARAM for an unknown type or a null
+    // buffer, CLIENT_ERR_NOT_SUPPORTED for a type whose requests are not built yet.
     int QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved, int nWaitTime);
     int GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
     // A decoder's video-channel states (information type 19) through the
-    // request the decoder family registers (0x80000017 until then); the
+    // request the decoder family registers (CLIENT_ERR_NOT_SUPPORTED until then); the
     // output is copied back whatever the result.
     // Composite capabilities (capability type 4) through the query the
-    // display family registers (0x80000017 until then).
+    // display family registers (CLIENT_ERR_NOT_SUPPORTED until then).
     int GetDevCaps_CompositeCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
     int QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOINFO* pIn, tagNET_OUT_GET_VIDEOINFO* pOut,
                                   int nWaitTime);
@@ -544,7 +544,7 @@ public:
     // inputs, and a radiometry camera's thermal Y image into the caller's
     // buffer: the request's result, or an SDK error code.
     // The device's Ethernet interfaces (at most 10) from its legacy network
-    // configuration: its result, 0x80000004 for a login that is not valid.
+    // configuration: its result, CLIENT_ERR_INVALID_HANDLE for a login that is not valid.
     int QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* pStuEtherNetInfo, int nWaitTime);
     int GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
                            tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime);
@@ -552,7 +552,7 @@ public:
                                         tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS* pOutParam, int nWaitTime);
     int GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_Y_IMAGE* pInParam,
                             tagNET_OUT_RADIOMETRY_Y_IMAGE* pOutParam, int nWaitTime);
-    // A traffic-camera model's configuration: never supported here (0x80000017).
+    // A traffic-camera model's configuration: never supported here (CLIENT_ERR_NOT_SUPPORTED).
     int GetDevConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
     int GetDevConfig_AllITCVNX620Cfg(long lLoginID, void* pConfig, int nWaitTime);
     int SetDevNewConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);

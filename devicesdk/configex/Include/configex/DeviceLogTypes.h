@@ -17,4 +17,3 @@ struct _QUERY_GPS_LOG_PARAM {
 static_assert(sizeof(QX_DEVLOG_ENTRY) == 108, "log entry");
 
 static_assert(sizeof(QX_DEVLOG_DETAIL_ENTRY) == 4220, "detailed log entry");
-

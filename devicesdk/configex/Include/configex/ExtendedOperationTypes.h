@@ -20,4 +20,3 @@ static_assert(sizeof(tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO::stuPointInfos) ==
               "tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO::stuPointInfos holds kMaxScenicSpotPoints");
 
 struct tagQX_SPLIT_SOURCE;
-

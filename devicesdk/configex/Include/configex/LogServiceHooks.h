@@ -1,6 +1,6 @@
 // The storage family's "log" service requests the log searches use. The
 // family registers them when the SDK starts; until then each answers
-// 0x80000017. Each returns 0 or an SDK error code.
+// CLIENT_ERR_NOT_SUPPORTED. Each returns 0 or an SDK error code.
 #pragma once
 
 #include "rpc/DeviceLogRecords.h"

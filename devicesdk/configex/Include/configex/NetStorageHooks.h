@@ -1,6 +1,6 @@
 // The storage family's "NetStorage" requests the network-storage
 // subscription and its write-information query use. The family registers
-// them when the SDK starts; until then each answers 0x80000017.
+// them when the SDK starts; until then each answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include "rpc/NetStorageRecords.h"

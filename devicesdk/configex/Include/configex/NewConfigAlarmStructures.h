@@ -27,4 +27,3 @@ struct __ALARM_LOST_FOCUS_CFG {
     QX_CHANNEL_EVENT_ITEM stuAlarm[16];
 };
 static_assert(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "lost focus");
-

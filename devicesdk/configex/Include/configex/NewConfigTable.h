@@ -1,6 +1,6 @@
 // The newer configuration commands (codes 37 to 123): for each code the size
 // of its public structure, the rule its dispatch follows and its getters.
-// A getter whose configuration is not read yet answers 0x80000017; building
+// A getter whose configuration is not read yet answers CLIENT_ERR_NOT_SUPPORTED; building
 // it means pointing its row here at it.
 #pragma once
 
@@ -47,7 +47,7 @@ struct NewConfigRow {
     NewConfigGetter all;
 };
 
-// The getter of a configuration not read yet: 0x80000017.
+// The getter of a configuration not read yet: CLIENT_ERR_NOT_SUPPORTED.
 int NewConfigNotBuilt(CDevConfigEx&, afk_device_s*, int, void*, int, unsigned int, int);
 
 class NewConfigTable {

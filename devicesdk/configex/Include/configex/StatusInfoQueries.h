@@ -1,7 +1,7 @@
 // The device information queries whose requests belong to the status family
 // (storage devices, a remote device's information, camera states, the disk
 // temperature): the family registers them when the SDK starts; until then
-// each answers 0x80000017. Each takes the caller's input and output records
+// each answers CLIENT_ERR_NOT_SUPPORTED. Each takes the caller's input and output records
 // and returns 0 or an SDK error code.
 #pragma once
 

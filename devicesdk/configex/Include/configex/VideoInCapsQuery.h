@@ -1,7 +1,7 @@
 // The extended video input capability query (fisheye, image control and
 // the picture-adjustment blocks), whose requests belong to the status
 // family: it registers the query when the SDK starts; until then it answers
-// 0x80000017. `name` is the capability block asked for. The fisheye window
+// CLIENT_ERR_NOT_SUPPORTED. `name` is the capability block asked for. The fisheye window
 // query (focus points and view angles), the video detection capability
 // query, the registration-server network query and the power sequencer's
 // capability query are registered the same way.

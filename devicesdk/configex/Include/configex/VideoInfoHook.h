@@ -1,6 +1,6 @@
 // The decoder's video information is read by a request of the decoder
 // family, which registers how it is made; until then the query answers
-// 0x80000017.
+// CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include <memory>

@@ -13,4 +13,3 @@ static_assert(sizeof(tagNET_IN_DELETECFG) == 16 && sizeof(tagNET_OUT_DELETECFG) 
               "the caller's records");
 
 // The multicast records are the configuration codec's (one definition for both).
-

@@ -15,8 +15,8 @@ public:
         m_nCapacity = capacity;
     }
     // `text` holds `total` bytes: the JSON text, the pack of "params"."length"
-    // bytes and one closing byte. -1 without a buffer, 0x80000016 when the
-    // pack does not fit it, 0x80000015 when it does not fit the reply.
+    // bytes and one closing byte. -1 without a buffer, CLIENT_ERR_BUFFER_TOO_SMALL when the
+    // pack does not fit it, CLIENT_ERR_BAD_REPLY when it does not fit the reply.
     int Deserialize(const char* text, int total) override;
     int GetPackLength() const { return m_nPackLength; }
 

@@ -16,7 +16,7 @@ class Value;
 
 // The highest source channel written as a "VideoInputs" index.
 const int kMaxSplitSourceChannel = 255;
-// 0, or 0x80000007 when a source's channel lies beyond that bound.
+// 0, or CLIENT_ERR_INVALID_PARAM when a source's channel lies beyond that bound.
 int CheckSplitSources(const tagQX_SPLIT_SOURCE* sources, int count);
 
 // "split.setSource": one window's source, or (window negative) one source

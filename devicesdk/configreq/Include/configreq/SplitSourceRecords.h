@@ -30,4 +30,3 @@ struct QXSplitInnerSource {
     int nInterval = 0;
     int emPushStream = 0;
 };
-

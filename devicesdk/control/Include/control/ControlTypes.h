@@ -120,4 +120,3 @@ struct QXCTRL_STORAGE_DEVICE {
     const char* pszPartitionName;
     const char* pszFileSystem;
 };
-

@@ -105,7 +105,7 @@ using fCtrlUpgradeCallBack = void (*)(long lLoginID, long lUpgradechannel, int n
 using fUploadFileCallBack = void (*)(long lUploadHandle, int nTotalSize, int nSendSize, long dwUser);
 
 // What this module asks of the extended configuration and the storage
-// family, registered by the exported interface; each answers 0x80000017
+// family, registered by the exported interface; each answers CLIENT_ERR_NOT_SUPPORTED
 // until registered.
 struct DevControlSeams {
     DevControlSeams();
@@ -236,7 +236,7 @@ public:
     // Kept-channel subscriptions (records of the families the registered
     // subscription calls speak for): the attach handle, or 0 with the last
     // error set; a detach sends its requests without waiting and gives TRUE,
-    // or FALSE with 0x80000004 for a handle that names none.
+    // or FALSE with CLIENT_ERR_INVALID_HANDLE for a handle that names none.
     long AttachCameraState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int DetachCameraState(long lAttachHandle);
     long AttachPtzViewRangeState(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
@@ -276,7 +276,7 @@ public:
     int EISStop(long lLoginID, const tagEIS_IN_INFO* pIn, tagEIS_OUT_INFO* pOut, int nWaitTime);
     int SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE* pIn,
                         tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pOut, int nWaitTime);
-    // `emType`: tagEM_CABIN_LED_CONTROL_TYPE; another type 0x8000004f.
+    // `emType`: tagEM_CABIN_LED_CONTROL_TYPE; another type CLIENT_ERR_NOT_OFFERED.
     int ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
     int ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK_STATE* pIn,
                         tagNET_OUT_PSTN_MANUALCHECK_STATE* pOut, int nWaitTime);
@@ -306,7 +306,7 @@ public:
     int GetInputChannelMedia(long lLoginID, const tagNET_IN_GET_INPUT_CHANNEL_MEDIA* pIn,
                              tagNET_OUT_GET_INPUT_CHANNEL_MEDIA* pOut, int nWaitTime);
     // Composite channel (types 0-4), its layouts (0-3) and the course record
-    // manager (0-3); another type 0x8000004f.
+    // manager (0-3); another type CLIENT_ERR_NOT_OFFERED.
     int OperateCourseCompositeChannel(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
                                       int nWaitTime);
     int OperateCourseCompositeChannelMode(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
@@ -318,7 +318,7 @@ public:
     // UploadRemoteFileInput): the upload handle, or 0 with the last error.
     long StartUploadRemoteFile(long lLoginID, const void* pInParam, const void* pOutParam,
                                fUploadFileCallBack cbUploadFile, long dwUser);
-    // 0, or 0x80000004 for a handle it never gave.
+    // 0, or CLIENT_ERR_INVALID_HANDLE for a handle it never gave.
     int StopUploadRemoteFile(long lUploadHandle);
 
     // Test views of the lists.
@@ -352,7 +352,7 @@ public:
     int RainBrushStopMove(long lLoginID, const tagNET_CTRL_RAINBRUSH_STOPMOVE* pIn, int nWaitTime);
 
     // The access-control manager (operation types 0 to 11; another type
-    // 0x80000007), each row's handler: 0 or an SDK error.
+    // CLIENT_ERR_INVALID_PARAM), each row's handler: 0 or an SDK error.
     int OperateAccessControlManager(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
     int AccessControlManager_AddDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
     int AccessControlManager_ModifyDevice(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
@@ -390,7 +390,7 @@ public:
     int WriteUAVMissions(long lLoginID, const tagNET_IN_WRITE_UAVMISSION* pstuInParam, const void* pstuOutParam,
                          int nWaitTime);
     // Master-slave group subscriptions (the handle is the holder; the output
-    // record is not written). Detach: 0, or 0x80000004 for a handle it never gave.
+    // record is not written). Detach: 0, or CLIENT_ERR_INVALID_HANDLE for a handle it never gave.
     long AttachMasterSlaveGroup(long lLoginID, const tagNET_IN_MSGROUP_ATTACH_INFO* pInParam,
                                 tagNET_OUT_MSGROUP_ATTACH_INFO* pOutParam, int nWaitTime);
     int DetachMasterSlaveGroup(long lAttachHandle);
@@ -403,7 +403,7 @@ public:
     int DoDetachRemoteCameraState(CRemoteCameraStateAttachInfo* info);
     size_t RemoteCameraStateCount();
     // Drone telemetry, parameter and mission-state subscriptions; each
-    // detach gives 0x80000004 for a handle its kind never gave.
+    // detach gives CLIENT_ERR_INVALID_HANDLE for a handle its kind never gave.
     long AttachUAVInfo(long lLoginID, const tagNET_IN_ATTACH_UAVINFO* pstuInParam,
                        tagNET_OUT_ATTACH_UAVINFO* pstuOutParam, int nWaitTime);
     int DetachUAVInfo(long lAttachHandle);
@@ -432,7 +432,7 @@ private:
 
     // Pattern E on the control channel: opens kind 7 with the block, waits
     // `waitMs` (negative: no wait) and maps the answer; `answerFive` maps 5
-    // to 0x80000185 as the control dispatch does.
+    // to CLIENT_ERR_DEVICE_ANSWER_5 as the control dispatch does.
     int controlCommand(afk_device_s* device, void* block, receivedata_s& wait, int waitMs, bool answerFive);
     // Reboot (sub-code 1) or shutdown (2) on the control channel.
     int powerCommand(long lLoginID, int subCode, int waitMs, bool answerFive);
@@ -456,7 +456,7 @@ private:
     template <class In, class Out>
     int refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out, int waitMs);
     // Detaches and destroys the record `handle` names: the detach helper's
-    // result, or 0x80000004 for none.
+    // result, or CLIENT_ERR_INVALID_HANDLE for none.
     template <class Record, class Lock>
     int detachOne(ControlList<Record, Lock>& list, long handle, int (CDevControl::*detach)(Record*));
     template <class Record, class Lock>

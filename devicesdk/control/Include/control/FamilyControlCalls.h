@@ -2,7 +2,7 @@
 // storage families (the access-control manager, attendance users, a
 // channel's record state and a wireless peripheral's power): the exported
 // interface registers them when the SDK starts; until then they answer
-// 0x80000017. The module checks the login, pointers and sizes first; the
+// CLIENT_ERR_NOT_SUPPORTED. The module checks the login, pointers and sizes first; the
 // records are the caller's structures of those requests.
 #pragma once
 

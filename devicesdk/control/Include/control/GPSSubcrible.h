@@ -32,10 +32,10 @@ struct GpsMissionAttachArgs {
 };
 
 // The mission requests belong to the peripheral family, which registers
-// them when the SDK starts; until then the mission calls answer 0x80000017.
+// them when the SDK starts; until then the mission calls answer CLIENT_ERR_NOT_SUPPORTED.
 struct GpsMissionCalls {
     GpsMissionCalls();
-    // The caller's attach input as far as both sizes reach: 0, or 0x80000017 unregistered.
+    // The caller's attach input as far as both sizes reach: 0, or CLIENT_ERR_NOT_SUPPORTED unregistered.
     int (*ReadAttachInput)(const void* in, GpsMissionAttachArgs& args);
     // The attach handle into the caller's output, where its size covers it.
     void (*WriteAttachHandle)(void* out, long handle);

@@ -10,4 +10,3 @@
 #include "devicesdk/UavSdk.h"
 
 struct tagNET_REMOTECAMERA_NOTIFY_INFO;
-

@@ -3,7 +3,7 @@
 // range and status, a vehicle's bus events, a record set's changes, a CAN
 // channel's frames): the
 // exported interface registers them when the SDK starts; until then an
-// attach answers 0x80000017. The module keeps the records in its lists.
+// attach answers CLIENT_ERR_NOT_SUPPORTED. The module keeps the records in its lists.
 #pragma once
 
 class CCommunicateInfo;

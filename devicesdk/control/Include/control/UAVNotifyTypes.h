@@ -13,4 +13,3 @@
 struct tagNET_UAVMISSION_STATE;
 struct tagNET_UAVINFO;
 struct tagNET_UAVPARAM_VALUE;
-

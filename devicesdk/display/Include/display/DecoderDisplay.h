@@ -19,7 +19,7 @@ public:
     ~CA4VideoOutWindows() override;
     void SetRequestInfo(int channel) { m_nChannel = channel; }
     char* Serialize(int& len) override;
-    // 0x80000015 and no records when a key is missing; records are added one
+    // CLIENT_ERR_BAD_REPLY and no records when a key is missing; records are added one
     // by one, never sized from the count the text claims.
     int Deserialize(const char* text, int len) override;
     const std::list<tagQX_VIDEO_OUT_WINDOW*>& Windows() const { return m_lstWindows; }

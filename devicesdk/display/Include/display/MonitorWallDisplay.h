@@ -242,7 +242,7 @@ class CManager;
 class CMatrixFunMdl;
 
 // One screen switched on or off on the wall's object, made and released
-// around it: 0x8000004f when the device does not list the method.
+// around it: CLIENT_ERR_NOT_OFFERED when the device does not list the method.
 int MonitorWallPowerCtrl(CManager& manager, CMatrixFunMdl& matrix, long login, const tagQX_IN_WM_POWER_CTRL* in,
                          int waitTime);
 // One request on the object of wall `monitorWall`, released without waiting.

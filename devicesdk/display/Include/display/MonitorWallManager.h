@@ -122,7 +122,7 @@ private:
 class CManager;
 
 // One wall-manager operation on an object made for it and released after:
-// 0x8000004f for a method the device does not list, 0x80000181 without an
+// CLIENT_ERR_NOT_OFFERED for a method the device does not list, CLIENT_ERR_NO_REMOTE_OBJECT without an
 // object, else the operation's result.
 int MonitorWallManagerCall(CManager& manager, long login, IREQ& operation, int waitTime);
 // The composite capabilities of the caller's channels, the checks of a

@@ -19,4 +19,3 @@ const int kPowerScheduleSections = 6;
 static_assert(sizeof(tagQX_MONITORWALL_BLOCK::stuPowerSchedule) ==
                   sizeof(tagQX_MONITORWALL_BLOCK::stuPowerSchedule[0][0]) * kPowerScheduleDays * kPowerScheduleSections,
               "tagQX_MONITORWALL_BLOCK::stuPowerSchedule holds kPowerScheduleDays x kPowerScheduleSections");
-

@@ -15,7 +15,7 @@ public:
     }
     void SetRequestInfo(const tagReqPublicParam& param);
     char* Serialize(int& len) override;
-    // 0x80000015 for text that does not parse, the device's error for a
+    // CLIENT_ERR_BAD_REPLY for text that does not parse, the device's error for a
     // "result" that is not true, else what the reply reader says.
     int Deserialize(const char* text, int len) override;
 

@@ -4,7 +4,7 @@
 class CManager;
 class IREQ;
 
-// 0x8000004f for an operation the device does not list, 0x80000181 without
+// CLIENT_ERR_NOT_OFFERED for an operation the device does not list, CLIENT_ERR_NO_REMOTE_OBJECT without
 // an object (the instance must be listed too), else the operation's result;
 // the destroy goes out without waiting.
 int CallOnServiceObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& operation, int waitTime);

@@ -140,6 +140,6 @@ int SplitCloseWindow(CMatrixFunMdl& matrix, CManager& manager, long login, const
                      int waitTime);
 // Several windows closed: in one batch on one instance when the device takes
 // "system.multicall", else one by one. Any window left open answers
-// 0x800001a9; the per-window flags still reach the caller's results.
+// CLIENT_ERR_SUB_REQUEST_FAILED; the per-window flags still reach the caller's results.
 int SplitCloseWindows(CMatrixFunMdl& matrix, CManager& manager, long login, const tagNET_IN_SPLIT_CLOSE_WINDOWS* in,
                       tagNET_OUT_SPLIT_CLOSE_WINDOWS* out, int waitTime);

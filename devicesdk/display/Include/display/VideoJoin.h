@@ -85,7 +85,7 @@ private:
 
 class CManager;
 
-// Operation 0 status, 1 calibration points, 2 calibrate; 0x80000007 for
+// Operation 0 status, 1 calibration points, 2 calibrate; CLIENT_ERR_INVALID_PARAM for
 // another or a missing structure.
 int OperateVideoJoin(CManager& manager, long login, int type, void* in, void* out, int waitTime);
 

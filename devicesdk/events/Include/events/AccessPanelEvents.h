@@ -9,4 +9,3 @@
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "rpc/PersonReaders.h"
-

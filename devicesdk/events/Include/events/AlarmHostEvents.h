@@ -10,4 +10,3 @@
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/AlarmSdk.h"
-

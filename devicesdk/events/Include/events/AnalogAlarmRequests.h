@@ -70,7 +70,7 @@ private:
 // "AnalogAlarm.attach" writes its whole envelope; it reads the attach reply
 // (respond type 0 or 1 by its "result") and every later
 // "client.notifyAnalogAlarm", whose readings reach the callback at once
-// (respond type 2). 0, or 0x80000015 for a text it cannot use.
+// (respond type 2). 0, or CLIENT_ERR_BAD_REPLY for a text it cannot use.
 class CReqAnalogAlarmAttach : public IPDU {
 public:
     void SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_ANALOGALARM_DATA& in, long loginHandle,
@@ -93,7 +93,7 @@ private:
 };
 
 // "AnalogAlarm.detach" of a subscription's proc number; 0, the device's
-// error, or 0x80000015 for a text that is not JSON.
+// error, or CLIENT_ERR_BAD_REPLY for a text that is not JSON.
 class CReqAnalogAlarmDetach : public IPDU {
 public:
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, unsigned int proc);

@@ -19,4 +19,3 @@ struct DEV_EVENT_DENSITYDETECTION_INFO {
     int nUnit;
     int nValue;
 };
-

@@ -10,4 +10,3 @@
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/PointStateSdk.h"
-

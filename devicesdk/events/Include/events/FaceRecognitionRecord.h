@@ -9,4 +9,3 @@
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/FaceRecognitionSdk.h"
-

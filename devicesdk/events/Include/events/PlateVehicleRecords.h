@@ -7,4 +7,3 @@
 #include "devicesdk/TrafficSdk.h"
 
 using tagDEV_EVENT_TRAFFIC_DRIVERCALLING_INFO = tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO;
-

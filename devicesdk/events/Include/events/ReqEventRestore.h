@@ -11,7 +11,7 @@
 
 // Every text of the subscription: the attach reply (respond type 0, the
 // subscription number) and each replayed event (respond type 1, at most one
-// event in the list). Deserialize answers 0, or 0x80000015 for a text it
+// event in the list). Deserialize answers 0, or CLIENT_ERR_BAD_REPLY for a text it
 // cannot use; the request text is new and the caller frees it.
 class CReqEventRestoreAttach : public CReqListenEvent {
 public:

@@ -8,4 +8,3 @@
 #include "devicesdk/TrafficSdk.h"
 
 using tagDEV_EVENT_TRAFFIC_THROW_INFO = tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO;
-

@@ -10,4 +10,3 @@
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/LegacyEventHandler.h"
-

@@ -23,4 +23,3 @@ struct __ALARM_WINGDING_INFO { // 0x2119 "CoilFault"
     int nDevIDCount;
     unsigned int nDevIDs[8];
 };
-

@@ -324,16 +324,16 @@ bool cabinet(const EventContext& e, __EVENT_DATA& out)
 }
 
 const EventDecoderRow kAccessPanelRows[] = {
-    {0x31A5, &profileAlarm, true},    {0x31A8, &lockStatus, true},      {0x31AB, &ignoreInvite, true},
-    {0x31B0, &cardOperate, true},     {0x31B1, &policeCheck, true},     {0x31BD, &remoteControl, true},
-    {0x31BF, &soundAlarm, true},      {0x31C0, &lockBreak, false},      {0x31C8, &lowPower, true},
-    {0x31D2, &defenceArmMode, true},  {0x31D3, &subSystemStatus, true}, {0x31D4, &rfid, true},
-    {0x31D5, &smoke, true},           {0x31E3, &telephoneCheck, true},  {0x31EB, &accessIdentify, true},
-    {0x31EC, &powerSwitcher, true},   {0x31F8, &callNoAnswered, true},  {0x3206, &alarmBox, true},
-    {0x3207, &doorClosed, true},      {0x3208, &doorClosed, true},      {0x3209, &voltage, true},
-    {0x320A, &voltage, true},         {0x3215, &maliciousAccess, true}, {0x3216, &userRegister, true},
-    {0x3217, &reverseLock, true},     {0x3218, &userDelete, true},      {0x3219, &doorBell, true},
-    {0x321A, &wirelessReset, true},   {0x321E, &wirelessNotConnected, true}, {0x321F, &cabinet, true},
+    {CLIENT_EVENT_PROFILE_ALARM_TRANSMIT, &profileAlarm, true},    {CLIENT_EVENT_LOCK_STATUS, &lockStatus, true},      {CLIENT_EVENT_IGNORE_INVITE, &ignoreInvite, true},
+    {CLIENT_EVENT_ACCESS_CONTROL_CARD_OPERATE, &cardOperate, true},     {CLIENT_EVENT_POLICE_CHECK, &policeCheck, true},     {CLIENT_EVENT_REMOTE_CONTROL_STATUS, &remoteControl, true},
+    {CLIENT_EVENT_SOUND_ALARM, &soundAlarm, true},      {CLIENT_EVENT_LOCK_BREAK, &lockBreak, false},      {CLIENT_EVENT_WIRE_LESS_DEV_LOW_POWER, &lowPower, true},
+    {CLIENT_EVENT_DEFENCE_ARM_MODE_CHANGE, &defenceArmMode, true},  {CLIENT_EVENT_ALARM_SUB_SYSTEM_STATUS, &subSystemStatus, true}, {CLIENT_EVENT_RFID_INFO, &rfid, true},
+    {CLIENT_EVENT_SMOKE_DETECTION, &smoke, true},           {CLIENT_EVENT_TELEPHONE_CHECK, &telephoneCheck, true},  {CLIENT_EVENT_ACCESS_IDENTIFY, &accessIdentify, true},
+    {CLIENT_EVENT_POWER_SWITCHER_ALARM, &powerSwitcher, true},   {CLIENT_EVENT_CALL_NO_ANSWERED, &callNoAnswered, true},  {CLIENT_EVENT_ALARM_BOX, &alarmBox, true},
+    {CLIENT_EVENT_DOOR_CLOSED_MANUALLY, &doorClosed, true},      {CLIENT_EVENT_DOOR_NOT_CLOSED_LONG_TIME, &doorClosed, true},      {CLIENT_EVENT_UNDER_VOLTAGE, &voltage, true},
+    {CLIENT_EVENT_OVER_VOLTAGE, &voltage, true},         {CLIENT_EVENT_MALICIOUS_ACCESS_CONTROL, &maliciousAccess, true}, {CLIENT_EVENT_USER_ID_REGISTER, &userRegister, true},
+    {CLIENT_EVENT_REVERSE_LOCK, &reverseLock, true},     {CLIENT_EVENT_USER_ID_DELETE, &userDelete, true},      {CLIENT_EVENT_DOOR_BELL, &doorBell, true},
+    {CLIENT_EVENT_WIRE_LESS_DEV_FACTORY_RESET, &wirelessReset, true},   {CLIENT_EVENT_WIRE_LESS_NOT_CONNECTED, &wirelessNotConnected, true}, {CLIENT_EVENT_CABINET, &cabinet, true},
 };
 
 } // namespace

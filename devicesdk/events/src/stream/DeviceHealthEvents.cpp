@@ -268,14 +268,14 @@ bool scadaAlarm(const EventContext& e, __EVENT_DATA& out)
 }
 
 const EventDecoderRow kDeviceHealthRows[] = {
-    {0x2134, &batteryLow, false},      {0x2135, &temperature, false},   {0x2145, &lowSpace, false},
-    {0x2162, &fanSpeed, false},        {0x2163, &storageFailure, false}, {0x2164, &recordFailure, false},
-    {0x2165, &storageBreakdown, false}, {0x2166, &videoInInvalid, false}, {0x2176, &videoTiming, true},
-    {0x2177, &upsReport, true},        {0x2178, &audioAnomaly, true},   {0x2179, &audioMutation, true},
-    {0x2184, &falling, false},         {0x2191, &hotPlug, false},       {0x3167, &storageNotExist, false},
-    {0x3172, &powerFault, false},      {0x3190, &batteryPower, true},   {0x3194, &loginFailure, false},
-    {0x3196, &pstnBreakLine, false},   {0x319F, &videoStatic, false},   {0x31A0, &reOnline, true},
-    {0x31A1, &iscsiStatus, true},      {0x31A2, &scadaAlarm, true},
+    {CLIENT_EVENT_BATTERY_LOW_POWER, &batteryLow, false},      {CLIENT_EVENT_TEMPERATURE_ALARM, &temperature, false},   {CLIENT_EVENT_STORAGE_LOW_SPACE, &lowSpace, false},
+    {CLIENT_EVENT_FAN_SPEED_ALARM, &fanSpeed, false},        {CLIENT_EVENT_STORAGE_FAILURE, &storageFailure, false}, {CLIENT_EVENT_RECORD_FAILURE, &recordFailure, false},
+    {CLIENT_EVENT_STORAGE_BREAKDOWN, &storageBreakdown, false}, {CLIENT_EVENT_VIDEO_IN_INVALID, &videoInInvalid, false}, {CLIENT_EVENT_VIDEO_TIMING, &videoTiming, true},
+    {CLIENT_EVENT_UPS_INFO_REPORT, &upsReport, true},        {CLIENT_EVENT_AUDIO_ABNORMAL_DETECTION, &audioAnomaly, true},   {CLIENT_EVENT_AUDIO_MUTATION, &audioMutation, true},
+    {CLIENT_EVENT_ALARM_FALLING, &falling, false},         {CLIENT_EVENT_HOT_PLUG, &hotPlug, false},       {CLIENT_EVENT_STORAGE_NOT_EXIST, &storageNotExist, false},
+    {CLIENT_EVENT_POWER_FAULT, &powerFault, false},      {CLIENT_EVENT_BATTERY_POWER, &batteryPower, true},   {CLIENT_EVENT_LOGIN_FAILURE, &loginFailure, false},
+    {CLIENT_EVENT_PSTN_BREAK_LINE, &pstnBreakLine, false},   {CLIENT_EVENT_VIDEO_STATIC, &videoStatic, false},   {CLIENT_EVENT_REGISTER_RE_ONLINE, &reOnline, true},
+    {CLIENT_EVENT_ISCSI_STATUS, &iscsiStatus, true},      {CLIENT_EVENT_SCADA_DEV_ALARM, &scadaAlarm, true},
 };
 
 } // namespace

@@ -352,19 +352,19 @@ bool upgrade(const EventContext& e, __EVENT_DATA& out)
 }
 
 const EventDecoderRow kRecordingRows[] = {
-    {0x31A9, &finaceScheme, true},   {0x31B3, &newFile, true},         {0x31B6, &recordLoss, true},
-    {0x31B7, &recordLoss, true},     {0x31B8, &channelAction, true},   {0x31B9, &snapUpload, true},
-    {0x31BB, &uploadPic, true},      {0x31BC, &posManage, true},       {0x31C5, &stopFlag, true},
-    {0x31C7, &wifiSearch, true},     {0x31CD, &bufDropFrame, true},    {0x31CF, &doubleDevVersion, true},
-    {0x31D0, &dcsSwitch, true},      {0x31E0, &pollingAlarm, true},    {0x31EF, &wifiVirtualInfo, true},
-    {0x31FB, &aioAppConfig, true},   {0x31FC, &alarmRaid, false},      {0x31FD, &stopChannel, true},
-    {0x31FE, &stopChannel, true},    {0x3210, &bitRates, true},        {0x3211, &stopChannel, true},
-    {0x321B, &recordProgress, true}, {0x321C, &policePlugin, true},    {0x3220, &switchScreen, true},
-    {0x3224, &storageCluster, true}, {0x3225, &storageCluster, true},  {0x3226, &storageCluster, true},
-    {0x3227, &storageCluster, true}, {0x3228, &storageCluster, true},  {0x3229, &storageCluster, true},
-    {0x322A, &storageCluster, true}, {0x322B, &storageCluster, true},  {0x322C, &storageCluster, true},
-    {0x322D, &storageCluster, true}, {0x322E, &storageCluster, true},  {0x322F, &storageCluster, true},
-    {0x3230, &storageCluster, true}, {0x3231, &offlineLogSync, true},  {0x3232, &upgrade, true},
+    {CLIENT_EVENT_FINACE_SCHEME, &finaceScheme, true},   {CLIENT_EVENT_NEW_FILE, &newFile, true},         {CLIENT_EVENT_RECORD_LOSS, &recordLoss, true},
+    {CLIENT_EVENT_VIDEO_FRAME_LOSS, &recordLoss, true},     {CLIENT_EVENT_RECORD_VOLUME_FAILURE, &channelAction, true},   {CLIENT_EVENT_SNAP_UPLOAD, &snapUpload, true},
+    {CLIENT_EVENT_UPLOAD_PIC, &uploadPic, true},      {CLIENT_EVENT_POS_MANAGE, &posManage, true},       {CLIENT_EVENT_UPLOAD_PIC_FAIL, &stopFlag, true},
+    {CLIENT_EVENT_AROUD_WIFI_SEARCH, &wifiSearch, true},     {CLIENT_EVENT_BUF_DROP_FRAME, &bufDropFrame, true},    {CLIENT_EVENT_DOUBLE_DEV_VERSION_ABNORMAL, &doubleDevVersion, true},
+    {CLIENT_EVENT_DCS_SWTICH, &dcsSwitch, true},      {CLIENT_EVENT_POLLING_ALARM, &pollingAlarm, true},    {CLIENT_EVENT_AROUD_WIFI_VIRTUAL_INFO, &wifiVirtualInfo, true},
+    {CLIENT_EVENT_AIO_APP_CONFIG_EVENT, &aioAppConfig, true},   {CLIENT_EVENT_ALARM_RAID, &alarmRaid, false},      {CLIENT_EVENT_STORAGE_IPC_FAILURE, &stopChannel, true},
+    {CLIENT_EVENT_DEV_STAY, &stopChannel, true},    {CLIENT_EVENT_BIT_RATES_OVER_LIMIT, &bitRates, true},        {CLIENT_EVENT_RECORD, &stopChannel, true},
+    {CLIENT_EVENT_POLICE_RECORD_PROGRESS, &recordProgress, true}, {CLIENT_EVENT_POLICE_PLUGIN, &policePlugin, true},    {CLIENT_EVENT_SWITCH_SCREEN, &switchScreen, true},
+    {CLIENT_EVENT_MCS_GENERAL_CAPACITY_LOW, &storageCluster, true}, {CLIENT_EVENT_MCS_DATA_NODE_OFFLINE, &storageCluster, true},  {CLIENT_EVENT_MCS_DISK_OFFLINE, &storageCluster, true},
+    {CLIENT_EVENT_MCS_DISK_SLOW, &storageCluster, true}, {CLIENT_EVENT_MCS_DISK_BROKEN, &storageCluster, true},  {CLIENT_EVENT_MCS_DISK_UNKNOW_ERROR, &storageCluster, true},
+    {CLIENT_EVENT_MCS_METADATA_SERVER_ABNORMAL, &storageCluster, true}, {CLIENT_EVENT_MCS_CATALOG_SERVER_ABNORMAL, &storageCluster, true},  {CLIENT_EVENT_MCS_GENERAL_CAPACITY_RESUME, &storageCluster, true},
+    {CLIENT_EVENT_MCS_DATA_NODE_ONLINE, &storageCluster, true}, {CLIENT_EVENT_MCS_DISK_ONLINE, &storageCluster, true},  {CLIENT_EVENT_MCS_METADATA_SLAVE_ONLINE, &storageCluster, true},
+    {CLIENT_EVENT_MCS_CATALOG_SERVER_ONLINE, &storageCluster, true}, {CLIENT_EVENT_OFFLINE_LOG_SYNC, &offlineLogSync, true},  {CLIENT_EVENT_UPGRADE, &upgrade, true},
 };
 
 } // namespace

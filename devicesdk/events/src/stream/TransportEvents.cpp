@@ -309,17 +309,17 @@ bool parkingCard(const EventContext& e, __EVENT_DATA& out)
 }
 
 const EventDecoderRow kTransportRows[] = {
-    {0x2119, &coilFault, false},       {0x2141, &vbsmInfo, false},
-    {0x2142, &vbsmAlarm, false},       {0x2143, &gpsStatus, true},
-    {0x2167, &posture, false},         {0x2168, &posture, false},
-    {0x2169, &vehicleConfirm, true},   {0x2170, &largeAngle, true},
-    {0x2180, &tyres, true, &releaseTyres},
-    {0x2182, &registerOff, false},     {0x2192, &flowRate, true},
-    {0x3009, &trafficFlow, false},     {0x300D, &lightingState, false},
-    {0x3193, &ticketStatistic, false}, {0x3198, &missionConfirm, false},
-    {0x3199, &deviceMessage, false},   {0x319A, &standingOverTime, false},
-    {0x319B, &enclosure, false},       {0x31A3, &auxiliaryState, false},
-    {0x31A4, &parkingCard, false},
+    {CLIENT_EVENT_COIL_FAULT, &coilFault, false},       {CLIENT_EVENT_VBSM_INFO, &vbsmInfo, false},
+    {CLIENT_EVENT_VBSM_ALARM, &vbsmAlarm, false},       {CLIENT_EVENT_GPS, &gpsStatus, true},
+    {CLIENT_EVENT_VEHICLE_TURNOVER, &posture, false},         {CLIENT_EVENT_VEHICLE_COLLISION, &posture, false},
+    {CLIENT_EVENT_VEHICLE_CONFIRM_INFO, &vehicleConfirm, true},   {CLIENT_EVENT_VEHICLE_LARGE_ANGLE, &largeAngle, true},
+    {CLIENT_EVENT_TYRE_INFO_EVENT, &tyres, true, &releaseTyres},
+    {CLIENT_EVENT_REGISTER_OFF, &registerOff, false},     {CLIENT_EVENT_OIL4_G_FLOW_RATE, &flowRate, true},
+    {CLIENT_EVENT_TRAFFIC_FLOW_INFO, &trafficFlow, false},     {CLIENT_EVENT_YUE_QING_LIGHTING_STATE, &lightingState, false},
+    {CLIENT_EVENT_TICKET_STATISTIC, &ticketStatistic, false}, {CLIENT_EVENT_MISSION_CONFIRM, &missionConfirm, false},
+    {CLIENT_EVENT_DEVICE_MSG_NOTIFY, &deviceMessage, false},   {CLIENT_EVENT_VEHICLE_STANDING_OVER_TIME, &standingOverTime, false},
+    {CLIENT_EVENT_ENCLOSURE_ALARM, &enclosure, false},       {CLIENT_EVENT_AUXILIARY_DEV_STATE, &auxiliaryState, false},
+    {CLIENT_EVENT_PARKING_CARD, &parkingCard, false},
 };
 
 } // namespace

@@ -152,11 +152,11 @@ bool crossFence(const EventContext& e, __EVENT_DATA& out)
 }
 
 const EventDecoderRow kVideoDetectionRows[] = {
-    {0x2188, &crossLine, true},      {0x2189, &crossRegion, true},   {0x218A, &left, true},
-    {0x218B, &face, true},           {0x218C, &alarmIpc, true},      {0x218D, &takenAway, false},
-    {0x218E, &videoAbnormal, false}, {0x218F, &motion, false},       {0x2193, &counted, true},
-    {0x2194, &wander, true},         {0x2195, &crossFence, true},    {0x2196, &counted, true},
-    {0x2197, &counted, true},
+    {CLIENT_EVENT_CROSS_LINE_DETECTION, &crossLine, true},      {CLIENT_EVENT_CROSS_REGION_DETECTION, &crossRegion, true},   {CLIENT_EVENT_LEFT_DETECTION, &left, true},
+    {CLIENT_EVENT_FACE_DETECTION, &face, true},           {CLIENT_EVENT_ALARM_IPC, &alarmIpc, true},      {CLIENT_EVENT_TAKEN_AWAY_DETECTION, &takenAway, false},
+    {CLIENT_EVENT_VIDEO_ABNORMAL_DETECTION, &videoAbnormal, false}, {CLIENT_EVENT_VIDEO_MOTION, &motion, false},       {CLIENT_EVENT_MOVE_DETECTION, &counted, true},
+    {CLIENT_EVENT_WANDER_DETECTION, &wander, true},         {CLIENT_EVENT_CROSS_FENCE_DETECTION, &crossFence, true},    {CLIENT_EVENT_PARKING_DETECTION, &counted, true},
+    {CLIENT_EVENT_RIOTER_DETECTION, &counted, true},
 };
 
 } // namespace

@@ -60,7 +60,7 @@ public:
     // The attach handle, or 0 with the last error set.
     long AttachFaceFindState(long login, const tagNET_IN_FACE_FIND_STATE* in, tagNET_OUT_FACE_FIND_STATE* out,
                              int waitTime);
-    // 1, or 0x80000004 for a handle that is 0 or not listed.
+    // 1, or CLIENT_ERR_INVALID_HANDLE for a handle that is 0 or not listed.
     int DetachFaceFindState(long attachHandle);
     long AttachPersonInfoCollect(long login, const tagNET_IN_ATTACH_PERSONINFOCOLLECT* in,
                                  tagNET_OUT_ATTACH_PERSONINFOCOLLECT* out);
@@ -81,7 +81,7 @@ private:
     void destroyInstance(long login, unsigned int object, int waitTime);
     bool listed(long login, const IREQ& request);
     // `request` on `object` with its binary part, waited for and parsed;
-    // 0x8000004f unsent when the device does not list the method.
+    // CLIENT_ERR_NOT_OFFERED unsent when the device does not list the method.
     int send(afk_device_s* device, IREQ& request, unsigned int object, int waitTime, const char* binary,
              uint32_t binaryLength);
     // The same, waited for itself, with the reply's binary part copied into

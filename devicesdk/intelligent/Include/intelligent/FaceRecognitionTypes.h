@@ -19,4 +19,3 @@
 #include "devicesdk/VideoSynopsisSdk.h"
 
 static_assert(sizeof(tagNET_FACE_FIND_STATE) == 16, "a find-state entry's size");
-

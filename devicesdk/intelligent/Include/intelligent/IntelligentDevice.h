@@ -170,12 +170,12 @@ public:
     // be null; a path-kind count above 16 is cut in the caller's record too.
     long RealLoadPicture(long login, int channel, unsigned int alarmType, unsigned int needPicFile,
                          fRealLoadPicCallBack callback, long user, LOADPIC_EXTRA* extra);
-    // Both times are required (0x80000007 without them).
+    // Both times are required (CLIENT_ERR_INVALID_PARAM without them).
     long LoadOffLineFile(long login, int channel, unsigned int alarmType, const NET_TIME_EX* start,
                          const NET_TIME_EX* end, fRealLoadPicCallBack callback, long user);
     // 0 or the SDK error code itself.
     int StopLoadPic(long handle);
-    // The channel's pause result (1), or 0x80000004 for an unknown handle.
+    // The channel's pause result (1), or CLIENT_ERR_INVALID_HANDLE for an unknown handle.
     int PauseLoadPic(long handle, int pause);
     // 0 or an SDK error code: whether the client stored an uploaded snapshot.
     int SnapManagerConfirmUpload(long login, const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in,
@@ -184,7 +184,7 @@ public:
     // traffic-car media-file record, plain or behind its size).
     long DownloadFile(long login, int kind, const void* media, char* savedFileName, fDownLoadPosCallBack position,
                       long user, void* reserved);
-    // The record download's stop: 0, or 0x80000004 for an unknown handle.
+    // The record download's stop: 0, or CLIENT_ERR_INVALID_HANDLE for an unknown handle.
     int StopDownload(long handle);
     // The channel callbacks of a picture subscription and of a network
     // snapshot (no upload acknowledgement): 0, or -1 on bad arguments.
@@ -211,7 +211,7 @@ public:
     // as handle, or 0 with the error set.
     long AttachTalkState(long login, const tagNET_IN_ATTACH_TALK_STATE* in, tagNET_OUT_ATTACH_TALK_STATE* out,
                          int waitTime);
-    // 0, or 0x80000004 for an unknown handle.
+    // 0, or CLIENT_ERR_INVALID_HANDLE for an unknown handle.
     int DetachTalkState(long handle);
     // Sends the detach and destroy unwaited and releases the unlinked record.
     int DoVideoTalkPeerState(CVideoTalkPeerStateAttachInfo* record);
@@ -326,7 +326,7 @@ public:
                        int waitTime);
     int SelectLockToUpdate(long login, const tagNET_IN_SELECT_UPDATE_LOCK_INFO* in,
                            tagNET_OUT_SELECT_UPDATE_LOCK_INFO* out, int waitTime);
-    // Type 0 join status, 1 calibration points, 2 calibration; any other 0x80000007.
+    // Type 0 join status, 1 calibration points, 2 calibration; any other CLIENT_ERR_INVALID_PARAM.
     int OperateVideoJoin(long login, int type, void* in, void* out, int waitTime);
 
     // Hands the request framework the parsers of this family's pushed data;
@@ -373,7 +373,7 @@ private:
                 GuardedList<CCommunicateInfo>& list);
     bool validLogin(afk_device_s* device);
     // `request` on object `object` once the device lists its method, waited
-    // for and parsed; 0x8000004f unsent when the method is not listed.
+    // for and parsed; CLIENT_ERR_NOT_OFFERED unsent when the method is not listed.
     int blockExchange(afk_device_s* device, IREQ& request, unsigned int object, int waitTime);
     // A ParkingControl subscription on its own channel kind; the object made
     // for it is destroyed again when the attach fails.

@@ -42,7 +42,7 @@ public:
     // The attach handle, or 0 with the last error set.
     long AttachObjectStructlizeFindState(long lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE* pstInParam,
                                          tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE* pstOutParam, int nWaitTime);
-    // 1 when the subscription was found and ended, else 0 (last error 0x80000004).
+    // 1 when the subscription was found and ended, else 0 (last error CLIENT_ERR_INVALID_HANDLE).
     int DetachObjectStructlizeFindState(long lAttachHandle);
 
 private:

@@ -11,4 +11,3 @@
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
-

@@ -12,7 +12,7 @@ int QX_deCompressData(const unsigned char* stream, unsigned short* values, int h
 // arithmetic is not guarded (infinity or NaN where it fails). Returns 0.
 int QX_counterToTemp(const unsigned short* values, float* temperatures, unsigned int count, float R, float B, float F,
                      float O);
-// Fills whichever of the two outputs is given: 0, or 0x80000007 for missing
-// data, 0x80000015 for a picture size that is not positive or does not fit,
-// 0x80000001 when the counters of a temperature-only call cannot be held.
+// Fills whichever of the two outputs is given: 0, or CLIENT_ERR_INVALID_PARAM for missing
+// data, CLIENT_ERR_BAD_REPLY for a picture size that is not positive or does not fit,
+// CLIENT_ERR_NO_MEMORY when the counters of a temperature-only call cannot be held.
 int RadiometryDataParse(const tagNET_RADIOMETRY_DATA* data, unsigned short* counters, float* temperatures);

@@ -65,10 +65,10 @@ public:
     CReqVideoAnalyseGetTemplateImage() : IREQ("devVideoAnalyse.getTemplateImage") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_VIDEOANALYSE_GETTEMPLATEIMAGE* in,
                         tagNET_OUT_VIDEOANALYSE_GETTEMPLATEIMAGE* out);
-    // The message is the JSON text and then the images: 0, or 0x80000015
-    // (no text, no JSON, images not inside the message), 0x80000016 (the
+    // The message is the JSON text and then the images: 0, or CLIENT_ERR_BAD_REPLY
+    // (no text, no JSON, images not inside the message), CLIENT_ERR_BUFFER_TOO_SMALL (the
     // caller's buffer is too small; the length needed is returned),
-    // 0x80000007 (no buffer), or the device's error.
+    // CLIENT_ERR_INVALID_PARAM (no buffer), or the device's error.
     int Deserialize(const char* text, int len) override;
 
 protected:

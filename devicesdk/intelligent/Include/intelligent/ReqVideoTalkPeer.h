@@ -28,7 +28,7 @@ public:
 class CReqVideoTalkPeerStateAttach : public IREQ {
 public:
     CReqVideoTalkPeerStateAttach() : IREQ("VideoTalkPeer.attachState") {}
-    // 0 once "result" is true (the call id kept); 0x80000015 otherwise.
+    // 0 once "result" is true (the call id kept); CLIENT_ERR_BAD_REPLY otherwise.
     int Deserialize(const char* text, int len) override;
     const tagNET_OUT_ATTACH_TALK_STATE& GetOutput() const { return m_stOut; }
 

@@ -12,4 +12,3 @@
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/PointStateSdk.h"
 #include "devicesdk/UavSdk.h"
-

@@ -17,4 +17,3 @@
 #include "devicesdk/StartupSdk.h"
 #include "devicesdk/TrafficSdk.h"
 #include "devicesdk/VideoSynopsisSdk.h"
-

@@ -13,4 +13,3 @@
 static_assert(sizeof(tagNET_DIAGNOSIS_PTZ_MOVING_RESULT) == 28, "the largest detection result");
 
 static_assert(sizeof(tagNET_DIAGNOSIS_DETAIL_HEADER) == 268, "the detail header");
-

@@ -39,7 +39,7 @@ public:
     static bool InsideNotification();
 
     int GetStep() const { return m_nStep; }
-    // Refused (0x80000015) until a usable attach reply came: a waiter the
+    // Refused (CLIENT_ERR_BAD_REPLY) until a usable attach reply came: a waiter the
     // channel wakes on a reply it could not take must not read success.
     int GetAttachResult() const { return m_nAttachResult; }
     unsigned int GetObjectId() const { return m_nObjectId; }

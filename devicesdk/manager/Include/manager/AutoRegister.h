@@ -23,7 +23,7 @@ public:
     int Uninit() override { return 0; }
     int CloseChannelOfDevice(afk_device_s*) override { return 0; }
 
-    // Not offered: 0 with 0x80000190 as last error.
+    // Not offered: 0 with CLIENT_ERR_OPERATION_UNSUPPORTED as last error.
     long ConnectRegServer(long handle, char* ip, int port, int timeout);
     // 0 or an SDK error code; missing arguments also set the last error.
     int QueryRegServerInfo(long handle, __DEV_SERVER_AUTOREGISTER* out, int waitTime);

@@ -1,6 +1,6 @@
 // The serial device calls of the control module, whose requests belong to
 // the status family: it registers them when the SDK starts; until then they
-// answer 0x80000017. The records are the caller's serial device structures.
+// answer CLIENT_ERR_NOT_SUPPORTED. The records are the caller's serial device structures.
 #pragma once
 
 class CCommunicateInfo;

@@ -63,7 +63,7 @@ public:
 
     // The decoder's overview (TV outputs, channels and, with `layouts`, the
     // channels' tip layouts); the channel count is also kept on the device.
-    // 0 or more, 0x80000007, 0x80000001, 0x80000015 for a missing key, or the
+    // 0 or more, CLIENT_ERR_INVALID_PARAM, CLIENT_ERR_NO_MEMORY, CLIENT_ERR_BAD_REPLY for a missing key, or the
     // channel query's error.
     int QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts);
 

@@ -111,7 +111,7 @@ private:
     void OnModifyDevice_MU(const DuzADE::Json::Value& reply);
     void OnModifyDevice_Broadcast(const unsigned char* data, unsigned int length);
     // Sends and waits for one answer of a change: the answer's result, the
-    // send error, or 0x80000002 without an answer.
+    // send error, or CLIENT_ERR_TIMEOUT without an answer.
     int modifyExchange(const std::string& datagram, bool json, unsigned int waitMs, bool& answered);
     CMulticastSocket* createMulticast(const char* localIp, unsigned int* error);
     CBroadcast* createBroadcast(const char* localIp, void* user,

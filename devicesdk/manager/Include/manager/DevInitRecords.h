@@ -23,4 +23,3 @@ static_assert(sizeof(tagNET_IN_RESET_PWD) == 320, "caller layout");
 static_assert(sizeof(tagNET_IN_PWD_SPECI) == 44, "caller layout");
 
 static_assert(sizeof(tagNET_OUT_PWD_SPECI) == 272, "caller layout");
-

@@ -92,13 +92,13 @@ public:
                                     unsigned int paramLen, long user);
     // The server handle, or null with the last error set.
     void* ListenServer(char* ip, int port, fListenCallBack callback, long user);
-    // Unknown handles answer 0 with 0x80000004 as last error.
+    // Unknown handles answer 0 with CLIENT_ERR_INVALID_HANDLE as last error.
     int StopListenServer(long handle);
     // The connector's events of a listening server (I/O threads; `user` is the manager).
     static void onListenServerFunc(void* listenHandle, char* address, int port, int kind, void* data, void* user);
     void DealListenServer(void* listenHandle, char* address, int port, int kind, void* data);
     void OnNotifyDevIP(CTcpSocket* listenHandle, const char* address, unsigned short port, char* packet);
-    // Accepts or refuses a registered device: 1, or 0 with 0x80000007 as
+    // Accepts or refuses a registered device: 1, or 0 with CLIENT_ERR_INVALID_PARAM as
     // last error when no registered connection matches.
     int ResponseDevReg(char* serial, char* address, int port, unsigned int accept);
     // Closes a registered device's connection: 0 or an SDK error code.
@@ -165,7 +165,7 @@ public:
                                 NET_DEVICEINFO_Ex info, int error, long user, void* reserved);
     void* Login_Start(const char* ip, int port, const char* user, const char* password, int type, void* capParam,
                       fHaveLogin callback, long userValue, int protocolLevel);
-    // 0, or 0x80000004 when no login with that handle is pending.
+    // 0, or CLIENT_ERR_INVALID_HANDLE when no login with that handle is pending.
     int Login_Stop(long handle);
     // One pass over the pending logins; true when one finished.
     // Wakes the timed worker of the live view's asynchronous starts.

@@ -1,7 +1,7 @@
 // The service modules the manager owns, by their slot in its module table,
 // and the interface through which it starts, stops and clears them. A module
 // whose own component is not built yet is a stub that succeeds at start,
-// stop and close and answers every operation with 0x80000017; tests may put
+// stop and close and answers every operation with CLIENT_ERR_NOT_SUPPORTED; tests may put
 // a module of their own into a slot.
 #pragma once
 
@@ -62,9 +62,6 @@ public:
     // module's slot-count query); nothing by default.
     virtual void AfterDeviceInfo(afk_device_s*) {}
 };
-
-// The code a stub module's operations answer.
-const unsigned int kModuleNotBuilt = 0x80000017;
 
 class CStubModule : public IManagerModule {
 public:

@@ -14,6 +14,9 @@ static_assert(sizeof(tagQX_REMOTE_FILE_INFO) == 392, "caller layout");
 enum tagNET_SET_FILEATTR_ACTION { NET_SET_FILEATTR_ACTION_UNKNOWN = 0, NET_SET_FILEATTR_ACTION_MARK = 1 };
 
 // 1 begin, 2 uploading, 3 end; any other value sends no "Status".
-enum EM_UPLOAD_STATUS { EM_UPLOAD_STATUS_NONE = 0, EM_UPLOAD_STATUS_BEGIN = 1, EM_UPLOAD_STATUS_UPLOADING = 2,
-                        EM_UPLOAD_STATUS_END = 3 };
-
+enum EM_UPLOAD_STATUS {
+    EM_UPLOAD_STATUS_NONE = 0,
+    EM_UPLOAD_STATUS_BEGIN = 1,
+    EM_UPLOAD_STATUS_UPLOADING = 2,
+    EM_UPLOAD_STATUS_END = 3
+};

@@ -63,7 +63,7 @@ public:
 
     // The server handle, or 0 with the last error set; the time-out is not used.
     long StartServer(unsigned short port, char* ip, fServiceCallBack callback, unsigned int timeout, long long user);
-    // 1, or 0 with 0x80000004 when `handle` is not the running server's.
+    // 1, or 0 with CLIENT_ERR_INVALID_HANDLE when `handle` is not the running server's.
     int StopServer(long handle);
     // The running server's handle (0 while stopped), as its heartbeat needs it.
     long ServerHandle() const { return m_lHandle; }

@@ -1,7 +1,7 @@
 // The control operations whose requests belong to the status family (the
 // course-recording device, the 360-degree camera, the power sequencer and
 // the alarm sub-regions):
-// it registers them when the SDK starts; until then they answer 0x80000017.
+// it registers them when the SDK starts; until then they answer CLIENT_ERR_NOT_SUPPORTED.
 // The records are the caller's structures of those requests.
 #pragma once
 

@@ -25,7 +25,7 @@ private:
 };
 
 // The requests on IREQ's envelope whose reply is only its "result", read as
-// a boolean: true succeeds, false gives the device's error, none 0x80000015.
+// a boolean: true succeeds, false gives the device's error, none CLIENT_ERR_BAD_REPLY.
 class CPtzResultReq : public IREQ {
 public:
     explicit CPtzResultReq(const char* method) : IREQ(method) {}

@@ -37,7 +37,7 @@ public:
     unsigned int PTZControl_SetFocusRegion(long device, int channel, const tagPTZ_CONTROL_SET_FOCUS_REGION* in,
                                            int wait);
 
-    // The auxiliary function on (command 52) or off; 0x8000004f when the
+    // The auxiliary function on (command 52) or off; CLIENT_ERR_NOT_OFFERED when the
     // device does not list it.
     unsigned int PTZControl_Auxiliary(long device, int channel, const tagPTZ_CONTROL_AUXILIARY* in,
                                       unsigned int command, int wait);

@@ -1,5 +1,5 @@
 // The talk channel's "speak" requests belong to the status family, which
-// registers them when the SDK starts; until then each answers 0x80000017.
+// registers them when the SDK starts; until then each answers CLIENT_ERR_NOT_SUPPORTED.
 // Each returns 0 or an SDK error code.
 #pragma once
 

@@ -141,16 +141,16 @@ long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_I
     if (fileName && converter && (scType == kToProgramStream || scType == kToMp4)) {
         record->pConverterOps = converter;
         record->hConverter = converter->openFile(scType, fileName);
-        if (!record->hConverter) return failAndUndo(kFileOpen);
+        if (!record->hConverter) return failAndUndo(CLIENT_ERR_FILE_OPEN_FAILED);
     } else if (fileName) {
         record->pFile = fopen(fileName, "wb");
-        if (!record->pFile) return failAndUndo(kFileOpen);
+        if (!record->pFile) return failAndUndo(CLIENT_ERR_FILE_OPEN_FAILED);
         // A one-file download takes its full length at once.
         if (!record->pRecordFiles && record->nTotalSize > 0) {
             if (fseek(record->pFile, static_cast<long>(record->nTotalSize) - 1, SEEK_SET) != 0)
-                return failAndUndo(kBufferSmall);
+                return failAndUndo(CLIENT_ERR_BUFFER_TOO_SMALL);
             if (fputc(0, record->pFile) == EOF || fflush(record->pFile) != 0 || fseek(record->pFile, 0, SEEK_SET) != 0)
-                return failAndUndo(kFileOpen);
+                return failAndUndo(CLIENT_ERR_FILE_OPEN_FAILED);
         }
     }
     record->nConnectID = connectId;
@@ -175,15 +175,15 @@ long CSearchRecordAndPlayBack::DownloadByRecordFile(long lLoginID, NET_RECORDFIL
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!lpRecordFile || (!sSavedFileName && !fDownLoadDataCallBack)) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (lpRecordFile->size == 0) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     afk_download_channel_param_s param{};
@@ -195,7 +195,7 @@ long CSearchRecordAndPlayBack::DownloadByRecordFile(long lLoginID, NET_RECORDFIL
     auto* record = new (std::nothrow) st_DownLoad_Info;
     if (!record) {
         CloseSessionLater(*m_pManager, device, param.conn.nConnectID);
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->nChannelID = static_cast<int>(lpRecordFile->ch);
@@ -216,15 +216,15 @@ long CSearchRecordAndPlayBack::DownloadByTime(long lLoginID, int nChannelId, int
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!sSavedFileName && !fDownLoadDataCallBack) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     if (device->type && device->type(device) == 16) {
-        m_pManager->SetLastError(kNotSupported);
+        m_pManager->SetLastError(CLIENT_ERR_NOT_OFFERED);
         return 0;
     }
     afk_download_channel_param_s param{};
@@ -244,14 +244,14 @@ long CSearchRecordAndPlayBack::DownloadByTime(long lLoginID, int nChannelId, int
     const int result = Process_QueryRecordfile(device, nChannelId, nRecordFileType, tmStart, tmEnd, nullptr,
                                                net.nSearchRecordTime, 1, found, 1);
     if (result < 0) return undo(static_cast<unsigned int>(result));
-    if (found.empty()) return undo(kNothingFound);
+    if (found.empty()) return undo(CLIENT_ERR_NO_RECORD_FOUND);
     auto* record = new (std::nothrow) st_DownLoad_Info;
     auto* files = new (std::nothrow) NET_RECORDFILE_INFO[found.size()];
     if (!record || !files) {
         delete record;
         delete[] files;
         for (NET_RECORDFILE_INFO* entry : found) delete entry;
-        return undo(kNoMemory);
+        return undo(CLIENT_ERR_NO_MEMORY);
     }
     int index = 0;
     for (NET_RECORDFILE_INFO* entry : found) {
@@ -279,7 +279,7 @@ int CSearchRecordAndPlayBack::StopDownload(long lFileHandle)
     {
         Locked lock(m_csDownLoad);
         record = findDownload(lFileHandle);
-        if (!record) return code(kInvalidHandle);
+        if (!record) return code(CLIENT_ERR_INVALID_HANDLE);
         m_lstDownLoad.remove(record);
     }
     closeDownload(record);
@@ -288,12 +288,12 @@ int CSearchRecordAndPlayBack::StopDownload(long lFileHandle)
 
 int CSearchRecordAndPlayBack::GetDownloadPos(long lFileHandle, int* nTotalSize, int* nDownLoadSize)
 {
-    if (!nTotalSize || !nDownLoadSize) return code(kBadParam);
+    if (!nTotalSize || !nDownLoadSize) return code(CLIENT_ERR_INVALID_PARAM);
     *nTotalSize = 0;
     *nDownLoadSize = 0;
     Locked lock(m_csDownLoad);
     st_DownLoad_Info* record = findDownload(lFileHandle);
-    if (!record) return code(kInvalidHandle);
+    if (!record) return code(CLIENT_ERR_INVALID_HANDLE);
     const uint32_t done = record->nDownLoadSize;
     *nTotalSize = static_cast<int>(record->nTotalSize);
     *nDownLoadSize = static_cast<int>(done == kEnded ? record->nTotalSize : done);

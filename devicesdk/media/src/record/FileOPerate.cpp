@@ -21,19 +21,6 @@
 
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kUnusableReply = 0x80000015;
-const unsigned int kNoAnswer = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kBufferSmall = 0x80000016;
-const unsigned int kNothingFound = 0x80000018;
-const unsigned int kNotSupported = 0x8000004F;
-const unsigned int kNoReplyData = 0x8000017F;
-const unsigned int kNoObject = 0x80000181;
-const unsigned int kSearchTimedOut = 0x8000018D;
-const unsigned int kElementSizeZero = 0x800001A7;
-
 const int kSearchChannelKind = 23;
 const int kReplyPerElement = 16384;
 const int kBatch = 32;
@@ -75,8 +62,8 @@ int copyVersioned(const Record* records, int found, st_QueryPic_Info& context)
 {
     uint32_t stride = 0;
     memcpy(&stride, context.pOutBuffer, sizeof stride);
-    if (stride == 0) return code(kElementSizeZero);
-    if (static_cast<uint32_t>(found) > context.nOutCapacity / stride) return code(kBufferSmall);
+    if (stride == 0) return code(CLIENT_ERR_BAD_SIZE);
+    if (static_cast<uint32_t>(found) > context.nOutCapacity / stride) return code(CLIENT_ERR_BUFFER_TOO_SMALL);
     for (int i = 0; i < found; ++i) {
         unsigned char* element = context.pOutBuffer + static_cast<size_t>(i) * stride;
         // Filled in a whole record and copied bytewise: the caller's layout
@@ -84,7 +71,7 @@ int copyVersioned(const Record* records, int found, st_QueryPic_Info& context)
         // starts as the caller's element, whose nested records carry their
         // own sizes.
         std::unique_ptr<Record> converted(new (std::nothrow) Record());
-        if (!converted) return code(kNoMemory);
+        if (!converted) return code(CLIENT_ERR_NO_MEMORY);
         memcpy(static_cast<void*>(converted.get()), element, std::min<size_t>(stride, sizeof(Record)));
         converted->dwSize = std::min<uint32_t>(stride, sizeof(Record));
         InterfaceParamConvert(&records[i], converted.get());
@@ -98,7 +85,7 @@ int copyVersioned(const Record* records, int found, st_QueryPic_Info& context)
 int copyWhole(const CReqSearch& search, st_QueryPic_Info& context)
 {
     if (search.m_nFileInfoLen < 0 || static_cast<uint32_t>(search.m_nFileInfoLen) > context.nOutCapacity)
-        return code(kBufferSmall);
+        return code(CLIENT_ERR_BUFFER_TOO_SMALL);
     memcpy(context.pOutBuffer, search.m_pFileInfo, static_cast<size_t>(search.m_nFileInfoLen));
     return 0;
 }
@@ -251,10 +238,11 @@ int CFileOPerate::QueryMediaFileFunc(afk_channel_s* channel, const char* data, u
     // The channel hands over its collected reply; the copy ends it with a zero.
     const std::string text(data ? data : "", data ? length : 0);
     if (!search.Deserialize(text.c_str(), static_cast<int>(text.size()), context->nParserOption)) {
-        context->nResult = code(kBufferSmall);
+        context->nResult = code(CLIENT_ERR_BUFFER_TOO_SMALL);
     } else if (search.GetRespondTpye() == 0) {
         // A refusal without a device code is still a failure.
-        context->nResult = search.m_bResult ? 0 : code(search.m_nErrorCode ? search.m_nErrorCode : kUnusableReply);
+        context->nResult =
+            search.m_bResult ? 0 : code(search.m_nErrorCode ? search.m_nErrorCode : CLIENT_ERR_BAD_REPLY);
         if (search.m_bResult && context->nObjectId == 0) context->nObjectId = static_cast<uint32_t>(search.m_nThisObject);
     } else if (search.GetRespondTpye() == 1) {
         context->nResult = search.m_bResult == 0 ? 1 : 0;
@@ -311,7 +299,7 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     if (!lLoginID || !pQueryCondition) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pQueryCondition:%p, lLoginID:%d", pQueryCondition,
                 static_cast<int>(lLoginID));
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     CReqMediaFileFindInstance instance;
@@ -320,14 +308,14 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     CRpcObject finder(lLoginID, m_pManager, &instance, &destroy, nWaitTime);
     if (finder.GetObjectId() == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to get server instance.");
-        m_pManager->SetLastError(kNoObject);
+        m_pManager->SetLastError(CLIENT_ERR_NO_REMOTE_OBJECT);
         return 0;
     }
     const tagReqPublicParam envelope = GetReqPublicParam(lLoginID, finder.GetObjectId(), kSearchChannelKind);
     CReqSearch search;
     SearchCondition condition;
     if (!condition.take(emType, pQueryCondition, search)) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),
@@ -336,14 +324,14 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     std::unique_ptr<char[]> json(search.Serialize(jsonLength));
     if (!json || jsonLength <= 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "szJson 0x%p nJsonLen %d", static_cast<void*>(json.get()), jsonLength);
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     std::unique_ptr<st_QueryPic_Info> record(new (std::nothrow) st_QueryPic_Info());
     std::unique_ptr<unsigned char[]> reply(new (std::nothrow) unsigned char[kReplyPerElement + 4]());
     if (!record || !reply) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "new st_QueryPic_Info failed");
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     record->device = reinterpret_cast<afk_device_s*>(lLoginID);
@@ -351,12 +339,13 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     record->nObjectId = finder.GetObjectId();
     record->nQueryCode = condition.kind;
     if (!Exchange(*record, json.get(), jsonLength, envelope.nRequestId >> 8, reply.get(), kReplyPerElement, nWaitTime)) {
-        m_pManager->SetLastError(kNoAnswer);
+        m_pManager->SetLastError(CLIENT_ERR_TIMEOUT);
         return 0;
     }
     if (record->nResult != 0) {
         // A reply of the results' kind to the search itself carries no error code.
-        m_pManager->SetLastError(record->nResult > 0 ? kNoReplyData : static_cast<unsigned int>(record->nResult));
+        m_pManager->SetLastError(record->nResult > 0 ? CLIENT_ERR_NO_REPLY_DATA
+                                                     : static_cast<unsigned int>(record->nResult));
         return 0;
     }
     finder.SetObjectId(0); // the search owns the finder now
@@ -384,28 +373,28 @@ int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFil
 {
     if (nFilecount < 1 || !pMediaFileInfo) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pMediaFileInfo:%p, nFilecount:%d", pMediaFileInfo, nFilecount);
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     // The results are laid out at the stride of the first element's size:
     // a buffer that cannot hold that size holds no result.
     if (maxlen < static_cast<int>(sizeof(uint32_t))) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, maxlen:%d", maxlen);
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     // The search's lock is not held across the exchange: every other search
     // waits for it, and the device may take the caller's whole wait.
     st_QueryPic_Info call{};
     if (!copyOf(lFindHandle, call)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Have no effective handle existed.");
-        return code(kInvalidHandle);
+        return code(CLIENT_ERR_INVALID_HANDLE);
     }
     const DeviceInUse inUse(*m_pManager, call.device);
-    if (!inUse) return code(kInvalidHandle);
+    if (!inUse) return code(CLIENT_ERR_INVALID_HANDLE);
     const int64_t replySize = static_cast<int64_t>(nFilecount) * kReplyPerElement + 4;
     std::unique_ptr<unsigned char[]> reply(replySize <= INT32_MAX ? new (std::nothrow) unsigned char[replySize]() : nullptr);
     if (!reply) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d", static_cast<int>(replySize));
-        return code(kNoMemory);
+        return code(CLIENT_ERR_NO_MEMORY);
     }
     const long login = reinterpret_cast<long>(call.device);
     const char* method = MatrixFunMdl().IsMethodSupported(login, "mediaFileFind.findNextFile", nWaitTime)
@@ -422,16 +411,16 @@ int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFil
     if (!Exchange(call, json.c_str(), static_cast<int>(json.size()), envelope.nRequestId >> 8, reply.get(),
                   static_cast<int>(replySize - 4), nWaitTime)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Protocol error it may result from network timeout");
-        return code(kNoAnswer);
+        return code(CLIENT_ERR_TIMEOUT);
     }
     if (call.nResult == 0) return 0;
     if (call.nResult == 410) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Current operation over time");
-        return code(kSearchTimedOut);
+        return code(CLIENT_ERR_OPERATION_TIMED_OUT);
     }
     if (call.nResult > 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Get the current request data failed.");
-        return code(kNoReplyData);
+        return code(CLIENT_ERR_NO_REPLY_DATA);
     }
     return call.nResult;
 }
@@ -442,7 +431,7 @@ int CFileOPerate::FindClose(long lFindHandle)
     {
         Locked lock(m_csFinds);
         record = lookUp(lFindHandle);
-        if (!record) return code(kInvalidHandle);
+        if (!record) return code(CLIENT_ERR_INVALID_HANDLE);
         m_lstFinds.remove(record);
     }
     const long login = reinterpret_cast<long>(record->device);
@@ -468,7 +457,8 @@ int CFileOPerate::FindClose(long lFindHandle)
 int CFileOPerate::sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime)
 {
     const long login = reinterpret_cast<long>(record.device);
-    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return code(kNotSupported);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime))
+        return code(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam envelope = GetReqPublicParam(login, record.nObjectId, kJsonRpcChannelKind);
     if (request.GetRequestInfo().nRequestId == 0) request.SetRequestInfo(envelope);
     return MatrixFunMdl().BlockCommunicate(record.device, &request, envelope.nRequestId >> 8, nWaitTime, 10240, nullptr,
@@ -477,12 +467,12 @@ int CFileOPerate::sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int 
 
 int CFileOPerate::GetTotalFileCount(long lFindHandle, int* pTotalCount, int nWaitTime)
 {
-    if (!lFindHandle || !pTotalCount) return code(kBadParam);
+    if (!lFindHandle || !pTotalCount) return code(CLIENT_ERR_INVALID_PARAM);
     *pTotalCount = 0;
     st_QueryPic_Info record{};
-    if (!copyOf(lFindHandle, record)) return code(kInvalidHandle);
+    if (!copyOf(lFindHandle, record)) return code(CLIENT_ERR_INVALID_HANDLE);
     const DeviceInUse inUse(*m_pManager, record.device);
-    if (!inUse) return code(kInvalidHandle);
+    if (!inUse) return code(CLIENT_ERR_INVALID_HANDLE);
     CReqGetTotalFileCount request;
     const int result = sendThroughBlock(record, request, nWaitTime);
     *pTotalCount = result == 0 ? request.m_nCount : 0;
@@ -491,13 +481,13 @@ int CFileOPerate::GetTotalFileCount(long lFindHandle, int* pTotalCount, int nWai
 
 int CFileOPerate::SetFindingJumpOption(long lFindHandle, const __NET_FINDING_JUMP_OPTION_INFO* pOption, int nWaitTime)
 {
-    if (!lFindHandle || !pOption) return code(kBadParam);
+    if (!lFindHandle || !pOption) return code(CLIENT_ERR_INVALID_PARAM);
     __NET_FINDING_JUMP_OPTION_INFO option{sizeof option, 0};
     InterfaceParamConvert(pOption, &option);
     st_QueryPic_Info record{};
-    if (!copyOf(lFindHandle, record)) return code(kInvalidHandle);
+    if (!copyOf(lFindHandle, record)) return code(CLIENT_ERR_INVALID_HANDLE);
     const DeviceInUse inUse(*m_pManager, record.device);
-    if (!inUse) return code(kInvalidHandle);
+    if (!inUse) return code(CLIENT_ERR_INVALID_HANDLE);
     CReqSetFindingJumpOption request;
     const long login = reinterpret_cast<long>(record.device);
     request.SetRequestInfo(GetReqPublicParam(login, record.nObjectId, kJsonRpcChannelKind), option.nOffset);
@@ -515,7 +505,7 @@ int CFileOPerate::FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* p
     const long find = FindFile(lLoginID, 4, const_cast<NET_IN_MEDIA_QUERY_FILE*>(pCondition), nullptr, nWaitTime);
     if (!find) {
         const unsigned int error = m_pManager->GetLastError();
-        if (error != kNothingFound) return code(error);
+        if (error != CLIENT_ERR_NO_RECORD_FOUND) return code(error);
         clear();
         return 0;
     }
@@ -542,7 +532,7 @@ int CFileOPerate::FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* p
                 continue;
             auto* owned = new (std::nothrow) NET_RECORDFILE_INFO(entry);
             if (!owned) {
-                result = code(kNoMemory);
+                result = code(CLIENT_ERR_NO_MEMORY);
                 break;
             }
             files.push_back(owned);

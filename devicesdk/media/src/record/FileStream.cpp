@@ -17,13 +17,6 @@
 #include "rpc/RpcObject.h"
 
 namespace {
-
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x8000004F;
-const unsigned int kNoObject = 0x80000181;
-const unsigned int kBadSize = 0x800001A7;
 const int kRequestKind = 43;
 const int kReplyBuffer = 10240;
 const int kDestroyWaitMs = 500;
@@ -39,8 +32,8 @@ int send(afk_device_s* device, IREQ& request, uint32_t object, int waitMs)
 {
     const long login = reinterpret_cast<long>(device);
     if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), waitMs)) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x8000004F, "device is not supported");
-        return code(kNotSupported);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_NOT_OFFERED, "device is not supported");
+        return code(CLIENT_ERR_NOT_OFFERED);
     }
     const tagReqPublicParam envelope = GetReqPublicParam(login, object, kRequestKind);
     request.SetRequestInfo(envelope);
@@ -51,7 +44,7 @@ int send(afk_device_s* device, IREQ& request, uint32_t object, int waitMs)
 bool invalid(const void* in, const void* out, uint32_t inSize, uint32_t outSize)
 {
     if (in && out && inSize && outSize) return false;
-    SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is invalid, pointer is null or dwSize is 0");
+    SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter is invalid, pointer is null or dwSize is 0");
     return true;
 }
 
@@ -61,13 +54,13 @@ template <class Tag>
 int checkTags(const Tag* tags, int count, const char* missing)
 {
     if (!tags || count <= 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "%s", missing);
-        return code(kBadParam);
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "%s", missing);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     for (int i = 0; i < count; ++i)
         if (tags[i].dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, 0x800001A7, "dwSize is 0");
-            return code(kBadSize);
+            SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_BAD_SIZE, "dwSize is 0");
+            return code(CLIENT_ERR_BAD_SIZE);
         }
     return 0;
 }
@@ -86,7 +79,7 @@ bool CFileOPerate::lookUpStream(long handle, FileStreamRecord& copy, bool remove
     Locked lock(m_csStreams);
     auto it = std::find(m_lstStreams.begin(), m_lstStreams.end(), reinterpret_cast<FileStreamRecord*>(handle));
     if (it == m_lstStreams.end()) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000004, "lFindHandle is invalid");
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_HANDLE, "lFindHandle is invalid");
         return false;
     }
     copy = **it;
@@ -113,7 +106,8 @@ void CFileOPerate::dropStreamsOf(afk_device_s* device)
 int CFileOPerate::FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM* pInParam,
                                __NET_OUT_FIND_FRAMEINFO_PRAM* pOutParam, int nWaitTime)
 {
-    if (!lLoginID || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return code(kBadParam);
+    if (!lLoginID || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize)
+        return code(CLIENT_ERR_INVALID_PARAM);
     __NET_IN_FIND_FRAMEINFO_PRAM in{};
     in.dwSize = sizeof in;
     _ParamConvert(*pInParam, in);
@@ -122,7 +116,7 @@ int CFileOPerate::FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM
     const int result = send(device, factory, 0, nWaitTime);
     if (result < 0) return result;
     auto* record = new (std::nothrow) FileStreamRecord{device, factory.GetRequestInfo().nObjectId, in.dwFrameTypeMask};
-    if (!record) return code(kNoMemory);
+    if (!record) return code(CLIENT_ERR_NO_MEMORY);
     {
         Locked lock(m_csStreams);
         m_lstStreams.push_back(record);
@@ -135,14 +129,15 @@ int CFileOPerate::FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM
 int CFileOPerate::FindNextFramInfo(long lFindHandle, const __NET_IN_FINDNEXT_FRAMEINFO_PRAM* pInParam,
                                    __NET_OUT_FINDNEXT_FRAMEINFO_PRAM* pOutParam, int nWaitTime)
 {
-    if (!lFindHandle || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize) return code(kBadParam);
+    if (!lFindHandle || !pInParam || !pOutParam || !pInParam->dwSize || !pOutParam->dwSize)
+        return code(CLIENT_ERR_INVALID_PARAM);
     __NET_IN_FINDNEXT_FRAMEINFO_PRAM in{sizeof in, 0};
     _ParamConvert(*pInParam, in);
     __NET_OUT_FINDNEXT_FRAMEINFO_PRAM out{};
     out.dwSize = sizeof out;
     _ParamConvert(*pOutParam, out);
     FileStreamRecord stream{};
-    if (!lookUpStream(lFindHandle, stream, false)) return code(kInvalidHandle);
+    if (!lookUpStream(lFindHandle, stream, false)) return code(CLIENT_ERR_INVALID_HANDLE);
     if (!stream.device) return 0;
     CReqFileStreamGetFrameInfo request(stream.frameTypes, in.nFramesCount);
     const int result = send(stream.device, request, stream.objectId, nWaitTime);
@@ -151,7 +146,7 @@ int CFileOPerate::FindNextFramInfo(long lFindHandle, const __NET_IN_FINDNEXT_FRA
     const int copied = out.pstuFrameInfo ? std::min(static_cast<int>(frames.size()), std::max(out.nMaxFrameInfoNum, 0)) : 0;
     uint32_t stride = 0;
     if (copied > 0) memcpy(&stride, out.pstuFrameInfo, sizeof stride);
-    if (copied > 0 && stride < 4) return code(kBadSize);
+    if (copied > 0 && stride < 4) return code(CLIENT_ERR_BAD_SIZE);
     auto* bytes = reinterpret_cast<unsigned char*>(out.pstuFrameInfo);
     for (int i = 0; i < copied; ++i) {
         // Copied bytewise: the caller's stride need not align its records.
@@ -171,9 +166,9 @@ int CFileOPerate::FindNextFramInfo(long lFindHandle, const __NET_IN_FINDNEXT_FRA
 
 int CFileOPerate::FindFramInfoClose(long lFindHandle)
 {
-    if (!lFindHandle) return code(kBadParam);
+    if (!lFindHandle) return code(CLIENT_ERR_INVALID_PARAM);
     FileStreamRecord stream{};
-    if (!lookUpStream(lFindHandle, stream, true)) return code(kInvalidHandle);
+    if (!lookUpStream(lFindHandle, stream, true)) return code(CLIENT_ERR_INVALID_HANDLE);
     CReqFileStreamDestroy destroy;
     return send(stream.device, destroy, stream.objectId, kDestroyWaitMs);
 }
@@ -182,14 +177,14 @@ int CFileOPerate::fileStreamTags(long lFindHandle, const tagNET_IN_FILE_STREAM_T
                                  const tagNET_OUT_FILE_STREAM_TAGS_INFO* pOutParam, int nWaitTime, bool set)
 {
     if (invalid(pInParam, pOutParam, pInParam ? pInParam->dwSize : 0, pOutParam ? pOutParam->dwSize : 0))
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_FILE_STREAM_TAGS_INFO in{};
     in.dwSize = sizeof in;
     _ParamConvert(*pInParam, in);
     if (const int bad = checkTags(in.pstuTagInfo, in.nArrayCount, "Parameter is invalid, pointer is null or dwSize is 0"))
         return bad;
     FileStreamRecord stream{};
-    if (!lookUpStream(lFindHandle, stream, false)) return code(kInvalidHandle);
+    if (!lookUpStream(lFindHandle, stream, false)) return code(CLIENT_ERR_INVALID_HANDLE);
     if (set) {
         CReqFileStreamSetTags request(in);
         return send(stream.device, request, stream.objectId, nWaitTime);
@@ -220,7 +215,7 @@ int CFileOPerate::readTags(long lFindHandle, const tagNET_IN_FILE_STREAM_FILTER_
                                   "Parameter is invalid, pointer is null or dwSize is 0 or nMaxNumber is 0"))
         return bad;
     FileStreamRecord stream{};
-    if (!lookUpStream(lFindHandle, stream, false)) return code(kInvalidHandle);
+    if (!lookUpStream(lFindHandle, stream, false)) return code(CLIENT_ERR_INVALID_HANDLE);
     int result;
     if (filter) {
         tagNET_IN_FILE_STREAM_FILTER_TAGS_INFO in{};
@@ -240,7 +235,7 @@ int CFileOPerate::FileStreamGetTags(long lFindHandle, const tagNET_IN_FILE_STREA
                                     tagNET_OUT_FILE_STREAM_GET_TAGS_INFO* pOutParam, int nWaitTime)
 {
     if (invalid(pInParam, pOutParam, pInParam ? pInParam->dwSize : 0, pOutParam ? pOutParam->dwSize : 0))
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     return readTags(lFindHandle, nullptr, pOutParam, nWaitTime);
 }
 
@@ -248,7 +243,7 @@ int CFileOPerate::FileStreamFilterTags(long lFindHandle, const tagNET_IN_FILE_ST
                                        tagNET_OUT_FILE_STREAM_GET_TAGS_INFO* pOutParam, int nWaitTime)
 {
     if (invalid(pInParam, pOutParam, pInParam ? pInParam->dwSize : 0, pOutParam ? pOutParam->dwSize : 0))
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     return readTags(lFindHandle, pInParam, pOutParam, nWaitTime);
 }
 
@@ -256,7 +251,7 @@ int CFileOPerate::FileStreamMotionMatch(long lLoginID, const tagNET_IN_MOTIONMAT
                                         tagNET_OUT_MOTIONMATCH_PARAM* pOutParam, int nWaitTime)
 {
     if (!lLoginID || invalid(pInParam, pOutParam, pInParam ? pInParam->dwSize : 0, pOutParam ? pOutParam->dwSize : 0))
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     auto in = std::make_unique<tagNET_IN_MOTIONMATCH_PARAM>();
     auto out = std::make_unique<tagNET_OUT_MOTIONMATCH_PARAM>();
     in->dwSize = sizeof *in;
@@ -264,12 +259,12 @@ int CFileOPerate::FileStreamMotionMatch(long lLoginID, const tagNET_IN_MOTIONMAT
     _ParamConvert(*pInParam, *in);
     _ParamConvert(*pOutParam, *out);
     if (!m_pManager->IsMethodSupported(lLoginID, "fileStream.motionMatch", nWaitTime, nullptr))
-        return code(kNotSupported);
+        return code(CLIENT_ERR_NOT_OFFERED);
     CReqFileStreamMotionMatchInstance instance(*in);
     CReqFileStreamMotionMatchDestroy destroy;
     CRpcObject object(lLoginID, m_pManager, &instance, &destroy, nWaitTime);
     // The guard asked for the instance already; asking again would resend it.
-    if (object.GetObjectId() == 0) return code(kNoObject);
+    if (object.GetObjectId() == 0) return code(CLIENT_ERR_NO_REMOTE_OBJECT);
     CReqFileStreamMotionMatch match(*in, *out);
     match.SetRequestInfo(GetReqPublicParam(lLoginID, object.GetObjectId(), kRequestKind));
     const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &match, nWaitTime, nullptr, 0,

@@ -33,18 +33,6 @@
 
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kNoAnswer = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kNotOpened = 0x80000005;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kLostPacket = 0x80000015;
-const unsigned int kNotBuilt = 0x80000017;
-const unsigned int kNotSupported = 0x8000004F;
-const unsigned int kDataLinkRefused = 0x80000154;
-const unsigned int kNoObject = 0x80000181;
-const unsigned int kBadSize = 0x800001A7;
-
 const int kReaderKind = 36;
 const int kSessionKind = 4;
 using multidownload::kReplyUsable;
@@ -167,7 +155,7 @@ int CFileOPerate::DownLoadMultiFileFunc(afk_channel_s* channel, const char* data
     if (param->nCurrentChunk != ((param->nLastChunk + 1) & 0xFF)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000003, "download error 2. nCurID: %d, nLastID: %d", param->nCurrentChunk,
                 param->nLastChunk);
-        d->answer = code(kLostPacket);
+        d->answer = code(CLIENT_ERR_BAD_REPLY);
         d->report(0, EM_MULTI_FILE_DOWNLOAD_PACKET_LOST);
         d->resetPacket(*param);
         return -1;
@@ -230,7 +218,7 @@ int copyList(std::vector<Entry>& to, const Entry* from, int count, const size_t 
     try {
         to.assign(static_cast<size_t>(count), Entry{});
     } catch (const std::bad_alloc&) {
-        return code(kNoMemory);
+        return code(CLIENT_ERR_NO_MEMORY);
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(from);
     for (int i = 0; i < count; ++i) copyWholeFields(to[static_cast<size_t>(i)], bytes + static_cast<size_t>(i) * stride, stride, ends);
@@ -258,42 +246,44 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
         m_pManager->SetLastError(error);
         return 0L;
     };
-    if (!lLoginID || !pInParam || pInParam->dwSize < 4) return fail(kBadParam);
+    if (!lLoginID || !pInParam || pInParam->dwSize < 4) return fail(CLIENT_ERR_INVALID_PARAM);
     const tagNET_IN_DOWNLOAD_MULTI_FILE in = copyInput(*pInParam);
     const bool byCondition = in.emDownloadType == EM_MULTI_FILE_DOWNLOAD_BY_CONDITION;
     if (byCondition ? (in.nConditionCount < 1 || !in.pConditionInfos)
                     : (in.emDownloadType != EM_MULTI_FILE_DOWNLOAD_BY_FILE || in.nFileCount < 1 || !in.pFileInfos))
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     // An entry size that cannot be a stride is refused before anything is sent.
     uint32_t entrySize = 0;
     memcpy(&entrySize, byCondition ? static_cast<const void*>(in.pConditionInfos) : in.pFileInfos, sizeof entrySize);
-    if (entrySize < 4) return fail(kBadSize);
+    if (entrySize < 4) return fail(CLIENT_ERR_BAD_SIZE);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
 
     CMatrixFunMdl& matrix = MatrixFunMdl();
     bool multiStart = false;
     if (byCondition) {
-        if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx2", nWaitTime)) return fail(kNotSupported);
+        if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx2", nWaitTime))
+            return fail(CLIENT_ERR_NOT_OFFERED);
     } else if (matrix.IsMethodSupported(lLoginID, "mediaFileReader.startEx", nWaitTime)) {
         multiStart = true;
     } else if (!matrix.IsMethodSupported(lLoginID, "mediaFileReader.start", nWaitTime)) {
-        return fail(kNotSupported);
+        return fail(CLIENT_ERR_NOT_OFFERED);
     }
 
     afk_json_channel_param param{};
     param.conn.nSubConnKind = kSessionKind;
     param.conn.lEngine = m_pManager->GetEngine();
     ITransferSessions* sessions = recordmdl::Sessions(*m_pManager);
-    const int session = sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(kNotBuilt);
+    const int session =
+        sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(CLIENT_ERR_NOT_SUPPORTED);
     if (session < 0) return fail(static_cast<unsigned int>(session));
 
     const uint32_t objectId =
         m_pManager->ModuleHooks().GetInstance(*m_pManager, lLoginID, "mediaFileReader.factory.create", -1, nWaitTime);
-    if (objectId == 0) return fail(kNoObject);
+    if (objectId == 0) return fail(CLIENT_ERR_NO_REMOTE_OBJECT);
 
     std::unique_ptr<MultiFileDownload> d(new (std::nothrow) MultiFileDownload);
-    int copied = d ? 0 : code(kNoMemory);
+    int copied = d ? 0 : code(CLIENT_ERR_NO_MEMORY);
     if (copied == 0) {
         d->device = device;
         d->objectId = objectId;
@@ -315,7 +305,7 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
                                            condition.stuStartTime, condition.stuEndTime});
         }
         d->eventMade = CreateEventEx(d->answerEvent, 1, 0) == 0;
-        if (!d->eventMade) copied = code(kNoMemory);
+        if (!d->eventMade) copied = code(CLIENT_ERR_NO_MEMORY);
     }
     if (copied != 0) return fail(static_cast<unsigned int>(copied));
 
@@ -345,15 +335,16 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     param.pError = &d->answer;
     int openError = 0;
     afk_channel_s* channel = device->open_channel(device, kReaderKind, &param, &openError);
-    if (!channel) return fail(kNotOpened);
+    if (!channel) return fail(CLIENT_ERR_CHANNEL_NOT_OPENED);
     d->channel = channel;
     auto abandon = [&](unsigned int error) {
         channel->close(channel);
         return fail(error);
     };
     const int waitMs = nWaitTime > 0 ? nWaitTime : 0;
-    if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0) return abandon(kNoAnswer);
-    if (d->answer != 0) return abandon(kNotSupported);
+    if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0)
+        return abandon(CLIENT_ERR_TIMEOUT);
+    if (d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
 
     if (byCondition || multiStart) {
         NET_PARAM net{};
@@ -365,7 +356,7 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
                                   net.nConnectTryNum,
                                   0,
                                   m_pManager->GetEngine()};
-        if (channel->set_info(channel, kSetDataLink, &auth) == 0) return abandon(kDataLinkRefused);
+        if (channel->set_info(channel, kSetDataLink, &auth) == 0) return abandon(CLIENT_ERR_DATA_LINK_REFUSED);
         std::vector<char*> paths;
         for (auto& file : d->files) paths.push_back(file.szRemoteFile);
         afk_file_reader_request start{};
@@ -393,7 +384,7 @@ int CFileOPerate::StopLoadMultiFile(long lDownLoadHandle)
         Locked lock(m_csDownloads);
         auto it = std::find_if(m_lstDownloads.begin(), m_lstDownloads.end(),
                                [&](MultiFileDownload* d) { return d->handle() == lDownLoadHandle; });
-        if (it == m_lstDownloads.end()) return code(kInvalidHandle);
+        if (it == m_lstDownloads.end()) return code(CLIENT_ERR_INVALID_HANDLE);
         found = *it;
         m_lstDownloads.erase(it);
     }

@@ -108,4 +108,3 @@ struct MultiFileDownload {
     void readReply(afk_channel_s* on, const CReqFileReader& reader, int error);
     void readNotice(const CReqFileReader& notice);
 };
-

@@ -348,7 +348,7 @@ int CSearchRecordAndPlayBack::stopSequence(st_NetPlayBack_Info* info)
     joinThread(info);
     if (CQXVideoRender* render = info->pRender) {
         if (render->StopDec() < 0) {
-            result = code(kDecoderStop);
+            result = code(CLIENT_ERR_DECODER_STOP_FAILED);
         } else {
             render->SetDrawCallBack(nullptr, nullptr, nullptr, nullptr);
             render->SetDecCallBack(nullptr, nullptr);
@@ -357,7 +357,7 @@ int CSearchRecordAndPlayBack::stopSequence(st_NetPlayBack_Info* info)
     }
     if (afk_channel_s* channel = info->pChannel) {
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
-        if (channel->close(channel) == 0 && result == 0) result = code(kCloseFailed);
+        if (channel->close(channel) == 0 && result == 0) result = code(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
         CloseSession(*m_pManager, device, info->nConnectID);
     }
     // Cleared only now: the channel's callback reads it until the close.
@@ -378,7 +378,7 @@ int CSearchRecordAndPlayBack::StopPlayBack(long lPlayHandle)
         // "invalid handle" instead of waiting for the lock forever.
         Locked lock(m_csPlayBack);
         info = findPlayBack(lPlayHandle);
-        if (!info) return code(kInvalidHandle);
+        if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
         m_lstPlayBack.remove(info);
     }
     if (info->bThreadStarted && pthread_equal(pthread_self(), info->hThread.handle)) {
@@ -479,7 +479,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         if (files.empty()) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000018, "There is no searched result");
             undoSession();
-            return fail(kNothingFound);
+            return fail(CLIENT_ERR_NO_RECORD_FOUND);
         }
     }
 
@@ -487,7 +487,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     if (!info) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d", 312);
         undoSession();
-        return fail(kNoMemory);
+        return fail(CLIENT_ERR_NO_MEMORY);
     }
     info->nSilentLimitMs = m_nSilentLimitMs;
     info->pModule = this;
@@ -500,7 +500,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     };
     if (s.file) {
         info->pRecordFile = new (std::nothrow) NET_RECORDFILE_INFO(*s.file);
-        if (!info->pRecordFile) return cleanUp(kNoMemory);
+        if (!info->pRecordFile) return cleanUp(CLIENT_ERR_NO_MEMORY);
         info->nTotalSize = s.file->size;
         info->stStartTime = s.file->starttime;
         info->stEndTime = s.file->endtime;
@@ -511,7 +511,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         if (!info->pRecordFiles) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d",
                     static_cast<int>(files.size() * sizeof(NET_RECORDFILE_INFO)));
-            return cleanUp(kNoMemory);
+            return cleanUp(CLIENT_ERR_NO_MEMORY);
         }
         for (size_t i = 0; i < files.size(); ++i) {
             info->pRecordFiles[i] = files[i];
@@ -541,19 +541,19 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         CQXVideoRender* render = registry ? registry->GetRender(s.window) : RenderUnavailable();
         if (render == RenderUnavailable()) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to get render source.");
-            return cleanUp(kNoMemory);
+            return cleanUp(CLIENT_ERR_NO_MEMORY);
         }
         render->SetDrawCallBack(nullptr, nullptr, device, nullptr);
         info->pRender = render;
         const int opened = !s.file && s.synthetic ? render->StartDecEx(1, 0, 0) : render->StartDec(1, 0);
         if (opened < 0) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x9000000B, "Failed to open dec.");
-            return cleanUp(kDecoderStart);
+            return cleanUp(CLIENT_ERR_DECODER_OPEN_FAILED);
         }
     }
     if (CreateEventEx(info->hExitEvent, 0, 0) != 0 || CreateEventEx(info->hReplyEvent, 1, 0) != 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Windows system error.Failed to create event.");
-        return cleanUp(kNoMemory);
+        return cleanUp(CLIENT_ERR_NO_MEMORY);
     }
     info->bEventsMade = true;
     m_pManager->SetPlayDisConnect(reinterpret_cast<CManager::fPlayDisConnect>(s.disconnect), s.disconnectUser);
@@ -563,12 +563,12 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     info->pNetPlayBack = new (std::nothrow) CNetPlayBack(NetPlayBack_CallBack{&NetPlayBack_ReadDataPauseFunc, info});
     if (!info->pNetPlayBack) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory.");
-        return cleanUp(kNoMemory);
+        return cleanUp(CLIENT_ERR_NO_MEMORY);
     }
     info->pBufferBlock = m_pManager->GetMemBlock(AFX_MEMPOOL_PLAYBACK);
     if (!info->pBufferBlock) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Windows system error.Failed to get memory block.");
-        return cleanUp(kNoMemory);
+        return cleanUp(CLIENT_ERR_NO_MEMORY);
     }
     const int bufferBytes = (net.byPlaybackBufSize ? net.byPlaybackBufSize : 4) * 1024 * 1024;
     info->pNetPlayBack->InitBuffer(info->pBufferBlock, bufferBytes);
@@ -599,7 +599,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     unsigned int threadId = 0;
     if (CreateThreadEx(info->hThread, 0, &pbthreadMain, info, 0, &threadId) != 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Windows system error.Failed to create thread.");
-        return cleanUp(kNoMemory);
+        return cleanUp(CLIENT_ERR_NO_MEMORY);
     }
     info->bThreadStarted = true;
     if (s.wait) {
@@ -607,17 +607,21 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         ResetEventEx(info->hReplyEvent);
         if (waited != 0) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000002, "Protocol error it may result from network timeout.");
-            return cleanUp(kNoAnswer);
+            return cleanUp(CLIENT_ERR_TIMEOUT);
         }
         switch (info->nReplyCode.load()) {
         case 0:
         case 10: break;
-        case 1: SDK_LOG(LOG_LEVEL_ERROR, 0x9000017B, "User is less of right."); return cleanUp(kNoRight);
+        case 1: SDK_LOG(LOG_LEVEL_ERROR, 0x9000017B, "User is less of right."); return cleanUp(CLIENT_ERR_NO_RIGHT);
         case 2:
             SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "The device does not support current operation.");
-            return cleanUp(kNotSupported);
-        case 3: SDK_LOG(LOG_LEVEL_ERROR, 0x90000050, "Device resources is not sufficient."); return cleanUp(kNoResources);
-        case 4: SDK_LOG(LOG_LEVEL_ERROR, 0x9000017F, "Device failed to get data."); return cleanUp(0x8000017F);
+            return cleanUp(CLIENT_ERR_NOT_OFFERED);
+        case 3:
+            SDK_LOG(LOG_LEVEL_ERROR, 0x90000050, "Device resources is not sufficient.");
+            return cleanUp(CLIENT_ERR_NO_DEVICE_RESOURCES);
+        case 4:
+            SDK_LOG(LOG_LEVEL_ERROR, 0x9000017F, "Device failed to get data.");
+            return cleanUp(CLIENT_ERR_NO_REPLY_DATA);
         default: return cleanUp(m_pManager->GetLastError());
         }
     }
@@ -631,7 +635,7 @@ bool CSearchRecordAndPlayBack::liveLogin(long lLoginID)
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) >= 0) return true;
     SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-    m_pManager->SetLastError(kInvalidHandle);
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return false;
 }
 
@@ -648,7 +652,7 @@ long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, N
                 "Invalid param(lpStartTime):%p, (lpStopTIme):%p, (!hWnd && !fDownLoadDataCallBack):%p,%p",
                 static_cast<void*>(lpStartTime), static_cast<void*>(lpStopTime), hWnd,
                 reinterpret_cast<void*>(fDownLoadDataCallBack));
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     PlayBackStart s;
@@ -671,7 +675,7 @@ long CSearchRecordAndPlayBack::PlayBackByTime(long lLoginID, int nChannelID, NET
 {
     if (!liveLogin(lLoginID)) return 0;
     if (!lpStartTime || !lpStopTime || !hWnd) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     PlayBackStart s;
@@ -690,7 +694,7 @@ long CSearchRecordAndPlayBack::PlayBackByTimeProxy(long lLoginID, tagNET_IN_PLAY
                                                    tagNET_OUT_PLAYBACK_BYTIME_PROXY*)
 {
     if (!pInParam) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     tagNET_IN_PLAYBACK_BYTIME_PROXY in{};
@@ -705,7 +709,7 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFile(long lLoginID, NET_RECORDFIL
                                                     fDownLoadPosCallBack cbDownLoadPos, long dwUserData)
 {
     if (!hWnd) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     return PlayBackByRecordFileEx(lLoginID, lpRecordFile, hWnd, cbDownLoadPos, dwUserData, nullptr, 0, 0, nullptr, 0,
@@ -721,7 +725,7 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileEx(long lLoginID, NET_RECORDF
 {
     if (!liveLogin(lLoginID)) return 0;
     if (!lpRecordFile || (!hWnd && !fDownLoadDataCallBack)) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     PlayBackStart s;
@@ -739,7 +743,7 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileProxy(long lLoginID, tagNET_I
                                                          tagNET_OUT_PLAYBACK_BYFILE_PROXY*)
 {
     if (!pInParam) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     tagNET_IN_PLAYBACK_BYFILE_PROXY in{};
@@ -754,7 +758,7 @@ long CSearchRecordAndPlayBack::MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK
 {
     if (!liveLogin(lLoginID)) return 0;
     if (!pParam || pParam->dwSize == 0) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     __NET_MULTI_PLAYBACK_PARAM in{};
@@ -799,7 +803,7 @@ long CSearchRecordAndPlayBack::PlayBackBySynopsisFile(long lLoginID, tagNET_Syno
 {
     if (!liveLogin(lLoginID)) return 0;
     if (!lpRecordFile || lpRecordFile->dwSize == 0 || (!hWnd && !fDownLoadDataCallBack)) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
     tagNET_SynopsisFileInfo in{};

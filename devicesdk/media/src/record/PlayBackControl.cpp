@@ -21,10 +21,6 @@ namespace {
 const int kReasonWaterMark = 0;
 const int kReasonSeek = 1;
 const int kReasonUser = 2;
-const unsigned int kRenderPause = 0x8000007C;
-const unsigned int kRenderSpeed = 0x8000007F;
-const unsigned int kRenderOsd = 0x80000081;
-const unsigned int kNoRenderForYuv = 0x80000190;
 
 uint32_t duration(const NET_RECORDFILE_INFO& file)
 {
@@ -84,9 +80,9 @@ int CSearchRecordAndPlayBack::PausePlayBack(long lPlayHandle, uint32_t bPause)
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     int result = 0;
-    if (info->pRender && !info->pRender->Pause(bPause == 1 ? 1 : 0)) result = code(kRenderPause);
+    if (info->pRender && !info->pRender->Pause(bPause == 1 ? 1 : 0)) result = code(CLIENT_ERR_PAUSE_REFUSED);
     if (info->pNetPlayBack) {
         if (bPause == 1) info->pNetPlayBack->Pause(kReasonUser);
         else info->pNetPlayBack->Resume(kReasonUser);
@@ -97,7 +93,7 @@ int CSearchRecordAndPlayBack::PausePlayBack(long lPlayHandle, uint32_t bPause)
 int CSearchRecordAndPlayBack::SearchPlayControlProtocol(afk_device_s* device)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     const int cached = DeviceInt(device, 32);
@@ -131,16 +127,16 @@ int CSearchRecordAndPlayBack::speedChange(long lPlayHandle, int step, bool norma
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (info->nPlayMode == 2) return code(kNotSupported);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
+    if (info->nPlayMode == 2) return code(CLIENT_ERR_NOT_OFFERED);
     afk_channel_s* channel = info->pChannel;
     afk_device_s* device = channel && channel->get_device ? channel->get_device(channel) : nullptr;
     const bool control = device && SearchPlayControlProtocol(device);
     if (info->pRender) {
         const int accepted = normal ? info->pRender->PlayNormal() : step > 0 ? info->pRender->Fast() : info->pRender->Slow();
-        if (!accepted) return code(kRenderSpeed);
+        if (!accepted) return code(CLIENT_ERR_SPEED_REFUSED);
     } else if (!control) {
-        return code(kNoMemory);
+        return code(CLIENT_ERR_NO_MEMORY);
     }
     if (control) {
         info->nSpeed = normal ? 0 : info->nSpeed + step;
@@ -168,11 +164,11 @@ int CSearchRecordAndPlayBack::ControlDirection(long lPlayHandle, uint32_t bBackw
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (info->nPlayMode == 2) return code(kNotSupported);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
+    if (info->nPlayMode == 2) return code(CLIENT_ERR_NOT_OFFERED);
     afk_channel_s* channel = info->pChannel;
     afk_device_s* device = channel && channel->get_device ? channel->get_device(channel) : nullptr;
-    if (!device || !SearchPlayControlProtocol(device)) return code(kNotSupported);
+    if (!device || !SearchPlayControlProtocol(device)) return code(CLIENT_ERR_NOT_OFFERED);
     if (info->pRender) info->pRender->SetPlayDirection(bBackward != 0);
     info->bBackward = bBackward != 0 ? 1 : 0;
     sendSpeed(*info, 0);
@@ -183,11 +179,11 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     const NET_TIME instant = GetSeekTimeByOffsetTime(info->stStartTime, offsettime);
     SDK_LOG(LOG_LEVEL_INFO, 0, "Seek playback, seek time:%4d-%2d-%2d : %2d-%2d-%2d", instant.dwYear, instant.dwMonth,
             instant.dwDay, instant.dwHour, instant.dwMinute, instant.dwSecond);
-    if (info->nPlayMode == 2) return code(kNotSupported);
+    if (info->nPlayMode == 2) return code(CLIENT_ERR_NOT_OFFERED);
     afk_channel_s* channel = info->pChannel;
     CNetPlayBack* buffer = info->pNetPlayBack;
     // Let what the device already sent drain into the paused buffer before
@@ -196,7 +192,7 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
 
     if (offsettime != 0xFFFFFFFF && info->pRecordFiles) {
         const uint32_t valid = GetValidOffsetTime(*info, instant);
-        if (valid == 0) return code(kBadParam);
+        if (valid == 0) return code(CLIENT_ERR_INVALID_PARAM);
         const SeekTarget target = GetSeekFileBySeekTime(*info, valid);
         if (!channel || !buffer) return 0;
         if (target.index != info->ncurrf || info->bDownLoadEnd) {
@@ -205,7 +201,7 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
             next.info.ch = static_cast<uint32_t>(info->nChannelID);
             next.nIsTime = 1;
             next.nDirection = info->bBackward;
-            if (channel->set_info(channel, 1, &next) == 0) return code(kNoAnswer);
+            if (channel->set_info(channel, 1, &next) == 0) return code(CLIENT_ERR_TIMEOUT);
             SDK_LOG(LOG_LEVEL_INFO, 0, "=seek=B==pNPI->ncurrf:%d", info->ncurrf.load());
             info->bSeeking = 1;
             info->ncurrf = target.index;
@@ -221,7 +217,7 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
         int seek[2] = {static_cast<int>(target.secondsInto), -1};
         int result = 0;
         if (channel->set_info(channel, 0, seek) == 0) {
-            result = code(kNoAnswer);
+            result = code(CLIENT_ERR_TIMEOUT);
         } else {
             SDK_LOG(LOG_LEVEL_INFO, 0, "=offset=B=pNPI->bDownLoadEnd:%d", info->bDownLoadEnd.load());
             info->bDownLoadEnd = 0;
@@ -235,7 +231,7 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
         buffer->Resume(kReasonSeek);
         return result;
     }
-    if (info->pRecordFiles || offsetbyte == 0xFFFFFFFF || !channel || !buffer) return code(kBadParam);
+    if (info->pRecordFiles || offsetbyte == 0xFFFFFFFF || !channel || !buffer) return code(CLIENT_ERR_INVALID_PARAM);
     if (info->bDownLoadEnd && info->pRecordFile) {
         afk_download_channel_param_s again{};
         again.info = *info->pRecordFile;
@@ -247,7 +243,7 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
     int seek[2] = {-1, static_cast<int>(offsetbyte)};
     int result = 0;
     if (channel->set_info(channel, 0, seek) == 0) {
-        result = code(kNoAnswer);
+        result = code(CLIENT_ERR_TIMEOUT);
     } else {
         info->bDownLoadEnd = 0;
         buffer->Reset();
@@ -261,12 +257,12 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
 
 int CSearchRecordAndPlayBack::GetFramePlayBack(long lPlayHandle, int* pFileFrameRate, int* pPlayFrameRate)
 {
-    if (!pFileFrameRate || !pPlayFrameRate) return code(kBadParam);
+    if (!pFileFrameRate || !pPlayFrameRate) return code(CLIENT_ERR_INVALID_PARAM);
     *pFileFrameRate = -1;
     *pPlayFrameRate = -1;
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info || !info->pRender) return code(kInvalidHandle);
+    if (!info || !info->pRender) return code(CLIENT_ERR_INVALID_HANDLE);
     *pPlayFrameRate = info->pRender->GetFrameRate();
     afk_channel_s* channel = info->pChannel;
     *pFileFrameRate = channel->get_info(channel, 0, nullptr);
@@ -276,14 +272,15 @@ int CSearchRecordAndPlayBack::GetFramePlayBack(long lPlayHandle, int* pFileFrame
 int CSearchRecordAndPlayBack::GetPlayBackOsdTime(long lPlayHandle, NET_TIME* pOsdTime, NET_TIME* pStartTime,
                                                  NET_TIME* pEndTime)
 {
-    if (!pOsdTime || !pStartTime || !pEndTime) return code(kBadParam);
+    if (!pOsdTime || !pStartTime || !pEndTime) return code(CLIENT_ERR_INVALID_PARAM);
     *pOsdTime = NET_TIME{};
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (!info->pRender) return code(kNoMemory);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
+    if (!info->pRender) return code(CLIENT_ERR_NO_MEMORY);
     unsigned int t[6] = {};
-    if (info->pRender->GetOSDTime(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]) != 1) return code(kRenderOsd);
+    if (info->pRender->GetOSDTime(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]) != 1)
+        return code(CLIENT_ERR_OSD_TIME_UNREADABLE);
     *pOsdTime = NET_TIME{t[0], t[1], t[2], t[3], t[4], t[5]};
     *pStartTime = info->stStartTime;
     *pEndTime = info->stEndTime;
@@ -294,10 +291,10 @@ int CSearchRecordAndPlayBack::SetPlaybackYUVCallBack(long lPlayHandle, fYUVDataC
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     info->cYUVData = cYUVData;
     info->dwUser = dwUser;
-    if (!info->pRender) return code(kNoRenderForYuv);
+    if (!info->pRender) return code(CLIENT_ERR_OPERATION_UNSUPPORTED);
     info->pRender->SetPlayBackInfo(info);
     return 0;
 }
@@ -320,7 +317,7 @@ int CSearchRecordAndPlayBack::GetPlayBackConnectId(long lPlayHandle, uint32_t& n
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     nConnectID = info->nConnectID;
     return 0;
 }
@@ -344,23 +341,23 @@ int CSearchRecordAndPlayBack::GetStatiscFlux(long lLoginID, long lPlayHandle)
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     int error = 0;
     afk_channel_s* statistics = device->open_channel(device, 9, nullptr, &error);
     if (!statistics) return error;
     const int bytes = statistics->get_info(statistics, 0, info->pChannel.load());
-    if (!statistics->close(statistics)) return code(kCloseFailed);
+    if (!statistics->close(statistics)) return code(CLIENT_ERR_CHANNEL_CLOSE_FAILED);
     return bytes;
 }
 
 int CSearchRecordAndPlayBack::SendSmartInfomation(long lPlayHandle, IntelligentSearchPlay* pSearch)
 {
-    if (!pSearch) return code(kBadParam);
+    if (!pSearch) return code(CLIENT_ERR_INVALID_PARAM);
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (info->nPlayMode == 2) return code(kNotSupported);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
+    if (info->nPlayMode == 2) return code(CLIENT_ERR_NOT_OFFERED);
     if (info->pNetPlayBack && info->pNetPlayBack->GetSize() > 0) info->pNetPlayBack->Reset();
     // The command block: channel, region, the period as device time words
     // and the start flag.
@@ -381,7 +378,7 @@ int CSearchRecordAndPlayBack::GetPlayPort(long lPlayHandle)
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    const unsigned int error = !info ? kInvalidHandle : !info->pRender ? kNoMemory : 0;
+    const unsigned int error = !info ? CLIENT_ERR_INVALID_HANDLE : !info->pRender ? CLIENT_ERR_NO_MEMORY : 0;
     if (error) {
         m_pManager->SetLastError(error);
         return -1;

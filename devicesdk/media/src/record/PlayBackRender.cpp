@@ -7,18 +7,6 @@
 
 using namespace recordmdl;
 
-namespace {
-
-const unsigned int kSnapRefused = 0x8000007D;
-const unsigned int kSoundOpenRefused = 0x80000078;
-const unsigned int kSoundCloseRefused = 0x80000079;
-const unsigned int kVolumeRefused = 0x8000007A;
-const unsigned int kColourRefused = 0x8000007B;
-const unsigned int kRegionRefused = 0x80000080;
-const unsigned int kLargePictureRefused = 0x8000019E;
-
-} // namespace
-
 // Runs `op` on the playback's render under the playback lock: 0 when it
 // answered non-zero, `refused` otherwise, `noRender` without a render.
 template <class Op>
@@ -26,20 +14,20 @@ int CSearchRecordAndPlayBack::onRender(long lPlayHandle, unsigned int refused, u
 {
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
+    if (!info) return code(CLIENT_ERR_INVALID_HANDLE);
     if (!info->pRender) return code(noRender);
     return op(*info) ? 0 : code(refused);
 }
 
 int CSearchRecordAndPlayBack::CapturePicture(long lPlayHandle, const char* pchPicFileName, int eFormat)
 {
-    return onRender(lPlayHandle, kSnapRefused, kNoMemory,
+    return onRender(lPlayHandle, CLIENT_ERR_SNAPSHOT_REFUSED, CLIENT_ERR_NO_MEMORY,
                     [&](st_NetPlayBack_Info& i) { return i.pRender->SnapPicture(pchPicFileName, eFormat); });
 }
 
 int CSearchRecordAndPlayBack::Decoder_OpenSound(long lPlayHandle)
 {
-    return onRender(lPlayHandle, kSoundOpenRefused, kInvalidHandle, [](st_NetPlayBack_Info& i) {
+    return onRender(lPlayHandle, CLIENT_ERR_SOUND_OPEN_FAILED, CLIENT_ERR_INVALID_HANDLE, [](st_NetPlayBack_Info& i) {
         if (!i.pRender->OpenAudio()) return false;
         i.bAudioOpen = 1;
         return true;
@@ -56,7 +44,7 @@ int CSearchRecordAndPlayBack::Decoder_CloseSound()
             info->bAudioOpen = 0;
             result = 0;
         } else {
-            result = code(kSoundCloseRefused);
+            result = code(CLIENT_ERR_SOUND_CLOSE_FAILED);
         }
     }
     return result;
@@ -64,14 +52,14 @@ int CSearchRecordAndPlayBack::Decoder_CloseSound()
 
 int CSearchRecordAndPlayBack::SetVolume(long lPlayHandle, int nVolume)
 {
-    return onRender(lPlayHandle, kVolumeRefused, kNoMemory,
+    return onRender(lPlayHandle, CLIENT_ERR_VOLUME_REFUSED, CLIENT_ERR_NO_MEMORY,
                     [&](st_NetPlayBack_Info& i) { return i.pRender->SetAudioVolume(nVolume); });
 }
 
 int CSearchRecordAndPlayBack::SetDecoderVideoEffect(long lPlayHandle, uint8_t brightness, uint8_t contrast,
                                                     uint8_t hue, uint8_t saturation)
 {
-    return onRender(lPlayHandle, kColourRefused, kNoMemory, [&](st_NetPlayBack_Info& i) {
+    return onRender(lPlayHandle, CLIENT_ERR_PICTURE_ADJUST_REFUSED, CLIENT_ERR_NO_MEMORY, [&](st_NetPlayBack_Info& i) {
         return i.pRender->AdjustColor(brightness, contrast, hue, saturation);
     });
 }
@@ -79,9 +67,9 @@ int CSearchRecordAndPlayBack::SetDecoderVideoEffect(long lPlayHandle, uint8_t br
 int CSearchRecordAndPlayBack::GetDecoderVideoEffect(long lPlayHandle, uint8_t* brightness, uint8_t* contrast,
                                                     uint8_t* hue, uint8_t* saturation)
 {
-    if (!brightness || !contrast || !hue || !saturation) return code(kBadParam);
+    if (!brightness || !contrast || !hue || !saturation) return code(CLIENT_ERR_INVALID_PARAM);
     *brightness = *contrast = *hue = *saturation = 0;
-    return onRender(lPlayHandle, 0, kNoMemory, [&](st_NetPlayBack_Info& i) {
+    return onRender(lPlayHandle, 0, CLIENT_ERR_NO_MEMORY, [&](st_NetPlayBack_Info& i) {
         i.pRender->GetColorParam(brightness, contrast, hue, saturation);
         return true;
     });
@@ -89,7 +77,7 @@ int CSearchRecordAndPlayBack::GetDecoderVideoEffect(long lPlayHandle, uint8_t* b
 
 int CSearchRecordAndPlayBack::PlayEnableLargePicAdjustment(long lPlayHandle, int bEnable)
 {
-    return onRender(lPlayHandle, kLargePictureRefused, kNoMemory, [&](st_NetPlayBack_Info& i) {
+    return onRender(lPlayHandle, CLIENT_ERR_LARGE_PICTURE_REFUSED, CLIENT_ERR_NO_MEMORY, [&](st_NetPlayBack_Info& i) {
         return i.pRender->PlayEnableLargePicAdjustment(static_cast<unsigned>(bEnable));
     });
 }
@@ -97,17 +85,17 @@ int CSearchRecordAndPlayBack::PlayEnableLargePicAdjustment(long lPlayHandle, int
 int CSearchRecordAndPlayBack::SetDisplayRegion(long lPlayHandle, uint32_t nRegionNum, void* pSrcRect, void* hDestWnd,
                                                int bEnable)
 {
-    return onRender(lPlayHandle, kRegionRefused, kNoMemory, [&](st_NetPlayBack_Info& i) {
+    return onRender(lPlayHandle, CLIENT_ERR_DISPLAY_REGION_REFUSED, CLIENT_ERR_NO_MEMORY, [&](st_NetPlayBack_Info& i) {
         return i.pRender->SetDisplayRegion(nRegionNum, pSrcRect, hDestWnd, static_cast<unsigned>(bEnable));
     });
 }
 
 int CSearchRecordAndPlayBack::SetSecurityKey(long lPlayHandle, const char* szKey, uint32_t nKeyLen)
 {
-    if (!szKey) return code(kBadParam);
+    if (!szKey) return code(CLIENT_ERR_INVALID_PARAM);
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info || !info->pRender) return code(kInvalidHandle);
+    if (!info || !info->pRender) return code(CLIENT_ERR_INVALID_HANDLE);
     return info->pRender->SetSecurityKey(const_cast<char*>(szKey), nKeyLen);
 }
 
@@ -117,7 +105,7 @@ int CSearchRecordAndPlayBack::GetPicJPEG(long lPlayHandle, unsigned char* pJpegB
     Locked lock(m_csPlayBack);
     st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
     if (!info || !info->pRender) {
-        m_pManager->SetLastError(info ? kNoMemory : kInvalidHandle);
+        m_pManager->SetLastError(info ? CLIENT_ERR_NO_MEMORY : CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     return info->pRender->GetPicJPEG(pJpegBuf, dwBufSize, pJpegSize, quality);
@@ -125,7 +113,8 @@ int CSearchRecordAndPlayBack::GetPicJPEG(long lPlayHandle, unsigned char* pJpegB
 
 int CSearchRecordAndPlayBack::StepPlayBack(long lPlayHandle, uint32_t bStop)
 {
-    return onRender(lPlayHandle, 0x8000007E, kNoMemory, [&](st_NetPlayBack_Info& i) { return i.pRender->Step(bStop); });
+    return onRender(lPlayHandle, CLIENT_ERR_STEP_REFUSED, CLIENT_ERR_NO_MEMORY,
+                    [&](st_NetPlayBack_Info& i) { return i.pRender->Step(bStop); });
 }
 
 int CSearchRecordAndPlayBack::SetFramePlayBack(long lPlayHandle, int framerate)
@@ -133,8 +122,8 @@ int CSearchRecordAndPlayBack::SetFramePlayBack(long lPlayHandle, int framerate)
     {
         Locked lock(m_csPlayBack);
         st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-        if (info && info->nPlayMode == 2) return code(kNotSupported);
+        if (info && info->nPlayMode == 2) return code(CLIENT_ERR_NOT_OFFERED);
     }
-    return onRender(lPlayHandle, 0x8000007F, kNoMemory,
+    return onRender(lPlayHandle, CLIENT_ERR_SPEED_REFUSED, CLIENT_ERR_NO_MEMORY,
                     [&](st_NetPlayBack_Info& i) { return i.pRender->SetFrameRate(framerate); });
 }

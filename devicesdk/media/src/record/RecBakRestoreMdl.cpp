@@ -14,22 +14,17 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNotListed = static_cast<int>(0x8000004f);
-const int kBadStructSize = static_cast<int>(0x800001a7);
 const int kReplyBuffer = 10240;
 
 } // namespace
 
 int CRecBakRestoreMdl::send(afk_device_s* device, CReqRecBakRestorePdu& request, int nWaitTime)
 {
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     const long login = reinterpret_cast<long>(device);
-    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return kNotListed;
+    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime))
+        return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const tagReqPublicParam pub = GetReqPublicParam(login, 0, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int sequence = static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8);
@@ -47,7 +42,7 @@ long CRecBakRestoreMdl::Start(long lLoginID)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     CReqRecBakRestoreStart start;
@@ -60,7 +55,7 @@ long CRecBakRestoreMdl::Start(long lLoginID)
     if (!session) {
         CReqRecBakRestoreStop stop;
         send(device, stop, defaultWait(device));
-        m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     Locked lock(m_csLock);
@@ -72,7 +67,7 @@ int CRecBakRestoreMdl::Stop(long lRestoreID)
 {
     Locked lock(m_csLock);
     auto found = std::find(m_lstSessions.begin(), m_lstSessions.end(), reinterpret_cast<Session*>(lRestoreID));
-    if (found == m_lstSessions.end()) return kInvalidHandle;
+    if (found == m_lstSessions.end()) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqRecBakRestoreStop stop;
     const int result = send((*found)->device, stop, defaultWait((*found)->device));
     // A device that refused the stop still runs the session: keep it.
@@ -93,13 +88,13 @@ afk_device_s* CRecBakRestoreMdl::deviceOf(long lRestoreID)
 template <class Request, class In, class Valid>
 int CRecBakRestoreMdl::sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid)
 {
-    if (!pInParam) return kBadParam;
+    if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = deviceOf(lRestoreID);
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     In in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
-    if (!valid(in)) return kBadParam;
+    if (!_ParamConvert(*pInParam, in)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!valid(in)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Request request;
     const tagReqPublicParam none{};
     request.SetRequestInfo(none, in);
@@ -127,15 +122,15 @@ int CRecBakRestoreMdl::RemoveTask(long lRestoreID, const tagQX_IN_REMOVE_RECORD_
 int CRecBakRestoreMdl::GetTasks(long lRestoreID, const tagQX_IN_QUERY_RECORD_BACKUP_RESTORE_TASK*,
                                 tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK* pOutParam, int nWaitTime)
 {
-    if (!pOutParam) return kBadParam;
+    if (!pOutParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = deviceOf(lRestoreID);
-    if (!device) return kInvalidHandle;
+    if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK header{};
     header.dwSize = sizeof header;
-    if (!_ParamConvert(*pOutParam, header)) return kBadStructSize;
-    if (!header.pTasks || header.nMaxCount <= 0) return kBadParam;
+    if (!_ParamConvert(*pOutParam, header)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+    if (!header.pTasks || header.nMaxCount <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const uint32_t stride = header.pTasks->dwSize;
-    if (stride < sizeof(uint32_t)) return kBadStructSize;
+    if (stride < sizeof(uint32_t)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
 
     CReqRecBakRestoreGetTask request;
     const int result = send(device, request, nWaitTime);

@@ -12,8 +12,6 @@
 #include "CheckedJson.h"
 
 namespace {
-
-const int kUnusableReply = static_cast<int>(0x80000015);
 const char* const kStates[] = {"Normal", "Running", "Finished", "Failed"};
 
 } // namespace
@@ -33,9 +31,10 @@ char* CReqRecBakRestorePdu::Serialize(int& len)
 
 int CReqRecBakRestorePdu::Deserialize(const char* text, int len)
 {
-    if (!text || len < 0) return kUnusableReply;
+    if (!text || len < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int reply = OnReply(root);
     if (reply != 0) return reply;
     const DuzADE::Json::Value& result = root["result"];

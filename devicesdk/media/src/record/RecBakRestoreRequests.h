@@ -20,7 +20,7 @@ public:
     void SetRequestInfo(const tagReqPublicParam& param) { m_param = param; }
     // Null (and len 0) when the request has nothing valid to send.
     char* Serialize(int& len) override;
-    // 0 for a true "result", else the device's error; 0x80000015 for no JSON.
+    // 0 for a true "result", else the device's error; CLIENT_ERR_BAD_REPLY for no JSON.
     int Deserialize(const char* text, int len) override;
     const std::string& GetMethod() const { return m_strMethod; }
 

@@ -29,7 +29,6 @@ namespace {
 const int kJsonKind = 43;
 const int kAttachReplyBytes = 1024;
 const int kSpeakReplyBytes = 10240;
-const unsigned int kSmallSize = 0x800001A7;
 
 int sequenceOf(const tagReqPublicParam& param)
 {
@@ -85,8 +84,7 @@ int CSearchRecordAndPlayBack::BlockCommunicate(afk_device_s* device, IPDU* reque
         const bool answered = WaitForSingleObjectEx(event, static_cast<unsigned int>(waitMs)) == 0;
         channel->close(channel);
         ResetEventEx(event);
-        if (!answered)
-            answer = code(kNoAnswer);
+        if (!answered) answer = code(CLIENT_ERR_TIMEOUT);
         else if (result < 0)
             answer = result;
         else if (result == 0 && reply && reply->GetBuf())
@@ -108,7 +106,7 @@ long CSearchRecordAndPlayBack::AttachRecordInfo(long lLoginID, const tagNET_IN_A
     copyCovered(pInParam, &in);
     if (!lLoginID || !pInParam || pInParam->dwSize == 0 || !in.cbRecordInfo || in.nDelay <= 0 ||
         in.nDelay >= in.nInterval)
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     const tagReqPublicParam pub = GetReqPublicParam(lLoginID, 0, kJsonKind);
     auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
@@ -116,7 +114,7 @@ long CSearchRecordAndPlayBack::AttachRecordInfo(long lLoginID, const tagNET_IN_A
     if (!info || !request) {
         delete info;
         delete request;
-        return fail(kNoMemory);
+        return fail(CLIENT_ERR_NO_MEMORY);
     }
     info->m_pRequest = request;
     info->m_nSessionId = static_cast<unsigned int>(pub.nSessionId);
@@ -194,7 +192,7 @@ int CSearchRecordAndPlayBack::DetachRecordInfo(long lAttachHandle)
         Locked lock(m_csSubscribe);
         auto it = std::find(m_lstSubscribe.begin(), m_lstSubscribe.end(),
                             reinterpret_cast<CCommunicateInfo*>(lAttachHandle));
-        if (!lAttachHandle || it == m_lstSubscribe.end()) return code(kInvalidHandle);
+        if (!lAttachHandle || it == m_lstSubscribe.end()) return code(CLIENT_ERR_INVALID_HANDLE);
         info = *it;
         m_lstSubscribe.erase(it);
     }
@@ -236,18 +234,18 @@ size_t CSearchRecordAndPlayBack::PendingNoticeCount()
 int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pInParam, tagQX_OUT_BITMAP* pOutParam,
                                         int nWaitTime)
 {
-    if (!lLoginID) return code(kInvalidHandle);
+    if (!lLoginID) return code(CLIENT_ERR_INVALID_HANDLE);
     using Out = tagQX_OUT_BITMAP;
-    if (!pInParam || !pOutParam) return code(kBadParam);
+    if (!pInParam || !pOutParam) return code(CLIENT_ERR_INVALID_PARAM);
     // The output's array, capacity and count are read and written: its size
     // must hold them before any is touched.
     if (pInParam->dwSize < 4 ||
         !SizeCovers(pOutParam, &Out::pstuBitmapInfos, &Out::nMaxBitmapNum, &Out::nRetBitmapNum))
-        return code(kSmallSize);
-    if (!pOutParam->pstuBitmapInfos) return code(kBadParam);
+        return code(CLIENT_ERR_BAD_SIZE);
+    if (!pOutParam->pstuBitmapInfos) return code(CLIENT_ERR_INVALID_PARAM);
     // The caller's entries are stepped by the first one's size.
     const uint32_t stride = pOutParam->pstuBitmapInfos->dwSize;
-    if (stride < 4) return code(kSmallSize);
+    if (stride < 4) return code(CLIENT_ERR_BAD_SIZE);
     tagQX_IN_BITMAP in{};
     in.dwSize = sizeof in;
     copyCovered(pInParam, &in);
@@ -276,15 +274,16 @@ int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pI
 int CSearchRecordAndPlayBack::PlayAudioFile(long lLoginID, const tagNET_IN_PLAY_AUDIO_FILE* pInParam,
                                             tagNET_OUT_PLAY_FILE_STREAM*, int nWaitTime)
 {
-    if (!lLoginID) return code(kInvalidHandle);
-    if (!pInParam) return code(kBadParam);
+    if (!lLoginID) return code(CLIENT_ERR_INVALID_HANDLE);
+    if (!pInParam) return code(CLIENT_ERR_INVALID_PARAM);
     CReqSpeakSelectPlay request;
     CMatrixFunMdl& matrix = MatrixFunMdl();
-    if (!matrix.IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime)) return code(kNotSupported);
+    if (!matrix.IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime))
+        return code(CLIENT_ERR_NOT_OFFERED);
     tagNET_IN_PLAY_AUDIO_FILE in{};
     in.dwSize = sizeof in;
     copyCovered(pInParam, &in);
-    if (!in.pszFilePath || !in.pszFilePath[0] || in.dwOutput == 0) return code(kBadParam);
+    if (!in.pszFilePath || !in.pszFilePath[0] || in.dwOutput == 0) return code(CLIENT_ERR_INVALID_PARAM);
     unsigned int speaker = 0;
     const int made = matrix.SpeakInstance(lLoginID, speaker, nWaitTime);
     if (made < 0) return made;

@@ -13,9 +13,6 @@
 #include "CheckedJson.h"
 
 namespace {
-
-const int kUnusableReply = static_cast<int>(0x80000015);
-const int kNoMemory = static_cast<int>(0x80000001);
 const size_t kMaxChannels = 256;
 const size_t kMaxSlots = 2048;
 const char* const kAccuracy[] = {"Day", "Hour", "5Minutes"};
@@ -41,7 +38,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
     // A notice carries no "result" (a null one counts as none).
     const Value& result = root["result"];
     if (!result.isNull()) {
-        if (!result.isBool() || !CheckedJson::BoolOr(result)) m_nLastError = kUnusableReply;
+        if (!result.isBool() || !CheckedJson::BoolOr(result)) m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         m_nRespondType = 1;
         return false;
     }
@@ -51,7 +48,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
     }
     const Value& method = root["method"];
     if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordInfo") {
-        m_nLastError = kUnusableReply;
+        m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         return false;
     }
     m_nRespondType = 2;
@@ -62,7 +59,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
     if (notice) notice->entries.reset(new (std::nothrow) tagNET_CB_RECORD_INFO[static_cast<size_t>(count)]);
     if (!notice || !notice->entries) {
         delete notice;
-        m_nLastError = kNoMemory;
+        m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         return false;
     }
     notice->count = count;
@@ -107,9 +104,10 @@ char* CReqGetBitmap::Serialize(int& len)
 
 int CReqGetBitmap::Deserialize(const char* text, int len)
 {
-    if (!text || len < 0) return kUnusableReply;
+    if (!text || len < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     Value root;
-    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_bitmaps.clear();
     const Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
@@ -128,7 +126,7 @@ int CReqGetBitmap::Deserialize(const char* text, int len)
         }
     } catch (const std::bad_alloc&) {
         m_bitmaps.clear();
-        return kUnusableReply;
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     return 0;
 }

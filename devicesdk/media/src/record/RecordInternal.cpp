@@ -82,7 +82,8 @@ int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, 
     conn.nSubConnKind = kind;
     conn.lEngine = manager.GetEngine();
     ITransferSessions* config = Sessions(manager);
-    return config ? config->SetupSession(reinterpret_cast<long>(device), channel, &conn, kind) : code(kNotBuilt);
+    return config ? config->SetupSession(reinterpret_cast<long>(device), channel, &conn, kind)
+                  : code(CLIENT_ERR_NOT_SUPPORTED);
 }
 
 void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId)

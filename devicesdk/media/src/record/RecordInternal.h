@@ -18,23 +18,6 @@ class ITransferSessions;
 struct afk_connect_param_t;
 
 namespace recordmdl {
-
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kNoAnswer = 0x80000002;
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kCloseFailed = 0x80000006;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kDecoderStart = 0x8000000B;
-const unsigned int kDecoderStop = 0x8000000C;
-const unsigned int kFileOpen = 0x80000013;
-const unsigned int kUnusableReply = 0x80000015;
-const unsigned int kBufferSmall = 0x80000016;
-const unsigned int kNotBuilt = 0x80000017;
-const unsigned int kNothingFound = 0x80000018;
-const unsigned int kNotSupported = 0x8000004F;
-const unsigned int kNoResources = 0x80000050;
-const unsigned int kNoRight = 0x8000017B;
-const unsigned int kVerifyFailed = 0x800003FD;
 const int kDeviceVerifyError = static_cast<int>(0x9009000B);
 
 const int kEntryBytes = 196;

@@ -10,15 +10,13 @@
 #include "rpc/ReqRes.h"
 
 namespace {
-
-const int kBadParam = static_cast<int>(0x80000007);
 // The device control that marks a record on devices without the JSON method.
 const int kMarkRecordControl = 201;
 
 bool missing(const void* in, const void* out)
 {
     if (in && out) return false;
-    SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
+    SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
     return true;
 }
 
@@ -51,14 +49,15 @@ bool GetSpecialBitsValue(uint8_t value, int low, int high, uint8_t* result)
 int CFileOPerate::SetMarkFile(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
                               tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
 {
-    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (pInParam->dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is null, pInParam = %p, pOutParam = %p", pInParam, pOutParam);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter is null, pInParam = %p, pOutParam = %p", pInParam,
+                pOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     tagNET_IN_SET_MARK_FILE in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
+    if (!_ParamConvert(*pInParam, in)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     return in.bByName ? SetMarkFileByName(lLoginID, &in, pOutParam, nWaitTime)
                       : SetMarkFileByTimeEx(lLoginID, &in, pOutParam, nWaitTime);
 }
@@ -66,10 +65,10 @@ int CFileOPerate::SetMarkFile(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInP
 int CFileOPerate::SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
                                     tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
 {
-    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_SET_MARK_FILE in{};
     in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
+    if (!_ParamConvert(*pInParam, in)) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     MarkByName request{};
     request.dwSize = sizeof request;
     if (in.nNameType == 1) {
@@ -83,9 +82,9 @@ int CFileOPerate::SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE
         request.szFileName[sizeof request.szFileName - 1] = '\0';
     }
     if (request.szFileName[0] == '\0') {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter FileName  is null, pInParam = %p, pOutParam = %p", pInParam,
-                pOutParam);
-        return kBadParam;
+        SDK_LOG(LOG_LEVEL_ERROR, CLIENT_ERR_INVALID_PARAM, "Parameter FileName  is null, pInParam = %p, pOutParam = %p",
+                pInParam, pOutParam);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     request.bMark = in.byFlag == 1;
     return call("storage", lLoginID, nWaitTime, request, *pOutParam, "markFile");
@@ -94,7 +93,7 @@ int CFileOPerate::SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE
 int CFileOPerate::SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
                                       tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
 {
-    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_SET_MARK_FILE_BY_TIME request{};
     request.dwSize = sizeof request;
     request.nChannel = pInParam->nChannel;
@@ -103,7 +102,7 @@ int CFileOPerate::SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FI
     request.bFlag = pInParam->byFlag == 1;
     tagNET_OUT_SET_MARK_FILE_BY_TIME out{sizeof out};
     const int result = call("StorageFunc", lLoginID, nWaitTime, request, out, "markFile");
-    if (result != kMethodNotListed) return result;
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return result;
     // The record command's record: the channel, the first 124 bytes of the
     // file name, then the input's times, disk, cluster and flag bytes.
     unsigned char record[196] = {};
@@ -116,13 +115,13 @@ int CFileOPerate::SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FI
 int CFileOPerate::SetMarkFileByTime(long lLoginID, const tagNET_IN_SET_MARK_FILE_BY_TIME* pInParam,
                                     tagNET_OUT_SET_MARK_FILE_BY_TIME* pOutParam, int nWaitTime)
 {
-    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return call("StorageFunc", lLoginID, nWaitTime, *pInParam, *pOutParam, "markFile");
 }
 
 int CFileOPerate::GetMarkInfo(long lLoginID, const tagNET_IN_GET_MARK_INFO* pInParam,
                               tagNET_OUT_GET_MARK_INFO* pOutParam, int nWaitTime)
 {
-    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (missing(pInParam, pOutParam)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return call("StorageFunc", lLoginID, nWaitTime, *pInParam, *pOutParam, "getMarkInfo");
 }

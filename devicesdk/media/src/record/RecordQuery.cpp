@@ -95,7 +95,7 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
     if (nRecordFileType == 4 || nRecordFileType == 5 || nRecordFileType == 10) {
         if (!pchCardid) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, cardid:%p", static_cast<void*>(pchCardid));
-            return code(kBadParam);
+            return code(CLIENT_ERR_INVALID_PARAM);
         }
         condition.emFlagList[0] = 14;
         condition.nFlagCount = 1;
@@ -126,7 +126,7 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
         return 0;
     }
     SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "The device does not support current operation");
-    return code(kNotSupported);
+    return code(CLIENT_ERR_NOT_OFFERED);
 }
 
 int CSearchRecordAndPlayBack::UpdateFindFileCondition(const int& setting, int& nRecordFileType)
@@ -182,14 +182,14 @@ int CSearchRecordAndPlayBack::queryPass(afk_device_s* device, const afk_query_re
     afk_channel_s* channel = device->open_channel(device, 2, &param, &error);
     if (!channel) {
         SDK_LOG(LOG_LEVEL_ERROR, error, "Open channel failed when query record file");
-        return error ? error : code(kNoAnswer);
+        return error ? error : code(CLIENT_ERR_TIMEOUT);
     }
     const int waited = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(waittime));
     channel->close(channel);
     ResetEventEx(wait.hRecEvt);
-    if (waited != 0) return code(kNoAnswer);
-    if (wait.result == kDeviceVerifyError) return code(kVerifyFailed);
-    if (wait.result != 0) return code(kUnusableReply);
+    if (waited != 0) return code(CLIENT_ERR_TIMEOUT);
+    if (wait.result == kDeviceVerifyError) return code(CLIENT_ERR_DEVICE_BUSY);
+    if (wait.result != 0) return code(CLIENT_ERR_BAD_REPLY);
     return 0;
 }
 
@@ -198,7 +198,7 @@ int CSearchRecordAndPlayBack::cardCheck(int type, const char* card, int maxLengt
     if (type != 4 && type != 5 && type != 10) return 0;
     if (!card || static_cast<int>(strlen(card)) > maxLength) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to query record by card: card is null or too long");
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     return 0;
 }
@@ -215,23 +215,23 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
     };
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        return fail(kInvalidHandle);
+        return fail(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!time_start || !time_end || !pFileInfo || !pFileCount) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, p1:%p, p2:%p, p3:%p, p4:%p", static_cast<void*>(time_start),
                 static_cast<void*>(time_end), static_cast<void*>(pFileInfo), static_cast<void*>(pFileCount));
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     }
     if (CompareTime(*time_start, *time_end) > 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Begin time is larger than end time.");
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     }
     m_pManager->GetPicInPicAblity(device, 3000);
     const FunctionInfo ability = ReadFunctionInfo(*m_pManager, device);
     int cardProtocol = 0;
     if (nRecordFileType == 8 && !SearchRecordProtocol(lLoginID)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "Use query picture by card type, but protocol not supported");
-        return fail(kNotSupported);
+        return fail(CLIENT_ERR_NOT_OFFERED);
     }
     if (nRecordFileType == 8 || nRecordFileType == 9) cardProtocol = SearchRecordProtocol(lLoginID) ? 1 : 0;
     const int capacity = std::max(maxlen, 0) / kEntryBytes;
@@ -259,10 +259,10 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
 
     if (nRecordFileType == 19) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000017, "sdk not support");
-        return fail(kNotBuilt);
+        return fail(CLIENT_ERR_NOT_SUPPORTED);
     }
     if (const int bad = cardCheck(nRecordFileType, pchCardid, 256)) return fail(static_cast<unsigned int>(bad));
-    if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) return fail(kBadParam);
+    if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) return fail(CLIENT_ERR_INVALID_PARAM);
     *pFileCount = 0;
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime,
                                          DeviceInt(device, 33), ability.extendedRecord());
@@ -297,7 +297,7 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
             }
             if ((count + 1) * kEntryBytes > maxlen) {
                 SDK_LOG(LOG_LEVEL_ERROR, 0x90000016, "Insufficient out buffer to save record!");
-                m_pManager->SetLastError(kBufferSmall);
+                m_pManager->SetLastError(CLIENT_ERR_BUFFER_TOO_SMALL);
                 return 1;
             }
             memcpy(&pFileInfo[count], &entry, sizeof entry);
@@ -315,21 +315,21 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Error device handle=%p", static_cast<void*>(device));
-        return code(kInvalidHandle);
+        return code(CLIENT_ERR_INVALID_HANDLE);
     }
     if (!time_start || !time_end) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param. time_start:%p, time_end:%p", static_cast<void*>(time_start),
                 static_cast<void*>(time_end));
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     if (CompareTime(*time_start, *time_end) > 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param. The start time is greater than end time.");
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     const long login = reinterpret_cast<long>(device);
     if (nRecordFileType == 8 && !SearchRecordProtocol(login)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "The device does not support query picture by card.");
-        return code(kNotSupported);
+        return code(CLIENT_ERR_NOT_OFFERED);
     }
     freeList(lstRecordFile);
     const int option = DeviceInt(device, 33);
@@ -350,13 +350,13 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001,
                     "Invalid param. cardid is NULL or the length of cardid is too long. cardid:%p, strlen(cardid):%d",
                     static_cast<void*>(pchCardid), pchCardid ? static_cast<int>(strlen(pchCardid)) : 0);
-            return code(kBadParam);
+            return code(CLIENT_ERR_INVALID_PARAM);
         }
     }
     if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param. The length of cardid is too long. strlen(cardid):%d",
                 static_cast<int>(strlen(pchCardid)));
-        return code(kBadParam);
+        return code(CLIENT_ERR_INVALID_PARAM);
     }
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime, option,
                                          ability.extendedRecord());
@@ -367,7 +367,7 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
         int received = 0;
         result = queryPass(device, query, !first, waittime, pass, received, cardProtocol);
         if (result != 0) {
-            if (result == code(kNoAnswer))
+            if (result == code(CLIENT_ERR_TIMEOUT))
                 SDK_LOG(LOG_LEVEL_ERROR, result, "Protocol error it may result from network timeout.");
             else
                 SDK_LOG(LOG_LEVEL_ERROR, result,
@@ -376,7 +376,7 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
         }
         if (lstRecordFile.size() > static_cast<size_t>(kMaxListEntries)) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000015, "The size of lstRecordFile is larger than 5000");
-            result = code(kUnusableReply);
+            result = code(CLIENT_ERR_BAD_REPLY);
             break;
         }
         bool after = false;
@@ -395,7 +395,7 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
             auto* owned = new (std::nothrow) NET_RECORDFILE_INFO(entry);
             if (!owned) {
                 SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d", kEntryBytes);
-                result = code(kNoMemory);
+                result = code(CLIENT_ERR_NO_MEMORY);
                 break;
             }
             lstRecordFile.push_back(owned);
@@ -417,13 +417,13 @@ int CSearchRecordAndPlayBack::QueryRecordFileV3(afk_device_s* device, int nChann
                                                 int nFileType)
 {
     std::unique_ptr<NET_IN_MEDIA_QUERY_FILE> condition(new (std::nothrow) NET_IN_MEDIA_QUERY_FILE());
-    if (!condition) return code(kNoMemory);
+    if (!condition) return code(CLIENT_ERR_NO_MEMORY);
     condition->dwSize = sizeof *condition;
     const int built = InitFindFileCondition(*condition, nChannelId, nRecordFileType, time_start, time_end,
                                             DeviceInt(device, 33), pchCardid);
     if (built != 0) return built;
     auto* files = dynamic_cast<CFileOPerate*>(m_pManager->Module(ModuleSlot::FileOPerate));
-    if (!files) return code(kNotBuilt);
+    if (!files) return code(CLIENT_ERR_NOT_SUPPORTED);
     // A count below 1 asks for everything, up to the list limit.
     const int limit = nMaxCount >= 1 ? nMaxCount : kMaxListEntries;
     return files->FindRecordFile(reinterpret_cast<long>(device), condition.get(), lstRecordFile, limit, waittime,
@@ -435,7 +435,7 @@ int CSearchRecordAndPlayBack::SearchRecordProtocol(long lLoginID)
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        m_pManager->SetLastError(kInvalidHandle);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
     const int cached = DeviceInt(device, 3);
@@ -456,8 +456,8 @@ int CSearchRecordAndPlayBack::QueryRecordTime(long lLoginID, int nChannelId, int
         m_pManager->SetLastError(error);
         return 0;
     };
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
-    if (!tmStart || !tmEnd || !bResult || CompareTime(*tmStart, *tmEnd) > 0) return fail(kBadParam);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!tmStart || !tmEnd || !bResult || CompareTime(*tmStart, *tmEnd) > 0) return fail(CLIENT_ERR_INVALID_PARAM);
     if (ReadFunctionInfo(*m_pManager, device).jsonSearch()) {
         std::list<NET_RECORDFILE_INFO*> found;
         const int result =
@@ -467,7 +467,7 @@ int CSearchRecordAndPlayBack::QueryRecordTime(long lLoginID, int nChannelId, int
         freeList(found);
         return 1;
     }
-    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(kBadParam);
+    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(CLIENT_ERR_INVALID_PARAM);
     afk_query_record_s query =
         MakeQuery(nChannelId, nRecordFileType, *tmStart, *tmEnd, pchCardid, 1, DeviceInt(device, 33), false);
     query.bTime = 1;
@@ -494,9 +494,9 @@ int CSearchRecordAndPlayBack::QueryRecordStatus(long lLoginID, int nChannelId, i
         m_pManager->SetLastError(error);
         return 0;
     };
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
-    if (!pMonth || !pRecordStatus) return fail(kBadParam);
-    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(kBadParam);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
+    if (!pMonth || !pRecordStatus) return fail(CLIENT_ERR_INVALID_PARAM);
+    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(CLIENT_ERR_INVALID_PARAM);
     const NET_TIME month{pMonth->dwYear, pMonth->dwMonth, 1, 0, 0, 0};
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, month, month, pchCardid, 0, 0, false);
     int received = 0;
@@ -514,8 +514,8 @@ int CSearchRecordAndPlayBack::QueryFurthestRecordTime(long lLoginID, int nRecord
         m_pManager->SetLastError(error);
         return 0;
     };
-    if (!pFurthrestTime) return fail(kBadParam);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
+    if (!pFurthrestTime) return fail(CLIENT_ERR_INVALID_PARAM);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const bool extension = pFurthrestTime->pFurthestTimeEx &&
                            pFurthrestTime->nBufLen >= static_cast<uint32_t>(channels) * sizeof(NET_TIME);

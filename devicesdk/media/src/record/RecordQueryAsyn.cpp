@@ -128,7 +128,7 @@ int CSearchRecordAndPlayBack::QueryRecordFileInfoAsynFunc(void* channel, unsigne
             query->stStartTime = next;
             if (search->set_info(search, 1, &range) != 0) {
                 // The next pass could not be asked for: deliver what came.
-                query->nResult = code(kNoAnswer);
+                query->nResult = code(CLIENT_ERR_TIMEOUT);
                 query->nState = 3;
             }
         } else {
@@ -171,15 +171,17 @@ int CSearchRecordAndPlayBack::AttachQueryRecordFile(afk_device_s* device, const 
                                            in.nSearchOption, in.pchCardid);
     if (made < 0) return made;
     CReqQueryRecordFileAttach request;
-    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime, nullptr)) return code(kBadParam);
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime, nullptr))
+        return code(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<CAttachQueryRecordFileStateInfo> state(new (std::nothrow) CAttachQueryRecordFileStateInfo(device, 0));
-    if (!state) return code(kNoMemory);
+    if (!state) return code(CLIENT_ERR_NO_MEMORY);
     state->SetQuery(in.cbFunc, in.dwUser, in.stStartTime, in.stEndTime, in.nChannelID);
     request.SetCondition(&condition);
     request.SetRequestInfo(GetReqPublicParam(login, 0, kAttachKind));
     const int sent = m_pManager->JsonRpcCallAsyn(state.get(), &request);
-    if (sent != 0) return sent < 0 ? sent : code(kNoAnswer);
-    if (WaitForSingleObjectEx(state->GetEvent(), static_cast<unsigned int>(nWaitTime)) != 0) return code(kNoAnswer);
+    if (sent != 0) return sent < 0 ? sent : code(CLIENT_ERR_TIMEOUT);
+    if (WaitForSingleObjectEx(state->GetEvent(), static_cast<unsigned int>(nWaitTime)) != 0)
+        return code(CLIENT_ERR_TIMEOUT);
     if (state->GetAttachResult() != 0) return state->GetAttachResult();
     lQueryHandle = reinterpret_cast<long>(state.get());
     Locked lock(m_csAttach);
@@ -221,24 +223,24 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         m_pManager->SetLastError(error);
         return 0;
     };
-    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
     // The output receives the query's handle: one without room for it is
     // refused before a query starts that nobody could stop.
     if (!pInParam || pInParam->dwSize == 0 ||
         !SizeCovers(pOutParam, &tagNET_OUT_START_QUERY_RECORDFILE::lQueryHandle))
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     tagNET_IN_START_QUERY_RECORDFILE in{};
     in.dwSize = sizeof in;
     InterfaceParamConvert(pInParam, &in);
     if (pInParam->dwSize < sizeof(uint32_t)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "_ParamConvert: invalid dwSize");
-        return fail(kBadParam);
+        return fail(CLIENT_ERR_INVALID_PARAM);
     }
-    if (CompareTime(in.stStartTime, in.stEndTime) > 0 || !in.cbFunc) return fail(kBadParam);
+    if (CompareTime(in.stStartTime, in.stEndTime) > 0 || !in.cbFunc) return fail(CLIENT_ERR_INVALID_PARAM);
     const int wait = in.nWaitTime ? in.nWaitTime : kDefaultWaitMs;
     m_pManager->GetPicInPicAblity(device, 3000);
     const FunctionInfo ability = CachedFunctionInfo(device);
-    if (in.nRecordFileType == 8 && !SearchRecordProtocol(lLoginID)) return fail(kNotSupported);
+    if (in.nRecordFileType == 8 && !SearchRecordProtocol(lLoginID)) return fail(CLIENT_ERR_NOT_OFFERED);
     const int cardProtocol =
         (in.nRecordFileType == 8 || in.nRecordFileType == 9) && SearchRecordProtocol(lLoginID) ? 1 : 0;
 
@@ -250,10 +252,10 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         const int result = StartQueryRecordFileV3(device, in, handle, wait);
         if (result < 0) return fail(static_cast<unsigned int>(result));
     } else {
-        if (in.nRecordFileType == 19) return fail(kNotBuilt);
+        if (in.nRecordFileType == 19) return fail(CLIENT_ERR_NOT_SUPPORTED);
         if (const int bad = cardCheck(in.nRecordFileType, in.pchCardid, 256)) return fail(static_cast<unsigned int>(bad));
         auto* query = new (std::nothrow) __st_Query_RecordFile_Info;
-        if (!query) return fail(kNoMemory);
+        if (!query) return fail(CLIENT_ERR_NO_MEMORY);
         query->module = this;
         query->manager = m_pManager;
         query->device = device;
@@ -283,7 +285,7 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         if (!channel) {
             m_lstQuery.remove(query);
             delete query;
-            return fail(static_cast<unsigned int>(error ? error : code(kNoAnswer)));
+            return fail(static_cast<unsigned int>(error ? error : code(CLIENT_ERR_TIMEOUT)));
         }
         query->channel = channel;
         handle = reinterpret_cast<long>(channel);

@@ -35,7 +35,7 @@ long CSearchRecordAndPlayBack::FindFile(long lLoginID, int nChannelId, int nReco
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     auto* find = new (std::nothrow) st_SearchRecord_Info;
     if (!find) {
-        m_pManager->SetLastError(kNoMemory);
+        m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
     find->device = device;
@@ -54,7 +54,7 @@ long CSearchRecordAndPlayBack::FindFile(long lLoginID, int nChannelId, int nReco
 int CSearchRecordAndPlayBack::FindNextFile(long lFindHandle, NET_RECORDFILE_INFO* lpFindData)
 {
     if (!lpFindData) {
-        m_pManager->SetLastError(kBadParam);
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return -1;
     }
     *lpFindData = NET_RECORDFILE_INFO{};
@@ -68,7 +68,7 @@ int CSearchRecordAndPlayBack::FindNextFile(long lFindHandle, NET_RECORDFILE_INFO
         delete entry;
         return 1;
     }
-    m_pManager->SetLastError(kInvalidHandle);
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return -1;
 }
 
@@ -82,7 +82,7 @@ int CSearchRecordAndPlayBack::FindClose(long lFindHandle)
         m_lstFind.erase(it);
         return 0;
     }
-    m_pManager->SetLastError(kInvalidHandle);
+    m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
     return -1;
 }
 

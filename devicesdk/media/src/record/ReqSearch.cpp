@@ -22,8 +22,6 @@ namespace {
 
 using DuzADE::Json::Value;
 
-const unsigned int kUnusableReply = 0x80000015;
-
 const char* const kFlagNames[] = {"Timing",     "Manual",        "Marked",       "Event",
                                   "Mosaic",     "Cutout",        "LeaveWord",    "TalkbackLocalSide",
                                   "TalkbackRemoteSide", "SynopsisVideo", "OriginalVideo",
@@ -196,7 +194,7 @@ int CReqSearch::ReadMediaBatch(const char* text, int len, DuzADE::Json::Value& r
     entries = 0;
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject()) {
-        m_nErrorCode = kUnusableReply;
+        m_nErrorCode = CLIENT_ERR_BAD_REPLY;
         return 0;
     }
     using namespace jsonread;

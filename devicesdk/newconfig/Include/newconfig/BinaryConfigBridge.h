@@ -2,7 +2,7 @@
 // that speak neither JSON-RPC nor the text protocol: its JSON-text bridges
 // over legacy blocks, and its writer of numbered configurations for the
 // legacy records merged into JSON configurations. The module that owns them
-// registers them at start-up; until then each answers 0x80000017.
+// registers them at start-up; until then each answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 // A configuration's JSON text into `reply`, or a table text applied and
@@ -11,7 +11,7 @@ using BinaryConfigGet = int (*)(long login, const char* name, int channel, char*
                                 int waitTime);
 using BinaryConfigSet = int (*)(long login, const char* name, int channel, const char* table, unsigned int length,
                                 int waitTime);
-// Null restores the bridge that answers 0x80000017.
+// Null restores the bridge that answers CLIENT_ERR_NOT_SUPPORTED.
 void SetBinaryConfigBridge(BinaryConfigGet get, BinaryConfigSet set);
 
 // Writes configuration `command` of `channel` from `record` (`size` bytes):

@@ -201,7 +201,7 @@ public:
 
     // The "VideoWidget" and "Encode" tables over JSON-RPC. They differ from
     // the transports by name in what a short buffer and a missing table do
-    // (VideoWidget: 0x80000016 and the reply kept; Encode: the text cut) and
+    // (VideoWidget: CLIENT_ERR_BUFFER_TOO_SMALL and the reply kept; Encode: the text cut) and
     // in the count (VideoWidget: 1 for an object; Encode: the table's size).
     // With channel -1 a write's table goes as an array.
     int GetConfig_VideoWidget(long lLoginID, int nChannelID, char* szOutBuffer, unsigned int dwOutBufferSize,

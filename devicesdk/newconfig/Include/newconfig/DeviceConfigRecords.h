@@ -17,4 +17,3 @@ static_assert(sizeof(tagNET_YUEQING_SUPPLYLIGHTING_INFO) == 12 + 48 * 28, "suppl
 
 static_assert(offsetof(tagNET_MEDIA_GLOBAL_INFO, nPacketSize) == 12 && sizeof(tagNET_MEDIA_GLOBAL_INFO) == 28,
               "media global");
-

@@ -1,6 +1,6 @@
 // "eventManager.getEventLink" is the event family's request. The family
 // registers its exchange when the SDK starts; until then the query answers
-// 0x80000017.
+// CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 class CManager;

@@ -1,7 +1,7 @@
 // The extended configuration's reader of numbered configurations, which the
 // typed configuration uses for the legacy records it merges into JSON
 // configurations. The module that owns it registers it at start-up; until
-// then reads answer 0x80000017.
+// then reads answer CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 // Reads configuration `command` of `channel` into `record` (`size` bytes):

@@ -1,6 +1,6 @@
 // The self-writing requests of the WPS connection and the two encode-plan
 // queries belong to the status family, which registers their maker when the
-// SDK starts; until then those calls answer 0x80000017.
+// SDK starts; until then those calls answer CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include "manager/Ipdu.h"

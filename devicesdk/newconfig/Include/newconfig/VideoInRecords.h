@@ -16,4 +16,3 @@ static_assert(sizeof(tagNET_VIDEOIN_SWITCH_MODE_INFO) == 32, "switch mode");
 static_assert(sizeof(tagNET_VIDEOIN_COLOR_INFO) == 24, "colour");
 
 static_assert(sizeof(tagNET_VIDEOIN_DENOISE_INFO) == 284, "denoise");
-

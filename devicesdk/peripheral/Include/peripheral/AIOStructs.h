@@ -28,4 +28,3 @@ static_assert(sizeof(tagNET_IN_ATTACH_AIO) == 24, "tagNET_IN_ATTACH_AIO crosses 
 static_assert(sizeof(tagNET_IN_SET_ADVERT) == 16, "tagNET_IN_SET_ADVERT crosses the interface");
 static_assert(sizeof(tagNET_OUT_AIO_SCREEN) == 260, "tagNET_OUT_AIO_SCREEN crosses the interface");
 static_assert(sizeof(tagNET_IN_CONTROL_ANDROID_ADB) == 8, "tagNET_IN_CONTROL_ANDROID_ADB crosses the interface");
-

@@ -91,7 +91,7 @@ protected:
 };
 
 // Its output (64 sub-controllers of 128 doors each) lives on the heap. When
-// it cannot be had, `Allocated()` is false, the last error is 0x80000001
+// it cannot be had, `Allocated()` is false, the last error is CLIENT_ERR_NO_MEMORY
 // and the request neither serialises (nothing is sent) nor reads.
 class ReqAccessCTLManagerGetInfo : public CReqAccessCTLManagerInput<tagNET_IN_GET_SUB_CONTROLLER_INFO> {
 public:

@@ -7,10 +7,8 @@ class CManager;
 class IREQ;
 struct tagNET_JSON_PRC_BIN_OUT;
 
-const int kNoRemoteObject = static_cast<int>(0x80000181);
-
 // `operation` keeps what its own setter put in; only its envelope is
-// renewed. 0x80000181, with the operation not sent, when no object was had;
+// renewed. CLIENT_ERR_NO_REMOTE_OBJECT, with the operation not sent, when no object was had;
 // otherwise the operation's result. `binIn`, `binOut` are the packet's binary
 // parts both ways, as the manager's exchange takes them.
 int CallOnObject(CManager& manager, long login, IREQ& instance, IREQ& destroy, IREQ& operation, int waitTime,

@@ -6,6 +6,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
+#include "devicesdk/SdkCodes.h"
 
 using devsdk_text::appendText;
 using devsdk_text::Field;
@@ -222,7 +223,7 @@ int ParseUrlCfgString(char* text, int length, QXDEV_URL_CFG* config)
 
 int BuildUrlCfgString(QXDEV_URL_CFG* config, char* out, int* length)
 {
-    if (!config || !out || !length) return static_cast<int>(0x80000007);
+    if (!config || !out || !length) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text = std::string(config->bEnable ? "1" : "0") + "::" + std::to_string(config->nField1) + "::";
     text.append(config->szField2, widthOf(config->szField2, 16)).append("::");
     text += std::to_string(config->wField3) + "::" + std::to_string(config->nField4) + "::";

@@ -8,6 +8,7 @@
 #include "Platform/log_interface.h"
 #include "TextFields.h"
 #include "Utils/Utils_StrParser.h"
+#include "devicesdk/SdkCodes.h"
 
 using devsdk_text::Field;
 using devsdk_text::fieldNumber;
@@ -15,9 +16,6 @@ using devsdk_text::fieldString;
 using devsdk_text::FieldWalker;
 
 namespace {
-
-constexpr int kInvalidParameter = static_cast<int>(0x80000007);
-constexpr int kParseError = static_cast<int>(0x80000015);
 constexpr int kListEntryLimit = 1024;
 
 #define USER_LOG(code, ...)                                          \
@@ -87,13 +85,14 @@ int ParseRightCode(char* text, int length, unsigned int* codes, unsigned int* co
 int ParseRightItem(char* text, int length, _OPR_RIGHT* right)
 {
     if (!text || !right) {
-        USER_LOG(kInvalidParameter, "ParseRightItem: invaild parameter, input buf = %p, rItem = %p",
-                 static_cast<void*>(text), static_cast<void*>(right));
-        return kInvalidParameter;
+        USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM),
+                 "ParseRightItem: invaild parameter, input buf = %p, rItem = %p", static_cast<void*>(text),
+                 static_cast<void*>(right));
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (length < 0) {
-        USER_LOG(kParseError, "ParseRightItem: parse data error!");
-        return kParseError;
+        USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: parse data error!");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (length == 0) return 0;
     FieldWalker walker(text, length, ":");
@@ -101,33 +100,33 @@ int ParseRightItem(char* text, int length, _OPR_RIGHT* right)
     for (int index = 0; walker.next(field); ++index) {
         if (index == 0) {
             if (field.length > 31) {
-                USER_LOG(kParseError, "ParseRightItem: return id length is max than %d", 32);
-                return kParseError;
+                USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: return id length is max than %d", 32);
+                return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
             int id = 0;
             fieldNumber(field, id);
             right->dwID = static_cast<uint32_t>(id);
         } else if (index == 1) {
             if (field.length > 32) {
-                USER_LOG(kParseError, "ParseRightItem: name's length is max then %d!", 32);
-                return kParseError;
+                USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: name's length is max then %d!", 32);
+                return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
             memcpy(right->name, field.data, static_cast<size_t>(field.length));
         } else if (index == 2 && field.last) {
             if (field.length > 32) {
-                USER_LOG(kParseError, "ParseRightItem: memo's length is max then %d!", 32);
-                return kParseError;
+                USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: memo's length is max then %d!", 32);
+                return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
             memcpy(right->memo, field.data, static_cast<size_t>(field.length));
             return 0;
         } else {
-            USER_LOG(kParseError, "ParseRightItem: unkonw item index %d", index + 1);
-            return kParseError;
+            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: unkonw item index %d", index + 1);
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         if (field.last) break;
     }
-    USER_LOG(kParseError, "ParseRightItem: parse data error!");
-    return kParseError;
+    USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItem: parse data error!");
+    return static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int ParseGroupItem(char* text, int length, _USER_GROUP_INFO* group)
@@ -247,17 +246,17 @@ int ParseListInfo(int type, char* text, int length, void* records, unsigned int*
 int ParseRightItemEx(char* text, int length, _OPR_RIGHT_NEW* rights, unsigned int* count, int, int maxCount)
 {
     if (!text || !rights || !count) {
-        USER_LOG(kInvalidParameter,
+        USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                  "ParseRightItemEx: invaild parameter, input buf = %p, rItem = %p, dwListLength = %p",
                  static_cast<void*>(text), static_cast<void*>(rights), static_cast<void*>(count));
-        return kInvalidParameter;
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (length == 0) return 0;
     CStrParse entries;
     entries.setSpliter("&&");
     if (length < 0 || !entries.Parse(std::string(text, static_cast<size_t>(length)))) {
-        USER_LOG(kParseError, "ParseRightItemEx: parse data error!");
-        return kParseError;
+        USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: parse data error!");
+        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const size_t n = entries.Size() < static_cast<size_t>(maxCount < 0 ? 0 : maxCount) ? entries.Size()
                                                                                         : static_cast<size_t>(maxCount < 0 ? 0 : maxCount);
@@ -265,22 +264,23 @@ int ParseRightItemEx(char* text, int length, _OPR_RIGHT_NEW* rights, unsigned in
     for (size_t i = 0; i < n; ++i) {
         CStrParse words;
         if (!words.Parse(entries.getWord(static_cast<int>(i)))) {
-            USER_LOG(kParseError, "ParseRightItemEx: parse %dth element failed!", static_cast<int>(i));
-            return kParseError;
+            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: parse %dth element failed!",
+                     static_cast<int>(i));
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         _OPR_RIGHT_NEW& right = rights[i];
         right.dwID = static_cast<uint32_t>(words.getValue(0));
         const std::string name = words.getWord(1);
         if (name.size() > 32) {
-            USER_LOG(kParseError, "ParseRightItemEx: name's length is max then %d!", 32);
-            return kParseError;
+            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: name's length is max then %d!", 32);
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         memcpy(right.name, name.data(), name.size());
         right.name[31] = '\0';
         const std::string memo = words.getWord(2);
         if (memo.size() > 32) {
-            USER_LOG(kParseError, "ParseRightItemEx: MEMO's length is max then %d!", 32);
-            return kParseError;
+            USER_LOG(static_cast<int>(CLIENT_ERR_BAD_REPLY), "ParseRightItemEx: MEMO's length is max then %d!", 32);
+            return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         copyConverted(memo, right.memo, sizeof right.memo);
         right.dwSize = sizeof right;

@@ -8,7 +8,7 @@ class Value;
 }
 } // namespace DuzADE
 
-// The SDK code for the reply's "error"."code"; 0x80000015 when it is absent
+// The SDK code for the reply's "error"."code"; CLIENT_ERR_BAD_REPLY when it is absent
 // or not in the table.
 unsigned int ParseErrorCode(const DuzADE::Json::Value& reply);
 // True with `sdkCode` set when the device code is in the table.

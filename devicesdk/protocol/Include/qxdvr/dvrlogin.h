@@ -58,9 +58,6 @@ struct afk_parse_logpacket_info {
     int bEncrypted;
 };
 
-// Connector error numbers of a failed login (besides device error + 1).
-enum DvrLoginError { kLoginNoReply = 3, kLoginThirdProtocolOnly = 11, kLoginNoChallenge = 13 };
-
 // The key the DES variant hides credentials under; it must match the devices.
 void SetDvrLoginKey(const char* key);
 // Whether a device that refuses the hidden credentials may be sent the

@@ -15,6 +15,7 @@
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrlogin.h"
 #include "LoginCredentials.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
                            byte24, 0, 1, userLength, passwordLength);
     }
     if (!exchange.run(true, extLen)) {
-        *error = kLoginNoReply;
+        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
         return 0;
     }
     exchange.parse(info, true);
@@ -174,7 +175,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         build_login_packet(exchange.packet, user, answer.c_str(), mode, extra, &extLen, info->nRandom, 0, byte24, 0,
                            8, -1, -1);
         if (!exchange.run(false, extLen)) {
-            *error = kLoginNoReply;
+            *error = CLIENT_LOGIN_FAIL_NO_REPLY;
             return 0;
         }
         return exchange.finish(info, error);
@@ -190,7 +191,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         build_login_packet(exchange.packet, user, password, mode, extra, &extLen, info->nRandom, byte29, byte24, 0,
                            0, -1, -1);
         if (!exchange.run(true, extLen)) {
-            *error = kLoginNoReply;
+            *error = CLIENT_LOGIN_FAIL_NO_REPLY;
             return 0;
         }
         const int accepted = exchange.finish(info, error);
@@ -199,7 +200,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
     }
     if (info->nError == 10 && refused != 0) {
         info->nThirdPort = socket->m_replyArea[21] | socket->m_replyArea[22] << 8;
-        *error = kLoginThirdProtocolOnly;
+        *error = CLIENT_LOGIN_FAIL_THIRD_PROTOCOL;
         DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Third protocol login only");
         return 0;
     }
@@ -220,12 +221,12 @@ int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* passwo
     unsigned int extLen = 0;
     build_login_packet(exchange.packet, user, "", mode, extra, &extLen, info->nRandom, byte29, byte24, 0, 1, -1, -1);
     if (!exchange.run(true, extLen)) {
-        *error = kLoginNoReply;
+        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
         return 0;
     }
     exchange.parse(info, true);
     if (info->nError != 13) {
-        *error = kLoginNoChallenge;
+        *error = CLIENT_LOGIN_FAIL_NO_CHALLENGE;
         DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Parse login response err:%d", info->nError);
         return 0;
     }
@@ -235,7 +236,7 @@ int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* passwo
     build_login_packet(exchange.packet, user, response.c_str(), mode, extra, &extLen, info->nRandom, 0, byte24, 0, 1,
                        -1, -1);
     if (!exchange.run(true, extLen)) {
-        *error = kLoginNoReply;
+        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
         return 0;
     }
     return exchange.finish(info, error);

@@ -13,6 +13,7 @@
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/Net/SocketCallBack.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "devicesdk/SdkCodes.h"
 
 template <class Socket>
 Socket* device_create_connect(afk_connect_param_t* param, __afk_proxy_info* proxy);
@@ -20,9 +21,6 @@ Socket* device_create_connect(afk_connect_param_t* param, __afk_proxy_info* prox
 namespace {
 
 const int kNoLink = 0;
-const int kDeviceFailed = 7;
-const int kSubConnFailed = 8;
-const int kLinkFailed = 9;
 
 std::atomic<bool (*)(void*, afk_manager_net_seconds*)> gSecondsReader{nullptr};
 
@@ -128,7 +126,7 @@ CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
     if (device) return static_cast<CDvrDevice*>(device);
     dropLink(link);
     DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-    setError(error, kDeviceFailed);
+    setError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
     return nullptr;
 }
 
@@ -148,7 +146,7 @@ CTcpSocket* mainLink(int specCap, void* capParam, afk_connect_param_t& param, __
     CTcpSocket* link = device_create_connect<CTcpSocket>(&param, proxy);
     if (!link) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
-        setError(error, kLinkFailed);
+        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     link->SetTcpNoDelay(1);
@@ -203,7 +201,7 @@ afk_device_s* failSubConnection(CDvrDevice* dvr, int* error)
     dvr->device_close();
     dvr->device_DecRef();
     DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create sub connection");
-    setError(error, kSubConnFailed);
+    setError(error, CLIENT_LOGIN_FAIL_SUBCONNECTION);
     return nullptr;
 }
 
@@ -334,7 +332,7 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     }
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
-    CTcpSocket* link = mainLink(specCap, capParam, param, nullptr, error, kLinkFailed);
+    CTcpSocket* link = mainLink(specCap, capParam, param, nullptr, error, CLIENT_LOGIN_FAIL_DISCONNECTED);
     if (!link) return nullptr;
 
     afk_dvrdevice_info placeholder{};
@@ -354,7 +352,7 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     if (addRegisteredDevice(manager, dvr) != 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e),
                 "Failed to add device to device list, because there is a same serinal device in list");
-        setError(error, kDeviceFailed);
+        setError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
         return dropRegisteredDevice(dvr, manager, false);
     }
 
@@ -404,19 +402,19 @@ afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const 
     auto* link = new (std::nothrow) CTcpSocket(engine);
     if (!link) {
         DVR_LOG(LOG_LEVEL_INFO, static_cast<int>(0x90000002), "Failed to new memory");
-        setError(error, kLinkFailed);
+        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     if (link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d", recvBufSize);
         delete link;
-        setError(error, kLinkFailed);
+        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     if (link->CreateConn() < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create connection");
         delete link;
-        setError(error, kLinkFailed);
+        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     afk_dvrdevice_info info{};
@@ -454,7 +452,7 @@ afk_device_s* _try_dealsocket_qxdvr(long engine, const char* ip, int port, const
     if (!link || link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0 ||
         link->SetSocket(*socket, ip, port, nullptr, nullptr, nullptr, 0, 0) < 0) {
         delete link;
-        setError(error, kLinkFailed);
+        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     afk_parse_logpacket_info info{};

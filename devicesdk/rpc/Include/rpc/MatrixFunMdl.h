@@ -240,7 +240,7 @@ public:
     int EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime);
     size_t AttachCount(AttachList list);
     // Detaches and deletes the record behind an attach handle: 0, or
-    // 0x80000004 for a handle the list does not hold (also a second time).
+    // CLIENT_ERR_INVALID_HANDLE for a handle the list does not hold (also a second time).
     // The record leaves its list under the list's lock; the detach and the
     // deletion run after it, so a callback may detach any subscription,
     // its own included, while another thread detaches.
@@ -284,13 +284,13 @@ public:
                                 int nWaitTime);
 
     // The device's whole product definition, read on its "magicBox" object
-    // (0x80000007 for a null record, 0x8000004f when the device does not list
-    // the methods, 0x800001a7 for a record without its size, or the
+    // (CLIENT_ERR_INVALID_PARAM for a null record, CLIENT_ERR_NOT_OFFERED when the device does not list
+    // the methods, CLIENT_ERR_BAD_SIZE for a record without its size, or the
     // exchange's error); a decoder's (types 26 and 51) own overview then
     // stands for its outputs and its result is the one returned.
     int QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime);
 
-    // Service objects: 0x80000004 for a null device, else the exchange's result.
+    // Service objects: CLIENT_ERR_INVALID_HANDLE for a null device, else the exchange's result.
     int SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& param, unsigned int& objectId, int nWaitTime);
     int SplitInstance(long lLoginID, int channel, unsigned int& objectId, int nWaitTime);
     int SplitInstance(long lLoginID, int channel, const char* compositeID, unsigned int& objectId, int nWaitTime);
@@ -318,7 +318,7 @@ public:
     int SpeakDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
 
     // The device's own files ("FileManager"), carried out by the storage
-    // family's requests once it registered them (0x80000017 before).
+    // family's requests once it registered them (CLIENT_ERR_NOT_SUPPORTED before).
     int ListRemoteFile(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pInParam, tagQX_OUT_LIST_REMOTE_FILE* pOutParam,
                        int nWaitTime);
     int CreateRemoteFile(long lLoginID, const tagQX_IN_CREATE_REMOTE_FILE* pInParam,
@@ -431,7 +431,7 @@ public:
     int QueryVideoOutWindows(long lLoginID, int nChannel, tagQX_VIDEO_OUT_WINDOW* windows, int nMaxCount,
                              int* pnRetCount, int nWaitTime);
     // One system-information query (type `nInfoType`) carrying `requestText`;
-    // its reply into `buffer`, 0x80000015 when it does not fit.
+    // its reply into `buffer`, CLIENT_ERR_BAD_REPLY when it does not fit.
     int QuerySystemInfo(long lLoginID, int nInfoType, const char* requestText, char* buffer, int nBufLen,
                         int& nRetLen, int nWaitTime);
     static int QuerySystemInfoCallback(void* channel, unsigned char* data, unsigned int length, void* status,
@@ -490,9 +490,9 @@ public:
     int MonitorWallSwitchDisplaySignal(long lLoginID, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* pInParam,
                                        tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL* pOutParam, int nWaitTime);
 
-    // One of the ten monitor-wall operations (0-9; 0x80000007 for another).
+    // One of the ten monitor-wall operations (0-9; CLIENT_ERR_INVALID_PARAM for another).
     int OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
-    // One of the twenty-one split operations (0-20; 0x80000007 for another).
+    // One of the twenty-one split operations (0-20; CLIENT_ERR_INVALID_PARAM for another).
     int SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
 
     // A monitor wall's whole scene, a video output's display modes, and the
@@ -515,7 +515,7 @@ public:
 
     // The device's remote-device table (copies replace `devices` on 0), one
     // entry of the shared cache by identifier (any case; `bRefresh` refills
-    // the cache from this device first; 0x8000018f when absent), and one
+    // the cache from this device first; CLIENT_ERR_NOT_REGISTERED when absent), and one
     // channel's remote-channel entry (-1 when the table is empty).
     int GetRemoteDeviceList(long lLoginID, std::list<QXRemoteDevice>& devices, unsigned int object, int nWaitTime);
     int GetRemoteDevice(long lLoginID, const char* deviceID, QXRemoteDevice& device, unsigned int object,
@@ -559,7 +559,7 @@ public:
                               struct tagQX_OUT_GET_SUPERIOR_MATRIX_LIST* pOutParam, int nWaitTime);
 
     // Tour and window-source subscriptions: an attach handle, or 0 with the
-    // manager's last error set; a detach gives 0, or 0x80000004 for a handle
+    // manager's last error set; a detach gives 0, or CLIENT_ERR_INVALID_HANDLE for a handle
     // not attached (also a second time). The callbacks run on the thread
     // that receives the device's packets and may detach any subscription.
     long SplitAttachTour(long lLoginID, const tagNET_IN_ATTACH_SPLIT_TOUR* pInParam,

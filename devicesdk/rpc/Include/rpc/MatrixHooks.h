@@ -1,7 +1,7 @@
 // The matrix operations that lower layers call (the alarm reset, the split
 // tour configuration, the composite-channel state) are carried out by the
 // matrix family, which this layer cannot see: the family registers them when
-// the SDK starts; until then each answers 0x80000017.
+// the SDK starts; until then each answers CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 class CMatrixFunMdl;

@@ -11,11 +11,9 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ReqRes.h"
 #include "rpc/SecureReq.h"
+#include "devicesdk/SdkCodes.h"
 
-const int kBadStructSize = static_cast<int>(0x800001a7);
-const int kMethodNotListed = static_cast<int>(0x8000004f);
-
-// Checks that the device lists the method when asked (0x8000004f, unsent,
+// Checks that the device lists the method when asked (CLIENT_ERR_NOT_OFFERED, unsent,
 // when not), stamps the request with the login's public
 // parameters for *objectId (0 without a pointer), makes the blocking call and
 // keeps the object id an integer "result" gave while *objectId was 0.
@@ -64,10 +62,11 @@ int CProtocolManager::RequestResponse(const In& in, Out& out, const std::string&
 {
     CReqRes<In, Out> request(m_strObject + "." + method);
     // The output goes in first: buffers the caller placed there reach the reader.
-    if (!_ParamConvert(out, request.output()) || !_ParamConvert(in, request.input())) return kBadStructSize;
+    if (!_ParamConvert(out, request.output()) || !_ParamConvert(in, request.input()))
+        return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     request.SetRequestInfo(GetReqPublicParam(m_lLoginID, m_nObjectId, kJsonRpcChannelKind));
     const int result = m_nSecure ? SendSecure(request)
                                  : ManagerRequestResponse(request, m_lLoginID, m_nWaitTime, m_bCheckMethod, &m_nObjectId);
     if (result < 0) return result;
-    return _ParamConvert(request.output(), out) ? result : kBadStructSize;
+    return _ParamConvert(request.output(), out) ? result : static_cast<int>(CLIENT_ERR_BAD_SIZE);
 }

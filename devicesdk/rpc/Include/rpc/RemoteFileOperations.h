@@ -1,6 +1,6 @@
 // The matrix module's remote-file operations are carried out by the storage
 // family's "FileManager" requests, which this layer cannot see: the family
-// registers them when the SDK starts; until then each answers 0x80000017.
+// registers them when the SDK starts; until then each answers CLIENT_ERR_NOT_SUPPORTED.
 // Each returns 0 (or a positive count) or an SDK error code.
 #pragma once
 

@@ -9,8 +9,7 @@
 
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqresInvoke.h"
-
-const int kNoRemoteObject = static_cast<int>(0x80000181);
+#include "devicesdk/SdkCodes.h"
 
 namespace reqres_detail {
 template <class In>
@@ -39,7 +38,8 @@ template <class In, class Out>
 struct Request_response_with_inst {
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
-        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return kNoRemoteObject;
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0)
+            return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
     }
 };
@@ -48,7 +48,8 @@ template <class In, class Out>
 struct Request_response_no_dest {
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
-        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return kNoRemoteObject;
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0)
+            return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         manager.Destroy(false);
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
     }
@@ -56,16 +57,14 @@ struct Request_response_no_dest {
 
 // A row whose structures and serializers belong to a family above this
 // layer: the family registers the row's handler when the SDK starts, and
-// until then the row answers 0x80000017 and sends nothing.
-const int kReqResNotRegistered = static_cast<int>(0x80000017);
-
+// until then the row answers CLIENT_ERR_NOT_SUPPORTED and sends nothing.
 template <class Enum, int Code>
 struct reqres_family_row {
     static inline std::atomic<ReqResHandler> handler{nullptr};
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
         const ReqResHandler registered = handler.load();
-        return registered ? registered(manager, method, in, out) : kReqResNotRegistered;
+        return registered ? registered(manager, method, in, out) : static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     }
 };
 

@@ -63,7 +63,7 @@ private:
 template <class Enum>
 int reqres_invoke_with_emun(long lLoginID, int code, const void* in, void* out, int nWaitTime);
 
-// 1, or 0 with 0x80000007 (null pointer, negative wait) or 0x80000004
+// 1, or 0 with CLIENT_ERR_INVALID_PARAM (null pointer, negative wait) or CLIENT_ERR_INVALID_HANDLE
 // (login not accepted) as last error; on 1 the call holds a login reference.
 int pre_reqres(long lLoginID, const void* in, void* out, int nWaitTime);
 // Releases the login reference; 1 for a result not negative, else 0 with it

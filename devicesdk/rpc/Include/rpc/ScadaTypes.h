@@ -12,4 +12,3 @@
 #include "devicesdk/UavSdk.h"
 
 static_assert(sizeof(tagNET_SCADA_DEVICE_ID_INFO) == 1152, "SCADA device");
-

@@ -44,8 +44,8 @@ protected:
     // A detach-style reply: "result" as the respond type, false answering the device's error.
     int readOutcome(const char* text, int len);
     // An attach's message: its reply ("result" as the respond type, false
-    // refused with 0x80000015) or a push of `notice` (kPush, `root` holding
-    // it); anything else 0x80000015. The last error follows the answer.
+    // refused with CLIENT_ERR_BAD_REPLY) or a push of `notice` (kPush, `root` holding
+    // it); anything else CLIENT_ERR_BAD_REPLY. The last error follows the answer.
     static const int kPush = 1;
     int readAttachMessage(const char* text, int len, const char* notice, DuzADE::Json::Value& root);
 

@@ -13,4 +13,3 @@
 
 static_assert(sizeof(tagNET_IN_TRANSMIT_DIRECTLY) == 56 && sizeof(tagNET_OUT_TRANSMIT_DIRECTLY) == 24,
               "the direct transmission's current versions");
-

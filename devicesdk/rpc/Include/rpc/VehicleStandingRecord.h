@@ -11,4 +11,3 @@
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
 #include "devicesdk/TrafficSdk.h"
-

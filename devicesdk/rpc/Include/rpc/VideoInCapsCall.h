@@ -1,6 +1,6 @@
 // The basic video input capabilities of the matrix module, whose requests
 // belong to the status family: it registers the call when the SDK starts;
-// until then it answers 0x80000017. The records are the caller's
+// until then it answers CLIENT_ERR_NOT_SUPPORTED. The records are the caller's
 // `tagQX_IN_GET_VIDEO_IN_CAPS` and `tagQX_OUT_GET_VIDEO_IN_CAPS`.
 #pragma once
 

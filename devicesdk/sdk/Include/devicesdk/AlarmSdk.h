@@ -4,6 +4,7 @@
 #define STROVIN_DEVICESDK_ALARMSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/AlarmConfigSdk.h"
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/EventBlocksSdk.h"

@@ -8,6 +8,7 @@
 #define STROVIN_DEVICESDK_CLIENTSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"

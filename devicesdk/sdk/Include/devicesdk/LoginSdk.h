@@ -3,6 +3,7 @@
 #define STROVIN_DEVICESDK_LOGINSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 
 typedef struct NET_DEVICEINFO {
     uint8_t sSerialNumber[48];

@@ -3,6 +3,7 @@
 #define STROVIN_DEVICESDK_PTZSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/ShapesSdk.h"
 
 CLIENT_SDK_API BOOL CLIENT_PTZControl(LLONG lLoginID, int nChannelID, unsigned int dwPTZCommand, unsigned int dwStep,

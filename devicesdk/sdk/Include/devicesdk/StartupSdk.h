@@ -4,6 +4,7 @@
 #define STROVIN_DEVICESDK_STARTUPSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/LoginSdk.h"
 

@@ -18,7 +18,7 @@
 int ConvertPowerState(const std::string& state);
 
 // The older requests of these services: "method", "session", "id",
-// "object" and "params"; a reply is 0, 0x80000015 when it is not JSON, or
+// "object" and "params"; a reply is 0, CLIENT_ERR_BAD_REPLY when it is not JSON, or
 // the device's error when "result" is false or missing.
 class CReqDeviceStatus : public CUnsignedEnvelopeRequest {
 public:

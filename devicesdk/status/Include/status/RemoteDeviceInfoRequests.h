@@ -96,8 +96,8 @@ public:
 bool InterfaceParamConvert(const tagNET_IN_GET_DEVICE_INFO* source, tagNET_IN_GET_DEVICE_INFO* destination);
 
 // A recorder's remote device in the SDK's own record: "getDeviceInfo" on a
-// "RemoteDeviceManager" object made for the call (0x8000004f unlisted,
-// 0x80000181 without an object). The input's password goes only into the
+// "RemoteDeviceManager" object made for the call (CLIENT_ERR_NOT_OFFERED unlisted,
+// CLIENT_ERR_NO_REMOTE_OBJECT without an object). The input's password goes only into the
 // request text.
 int QueryDevInfo_GetRemoteDeviceInfoByQXRemoteDevice(long login, const tagNET_IN_GET_DEVICE_INFO& in,
                                                      QXRemoteDevice& device, int wait);

@@ -137,7 +137,7 @@ public:
     CReqStorageDevMgrGetDevInfos();
     void SetRequestInfo(const tagReqPublicParam& param, int volumeType);
     // Null when it could not be allocated: the caller then answers
-    // 0x80000001 without sending.
+    // CLIENT_ERR_NO_MEMORY without sending.
     const tagNET_OUT_STORAGE_DEV_INFOS* GetInfos() const { return m_out.get(); }
 
 protected:

@@ -31,5 +31,3 @@ protected:
     unsigned int m_nId = 0;
     unsigned int m_nObject = 0;
 };
-
-const int kStatusUnusableReply = static_cast<int>(0x80000015);

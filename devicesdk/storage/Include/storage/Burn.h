@@ -87,7 +87,7 @@ public:
                               tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int nWaitTime);
 
     // The device-control module's older upload; until one registers, what
-    // goes there answers 0 with 0x80000017.
+    // goes there answers 0 with CLIENT_ERR_NOT_SUPPORTED.
     void SetDevControl(IBurnDevControl* fallback) { m_pDevControl = fallback; }
 
 private:

@@ -31,4 +31,3 @@ static_assert(sizeof(tagNET_OUT_BURN_GET_STATE::stuDevState) ==
 static_assert(sizeof(tagNET_OUT_BURN_GET_STATE) == 16 + 128 + 16 + 24 + 32 * 56 + 8, "the state record's layout");
 
 static_assert(sizeof(tagNET_BURN_CASE_INFO) == 4 + 4 + 48 + 12 + 256 + 2048 + 256 + 128 + 32, "a case's layout");
-

@@ -87,7 +87,7 @@ class CReqDevBurnerGetDataCheck : public CReqDevBurnerControlDoor {
 public:
     CReqDevBurnerGetDataCheck() : CReqDevBurnerControlDoor("DevBurner.getDataCheck") {}
     void SetRequestInfo(const tagReqPublicParam& param, tagNET_DEVSTATE_DATA_CHECK* check);
-    // A false "result" answers 0x80000015 but still hands on the state and
+    // A false "result" answers CLIENT_ERR_BAD_REPLY but still hands on the state and
     // percentage the reply carries; no "result" writes nothing.
     int Deserialize(const char* text, int len) override;
 

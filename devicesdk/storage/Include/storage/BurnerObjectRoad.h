@@ -26,7 +26,7 @@ public:
     CBurnerObjectRoad(const CBurnerObjectRoad&) = delete;
     CBurnerObjectRoad& operator=(const CBurnerObjectRoad&) = delete;
 
-    // No operation of this road announces a file: always 0, last error 0x80000007.
+    // No operation of this road announces a file: always 0, last error CLIENT_ERR_INVALID_PARAM.
     long StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in, tagNET_OUT_FILEBURNED_START* out,
                                int nWaitTime) override;
     // Starts the listed upload's thread: TRUE also for a handle never listed
@@ -45,7 +45,7 @@ public:
 
     // Disc-check pushes of the burner manager ("BurnerManager.attach"): an
     // attach handle, or 0 with the last error set; the detach answers 1, or
-    // 0 with 0x80000004 for a handle it never gave.
+    // 0 with CLIENT_ERR_INVALID_HANDLE for a handle it never gave.
     long AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* in, tagNET_OUT_ATTACH_BURN_CHECK* out,
                               int nWaitTime);
     int DetachBurnCheckState(long lAttachHandle);

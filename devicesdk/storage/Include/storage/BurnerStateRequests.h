@@ -8,8 +8,8 @@
 
 // 0 or an SDK error code; a false reply leaves `list` as it was.
 int BurnerManagerDeviceList(long device, unsigned int object, QX_BURNING_DEVINFO& list, int waitMs);
-// 0 or an SDK error code; 0x80000181 when the device made no burner object.
+// 0 or an SDK error code; CLIENT_ERR_NO_REMOTE_OBJECT when the device made no burner object.
 int DevBurnerIsEjected(long device, tagNET_DEVSTATE_BURNERDOOR& door, int waitMs);
-// As above; a false reply answers 0x80000015 yet fills `check` with what it
+// As above; a false reply answers CLIENT_ERR_BAD_REPLY yet fills `check` with what it
 // carries.
 int DevBurnerDataCheck(long device, tagNET_DEVSTATE_DATA_CHECK& check, int waitMs);

@@ -50,7 +50,7 @@ public:
     bool IsRunning() const { return m_bRunning.load() != 0; }
 
     // Where a finished transfer asks the configuration module to end it;
-    // until that module registers, the ask answers 0 with 0x80000017.
+    // until that module registers, the ask answers 0 with CLIENT_ERR_NOT_SUPPORTED.
     void SetFileTransmit(IFileTransmit* transmit) { m_pFileTransmit = transmit; }
 
 private:

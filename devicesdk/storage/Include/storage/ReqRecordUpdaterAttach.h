@@ -28,7 +28,7 @@ public:
                         long attachHandle);
 
     char* Serialize(int& len) override;
-    // The attach reply ("result") or a push: 0, or 0x80000015 for a refused
+    // The attach reply ("result") or a push: 0, or CLIENT_ERR_BAD_REPLY for a refused
     // attach or a push that is not a record change (no callback then).
     int Deserialize(const char* text, int len) override;
 

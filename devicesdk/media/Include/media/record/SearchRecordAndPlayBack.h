@@ -219,7 +219,7 @@ public:
     // Picture and sound through the render of the playback's window.
     int CapturePicture(long lPlayHandle, const char* pchPicFileName, int eFormat);
     int Decoder_OpenSound(long lPlayHandle);
-    // Closes the sound of every playback that has it open: 0, 0x80000079 when
+    // Closes the sound of every playback that has it open: 0, CLIENT_ERR_SOUND_CLOSE_FAILED when
     // the last refused, 0xFFFFFFFF when none had sound open.
     int Decoder_CloseSound();
     int SetVolume(long lPlayHandle, int nVolume);
@@ -236,7 +236,7 @@ public:
     uint32_t GetPlayBackOffLength(long lPlayHandle);
     int IsPlayBackPaused(long lPlayHandle);
     // The bytes received on the playback's channel (the device's statistics
-    // channel); 0x80000004 for a handle that is not a playback.
+    // channel); CLIENT_ERR_INVALID_HANDLE for a handle that is not a playback.
     int GetStatiscFlux(long lLoginID, long lPlayHandle);
     int SearchPlayControlProtocol(afk_device_s* device);
 
@@ -270,7 +270,7 @@ public:
     int PlayAudioFile(long lLoginID, const tagNET_IN_PLAY_AUDIO_FILE* pInParam, tagNET_OUT_PLAY_FILE_STREAM* pOutParam,
                       int nWaitTime);
     // One request and its reply on a JSON channel: the request's Deserialize
-    // result, 0x80000002 without an answer in time (a wait below 1 is the
+    // result, CLIENT_ERR_TIMEOUT without an answer in time (a wait below 1 is the
     // device's default), a negative channel status, or -1.
     int BlockCommunicate(afk_device_s* device, IPDU* request, int nSequence, int nWaitTime, int reserved,
                          uint8_t* binary, uint32_t binaryLength);

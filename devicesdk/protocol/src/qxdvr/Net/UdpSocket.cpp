@@ -8,6 +8,7 @@
 #include "Platform/AutoBuffer.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace dvrnet {
 
@@ -155,7 +156,7 @@ int CHeldDatagramReader::Read(unsigned char* data, int len, UnitRule rule, KeepP
             if (logDrops) {
                 char hex[28 * 2 + 1] = {};
                 for (int i = 0; i < 28 && i < held; ++i) snprintf(hex + 2 * i, 3, "%02x", at[i]);
-                DVR_LOG(LOG_LEVEL_INFO, static_cast<int>(0x8000004e), "%s", hex);
+                DVR_LOG(LOG_LEVEL_INFO, static_cast<int>(CLIENT_ERR_TALK_INPUT_TOO_LONG), "%s", hex);
             }
             m_nRecvLen = 0;
             m_nRecvPos = 0;

@@ -25,7 +25,6 @@ const int kUnsupported = static_cast<int>(0x90001004);
 const int kInvalidChannel = static_cast<int>(0x90001002);
 const int kNewFailed = static_cast<int>(0x90000002);
 const int kSendFailed = static_cast<int>(0x90002008);
-const int kNotOffered = static_cast<int>(0x8000004f);
 
 void setError(int* error, int code)
 {
@@ -217,7 +216,7 @@ afk_channel_s* CDvrDevice::device_open_media_channel(void* parameters, int* erro
 afk_channel_s* CDvrDevice::device_open_preview_channel(void* parameters, int* error)
 {
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
-    if (!m_stDeviceInfo.bByte1Set) return failWith(error, kNotOffered);
+    if (!m_stDeviceInfo.bByte1Set) return failWith(error, static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     auto* channel = newChannel<CDvrPreviewChannel>(error, this, *static_cast<afk_media_channel_param_s*>(parameters));
     if (!channel) return nullptr;
     return registerAndOpen(channel, m_lstPreviewChannels, error);
@@ -515,8 +514,8 @@ afk_channel_s* CDvrDevice::device_open_talk_channel(void* parameters, int* error
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
     const auto& param = *static_cast<afk_talk_channel_param_s*>(parameters);
     if (!m_stDeviceInfo.nTalkAbility) {
-        DVR_LOG(LOG_LEVEL_ERROR, kNotOffered, "Invalid param");
-        return failWith(error, kNotOffered);
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_OFFERED), "Invalid param");
+        return failWith(error, static_cast<int>(CLIENT_ERR_NOT_OFFERED));
     }
     const int key = param.nTalkValue1;
     auto* channel = newChannel<CDvrTalkChannel>(error, this, param);

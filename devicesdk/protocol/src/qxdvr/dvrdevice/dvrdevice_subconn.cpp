@@ -239,7 +239,7 @@ CTcpSocket* CDvrDevice::CreateAutoRegSubConn(afk_connect_param_t* param)
     }
     CTcpSocket* socket = FindSubSocket(param);
     if (!socket) {
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x8000001f), "Get subsocket Failed!");
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NO_SUCH_CONNECTION), "Get subsocket Failed!");
         return nullptr;
     }
     if (AckSubSocket(param, socket)) return socket;

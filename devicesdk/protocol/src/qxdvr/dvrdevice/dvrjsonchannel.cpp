@@ -21,10 +21,6 @@ using dvrproto::putLe32;
 using DuzADE::Json::Value;
 
 namespace {
-
-const unsigned int kBadChunk = 0x80000015;
-const unsigned int kTooLong = 0x80000016;
-const unsigned int kNoMemory = 0x80000001;
 // The device announces the size of the shared reply buffer; no announcement
 // from outside may make this side allocate without bound.
 std::atomic<int64_t> gMaxSharedReply{64 << 20};
@@ -183,12 +179,12 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
         return answer;
     }
     if (!nextChunk() || p.nJsonLength < 0 || p.nBinaryLength < 0) {
-        answer = failReply(kBadChunk);
+        answer = failReply(CLIENT_ERR_BAD_REPLY);
     } else {
         p.nLastChunk = p.nCurrentChunk;
         if (static_cast<int64_t>(replyLength) + bodyLen > p.nReplyBufferSize) {
-            answer = failTooLong(kTooLong, static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength - replyLength -
-                                               static_cast<int64_t>(bodyLen));
+            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL, static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength -
+                                                                  replyLength - static_cast<int64_t>(bodyLen));
         } else {
             memcpy(p.pReplyBuffer + replyLength, body, bodyLen);
             replyLength += static_cast<int>(bodyLen);
@@ -259,11 +255,11 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90004006), "W1 of 0xda is invalid");
     }
     if (collect && total < static_cast<int64_t>(getLe32(packet + 4)) && !nextChunk()) {
-        answer = failReply(kBadChunk);
+        answer = failReply(CLIENT_ERR_BAD_REPLY);
         collect = false;
     }
     if (collect && p.nCurrentChunk == 0 && total > gMaxSharedReply.load()) {
-        answer = failTooLong(kTooLong, total - static_cast<int64_t>(bodyLen));
+        answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL, total - static_cast<int64_t>(bodyLen));
         collect = false;
     }
     if (collect && p.nCurrentChunk == 0) {
@@ -274,7 +270,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         else if (total == 0 && da)
             buffer = CAutoBuffer::CreateBuffer(1, nullptr, false);
         if (!buffer) {
-            answer = failReply((total < 0 || (total == 0 && !da)) ? kBadChunk : kNoMemory);
+            answer = failReply((total < 0 || (total == 0 && !da)) ? CLIENT_ERR_BAD_REPLY : CLIENT_ERR_NO_MEMORY);
             collect = false;
         } else if (p.pOutput) {
             *static_cast<QXTools::CReferableObj<CAutoBuffer>*>(p.pOutput) = buffer;
@@ -289,7 +285,8 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         p.nLastChunk = p.nCurrentChunk;
         // Later chunks may announce another total: the buffer holds the first one's.
         if (!*holder || !(*holder)->GetBuf() || m_nFilled + static_cast<uint64_t>(bodyLen) > m_nTotal) {
-            answer = failTooLong(kTooLong, static_cast<int64_t>(m_nTotal) - m_nFilled - static_cast<int64_t>(bodyLen));
+            answer = failTooLong(CLIENT_ERR_BUFFER_TOO_SMALL,
+                                 static_cast<int64_t>(m_nTotal) - m_nFilled - static_cast<int64_t>(bodyLen));
         } else {
             memcpy((*holder)->GetBuf() + m_nFilled, body, bodyLen);
             m_nFilled += bodyLen;
