@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "Config/ConfigSupplier"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -15,10 +17,9 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Config/ConfigSupplier";
 const int kMaxExtraStreams = 5;
 const int kTalkSlot = 5;
-const int kStreamTypes = sizeof(STREAM_TYPE) / sizeof(STREAM_TYPE[0]);
+const int kStreamTypeCount = sizeof(STREAM_TYPE) / sizeof(STREAM_TYPE[0]);
 
 // A text member; any other value reads as the empty text.
 std::string text(const Json::Value& value)
@@ -240,13 +241,13 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
     out.streams[0].audioEnable = flag(member(main, "AudioEnable"));
     if (out.streams[0].audioEnable) {
         readAudioChannels(main, out.audioChannels[0]);
-        RUVLOG(kLogPath, SRLOG_INFO, "MainFormat[0u]audioChannelCount:%d\n", out.audioChannels[0].channelCount);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "MainFormat[0u]audioChannelCount:%d\n", out.audioChannels[0].channelCount);
     }
     out.streams[0].videoEnable = flag(member(main, "VideoEnable"));
     out.svcEnable = number(member(member(main, "Video"), "SVCTLayer")) > 1;
     const int n = int(arraySize(extra));
     if (n > kMaxExtraStreams) {
-        RUVLOG(kLogPath, SRLOG_ERR, "the streamnum(%d) is invalid, check please !\n", n);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "the streamnum(%d) is invalid, check please !\n", n);
         return false;
     }
     out.extraStreamNum = n;
@@ -255,7 +256,7 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
         out.streams[e].audioEnable = flag(member(format, "AudioEnable"));
         if (out.streams[e].audioEnable) {
             readAudioChannels(format, out.audioChannels[e]);
-            RUVLOG(kLogPath, SRLOG_INFO, "ExtraFormat[i-%d]audioChannelCount:%d\n", e,
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "ExtraFormat[i-%d]audioChannelCount:%d\n", e,
                    out.audioChannels[e].channelCount);
         }
         out.streams[e].videoEnable = flag(member(format, "VideoEnable"));
@@ -303,13 +304,13 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
         }
     }
     if (pairs == 0) {
-        RUVLOG(kLogPath, SRLOG_WARN, "MultiRTPAV config is empty\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "MultiRTPAV config is empty\n");
         return false;
     }
     resizeRtpLists(record, pairs);
     size_t j = 0;
     for (Json::ArrayIndex i = 0; i < channels; ++i) {
-        for (int t = 0; t < kStreamTypes; ++t) {
+        for (int t = 0; t < kStreamTypeCount; ++t) {
             const Json::Value& stream = member(table[i], STREAM_TYPE[t]);
             if (stream.isNull()) {
                 continue;
@@ -332,3 +333,5 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH
