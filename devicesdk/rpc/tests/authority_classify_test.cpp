@@ -5,16 +5,12 @@
 #include <cstring>
 #include <memory>
 
+#include "JsonText.h"
 #include "rpc/AuthorityClassify.h"
 
-namespace {
+using rpctest::json;
 
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
+namespace {
 
 } // namespace
 
