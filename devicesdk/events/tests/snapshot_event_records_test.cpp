@@ -6,10 +6,6 @@
 
 using namespace realpicturetest;
 
-namespace {
-
-} // namespace
-
 TEST(SnapshotEventRecords, LanesWithSignalsArePackedInOrder)
 {
     const std::string lane = "{'SigInfo': [{'Speed': 40}]}";

@@ -10,10 +10,6 @@
 
 using rpctest::json;
 
-namespace {
-
-} // namespace
-
 TEST(DevSdkAuthorityClassify, SubAuthorityNames)
 {
     struct Case {

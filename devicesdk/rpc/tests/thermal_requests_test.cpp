@@ -19,10 +19,6 @@ using DuzADE::Json::Value;
 using rpctest::invokeAsync;
 using rpctest::LoggedInSdk;
 
-namespace {
-
-} // namespace
-
 TEST(DevSdkThermalRequests, RadiometrySearchAndShutterRows)
 {
     LoggedInSdk d;

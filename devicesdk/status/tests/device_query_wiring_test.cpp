@@ -21,11 +21,6 @@
 
 using statustest::Device;
 
-namespace {
-
-
-} // namespace
-
 TEST(StatusQueryWiring, AudioFormatsAndSerialPorts)
 {
     Device d;

@@ -17,7 +17,6 @@ using statustest::Device;
 
 namespace {
 
-
 bool sentHolds(const Device& d, const std::string& method, const std::string& filter)
 {
     const std::string text = d.sent(method);

@@ -18,7 +18,6 @@ using statustest::Device;
 
 namespace {
 
-
 CDevConfig& legacy() { return *dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig)); }
 
 afk_device_s* deviceOf(const Device& d) { return reinterpret_cast<afk_device_s*>(d.login); }

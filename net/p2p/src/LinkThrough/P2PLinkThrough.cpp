@@ -16,9 +16,6 @@
 namespace Velkor {
 namespace Tou {
 
-namespace {
-}  // namespace
-
 std::string scrambleAddress(const std::string& dotted) {
     in_addr address;
     if (inet_pton(AF_INET, dotted.c_str(), &address) != 1)
