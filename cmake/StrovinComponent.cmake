@@ -14,8 +14,10 @@ set(STROVIN_CLOUD_STAND_IN ${PROJECT_SOURCE_DIR}/tests/support/cloud/CloudStandI
 
 #   strovin_test_sources(<target> <sources>...)
 #     Further sources of a test program, shared with other programs (below).
-#   strovin_unity_build(<target>...)
-#     Compiles a target's sources eight at a time, one translation unit each.
+#   strovin_unity_build(<target>... [IN_LIST_ORDER])
+#     Compiles a target's sources in batches of about eight, one translation
+#     unit each, a file's batch chosen by a hash of its path (IN_LIST_ORDER:
+#     slices of eight in list order, for targets whose clashes remain).
 #   strovin_add_fuzzer(<target> SOURCES ... [LIBS ...] CORPUS <dir>)
 #     With STROVIN_FUZZ a libFuzzer binary; always a seed runner that CTest runs
 #     once over the committed corpus, so a crash found once stays fixed.
@@ -166,12 +168,43 @@ endfunction()
 option(STROVIN_UNITY_BUILD "Compile the targets that opt in a few files at a time" ON)
 set(STROVIN_UNITY_BATCH_SIZE 8)
 
+# Slices of eight in list order: a file added moves every later file to
+# another batch. Only for the targets that still ask for it (IN_LIST_ORDER):
+# some of their files define a file-local name that another file of the
+# target defines too, and batches by hash would put the two together.
+function(strovin_unity_slices target batched alone batch_dir)
+  set(batch_files)
+  list(LENGTH batched count)
+  set(first 0)
+  while(first LESS count)
+    list(SUBLIST batched ${first} ${STROVIN_UNITY_BATCH_SIZE} members)
+    math(EXPR number "${first} / ${STROVIN_UNITY_BATCH_SIZE}")
+    set(content "/* generated: sources of ${target} compiled as one unit */\n")
+    foreach(member IN LISTS members)
+      file(RELATIVE_PATH relative ${batch_dir} ${member})
+      string(APPEND content "#include \"${relative}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${batch_dir}/batch_${number}.cpp CONTENT "${content}")
+    list(APPEND batch_files ${batch_dir}/batch_${number}.cpp)
+    math(EXPR first "${first} + ${STROVIN_UNITY_BATCH_SIZE}")
+  endwhile()
+  set_property(TARGET ${target} PROPERTY SOURCES ${alone} ${batch_files})
+endfunction()
+
+# A batch takes the sources whose path (relative to the target's folder) hashes
+# to it. The number of batches is the smallest power of two that keeps them at
+# twelve files or fewer on average (six to twelve, about eight). A file added
+# or removed therefore moves no other file to another batch; only when the
+# count passes twelve files a batch does every batch split in two (or two
+# merge into one below six), and a split puts no file beside one it did not
+# share a batch with before.
+#
 # CMake's own batches include each source by its absolute path, so a second
 # clone of the tree misses ccache on every batch. Ours name each source
 # relative to the batch, which is the same in every clone whose build folder
 # stands at the same place in it. A source with options of its own compiles
 # alone, as CMake's batches leave it.
-function(strovin_unity_batches target)
+function(strovin_unity_batches target in_list_order)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
@@ -197,22 +230,40 @@ function(strovin_unity_batches target)
       list(APPEND batched ${path})
     endif()
   endforeach()
-  set(batch_files)
   list(LENGTH batched count)
-  set(first 0)
-  while(first LESS count)
-    list(SUBLIST batched ${first} ${STROVIN_UNITY_BATCH_SIZE} members)
-    math(EXPR number "${first} / ${STROVIN_UNITY_BATCH_SIZE}")
-    set(content "/* generated: sources of ${target} compiled as one unit */\n")
-    foreach(member IN LISTS members)
-      file(RELATIVE_PATH relative ${batch_dir} ${member})
-      string(APPEND content "#include \"${relative}\"\n")
-    endforeach()
-    # Rewritten only when the list changes, so a reconfigure rebuilds nothing.
-    file(CONFIGURE OUTPUT ${batch_dir}/batch_${number}.cpp CONTENT "${content}")
-    list(APPEND batch_files ${batch_dir}/batch_${number}.cpp)
-    math(EXPR first "${first} + ${STROVIN_UNITY_BATCH_SIZE}")
+  if(in_list_order)
+    strovin_unity_slices(${target} "${batched}" "${alone}" ${batch_dir})
+    return()
+  endif()
+  set(batches 1)
+  math(EXPR limit "${STROVIN_UNITY_BATCH_SIZE} * 3 / 2")
+  while(count GREATER limit)
+    math(EXPR batches "${batches} * 2")
+    math(EXPR limit "${limit} * 2")
   endwhile()
+  set(batch_files)
+  foreach(number RANGE 1 ${batches})
+    math(EXPR number "${number} - 1")
+    set(content_${number} "/* generated: sources of ${target} compiled as one unit */\n")
+  endforeach()
+  list(SORT batched)
+  foreach(member IN LISTS batched)
+    file(RELATIVE_PATH key ${source_dir} ${member})
+    string(MD5 digest "${key}")
+    string(SUBSTRING ${digest} 0 6 digest)
+    math(EXPR number "0x${digest} % ${batches}")
+    file(RELATIVE_PATH relative ${batch_dir} ${member})
+    string(APPEND content_${number} "#include \"${relative}\"\n")
+    set(used_${number} TRUE)
+  endforeach()
+  foreach(number RANGE 1 ${batches})
+    math(EXPR number "${number} - 1")
+    if(used_${number})
+      # Rewritten only when the list changes, so a reconfigure rebuilds nothing.
+      file(CONFIGURE OUTPUT ${batch_dir}/batch_${number}.cpp CONTENT "${content_${number}}")
+      list(APPEND batch_files ${batch_dir}/batch_${number}.cpp)
+    endif()
+  endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${alone} ${batch_files})
 endfunction()
 
@@ -220,14 +271,15 @@ function(strovin_unity_build)
   if(NOT STROVIN_UNITY_BUILD)
     return()
   endif()
-  foreach(target IN LISTS ARGN)
+  cmake_parse_arguments(ARG "IN_LIST_ORDER" "" "" ${ARGN})
+  foreach(target IN LISTS ARG_UNPARSED_ARGUMENTS)
     get_target_property(automoc ${target} AUTOMOC)
     if(automoc)
       # moc must see every source of a Qt target as a source of its own:
       # these keep CMake's batches, and miss ccache in a second clone.
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STROVIN_UNITY_BATCH_SIZE})
     else()
-      strovin_unity_batches(${target})
+      strovin_unity_batches(${target} ${ARG_IN_LIST_ORDER})
     endif()
     # GCC takes a file that the batch includes for a header, and warns of a
     # fixture in an anonymous namespace that a TEST_F class derives from; in

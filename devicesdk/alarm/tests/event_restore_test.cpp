@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "RequestText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "EventRestoreAckBinding.h"
 #include "ListenBinding.h"
@@ -24,20 +25,14 @@ using devsdktest::ScriptedDevice;
 
 namespace {
 
+using devsdktest::parsedJson;
 const int kTestCommand = 0x2141; // "VBSMInfo"
-
-DuzADE::Json::Value parsed(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.data(), text.size(), value);
-    return value;
-}
 
 struct Delivered {
     int command, ack, eventId;
 };
-std::mutex g_mutex;
-std::condition_variable g_changed;
+std::mutex g_restoreMutex;
+std::condition_variable g_restoreChanged;
 std::vector<Delivered> g_delivered;
 
 struct EventRestore : ::testing::Test {
@@ -52,9 +47,9 @@ struct EventRestore : ::testing::Test {
         g_delivered.clear();
         device.manager.SetDVRMessCallBackEx1(
             [](int command, long, char*, unsigned int, char*, int, int ack, int id, long long) {
-                std::lock_guard<std::mutex> lock(g_mutex);
+                std::lock_guard<std::mutex> lock(g_restoreMutex);
                 g_delivered.push_back({command, ack, id});
-                g_changed.notify_all();
+                g_restoreChanged.notify_all();
                 return 0;
             },
             0);
@@ -78,7 +73,7 @@ struct EventRestore : ::testing::Test {
         for (int i = 0; i < 200; ++i) {
             out.clear();
             for (const auto& text : scripted.jsonRequests())
-                if (parsed(text)["method"].asString() == method) out.push_back(parsed(text));
+                if (parsedJson(text)["method"].asString() == method) out.push_back(parsedJson(text));
             if (out.size() >= atLeast) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -104,8 +99,8 @@ TEST_F(EventRestore, AReplayedEventIsDeliveredAcknowledgedAndTheDetachNamesTheCl
     ASSERT_TRUE(scripted.push("EventRestore.attach", R"({"method":"client.notifyEventRestore",)"
                                                      R"("params":{"event":{"Code":"VBSMInfo","Data":{"EventID":3,"ACK":5}}}})"));
     {
-        std::unique_lock<std::mutex> lock(g_mutex);
-        ASSERT_TRUE(g_changed.wait_for(lock, std::chrono::seconds(20), [] { return !g_delivered.empty(); }));
+        std::unique_lock<std::mutex> lock(g_restoreMutex);
+        ASSERT_TRUE(g_restoreChanged.wait_for(lock, std::chrono::seconds(20), [] { return !g_delivered.empty(); }));
         EXPECT_EQ(kTestCommand, g_delivered[0].command);
         EXPECT_EQ(5, g_delivered[0].ack);
         EXPECT_EQ(3, g_delivered[0].eventId);

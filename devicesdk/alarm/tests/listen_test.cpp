@@ -1,6 +1,7 @@
 // Alarm listening against the scripted stand-in device: the listen task's
 // six steps through a tick seam, the records its pushes become, and the
 // start and stop table.
+#include "RequestText.h"
 #include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ using devsdktest::ScriptedDevice;
 
 namespace {
 
+using devsdktest::parsedJson;
 const int kInvalidHandle = static_cast<int>(0x80000004);
 
 unsigned int g_now = 0;
@@ -130,13 +132,6 @@ std::vector<Message> eventsOf(Messages& messages, int command, size_t count)
     return events;
 }
 
-DuzADE::Json::Value parsed(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.data(), text.size(), value);
-    return value;
-}
-
 } // namespace
 
 TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
@@ -161,7 +156,7 @@ TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
     std::string failed;
     EXPECT_TRUE(devsdktest::jqAccepts(scripted.jsonRequests(), &failed)) << failed;
     std::map<std::string, DuzADE::Json::Value> sent;
-    for (const auto& text : scripted.jsonRequests()) sent[parsed(text)["method"].asString()] = parsed(text);
+    for (const auto& text : scripted.jsonRequests()) sent[parsedJson(text)["method"].asString()] = parsedJson(text);
     struct Expected {
         const char* method;
         int kind;
@@ -220,7 +215,7 @@ TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
     DuzADE::Json::Value affirm;
     for (int i = 0; i < 200 && affirm.isNull(); ++i) {
         for (const auto& text : scripted.jsonRequests())
-            if (parsed(text)["method"].asString() == "PositionManager.affirmUniformInfoList") affirm = parsed(text);
+            if (parsedJson(text)["method"].asString() == "PositionManager.affirmUniformInfoList") affirm = parsedJson(text);
         if (affirm.isNull()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(7u, affirm["params"]["infoListID"].asUInt());
@@ -233,7 +228,7 @@ TEST_F(Listening, AnUnansweredInstanceIsGivenUpAfter12001Ticks)
     ASSERT_EQ(0, alarm.StartListenEx(login()));
     g_now = 1000;
     alarm.AllExecuteListen();
-    ASSERT_EQ("eventManager.factory.instance", parsed(device.fake.readJsonRequest().json)["method"].asString());
+    ASSERT_EQ("eventManager.factory.instance", parsedJson(device.fake.readJsonRequest().json)["method"].asString());
     g_now = 1000 + 12000;
     alarm.AllExecuteListen();
     alarm.AllExecuteListen();
@@ -241,7 +236,7 @@ TEST_F(Listening, AnUnansweredInstanceIsGivenUpAfter12001Ticks)
     g_now = 1000 + 12001;
     alarm.AllExecuteListen(); // gives up the event stream
     alarm.AllExecuteListen(); // asks for the position manager
-    EXPECT_EQ("PositionManager.factory.instance", parsed(device.fake.readJsonRequest().json)["method"].asString());
+    EXPECT_EQ("PositionManager.factory.instance", parsedJson(device.fake.readJsonRequest().json)["method"].asString());
     EXPECT_EQ(0, alarm.StopListen(login()));
 }
 
@@ -278,7 +273,7 @@ TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
     devsdktest::FakeDevice fake;
     const long login = reinterpret_cast<long>(mgrtest::loginOverFake(manager, fake));
     ASSERT_EQ(0, alarm.StartListenEx(login));
-    EXPECT_EQ("eventManager.factory.instance", parsed(fake.readJsonRequest(20000).json)["method"].asString());
+    EXPECT_EQ("eventManager.factory.instance", parsedJson(fake.readJsonRequest(20000).json)["method"].asString());
     manager.Uninit();
     g_ListenRequests = {};
 }

@@ -25,21 +25,21 @@ struct Notice {
     int errorType;
     long user;
 };
-std::mutex g_mutex;
-std::condition_variable g_changed;
+std::mutex g_wpanMutex;
+std::condition_variable g_wpanChanged;
 std::vector<Notice> g_notices;
 
 void onNotice(long login, long attach, tagNET_CODEID_INFO* info, int errorType, long user)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_wpanMutex);
     g_notices.push_back({login, attach, *info, errorType, user});
-    g_changed.notify_all();
+    g_wpanChanged.notify_all();
 }
 
 Notice nextNotice(size_t count)
 {
-    std::unique_lock<std::mutex> lock(g_mutex);
-    g_changed.wait_for(lock, std::chrono::seconds(20), [&] { return g_notices.size() >= count; });
+    std::unique_lock<std::mutex> lock(g_wpanMutex);
+    g_wpanChanged.wait_for(lock, std::chrono::seconds(20), [&] { return g_notices.size() >= count; });
     return g_notices.size() >= count ? g_notices[count - 1] : Notice{};
 }
 

@@ -15,7 +15,7 @@ namespace {
 using sdktest::kWait;
 using sdktest::kBadParam;
 
-std::string patterned(size_t size, int seed)
+std::string channelPatterned(size_t size, int seed)
 {
     std::string block(size, 0);
     for (size_t i = 0; i < size; ++i) block[i] = static_cast<char>((i * 11 + seed) & 0xFF);
@@ -40,14 +40,14 @@ TEST(ChannelConfig, RecordsReadIntoTheStructure)
     StoreFixture f(4, 5);
     ASSERT_NE(nullptr, f.device);
     f.store.put(10, names(4));
-    std::string encode = patterned(2880, 1);
+    std::string encode = channelPatterned(2880, 1);
     encode[180 * 2 + 8 + 4] = 0x05; // main stream 0: video and the flag byte
     encode[180 * 2 + 84] = static_cast<char>(0xFE);
     encode[180 * 2 + 85] = static_cast<char>(0xFF); // a 16-bit rectangle value stays unsigned
     encode[180 * 2 + 60] = static_cast<char>(0xFE);
     encode.replace(180 * 2 + 61, 3, "\xFF\xFF\xFF"); // a 32-bit one is signed
     f.store.put(127, encode);
-    std::string colour = patterned(640, 2);
+    std::string colour = channelPatterned(640, 2);
     colour[40 * 2 + 8 + 12] = static_cast<char>(0x85);
     f.store.put(126, colour);
 
@@ -92,7 +92,7 @@ TEST(ChannelConfig, OlderDeviceWithoutItsRecordsStillAnswersTheName)
     EXPECT_STREQ("cam1", cfgchannel::Head(config).szChannelName);
     EXPECT_EQ(0, config.stMainVideoEncOpt[0].byVideoEnable);
 
-    std::string older = patterned(576, 3);
+    std::string older = channelPatterned(576, 3);
     older[36 + 11] = static_cast<char>(0x8A);
     f.store.put(4, older);
     EXPECT_EQ(0, f.serve([&] { return f.config.GetDevConfig_ChnCfg(f.device, config, 1, kWait); }));
@@ -107,8 +107,8 @@ TEST(ChannelConfig, SetterSendsWholeBlocksWithOnlyItsChannelChanged)
     StoreFixture f(4, 4);
     ASSERT_NE(nullptr, f.device);
     f.store.put(10, names(4));
-    const std::string older = patterned(576, 4), osd = patterned(1920, 5), encode = patterned(2880, 6),
-                      colour = patterned(640, 7);
+    const std::string older = channelPatterned(576, 4), osd = channelPatterned(1920, 5), encode = channelPatterned(2880, 6),
+                      colour = channelPatterned(640, 7);
     f.store.put(4, older);
     f.store.put(128, osd);
     f.store.put(127, encode);

@@ -18,10 +18,10 @@
 
 namespace {
 
+using sdktest::kBadSize;
+using sdktest::kNotOffered;
 using sdktest::kWait;
 using sdktest::kBadParam;
-const int kBadSize = static_cast<int>(0x800001a7);
-const int kNotListed = static_cast<int>(0x8000004f);
 
 struct Objects : cfgtest::ScriptedLogin {
     int state(int type, void* structure, int length)
@@ -130,7 +130,7 @@ TEST(ClusterState, OnAClusterObject)
     o.scripted.start();
     tagNET_CLUSTER_STATE_INFO state{sizeof state, -1};
     // A device that does not list the method is not asked for an object.
-    EXPECT_EQ(kNotListed, o.state(0x1568, &state, sizeof state));
+    EXPECT_EQ(kNotOffered, o.state(0x1568, &state, sizeof state));
     EXPECT_TRUE(o.requestsOf("cluster.factory.instance").empty());
     state.dwSize = 0;
     EXPECT_EQ(kBadParam, o.config->ClusterGetState(o.device, &state, kWait));
@@ -178,7 +178,7 @@ TEST(ScadaStates, ChecksThenStandIns)
     EXPECT_EQ(kBadParam, o.state(0x1570, byId.get(), sizeof *byId));
     byId->nMaxCount = 4;
     // Not listed by the device.
-    EXPECT_EQ(kNotListed, o.state(0x1571, &list, sizeof list));
+    EXPECT_EQ(kNotOffered, o.state(0x1571, &list, sizeof list));
     EXPECT_TRUE(o.requestsOf("SCADA.get").empty());
 
     struct Row {

@@ -17,7 +17,7 @@ using cfgtest::ConfigFixture;
 namespace {
 
 using sdktest::kBadParam;
-const int kNotBuilt = static_cast<int>(0x80000017);
+using sdktest::kNotBuilt;
 
 struct Row {
     int type;

@@ -27,10 +27,10 @@
 
 namespace {
 
+using sdktest::kBadSize;
+using sdktest::kNotBuilt;
+using sdktest::kNotOffered;
 using sdktest::kWait;
-const int kBadSize = static_cast<int>(0x800001a7);
-const int kNotListed = static_cast<int>(0x8000004f);
-const int kNotSupported = static_cast<int>(0x80000017);
 using sdktest::kBadParam;
 
 using Operations = cfgtest::ScriptedLogin;
@@ -59,7 +59,7 @@ TEST(DeviceRpcOperations, RecordControlOnARecordManagerInstance)
     tagNET_OUT_REC_MNG_CTRL_ZLW418 out{sizeof out};
     // An action outside the two sends nothing.
     in.nAction = 7;
-    EXPECT_EQ(kNotListed, o.config->RecMngCtrlZlw418(o.device, &in, &out, kWait));
+    EXPECT_EQ(kNotOffered, o.config->RecMngCtrlZlw418(o.device, &in, &out, kWait));
     EXPECT_TRUE(o.scripted.jsonRequests().empty());
 
     in.nAction = 0;
@@ -125,7 +125,7 @@ TEST(DeviceRpcOperations, OperatorNameAsksForTheMethodFirst)
     o.scripted.start();
     tagNET_IN_GET_OPERATOR_NAME in{};
     tagNET_OUT_GET_OPERATOR_NAME out{};
-    EXPECT_EQ(kNotListed, o.config->GetOperatorName(o.device, &in, &out, kWait));
+    EXPECT_EQ(kNotOffered, o.config->GetOperatorName(o.device, &in, &out, kWait));
     EXPECT_TRUE(o.requestsOf("IntervideoManager.getOperator").empty());
 }
 
@@ -236,7 +236,7 @@ TEST(DeviceRpcOperations, UnregisteredReadersAnswerNotSupported)
         {"GetTempSplit", "the split family's mode names",
          [&] { return o.config->GetTempSplit(o.device, &getSplit, getSplitOut.get(), kWait); }},
     };
-    for (const Row& row : rows) EXPECT_EQ(kNotSupported, row.call()) << row.operation << " needs " << row.family;
+    for (const Row& row : rows) EXPECT_EQ(kNotBuilt, row.call()) << row.operation << " needs " << row.family;
     // Their checks come first, as they do for the PYRN query beside them.
     uint32_t in[64] = {0};
     uint32_t out[64] = {sizeof out};

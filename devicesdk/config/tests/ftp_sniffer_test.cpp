@@ -10,10 +10,10 @@ using cfgtest::StoreFixture;
 
 namespace {
 
+using sdktest::kNotOffered;
 using sdktest::kWait;
-const int kNotOffered = static_cast<int>(0x8000004F);
 
-std::string patterned(size_t size)
+std::string stepPatterned(size_t size)
 {
     std::string block(size, '\0');
     for (size_t i = 0; i < size; ++i) block[i] = static_cast<char>(i * 7 + 3);
@@ -26,7 +26,7 @@ TEST(FtpConfig, ReadAndWrittenOverTheDevicesBlock)
 {
     StoreFixture f;
     ASSERT_NE(nullptr, f.device);
-    std::string device = patterned(8580);
+    std::string device = stepPatterned(8580);
     const unsigned char address[] = {10, 0, 0, 7, 0x15, 0x00, 2};
     memcpy(&device[4], address, sizeof address);
     memset(&device[12], 0, 240);
@@ -75,7 +75,7 @@ TEST(SnifferConfig, FunctionsAndTextsReadByWidth)
 {
     StoreFixture f;
     ASSERT_NE(nullptr, f.device);
-    std::string device = patterned(4624);
+    std::string device = stepPatterned(4624);
     f.store.put(15, device);
     QXDEV_SNIFFER_CFG config{};
     EXPECT_EQ(kNotOffered, f.serve([&] { return f.config.GetDevConfig_SnifferCfg(f.device, &config, kWait); }));

@@ -3,6 +3,7 @@
 
 #include "BlockStoreFixture.h"
 #include "HostStrings.h"
+#include "StateTestSupport.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "devicesdk/SdkTestCodes.h"
@@ -10,14 +11,13 @@
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
+using cfgtest::le32;
 
 namespace {
 
 using sdktest::kWait;
 using sdktest::kBadParam;
 using sdktest::kBadReply;
-
-std::string le32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
 // The basic block: name "dvr", 192.168.1.108/255.255.255.0 via .1, an alarm
 // host 10.0.0.5:7000 enabled, the multicast bit among others, ports.

@@ -14,10 +14,10 @@ using cfgtest::PauseLog;
 
 namespace {
 
+using sdktest::kNotOffered;
 using sdktest::kWait;
 using sdktest::kBadParam;
 using sdktest::kBadReply;
-const int kNotOffered = static_cast<int>(0x8000004F);
 
 tagWORKSHEET sheetFilled(int number, int seed)
 {

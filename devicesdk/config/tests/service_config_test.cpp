@@ -12,10 +12,10 @@ using cfgtest::StoreFixture;
 
 namespace {
 
+using sdktest::kNotOffered;
 using sdktest::kWait;
 using sdktest::kBadParam;
 using sdktest::kBadReply;
-const int kNotOffered = static_cast<int>(0x8000004F);
 
 std::string servers(int count)
 {

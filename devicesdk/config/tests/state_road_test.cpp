@@ -36,7 +36,7 @@ int32_t at32(const std::vector<char>& buffer, size_t offset)
     return value;
 }
 
-void put32(std::string& bytes, size_t offset, uint32_t value)
+void put32Growing(std::string& bytes, size_t offset, uint32_t value)
 {
     if (bytes.size() < offset + 4) bytes.resize(offset + 4, '\0');
     memcpy(&bytes[offset], &value, sizeof value);
@@ -45,7 +45,7 @@ void put32(std::string& bytes, size_t offset, uint32_t value)
 std::string word(uint32_t value)
 {
     std::string bytes;
-    put32(bytes, 0, value);
+    put32Growing(bytes, 0, value);
     return bytes;
 }
 
@@ -56,7 +56,7 @@ std::string b1(unsigned char byte8, int length, std::initializer_list<std::pair<
     std::string packet(static_cast<size_t>(length), '\0');
     packet[0] = static_cast<char>(0xB1);
     packet[8] = static_cast<char>(byte8);
-    put32(packet, 4, static_cast<uint32_t>(length - 32));
+    put32Growing(packet, 4, static_cast<uint32_t>(length - 32));
     for (const auto& b : bytes) packet[static_cast<size_t>(b.first)] = static_cast<char>(b.second);
     return packet;
 }
@@ -160,7 +160,7 @@ void runCases(ConfigFixture& f, const std::vector<Case>& cases)
     }
 }
 
-void setAlarmInputs(ConfigFixture& f, int inputs)
+void setFixtureAlarmInputs(ConfigFixture& f, int inputs)
 {
     int counts[5] = {inputs, 1, 0, 0, 0};
     f.device->set_info(f.device, 70, counts);
@@ -172,7 +172,7 @@ TEST(LegacyStateRoad, AlarmAndChannelBlockInBothForms)
 {
     ConfigFixture f(40);
     ASSERT_NE(nullptr, f.device);
-    setAlarmInputs(f, 20);
+    setFixtureAlarmInputs(f, 20);
     // Inputs 0 and 2 alarm; first-set channels 0, 1 and 35; second-set channel 3.
     const std::string reply = b1(0, 32, {{16, 0x05}, {24, 0x03}, {27, 0x08}, {20, 0x08}});
     for (const int length : {136, 100}) {
@@ -243,8 +243,8 @@ TEST(LegacyStateRoad, UnitStatusBlockAndItsStatus)
     // 2024 (offset 24) - 05 - 17 10:20:30 packed.
     const uint32_t packed = 24u << 26 | 5u << 22 | 17u << 17 | 10u << 12 | 20u << 6 | 30u;
     std::string full = b1(4, 72, {{52, 0xD3}, {56, 0xD2}, {60, 0xD1}, {64, 0xD0}, {68, 0x34}, {69, 0x12}});
-    put32(full, 32, packed);
-    for (int i = 0; i < 4; ++i) put32(full, static_cast<size_t>(36 + 4 * i), static_cast<uint32_t>(100 + i));
+    put32Growing(full, 32, packed);
+    for (int i = 0; i < 4; ++i) put32Growing(full, static_cast<size_t>(36 + 4 * i), static_cast<uint32_t>(100 + i));
     StateCall call = askState(f, 12, std::vector<char>(48, '\x55'), replyWith(full), 1, kWait, 3);
     ASSERT_EQ(0, call.result);
     EXPECT_EQ(3, call.requests[0][12]) << "the unit the caller named in the returned length";
@@ -754,7 +754,7 @@ TEST(LegacyStateRoad, RecordingAndAlarmInputsOverJson)
     RecordStatesBound bound;
     ConfigFixture f(3);
     ASSERT_NE(nullptr, f.device);
-    setAlarmInputs(f, 40);
+    setFixtureAlarmInputs(f, 40);
     devsdktest::ScriptedDevice device(f.fake);
     device.offer({"recordManager.factory.instance", "recordManager.getStateAll", "recordManager.destroy",
                   "recordManager.getWholeState", "alarm.getInState"});

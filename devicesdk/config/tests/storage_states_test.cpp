@@ -18,9 +18,9 @@ using cfgtest::le32;
 
 namespace {
 
+using sdktest::kNotBuilt;
 using sdktest::kBadParam;
 using sdktest::kBadReply;
-const int kNotSupported = static_cast<int>(0x80000017);
 
 uint32_t packed(int year, int month, int day, int hour, int minute, int second)
 {
@@ -265,7 +265,7 @@ TEST(StorageStates, BurnerListOverJsonWaitsForTheStorageRequests)
     EXPECT_EQ(static_cast<int>(0x80000181), refused.result) << "no instance";
     f.store.answerJson("BurnerManager.factory.instance", "null", 7);
     const auto a = askState(f, 11, 1796);
-    EXPECT_EQ(kNotSupported, a.result);
+    EXPECT_EQ(kNotBuilt, a.result);
     EXPECT_EQ(1796, a.returned);
     EXPECT_EQ(std::vector<char>(1796, 0), a.buffer);
 }
@@ -355,10 +355,10 @@ TEST(StorageStates, BurnerStatesCheckTheCallerAndWaitForTheStorageRequests)
     std::string unnamed = le32(24) + std::string(20, '\0');
     EXPECT_EQ(kBadParam, askState(f, 75, 24, unnamed).result);
     EXPECT_EQ(kBadParam, askState(f, 75, 24, std::string(24, '\0')).result);
-    EXPECT_EQ(kNotSupported, askState(f, 75, 24, door).result) << "no burner requests yet";
+    EXPECT_EQ(kNotBuilt, askState(f, 75, 24, door).result) << "no burner requests yet";
     EXPECT_EQ(kBadParam, askState(f, 76, 152, std::string(4, '\0')).result);
-    EXPECT_EQ(kNotSupported, askState(f, 76, 152, le32(152)).result);
-    EXPECT_EQ(kNotSupported, askState(f, 91, 4).result) << "no burn sessions without the storage family";
+    EXPECT_EQ(kNotBuilt, askState(f, 76, 152, le32(152)).result);
+    EXPECT_EQ(kNotBuilt, askState(f, 91, 4).result) << "no burn sessions without the storage family";
 
     // Registered requests get the caller's record by size and give theirs back the same way.
     StorageStateRequests burner;

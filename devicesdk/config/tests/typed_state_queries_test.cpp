@@ -23,12 +23,12 @@ using devsdktest::pythonJson;
 
 namespace {
 
+using sdktest::kBadSize;
 using sdktest::kWait;
 using sdktest::kBadParam;
-const int kBadSize = static_cast<int>(0x800001a7);
 
 template <class T>
-std::unique_ptr<T> zeroed()
+std::unique_ptr<T> sizedZeroed()
 {
     auto record = std::make_unique<T>();
     memset(static_cast<void*>(record.get()), 0, sizeof(T));
@@ -57,7 +57,7 @@ int ask(ConfigFixture& f, int type, void* record, int length)
 
 // A POS record asking for `capacity` terminals with as many current event links.
 struct PosCall {
-    explicit PosCall(int capacity) : info(zeroed<tagNET_POS_ALL_INFO>()), links(static_cast<size_t>(capacity))
+    explicit PosCall(int capacity) : info(sizedZeroed<tagNET_POS_ALL_INFO>()), links(static_cast<size_t>(capacity))
     {
         memset(static_cast<void*>(links.data()), 0, links.size() * sizeof links[0]);
         for (auto& link : links) link.dwSize = sizeof link;
@@ -192,7 +192,7 @@ TEST_F(TypedStates, RoadListOnItsOwnInstanceCutTo2048Names)
                                  "]}}}"));
     device.answerJson("PositionManager.destroy", R"({"result": true})");
     device.start();
-    auto list = zeroed<tagNET_ROAD_LIST_INFO>();
+    auto list = sizedZeroed<tagNET_ROAD_LIST_INFO>();
     ASSERT_EQ(0, ask(f, 0x1576, list.get(), sizeof *list));
     EXPECT_STREQ("Hangzhou", list->szCity);
     EXPECT_EQ(2048, list->nRoadNum);
@@ -219,7 +219,7 @@ TEST_F(TypedStates, WirelessDevicesAtMostTheCountAskedFor)
     device.answerJson("LowRateWPAN.destroy", R"({"result": true})");
     device.start();
     std::vector<tagNET_WIRELESS_DEVICE_STATE> records(5);
-    auto state = zeroed<tagNET_GET_WIRELESS_DEVICE_STATE>();
+    auto state = sizedZeroed<tagNET_GET_WIRELESS_DEVICE_STATE>();
     state->nStartIndex = 2;
     state->nCount = 5;
     state->pstuDeviceInfo = records.data();
@@ -252,7 +252,7 @@ TEST_F(TypedStates, RedundantPowerSixteenSwitchesAtMost)
                                  " {'Switch': 'off'}, None, {}, " +
                                  listOf(15, [](int) { return std::string("{'Switch': 'Off'}"); }) + "]}}"));
     device.start();
-    auto power = zeroed<tagNET_GET_REDUNDANCE_POWER_INFO>();
+    auto power = sizedZeroed<tagNET_GET_REDUNDANCE_POWER_INFO>();
     ASSERT_EQ(0, ask(f, 0x157A, power.get(), sizeof *power));
     EXPECT_EQ(16, power->nPowerNum);
     const int expected[] = {3, 1, 0, 0, 0, 2};
@@ -275,7 +275,7 @@ TEST_F(TypedStates, TrafficWorkStateReadFromLocal)
                                  "'MemoryInfo': {'total': 2048.0, 'free': 1024.0}, "
                                  "'NetResourceStat': {'NetRemain': '1024kbps', 'NetCapability': 'none'}}}}"));
     device.start();
-    auto state = zeroed<tagNET_QUERY_WORK_STATE>();
+    auto state = sizedZeroed<tagNET_QUERY_WORK_STATE>();
     state->stuWorkState.nNetCapability = 9;
     ASSERT_EQ(0, ask(f, 0x1578, state.get(), sizeof *state));
     const tagNET_WORKSTATE& w = state->stuWorkState;

@@ -17,13 +17,13 @@ using cfgtest::StoreFixture;
 
 namespace {
 
+using sdktest::kNotOffered;
 using sdktest::kWait;
 using sdktest::kBadParam;
 using sdktest::kBadReply;
-const int kNotOffered = static_cast<int>(0x8000004F);
 const int kMobileExtra = LegacyBlockStore::headerExtra(1);
 
-std::string patterned(size_t size)
+std::string wirelessPatterned(size_t size)
 {
     std::string block(size, '\0');
     for (size_t i = 0; i < size; ++i) block[i] = static_cast<char>(i * 5 + 1);
@@ -32,7 +32,7 @@ std::string patterned(size_t size)
 
 std::string wlanBlock(int encryption, const std::string& keys)
 {
-    std::string block = patterned(200);
+    std::string block = wirelessPatterned(200);
     memset(&block[4], 0, 36);
     memcpy(&block[4], "home-net", 8);
     const int32_t values[4] = {2, encryption, 1, 3};

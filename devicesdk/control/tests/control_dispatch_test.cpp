@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kWait = 3000;
+const int kDispatchWait = 3000;
 
 // A device that answers each control command with `answer` in byte 12.
 std::string answering(const std::string& packet, unsigned char answer)
@@ -43,12 +43,12 @@ TEST(ControlDispatch, DeviceAnswersMapToCodesAndOnlyTheDispatchMapsFive)
                  {4, static_cast<int>(0x80000015), static_cast<int>(0x80000015)}};
     for (const Case& k : cases) {
         answer = k.answer;
-        EXPECT_EQ(k.dispatch, c.control->ControlDevice(c.login(), 0, nullptr, kWait)) << int(k.answer);
+        EXPECT_EQ(k.dispatch, c.control->ControlDevice(c.login(), 0, nullptr, kDispatchWait)) << int(k.answer);
         EXPECT_EQ(k.reboot, c.control->RebootDev(c.login())) << int(k.answer);
     }
     // The device's busy answer (command 0x1B, byte 8 = 3).
     c.record(0x60, [](const std::string&) { return devsdktest::makePacket(0x1B, "", {{8, 3}}); });
-    EXPECT_EQ(static_cast<int>(0x800003fd), c.control->ControlDevice(c.login(), 0, nullptr, kWait));
+    EXPECT_EQ(static_cast<int>(0x800003fd), c.control->ControlDevice(c.login(), 0, nullptr, kDispatchWait));
     EXPECT_EQ(static_cast<int>(0x800003fd), c.control->RebootDev(c.login()));
     const auto packets = c.seen();
     ASSERT_FALSE(packets.empty());
@@ -112,7 +112,7 @@ TEST(ControlDispatch, DiskControlByIndexOrByItsBytes)
     unsigned char disk[24] = {24};
     disk[8] = 5;
     disk[21] = 20;
-    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 2, disk, kWait));
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 2, disk, kDispatchWait));
     ASSERT_EQ(1u, c.seen().size());
     const std::string packet = c.seen()[0];
     EXPECT_EQ(3, ctltest::byteOf(packet, 8));
@@ -125,8 +125,8 @@ TEST(ControlDispatch, DiskControlByIndexOrByItsBytes)
         return 0;
     };
     unsigned char byIndex[16] = {16, 0, 0, 0, 3};
-    EXPECT_EQ(static_cast<int>(0x80000054), c.control->ControlDevice(c.login(), 2, byIndex, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 2, nullptr, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000054), c.control->ControlDevice(c.login(), 2, byIndex, kDispatchWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 2, nullptr, kDispatchWait));
 }
 
 namespace {
@@ -301,13 +301,13 @@ TEST(ControlDispatch, TextRowsCarryTheirTextAndTheWifiRowRefusesABadIndexUnsent)
     c.script.start();
     QXCTRL_DISK_GROUP group{};
     strcpy(group.szAction, "Del");
-    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 224, &group, kWait));
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 224, &group, kDispatchWait));
     ASSERT_EQ(1u, c.seen().size());
     EXPECT_EQ(0x16, ctltest::byteOf(c.seen()[0], 8));
     EXPECT_EQ(0u, c.seen()[0].find("Action:Del\r\nName:\r\n", 32) - 32);
     QXCTRL_WIFI_CONFIG wifi{};
     wifi.nEncryption = 7;
-    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 210, &wifi, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 210, &wifi, kDispatchWait));
     EXPECT_EQ(1u, c.seen().size());
     EXPECT_TRUE(c.script.jsonRequests().empty());
 }
@@ -325,7 +325,7 @@ TEST(ControlDispatch, StorageAndVideoAnalyseRowsWorkOnTheirObjects)
     c.script.answerJson("devVideoAnalyse.destroy", R"({"result":true})");
     c.script.start();
     QXCTRL_STORAGE_DEVICE storage{sizeof storage, "/dev/sda", nullptr, nullptr};
-    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 232, &storage, kWait));
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 232, &storage, kDispatchWait));
     const auto eject = c.script.sentOf("devStorage.eject");
     ASSERT_EQ(1u, eject.size());
     EXPECT_EQ(5u, eject[0].first["object"].asUInt());
@@ -333,19 +333,19 @@ TEST(ControlDispatch, StorageAndVideoAnalyseRowsWorkOnTheirObjects)
                                         R"({"method":"devStorage.eject","object":5,"params":null})"));
     EXPECT_EQ(1u, c.script.sentOf("devStorage.destroy").size());
     // Not listed: refused before the object is made.
-    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 233, &storage, kWait));
+    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 233, &storage, kDispatchWait));
     EXPECT_TRUE(c.script.sentOf("devStorage.load").empty());
     storage.pszStorageName = "";
-    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 232, &storage, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 232, &storage, kDispatchWait));
 
     QXCTRL_VIDEO_ANALYSE analyse{sizeof analyse, 3};
-    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 238, &analyse, kWait));
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 238, &analyse, kDispatchWait));
     const auto instance = c.script.sentOf("devVideoAnalyse.factory.instance");
     ASSERT_EQ(1u, instance.size());
     EXPECT_EQ(3, instance[0].first["params"]["channel"].asInt());
     ASSERT_EQ(1u, c.script.sentOf("devVideoAnalyse.start").size());
     EXPECT_EQ(6u, c.script.sentOf("devVideoAnalyse.start")[0].first["object"].asUInt());
-    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 239, &analyse, kWait));
+    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 239, &analyse, kDispatchWait));
 }
 
 TEST(ControlDispatch, WaitedRowsCarryTheirValuesAndTexts)
@@ -373,7 +373,7 @@ TEST(ControlDispatch, WaitedRowsCarryTheirValuesAndTexts)
     };
     for (const Case& k : cases) {
         c.forget();
-        EXPECT_EQ(0, c.control->ControlDevice(c.login(), k.type, k.param, kWait)) << k.type;
+        EXPECT_EQ(0, c.control->ControlDevice(c.login(), k.type, k.param, kDispatchWait)) << k.type;
         ASSERT_EQ(1u, c.seen().size()) << k.type;
         const std::string packet = c.seen()[0];
         if (k.type != 103) {

@@ -60,7 +60,7 @@ void onClimate(long, _GPS_TEMP_HUMIDITY_INFO climate, long user)
     seen->climate.push_back(climate);
 }
 
-std::string le32(int value)
+std::string le32Signed(int value)
 {
     std::string bytes(4, '\0');
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
@@ -119,8 +119,8 @@ TEST_F(Gps, SubscriptionHeaderAndTheExampleReport)
     expected[0] = 0x68;
     expected[8] = 2;
     expected[12] = static_cast<char>(0x9B);
-    expected.replace(24, 4, le32(0x0A0B0C0D));
-    expected.replace(28, 4, le32(0x01020304));
+    expected.replace(24, 4, le32Signed(0x0A0B0C0D));
+    expected.replace(28, 4, le32Signed(0x01020304));
     EXPECT_EQ(expected, sent[0]);
 
     std::lock_guard<std::mutex> guard(seen.lock);
@@ -190,7 +190,7 @@ TEST(GpsReport, TextEdgeCases)
 
 TEST_F(Gps, ClimateReportsNeedTheirFullLength)
 {
-    climateReports = {le32(11) + le32(22) + std::string(119, '\0'), le32(25) + le32(60) + std::string(120, '\0')};
+    climateReports = {le32Signed(11) + le32Signed(22) + std::string(119, '\0'), le32Signed(25) + le32Signed(60) + std::string(120, '\0')};
     ASSERT_EQ(1, gps->SendGpsSubcribleTempHumidity(c.login(), 1, 0x0304, nullptr));
     ASSERT_TRUE(devsdktest::waitFor([&] { return seen.climateCount() == 1; }));
     const std::vector<std::string> sent = c.seen();

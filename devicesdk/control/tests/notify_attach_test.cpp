@@ -27,7 +27,7 @@
 
 namespace {
 
-struct Seen {
+struct AttachSeen {
     std::mutex mutex;
     std::vector<long> handles;
     std::vector<unsigned int> lengths;
@@ -40,7 +40,7 @@ struct Seen {
     template <class Record>
     static void on(long handle, Record*, unsigned int length, long long user)
     {
-        auto* seen = reinterpret_cast<Seen*>(user);
+        auto* seen = reinterpret_cast<AttachSeen*>(user);
         std::lock_guard<std::mutex> lock(seen->mutex);
         seen->handles.push_back(handle);
         seen->lengths.push_back(length);
@@ -56,7 +56,7 @@ std::string frame(int id, const std::vector<unsigned char>& payload)
 }
 
 // PARAM_VALUE: value, count, index, the 16-byte name, type.
-std::string paramValue(const char* name)
+std::string attachParamValue(const char* name)
 {
     std::vector<unsigned char> payload(25, 0);
     memcpy(payload.data() + 8, name, strnlen(name, 16));
@@ -64,11 +64,11 @@ std::string paramValue(const char* name)
 }
 
 template <class In, class Out, class Record>
-long attachOf(long (CDevControl::*attach)(long, const In*, Out*, int), ctltest::Controlled& c, Seen& seen, int waitMs)
+long attachOf(long (CDevControl::*attach)(long, const In*, Out*, int), ctltest::Controlled& c, AttachSeen& seen, int waitMs)
 {
     In in{};
     in.dwSize = sizeof in;
-    in.cbNotify = &Seen::on<Record>;
+    in.cbNotify = &AttachSeen::on<Record>;
     in.dwUser = reinterpret_cast<long long>(&seen);
     Out out{};
     out.dwSize = sizeof out;
@@ -80,7 +80,7 @@ struct Kind {
     const char* attach;
     const char* detach;
     const char* attachKeys; // of the attach's "params"
-    std::function<long(ctltest::Controlled&, Seen&, int)> attachWith;
+    std::function<long(ctltest::Controlled&, AttachSeen&, int)> attachWith;
     int (CDevControl::*detachWith)(long);
     std::string push;
     std::string binary;
@@ -92,24 +92,24 @@ struct Kind {
 std::vector<Kind> kinds()
 {
     const std::string heartbeat = frame(0, {0, 0, 0, 0, 2, 3, 0x80, 4, 3});
-    const std::string two = paramValue("RTL_ALT") + paramValue("FENCE_ENABLE");
+    const std::string two = attachParamValue("RTL_ALT") + attachParamValue("FENCE_ENABLE");
     return {
         {"camera", "TrafficDeviceFunc.attachCameraState", "TrafficDeviceFunc.detachCameraState", "[]",
-         [](ctltest::Controlled& c, Seen& s, int w) {
+         [](ctltest::Controlled& c, AttachSeen& s, int w) {
              return attachOf<tagNET_IN_REMOTECAMERA_ATTACH_INFO, tagNET_OUT_REMOTECAMERA_ATTACH_INFO,
                              tagNET_REMOTECAMERA_NOTIFY_INFO>(&CDevControl::AttachRemoteCameraState, c, s, w);
          },
          &CDevControl::DetachRemoteCameraState, R"({"method":"client.notifyTrafficCameraState","params":{"Channel":3}})",
          "", static_cast<unsigned int>(sizeof(tagNET_REMOTECAMERA_NOTIFY_INFO)), false},
         {"telemetry", "uavService.attachUAVInfo", "uavService.detachUAVInfo", R"(["proc"])",
-         [](ctltest::Controlled& c, Seen& s, int w) {
+         [](ctltest::Controlled& c, AttachSeen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVINFO, tagNET_OUT_ATTACH_UAVINFO, tagNET_UAVINFO>(
                  &CDevControl::AttachUAVInfo, c, s, w);
          },
          &CDevControl::DetachUAVInfo, R"({"method":"client.notifyUAVInfo","params":{"length":17}})", heartbeat,
          static_cast<unsigned int>(sizeof(tagNET_UAVINFO)), false},
         {"parameters", "uavParams.attach", "uavParams.detach", R"(["proc"])",
-         [](ctltest::Controlled& c, Seen& s, int w) {
+         [](ctltest::Controlled& c, AttachSeen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVPARAM, tagNET_OUT_ATTACH_UAVPARAM, tagNET_UAVPARAM_VALUE>(
                  &CDevControl::AttachUAVParam, c, s, w);
          },
@@ -117,7 +117,7 @@ std::vector<Kind> kinds()
          R"({"method":"client.notifyUAVParams","params":{"length":)" + std::to_string(two.size()) + "}}", two, 2,
          true},
         {"mission", "uavMission.attach", "uavMission.detach", R"(["proc"])",
-         [](ctltest::Controlled& c, Seen& s, int w) {
+         [](ctltest::Controlled& c, AttachSeen& s, int w) {
              return attachOf<tagNET_IN_ATTACH_UAVMISSION_STATE, tagNET_OUT_ATTACH_UAVMISSION_STATE,
                              tagNET_UAVMISSION_STATE>(&CDevControl::AttachUAVMissionState, c, s, w);
          },
@@ -125,7 +125,7 @@ std::vector<Kind> kinds()
          R"({"method":"client.notifyWaypointEvent","params":{"Type":"WP_UPLOAD","State":"Success","Count":5,"Index":2}})",
          "", static_cast<unsigned int>(sizeof(tagNET_UAVMISSION_STATE)), false},
         {"heat map", "HeatMapManager.attachRaw", "HeatMapManager.detachRaw", R"(["channel"])",
-         [](ctltest::Controlled& c, Seen& s, int w) {
+         [](ctltest::Controlled& c, AttachSeen& s, int w) {
              return attachOf<tagNET_IN_RAWSTREAM_ATTACH_INFO, tagNET_OUT_RAWSTREAM_ATTACH_INFO,
                              tagNET_RAWSTREAM_NOTIFY_INFO>(&CDevControl::AttachHeatMapRawStream, c, s, w);
          },
@@ -151,7 +151,7 @@ TEST(NotifyAttach, PushesReachTheCallbackUntilTheDetachNamesTheSid)
         c.script.answerJson(k.attach, R"({"result":true,"params":{"SID":77}})");
         c.script.start();
         ASSERT_NE(nullptr, c.device);
-        Seen seen;
+        AttachSeen seen;
         const long handle = k.attachWith(c, seen, 3000);
         ASSERT_NE(0, handle) << std::hex << c.manager.GetLastError();
         EXPECT_EQ(1u, holders(c));
@@ -202,7 +202,7 @@ TEST(NotifyAttach, FirstReplyDecidesTheAttach)
             ctltest::Controlled c;
             c.script.answerJson(k.attach, r.text);
             c.script.start();
-            Seen seen;
+            AttachSeen seen;
             const long handle = k.attachWith(c, seen, 3000);
             if (r.refusesAll || k.needsTrueResult) {
                 EXPECT_EQ(0, handle);
@@ -225,7 +225,7 @@ TEST(NotifyAttach, RefusedInputsSendNothingAndALateReplyFindsNoHolder)
     c.script.start();
     tagNET_IN_REMOTECAMERA_ATTACH_INFO noCallback{sizeof noCallback, nullptr, 0};
     tagNET_IN_REMOTECAMERA_ATTACH_INFO older{8, nullptr, 0};
-    tagNET_IN_ATTACH_UAVINFO uav{sizeof uav, &Seen::on<tagNET_UAVINFO>, 0};
+    tagNET_IN_ATTACH_UAVINFO uav{sizeof uav, &AttachSeen::on<tagNET_UAVINFO>, 0};
     tagNET_OUT_ATTACH_UAVINFO uavOut{sizeof uavOut};
     tagNET_IN_ATTACH_UAVMISSION_STATE mission{sizeof mission, nullptr, 0};
     tagNET_OUT_ATTACH_UAVMISSION_STATE missionOut{sizeof missionOut};
@@ -246,7 +246,7 @@ TEST(NotifyAttach, RefusedInputsSendNothingAndALateReplyFindsNoHolder)
 
     for (const Kind& k : kinds()) {
         SCOPED_TRACE(k.name);
-        Seen seen;
+        AttachSeen seen;
         EXPECT_EQ(0, k.attachWith(c, seen, 200));
         EXPECT_EQ(0x80000002u, c.manager.GetLastError());
         c.script.push(k.attach, R"({"result":true})");
@@ -265,7 +265,7 @@ TEST(NotifyAttach, LogoutDuringPushesReleasesEveryHolder)
     for (const Kind& k : kinds()) c.script.answerJson(k.attach, R"({"result":true,"params":{"SID":9}})");
     c.script.start();
     const std::vector<Kind> all = kinds();
-    Seen seen;
+    AttachSeen seen;
     for (const Kind& k : all) ASSERT_NE(0, k.attachWith(c, seen, 3000)) << k.name;
     std::atomic<bool> stop{false};
     std::thread pusher([&] {
@@ -287,7 +287,7 @@ TEST(NotifyAttach, ShutDownDetachesWhatIsLeft)
     ctltest::Controlled c;
     for (const Kind& k : kinds()) c.script.answerJson(k.attach, R"({"result":true,"params":{"SID":4}})");
     c.script.start();
-    Seen seen;
+    AttachSeen seen;
     for (const Kind& k : kinds()) ASSERT_NE(0, k.attachWith(c, seen, 3000)) << k.name;
     EXPECT_EQ(5u, holders(c));
     int other = 0;

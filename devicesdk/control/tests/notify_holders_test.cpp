@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string frame(int id, const std::vector<unsigned char>& payload)
+std::string holderFrame(int id, const std::vector<unsigned char>& payload)
 {
     CUAVPacket packet(id, static_cast<int>(payload.size()));
     memcpy(packet.GetPayload(), payload.data(), payload.size());
@@ -32,7 +32,7 @@ std::string paramValue(float value, const char* name)
     std::vector<unsigned char> payload(25, 0);
     memcpy(payload.data(), &value, sizeof value);
     memcpy(payload.data() + 8, name, strnlen(name, 16));
-    return frame(22, payload);
+    return holderFrame(22, payload);
 }
 
 // The packet as the channel delivers it: JSON, then the binary part, with
@@ -150,7 +150,7 @@ TEST(NotifyHolders, TelemetryFrameIsDecodedOnlyFromTheBytesThatCame)
     Got got;
     holder.SetCallback(&onInfo, reinterpret_cast<long long>(&got));
     // HEARTBEAT: custom mode, type 2, autopilot, base mode, status 4, version.
-    const std::string heartbeat = frame(0, {0, 0, 0, 0, 2, 3, 0x80, 4, 3});
+    const std::string heartbeat = holderFrame(0, {0, 0, 0, 0, 2, 3, 0x80, 4, 3});
     const std::string push = R"({"method":"client.notifyUAVInfo","params":{"length":17}})";
     ASSERT_TRUE(deliver(holder, push, heartbeat));
     EXPECT_EQ(EM_UAVINFO_TYPE_HEARTBEAT, got.infoType);

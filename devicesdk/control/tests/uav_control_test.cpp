@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string paramValue(float value, const char* name)
+std::string uavParamValue(float value, const char* name)
 {
     return uavtest::frame(22, "<fHH16sB", "[" + std::to_string(value) + ", 22, 0, \"" + name + "\", 9]");
 }
@@ -40,7 +40,7 @@ struct Drone : ::testing::Test {
 
 TEST_F(Drone, ParameterValuesAreCountedFromTheWholeFramesThatCame)
 {
-    const std::string three = paramValue(15.0f, "RTL_ALT") + paramValue(2.5f, "WPNAV_SPEED") + paramValue(1, "XX_UNKNOWN");
+    const std::string three = uavParamValue(15.0f, "RTL_ALT") + uavParamValue(2.5f, "WPNAV_SPEED") + uavParamValue(1, "XX_UNKNOWN");
     ASSERT_EQ(99u, three.size());
     tagENUM_UAVPARAM_TYPE types[3] = {17, 25, 0};
     tagNET_IN_GET_UAVPARAM in{sizeof in, 1, 1, types, 3};
@@ -167,7 +167,7 @@ TEST_F(Drone, RecordsShortOfTheirListsSendNothing)
     using devsdktest::SizedCallerRecord;
     using In = tagNET_IN_GET_UAVPARAM;
     using Out = tagNET_OUT_GET_UAVPARAM;
-    c.script.answerJson("uavParams.get", R"({"result":true})", paramValue(15.0f, "RTL_ALT"));
+    c.script.answerJson("uavParams.get", R"({"result":true})", uavParamValue(15.0f, "RTL_ALT"));
     tagENUM_UAVPARAM_TYPE types[1] = {17};
     tagNET_UAVPARAM_VALUE values[1] = {};
     const In in{sizeof in, 1, 1, types, 1};

@@ -45,16 +45,16 @@ inline std::vector<std::string> pyEach(const std::string& listLiteral)
 }
 
 // One decoded event and its record, freed with it.
-struct Decoded {
-    explicit Decoded(const std::string& text, unsigned char* bin = nullptr, int binLen = 0, int channel = -1)
+struct DecodedEvent {
+    explicit DecodedEvent(const std::string& text, unsigned char* bin = nullptr, int binLen = 0, int channel = -1)
     {
         CReqListenEvent decoder;
         decoder.m_nChannel = channel;
         ok = decoder.ParseEventInfo(text, event, bin, binLen);
     }
-    ~Decoded() { FreeEventRecord(event.nEventType, event.pEventData); }
-    Decoded(const Decoded&) = delete;
-    Decoded& operator=(const Decoded&) = delete;
+    ~DecodedEvent() { FreeEventRecord(event.nEventType, event.pEventData); }
+    DecodedEvent(const DecodedEvent&) = delete;
+    DecodedEvent& operator=(const DecodedEvent&) = delete;
     template <class T>
     const T& as() const
     {
@@ -78,7 +78,7 @@ inline std::string eventText(const std::string& code, const std::string& rest)
 // in one run), decoded, and handed to its check with the decoded event.
 struct EventCase {
     std::string literal;
-    std::function<void(const Decoded&)> check;
+    std::function<void(const DecodedEvent&)> check;
 };
 inline void runCases(const std::vector<EventCase>& cases)
 {
@@ -88,7 +88,7 @@ inline void runCases(const std::vector<EventCase>& cases)
     ASSERT_EQ(cases.size(), texts.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(texts[i]);
-        Decoded decoded(texts[i]);
+        DecodedEvent decoded(texts[i]);
         cases[i].check(decoded);
     }
 }

@@ -13,6 +13,15 @@
 
 namespace realpicturetest {
 
+// `item` n times, comma-separated; repeated() makes a list of them.
+inline std::string times(const std::string& item, int n)
+{
+    std::string list;
+    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + item;
+    return list;
+}
+inline std::string repeated(const std::string& item, int n) { return "[" + times(item, n) + "]"; }
+
 struct Decoded {
     std::unique_ptr<CReqRealPicture> request = std::make_unique<CReqRealPicture>();
     int result = -1;

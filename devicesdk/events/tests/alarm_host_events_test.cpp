@@ -5,7 +5,7 @@
 #include "EventStreamTestSupport.h"
 #include "events/AlarmHostEvents.h"
 
-using eventtest::Decoded;
+using eventtest::DecodedEvent;
 
 TEST(AlarmHostEvents, Table)
 {
@@ -14,7 +14,7 @@ TEST(AlarmHostEvents, Table)
     eventtest::runCases({
         {"{'Code': 'ArmModeChange', 'Data': {'Mode': 'partarming', 'Profile': 'AtHome', 'ID': 4294967295,"
          " 'TriggerMode': 'Net'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_ARMMODE_CHANGE_INFO>();
              EXPECT_EQ(3, r.emMode);
              EXPECT_EQ(2, r.emSceneMode);
@@ -22,18 +22,18 @@ TEST(AlarmHostEvents, Table)
              EXPECT_EQ(1, r.emTriggerMode);
          }},
         {"{'Code': 'ArmModeChange', 'Data': {'Mode': 'Sleeping'}}",
-         [](const Decoded& d) { EXPECT_EQ(-1, d.as<tagALARM_ARMMODE_CHANGE_INFO>().emMode); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(-1, d.as<tagALARM_ARMMODE_CHANGE_INFO>().emMode); }},
         {"{'Code': 'ArmModeChange', 'Data': {}}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_ARMMODE_CHANGE_INFO>().emMode); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_ARMMODE_CHANGE_INFO>().emMode); }},
         {"{'Code': 'BypassModeChange', 'Data': {'Type': 'analogalarm', 'Extended': True, 'Mode': 'Isolated'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_BYPASSMODE_CHANGE_INFO>();
              EXPECT_EQ(2, r.emInputType);
              EXPECT_EQ(1, r.bExtended);
              EXPECT_EQ(3, r.emMode);
          }},
         {"{'Code': 'AccessControl', 'Data': {'CardType': 7, 'Method': 8, 'SnapURL': 'ftp://a/b', 'Type': 'Exit'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_ACCESS_CTL_EVENT_INFO>();
              EXPECT_EQ(1, r.bStatus); // no "Status"
              EXPECT_EQ(-1, r.emCardType);
@@ -42,7 +42,7 @@ TEST(AlarmHostEvents, Table)
              EXPECT_EQ(2, r.emEventType);
          }},
         {"{'Code': 'AccessControl', 'Data': {'Status': 0, 'CardType': 255, 'Method': 10, 'Numbers': 3}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_ACCESS_CTL_EVENT_INFO>();
              EXPECT_EQ(0, r.bStatus);
              EXPECT_EQ(255, r.emCardType);
@@ -50,22 +50,22 @@ TEST(AlarmHostEvents, Table)
              EXPECT_EQ(3, r.nNumbers);
          }},
         {"{'Code': 'AccessControl', 'Data': {'Method': 15}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(16, d.as<tagALARM_ACCESS_CTL_EVENT_INFO>().emOpenMethod);
              EXPECT_EQ(0, d.as<tagALARM_ACCESS_CTL_EVENT_INFO>().nNumbers);
              EXPECT_EQ(-1, d.as<tagALARM_ACCESS_CTL_EVENT_INFO>().emCardType);
          }},
         {"{'Code': 'BankCardInsert', 'Action': 'Pulse'}",
-         [](const Decoded& d) { EXPECT_EQ(-1, d.as<tagALARM_BANKCARDINSERT_INFO>().emState); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(-1, d.as<tagALARM_BANKCARDINSERT_INFO>().emState); }},
         {"{'Code': 'RCEmergencyCall', 'Action': 'Stop', 'Data': {'AlarmType': 'robber', 'Mode': 'WirelessControl'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_RCEMERGENCY_CALL_INFO>();
              EXPECT_EQ(3, r.emAlarmType);
              EXPECT_EQ(2, r.emMode);
              EXPECT_EQ(1, r.emState);
          }},
         {"{'Code': 'ModuleLost', 'Data': {'Type': 'rs-485', 'Addr': [" + addresses + "], 'Online': True}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_MODULE_LOST_INFO>();
              EXPECT_EQ(256, r.nAddr);
              EXPECT_EQ(255, r.anAddr[255]);
@@ -73,15 +73,15 @@ TEST(AlarmHostEvents, Table)
              EXPECT_EQ(1, r.bOnline);
          }},
         {"{'Code': 'GuardDetect', 'Data': {'ID': 5}}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_GUARD_DETECT_INFO>().nIDCount); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_GUARD_DETECT_INFO>().nIDCount); }},
         {"{'Code': 'GuardInfoUpdate', 'Data': {'Type': 'offguard', 'ID': [4, 5]}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(2, d.as<tagALARM_GUARD_INFO_UPDATE_INFO>().emType);
              EXPECT_EQ(2, d.as<tagALARM_GUARD_INFO_UPDATE_INFO>().nIDCount);
              EXPECT_EQ(5, d.as<tagALARM_GUARD_INFO_UPDATE_INFO>().anID[1]);
          }},
         {"{'Code': 'Invite', 'Data': {'Caller': 'platform', 'CallID': 'c1'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_TALKING_INVITE_INFO>();
              EXPECT_EQ(1, r.emCaller);
              EXPECT_STREQ("c1", r.szCallID);
@@ -92,7 +92,7 @@ TEST(AlarmHostEvents, Table)
          }},
         {"{'Code': 'Invite', 'Data': {'RemoteDevice': {'Address': '10.0.0.2', 'Port': 37777,"
          " 'ProtocolType': 'hikvision', 'UserName': 'u', 'Password': 'p'}}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_TALKING_INVITE_INFO>();
              EXPECT_STREQ("10.0.0.2", r.szAddress);
              EXPECT_EQ(37777, r.nPort);
@@ -100,14 +100,14 @@ TEST(AlarmHostEvents, Table)
              EXPECT_STREQ("p", r.szPassword);
          }},
         {"{'Code': 'AnalogAlarm', 'Data': {}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(-1, d.as<tagALARM_ANALOGALARM_EVENT_INFO>().nIsValid);
              EXPECT_EQ(-1, d.as<tagALARM_ANALOGALARM_EVENT_INFO>().emStatus);
              EXPECT_EQ(0, d.as<tagALARM_ANALOGALARM_EVENT_INFO>().emSensorType);
          }},
         {"{'Code': 'AnalogAlarm', 'Data': {'IsValid': False, 'status': 'UPPER2', 'value': 2.5, 'time': 60,"
          " 'SenseMethod': 'tempsensor'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_ANALOGALARM_EVENT_INFO>();
              EXPECT_EQ(0, r.nIsValid);
              EXPECT_EQ(3, r.emStatus);
@@ -116,19 +116,19 @@ TEST(AlarmHostEvents, Table)
              EXPECT_EQ(11, r.emSensorType);
          }},
         {"{'Code': 'AnalogPulse', 'Data': {'status': 'lower4', 'Name': 'pulse'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(9, d.as<tagALARM_ANALOGPULSE_INFO>().emStatus);
              EXPECT_STREQ("pulse", d.as<tagALARM_ANALOGPULSE_INFO>().szName);
          }},
         {"{'Code': 'AccessSnap', 'Data': {'Type': 'password', 'Numbers': 2}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0, d.as<tagALARM_ACCESS_SNAP_INFO>().emAccessType); // compared exactly
              EXPECT_EQ(2, d.as<tagALARM_ACCESS_SNAP_INFO>().nPicNum);
          }},
         {"{'Code': 'SubSystemStatusChange', 'Data': {'Status': 'INACTIVE'}}",
-         [](const Decoded& d) { EXPECT_EQ(2, d.as<tagALARM_SUBSYSTEM_STATE_CHANGE_INFO>().emState); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(2, d.as<tagALARM_SUBSYSTEM_STATE_CHANGE_INFO>().emState); }},
         {"{'Code': 'DoorStatus', 'Index': 3, 'Data': {'Status': 'close'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(2, d.as<tagALARM_ACCESS_CTL_STATUS_INFO>().emStatus);
              EXPECT_EQ(3, d.as<tagALARM_ACCESS_CTL_STATUS_INFO>().nDoor);
          }},
@@ -145,7 +145,7 @@ TEST(AlarmHostEvents, FingerprintBytes)
     };
     const std::string fourByTwo = print("'FingerprintPacket': {'Length': 4, 'Count': 2}");
     {
-        Decoded d(fourByTwo, bin, 8);
+        DecodedEvent d(fourByTwo, bin, 8);
         ASSERT_TRUE(d.ok);
         EXPECT_EQ(binary, std::string(d.as<tagALARM_FINGER_PRINT_INFO>().szFingerPrintInfo, 8));
     }
@@ -167,14 +167,14 @@ TEST(AlarmHostEvents, FingerprintBytes)
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.name);
-        Decoded d(r.text, bin, r.binLen);
+        DecodedEvent d(r.text, bin, r.binLen);
         EXPECT_FALSE(d.ok);
         EXPECT_EQ(nullptr, d.event.pEventData);
     }
     // Base64 that does not fit the announced size leaves the bytes zero.
-    Decoded tooLong(print("'FingerprintData': 'QUJDREVG', 'FingerprintPacket': {'Length': 1, 'Count': 3}"));
+    DecodedEvent tooLong(print("'FingerprintData': 'QUJDREVG', 'FingerprintPacket': {'Length': 1, 'Count': 3}"));
     ASSERT_TRUE(tooLong.ok);
     EXPECT_EQ(std::string(4, '\0'), std::string(tooLong.as<tagALARM_FINGER_PRINT_INFO>().szFingerPrintInfo, 4));
-    Decoded fits(print("'FingerprintData': 'QUJDREVG', 'FingerprintPacket': {'Length': 2, 'Count': 3}"));
+    DecodedEvent fits(print("'FingerprintData': 'QUJDREVG', 'FingerprintPacket': {'Length': 2, 'Count': 3}"));
     EXPECT_STREQ("ABCDEF", fits.as<tagALARM_FINGER_PRINT_INFO>().szFingerPrintInfo);
 }

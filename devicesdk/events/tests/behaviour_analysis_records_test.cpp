@@ -16,13 +16,6 @@ std::string points(int n)
     return "[" + list + "]";
 }
 
-std::string repeated(const std::string& item, int n)
-{
-    std::string list;
-    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + item;
-    return "[" + list + "]";
-}
-
 } // namespace
 
 TEST(BehaviourAnalysisRecords, PointListsKeepPlacesAndStopAtTwenty)

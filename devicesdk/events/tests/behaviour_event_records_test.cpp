@@ -7,7 +7,7 @@ using namespace realpicturetest;
 
 namespace {
 
-std::string points(int n)
+std::string unitPoints(int n)
 {
     std::string list = "[";
     for (int i = 0; i < n; ++i) list += (i ? ", [" : "[") + std::to_string(i + 1) + ", 1]";
@@ -60,11 +60,11 @@ TEST(BehaviourEventRecords, CrossingChoosesItsRecordAndReadsItsWords)
 
 TEST(BehaviourEventRecords, PointsTracksAndObjectListsStopAtCapacity)
 {
-    const Decoded stay = oneEvent("StayDetection", "{'DetectRegion': " + points(30) + "}");
+    const Decoded stay = oneEvent("StayDetection", "{'DetectRegion': " + unitPoints(30) + "}");
     EXPECT_EQ(stay.record<tagDEV_EVENT_STAYDETECTION_INFO>(0).nDetectRegionNum, 20);
 
     std::string tracks = "[";
-    for (int t = 0; t < 20; ++t) tracks += (t ? ", " : "") + points(25);
+    for (int t = 0; t < 20; ++t) tracks += (t ? ", " : "") + unitPoints(25);
     const Decoded region = oneEvent("CrossRegionDetection", "{'Tracks': " + tracks + "], 'Direction': 'DISAPPEAR', " +
                                                                 "'Action': 'Inside', 'PresetID': 6, 'Objects': " +
                                                                 objects(20) + "}");

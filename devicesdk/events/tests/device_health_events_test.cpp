@@ -4,43 +4,43 @@
 #include "EventStreamTestSupport.h"
 #include "events/DeviceHealthEvents.h"
 
-using eventtest::Decoded;
+using eventtest::DecodedEvent;
 
 TEST(DeviceHealthEvents, Table)
 {
     eventtest::runCases({
         {"{'Code': 'BatteryLowPower', 'Action': 'Start', 'Data': {}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0, d.as<tagALARM_BATTERYLOWPOWER_INFO>().nPercent);
              EXPECT_EQ(0, d.as<tagALARM_BATTERYLOWPOWER_INFO>().bStopped);
          }},
         {"{'Code': 'StorageLowSpace', 'Data': {'Total': 3000000000.75, 'Free': 5.9, 'Percent': 10}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(3000000000LL, d.as<tagALARM_STORAGE_LOW_SPACE_INFO>().nTotalSpace);
              EXPECT_EQ(5LL, d.as<tagALARM_STORAGE_LOW_SPACE_INFO>().nFreeSpace);
          }},
         {"{'Code': 'AudioAnomaly', 'Action': 'Stop', 'Data': {'Decibel': 80}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(1, d.as<tagALARM_AUDIO_ANOMALY_INFO>().bStopped);
              EXPECT_EQ(80, d.as<tagALARM_AUDIO_ANOMALY_INFO>().nDecibel);
          }},
         {"{'Code': 'AudioAbnormalDetection', 'Action': 'Start'}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0x2178, d.event.nEventType);
              EXPECT_EQ(0, d.as<tagALARM_AUDIO_ANOMALY_INFO>().bStopped);
          }},
         {"{'Code': 'AudioMutation', 'Action': 'Pulse'}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_AUDIO_MUTATION_INFO>().bStopped); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_AUDIO_MUTATION_INFO>().bStopped); }},
         {"{'Code': 'HotPlug', 'Data': {'Action': 'add', 'Device': 'sda'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0, d.as<tagALARM_HOTPLUG_INFO>().emAction);
              EXPECT_STREQ("sda", d.as<tagALARM_HOTPLUG_INFO>().szDevice);
          }},
         {"{'Code': 'HotPlug', 'Data': {'Action': 'Remove'}}",
-         [](const Decoded& d) { EXPECT_EQ(2, d.as<tagALARM_HOTPLUG_INFO>().emAction); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(2, d.as<tagALARM_HOTPLUG_INFO>().emAction); }},
         {"{'Code': 'UPSInfoReport', 'Action': 'State', 'Data': {'CommPortInfo': {'UPSInfo': {'Status': '11000000',"
          " 'InputVoltage': 220.5, 'Version': 'v2'}}}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_COMM_PORT_EVENT_INFO>();
              EXPECT_EQ(3, r.nAction);
              EXPECT_EQ(std::string("\0\0\0\0\0\0\1\1", 8), std::string(r.stuUPSInfo.byStatus, r.stuUPSInfo.byStatus + 8));
@@ -49,42 +49,42 @@ TEST(DeviceHealthEvents, Table)
              EXPECT_STREQ("v2", r.stuUPSInfo.szVersion);
          }},
         {"{'Code': 'UPSInfoReport', 'Data': {'CommPortInfo': {'UPSInfo': {'Status': '11'}}}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& s = d.as<tagALARM_COMM_PORT_EVENT_INFO>().stuUPSInfo.byStatus;
              EXPECT_EQ(std::string("\0\0\0\0\0\0\1\1", 8), std::string(s, s + 8));
          }},
         {"{'Code': 'UPSInfoReport', 'Data': {'CommPortInfo': {}}}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_COMM_PORT_EVENT_INFO>().stuUPSInfo.dwSize); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_COMM_PORT_EVENT_INFO>().stuUPSInfo.dwSize); }},
         {"{'Code': 'PowerFault', 'Data': {'PowerType': 'BACKUP', 'Fault': 'Lost'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(1, d.as<tagALARM_POWERFAULT_INFO>().emPowerType);
              EXPECT_EQ(0, d.as<tagALARM_POWERFAULT_INFO>().emPowerFaultEvent);
          }},
         {"{'Code': 'ISCSIStatus', 'Data': {'Status': 'not connected', 'Address': '10.1.1.1'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(2, d.as<tagALARM_ISCSI_STATUS_INFO>().emStatus);
              EXPECT_STREQ("10.1.1.1", d.as<tagALARM_ISCSI_STATUS_INFO>().szAddress);
          }},
         {"{'Code': 'SCADADevAlarm', 'Action': 'State', 'Data': {'ID': 'p1', 'AlarmFlag': 1}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(-1, d.as<tagALARM_SCADA_DEV_INFO>().nAction);
              EXPECT_STREQ("p1", d.as<tagALARM_SCADA_DEV_INFO>().szID);
          }},
         {"{'Code': 'SCADADevAlarm', 'Action': 'Stop'}",
-         [](const Decoded& d) { EXPECT_EQ(2, d.as<tagALARM_SCADA_DEV_INFO>().nAction); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(2, d.as<tagALARM_SCADA_DEV_INFO>().nAction); }},
         {"{'Code': 'StorageFailure', 'Data': {'Path': '/mnt/a', 'PhysicNo': 2}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_STREQ("/mnt/a", d.as<tagALARM_STORAGE_FAILURE_EX_INFO>().szPath);
              EXPECT_EQ(2, d.as<tagALARM_STORAGE_FAILURE_EX_INFO>().nPhysicNo);
          }},
         {"{'Code': 'BatteryPower', 'Data': {'Percent': 50, 'Voltage': 3.5, 'Charging': True}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(50, d.as<tagALARM_BATTERYPOWER_INFO>().nPercent);
              EXPECT_EQ(1, d.as<tagALARM_BATTERYPOWER_INFO>().bCharging);
          }},
         {"{'Code': 'VideoStatic', 'Data': {'Mode': 'OUTDOOR'}}",
-         [](const Decoded& d) { EXPECT_EQ(2, d.as<tagALARM_VIDEO_STATIC_INFO>().emSceneType); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(2, d.as<tagALARM_VIDEO_STATIC_INFO>().emSceneType); }},
         {"{'Code': 'RegisterReOnline'}",
-         [](const Decoded& d) { EXPECT_EQ(4, d.as<tagALARM_REGISTER_REONLINE_INFO>().dwSize); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(4, d.as<tagALARM_REGISTER_REONLINE_INFO>().dwSize); }},
     });
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kUnusable = static_cast<int>(0x80000015);
+const int kUnusableReply = static_cast<int>(0x80000015);
 
 DuzADE::Json::Value serialized(IPDU& request)
 {
@@ -60,10 +60,10 @@ TEST(EventRestoreRequests, RepliesAndReplayedEvents)
     const Case cases[] = {
         {"attach reply", R"({"result":true,"params":{"SID":12}})", 0, 0, 12, 0},
         {"attach reply without SID", R"({"result":true})", 0, 0, 0, 0},
-        {"refused", R"({"result":false})", kUnusable, -1, 0, 0},
-        {"not JSON", "{", kUnusable, -1, 0, 0},
-        {"event null", R"({"method":"client.notifyEventRestore","params":{"event":null}})", kUnusable, 1, 0, 0},
-        {"another method", R"({"method":"client.notifyOther","params":{"event":{}}})", kUnusable, 1, 0, 0},
+        {"refused", R"({"result":false})", kUnusableReply, -1, 0, 0},
+        {"not JSON", "{", kUnusableReply, -1, 0, 0},
+        {"event null", R"({"method":"client.notifyEventRestore","params":{"event":null}})", kUnusableReply, 1, 0, 0},
+        {"another method", R"({"method":"client.notifyOther","params":{"event":{}}})", kUnusableReply, 1, 0, 0},
         {"replayed event", R"({"method":"client.notifyEventRestore","params":{"event":{"Code":"RecordFailure"}}})", 0, 1, 0, 1},
     };
     for (const Case& c : cases) {
@@ -86,7 +86,7 @@ TEST(EventRestoreRequests, RepliesAndReplayedEvents)
     EXPECT_NE(0, detach.Deserialize(refused.c_str(), static_cast<int>(refused.size())));
     const std::string accepted = R"({"result":true})";
     EXPECT_EQ(0, detach.Deserialize(accepted.c_str(), static_cast<int>(accepted.size())));
-    EXPECT_EQ(kUnusable, detach.Deserialize("x", 1));
+    EXPECT_EQ(kUnusableReply, detach.Deserialize("x", 1));
 }
 
 TEST(EventRestoreRequests, AcknowledgementCarriesTheWholeUuid)
@@ -104,5 +104,5 @@ TEST(EventRestoreRequests, AcknowledgementCarriesTheWholeUuid)
         << text.get();
     CReqEventRestoreAck reply;
     EXPECT_EQ(0, reply.Deserialize(R"({"result":true})", 0));
-    EXPECT_EQ(kUnusable, CReqEventRestoreAck().Deserialize(R"({"params":{}})", 0));
+    EXPECT_EQ(kUnusableReply, CReqEventRestoreAck().Deserialize(R"({"params":{}})", 0));
 }

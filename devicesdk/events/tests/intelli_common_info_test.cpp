@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "RealPictureDecode.h"
 #include "ScriptedDevice.h"
 #include "events/IntelliCommonInfo.h"
 
 using devsdktest::pythonJson;
+
+using realpicturetest::times;
 
 namespace {
 
@@ -24,13 +27,6 @@ DuzADE::Json::Value fromPython(const std::string& expression)
 
 // A Python list literal of `item` written `n` times (python3's literal
 // reader takes no expressions).
-std::string times(const std::string& item, int n)
-{
-    std::string list;
-    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + item;
-    return list;
-}
-
 std::string quoted(const std::string& text)
 {
     return "'" + text + "'";

@@ -12,7 +12,7 @@
 #include "events/ReqListenEvent.h"
 #include "events/TransportEvents.h"
 
-using eventtest::Decoded;
+using eventtest::DecodedEvent;
 using eventtest::eventText;
 
 namespace {
@@ -155,11 +155,11 @@ TEST(EventHead, ActionStopFlagAndChannel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rest);
-        Decoded clear(eventText("AlarmClear", c.rest));
+        DecodedEvent clear(eventText("AlarmClear", c.rest));
         ASSERT_TRUE(clear.ok);
         EXPECT_EQ(c.action, clear.as<tagALARM_ALARMCLEAR_INFO>().nEventAction);
         EXPECT_EQ(c.channel, static_cast<uint32_t>(clear.as<tagALARM_ALARMCLEAR_INFO>().nChannelID));
-        Decoded failure(eventText("RecordFailure", c.rest));
+        DecodedEvent failure(eventText("RecordFailure", c.rest));
         EXPECT_EQ(c.stopped, failure.as<tagALARM_RECORD_FAILED_INFO>().bStopped);
     }
 }
@@ -167,7 +167,7 @@ TEST(EventHead, ActionStopFlagAndChannel)
 TEST(EventHead, GeneralInformation)
 {
     const std::string name(200, 'n');
-    Decoded flow(eventText("TrafficFlowInfo", "'Index': 2, 'Data': {'Name': '" + name +
+    DecodedEvent flow(eventText("TrafficFlowInfo", "'Index': 2, 'Data': {'Name': '" + name +
                                                   "', 'PTS': 1.5, 'UTC': 86461, 'UTCMS': 250, 'EventID': 4000000000}"));
     ASSERT_TRUE(flow.ok);
     const auto& r = flow.as<tagALARM_TRAFFIC_FLOW_INFO>();
@@ -183,12 +183,12 @@ TEST(EventHead, GeneralInformation)
     EXPECT_EQ(4000000000u, r.nEventID);
     EXPECT_EQ(1, flow.event.bEventIDValid);
 
-    Decoded set(eventText("TrafficFlowInfo", ""), nullptr, 0, 6);
+    DecodedEvent set(eventText("TrafficFlowInfo", ""), nullptr, 0, 6);
     EXPECT_EQ(6, set.as<tagALARM_TRAFFIC_FLOW_INFO>().nChannelID);
     EXPECT_EQ(0, set.event.bEventIDValid);
     EXPECT_EQ(0, set.event.nEventID);
 
-    Decoded local(eventText("AlarmLocal", "'Data': {'Count': 7}"));
+    DecodedEvent local(eventText("AlarmLocal", "'Data': {'Count': 7}"));
     EXPECT_EQ(7, local.as<tagALARM_LOCAL_ALARM_INFO>().nEventCount);
 }
 

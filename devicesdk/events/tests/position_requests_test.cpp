@@ -23,7 +23,7 @@ struct Taken {
     std::string record;
 };
 
-std::vector<Taken> take(CReqListenPosition& request)
+std::vector<Taken> takeEvents(CReqListenPosition& request)
 {
     std::vector<Taken> taken;
     for (__EVENT_DATA* e : request.m_lstEventData) {
@@ -129,7 +129,7 @@ TEST(PositionRequests, PushedRecords)
                         "{'Type': 'DriverCheckEvent', 'Detail': {'DriverNo': 'ABCDE'}},"
                         "{'Type': 'GPSStatus', 'Detail': {'SatelliteCount': 4}},"
                         "{'Type': 'Unknown', 'Detail': {}}]}}"));
-    const std::vector<Taken> taken = take(request);
+    const std::vector<Taken> taken = takeEvents(request);
     ASSERT_EQ(3u, taken.size()) << "no \"Detail\" and an unknown type give nothing";
     EXPECT_EQ(0x2126, taken[0].code);
     EXPECT_EQ(-3, taken[0].eventId);

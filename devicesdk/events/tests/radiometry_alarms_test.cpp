@@ -7,7 +7,7 @@
 
 namespace {
 
-DuzADE::Json::Value parsed(const std::string& literal)
+DuzADE::Json::Value parsedPy(const std::string& literal)
 {
     DuzADE::Json::Value value;
     const std::string text = eventtest::py(literal);
@@ -20,7 +20,7 @@ DuzADE::Json::Value parsed(const std::string& literal)
 TEST(RadiometryAlarms, HeatImageTemperature)
 {
     tagALARM_HEATIMG_TEMPER_INFO info{};
-    EXPECT_TRUE(deserialize(parsed("{'AlarmContion': 'Above', 'AlarmId': 4, 'Result': 'Max', 'Value': 61.5,"
+    EXPECT_TRUE(deserialize(parsedPy("{'AlarmContion': 'Above', 'AlarmId': 4, 'Result': 'Max', 'Value': 61.5,"
                                    " 'TemperatureUnit': 'Fahrenheit', 'Coordinate': [3, 70000], 'Name': '" +
                                    std::string(70, 'n') + "', 'PresetID': 2, 'Channel': 1}"),
                             info));
@@ -36,7 +36,7 @@ TEST(RadiometryAlarms, HeatImageTemperature)
     EXPECT_EQ(1, info.nChannel);
 
     tagALARM_HEATIMG_TEMPER_INFO other{};
-    deserialize(parsed("{'AlarmCondition': 'Above', 'Result': 'max', 'TemperatureUnit': 3}"), other);
+    deserialize(parsedPy("{'AlarmCondition': 'Above', 'Result': 'max', 'TemperatureUnit': 3}"), other);
     EXPECT_EQ(0, other.nAlarmContion); // only the device's own spelling
     EXPECT_EQ(0, other.nResult);
     EXPECT_EQ(0, other.nTemperatureUnit);
@@ -45,7 +45,7 @@ TEST(RadiometryAlarms, HeatImageTemperature)
 TEST(RadiometryAlarms, FireWarning)
 {
     tagALARM_FIREWARNING_INFO info{};
-    EXPECT_TRUE(deserialize(parsed("{'PresetId': 5, 'Distance': 120, 'TemperatureUnit': 'Centigrade',"
+    EXPECT_TRUE(deserialize(parsedPy("{'PresetId': 5, 'Distance': 120, 'TemperatureUnit': 'Centigrade',"
                                    " 'Temperature': 410.25, 'BoundingBox': [1, 2, 3, 4],"
                                    " 'GPS': {'Latitude': 30123456, 'Longitude': 120654321}}"),
                             info));
@@ -58,7 +58,7 @@ TEST(RadiometryAlarms, FireWarning)
     EXPECT_EQ(120654321u, info.nLongitude);
 
     tagALARM_FIREWARNING_INFO odd{};
-    deserialize(parsed("{'Distance': -1, 'BoundingBox': [1, 2, 3], 'GPS': 'here'}"), odd);
+    deserialize(parsedPy("{'Distance': -1, 'BoundingBox': [1, 2, 3], 'GPS': 'here'}"), odd);
     EXPECT_EQ(0u, odd.nDistance);
     EXPECT_EQ(0, odd.stBoundingBox.nLeft);
     EXPECT_EQ(0u, odd.nLatitude);

@@ -13,13 +13,6 @@ using namespace realpicturetest;
 namespace {
 
 // `n` copies of `item`, as the elements of a Python list.
-std::string times(const std::string& item, int n)
-{
-    std::string list;
-    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + item;
-    return list;
-}
-
 const char* const kSnap = "'Events': [{'Code': 'SnapManual'}]";
 
 const tagDEV_EVENT_SNAPMANUAL_INFO& snap(const Decoded& d)

@@ -8,7 +8,7 @@ using namespace realpicturetest;
 
 namespace {
 
-std::string objects(int n)
+std::string objectsWithImages(int n)
 {
     std::string list = "[";
     for (int i = 0; i < n; ++i)
@@ -20,7 +20,7 @@ std::string objects(int n)
 
 TEST(SceneAnalysisRecords, ObjectDetectionKeepsEveryObject)
 {
-    const Decoded many = oneEvent("ObjectDetection", "{'Objects': " + objects(300) + ", 'Class': 'Normal'}");
+    const Decoded many = oneEvent("ObjectDetection", "{'Objects': " + objectsWithImages(300) + ", 'Class': 'Normal'}");
     const auto& found = many.record<tagDEV_EVENT_OBJECTDETECTION_INFO>(0);
     ASSERT_EQ(found.nObjectNum, 300);
     ASSERT_NE(found.pObjects, nullptr);
@@ -57,7 +57,7 @@ TEST(SceneAnalysisRecords, BedRegionsKeepPositionsAndTakeOnlyIntegerGroupKeys)
 
 TEST(SceneAnalysisRecords, ScoresScenesNamesAndFalls)
 {
-    EXPECT_EQ(oneEvent("ShootingScoreRecognition", "{'BulletHoles': " + objects(12) + ", 'DetectRegion': [3, 4]}")
+    EXPECT_EQ(oneEvent("ShootingScoreRecognition", "{'BulletHoles': " + objectsWithImages(12) + ", 'DetectRegion': [3, 4]}")
                   .record<tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO>(0)
                   .nBulletHolesNum,
               10);

@@ -9,7 +9,7 @@
 #include "rpc/JsonTime.h"
 #include "devicesdk/IntelligentSdk.h"
 
-using eventtest::Decoded;
+using eventtest::DecodedEvent;
 using eventtest::EventCase;
 
 namespace {
@@ -70,7 +70,7 @@ TEST(EventHandler, LinkedToTheLocalAlarmBesideItsData)
 {
     eventtest::runCases({
         {"{'Code': 'AlarmLocal', 'EventHandler': {'RecordChannels': [3]}, 'Data': {'Name': 'door'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_LOCAL_ALARM_INFO>();
              EXPECT_EQ(0xFBu, r.stuEventHandler.dwSupportedActions);
              EXPECT_EQ(1, r.stuEventHandler.byRecordChannels[3]);
@@ -78,7 +78,7 @@ TEST(EventHandler, LinkedToTheLocalAlarmBesideItsData)
          }},
         {"{'Code': 'AlarmLocal', 'Data': {'EventHandler': {'RecordChannels': [3]}, 'SenseMethod': 'Nothing',"
          " 'DefenceAreaType': 'Delay'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_LOCAL_ALARM_INFO>();
              EXPECT_EQ(0, r.stuEventHandler.byRecordChannels[3]); // only beside "Data"
              EXPECT_EQ(-1, r.emSenseType);
@@ -102,7 +102,7 @@ TEST(SharedEventParsers, TriggerModeAndTheHeadReadFromData)
 
     eventtest::runCases({
         {"{'Code': 'VideoMotion', 'Action': 'Start', 'Index': 2, 'Data': {'UTC': 0, 'EventID': -5}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_MOTIONDETECT_INFO>();
              EXPECT_EQ(static_cast<int>(sizeof r), r.dwSize);
              EXPECT_EQ(1970u, r.UTC.dwYear);

@@ -6,17 +6,6 @@
 
 using namespace realpicturetest;
 
-namespace {
-
-std::string repeated(const std::string& item, int n)
-{
-    std::string list = "[";
-    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + item;
-    return list + "]";
-}
-
-} // namespace
-
 TEST(SnapshotEventRecords, LanesWithSignalsArePackedInOrder)
 {
     const std::string lane = "{'SigInfo': [{'Speed': 40}]}";

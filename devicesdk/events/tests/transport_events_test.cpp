@@ -4,7 +4,7 @@
 #include "EventStreamTestSupport.h"
 #include "events/TransportEvents.h"
 
-using eventtest::Decoded;
+using eventtest::DecodedEvent;
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(TransportEvents, Table)
 {
     eventtest::runCases({
         {"{'Code': 'CoilFault', 'Action': 'Start', 'Index': 2, 'Data': {'DevID': [7, 8, 9], 'Lane': 4}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<__ALARM_WINGDING_INFO>();
              EXPECT_EQ(3, r.nDevIDCount);
              EXPECT_EQ(9u, r.nDevIDs[2]);
@@ -32,21 +32,21 @@ TEST(TransportEvents, Table)
              EXPECT_EQ(2, r.nChannelID);
          }},
         {"{'Code': 'CoilFault', 'Action': 'Stop', 'Data': {'DevID': " + range(1, 11) + "}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(8, d.as<__ALARM_WINGDING_INFO>().nDevIDCount);
              EXPECT_EQ(0, d.as<__ALARM_WINGDING_INFO>().nState);
          }},
         {"{'Code': 'VBSMAlarm', 'Data': {'AlarmType': 'Weight', 'MaxGoodsWeight': 9, 'WeightChange': -3}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(2, d.as<tagALARM_VBSM_ALARM_INFO>().emAlarmType);
              EXPECT_EQ(9u, d.as<tagALARM_VBSM_ALARM_INFO>().nMaxGoodsWeight);
              EXPECT_EQ(-3, d.as<tagALARM_VBSM_ALARM_INFO>().nWeightChange);
          }},
         {"{'Code': 'VBSMAlarm', 'Data': {'AlarmType': 'weight'}}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_VBSM_ALARM_INFO>().emAlarmType); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_VBSM_ALARM_INFO>().emAlarmType); }},
         {"{'Code': 'TyreInfoEvent', 'Action': 'State', 'Data': {'TyreInfo': [{'SensorID': " + range(0, 25) + ","
          " 'AlarmFlag': 'Puncture', 'Pressure': 2.5}, {'SensorID': [1, 2, 3], 'TyreNum': 6}]}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagEVENT_TYRE_INFO>();
              ASSERT_EQ(2, r.nTyreCount);
              ASSERT_NE(nullptr, r.pstuTyres);
@@ -61,13 +61,13 @@ TEST(TransportEvents, Table)
              EXPECT_EQ(6u, r.pstuTyres[1].nTyreNum);
          }},
         {"{'Code': 'TyreInfoEvent', 'Data': {'TyreInfo': {'TyreNum': 1}}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0, d.as<tagEVENT_TYRE_INFO>().nTyreCount);
              EXPECT_EQ(nullptr, d.as<tagEVENT_TYRE_INFO>().pstuTyres);
          }},
         {"{'Code': 'EnclosureAlarm', 'Data': {'AlarmType': ['LimitSpeed', 'loadgoods'], 'AlarmDetail': 'Overspeed',"
          " 'State': 'Legal', 'CurrentTime': '2026-12-19 13:05', 'LimitSpeed': 60}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_ENCLOSURE_ALARM_INFO>();
              EXPECT_EQ(9u, r.dwAlarmType);
              EXPECT_EQ(4u, r.dwAlarmDetail);
@@ -78,10 +78,10 @@ TEST(TransportEvents, Table)
              EXPECT_EQ(60, r.nLimitSpeed);
          }},
         {"{'Code': 'EnclosureAlarm', 'Data': {'AlarmType': 'DriveAllow'}}",
-         [](const Decoded& d) { EXPECT_EQ(2u, d.as<tagALARM_ENCLOSURE_ALARM_INFO>().dwAlarmType); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(2u, d.as<tagALARM_ENCLOSURE_ALARM_INFO>().dwAlarmType); }},
         {"{'Code': 'AuxiliaryDevState', 'Data': {'CarDetector': 'Broken', 'LED': 'OnLine', 'ICCardStatus': 'FullCards',"
          " 'WorkMode': 'Online'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_AUXILIARY_DEV_STATE_INFO>();
              EXPECT_EQ(-1, r.emCarDetectorState);
              EXPECT_EQ(1, r.emLEDState);
@@ -90,26 +90,26 @@ TEST(TransportEvents, Table)
              EXPECT_EQ(2, r.emWorkMode);
          }},
         {"{'Code': 'AuxiliaryDevState', 'Data': {}}",
-         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_AUXILIARY_DEV_STATE_INFO>().emCarDetectorState); }},
+         [](const DecodedEvent& d) { EXPECT_EQ(0, d.as<tagALARM_AUXILIARY_DEV_STATE_INFO>().emCarDetectorState); }},
         {"{'Code': 'ParkingCard', 'Data': {'Type': 'send', 'CardNo': 3000000000, 'Plate': 'ABC-123'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0, d.as<tagALARM_PARKING_CARD_INFO>().emType);
              EXPECT_EQ(3000000000u, d.as<tagALARM_PARKING_CARD_INFO>().dwCardNo);
              EXPECT_STREQ("ABC-123", d.as<tagALARM_PARKING_CARD_INFO>().szPlate);
          }},
         {"{'Code': 'GPS', 'Data': {'Speed': 12.5, 'SatelliteCount': 7}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(0x2143, d.event.nEventType);
              EXPECT_DOUBLE_EQ(12.5, d.as<_NET_GPS_STATUS_INFO>().speed);
              EXPECT_EQ(7, d.as<_NET_GPS_STATUS_INFO>().starCount);
          }},
         {"{'Code': 'MissionConfirm', 'Data': {'Action': 'no', 'Title': 'T'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              EXPECT_EQ(2, d.as<tagALARM_MISSION_CONFIRM_INFO>().emConfirmType);
              EXPECT_STREQ("T", d.as<tagALARM_MISSION_CONFIRM_INFO>().szTitle);
          }},
         {"{'Code': 'VehicleStandingOverTime', 'Data': {'Time': '2026-1-2 3:4:5', 'UTC': 86400, 'EventConfirm': True}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>();
              EXPECT_EQ(4u, r.stuTime.dwMinute);
              EXPECT_EQ(2u, r.stuUTCTime.dwDay);
@@ -118,7 +118,7 @@ TEST(TransportEvents, Table)
          }},
         {"{'Code': 'TicketStatistic', 'Data': {'Count': {'Normal': 4, 'Driver': 1}, 'Price': {'Subsidy': 20},"
          " 'Time': '2026-12-19 10:00:00'}}",
-         [](const Decoded& d) {
+         [](const DecodedEvent& d) {
              const auto& r = d.as<tagALARM_TICKET_STATISTIC_INFO>();
              EXPECT_EQ(4, r.nNormalCount);
              EXPECT_EQ(1, r.nDriverCount);

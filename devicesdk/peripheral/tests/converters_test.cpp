@@ -13,9 +13,9 @@
 
 namespace {
 
-void onBus(long, int, char*, uint32_t, long) {}
-void onCan(long, long, tagNET_CB_CANDATA*, long) {}
-void onPoints(long, long, tagNET_SCADA_NOTIFY_POINT_INFO_LIST*, uint32_t, long) {}
+void onConverterBus(long, int, char*, uint32_t, long) {}
+void onConverterCan(long, long, tagNET_CB_CANDATA*, long) {}
+void onConverterPoints(long, long, tagNET_SCADA_NOTIFY_POINT_INFO_LIST*, uint32_t, long) {}
 
 // Each size from 0 to the whole record: which members arrived.
 template <class T, class Convert, class Check>
@@ -35,20 +35,20 @@ void overSizes(const T& full, Convert convert, Check check)
 
 TEST(Converters, PointersArriveWholeOrNotAtAll)
 {
-    overSizes(tagNET_IN_BUS_ATTACH{0, &onBus, 77}, CReqBusAttach::InterfaceParamConvert,
+    overSizes(tagNET_IN_BUS_ATTACH{0, &onConverterBus, 77}, CReqBusAttach::InterfaceParamConvert,
               [](uint32_t size, const tagNET_IN_BUS_ATTACH& to) {
-                  EXPECT_EQ(size >= 16, to.cbBusState == &onBus) << size;
+                  EXPECT_EQ(size >= 16, to.cbBusState == &onConverterBus) << size;
                   EXPECT_EQ(size >= 24 ? 77 : 0, to.dwUser) << size;
               });
-    overSizes(tagNET_IN_ATTACH_CAN{0, 3, &onCan, 9}, CReqCANAttach::InterfaceParamConvert,
+    overSizes(tagNET_IN_ATTACH_CAN{0, 3, &onConverterCan, 9}, CReqCANAttach::InterfaceParamConvert,
               [](uint32_t size, const tagNET_IN_ATTACH_CAN& to) {
                   EXPECT_EQ(size >= 8 ? 3 : 0, to.nChannelID) << size;
-                  EXPECT_EQ(size >= 16, to.cbNotify == &onCan) << size;
+                  EXPECT_EQ(size >= 16, to.cbNotify == &onConverterCan) << size;
                   EXPECT_EQ(size >= 24 ? 9 : 0, to.dwUser) << size;
               });
-    overSizes(tagNET_IN_SCADA_ATTACH_INFO{0, &onPoints, 2, 5}, CReqSCADAPointInfoAttach::InterfaceParamConvert,
+    overSizes(tagNET_IN_SCADA_ATTACH_INFO{0, &onConverterPoints, 2, 5}, CReqSCADAPointInfoAttach::InterfaceParamConvert,
               [](uint32_t size, const tagNET_IN_SCADA_ATTACH_INFO& to) {
-                  EXPECT_EQ(size >= 16, to.cbPointInfo == &onPoints) << size;
+                  EXPECT_EQ(size >= 16, to.cbPointInfo == &onConverterPoints) << size;
                   EXPECT_EQ(size >= 20 ? 2 : 0, to.emPointType) << size;
                   EXPECT_EQ(size >= 32 ? 5 : 0, to.dwUser) << size;
               });

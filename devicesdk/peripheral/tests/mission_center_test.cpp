@@ -14,7 +14,7 @@ using namespace peripheraltest;
 
 namespace {
 
-std::string push(const std::string& info, const std::string& method = "client.notifyMission")
+std::string pushMission(const std::string& info, const std::string& method = "client.notifyMission")
 {
     return "{'method': '" + method + "', 'params': {'info': " + info + "}}";
 }
@@ -66,7 +66,7 @@ TEST(MissionCenter, ReportsClampWhatTheDeviceSends)
                              listOf("{'State': 'ERR', 'Total': 2.0}", 40) + "}";
     CReqMissionAttach report;
     report.SetRequestInfo(publicParam(), 1, 1);
-    ASSERT_EQ(0, readPython(report, push("{'HDDState': " + listOf(disk, 300) + ", 'ConnState': 1, 'ICCID': '" +
+    ASSERT_EQ(0, readPython(report, pushMission("{'HDDState': " + listOf(disk, 300) + ", 'ConnState': 1, 'ICCID': '" +
                                          std::string(40, '9') + "', 'ChannelState': [{'RecState': 1}, {}],"
                                          " 'Caps': {'TimerSnap': 1, 'TeleUpgrade': 2}}",
                                          "CLIENT.NOTIFYMISSION")));
@@ -89,17 +89,17 @@ TEST(MissionCenter, ReportsClampWhatTheDeviceSends)
 
     CReqMissionAttach five;
     five.SetRequestInfo(publicParam(), 1, 1);
-    ASSERT_EQ(0, readPython(five, push("{'ConnState': 5}")));
+    ASSERT_EQ(0, readPython(five, pushMission("{'ConnState': 5}")));
     EXPECT_EQ(0, five.GetMissionInfo(1)->emConnState);
 
     CReqMissionAttach otherType;
     otherType.SetRequestInfo(publicParam(), 2, 1);
-    EXPECT_EQ(0, readPython(otherType, push("{'ConnState': 1}")));
+    EXPECT_EQ(0, readPython(otherType, pushMission("{'ConnState': 1}")));
     EXPECT_EQ(nullptr, otherType.GetMissionInfo(2));
     EXPECT_EQ(nullptr, otherType.GetMissionInfo(1));
 
     CReqMissionAttach wrong;
-    EXPECT_EQ(kUnusable, readPython(wrong, push("{}", "client.notifyMissions")));
+    EXPECT_EQ(kUnusable, readPython(wrong, pushMission("{}", "client.notifyMissions")));
 }
 
 TEST(MissionCenter, CallersChannelArrayIsNotOverrun)

@@ -1,19 +1,12 @@
 // The light-colour block and the analysis text tables it reads through.
 #include <gtest/gtest.h>
 
+#include "JsonText.h"
 #include "rpc/AdjustLightColor.h"
 #include "rpc/VideoAnalyseTexts.h"
 
+using rpctest::json;
 using DuzADE::Json::Value;
-
-namespace {
-Value json(const char* text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text, strlen(text), value)) << text;
-    return value;
-}
-} // namespace
 
 TEST(AdjustLightColor, FourLevelsOrNone)
 {

@@ -5,18 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#include "JsonText.h"
 #include "rpc/AuthorityClassify.h"
 
-namespace {
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-} // namespace
+using rpctest::json;
 
 TEST(DevSdkAuthorityClassify, SubAuthorityNames)
 {

@@ -6,24 +6,16 @@
 #include <cstring>
 #include <memory>
 
+#include "JsonText.h"
 #include "rpc/DeviceIdentitySerializers.h"
 #include "rpc/NetworkServiceSerializers.h"
 #include "rpc/PoliceTerminalSerializers.h"
 #include "rpc/TrafficRadarSerializers.h"
 
+using rpctest::json;
+using rpctest::text;
+
 namespace {
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-std::string text(const DuzADE::Json::Value& value)
-{
-    return DuzADE::Json::WriteText(value);
-}
 
 tagCFG_VELKOR_RADAR radarWith(int lowSpeed, int forSize)
 {

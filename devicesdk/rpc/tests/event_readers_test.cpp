@@ -5,17 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "JsonText.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/PersonReaders.h"
 
-namespace {
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
+using rpctest::json;
 
+namespace {
 std::string points(int count)
 {
     std::string s = "[";

@@ -19,7 +19,7 @@ DuzADE::Json::Value sent(IREQ& request)
     return value;
 }
 
-int parse(IREQ& request, const std::string& text)
+int parseInto(IREQ& request, const std::string& text)
 {
     return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
 }
@@ -44,12 +44,12 @@ TEST(DevSdkHeatMapRawStream, TextsAndReplies)
         << "an attach whose reply carried no stream id detaches stream 0";
 
     CReqHeatMapRawStreamNotityObject push;
-    ASSERT_EQ(0, parse(push, R"({"method": "client.notifyRawHeatMapStream", "params": {"dataInfo":)"
+    ASSERT_EQ(0, parseInto(push, R"({"method": "client.notifyRawHeatMapStream", "params": {"dataInfo":)"
                              R"( {"height": 24, "width": 32, "StartTime": "2026-01-02 03:04:05"}}})"));
     EXPECT_EQ(24, push.GetInfo().nHeight);
     EXPECT_EQ(32, push.GetInfo().nWidth);
     EXPECT_EQ(5u, push.GetInfo().stuStartTime.dwSecond);
     CReqHeatMapRawStreamNotityObject other;
-    EXPECT_NE(0, parse(other, R"({"method": "client.notifyRawHeatMapStreams", "params": {}})"));
-    EXPECT_NE(0, parse(other, R"({"method": 5, "params": []})"));
+    EXPECT_NE(0, parseInto(other, R"({"method": "client.notifyRawHeatMapStreams", "params": {}})"));
+    EXPECT_NE(0, parseInto(other, R"({"method": 5, "params": []})"));
 }

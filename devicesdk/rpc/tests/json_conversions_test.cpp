@@ -6,19 +6,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "JsonText.h"
 #include "MediaTools.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 
-namespace {
-DuzADE::Json::Value json(const char* text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text, strlen(text), value)) << text;
-    return value;
-}
+using rpctest::json;
 
+namespace {
 // Sets TZ for the scope and restores the old one.
 class ScopedZone {
 public:

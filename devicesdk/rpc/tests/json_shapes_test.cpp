@@ -1,16 +1,10 @@
 // Points, colours, rectangles and time sections in their JSON forms.
 #include <gtest/gtest.h>
 
+#include "JsonText.h"
 #include "rpc/JsonShapes.h"
 
-namespace {
-DuzADE::Json::Value json(const char* text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text, strlen(text), value)) << text;
-    return value;
-}
-} // namespace
+using rpctest::json;
 
 TEST(DevSdkJsonShapes, PolygonPointsKeepTheirSlots)
 {

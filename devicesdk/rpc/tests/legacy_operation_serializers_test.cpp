@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "JsonText.h"
 #include "JqRequest.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/ReqResetWebPwd.h"
+
+using rpctest::json;
 
 namespace {
 
@@ -20,13 +23,6 @@ std::string written(const In& in, bool* ok = nullptr)
     const bool result = serialize(in, params);
     if (ok) *ok = result;
     return DuzADE::Json::WriteFastText(params);
-}
-
-DuzADE::Json::Value parsed(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
 }
 
 } // namespace
@@ -85,22 +81,22 @@ TEST(LegacyOperationSerializers, WritersAsJqSeesThem)
             EXPECT_TRUE(devsdktest::jqRequestIs(c.text, c.expected)) << c.text;
         }
     }
-    const DuzADE::Json::Value ids = parsed(cases[1].text);
+    const DuzADE::Json::Value ids = json(cases[1].text);
     EXPECT_EQ(32u, ids["list"].subscript(0)["PoliceID"].size());
     EXPECT_EQ("P31", ids["list"].subscript(0)["PoliceID"].subscript(31).asString());
     EXPECT_FALSE(ids["list"].subscript(1).isMember("PoliceID"));
-    const DuzADE::Json::Value windows = parsed(cases[2].text)["Windows"];
+    const DuzADE::Json::Value windows = json(cases[2].text)["Windows"];
     EXPECT_EQ(36u, windows.size());
     EXPECT_EQ(135, windows.subscript(35)["UniqueChannel"].asInt());
     source->nWindowNum = 0;
-    EXPECT_FALSE(parsed(written(*source)).isMember("Windows"));
+    EXPECT_FALSE(json(written(*source)).isMember("Windows"));
 
     bool ok = true;
     plan.nPhysicalLane = 256;
-    EXPECT_TRUE(parsed(written(plan, &ok)).isNull()); // nothing written
+    EXPECT_TRUE(json(written(plan, &ok)).isNull()); // nothing written
     EXPECT_FALSE(ok);
     plan.nPhysicalLane = 255;
-    EXPECT_EQ(255, parsed(written(plan, &ok))["PhysicalLane"].asInt());
+    EXPECT_EQ(255, json(written(plan, &ok))["PhysicalLane"].asInt());
     EXPECT_TRUE(ok);
 }
 
@@ -122,8 +118,8 @@ TEST(LegacyOperationSerializers, ReadersKeepTheirBounds)
 
     auto rings = std::make_unique<tagNET_OUT_GET_RINGFILELIST>();
     memset(rings.get(), 0, sizeof *rings);
-    EXPECT_FALSE(deserialize(parsed(R"({"list":"not a list"})"), *rings));
-    EXPECT_FALSE(deserialize(parsed(R"({})"), *rings));
+    EXPECT_FALSE(deserialize(json(R"({"list":"not a list"})"), *rings));
+    EXPECT_FALSE(deserialize(json(R"({})"), *rings));
     DuzADE::Json::Value list;
     for (int i = 0; i < 70; ++i) list["list"].subscript(i) = std::string(80, 'r');
     EXPECT_TRUE(deserialize(list, *rings));
@@ -131,15 +127,15 @@ TEST(LegacyOperationSerializers, ReadersKeepTheirBounds)
     EXPECT_EQ(std::string(63, 'r'), rings->szRingFile[63]);
 
     tagNET_OUT_WRITE_POLICE_ID written{};
-    EXPECT_TRUE(deserialize(parsed(R"({"list":[true,false,true]})"), written));
+    EXPECT_TRUE(deserialize(json(R"({"list":[true,false,true]})"), written));
     EXPECT_EQ(3, written.nCount);
     EXPECT_EQ(1, written.bResult[2]);
 
     tagNET_OUT_GET_OPERATOR_NAME name{};
     strcpy(name.szOperatorName, "stale");
-    EXPECT_TRUE(deserialize(parsed(R"({"operator":7})"), name));
+    EXPECT_TRUE(deserialize(json(R"({"operator":7})"), name));
     EXPECT_STREQ("", name.szOperatorName);
-    EXPECT_TRUE(deserialize(parsed(R"({"operator":")" + std::string(90, 'o') + "\"}"), name));
+    EXPECT_TRUE(deserialize(json(R"({"operator":")" + std::string(90, 'o') + "\"}"), name));
     EXPECT_EQ(std::string(63, 'o'), name.szOperatorName);
 }
 

@@ -5,18 +5,14 @@
 
 #include <cstring>
 
+#include "JsonText.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/OsdWidgetSerializers.h"
 #include "rpc/VideoChannelConfigSerializers.h"
 
-namespace {
+using rpctest::json;
 
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
+namespace {
 
 // Split modes n ↔ "Split<n>".
 const SplitModeNames kSplitNames{

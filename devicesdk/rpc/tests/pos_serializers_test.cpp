@@ -6,24 +6,16 @@
 #include <cstring>
 #include <memory>
 
+#include "JsonText.h"
 #include "ScriptedDevice.h"
 #include "rpc/DoorIntercomSerializers.h"
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 
+using rpctest::json;
+using rpctest::text;
+
 namespace {
-
-std::string text(const DuzADE::Json::Value& value)
-{
-    return DuzADE::Json::WriteText(value);
-}
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
 
 std::unique_ptr<tagNET_IN_POS_ADD> posSource(int connectType)
 {

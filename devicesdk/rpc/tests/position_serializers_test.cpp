@@ -5,21 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "JsonText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "JqRequest.h"
 #include "Utils/NameTables.h"
 #include "rpc/PositionSerializers.h"
 
-namespace {
-
-DuzADE::Json::Value parsed(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.c_str(), text.size(), value);
-    return value;
-}
-
-} // namespace
+using rpctest::json;
 
 TEST(PositionSerializers, AddressBothWaysAndChannel)
 {
@@ -32,7 +24,7 @@ TEST(PositionSerializers, AddressBothWaysAndChannel)
     tagNET_OUT_GET_DEVICE_POSITION out{sizeof out, {}};
     ASSERT_TRUE(deserialize(params, out));
     EXPECT_STREQ(in.szAddress, out.szAddress);
-    ASSERT_TRUE(deserialize(parsed(R"({"position":{"Address":")" + std::string(600, 'a') + "\"}}"), out));
+    ASSERT_TRUE(deserialize(json(R"({"position":{"Address":")" + std::string(600, 'a') + "\"}}"), out));
     EXPECT_EQ(511u, strlen(out.szAddress));
 
     DuzADE::Json::Value gps;
@@ -43,7 +35,7 @@ TEST(PositionSerializers, AddressBothWaysAndChannel)
 TEST(PositionSerializers, GpsStatusFieldsAndAbsentMembers)
 {
     tagNET_OUT_DEV_GPS_INFO out{};
-    ASSERT_TRUE(deserialize(parsed(R"({"status":{"Time":[2026,12,19,8,30,5],"Longitude":[120,30,0],
+    ASSERT_TRUE(deserialize(json(R"({"status":{"Time":[2026,12,19,8,30,5],"Longitude":[120,30,0],
         "Latitude":[30,15,36],"Speed":12.5,"Bearing":90,"Altitude":-3.5,"AntennasStatus":true,
         "PositioningResult":false,"SatelliteCount":9,"WorkStatus":6,"AlarmPoints":[1,2],"HDOP":0.75}})"),
                             out));
@@ -62,7 +54,7 @@ TEST(PositionSerializers, GpsStatusFieldsAndAbsentMembers)
     EXPECT_FLOAT_EQ(0.75f, out.fHDOP);
 
     // Absent members leave their fields, except the flags and the status.
-    ASSERT_TRUE(deserialize(parsed(R"({"status":{"Time":[2000,1,1,0,0],"WorkStatus":4}})"), out));
+    ASSERT_TRUE(deserialize(json(R"({"status":{"Time":[2000,1,1,0,0],"WorkStatus":4}})"), out));
     EXPECT_EQ(2026u, out.stuTime.dwYear) << "five time elements change nothing";
     EXPECT_DOUBLE_EQ(12.5, out.dSpeed);
     EXPECT_EQ(2, out.emAntennasStatus);
@@ -74,11 +66,11 @@ TEST(PositionSerializers, GpsStatusFieldsAndAbsentMembers)
         int work;
     } const cases[] = {{"0", 1}, {"3", 4}, {"5", 0}, {"-1", 0}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(deserialize(parsed(std::string(R"({"status":{"WorkStatus":)") + c.status + "}}"), out));
+        ASSERT_TRUE(deserialize(json(std::string(R"({"status":{"WorkStatus":)") + c.status + "}}"), out));
         EXPECT_EQ(c.work, out.emWorkStatus) << c.status;
     }
     std::string many;
     for (int i = 0; i < 200; ++i) many += (i ? "," : "") + std::to_string(i % 3);
-    ASSERT_TRUE(deserialize(parsed(R"({"status":{"AlarmPoints":[)" + many + "]}}"), out));
+    ASSERT_TRUE(deserialize(json(R"({"status":{"AlarmPoints":[)" + many + "]}}"), out));
     EXPECT_EQ(128, out.nAlarmCount);
 }

@@ -5,23 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "RequestText.h"
 #include "rpc/RemoteCameraState.h"
 
-namespace {
-
-int deliver(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-} // namespace
+using devsdktest::replyTo;
 
 TEST(RemoteCameraState, PushedStateOfTheCameraAndItsPeripherals)
 {
     std::string lamps;
     for (int i = 0; i < 10; ++i) lamps += std::string(i ? "," : "") + R"({"MatchState": )" + std::to_string(i) + "}";
     CReqRemoteCameraStateNotityObject push;
-    ASSERT_EQ(0, deliver(push, R"({"method": "client.notifyTrafficCameraState", "params": {"Channel": 3, "Camera": {
+    ASSERT_EQ(0, replyTo(push, R"({"method": "client.notifyTrafficCameraState", "params": {"Channel": 3, "Camera": {
         "WorkState": {"Online": true, "StorageInfo": [{"State": "Initializing"}]},
         "Peripheral": {"DetectorInfo": {"Usage": [1]}, "StroboscopicLampInfo": [)" + lamps + R"(],
                        "QxrsSteadyLampInfo": [{"Vendor": "Lumen", "Address": 12, "Power": 2.5, "WokingState": 1}]}}}})"));
@@ -39,10 +33,10 @@ TEST(RemoteCameraState, PushedStateOfTheCameraAndItsPeripherals)
     EXPECT_EQ(1, info.stuRS485SteadyLamp[0].nWokingState);
 
     CReqRemoteCameraStateNotityObject bare;
-    ASSERT_EQ(0, deliver(bare, R"({"method": "client.notifyTrafficCameraState", "params": {"Channel": 5}})"));
+    ASSERT_EQ(0, replyTo(bare, R"({"method": "client.notifyTrafficCameraState", "params": {"Channel": 5}})"));
     EXPECT_EQ(5, bare.GetInfo()->nChannel);
     EXPECT_EQ(0, bare.GetInfo()->stuWorkState.bOnline) << "no camera: only the channel";
-    EXPECT_NE(0, deliver(bare, "[1, 2"));
+    EXPECT_NE(0, replyTo(bare, "[1, 2"));
 }
 
 TEST(RemoteCameraState, DetachCarriesTheKeptSubscriptionId)

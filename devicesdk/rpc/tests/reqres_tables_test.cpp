@@ -6,24 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "JsonText.h"
 #include "RpcTestSupport.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresInvoke.h"
 #include "rpc/SmartSwitchSerializers.h"
 
+using rpctest::json;
 using rpctest::invoke;
 using rpctest::invokeAsync;
 using rpctest::LoggedInSdk;
 using rpctest::Outcome;
 
 namespace {
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
 
 // The "params" text a request over `in` sends.
 template <class In>
@@ -49,7 +44,7 @@ std::string attachParams()
 
 // The output a reply's "params" gives a fresh request.
 template <class Out>
-Out replyInto(const std::string& params, Out start = Out{})
+Out replyOutput(const std::string& params, Out start = Out{})
 {
     CReqRes<reqres_default<false>, Out> request("x.y");
     request.output() = start;
@@ -100,34 +95,34 @@ TEST(DevSdkReqResInstances, ParameterTexts)
 
 TEST(DevSdkReqResInstances, ReplyReaders)
 {
-    EXPECT_EQ(2, replyInto<tagNET_OUT_RADIOMETRY_FETCH>("{ \"status\" : \"Busy\" }").emStatus);
-    EXPECT_EQ(0, replyInto<tagNET_OUT_RADIOMETRY_FETCH>("{ \"status\" : \"Sleeping\" }").emStatus);
+    EXPECT_EQ(2, replyOutput<tagNET_OUT_RADIOMETRY_FETCH>("{ \"status\" : \"Busy\" }").emStatus);
+    EXPECT_EQ(0, replyOutput<tagNET_OUT_RADIOMETRY_FETCH>("{ \"status\" : \"Sleeping\" }").emStatus);
     EXPECT_EQ(std::string(259, 'n'),
-              replyInto<tagNET_OUT_AUDIO_REC_MNG_NAME>("{ \"name\" : \"" + std::string(300, 'n') + "\" }").szName);
+              replyOutput<tagNET_OUT_AUDIO_REC_MNG_NAME>("{ \"name\" : \"" + std::string(300, 'n') + "\" }").szName);
 
-    const tagNET_OUT_POS_ADD kept = replyInto<tagNET_OUT_POS_ADD>("{ \"status\" : 3 }", {12, 77, 9});
+    const tagNET_OUT_POS_ADD kept = replyOutput<tagNET_OUT_POS_ADD>("{ \"status\" : 3 }", {12, 77, 9});
     EXPECT_EQ(77u, kept.nPosID);
     EXPECT_EQ(3, kept.nStatus);
-    EXPECT_EQ(5u, replyInto<tagNET_OUT_POS_ADD>("{ \"posID\" : 5 }").nPosID);
+    EXPECT_EQ(5u, replyOutput<tagNET_OUT_POS_ADD>("{ \"posID\" : 5 }").nPosID);
 
     std::string twenty = "[";
     for (int i = 0; i < 20; ++i) twenty += std::to_string(i + 100) + (i < 19 ? ", " : "]");
     const tagNET_OUT_POS_REMOVE_MULTI failed =
-        replyInto<tagNET_OUT_POS_REMOVE_MULTI>("{ \"status\" : 1, \"faildList\" : " + twenty + " }");
+        replyOutput<tagNET_OUT_POS_REMOVE_MULTI>("{ \"status\" : 1, \"faildList\" : " + twenty + " }");
     EXPECT_EQ(16, failed.nFailedCount);
     EXPECT_EQ(115u, failed.nFailedID[15]);
 
-    EXPECT_EQ(40, replyInto<tagNET_OUT_WIDE_VIEW_PROGRESS>("{ \"progress\" : 40 }").nProgress);
+    EXPECT_EQ(40, replyOutput<tagNET_OUT_WIDE_VIEW_PROGRESS>("{ \"progress\" : 40 }").nProgress);
     EXPECT_STREQ("http://x/1.jpg",
-                 replyInto<tagNET_OUT_WIDE_VIEW_IMAGE>("{ \"imgInfo\" : { \"ImageUrl\" : \"http://x/1.jpg\" } }").szImageUrl);
+                 replyOutput<tagNET_OUT_WIDE_VIEW_IMAGE>("{ \"imgInfo\" : { \"ImageUrl\" : \"http://x/1.jpg\" } }").szImageUrl);
 
     std::string hundred = "[";
     for (int i = 0; i < 100; ++i) hundred += std::string(i ? ", " : "") + "[" + std::to_string(i) + ", 2, 3.5]";
     auto coordinates = std::make_unique<tagNET_OUT_WIDE_VIEW_PTZ>(
-        replyInto<tagNET_OUT_WIDE_VIEW_PTZ>("{ \"coordinates\" : " + hundred + "] }"));
+        replyOutput<tagNET_OUT_WIDE_VIEW_PTZ>("{ \"coordinates\" : " + hundred + "] }"));
     EXPECT_FLOAT_EQ(63.0f, coordinates->stuCoordinates[63].fX);
     EXPECT_FLOAT_EQ(3.5f, coordinates->stuCoordinates[63].fZ);
-    const tagNET_OUT_WIDE_VIEW_WV rects = replyInto<tagNET_OUT_WIDE_VIEW_WV>("{ \"rects\" : [[1, 2, 3, 4, 5], \"x\"] }");
+    const tagNET_OUT_WIDE_VIEW_WV rects = replyOutput<tagNET_OUT_WIDE_VIEW_WV>("{ \"rects\" : [[1, 2, 3, 4, 5], \"x\"] }");
     EXPECT_EQ(4, rects.stuRects[0].nBottom);
     EXPECT_EQ(0, rects.stuRects[1].nLeft);
 }

@@ -19,7 +19,7 @@ struct PasswordIn {
     unsigned int dwSize;
     char szPassword[16];
 };
-struct EchoOut {
+struct PasswordEcho {
     unsigned int dwSize;
     char szEcho[16];
 };
@@ -29,7 +29,7 @@ bool serialize(const PasswordIn& in, DuzADE::Json::Value& params)
     params["password"] = in.szPassword;
     return true;
 }
-bool deserialize(const DuzADE::Json::Value& params, EchoOut& out)
+bool deserialize(const DuzADE::Json::Value& params, PasswordEcho& out)
 {
     if (!params["echo"].isString()) return false;
     strncpy(out.szEcho, params["echo"].asCString(), sizeof out.szEcho - 1);
@@ -94,7 +94,7 @@ TEST(DevSdkSecureEnvelope, RoundTripThroughOpenssl)
         SCOPED_TRACE(c.name);
         CProtocolManager secure("configManager", d.device, 5000, 1);
         PasswordIn in{sizeof in, "test-secret"};
-        EchoOut out{sizeof out, ""};
+        PasswordEcho out{sizeof out, ""};
         auto call = std::async(std::launch::async, [&] { return secure.RequestResponse(in, out, "setConfig"); });
         d.answer("Security.getEncryptInfo", rpctest::keyReply(c.ciphers));
         const devsdktest::FakeDevice::JsonRequest request = d.fake.readJsonRequest();

@@ -4,16 +4,10 @@
 
 #include <string>
 
+#include "JsonText.h"
 #include "rpc/SmallConfigSerializers.h"
 
-namespace {
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-} // namespace
+using rpctest::json;
 
 TEST(DevSdkSmallConfig, AudioCapabilities)
 {

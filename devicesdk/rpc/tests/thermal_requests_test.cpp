@@ -8,25 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "JsonText.h"
 #include "RpcTestSupport.h"
 #include "rpc/ReqresInvoke.h"
 #include "rpc/ThermalTables.h"
 #include "rpc/ThermographyRequests.h"
 
+using rpctest::json;
 using DuzADE::Json::Value;
 using rpctest::invokeAsync;
 using rpctest::LoggedInSdk;
-
-namespace {
-
-Value json(const std::string& text)
-{
-    Value value;
-    DuzADE::Json::ReadText(text.data(), text.size(), value);
-    return value;
-}
-
-} // namespace
 
 TEST(DevSdkThermalRequests, RadiometrySearchAndShutterRows)
 {

@@ -6,21 +6,13 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "rpc/ReqTrafficLights.h"
 
+using devsdktest::replyTo;
+using devsdktest::requestText;
+
 namespace {
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-int deliver(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
 
 const tagReqPublicParam kParam{9, 0x12B, 0};
 
@@ -64,17 +56,17 @@ TEST(TrafficLightRequests, StrobeBreakingAndLightTexts)
         {&set, R"({"method":"trafficSnap.setParkingSpaceLightStatus","object":0,"params":{"status":{"delayTime":3,"keepTime":0,"lights":[{"color":"green","state":2},{}]}}})"},
         {&dark, R"({"method":"trafficSnap.setParkingSpaceLightStatus","object":0,"params":{"status":{"delayTime":0,"keepTime":0}}})"},
     };
-    for (const auto& row : rows) EXPECT_TRUE(devsdktest::jqRequestIs(textOf(*row.request), row.expected)) << textOf(*row.request);
-    EXPECT_NE(0, deliver(close, R"({"id": 1})")) << "no result: the device's error";
-    EXPECT_EQ(0, deliver(close, R"({"result": true})"));
+    for (const auto& row : rows) EXPECT_TRUE(devsdktest::jqRequestIs(requestText(*row.request), row.expected)) << requestText(*row.request);
+    EXPECT_NE(0, replyTo(close, R"({"id": 1})")) << "no result: the device's error";
+    EXPECT_EQ(0, replyTo(close, R"({"result": true})"));
 }
 
 TEST(TrafficLightRequests, LightStatusRepliesKeepFourLightsOfTheKnownColours)
 {
     CReqGetCarPortLightStatus get;
-    EXPECT_EQ(0, deliver(get, R"({"result": true, "params": {}})"));
+    EXPECT_EQ(0, replyTo(get, R"({"result": true, "params": {}})"));
     EXPECT_EQ(0u, get.GetStatus().dwSize) << "no status: the kept one stays as it was";
-    EXPECT_EQ(0, deliver(get, R"({"result": true, "params": {"status": {"delayTime": 4, "lights": [
+    EXPECT_EQ(0, replyTo(get, R"({"result": true, "params": {"status": {"delayTime": 4, "lights": [
         {"color": "RED", "state": 1}, {"color": "Green", "state": 5}, {"color": "blue"}, {}, {}, {}]}}})"));
     const tagNET_CARPORTLIGHT_STATUS& status = get.GetStatus();
     EXPECT_EQ(4, status.nLightNum);
@@ -84,7 +76,7 @@ TEST(TrafficLightRequests, LightStatusRepliesKeepFourLightsOfTheKnownColours)
     EXPECT_EQ(1, status.stuLights[1].emColor);
     EXPECT_EQ(0, status.stuLights[1].emState) << "a state outside 0-2 leaves 0";
     EXPECT_EQ(0, status.stuLights[2].emColor);
-    EXPECT_EQ(static_cast<int>(0x80000015), deliver(get, R"({"result": false})"));
+    EXPECT_EQ(static_cast<int>(0x80000015), replyTo(get, R"({"result": false})"));
     EXPECT_EQ(4, get.GetStatus().nLightNum);
 
     // The caller's record with lights of its own size: copied light by light.

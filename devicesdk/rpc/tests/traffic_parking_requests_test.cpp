@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string textOf(IPDU& request, bool* made = nullptr)
+std::string serializedText(IPDU& request, bool* made = nullptr)
 {
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
@@ -29,17 +29,17 @@ TEST(TrafficParkingRequests, OrderStatesAndAnEmptyListWithoutParams)
     tagNET_CTRL_SET_ORDER_STATE state{sizeof state, lanes, 3};
     CReqSetOrderState request;
     request.SetRequestInfo({9, 0x2B, 0}, &state);
-    const std::string text = textOf(request);
+    const std::string text = serializedText(request);
     EXPECT_TRUE(devsdktest::jqAccepts({text}));
     EXPECT_TRUE(devsdktest::jqRequestIs(text, R"({"method":"trafficParking.setOrderState","object":0,"params":)"
                                               R"({"state":[{"Lane":1,"State":"Free"},{"Lane":2,"State":"Ordered"},)"
                                               R"({"Lane":3,"State":""}]}})"))
         << text;
     state.nOrderStateInfoNum = 0;
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(request), R"(has("params") | not)"));
+    EXPECT_TRUE(devsdktest::jqHolds(serializedText(request), R"(has("params") | not)"));
     CReqSetOrderState none;
     none.SetRequestInfo({9, 0x2B, 0}, nullptr);
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(none), R"(.object == 0 and (has("params") | not))"));
+    EXPECT_TRUE(devsdktest::jqHolds(serializedText(none), R"(.object == 0 and (has("params") | not))"));
     const std::string refused = R"({"result": false, "error": {"code": 268894209}})";
     EXPECT_NE(0, none.Deserialize(refused.c_str(), static_cast<int>(refused.size())));
 }
@@ -50,16 +50,16 @@ TEST(TrafficParkingRequests, ParkInformationSendsEveryKeyAndNeedsItsRecord)
     info.dwSize = sizeof info;
     CReqSetParkInfo request;
     request.SetRequestInfo({9, 0x2B, 0}, &info);
-    EXPECT_TRUE(devsdktest::jqRequestIs(textOf(request),
+    EXPECT_TRUE(devsdktest::jqRequestIs(serializedText(request),
                                         R"({"method":"trafficParking.setParkInfo","params":{"PlateNumber":"",)"
                                         R"("MasterofCar":"","UserType":"","ParkCharge":"","ParkTime":0,"RemainDay":0,)"
                                         R"("RemainSpace":0,"PassEnable":0,"InTime":"0000-00-00 00:00:00",)"
                                         R"("OutTime":"0000-00-00 00:00:00"}})"));
     // A plate filling its whole field without a terminator stays inside it.
     memset(info.szPlateNumber, 'P', sizeof info.szPlateNumber);
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(request), R"(.params.PlateNumber | length == 64)"));
+    EXPECT_TRUE(devsdktest::jqHolds(serializedText(request), R"(.params.PlateNumber | length == 64)"));
     CReqSetParkInfo none;
     bool made = true;
-    textOf(none, &made);
+    serializedText(none, &made);
     EXPECT_FALSE(made) << "no record: nothing to send";
 }

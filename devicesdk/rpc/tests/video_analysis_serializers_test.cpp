@@ -5,17 +5,13 @@
 #include <cstring>
 #include <memory>
 
+#include "JsonText.h"
 #include "Utils/NameTables.h"
 #include "rpc/VideoAnalysisSerializers.h"
 
-namespace {
+using rpctest::json;
 
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
+namespace {
 
 std::string rule(const char* types)
 {

@@ -12,6 +12,9 @@
 
 namespace statustest {
 
+// How long a call over the stand-in waits for its answer (ms).
+const int kWait = 3000;
+
 struct Device {
     Device() : script(fake)
     {

@@ -20,7 +20,6 @@ using statustest::Device;
 
 namespace {
 
-const int kWait = 3000;
 const int kSerialObject = 77;
 
 std::mutex g_mutex;
@@ -69,7 +68,7 @@ TEST(CommDeviceCalls, AttachDeliversPushesUntilDetached)
     SerialDevice d;
     g_pushes.clear();
     tagNET_IN_ATTACH_DEVCOMM in{sizeof in, 2, &onPush, 0};
-    const long handle = d.control.AttachDevComm(d.login, &in, nullptr, kWait);
+    const long handle = d.control.AttachDevComm(d.login, &in, nullptr, statustest::kWait);
     ASSERT_NE(0, handle) << std::hex << g_Manager.GetLastError();
     EXPECT_TRUE(devsdktest::jqHolds(d.sent("devComm.attach"), ".object == 77 and .id % 256 == 56 and .params == null"))
         << d.sent("devComm.attach");
@@ -103,16 +102,16 @@ TEST(CommDeviceCalls, RefusalsSendNothing)
 {
     SerialDevice d;
     tagNET_IN_ATTACH_DEVCOMM unsized{0, 1, &onPush, 0};
-    tagNET_IN_EXCHANGEDATA late{sizeof late, 1, 1, kWait, 0, nullptr};
+    tagNET_IN_EXCHANGEDATA late{sizeof late, 1, 1, statustest::kWait, 0, nullptr};
     struct Case {
         const char* what;
         std::function<long()> call;
         unsigned int error;
     } const cases[] = {
-        {"no login", [&] { return d.control.AttachDevComm(0, &unsized, nullptr, kWait); }, 0x80000004},
-        {"unsized input", [&] { return d.control.AttachDevComm(d.login, &unsized, nullptr, kWait); }, 0x80000007},
-        {"null input", [&] { return d.control.ExChangeData(d.login, nullptr, nullptr, kWait); }, 0x80000007},
-        {"device time-out not below the wait", [&] { return d.control.ExChangeData(d.login, &late, nullptr, kWait); },
+        {"no login", [&] { return d.control.AttachDevComm(0, &unsized, nullptr, statustest::kWait); }, 0x80000004},
+        {"unsized input", [&] { return d.control.AttachDevComm(d.login, &unsized, nullptr, statustest::kWait); }, 0x80000007},
+        {"null input", [&] { return d.control.ExChangeData(d.login, nullptr, nullptr, statustest::kWait); }, 0x80000007},
+        {"device time-out not below the wait", [&] { return d.control.ExChangeData(d.login, &late, nullptr, statustest::kWait); },
          0x80000007},
     };
     for (const Case& c : cases) {
@@ -136,7 +135,7 @@ TEST(CommDeviceCalls, ExchangeIsOnItsWayAndTheObjectIsDestroyedOnTheAnswer)
     size_t answered = 0;
     for (const auto& c : cases) {
         tagNET_IN_EXCHANGEDATA in{sizeof in, 4, c.type, 500, 3, bytes};
-        EXPECT_NE(0, d.control.ExChangeData(d.login, &in, nullptr, kWait)) << std::hex << g_Manager.GetLastError();
+        EXPECT_NE(0, d.control.ExChangeData(d.login, &in, nullptr, statustest::kWait)) << std::hex << g_Manager.GetLastError();
         const auto sent = sentAtLeast(d, "devComm.getExternalData", ++answered);
         ASSERT_EQ(answered, sent.size());
         const std::string text = DuzADE::Json::WriteFastText(sent.back().first);
@@ -154,9 +153,9 @@ TEST(CommDeviceCalls, CountNeedsEightBytes)
     tagNET_GET_COMM_COUNT count{sizeof count, 0};
     int returned = 0;
     EXPECT_EQ(static_cast<int>(0x80000007),
-              d.control.getCommCount(d.login, reinterpret_cast<char*>(&count), 7, &returned, kWait));
+              d.control.getCommCount(d.login, reinterpret_cast<char*>(&count), 7, &returned, statustest::kWait));
     EXPECT_TRUE(d.script.sentOf("devComm.factory.getCollect").empty());
-    ASSERT_EQ(0, d.control.getCommCount(d.login, reinterpret_cast<char*>(&count), sizeof count, &returned, kWait));
+    ASSERT_EQ(0, d.control.getCommCount(d.login, reinterpret_cast<char*>(&count), sizeof count, &returned, statustest::kWait));
     EXPECT_EQ(3, count.nCount);
     EXPECT_EQ(8, returned);
     EXPECT_EQ(4294967295u, d.script.sentOf("devComm.factory.getCollect").back().first["object"].asUInt());

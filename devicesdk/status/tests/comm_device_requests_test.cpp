@@ -17,7 +17,7 @@ using devsdktest::requestText;
 
 namespace {
 
-const tagReqPublicParam kParam{5, 3 * 256 + 56, 17};
+const tagReqPublicParam kCommDeviceParam{5, 3 * 256 + 56, 17};
 
 struct Pushed {
     int calls = 0;
@@ -43,7 +43,7 @@ TEST(CommDeviceRequests, AttachReplyAndDataPushes)
 {
     Pushed pushed;
     CReqDevCommAttach attach;
-    attach.SetRequestInfo(kParam, {sizeof(tagNET_IN_ATTACH_DEVCOMM), 1, onData, reinterpret_cast<intptr_t>(&pushed)},
+    attach.SetRequestInfo(kCommDeviceParam, {sizeof(tagNET_IN_ATTACH_DEVCOMM), 1, onData, reinterpret_cast<intptr_t>(&pushed)},
                           700, 800);
     EXPECT_TRUE(jqRequestIs(requestText(attach), R"({"method":"devComm.attach","object":17,"params":null})"));
     EXPECT_EQ(0, replyTo(attach, R"({"result":true,"params":{"SID":9}})"));
@@ -75,14 +75,14 @@ TEST(CommDeviceRequests, AttachReplyAndDataPushes)
     EXPECT_EQ(0u, refused.GetSID());
 
     CReqDevCommDetach detach;
-    detach.SetRequestInfo(kParam, 9);
+    detach.SetRequestInfo(kCommDeviceParam, 9);
     EXPECT_TRUE(jqRequestIs(requestText(detach), R"({"method":"devComm.detach","object":17,"params":{"SID":9}})"));
     EXPECT_EQ(0, replyTo(detach, R"({"result":true})"));
     // A subscription id past 2^31 stays unsigned both ways.
     CReqDevCommAttach high;
     EXPECT_EQ(0, replyTo(high, R"({"result":true,"params":{"SID":3000000000}})"));
     EXPECT_EQ(3000000000u, high.GetSID());
-    detach.SetRequestInfo(kParam, high.GetSID());
+    detach.SetRequestInfo(kCommDeviceParam, high.GetSID());
     EXPECT_TRUE(
         jqRequestIs(requestText(detach), R"({"method":"devComm.detach","object":17,"params":{"SID":3000000000}})"));
     EXPECT_EQ(0, replyTo(detach, R"({"params":{}})"));
@@ -101,7 +101,7 @@ TEST(CommDeviceRequests, DataExchange)
                           Case{0, R"({"method":"devComm.getExternalData","object":17,"params":{"info":{"timeout":300,
                                      "data":null,"length":0}}})"}}) {
         CReqDevCommGetExternalData request;
-        request.SetRequestInfo(kParam, {sizeof(tagNET_IN_EXCHANGEDATA), 1, c.type, 300, 3, bytes});
+        request.SetRequestInfo(kCommDeviceParam, {sizeof(tagNET_IN_EXCHANGEDATA), 1, c.type, 300, 3, bytes});
         EXPECT_TRUE(jqRequestIs(requestText(request), c.expected)) << c.type;
     }
     CReqDevCommGetExternalData reply;

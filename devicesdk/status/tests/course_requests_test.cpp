@@ -14,7 +14,7 @@ using devsdktest::replyTo;
 using devsdktest::requestText;
 
 namespace {
-const tagReqPublicParam kParam{66, 8 * 256 + 43, 0};
+const tagReqPublicParam kCourseParam{66, 8 * 256 + 43, 0};
 }
 
 TEST(Course, RecordModeTextsBothWays)
@@ -25,14 +25,14 @@ TEST(Course, RecordModeTextsBothWays)
     } const cases[] = {{0, ""}, {1, "Course"}, {2, "Normal"}, {3, ""}, {-1, ""}};
     for (const Case& c : cases) {
         ReqSetCourseRecordMode set;
-        set.SetRequestInfo(kParam, tagNET_IN_SET_COURSE_RECORD_MODE{12, c.mode, 4});
+        set.SetRequestInfo(kCourseParam, tagNET_IN_SET_COURSE_RECORD_MODE{12, c.mode, 4});
         EXPECT_TRUE(jqRequestIs(requestText(set), std::string(R"({"method":"CourseRecordManager.setMode","params":)") +
                                                       R"({"recordMode":")" + c.text + R"(","classroomId":4}})"))
             << c.mode;
     }
     tagNET_IN_GET_COURSE_RECORD_MODE in{sizeof in, 9};
     ReqGetCourseRecordMode get;
-    get.SetRequestInfo(kParam, &in);
+    get.SetRequestInfo(kCourseParam, &in);
     EXPECT_TRUE(jqRequestIs(requestText(get), R"({"method":"CourseRecordManager.getMode","params":{"classroomId":9}})"));
     struct Reply {
         const char* text;
@@ -57,7 +57,7 @@ TEST(Course, LogicPairsAtMost64AndRealChannelsClamped)
     for (int count : {100, 2, 0}) {
         in->nChannelNum = count;
         ReqGetRealPreviewChannel request;
-        request.SetRequestInfo(kParam, in.get());
+        request.SetRequestInfo(kCourseParam, in.get());
         const std::string text = requestText(request);
         if (count == 0) {
             EXPECT_TRUE(jqRequestIs(text, R"({"method":"CourseChannelManager.getRealChannel","params":{"logic":null}})"));
@@ -78,7 +78,7 @@ TEST(Course, LogicPairsAtMost64AndRealChannelsClamped)
     EXPECT_EQ(0, empty.GetResult().nChannelNum);
     tagNET_IN_GET_DEFAULT_REAL_CHANNEL none{};
     none.dwSize = sizeof none;
-    byDefault.SetRequestInfo(kParam, &none);
+    byDefault.SetRequestInfo(kCourseParam, &none);
     EXPECT_TRUE(jqRequestIs(requestText(byDefault),
                             R"({"method":"CourseChannelManager.getDefaultRealChannel","params":{"logic":null}})"));
 
@@ -99,7 +99,7 @@ TEST(Course, MediaModeOnlyInsideItsTable)
     } const cases[] = {{0, R"({"mode":"Snap"})"}, {1, R"({"mode":"Record"})"}, {2, R"({"mode":"Live"})"}, {3, "null"}};
     for (const Case& c : cases) {
         ReqSetTorvane360MediaMode request;
-        request.SetRequestInfo(kParam, c.mode);
+        request.SetRequestInfo(kCourseParam, c.mode);
         EXPECT_TRUE(jqRequestIs(requestText(request),
                                 std::string(R"({"method":"Torvane360.setMediaMode","params":)") + c.params + "}"))
             << c.mode;

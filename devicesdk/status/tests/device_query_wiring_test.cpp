@@ -21,12 +21,6 @@
 
 using statustest::Device;
 
-namespace {
-
-const int kWait = 3000;
-
-} // namespace
-
 TEST(StatusQueryWiring, AudioFormatsAndSerialPorts)
 {
     Device d;
@@ -41,7 +35,7 @@ TEST(StatusQueryWiring, AudioFormatsAndSerialPorts)
     tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO in{sizeof in, 0, 4};
     auto out = std::make_unique<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>();
     out->dwSize = sizeof *out;
-    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 15, &in, out.get(), nullptr, kWait));
+    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 15, &in, out.get(), nullptr, statustest::kWait));
     EXPECT_EQ(1, out->nFormatNum);
     EXPECT_EQ(2, out->stuFormats[0].encodeType);
     EXPECT_EQ(8000u, out->stuFormats[0].dwSampleRate);
@@ -54,7 +48,7 @@ TEST(StatusQueryWiring, AudioFormatsAndSerialPorts)
     tagNET_IN_GET_COMM_PORT_INFO portsIn{sizeof portsIn};
     auto ports = std::make_unique<tagNET_OUT_GET_COMM_PORT_INFO>();
     ports->dwSize = sizeof *ports;
-    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 16, &portsIn, ports.get(), nullptr, kWait));
+    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 16, &portsIn, ports.get(), nullptr, statustest::kWait));
     EXPECT_EQ(2, ports->nInfoNum);
     EXPECT_EQ(2, ports->stuInfo[0].emType);
     EXPECT_EQ(0, ports->stuInfo[1].emType);
@@ -74,7 +68,7 @@ TEST(StatusQueryWiring, PositionSwitchAndTrackingRole)
     tagNET_IN_DEV_GPS_INFO gpsIn{sizeof gpsIn, 1};
     auto gps = std::make_unique<tagNET_OUT_DEV_GPS_INFO>();
     gps->dwSize = sizeof *gps;
-    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 26, &gpsIn, gps.get(), nullptr, kWait));
+    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 26, &gpsIn, gps.get(), nullptr, statustest::kWait));
     EXPECT_EQ(120500000.0, gps->dLongitude);
     EXPECT_TRUE(devsdktest::jqHolds(d.sent("PositionManager.getStatus"), R"(.params.channel == 1)"))
         << d.sent("PositionManager.getStatus");
@@ -82,7 +76,7 @@ TEST(StatusQueryWiring, PositionSwitchAndTrackingRole)
     tagNET_IN_SMART_SWITCH_INFO switchIn{sizeof switchIn, "SW-1"};
     tagNET_OUT_SMART_SWITCH_INFO switchOut{};
     switchOut.dwSize = sizeof switchOut;
-    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 28, &switchIn, &switchOut, nullptr, kWait));
+    ASSERT_EQ(0, d.config.QueryDevInfo(d.login, 28, &switchIn, &switchOut, nullptr, statustest::kWait));
     EXPECT_EQ(1, switchOut.bOnOrOff);
     EXPECT_DOUBLE_EQ(3.5, switchOut.dPower);
     EXPECT_TRUE(devsdktest::jqRequestIs(d.sent("Switcher.getSwitchInfo"),
@@ -90,7 +84,7 @@ TEST(StatusQueryWiring, PositionSwitchAndTrackingRole)
 
     tagNET_IN_GET_MASTERSLAVEGROUP_CAPS capsIn{sizeof capsIn};
     tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS caps{sizeof caps, -1};
-    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 26, &capsIn, &caps, kWait));
+    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 26, &capsIn, &caps, statustest::kWait));
     EXPECT_EQ(4, caps.emRole);
 }
 
@@ -109,7 +103,7 @@ TEST(StatusQueryWiring, EncoderCapabilitiesAndSnapshotSizes)
     out->dwSize = sizeof *out;
     // The copy steps through the caller's formats at their own size.
     for (auto& format : out->stuMainFormatCaps) format.dwSize = sizeof format;
-    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), statustest::kWait));
     EXPECT_EQ(1, out->nMainFormCaps);
     EXPECT_EQ(1280, out->stuMainFormatCaps[0].stuResolutionTypes[0].snWidth);
     EXPECT_TRUE(devsdktest::jqRequestIs(d.sent("encode.getConfigCaps"),
@@ -117,7 +111,7 @@ TEST(StatusQueryWiring, EncoderCapabilitiesAndSnapshotSizes)
         << d.sent("encode.getConfigCaps");
 
     uint32_t codes[64] = {};
-    ASSERT_EQ(2, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 64, kWait));
+    ASSERT_EQ(2, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 64, statustest::kWait));
     EXPECT_EQ(1080u << 16 | 1920u, codes[0]);
     EXPECT_EQ(288u << 16 | 352u, codes[1]);
     EXPECT_TRUE(devsdktest::jqHolds(d.sent("encode.getConfigCaps"),
@@ -126,7 +120,7 @@ TEST(StatusQueryWiring, EncoderCapabilitiesAndSnapshotSizes)
         << d.sent("encode.getConfigCaps");
 
     tagNET_IN_ENCODE_CFG_CAPS zero{0, 2, 0, nullptr};
-    EXPECT_EQ(static_cast<int>(0x80000007), d.config.GetDevCaps(d.login, 2, &zero, out.get(), kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), d.config.GetDevCaps(d.login, 2, &zero, out.get(), statustest::kWait));
 }
 
 TEST(StatusQueryWiring, EncoderCapabilitiesWithoutTheListedMethodComeFromTheDspState)
@@ -148,7 +142,7 @@ TEST(StatusQueryWiring, EncoderCapabilitiesWithoutTheListedMethodComeFromTheDspS
     auto out = std::make_unique<tagNET_OUT_ENCODE_CFG_CAPS>();
     out->dwSize = sizeof *out;
     for (auto& format : out->stuMainFormatCaps) format.dwSize = sizeof format;
-    EXPECT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), kWait));
+    EXPECT_EQ(0, d.config.GetDevCaps(d.login, 2, &in, out.get(), statustest::kWait));
     g_Manager.ModuleHooks().QueryDevState = saved;
     EXPECT_TRUE(d.script.sentOf("encode.getConfigCaps").empty());
     EXPECT_EQ(1, out->nMainFormCaps);
@@ -156,7 +150,7 @@ TEST(StatusQueryWiring, EncoderCapabilitiesWithoutTheListedMethodComeFromTheDspS
     ASSERT_EQ(1, out->stuMainFormatCaps[0].nResolutionTypeNum);
     EXPECT_EQ(25, out->stuMainFormatCaps[0].nResolutionFPSMax[0]);
     uint32_t codes[4];
-    EXPECT_EQ(0, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 4, kWait)) << "the older sizes stay";
+    EXPECT_EQ(0, EncodeCapsQueriesInUse().SnapResolutions(d.login, 3, 0, codes, 4, statustest::kWait)) << "the older sizes stay";
 }
 
 TEST(StatusQueryWiring, BasicVideoInputCapabilities)
@@ -171,7 +165,7 @@ TEST(StatusQueryWiring, BasicVideoInputCapabilities)
     tagQX_OUT_GET_VIDEO_IN_CAPS out{};
     out.dwSize = sizeof out;
     out.stuCaps.dwSize = sizeof out.stuCaps;
-    ASSERT_EQ(0, MatrixFunMdl().GetVideoInCaps(d.login, &in, &out, kWait));
+    ASSERT_EQ(0, MatrixFunMdl().GetVideoInCaps(d.login, &in, &out, statustest::kWait));
     EXPECT_EQ(5, out.stuCaps.nGain);
     EXPECT_EQ(0x2u, out.stuCaps.dwAdapterType);
     EXPECT_TRUE(devsdktest::jqHolds(d.sent("devVideoInput.factory.instance"), ".params.channel == 3"));
@@ -179,6 +173,6 @@ TEST(StatusQueryWiring, BasicVideoInputCapabilities)
     EXPECT_EQ(1u, d.script.sentOf("devVideoInput.destroy").size()) << "the instance is always destroyed";
 
     tagQX_OUT_GET_VIDEO_IN_CAPS zero{};
-    EXPECT_EQ(static_cast<int>(0x80000007), MatrixFunMdl().GetVideoInCaps(d.login, &in, &zero, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000004), MatrixFunMdl().GetVideoInCaps(0, &in, &out, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), MatrixFunMdl().GetVideoInCaps(d.login, &in, &zero, statustest::kWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), MatrixFunMdl().GetVideoInCaps(0, &in, &out, statustest::kWait));
 }

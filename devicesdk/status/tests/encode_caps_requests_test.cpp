@@ -18,19 +18,19 @@ using devsdktest::requestText;
 
 namespace {
 
-const tagReqPublicParam kParam{5, 3 * 256 + 43, 0};
+const tagReqPublicParam kEncodeCapsParam{5, 3 * 256 + 43, 0};
 
 std::string sentFor(int stream, const char* config)
 {
     auto request = std::make_unique<CReqEncodeGetCfgCaps>();
-    request->SetRequestInfo(kParam, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), 1, stream, config}, 0);
+    request->SetRequestInfo(kEncodeCapsParam, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), 1, stream, config}, 0);
     return requestText(*request);
 }
 
 std::unique_ptr<CReqEncodeGetCfgCaps> replied(const std::string& caps, int channel = 0, int standard = 0)
 {
     auto request = std::make_unique<CReqEncodeGetCfgCaps>();
-    request->SetRequestInfo(kParam, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), channel, 0, nullptr},
+    request->SetRequestInfo(kEncodeCapsParam, tagNET_IN_ENCODE_CFG_CAPS{sizeof(tagNET_IN_ENCODE_CFG_CAPS), channel, 0, nullptr},
                             standard);
     EXPECT_EQ(0, replyTo(*request, R"({"result":true,"params":{"caps":)" + caps + "}}"));
     return request;

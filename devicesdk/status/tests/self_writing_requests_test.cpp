@@ -15,8 +15,8 @@ using ncfgtest::answerMethod;
 using ncfgtest::lastRequest;
 
 // The stand-in with this family's requests registered.
-struct Device : ncfgtest::Device {
-    explicit Device(devsdktest::ConfigResponder::Handler handler) : ncfgtest::Device(std::move(handler))
+struct WritingDevice : ncfgtest::Device {
+    explicit WritingDevice(devsdktest::ConfigResponder::Handler handler) : ncfgtest::Device(std::move(handler))
     {
         SetSelfWritingRequestMaker(MakeSelfWritingRequest);
     }
@@ -26,7 +26,7 @@ struct Device : ncfgtest::Device {
 
 TEST(SelfWritingRequests, WpsConnection)
 {
-    Device d(answerMethod("netApp.connectByWps",
+    WritingDevice d(answerMethod("netApp.connectByWps",
                               R"({"result":true,"params":{"info":{"WLanPin":"12345678901234567890"}}})"));
     tagQXCTRL_CONNECT_WIFI_BYWPS record{};
     record.dwSize = sizeof record;
@@ -75,7 +75,7 @@ TEST(SelfWritingRequests, WpsConnection)
 
 TEST(SelfWritingRequests, WpsRefusedByTheDevice)
 {
-    Device d(answerMethod("netApp.connectByWps", R"({"result":false,"error":{"code":285409282}})"));
+    WritingDevice d(answerMethod("netApp.connectByWps", R"({"result":false,"error":{"code":285409282}})"));
     tagQXCTRL_CONNECT_WIFI_BYWPS record{};
     record.dwSize = sizeof record;
     record.stuIn.dwSize = sizeof record.stuIn;
@@ -89,7 +89,7 @@ TEST(SelfWritingRequests, EncodePlan)
 {
     std::string types;
     for (int i = 0; i < 70; ++i) types += std::string(i ? "," : "") + (i == 1 ? "\"Bogus\"" : "\"CIF\"");
-    Device d(answerMethod("encode.getEncodePlan", R"({"result":true,"params":{"BitRate":2048,"Resolution":"D1",)"
+    WritingDevice d(answerMethod("encode.getEncodePlan", R"({"result":true,"params":{"BitRate":2048,"Resolution":"D1",)"
                                                       R"("ResolutionTypes":[)" + types + "]}}"));
     const tagQX_IN_GET_ENCODE_PLAN in{sizeof in, 1, 30, 500};
     tagQX_OUT_GET_ENCODE_PLAN out{};
@@ -125,7 +125,7 @@ TEST(SelfWritingRequests, EncodePlan)
 
 TEST(SelfWritingRequests, EncodePlanByResolution)
 {
-    Device d(answerMethod("encode.getEncodePlanByResolution", R"({"result":true,"params":{"ExpectTime":77}})"));
+    WritingDevice d(answerMethod("encode.getEncodePlanByResolution", R"({"result":true,"params":{"ExpectTime":77}})"));
     for (int code : {9999, 3}) {
         const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION in{sizeof in, 2, code, 1024, 4000};
         tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION out{sizeof out, 5};

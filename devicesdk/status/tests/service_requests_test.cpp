@@ -18,7 +18,7 @@ using devsdktest::jqRequestIs;
 
 namespace {
 
-const tagReqPublicParam kParam{66, 8 * 256 + 43, 17};
+const tagReqPublicParam kServiceParam{66, 8 * 256 + 43, 17};
 
 std::vector<std::pair<std::string, std::string>> g_files;
 
@@ -70,7 +70,7 @@ TEST(StorageService, InstanceAttachPushesAndRelease)
     EXPECT_TRUE(g_files.empty());
 
     CReqStorageMgrDetachFileState detach;
-    detach.SetRequestInfo(kParam);
+    detach.SetRequestInfo(kServiceParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(detach),
                             R"({"method":"storage.detachAddFileInfoState","object":17,"params":null})"));
     EXPECT_NE(0, devsdktest::replyTo(detach, R"({"params":{}})")) << "no result before any reply";
@@ -83,10 +83,10 @@ TEST(StorageService, InstanceAttachPushesAndRelease)
 TEST(StorageService, IscsiTargets)
 {
     CReqStorageGetISCSITargets targets;
-    targets.SetRequestInfo(kParam, "10.0.0.9", 3260, nullptr, "s3cret");
+    targets.SetRequestInfo(kServiceParam, "10.0.0.9", 3260, nullptr, "s3cret");
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(targets), R"({"method":"storage.getiSCSITargets","object":17,
         "params":{"Address":"10.0.0.9","Port":3260,"UserName":"","Password":"s3cret"}})"));
-    targets.SetRequestInfo(kParam, "", 3260, nullptr, nullptr);
+    targets.SetRequestInfo(kServiceParam, "", 3260, nullptr, nullptr);
     EXPECT_EQ("", devsdktest::requestText(targets)) << "no address, no text";
 
     EXPECT_EQ(0, devsdktest::replyTo(targets, R"({"result":true,"params":{"targets":[{"Name":"iqn.a","Address":"10.0.0.9",
@@ -97,7 +97,7 @@ TEST(StorageService, IscsiTargets)
     EXPECT_EQ(0, targets.GetTargets().front().nStatus);
 
     CReqStorageGetISCSITargetsAll all;
-    all.SetRequestInfo(kParam);
+    all.SetRequestInfo(kServiceParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(all), R"({"method":"storage.getiSCSITargetsAll","object":17,"params":null})"));
     EXPECT_EQ(0, devsdktest::replyTo(all, R"({"result":true,"params":{"targets":[{"Name":"a","Status":"Authentication Failed"},
         {"Name":"b","Status":"connected","UserName":"admin","Port":3261}]}})"));
@@ -116,10 +116,10 @@ TEST(Snapshot, ConfirmAndAcknowledgeTexts)
     confirm.dwSize = sizeof confirm;
     confirm.bResult = 5;
     CReqSnapManagerConfirmUpload request;
-    request.SetRequestInfo(kParam, &confirm);
+    request.SetRequestInfo(kServiceParam, &confirm);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(request), R"({"method":"snapManager.confirmUpload","object":17,
         "params":{"result":true,"filePath":""}})"));
-    request.SetRequestInfo(kParam, nullptr);
+    request.SetRequestInfo(kServiceParam, nullptr);
     EXPECT_EQ("", devsdktest::requestText(request));
 
     QX_ACK_PICID picture{{12, 7}, "client-1", "192.168.1.20"};
@@ -145,11 +145,11 @@ TEST(VideoTalkPhone, TextsAndTheCallStatePush)
     }
     tagNET_CTRL_VTP_DIVERTACK divert{sizeof divert, 0, "call-9", 2};
     CReqVTPDivertAck ack;
-    ack.SetRequestInfo(kParam, divert);
+    ack.SetRequestInfo(kServiceParam, divert);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(ack), R"({"method":"VideoTalkPhone.divertAck","object":17,
         "params":{"CallID":"call-9","Ack":"OK"}})"));
     CReqVTPCallStateAttach attach;
-    attach.SetRequestInfo(kParam);
+    attach.SetRequestInfo(kServiceParam);
     attach.SetTargetID("cascade-2");
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(attach), R"({"method":"VideoTalkPhone.attachCallState","object":17,
         "target":"cascade-2","params":{"proc":66}})"));
@@ -158,7 +158,7 @@ TEST(VideoTalkPhone, TextsAndTheCallStatePush)
     query.dwSize = sizeof query;
     strcpy(query.szCallID, "call-1");
     CReqVTPCallState state;
-    state.SetRequestInfo(kParam, query);
+    state.SetRequestInfo(kServiceParam, query);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(state), R"({"method":"VideoTalkPhone.getCallState","object":17,
         "params":{"callID":"call-1"}})"));
     EXPECT_EQ(0, devsdktest::replyTo(state, R"({"result":true,"params":{"callState":"connecting2"}})"));

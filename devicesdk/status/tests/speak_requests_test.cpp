@@ -15,8 +15,8 @@ using devsdktest::jqRequestIs;
 namespace {
 
 
-const tagReqPublicParam kParam{5, 3 * 256 + 43, 0};
-const tagReqPublicParam kOnObject{5, 4 * 256 + 43, 12};
+const tagReqPublicParam kSpeakParam{5, 3 * 256 + 43, 0};
+const tagReqPublicParam kSpeakObjectParam{5, 4 * 256 + 43, 12};
 
 } // namespace
 
@@ -37,7 +37,7 @@ TEST(SpeakRequests, TalkChannelTextsAndTheAnsweredFormat)
                           Case{40, allText.c_str()}}) {
         in.nCount = c.count;
         CReqStartChannel start;
-        start.SetRequestInfo(kParam, in);
+        start.SetRequestInfo(kSpeakParam, in);
         EXPECT_TRUE(jqRequestIs(devsdktest::requestText(start), c.expected)) << c.count;
     }
 
@@ -60,10 +60,10 @@ TEST(SpeakRequests, TalkChannelTextsAndTheAnsweredFormat)
     EXPECT_EQ(0, refused.GetOutput().nToken);
 
     CReqTalkChannelSendData send;
-    send.SetRequestInfo(kParam, 77);
+    send.SetRequestInfo(kSpeakParam, 77);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(send), R"({"method":"speak.sendChannel","params":{"token":77}})"));
     CReqStopTalkChannel stop;
-    stop.SetRequestInfo(kParam, 77);
+    stop.SetRequestInfo(kSpeakParam, 77);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(stop), R"({"method":"speak.stopChannel","params":{"token":77}})"));
 }
 
@@ -78,12 +78,12 @@ TEST(SpeakRequests, PlayAndUpkeepTexts)
         snprintf(ex->stuInfo[i].szDetail, sizeof ex->stuInfo[i].szDetail, "d%d", i);
     }
     CReqSpeakStartPlayEx playEx;
-    playEx.SetRequestInfo(kOnObject, *ex);
+    playEx.SetRequestInfo(kSpeakObjectParam, *ex);
     EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(playEx), R"(.object == 12 and (.params.info | length) == 16 and
         .params.info[0] == {"Type":"","Detail":"d0"} and .params.info[7].Type == "Empty" and .params.info[8].Type == "")"));
 
     CReqSpeakStartPlay play;
-    play.SetRequestInfo(kOnObject, "/mnt/audio/welcome.wav");
+    play.SetRequestInfo(kSpeakObjectParam, "/mnt/audio/welcome.wav");
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(play),
                             R"({"method":"speak.startPlay","object":12,"params":{"path":"/mnt/audio/welcome.wav"}})"));
     EXPECT_EQ(0, devsdktest::replyTo(play, R"({"result":true})"));
@@ -103,12 +103,12 @@ TEST(SpeakRequests, PlayAndUpkeepTexts)
     files->stuFiles[1].emAction = 5;
     files->stuFiles[1].nSaveFlag = 2;
     CReqSpeakUpdateFiles update;
-    update.SetRequestInfo(kOnObject, *files);
+    update.SetRequestInfo(kSpeakObjectParam, *files);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(update), R"({"method":"speak.updateFiles","object":12,"params":{"info":[
         {"Path":"/a.wav","Action":"Add","SaveFlag":true},{"Path":"/b.wav","Action":"","SaveFlag":false}]}})"));
 
     CReqSpeakStopPlay stopEx(1);
-    stopEx.SetRequestInfo(kOnObject);
+    stopEx.SetRequestInfo(kSpeakObjectParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(stopEx), R"({"method":"speak.stopPlayEx","object":12,"params":null})"));
     CReqSpeakInstance instance;
     EXPECT_EQ(0, devsdktest::replyTo(instance, R"({"result":9})"));

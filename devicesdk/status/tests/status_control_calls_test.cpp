@@ -17,8 +17,6 @@ using statustest::Device;
 
 namespace {
 
-const int kWait = 3000;
-
 bool sentHolds(const Device& d, const std::string& method, const std::string& filter)
 {
     const std::string text = d.sent(method);
@@ -43,26 +41,26 @@ TEST(SequencePowerCalls, ControlTypesAndCapabilitiesOnTheNamedSequencer)
     CDevControl control(&g_Manager);
 
     tagNET_CTRL_SEQPOWER_PARAM power{sizeof power, "seq-1", 3};
-    ASSERT_EQ(0, control.ControlDevice(d.login, 242, &power, kWait));
+    ASSERT_EQ(0, control.ControlDevice(d.login, 242, &power, statustest::kWait));
     sentHolds(d, "SequencePower.factory.instance", R"(.params == {"DeviceID":"seq-1"})");
     sentHolds(d, "SequencePower.open", R"(.object == 31 and .params == {"channel":3})");
-    ASSERT_EQ(0, control.ControlDevice(d.login, 244, &power, kWait));
+    ASSERT_EQ(0, control.ControlDevice(d.login, 244, &power, statustest::kWait));
     sentHolds(d, "SequencePower.openAll", ".object == 31 and .params == null");
-    EXPECT_EQ(static_cast<int>(0x8000004f), control.ControlDevice(d.login, 243, &power, kWait))
+    EXPECT_EQ(static_cast<int>(0x8000004f), control.ControlDevice(d.login, 243, &power, statustest::kWait))
         << "close is not listed";
 
     tagNET_CTRL_SEQPOWER_PARAM unnamed{sizeof unnamed, "", 3};
     const size_t before = d.script.sentOf("SequencePower.factory.instance").size();
-    EXPECT_EQ(static_cast<int>(0x80000007), control.ControlDevice(d.login, 245, &unnamed, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), control.ControlDevice(d.login, 245, &unnamed, statustest::kWait));
     EXPECT_EQ(before, d.script.sentOf("SequencePower.factory.instance").size());
 
     tagNET_IN_CAP_SEQPOWER in{sizeof in, "seq-1"};
     tagNET_OUT_CAP_SEQPOWER out{sizeof out, -1};
-    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 1, &in, &out, kWait));
+    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 1, &in, &out, statustest::kWait));
     EXPECT_EQ(8, out.nChannelNum);
     d.script.answerJson("SequencePower.getCaps", R"({"result":true,"params":{}})");
     out.nChannelNum = -1;
-    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 1, &in, &out, kWait));
+    ASSERT_EQ(0, d.config.GetDevCaps(d.login, 1, &in, &out, statustest::kWait));
     EXPECT_EQ(-1, out.nChannelNum) << "a reply without caps changes nothing";
 }
 
@@ -81,7 +79,7 @@ TEST(CourseCalls, TextsAndCopiedAnswers)
 
     tagNET_IN_SET_COURSE_RECORD_MODE set{sizeof set, 3, 12};
     tagNET_OUT_SET_COURSE_RECORD_MODE setOut{sizeof setOut};
-    ASSERT_EQ(0, control.SetCourseRecordMode(d.login, &set, &setOut, kWait));
+    ASSERT_EQ(0, control.SetCourseRecordMode(d.login, &set, &setOut, statustest::kWait));
     sentHolds(d, "CourseRecordManager.setMode", R"(.params == {"recordMode":"","classroomId":12} and .object == null)");
 
     tagNET_IN_GET_COURSE_RECORD_MODE get{sizeof get, 5};
@@ -94,7 +92,7 @@ TEST(CourseCalls, TextsAndCopiedAnswers)
     logic->nChannelNum = 100;
     auto channels = std::make_unique<tagNET_OUT_GET_REAL_PREVIEW_CHANNEL>();
     channels->dwSize = sizeof *channels;
-    ASSERT_EQ(0, control.GetRealPreviewChannel(d.login, logic.get(), channels.get(), kWait));
+    ASSERT_EQ(0, control.GetRealPreviewChannel(d.login, logic.get(), channels.get(), statustest::kWait));
     sentHolds(d, "CourseChannelManager.getRealChannel", ".params.logic | length == 64");
     EXPECT_EQ(64, channels->nChannelNum);
     EXPECT_EQ(163, channels->anRealChannel[63]);
@@ -104,22 +102,22 @@ TEST(CourseCalls, TextsAndCopiedAnswers)
     auto defaultOut = std::make_unique<tagNET_OUT_GET_DEFAULT_REAL_CHANNEL>();
     defaultOut->dwSize = sizeof *defaultOut;
     defaultOut->nChannelNum = 9;
-    ASSERT_EQ(0, control.GetDefaultRealChannel(d.login, defaults.get(), defaultOut.get(), kWait));
+    ASSERT_EQ(0, control.GetDefaultRealChannel(d.login, defaults.get(), defaultOut.get(), statustest::kWait));
     sentHolds(d, "CourseChannelManager.getDefaultRealChannel", R"(.params == {"logic":null})");
     EXPECT_EQ(0, defaultOut->nChannelNum);
 
     tagNET_IN_SET_TORVANE360_MEDIAMODE media{sizeof media, 3};
     tagNET_OUT_SET_TORVANE360_MEDIAMODE mediaOut{sizeof mediaOut};
-    ASSERT_EQ(0, control.SetTorvane360MediaMode(d.login, &media, &mediaOut, kWait));
+    ASSERT_EQ(0, control.SetTorvane360MediaMode(d.login, &media, &mediaOut, statustest::kWait));
     sentHolds(d, "Torvane360.setMediaMode", ".params == null and .id % 256 == 43");
     media.emMediaMode = 2;
-    ASSERT_EQ(0, control.SetTorvane360MediaMode(d.login, &media, &mediaOut, kWait));
+    ASSERT_EQ(0, control.SetTorvane360MediaMode(d.login, &media, &mediaOut, statustest::kWait));
     sentHolds(d, "Torvane360.setMediaMode", R"(.params == {"mode":"Live"})");
 
     tagNET_OUT_GET_COURSE_RECORD_MODE unsized{0, 0};
-    EXPECT_EQ(static_cast<int>(0x80000004), control.GetCourseRecordMode(0, &get, &mode, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), control.GetCourseRecordMode(d.login, nullptr, &mode, kWait));
-    EXPECT_EQ(static_cast<int>(0x800001a7), control.GetCourseRecordMode(d.login, &get, &unsized, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), control.GetCourseRecordMode(0, &get, &mode, statustest::kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), control.GetCourseRecordMode(d.login, nullptr, &mode, statustest::kWait));
+    EXPECT_EQ(static_cast<int>(0x800001a7), control.GetCourseRecordMode(d.login, &get, &unsized, statustest::kWait));
 }
 
 TEST(SubsystemArmCalls, VerdictAndWhatTheDeviceReported)
@@ -134,7 +132,7 @@ TEST(SubsystemArmCalls, VerdictAndWhatTheDeviceReported)
     auto out = std::make_unique<tagNET_OUT_SET_SUBSYSTEMMODE>();
     out->dwSize = sizeof *out;
     g_Manager.SetLastError(0);
-    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &in, out.get(), kWait));
+    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &in, out.get(), statustest::kWait));
     EXPECT_EQ(0x80000015u, g_Manager.GetLastError()) << "a device's refusal is a failure with its code";
     EXPECT_EQ(2, out->nSourceCount) << "the blocking inputs reach the caller whatever the result";
     EXPECT_EQ(7, out->anSource[1]);
@@ -143,8 +141,8 @@ TEST(SubsystemArmCalls, VerdictAndWhatTheDeviceReported)
     EXPECT_EQ(std::string::npos, d.sent("alarmSubregion.setArmMode").find("secret"));
 
     tagNET_IN_SET_SUBSYSTEMMODE unsized{0, 2, "secret", 1};
-    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &unsized, out.get(), kWait));
+    EXPECT_EQ(0, control.SetSubsystemArmMode(d.login, &unsized, out.get(), statustest::kWait));
     EXPECT_EQ(0x800001a7u, g_Manager.GetLastError());
-    EXPECT_EQ(0, control.SetSubsystemArmMode(0, &in, out.get(), kWait));
+    EXPECT_EQ(0, control.SetSubsystemArmMode(0, &in, out.get(), statustest::kWait));
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
 }

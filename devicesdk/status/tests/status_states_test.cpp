@@ -18,8 +18,6 @@ using statustest::Device;
 
 namespace {
 
-const int kWait = 3000;
-
 CDevConfig& legacy() { return *dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig)); }
 
 afk_device_s* deviceOf(const Device& d) { return reinterpret_cast<afk_device_s*>(d.login); }
@@ -40,13 +38,13 @@ TEST(StatusStates, EncodeWholeStateAndSerialCount)
     int state = -1;
     int returned = 0;
     ASSERT_EQ(0,
-              legacy().QueryDevState(deviceOf(d), 73, reinterpret_cast<char*>(&state), sizeof state, &returned, kWait));
+              legacy().QueryDevState(deviceOf(d), 73, reinterpret_cast<char*>(&state), sizeof state, &returned, statustest::kWait));
     EXPECT_EQ(5, state);
     EXPECT_EQ(4, returned);
 
     tagNET_GET_COMM_COUNT count{sizeof count, 0};
     ASSERT_EQ(0,
-              legacy().QueryDevState(deviceOf(d), 85, reinterpret_cast<char*>(&count), sizeof count, &returned, kWait));
+              legacy().QueryDevState(deviceOf(d), 85, reinterpret_cast<char*>(&count), sizeof count, &returned, statustest::kWait));
     EXPECT_EQ(4, count.nCount);
     EXPECT_EQ(8, returned);
 }
@@ -66,12 +64,12 @@ TEST(StatusStates, ExternalDevicesFillWhatTheBufferHolds)
     int returned = 0;
     const int length = static_cast<int>(devices.size() * sizeof devices[0]);
     ASSERT_EQ(
-        0, legacy().QueryDevState(deviceOf(d), 88, reinterpret_cast<char*>(devices.data()), length, &returned, kWait));
+        0, legacy().QueryDevState(deviceOf(d), 88, reinterpret_cast<char*>(devices.data()), length, &returned, statustest::kWait));
     EXPECT_EQ(length, returned) << "two of three devices fit";
     EXPECT_STREQ("p2", devices[1].szDeviceID);
     EXPECT_EQ(6u, d.script.sentOf("SmartHomeManager.getDeviceList").back().first["object"].asUInt());
 
     tagNET_EXTERNAL_DEVICE unsized{};
     EXPECT_EQ(static_cast<int>(0x80000007), legacy().QueryDevState(deviceOf(d), 88, reinterpret_cast<char*>(&unsized),
-                                                                   sizeof unsized, &returned, kWait));
+                                                                   sizeof unsized, &returned, statustest::kWait));
 }

@@ -24,7 +24,7 @@ std::unique_ptr<tagQX_STORAGE_DEVICE> read(const std::string& text)
     return device;
 }
 
-const tagReqPublicParam kParam{77, 5 * 256 + 43, 9};
+const tagReqPublicParam kStorageDeviceParam{77, 5 * 256 + 43, 9};
 
 } // namespace
 
@@ -91,11 +91,11 @@ TEST(StorageDevice, RequestTexts)
     CReqStorageDevInstance instance;
     instance.SetRequestInfo({77, 1 * 256 + 43, 0}, "/dev/sda");
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(instance), R"({"method":"devStorage.factory.instance","params":{"name":"/dev/sda"}})"));
-    instance.SetRequestInfo(kParam, nullptr);
+    instance.SetRequestInfo(kStorageDeviceParam, nullptr);
     EXPECT_EQ("", devsdktest::requestText(instance)) << "no name, no text";
 
     CReqStorageDevFormatPatition format;
-    format.SetRequestInfo(kParam, {sizeof(tagQX_FORMAT_PATITION), "/dev/sda", "p1", nullptr});
+    format.SetRequestInfo(kStorageDeviceParam, {sizeof(tagQX_FORMAT_PATITION), "/dev/sda", "p1", nullptr});
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(format), R"({"method":"devStorage.formatPatition","object":9,"params":{"part":"p1"}})"));
 
     _CTRL_SPARE_DISK_INFO spare{};
@@ -103,29 +103,29 @@ TEST(StorageDevice, RequestTexts)
     strcpy(spare.szScope, "Local");
     strcpy(spare.szName, "sdc");
     CReqStorageDevSetHotSpare hotSpare;
-    hotSpare.SetRequestInfo(kParam, spare);
+    hotSpare.SetRequestInfo(kStorageDeviceParam, spare);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(hotSpare), R"({"method":"devStorage.setAsHotSpare","object":9,
         "params":{"enable":true,"global":false,"name":"sdc"}})"));
 
     CReqStorageDevEject eject;
-    eject.SetRequestInfo(kParam);
+    eject.SetRequestInfo(kStorageDeviceParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(eject), R"({"method":"devStorage.eject","object":9,"params":null})"));
 
     CReqStorageDevCollect collect;
-    collect.SetRequestInfo(kParam);
+    collect.SetRequestInfo(kStorageDeviceParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(collect), R"({"method":"devStorage.factory.getCollect","object":0,"params":null})"));
     CReqStorageDevGetDeviceInfo info;
-    info.SetRequestInfo(kParam);
+    info.SetRequestInfo(kStorageDeviceParam);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(info), R"({"method":"devStorage.getDeviceInfo","object":9,"params":null})"));
 
     for (int type : {0, 6}) {
         CReqStorageDevMgrGetDevNames names;
-        names.SetRequestInfo(kParam, type);
+        names.SetRequestInfo(kStorageDeviceParam, type);
         EXPECT_TRUE(jqRequestIs(devsdktest::requestText(names), std::string(R"({"method":"StorageDeviceManager.getDeviceList","object":9,
             "params":{"volume":")") + (type ? "GlobalSpareVolume" : "") + "\"}}")) << type;
     }
     CReqStorageDevMgrGetDevInfos infos;
-    infos.SetRequestInfo(kParam, 7);
+    infos.SetRequestInfo(kStorageDeviceParam, 7);
     EXPECT_EQ("", devsdktest::requestText(infos)) << "no type above 6";
 }
 

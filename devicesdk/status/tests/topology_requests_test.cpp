@@ -15,7 +15,7 @@ using devsdktest::jqRequestIs;
 
 namespace {
 
-const tagReqPublicParam kParam{4, 6 * 256 + 43, 12};
+const tagReqPublicParam kTopologyParam{4, 6 * 256 + 43, 12};
 
 tagQX_ORGANIZATION_NODE logicObject()
 {
@@ -35,7 +35,7 @@ tagQX_ORGANIZATION_NODE logicObject()
 TEST(Organization, NodesAddedSetReadAndDeleted)
 {
     CReqOrganizationAddNodes add;
-    add.SetRequestInfo(kParam);
+    add.SetRequestInfo(kTopologyParam);
     add.pszPath = "";
     add.nodes.push_back({sizeof(tagQX_ORGANIZATION_ADD_NODE_PARAM), 2, logicObject()});
     EXPECT_EQ("", devsdktest::requestText(add)) << "an empty path sends nothing";
@@ -51,14 +51,14 @@ TEST(Organization, NodesAddedSetReadAndDeleted)
     directory.emNodeType = 1;
     strcpy(directory.stuDirectory.szName, "floor 2");
     CReqOrganizationSetNode set;
-    set.SetRequestInfo(kParam, "/root/f2", directory);
+    set.SetRequestInfo(kTopologyParam, "/root/f2", directory);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(set), R"({"method":"OrganizationManager.setNode","object":12,"params":{"node":{
         "path":"/root/f2","nodeType":"Directory","directory":{"name":"floor 2","controlID":""}}}})"));
-    set.SetRequestInfo(kParam, "/root/gate", logicObject());
+    set.SetRequestInfo(kTopologyParam, "/root/gate", logicObject());
     EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(set), R"(.params.node.logicObject | has("controlID") | not)"));
 
     CReqOrganizationGetNodes get;
-    get.SetRequestInfo(kParam, "/root", 1);
+    get.SetRequestInfo(kTopologyParam, "/root", 1);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(get), R"({"method":"OrganizationManager.getNodes","object":12,
         "params":{"path":"/root","level":1}})"));
     EXPECT_EQ(0, devsdktest::replyTo(get, R"({"result":true,"params":{"nodes":[{"nodeType":"Folder","directory":{"name":"a"}},null,
@@ -70,7 +70,7 @@ TEST(Organization, NodesAddedSetReadAndDeleted)
     EXPECT_EQ(sizeof(tagQX_ORGANIZATION_NODE_DIRECTORY), get.GetNodes().back().stuDirectory.dwSize);
 
     CReqOrganizationDeleteNodes remove;
-    remove.SetRequestInfo(kParam);
+    remove.SetRequestInfo(kTopologyParam);
     remove.AddPath("/root/a");
     remove.AddPath(nullptr);
     remove.AddPath("/root/b");
@@ -98,7 +98,7 @@ TEST(RemoteDeviceInfo, DeviceInformationAndStreamUrls)
     strcpy(in.szPassword, "pw");
     QXRemoteDevice device;
     CReqRemoteDeviceManagerGetDeviceInfo info;
-    info.SetRequestInfo(kParam, &in, &device);
+    info.SetRequestInfo(kTopologyParam, &in, &device);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(info), R"({"method":"RemoteDeviceManager.getDeviceInfo","object":12,"params":{
         "device":null,"attribute":{"IP":"10.0.0.8","Port":37777,"Username":"admin","Password":"pw","Manufacturer":""}}})"));
     EXPECT_EQ(0, devsdktest::replyTo(info, R"({"result":true,"params":{"info":{"Name":"front","Address":"10.0.0.8","Port":37777}}})"));
@@ -138,7 +138,7 @@ TEST(Sniffer, CapturesAndMediaKind)
 {
     tagQX_IN_START_SNIFFER in{sizeof in, "eth0", nullptr, 1, nullptr};
     CReqStartSniffer start;
-    start.SetRequestInfo(kParam, &in);
+    start.SetRequestInfo(kTopologyParam, &in);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(start), R"({"method":"NetworkSnifferManager.start","object":12,
         "params":{"networkCard":"eth0","saveType":"Wireshark/Tcpdump"}})"));
     EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(start, R"({"result":true,"params":{"networkSnifferID":0}})"));
@@ -146,7 +146,7 @@ TEST(Sniffer, CapturesAndMediaKind)
     EXPECT_EQ(3000000000u, start.GetSnifferID());
 
     CReqGetSnifferInfo get;
-    get.SetRequestInfo(kParam, nullptr);
+    get.SetRequestInfo(kTopologyParam, nullptr);
     EXPECT_TRUE(jqRequestIs(devsdktest::requestText(get), R"({"method":"NetworkSnifferManager.getSnifferInfo","object":12,
         "params":{"condition":{"NetworkCard":""}}})"));
     EXPECT_EQ(0, devsdktest::replyTo(get, R"({"result":true,"params":{"snifferInfos":[{"NetworkSnifferID":4},{"NetworkSnifferID":5}]}})"));

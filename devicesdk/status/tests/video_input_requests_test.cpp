@@ -20,7 +20,7 @@ using devsdktest::requestText;
 
 namespace {
 
-const tagReqPublicParam kOnObject{5, 4 * 256 + 43, 31};
+const tagReqPublicParam kVideoInputObject{5, 4 * 256 + 43, 31};
 
 std::string withCaps(const std::string& name, const std::string& block)
 {
@@ -37,13 +37,13 @@ TEST(VideoInputRequests, TextsOfTheFourRequests)
     CReqDevVideoInInstance unset;
     EXPECT_TRUE(jqRequestIs(requestText(unset), R"({"method":"devVideoInput.factory.instance","params":{"channel":0}})"));
     CReqDevVideoInDestroy destroy;
-    destroy.SetRequestInfo(kOnObject);
+    destroy.SetRequestInfo(kVideoInputObject);
     EXPECT_TRUE(jqRequestIs(requestText(destroy), R"({"method":"devVideoInput.destroy","object":31,"params":null})"));
     CReqDevVideoInGetCaps caps;
-    caps.SetRequestInfo(kOnObject);
+    caps.SetRequestInfo(kVideoInputObject);
     EXPECT_TRUE(jqRequestIs(requestText(caps), R"({"method":"devVideoInput.getCaps","object":31,"params":null})"));
     CReqDevVideoInGetCapsEx ex;
-    ex.SetRequestInfo(kOnObject, "NoSuchBlock");
+    ex.SetRequestInfo(kVideoInputObject, "NoSuchBlock");
     EXPECT_TRUE(jqRequestIs(requestText(ex), R"({"method":"devVideoInput.getCapsEx","object":31,"params":{"Name":"NoSuchBlock"}})"));
 
     // An instance reply of 0 or of no number gives no object.
@@ -93,7 +93,7 @@ TEST(VideoInputRequests, BasicCapabilities)
 TEST(VideoInputRequests, FishEyeAndImageControlBlocks)
 {
     CReqDevVideoInGetCapsEx fish;
-    fish.SetRequestInfo(kOnObject, "VideoInFishEye");
+    fish.SetRequestInfo(kVideoInputObject, "VideoInFishEye");
     ASSERT_EQ(0, replyTo(fish, withCaps("VideoInFishEye", R"({"MountMode":["CeilMode","WallMode","FloorMode","Sky",
         "CeilMode","WallMode"],"CalibrateMode":["Normal","Original","panorama"],"EPtzCmd":["ShowRegion","ZoomIn","Jump"],
         "Type":"ChipAndPlugin "})")));
@@ -108,13 +108,13 @@ TEST(VideoInputRequests, FishEyeAndImageControlBlocks)
     EXPECT_EQ(3, f->emType);
     for (const char* type : {R"("ChipAndPlugin")", R"("chip")", "5"}) {
         CReqDevVideoInGetCapsEx other;
-        other.SetRequestInfo(kOnObject, "VideoInFishEye");
+        other.SetRequestInfo(kVideoInputObject, "VideoInFishEye");
         ASSERT_EQ(0, replyTo(other, withCaps("VideoInFishEye", std::string(R"({"Type":)") + type + "}")));
         EXPECT_EQ(0, static_cast<const tagNET_OUT_VIDEOIN_FISHEYE_CAPS*>(other.GetCaps())->emType) << type;
     }
 
     CReqDevVideoInGetCapsEx image;
-    image.SetRequestInfo(kOnObject, "VideoImageControl");
+    image.SetRequestInfo(kVideoInputObject, "VideoImageControl");
     ASSERT_EQ(0, replyTo(image, withCaps("VideoImageControl",
                                          R"({"Support":true,"Mirror":false,"Flip":1,"Freeze":true,"Stable":3})")));
     const auto* i = static_cast<const tagNET_OUT_VIDEO_IMAGECONTROL_CAPS*>(image.GetCaps());
@@ -125,12 +125,12 @@ TEST(VideoInputRequests, FishEyeAndImageControlBlocks)
     // names no block; names compare with case.
     for (const char* name : {"NoSuchBlock", "videoinfisheye"}) {
         CReqDevVideoInGetCapsEx unknown;
-        unknown.SetRequestInfo(kOnObject, name);
+        unknown.SetRequestInfo(kVideoInputObject, name);
         EXPECT_EQ(0, replyTo(unknown, withCaps(name, R"({"Support":true})")));
         EXPECT_EQ(nullptr, unknown.GetCaps()) << name;
     }
     CReqDevVideoInGetCapsEx refused;
-    refused.SetRequestInfo(kOnObject, "VideoInFishEye");
+    refused.SetRequestInfo(kVideoInputObject, "VideoInFishEye");
     EXPECT_NE(0, replyTo(refused, R"({"result":false,"params":{"caps":{"VideoInFishEye":{"Type":"Chip"}}}})"));
     EXPECT_EQ(0, static_cast<const tagNET_OUT_VIDEOIN_FISHEYE_CAPS*>(refused.GetCaps())->emType);
 }
@@ -140,7 +140,7 @@ namespace {
 template <class Block>
 const Block& parsed(CReqDevVideoInGetCapsEx& request, const char* name, const std::string& block)
 {
-    request.SetRequestInfo(kOnObject, name);
+    request.SetRequestInfo(kVideoInputObject, name);
     EXPECT_EQ(0, replyTo(request, withCaps(name, block))) << block;
     return *static_cast<const Block*>(request.GetCaps());
 }

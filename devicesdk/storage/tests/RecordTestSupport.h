@@ -13,10 +13,12 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "JqRequest.h"
+#include "ScriptedDevice.h"
 #include "SdkLogFile.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -89,5 +91,34 @@ inline std::string run(const std::string& command)
     while (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
 }
+
+// Whether two files hold the same bytes.
+inline bool cmpEqual(const std::string& a, const std::string& b)
+{
+    return run("cmp -s '" + a + "' '" + b + "' && echo same") == "same";
+}
+
+// `n` bytes of a seeded generator: the same seed gives the same bytes.
+inline std::string randomBytes(size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    return bytes;
+}
+
+// The last request with this method that the device received; null when none came.
+inline DuzADE::Json::Value lastOf(const devsdktest::ScriptedDevice& device, const std::string& method)
+{
+    DuzADE::Json::Value found;
+    for (const std::string& text : device.jsonRequests()) {
+        DuzADE::Json::Value sent;
+        if (DuzADE::Json::ReadText(text.data(), text.size(), sent) && sent["method"].asString() == method) found = sent;
+    }
+    return found;
+}
+
+// The device's answer to a reply it cannot use.
+const int kUnusable = static_cast<int>(0x80000015);
 
 } // namespace recordtest

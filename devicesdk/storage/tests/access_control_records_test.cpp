@@ -20,16 +20,10 @@
 namespace {
 
 using Value = DuzADE::Json::Value;
-
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
+using recordtest::parsed;
 
 template <class T>
-std::unique_ptr<T> zeroed()
+std::unique_ptr<T> zeroedOnHeap()
 {
     std::unique_ptr<T> record(new T);
     memset(record.get(), 0, sizeof(T));
@@ -48,7 +42,7 @@ std::string numbers(int count)
 
 TEST(AccessCardRecord, ReaderLists)
 {
-    auto card = zeroed<tagNET_RECORDSET_ACCESS_CTL_CARD>();
+    auto card = zeroedOnHeap<tagNET_RECORDSET_ACCESS_CTL_CARD>();
     card->bHandicap = 1;
     ASSERT_TRUE(CReqFindNextDBRecord::ParseAccessControlCardInfo(
         parsed(R"({"RecNo":3,"CreateTime":-1,"Doors":)" + numbers(40) +
@@ -83,7 +77,7 @@ TEST(AccessCardRecord, ReaderLists)
 
 TEST(AccessCardRecord, WriterAndRoundTrip)
 {
-    auto card = zeroed<tagNET_RECORDSET_ACCESS_CTL_CARD>();
+    auto card = zeroedOnHeap<tagNET_RECORDSET_ACCESS_CTL_CARD>();
     Value empty;
     CReqRecordUpdaterPacket::PacketNetRecordsetAccessCtlCard(empty, *card);
     EXPECT_TRUE(empty.isMember("Doors") && empty["Doors"].isNull());
@@ -119,7 +113,7 @@ TEST(AccessCardRecord, WriterAndRoundTrip)
     Value out;
     CReqRecordUpdaterPacket::PacketNetRecordsetAccessCtlCard(out, *card);
     EXPECT_EQ(GetUTCTimebyNetTimeNew(card->stuCreateTime), out["CreateTime"].asInt64());
-    auto back = zeroed<tagNET_RECORDSET_ACCESS_CTL_CARD>();
+    auto back = zeroedOnHeap<tagNET_RECORDSET_ACCESS_CTL_CARD>();
     ASSERT_TRUE(CReqFindNextDBRecord::ParseAccessControlCardInfo(out, *back));
     // The seconds count is written local and read UTC: compare it apart.
     back->stuCreateTime = card->stuCreateTime;
@@ -135,7 +129,7 @@ TEST(AccessCardRecord, WriterAndRoundTrip)
 
 TEST(AccessPasswordRecord, RoundTrip)
 {
-    auto pwd = zeroed<tagNET_RECORDSET_ACCESS_CTL_PWD>();
+    auto pwd = zeroedOnHeap<tagNET_RECORDSET_ACCESS_CTL_PWD>();
     strcpy(pwd->szUserID, "u2");
     strcpy(pwd->szDoorOpenPwd, "123456");
     strcpy(pwd->szAlarmPwd, "654321");
@@ -151,7 +145,7 @@ TEST(AccessPasswordRecord, RoundTrip)
                                             std::string("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}")))
         << DuzADE::Json::WriteFastText(out);
     pwd->nTimeSectionNum = 32;
-    auto back = zeroed<tagNET_RECORDSET_ACCESS_CTL_PWD>();
+    auto back = zeroedOnHeap<tagNET_RECORDSET_ACCESS_CTL_PWD>();
     ASSERT_TRUE(CReqFindNextDBRecord::ParseAccessControlPwdInfo(out, *back));
     back->stuCreateTime = pwd->stuCreateTime;
     EXPECT_EQ(0, memcmp(pwd.get(), back.get(), sizeof *pwd));

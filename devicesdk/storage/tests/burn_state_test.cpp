@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "RecordTestSupport.h"
 #include "DetachProbe.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
@@ -20,6 +21,7 @@ using devsdktest::ScriptedDevice;
 
 namespace {
 
+using recordtest::lastOf;
 using sdktest::kWait;
 
 struct Calls {
@@ -98,16 +100,6 @@ struct Subscriber {
     long login = 0;
     long session = 0;
 };
-
-DuzADE::Json::Value lastOf(const ScriptedDevice& device, const std::string& method)
-{
-    DuzADE::Json::Value found;
-    for (const std::string& text : device.jsonRequests()) {
-        DuzADE::Json::Value sent;
-        if (DuzADE::Json::ReadText(text.data(), text.size(), sent) && sent["method"].asString() == method) found = sent;
-    }
-    return found;
-}
 
 } // namespace
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Progress {
+struct UploadProgress {
     std::mutex mutex;
     std::vector<int> seen;
     std::vector<int> values()
@@ -32,9 +32,9 @@ struct Progress {
     }
 };
 
-void onProgress(long, long, int, int progress, long user)
+void onUploadProgress(long, long, int, int progress, long user)
 {
-    auto* report = reinterpret_cast<Progress*>(user);
+    auto* report = reinterpret_cast<UploadProgress*>(user);
     std::lock_guard<std::mutex> lock(report->mutex);
     report->seen.push_back(progress);
 }
@@ -70,9 +70,9 @@ struct BurnerUploads : ::testing::Test {
         road.Uninit();
         g_Manager.Uninit();
     }
-    long list(const std::string& data, Progress& progress)
+    long list(const std::string& data, UploadProgress& progress)
     {
-        return road.ListUpload(device, fileOf(data), static_cast<uint32_t>(data.size()), 77, &onProgress,
+        return road.ListUpload(device, fileOf(data), static_cast<uint32_t>(data.size()), 77, &onUploadProgress,
                                reinterpret_cast<long>(&progress));
     }
     std::string received()
@@ -97,7 +97,7 @@ TEST_F(BurnerUploads, BusyResendsTheSameChunk)
 {
     busyFirst = 3;
     const std::string data = patterned(300);
-    Progress progress;
+    UploadProgress progress;
     const long handle = list(data, progress);
     ASSERT_NE(0, handle);
     ASSERT_EQ(1, road.SendFileBurned(handle));
@@ -113,7 +113,7 @@ TEST_F(BurnerUploads, BusyResendsTheSameChunk)
 TEST_F(BurnerUploads, StopEndsADeviceThatStaysBusy)
 {
     busyForEver = true;
-    Progress progress;
+    UploadProgress progress;
     const long handle = list(patterned(100), progress);
     ASSERT_EQ(1, road.SendFileBurned(handle));
     for (int i = 0; i < 3000 && uploads < 3; ++i) usleep(10000);
@@ -124,7 +124,7 @@ TEST_F(BurnerUploads, StopEndsADeviceThatStaysBusy)
 
 TEST_F(BurnerUploads, EmptyFileEndsAtOnceAndUnknownHandles)
 {
-    Progress progress;
+    UploadProgress progress;
     const long handle = list("", progress);
     ASSERT_EQ(1, road.SendFileBurned(handle));
     EXPECT_EQ((std::vector<int>{-2}), progress.awaited(1));
@@ -140,7 +140,7 @@ TEST_F(BurnerUploads, EmptyFileEndsAtOnceAndUnknownHandles)
 TEST_F(BurnerUploads, FullChunksRebuildTheFile)
 {
     const std::string data = patterned(2 * 32768);
-    Progress progress;
+    UploadProgress progress;
     const long handle = list(data, progress);
     ASSERT_EQ(1, road.SendFileBurned(handle));
     EXPECT_EQ((std::vector<int>{32768, 65536}), progress.awaited(2));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "RecordTestSupport.h"
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
@@ -22,15 +23,9 @@
 
 namespace {
 
-const int kUnusable = static_cast<int>(0x80000015);
+using recordtest::kUnusable;
+using recordtest::textOf;
 const tagReqPublicParam kParam{5, (9 << 8) | 43, 21};
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
 
 int feed(IPDU& request, const std::string& reply)
 {
@@ -58,7 +53,7 @@ void onCheck(long, long, tagNET_CB_BURN_CHECK_STATE* state, int, long user)
                                                     std::to_string(state->bProcessing));
 }
 
-std::string fileOf(size_t bytes)
+std::string fileOfSize(size_t bytes)
 {
     char path[] = "/tmp/burner-chunk-XXXXXX";
     const int fd = mkstemp(path);
@@ -241,7 +236,7 @@ TEST(BurnerRequests, BurnStatePushes)
 
 TEST(BurnerRequests, ReadDataStopsAtTheFileLength)
 {
-    const std::string path = fileOf(32768 + 50);
+    const std::string path = fileOfSize(32768 + 50);
     FILE* file = fopen(path.c_str(), "rb");
     ASSERT_NE(nullptr, file);
     std::ifstream whole(path, std::ios::binary);

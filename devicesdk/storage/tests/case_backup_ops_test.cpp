@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include "RecordTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
@@ -17,17 +18,8 @@
 
 namespace {
 
+using recordtest::lastOf;
 using sdktest::kWait;
-
-DuzADE::Json::Value lastOf(const devsdktest::ScriptedDevice& device, const std::string& method)
-{
-    DuzADE::Json::Value found;
-    for (const std::string& text : device.jsonRequests()) {
-        DuzADE::Json::Value sent;
-        if (DuzADE::Json::ReadText(text.data(), text.size(), sent) && sent["method"].asString() == method) found = sent;
-    }
-    return found;
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;
+using recordtest::cmpEqual;
 using recordtest::reply;
 using recordtest::textOf;
 
@@ -40,11 +41,6 @@ std::unique_ptr<CReqResRemoteFile> listRequest(const tagQX_IN_LIST_REMOTE_FILE& 
 }
 
 std::string tempPath(const char* name) { return std::string(testing::TempDir()) + "/" + name; }
-
-bool cmpEqual(const std::string& a, const std::string& b)
-{
-    return recordtest::run("cmp -s '" + a + "' '" + b + "' && echo same") == "same";
-}
 
 } // namespace
 

@@ -18,20 +18,9 @@
 
 namespace {
 
+using recordtest::cmpEqual;
+using recordtest::randomBytes;
 using sdktest::kWait;
-
-std::string randomBytes(size_t n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& b : bytes) b = static_cast<char>(random());
-    return bytes;
-}
-
-bool cmpEqual(const std::string& a, const std::string& b)
-{
-    return recordtest::run("cmp -s '" + a + "' '" + b + "' && echo same") == "same";
-}
 
 struct Device {
     Device() : script(fake) { login = mgrtest::loginOverFake(g_Manager, fake); }

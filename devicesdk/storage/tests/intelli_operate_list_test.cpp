@@ -17,9 +17,9 @@ namespace {
 
 using recordtest::zeroed;
 
-const tagReqPublicParam kPublic{6, 5 * 256 + 44, 71};
+const tagReqPublicParam kIntelliListParam{6, 5 * 256 + 44, 71};
 
-struct Operation {
+struct ListOperation {
     tagNET_TRAFFIC_LIST_RECORD record = zeroed<tagNET_TRAFFIC_LIST_RECORD>();
     NET_INSERT_RECORD_INFO change{sizeof(NET_INSERT_RECORD_INFO), &record};
     NET_REMOVE_RECORD_INFO removal{sizeof(NET_REMOVE_RECORD_INFO), 0};
@@ -33,7 +33,7 @@ struct Operation {
         in.emRecordType = list;
         in.pstOperateInfo = operateType == 2 ? static_cast<void*>(&removal) : &change;
         CReqIntelliOperateList request;
-        request.SetRequestInfo(kPublic);
+        request.SetRequestInfo(kIntelliListParam);
         request.SetOperateInfo(CReqIntelliOperateList::OperationCodeOf(operateType), &in, &out);
         int len = -1;
         const char* written = request.Serialize(len);
@@ -54,7 +54,7 @@ bool jqHolds(const std::string& text, const std::string& filter)
 
 TEST(IntelliOperateList, EachOperationsWholeRequest)
 {
-    Operation op;
+    ListOperation op;
     strcpy(op.record.szPlateNumber, "B777");
     op.record.nRecNo = 19;
     op.record.emPlateType = 15;
@@ -101,7 +101,7 @@ TEST(IntelliOperateList, EachOperationsWholeRequest)
 
 TEST(IntelliOperateList, TablesNeverReadPastTheirRows)
 {
-    Operation op;
+    ListOperation op;
     op.record.nAuthorityNum = -1; // taken as unsigned: all 16, never more
     for (int i = 0; i < kMaxAuthorityTypes; ++i) op.record.stuAuthorityTypes[i] = {12, i % 2, 1};
     const struct {
@@ -124,7 +124,7 @@ TEST(IntelliOperateList, TablesNeverReadPastTheirRows)
 
 TEST(IntelliOperateList, RepliesAndRefusals)
 {
-    Operation op;
+    ListOperation op;
     op.in.pstOperateInfo = &op.change;
     CReqIntelliOperateList insert;
     insert.SetOperateInfo(CReqIntelliOperateList::kInsert, &op.in, &op.out);

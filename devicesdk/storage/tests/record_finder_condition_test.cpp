@@ -17,12 +17,12 @@ namespace {
 
 using recordtest::Zone;
 using recordtest::zeroed;
-const tagReqPublicParam kPublic{11, 7 * 256 + 43, 90};
+const tagReqPublicParam kFinderParam{11, 7 * 256 + 43, 90};
 
 std::string serialized(const void* condition, int type, bool* sent = nullptr)
 {
     CReqFindDBRecord request;
-    request.SetRequestInfo(kPublic, condition, static_cast<_EM_NET_RECORD_TYPE>(type));
+    request.SetRequestInfo(kFinderParam, condition, static_cast<_EM_NET_RECORD_TYPE>(type));
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
     if (sent) *sent = text != nullptr;

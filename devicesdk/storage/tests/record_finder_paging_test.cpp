@@ -37,7 +37,7 @@ std::string page(const std::string& found, const std::string& records)
     return "{\"result\":true,\"params\":{\"found\":" + found + ",\"records\":" + records + "}}";
 }
 
-int parse(CReqFindNextDBRecord& request, const std::string& reply)
+int parseInto(CReqFindNextDBRecord& request, const std::string& reply)
 {
     return request.Deserialize(reply.c_str(), static_cast<int>(reply.size()));
 }
@@ -157,7 +157,7 @@ TEST(FinderPage, FoundStaysInsideTheRecords)
     for (const auto& c : cases) {
         CReqFindNextDBRecord next;
         next.SetRequestInfo({1, 2, 3}, 5, EM_RECORD_BURN_CASE);
-        EXPECT_EQ(c.result, parse(next, c.reply)) << c.name;
+        EXPECT_EQ(c.result, parseInto(next, c.reply)) << c.name;
         EXPECT_EQ(c.kept, next.RecordCount()) << c.name;
     }
 }
@@ -166,7 +166,7 @@ TEST(FinderPage, OlderEntriesStepByTheFirstEntrysSize)
 {
     CReqFindNextDBRecord next;
     next.SetRequestInfo({1, 2, 3}, 3, EM_RECORD_BURN_CASE);
-    ASSERT_EQ(0, parse(next, page("3", "[" + caseRecords(3) + "]")));
+    ASSERT_EQ(0, parseInto(next, page("3", "[" + caseRecords(3) + "]")));
     // An older record that ends inside the place, at an odd step.
     const uint32_t older = offsetof(tagNET_BURN_CASE_INFO, szPlace) + 5;
     std::vector<unsigned char> array(3 * older + 16, 0xEE);
@@ -190,7 +190,7 @@ TEST(FinderPage, NoArrayOrNoRoom)
     for (int capacity : {0, -2}) {
         CReqFindNextDBRecord next;
         next.SetRequestInfo({1, 2, 3}, 2, EM_RECORD_BURN_CASE);
-        ASSERT_EQ(0, parse(next, page("2", "[" + caseRecords(2) + "]")));
+        ASSERT_EQ(0, parseInto(next, page("2", "[" + caseRecords(2) + "]")));
         int returned = -1;
         moved(next, capacity, &returned);
         EXPECT_EQ(0, returned);
@@ -198,7 +198,7 @@ TEST(FinderPage, NoArrayOrNoRoom)
     }
     CReqFindNextDBRecord next;
     next.SetRequestInfo({1, 2, 3}, 2, EM_RECORD_BURN_CASE);
-    ASSERT_EQ(0, parse(next, page("2", "[" + caseRecords(2) + "]")));
+    ASSERT_EQ(0, parseInto(next, page("2", "[" + caseRecords(2) + "]")));
     _NET_OUT_FIND_NEXT_RECORD_PARAM out{sizeof out, nullptr, 4, 9};
     next.GetRecordList(out);
     EXPECT_EQ(0, out.nRetRecordNum);

@@ -25,11 +25,11 @@
 
 namespace {
 
+using recordtest::kUnusable;
 using recordtest::reply;
 using recordtest::textOf;
 
 using sdktest::kWait;
-const int kUnusable = static_cast<int>(0x80000015);
 
 struct Seen {
     std::mutex mutex;
@@ -66,7 +66,7 @@ int lowBytesOf(fRecordUpdaterCallBack callback)
     return low;
 }
 
-std::string numbers(int count)
+std::string numbersFrom1000(int count)
 {
     std::string list;
     for (int i = 0; i < count; ++i) list += (i ? "," : "") + std::to_string(1000 + i);
@@ -119,7 +119,7 @@ TEST(RecordUpdaterAttach, PushesBecomeChangeNotifications)
     for (const auto& c : refused) EXPECT_EQ(c.result, reply(attach, c.text)) << c.name;
     EXPECT_TRUE(seen.changes.empty());
 
-    EXPECT_EQ(0, reply(attach, change + R"({"insert":)" + numbers(200) + R"(,"update":[4,"x"]}}})"));
+    EXPECT_EQ(0, reply(attach, change + R"({"insert":)" + numbersFrom1000(200) + R"(,"update":[4,"x"]}}})"));
     EXPECT_EQ(0, reply(attach, change + R"({"delete":[3]}}})"));
     EXPECT_EQ(0, reply(attach, change + R"({"update":{"a":1},"insert":null,"delete":12}}})"));
     ASSERT_EQ(3u, seen.changes.size());
@@ -211,7 +211,7 @@ TEST(RecordUpdaterSubscription, TheStandInDevicesPushesReachTheSubscriber)
         EXPECT_EQ(0, holder.GetAttachResult());
         const std::string change = R"({"method":"client.notifyRecordChange","params":{"changeRec":)";
         ASSERT_TRUE(device.push("RecordUpdater.attach", R"({"method":"client.notifyOther","params":{"changeRec":{}}})"));
-        ASSERT_TRUE(device.push("RecordUpdater.attach", change + R"({"insert":)" + numbers(200) + "}}}"));
+        ASSERT_TRUE(device.push("RecordUpdater.attach", change + R"({"insert":)" + numbersFrom1000(200) + "}}}"));
         ASSERT_TRUE(device.push("RecordUpdater.attach", change + R"({"delete":[3]}}})"));
         ASSERT_TRUE(seen.waitFor(2));
         {

@@ -14,18 +14,18 @@
 
 namespace {
 
+using recordtest::kUnusable;
 using recordtest::reply;
 using recordtest::textOf;
 using recordtest::zeroed;
 
-const int kUnusable = static_cast<int>(0x80000015);
-const tagReqPublicParam kPublic{3, 0x1234 * 256 + 43, 9};
+const tagReqPublicParam kUpdaterParam{3, 0x1234 * 256 + 43, 9};
 
 template <class Operation>
 std::string sent(_EM_NET_RECORD_TYPE type, void* buffer, int length)
 {
     Operation request;
-    request.SetRequestInfo(kPublic, tagNET_CTRL_RECORDSET_PARAM{sizeof(tagNET_CTRL_RECORDSET_PARAM), type, buffer,
+    request.SetRequestInfo(kUpdaterParam, tagNET_CTRL_RECORDSET_PARAM{sizeof(tagNET_CTRL_RECORDSET_PARAM), type, buffer,
                                                                 length});
     return textOf(request);
 }
@@ -38,7 +38,7 @@ std::string inserted(_EM_NET_RECORD_TYPE type, void* buffer, int length, const c
     param.stuCtrlRecordSetInfo = {sizeof param.stuCtrlRecordSetInfo, type, buffer, length};
     param.stuCtrlRecordSetResult.dwSize = sizeof param.stuCtrlRecordSetResult;
     CReqRcordUpdaterInsert request;
-    request.SetRequestInfo(kPublic, param);
+    request.SetRequestInfo(kUpdaterParam, param);
     if (method) request.SetMethodName(method);
     return textOf(request);
 }
@@ -63,7 +63,7 @@ tagNET_BURN_CASE_INFO burnCase()
 TEST(RecordUpdaterInstance, NamesTheRecordSetAndKeepsTheObject)
 {
     CReqRecordUpdaterInstance users(EM_RECORD_REGISTER_USER_STATE);
-    users.SetRequestInfo(kPublic);
+    users.SetRequestInfo(kUpdaterParam);
     EXPECT_TRUE(devsdktest::jqRequestIs(
         textOf(users), R"({"method":"RecordUpdater.factory.instance","object":9,"params":{"name":"RegistarUserState"}})"));
     CReqRecordUpdaterInstance gps("GPSLocation");
@@ -76,7 +76,7 @@ TEST(RecordUpdaterInstance, NamesTheRecordSetAndKeepsTheObject)
     EXPECT_EQ(static_cast<int>(0x80000007), reply(gps, R"({"id":2,"result":false,"error":{"code":285409281}})"));
 
     CReqRecordUpdaterDestroy destroy;
-    destroy.SetRequestInfo(kPublic);
+    destroy.SetRequestInfo(kUpdaterParam);
     EXPECT_TRUE(devsdktest::jqRequestIs(textOf(destroy), R"({"method":"RecordUpdater.destroy","object":9,"params":null})"));
 }
 
@@ -193,7 +193,7 @@ TEST(RecordUpdaterReplies, InsertedNumberAndTheDevicesRefusal)
                                   sizeof pwd};
     param.stuCtrlRecordSetResult = {sizeof param.stuCtrlRecordSetResult, -1};
     CReqRcordUpdaterInsert insert;
-    insert.SetRequestInfo(kPublic, param);
+    insert.SetRequestInfo(kUpdaterParam, param);
     EXPECT_EQ(0, reply(insert, R"({"id":1,"result":true,"params":{"recno":12}})"));
     EXPECT_EQ(12, insert.GetParam().stuCtrlRecordSetResult.nRecNo);
     EXPECT_EQ(kUnusable, reply(insert, R"({"id":1,"params":{"recno":13}})"));
@@ -209,7 +209,7 @@ TEST(RecordUpdaterReplies, GetReadsIntoTheCallersRecord)
     pwd.nRecNo = 21;
     strcpy(pwd.szVTOPosition, "kept");
     CReqRcordUpdaterGet get;
-    get.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_PASSWORD, &pwd,
+    get.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_PASSWORD, &pwd,
                                  sizeof pwd});
     EXPECT_EQ(0, reply(get, R"({"result":true,"params":{"record":{"UserID":"u7","Doors":[1,2]}}})"));
     EXPECT_STREQ("u7", pwd.szUserID);
@@ -221,7 +221,7 @@ TEST(RecordUpdaterReplies, GetReadsIntoTheCallersRecord)
 
     auto burn = zeroed<tagNET_BURN_CASE_INFO>();
     CReqRcordUpdaterGet burnGet;
-    burnGet.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_BURN_CASE, &burn, sizeof burn});
+    burnGet.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_BURN_CASE, &burn, sizeof burn});
     EXPECT_EQ(0, reply(burnGet, R"({"result":true,"params":{"record":{"Channel":4,"TitleInfo":{"num":41}}}})"));
     EXPECT_EQ(4, burn.nChannel);
     EXPECT_EQ(41, burn.nNum);
@@ -230,11 +230,11 @@ TEST(RecordUpdaterReplies, GetReadsIntoTheCallersRecord)
     // record structure reads nothing.
     auto flow = zeroed<tagNET_RECORD_TRAFFIC_FLOW_STATE>();
     CReqRcordUpdaterGet flowGet;
-    flowGet.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_TRAFFIC_FLOW, &flow, sizeof flow});
+    flowGet.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_TRAFFIC_FLOW, &flow, sizeof flow});
     EXPECT_EQ(0, reply(flowGet, R"({"result":true,"params":{"record":null}})"));
     int nothing = 5;
     CReqRcordUpdaterGet noticeGet;
-    noticeGet.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ANNOUNCEMENT, &nothing, 4});
+    noticeGet.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ANNOUNCEMENT, &nothing, 4});
     EXPECT_EQ(0, reply(noticeGet, R"({"result":true,"params":{"record":{"RecNo":9}}})"));
     EXPECT_EQ(5, nothing);
 }
@@ -245,18 +245,18 @@ TEST(RecordUpdaterReplies, TheFingerprintLengthGoesIntoCardsOnly)
     card->dwSize = sizeof *card;
     const int cardLen = sizeof *card;
     CReqRcordUpdaterGet get;
-    get.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_CARD, card.get(),
+    get.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_CARD, card.get(),
                                  cardLen});
     get.SetRealRetLen(300);
     EXPECT_EQ(300, card->stuFingerPrintInfoEx.nRealPacketLen);
     CReqRcordUpdaterGet shortGet;
-    shortGet.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_CARD, card.get(),
+    shortGet.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_CARD, card.get(),
                                       cardLen - 1});
     shortGet.SetRealRetLen(400);
     auto pwd = zeroed<tagNET_RECORDSET_ACCESS_CTL_PWD>();
     const auto before = pwd;
     CReqRcordUpdaterGet pwdGet;
-    pwdGet.SetRequestInfo(kPublic, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_PASSWORD, &pwd,
+    pwdGet.SetRequestInfo(kUpdaterParam, {sizeof(tagNET_CTRL_RECORDSET_PARAM), EM_RECORD_ACCESS_CONTROL_PASSWORD, &pwd,
                                     sizeof pwd});
     pwdGet.SetRealRetLen(500);
     EXPECT_EQ(300, card->stuFingerPrintInfoEx.nRealPacketLen);
@@ -271,7 +271,7 @@ TEST(RecordUpdaterCopies, OlderCallersBlocks)
     tagNET_CTRL_RECORDSET_PARAM older{offsetof(tagNET_CTRL_RECORDSET_PARAM, nBufLen), EM_RECORD_ACCESS_CONTROL_PASSWORD,
                                       &pwd, sizeof pwd};
     CReqRecordUpdaterUpdate update;
-    update.SetRequestInfo(kPublic, older);
+    update.SetRequestInfo(kUpdaterParam, older);
     EXPECT_EQ("", textOf(update));
 
     // An insert block that holds the info but not the result block.

@@ -21,17 +21,11 @@ using devsdktest::jqRequestIs;
 
 namespace {
 
+using recordtest::cmpEqual;
+using recordtest::randomBytes;
 using sdktest::kWait;
 using sdktest::kBadParam;
 using sdktest::kUnusableReply;
-
-std::string randomBytes(size_t n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& b : bytes) b = static_cast<char>(random());
-    return bytes;
-}
 
 std::string writeFile(const std::string& name, const std::string& bytes)
 {
@@ -40,15 +34,10 @@ std::string writeFile(const std::string& name, const std::string& bytes)
     return path;
 }
 
-bool cmpEqual(const std::string& a, const std::string& b)
-{
-    return recordtest::run("cmp -s '" + a + "' '" + b + "' && echo same") == "same";
-}
+std::string compactText(const DuzADE::Json::Value& value) { return DuzADE::Json::FastWriter().write(value); }
 
-std::string textOf(const DuzADE::Json::Value& value) { return DuzADE::Json::FastWriter().write(value); }
-
-struct Device {
-    Device() : script(fake)
+struct ModuleDevice {
+    ModuleDevice() : script(fake)
     {
         RegisterRemoteFileOperations();
         login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
@@ -58,7 +47,7 @@ struct Device {
         script.answerJson("FileManager.factory.instance", R"({"result": 21})");
         script.answerJson("FileManager.destroy", R"({"result": true})");
     }
-    ~Device() { g_Manager.Uninit(); }
+    ~ModuleDevice() { g_Manager.Uninit(); }
     std::vector<std::string> fileManagerMethods() const
     {
         std::vector<std::string> sent;
@@ -84,7 +73,7 @@ TEST(RemoteFileModule, AnswersNotBuiltUntilTheFamilyRegisters)
 
 TEST(RemoteFileModule, PacketUploadsSendBeginPiecesAndEnd)
 {
-    Device d;
+    ModuleDevice d;
     d.script.answerJson("FileManager.uploadFile", R"({"result": true})");
     d.script.start();
     struct Case {
@@ -102,7 +91,7 @@ TEST(RemoteFileModule, PacketUploadsSendBeginPiecesAndEnd)
         const auto all = d.script.sentOf("FileManager.uploadFile");
         const std::vector<std::pair<DuzADE::Json::Value, std::string>> sent(all.begin() + before, all.end());
         ASSERT_EQ(c.pieces.size() + 2, sent.size()) << c.length;
-        EXPECT_TRUE(jqRequestIs(textOf(sent.front().first), R"({"method":"FileManager.uploadFile","params":
+        EXPECT_TRUE(jqRequestIs(compactText(sent.front().first), R"({"method":"FileManager.uploadFile","params":
             {"fileName":"up.bin","fileLength":0,"Path":"/mnt/up","Status":"Begin"}})"));
         std::string joined;
         for (size_t i = 0; i < c.pieces.size(); ++i) {
@@ -110,7 +99,7 @@ TEST(RemoteFileModule, PacketUploadsSendBeginPiecesAndEnd)
             EXPECT_EQ(c.pieces[i], sent[i + 1].first["params"]["fileLength"].asUInt());
             joined += sent[i + 1].second;
         }
-        EXPECT_TRUE(jqRequestIs(textOf(sent.back().first), R"({"method":"FileManager.uploadFile","params":
+        EXPECT_TRUE(jqRequestIs(compactText(sent.back().first), R"({"method":"FileManager.uploadFile","params":
             {"fileName":"up.bin","fileLength":0,"Path":"/mnt/up","Status":"End"}})"));
         EXPECT_TRUE(cmpEqual(source, writeFile("module_upload_received.bin", joined))) << c.length;
     }
@@ -121,7 +110,7 @@ TEST(RemoteFileModule, PacketUploadsSendBeginPiecesAndEnd)
     tagQX_IN_UPLOAD_REMOTE_FILE in{sizeof in, source.c_str(), "whole.bin", "/mnt/up", 0};
     ASSERT_EQ(0, MatrixFunMdl().UploadRemoteFile(d.login, &in, nullptr, kWait));
     const auto whole = d.script.sentOf("FileManager.uploadFile").back();
-    EXPECT_TRUE(jqRequestIs(textOf(whole.first),
+    EXPECT_TRUE(jqRequestIs(compactText(whole.first),
                             R"({"method":"FileManager.uploadFile","params":{"fileName":"whole.bin","fileLength":5000}})"));
     EXPECT_TRUE(cmpEqual(source, writeFile("module_upload_whole_received.bin", whole.second)));
 
@@ -137,7 +126,7 @@ TEST(RemoteFileModule, PacketUploadsSendBeginPiecesAndEnd)
 
 TEST(RemoteFileModule, DownloadRunsOnAnInstanceAndAlwaysDestroysIt)
 {
-    Device d;
+    ModuleDevice d;
     const std::string bytes = randomBytes(5000, 5);
     d.script.answerJson("FileManager.downloadFile", R"({"result": true, "params": {"fileLength": 5000}})", bytes);
     d.script.start();
@@ -147,7 +136,7 @@ TEST(RemoteFileModule, DownloadRunsOnAnInstanceAndAlwaysDestroysIt)
     ASSERT_EQ(0, MatrixFunMdl().DownloadRemoteFile(d.login, &in, nullptr, kWait));
     EXPECT_TRUE(cmpEqual(expected, local));
     const auto download = d.script.sentOf("FileManager.downloadFile").back().first;
-    EXPECT_TRUE(jqRequestIs(textOf(download),
+    EXPECT_TRUE(jqRequestIs(compactText(download),
                             R"({"method":"FileManager.downloadFile","object":21,"params":{"fileName":"/mnt/a.dav"}})"));
     EXPECT_EQ(21u, d.script.sentOf("FileManager.destroy").back().first["object"].asUInt());
 
@@ -163,7 +152,7 @@ TEST(RemoteFileModule, DownloadRunsOnAnInstanceAndAlwaysDestroysIt)
 
 TEST(RemoteFileModule, PieceDownloadChecksTheBytesReceived)
 {
-    Device d;
+    ModuleDevice d;
     const std::string piece = randomBytes(300, 6);
     d.script.start();
     struct Case {
@@ -187,7 +176,7 @@ TEST(RemoteFileModule, PieceDownloadChecksTheBytesReceived)
             EXPECT_EQ(0u, out.nPacketLength) << "a refused piece leaves the caller's output";
         }
     }
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.downloadPiece").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.downloadPiece").back().first),
                             R"({"method":"FileManager.downloadPiece","object":21,
                                 "params":{"fileName":"/mnt/a.dav","offset":600,"needLength":300}})"));
     EXPECT_EQ(3u, d.script.sentOf("FileManager.destroy").size());
@@ -199,7 +188,7 @@ TEST(RemoteFileModule, PieceDownloadChecksTheBytesReceived)
 
 TEST(RemoteFileModule, ListCopiesIntoTheCallersRecords)
 {
-    Device d;
+    ModuleDevice d;
     std::string entries;
     for (int i = 0; i < 8; ++i)
         entries += std::string(i ? "," : "") + R"({"type":"File","file":{"path":"/mnt/f)" + std::to_string(i) +
@@ -216,7 +205,7 @@ TEST(RemoteFileModule, ListCopiesIntoTheCallersRecords)
     EXPECT_STREQ("/mnt/f4", files[4].szPath);
     EXPECT_EQ(3000000000LL, files[4].nFileSize);
     EXPECT_EQ(files.data(), out.pstuFiles);
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.list").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.list").back().first),
                             R"({"method":"FileManager.list","params":{"path":"/mnt"}})"));
 
     // A third record of another size stops the copy; the count stays.
@@ -241,7 +230,7 @@ TEST(RemoteFileModule, ListCopiesIntoTheCallersRecords)
 
 TEST(RemoteFileModule, CatalogueOperationsOnObjectZero)
 {
-    Device d;
+    ModuleDevice d;
     for (const char* method : {"FileManager.createDirectory", "FileManager.removeFiles", "FileManager.rename",
                                "FileManager.setAttribute"})
         d.script.answerJson(method, R"({"result": true})");
@@ -257,13 +246,13 @@ TEST(RemoteFileModule, CatalogueOperationsOnObjectZero)
     tagQX_IN_SET_FILEATTRIBUTE attribute{sizeof attribute, 1, 2, 3, 1, "important"};
     EXPECT_EQ(0, MatrixFunMdl().SetFileAttribute(d.login, &attribute, nullptr, kWait));
 
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.createDirectory").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.createDirectory").back().first),
                             R"({"method":"FileManager.createDirectory","params":{"name":"/mnt/new"}})"));
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.removeFiles").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.removeFiles").back().first),
                             R"({"method":"FileManager.removeFiles","params":{"fileName":["/mnt/a","/mnt/b"]}})"));
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.rename").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.rename").back().first),
                             R"({"method":"FileManager.rename","params":{"oldName":"/mnt/a","newName":"/mnt/z"}})"));
-    EXPECT_TRUE(jqRequestIs(textOf(d.script.sentOf("FileManager.setAttribute").back().first),
+    EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.setAttribute").back().first),
                             R"({"method":"FileManager.setAttribute","object":21,"params":{"file":{"Disk":1,
                                 "Partition":2,"Cluster":3},"property":{"Action":"Mark","Value":"important"}}})"));
     EXPECT_EQ(1u, d.script.sentOf("FileManager.destroy").size());
@@ -277,7 +266,7 @@ TEST(RemoteFileModule, CatalogueOperationsOnObjectZero)
 
 TEST(RemoteFileModule, UnlistedMethodSendsNothing)
 {
-    Device d;
+    ModuleDevice d;
     d.script.offer({"FileManager.rename"});
     d.script.start();
     tagQX_IN_CREATE_REMOTE_FILE create{sizeof create, "/mnt/new", 0};

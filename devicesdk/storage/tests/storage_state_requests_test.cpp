@@ -15,7 +15,7 @@ using recordtest::reply;
 using recordtest::textOf;
 
 namespace {
-const tagReqPublicParam kPublic{3, 5 * 256 + 43, 0};
+const tagReqPublicParam kStorageStateParam{3, 5 * 256 + 43, 0};
 }
 
 TEST(RecordStateRequests, PerStreamStatesAndTheByteForm)
@@ -44,13 +44,13 @@ TEST(RecordStateRequests, PerStreamStatesAndTheByteForm)
     EXPECT_EQ(5u, request.Records().size());
 
     CReqRecordGetWholeState whole;
-    whole.SetRequestInfo(kPublic);
+    whole.SetRequestInfo(kStorageStateParam);
     EXPECT_TRUE(jqRequestIs(textOf(whole), R"({"method":"recordManager.getWholeState","params":null})"));
     reply(whole, R"({"result":false,"params":{"state":3}})");
     EXPECT_EQ(3, whole.GetWholeState());
 
     CReqGetRecordState single;
-    single.SetRequestInfo(kPublic, {8, 5}, {8, 7});
+    single.SetRequestInfo(kStorageStateParam, {8, 5}, {8, 7});
     EXPECT_TRUE(jqRequestIs(textOf(single), R"({"method":"recordManager.getState","params":{"channel":5}})"));
     EXPECT_EQ(0, reply(single, R"({"result":true,"params":{}})"));
     EXPECT_EQ(7, single.Output().bState);
@@ -61,9 +61,9 @@ TEST(RecordStateRequests, PerStreamStatesAndTheByteForm)
 TEST(NetStorageRequests, WriteInfoAndPushes)
 {
     CReqNetStorageInstance instance;
-    instance.SetRequestInfo(kPublic, nullptr);
+    instance.SetRequestInfo(kStorageStateParam, nullptr);
     EXPECT_EQ("", textOf(instance));
-    instance.SetRequestInfo(kPublic, "nas1");
+    instance.SetRequestInfo(kStorageStateParam, "nas1");
     EXPECT_TRUE(jqRequestIs(textOf(instance), R"({"method":"NetStorage.factory.instance","params":{"name":"nas1"}})"));
     CReqNetStorageAttachWriteInfo attach;
     attach.SetRequestInfo({3000, 9 * 256 + 41, 17});

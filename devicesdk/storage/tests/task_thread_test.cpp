@@ -163,7 +163,7 @@ struct Engine {
     std::unique_ptr<CDynamicThread> engine{new CDynamicThread(&manager)};
 };
 
-std::string randomFile(int bytes)
+std::string randomFileOfSize(int bytes)
 {
     char name[] = "/tmp/devsdk_burn_tx_XXXXXX";
     close(mkstemp(name));
@@ -187,7 +187,7 @@ TEST(TaskThread, FileReachesTheReceiverByteForByte)
 {
     SocatReceiver receiver;
     ASSERT_GT(receiver.port, 0) << readFile(receiver.logPath);
-    const std::string path = randomFile(5000);
+    const std::string path = randomFileOfSize(5000);
     Engine e;
     RecordingTransmit transmit;
     e.engine->SetFileTransmit(&transmit);
@@ -230,7 +230,7 @@ TEST(TaskThread, WholeBlocksEndWithAFailedEmptyWriteThenLinger)
 {
     SocatReceiver receiver;
     ASSERT_GT(receiver.port, 0);
-    const std::string path = randomFile(2048);
+    const std::string path = randomFileOfSize(2048);
     Engine e;
     Reports reports;
     e.transfer(path, 2048, receiver.port, reports);

@@ -4,20 +4,21 @@
 
 #include <strings.h>
 
+#define RUVLOG_PATH "AuthCenter/AlterAuth"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "AuthCenter/AlterAuth";
 const int kMaxEntries = 3;
 } // namespace
 
 CAlterAuth::CAlterAuth(int accountType)
     : CAuthModule(accountType), m_basic(new CBasicAuth(accountType)), m_digest(new CDigestAuth(accountType))
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create CAlterAuth Module\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create CAlterAuth Module\n");
 }
 
 CAlterAuth::~CAlterAuth()
@@ -52,7 +53,7 @@ int CAlterAuth::challenge(const std::string& authDetail, std::string clientIp)
         return m_digest->challenge(authDetail, clientIp);
     }
     // The detail is the client's credential text: never logged as it stands.
-    RUVLOG(kLogPath, SRLOG_ERR, "authDetail valid: %s \n", "***");
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "authDetail valid: %s \n", "***");
     m_answered = 0;
     return 1;
 }
@@ -77,3 +78,5 @@ int CAlterAuth::reChallenge()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -9,12 +9,13 @@
 #include <cstring>
 #include <strings.h>
 
+#define RUVLOG_PATH "AuthCenter/AuthModule"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "AuthCenter/AuthModule";
 const int kAuthTypeCount = 4;
 const int kAccountTypeCount = 2;
 const size_t kMaxUrl = 1023;
@@ -26,11 +27,11 @@ typedef Infra::TFunction4<int, const char*, UrlParserInfo&, void*, void*> UrlPar
 IAuthModule* CAuthModule::create(int authType, int accountType)
 {
     if (unsigned(authType) >= unsigned(kAuthTypeCount)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid authType:%d\n", authType);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid authType:%d\n", authType);
         return nullptr;
     }
     if (unsigned(accountType) >= unsigned(kAccountTypeCount)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid accountType:%d\n", accountType);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid accountType:%d\n", accountType);
         return nullptr;
     }
     switch (authType) {
@@ -61,19 +62,19 @@ int CAuthModule::challenge(const std::string& authDetail, std::string clientIp)
 int CAuthModule::get_url_info(const char* request, char* url, int len, UrlParserInfo& info)
 {
     if (request == nullptr || len < 1 || url == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "args request:%p, len:%d \n", static_cast<const void*>(request), len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "args request:%p, len:%d \n", static_cast<const void*>(request), len);
         return -1;
     }
     const char* lineEnd = strpbrk(request, "\r\n");
     const std::string firstLine(request, lineEnd != nullptr ? size_t(lineEnd - request) : strlen(request));
     const char* at = strcasestr(firstLine.c_str(), "rtsp://");
     if (at == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "locate request:%s error \n", maskedMessage(firstLine).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "locate request:%s error \n", maskedMessage(firstLine).c_str());
         return -1;
     }
     const size_t urlLength = strcspn(at, "\r\n;, ");
     if (urlLength > kMaxUrl || urlLength >= size_t(len)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "consumesentence request: %s error \n", maskedMessage(firstLine).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "consumesentence request: %s error \n", maskedMessage(firstLine).c_str());
         return -1;
     }
     const std::string requestUrl(at, urlLength);
@@ -86,12 +87,12 @@ int CAuthModule::get_url_info(const char* request, char* url, int len, UrlParser
     loader->getConfig(RtspRuvConfigUrlParserProc, &urlParser);
     if (!srcType.empty()) {
         if (srcType(requestUrl.c_str(), url, len - 1) == 2) {
-            RUVLOG(kLogPath, SRLOG_ERR, "srcTypeProc failed, url:%s \n", maskedUrl(requestUrl).c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "srcTypeProc failed, url:%s \n", maskedUrl(requestUrl).c_str());
             return -1;
         }
     } else if (!urlMap.empty()) {
         if (urlMap(requestUrl.c_str(), url, len - 1) == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "urlMapProc failed, url:%s \n", maskedUrl(requestUrl).c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "urlMapProc failed, url:%s \n", maskedUrl(requestUrl).c_str());
             return -1;
         }
     } else {
@@ -103,7 +104,7 @@ int CAuthModule::get_url_info(const char* request, char* url, int len, UrlParser
     }
     m_urlParsed = true;
     if (urlParser(url, info, nullptr, nullptr) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "urlParserProc failed, url:%s \n", maskedUrl(url).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "urlParserProc failed, url:%s \n", maskedUrl(url).c_str());
         return 0;
     }
     return 1;
@@ -111,3 +112,5 @@ int CAuthModule::get_url_info(const char* request, char* url, int len, UrlParser
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -3,19 +3,20 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 
+#define RUVLOG_PATH "AuthCenter/BasicAuth"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "AuthCenter/BasicAuth";
-const int kMaxDecoded = 1023;
+const int kMaxBasicDecoded = 1023;
 } // namespace
 
 CBasicAuth::CBasicAuth(int accountType) : CChannelAuth(accountType)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create Basic Auth Module\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create Basic Auth Module\n");
 }
 
 int CBasicAuth::checkAuth(authTypeInfo* entries, int& count)
@@ -36,8 +37,8 @@ int CBasicAuth::challenge(const std::string& authDetail, std::string clientIp)
     }
     std::string user;
     std::string password;
-    if (!readBasicCredentials(authDetail, kMaxDecoded, user, password)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_auth_info failed");
+    if (!readBasicCredentials(authDetail, kMaxBasicDecoded, user, password)) {
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_auth_info failed");
         return verdictOf(-1);
     }
     const bool general = m_accountType == GeneralAccount;
@@ -47,3 +48,5 @@ int CBasicAuth::challenge(const std::string& authDetail, std::string clientIp)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -14,13 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#define RUVLOG_PATH "AuthCenter/AuthModule"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "AuthCenter/AuthModule";
 const int kUrlBuffer = 1024;
 
 // "channel=N" right after `from`: N when it fits 16 bits and is followed by
@@ -50,7 +51,7 @@ int CChannelAuth::parseAuthInfo(const char* request, int len)
     char url[kUrlBuffer] = {};
     const int found = get_url_info(request, url, sizeof(url), info);
     if (found < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_url_info fail,request=%s \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_url_info fail,request=%s \n",
                maskedMessage(std::string(request != nullptr ? request : "", request != nullptr && len > 0 ? size_t(len) : 0))
                    .c_str());
         return 0;
@@ -63,7 +64,7 @@ int CChannelAuth::parseAuthInfo(const char* request, int len)
             m_live = true;
             m_channel = info.liveChannel;
         } else {
-            RUVLOG(kLogPath, SRLOG_INFO, "urlParserProc success but urltype = urlTypeUnknown \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "urlParserProc success but urltype = urlTypeUnknown \n");
         }
         return 0;
     }
@@ -80,7 +81,7 @@ int CChannelAuth::parseAuthInfo(const char* request, int len)
 bool CChannelAuth::remember(const std::string& authDetail, const std::string& clientIp)
 {
     if (authDetail.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid param!\n");
         return false;
     }
     m_authDetail = authDetail;
@@ -93,7 +94,7 @@ bool CChannelAuth::remember(const std::string& authDetail, const std::string& cl
 int CChannelAuth::reChallenge()
 {
     if (m_client_ip.empty() || m_authDetail.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "reChallenge fail,invalid param! m_client_ip:%s", m_client_ip.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "reChallenge fail,invalid param! m_client_ip:%s", m_client_ip.c_str());
         return 1;
     }
     return challenge(m_authDetail, m_client_ip);
@@ -119,10 +120,10 @@ int CChannelAuth::checkUser(Manager::UserLogin& login, const char* clsid, bool w
         Manager::getDeviceComponent<Manager::IUserManager>(Component::ClassID(clsid), info);
     if (!users) {
         if (logLastError) {
-            RUVLOG(kLogPath, SRLOG_ERR, "get IUserManager failed!username:%s, errno:%d", login.userName.c_str(),
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get IUserManager failed!username:%s, errno:%d", login.userName.c_str(),
                    Infra::getLastError());
         } else {
-            RUVLOG(kLogPath, SRLOG_ERR,
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                    "get IUserManager failed! m_account_type:%d, username:%s, authorityInfo=%s, random:%s",
                    m_accountType, login.userName.c_str(), login.authorityInfo.c_str(), login.random.c_str());
         }
@@ -130,7 +131,7 @@ int CChannelAuth::checkUser(Manager::UserLogin& login, const char* clsid, bool w
     }
     Component::IClient* client = users.getClient();
     if (client == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, noClientMessage, login.userName.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, noClientMessage, login.userName.c_str());
         return -1;
     }
     if (!m_channelAuth) {
@@ -143,26 +144,28 @@ int CChannelAuth::checkUser(Manager::UserLogin& login, const char* clsid, bool w
         snprintf(right, sizeof(right), "Replay_%02d", m_channel);
     }
     if (m_channel == -1 && m_urlParsed) {
-        RUVLOG(kLogPath, SRLOG_ERR, "checkAuthorityString failed! m_channel=INVAILD_AUTH_CHN\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "checkAuthorityString failed! m_channel=INVAILD_AUTH_CHN\n");
         return -3;
     }
     if (m_channel != -1 && !client->checkAuthorityString(right)) {
         if (withUser) {
-            RUVLOG(kLogPath, SRLOG_ERR, "checkAuthorityString failed! user:%s, m_channel:%s\n", login.userName.c_str(),
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "checkAuthorityString failed! user:%s, m_channel:%s\n", login.userName.c_str(),
                    right);
         } else {
-            RUVLOG(kLogPath, SRLOG_ERR, "checkAuthorityString failed! m_channel:%s\n", right);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "checkAuthorityString failed! m_channel:%s\n", right);
         }
         return -2;
     }
     if (withUser) {
-        RUVLOG(kLogPath, SRLOG_INFO, "checkAuthorityString success ! user:%s, m_channel:%s\n", login.userName.c_str(),
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "checkAuthorityString success ! user:%s, m_channel:%s\n", login.userName.c_str(),
                right);
     } else {
-        RUVLOG(kLogPath, SRLOG_INFO, "checkAuthorityString success ! m_channel:%s\n", right);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "checkAuthorityString success ! m_channel:%s\n", right);
     }
     return 0;
 }
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

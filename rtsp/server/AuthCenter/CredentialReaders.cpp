@@ -8,12 +8,13 @@
 #include <strings.h>
 #include <vector>
 
+#define RUVLOG_PATH "AuthCenter/BasicAuth"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "AuthCenter/BasicAuth";
 const size_t kMaxWord = 510;
 
 size_t findCase(const std::string& text, const char* needle)
@@ -64,7 +65,7 @@ bool readBasicCredentials(const std::string& detail, int maxDecoded, std::string
     }
     const int room = Utils::base64DecodeLen(word.c_str());
     if (room - 1 > maxDecoded) {
-        RUVLOG(kLogPath, SRLOG_ERR, "no support so much(%d BYTES) auth info!", room - 1);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "no support so much(%d BYTES) auth info!", room - 1);
         return false;
     }
     std::vector<char> decoded(size_t(room > 0 ? room : 0) + 1, '\0');
@@ -100,3 +101,5 @@ bool readDigestParam(const std::string& detail, const char* name, std::string& v
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

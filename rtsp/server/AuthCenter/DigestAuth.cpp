@@ -11,13 +11,14 @@
 #include <strings.h>
 #include <sys/random.h>
 
+#define RUVLOG_PATH "AuthCenter/DigestAuth"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "AuthCenter/DigestAuth";
-const int kMaxDecoded = 511;
+const int kMaxFallbackDecoded = 511;
 const size_t kChallengeRoom = 511;
 const size_t kNcLength = 8;
 
@@ -62,7 +63,7 @@ std::string realm()
     return "Login to " + identity;
 }
 
-bool containsCase(const std::string& text, const char* needle)
+bool stringContainsCase(const std::string& text, const char* needle)
 {
     return strcasestr(text.c_str(), needle) != nullptr;
 }
@@ -90,11 +91,11 @@ int CDigestAuth::challenge(const std::string& authDetail, std::string clientIp)
     if (!remember(authDetail, clientIp)) {
         return 1;
     }
-    if (containsCase(authDetail, "authbasic=")) {
+    if (stringContainsCase(authDetail, "authbasic=")) {
         std::string user;
         std::string password;
-        if (!readBasicCredentials(authDetail, kMaxDecoded, user, password)) {
-            RUVLOG(kLogPath, SRLOG_ERR, "get_auth_info failed");
+        if (!readBasicCredentials(authDetail, kMaxFallbackDecoded, user, password)) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_auth_info failed");
             return 1;
         }
         return verdictOf(checkPlain(user, password, true, "get client failed!username:%s"));
@@ -117,7 +118,7 @@ int CDigestAuth::checkDigest(const std::string& detail)
     // The nonce is compared with the one issued last, never stored from the client.
     readDigestParam(detail, "nonce", nonce);
     if (m_auth.nonce.empty() || nonce != m_auth.nonce) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Nouce is different from Server gives, server nouce=%s, client nouce=%s\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Nouce is different from Server gives, server nouce=%s, client nouce=%s\n",
                m_auth.nonce.c_str(), nonce.c_str());
         return -1;
     }
@@ -137,17 +138,17 @@ int CDigestAuth::checkDigest(const std::string& detail)
 std::string CDigestAuth::partialDigest(const std::string& method)
 {
     if (method.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "method is null, auth=%s !\n", "(credentials)");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "method is null, auth=%s !\n", "(credentials)");
     }
     if (m_url.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "m_url is null !\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_url is null !\n");
     }
     std::string a2 = method + ":" + m_url;
-    if (containsCase(m_auth.qop, "auth-int")) {
+    if (stringContainsCase(m_auth.qop, "auth-int")) {
         a2 += ":" + md5Hex("");
     }
     const std::string ha2 = md5Hex(a2);
-    if (!containsCase(m_auth.qop, "auth")) {
+    if (!stringContainsCase(m_auth.qop, "auth")) {
         return ha2;
     }
     return md5Hex(m_auth.nc.substr(0, kNcLength) + ":" + m_auth.cnonce + ":" + m_auth.qop + ":" + ha2);
@@ -155,3 +156,5 @@ std::string CDigestAuth::partialDigest(const std::string& method)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -2,12 +2,13 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 
+#define RUVLOG_PATH "Config/ConfigItems"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "Config/ConfigItems";
 
 // Index of the first unequal entry, or -1.
 int firstDifference(const std::vector<CMulticastConfig::MulticastInfo>& a,
@@ -33,7 +34,7 @@ bool CMulticastConfig::operator==(const CMulticastConfig& rhs) const
 {
     if (m_rtp_multicast.size() != rhs.m_rtp_multicast.size() || m_ts_multicast.size() != rhs.m_ts_multicast.size() ||
         m_udp_multicast.size() != rhs.m_udp_multicast.size()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "rtp_size=%d, rhs's=%d, ts_size=%d, rhs's=%d, udp_size=%d, rhs's=%d.\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtp_size=%d, rhs's=%d, ts_size=%d, rhs's=%d, udp_size=%d, rhs's=%d.\n",
                int(m_rtp_multicast.size()), int(rhs.m_rtp_multicast.size()), int(m_ts_multicast.size()),
                int(rhs.m_ts_multicast.size()), int(m_udp_multicast.size()), int(rhs.m_udp_multicast.size()));
         return false;
@@ -42,7 +43,7 @@ bool CMulticastConfig::operator==(const CMulticastConfig& rhs) const
     if (i >= 0) {
         const MulticastInfo& a = m_rtp_multicast[size_t(i)];
         const MulticastInfo& b = rhs.m_rtp_multicast[size_t(i)];
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                "[i = %d]m_rtp_multicast[i] != rhs.m_rtp_multicast[i], enable=%d, rhs.enable=%d  channel=%d, "
                "rhs.channel=%d, streamType=%s, rhs.streamType=%s, localAddrType=%s, rhs.localAddrType=%s, "
                "localAddr=%s, rhs.localAddr=%s, multicastAddr=%s, rhs.multicastAddr=%s, port=%d, rhs.port=%d, "
@@ -63,7 +64,7 @@ bool CMulticastConfig::operator==(const CMulticastConfig& rhs) const
     };
     for (const auto& list : others) {
         if ((i = firstDifference(list.mine, list.theirs)) >= 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, list.message, i, i);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, list.message, i, i);
             return false;
         }
     }
@@ -85,3 +86,5 @@ bool CRemoteChannelsConfig::operator==(const CRemoteChannelsConfig& other) const
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -22,6 +22,8 @@
 #include <cstring>
 #include <netdb.h>
 
+#define RUVLOG_PATH "Config/ConfigSupplier"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -34,7 +36,6 @@ using CheckedJson::Member;
 using CheckedJson::TextOr;
 using CheckedJson::TextPtr;
 using CheckedJson::ToInt;
-const char* const kLogPath = "Config/ConfigSupplier";
 const int kDefaultStreams = 3;
 const char* const kStackedDevice = "ZWRP2736-MT9K-E";
 
@@ -117,7 +118,7 @@ TalkStream talkStream()
 {
     Component::TComPtr<Manager::IMagicBox> box = Manager::getDeviceComponent<Manager::IMagicBox>();
     if (!box) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s:%d get IMagicBox failed \n", kLogPath, __LINE__);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s:%d get IMagicBox failed \n", RUVLOG_PATH, __LINE__);
         return talkOff;
     }
     Json::Value definition;
@@ -126,7 +127,7 @@ TalkStream talkStream()
     box->getDeviceClass(deviceClass);
     const bool on = (deviceClass != "NVR" && deviceClass != "ITS" && deviceClass != "EVS") ||
                     (deviceClass == "NVR" && BoolOr(Member(definition, "HasTalk")));
-    RUVLOG(kLogPath, SRLOG_INFO, on ? "%s:%d, talk stream enable\r\n" : "%s:%d, talk stream disable\r\n", kLogPath,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, on ? "%s:%d, talk stream enable\r\n" : "%s:%d, talk stream disable\r\n", RUVLOG_PATH,
            __LINE__);
     return on ? talkOn : talkOff;
 }
@@ -135,7 +136,7 @@ TalkStream talkStream()
 CConfigSupplier* CConfigSupplier::createConfigSupplier()
 {
     if (!setDefaultCfg()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set default config failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set default config failed\n");
         return nullptr;
     }
     return new CConfigSupplier;
@@ -170,7 +171,7 @@ bool CConfigSupplier::setDefaultCfg()
     rtsp["RTP"]["EndPort"] = 40000;
     Component::TComPtr<Manager::IConfigManager> config = configManager();
     if (!config) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get config manager fail\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get config manager fail\n");
         return false;
     }
     config->setDefault(sm_Rtsp, rtsp);
@@ -178,13 +179,13 @@ bool CConfigSupplier::setDefaultCfg()
     Component::TComPtr<Manager::IMagicBox> box = Manager::getDeviceComponent<Manager::IMagicBox>();
     Json::Value valid;
     if (!box) {
-        RUVLOG(kLogPath, SRLOG_ERR, " get IMagicBox failed \n");
-        RUVLOG(kLogPath, SRLOG_INFO, "get ValidMultiRTPVA failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, " get IMagicBox failed \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "get ValidMultiRTPVA failed\n");
     } else if (!box->getProductDefinition("ValidMultiRTPVA", valid)) {
-        RUVLOG(kLogPath, SRLOG_INFO, "get ValidMultiRTPVA failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "get ValidMultiRTPVA failed\n");
     } else {
         m_validMultiRTPVA = BoolOr(valid);
-        RUVLOG(kLogPath, SRLOG_INFO, "m_validMultiRTPVA is %d\n", int(m_validMultiRTPVA));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "m_validMultiRTPVA is %d\n", int(m_validMultiRTPVA));
     }
 
     Json::Value multicast;
@@ -256,7 +257,7 @@ int CConfigSupplier::unregisterConfigObserver(const char* name, const Observer& 
         Infra::CGuard guard(m_mutex);
         auto found = m_observers.find(name);
         if (found == m_observers.end()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "can't find configName=%s\n", name);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "can't find configName=%s\n", name);
             return -1;
         }
         m_observers.erase(found);
@@ -277,7 +278,7 @@ int CConfigSupplier::initConfig(const char* name)
     }
     Component::TComPtr<Manager::IConfigManager> config = configManager();
     if (!config) {
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                wanted == sm_Encode ? " get config manager fail, errno=%d \n" : "get config manager fail, errno=%d \n",
                Infra::getLastError());
         return -1;
@@ -288,7 +289,7 @@ int CConfigSupplier::initConfig(const char* name)
             int unused = 0;
             onMulticastConfigUpdate(table, unused);
         } else {
-            RUVLOG(kLogPath, SRLOG_ERR, "get Multicast config failed \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get Multicast config failed \n");
         }
         config->attachVerify(sm_Multicast, Manager::IConfigManager::Proc(&CConfigSupplier::onMulticastConfigVerify, this));
         config->attach(sm_Multicast, Manager::IConfigManager::Proc(&CConfigSupplier::onMulticastConfigUpdate, this));
@@ -297,7 +298,7 @@ int CConfigSupplier::initConfig(const char* name)
                 int unused = 0;
                 onMultiRTPAVConfigUpdate(table, unused);
             } else {
-                RUVLOG(kLogPath, SRLOG_ERR, "get MultiRTPAV config failed \n");
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get MultiRTPAV config failed \n");
             }
             config->attachVerify(sm_MultiRTPAV,
                                  Manager::IConfigManager::Proc(&CConfigSupplier::onMultiRTPAVConfigVerify, this));
@@ -310,7 +311,7 @@ int CConfigSupplier::initConfig(const char* name)
     const Manager::IConfigManager::Proc update(entry->update, this);
     int unused = 0;
     if (!read) {
-        RUVLOG(kLogPath, entry->kind == readUserGlobal ? SRLOG_INFO : SRLOG_ERR, "%s", entry->readFailure);
+        RUVLOG(RUVLOG_PATH, entry->kind == readUserGlobal ? SRLOG_INFO : SRLOG_ERR, "%s", entry->readFailure);
         if (entry->kind == readUserGlobal) {
             Json::Value off;
             off["OnvifLoginCheck"] = false;
@@ -347,7 +348,7 @@ bool CConfigSupplier::getDeviceLocalChannelRange(int& first, int& count)
 {
     Component::TComPtr<Manager::IMagicBox> box = Manager::getDeviceComponent<Manager::IMagicBox>();
     if (!box) {
-        RUVLOG(kLogPath, SRLOG_ERR, " get IMagicBox failed \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, " get IMagicBox failed \n");
         return false;
     }
     Json::Value device;
@@ -359,7 +360,7 @@ bool CConfigSupplier::getDeviceLocalChannelRange(int& first, int& count)
     }
     Component::TComPtr<Media::ILogicDeviceManager> logic = Media::instanceOf<Media::ILogicDeviceManager>();
     if (!logic) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Get Logic Device Manager Failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Get Logic Device Manager Failed\n");
         return false;
     }
     int local = 0;
@@ -379,7 +380,7 @@ bool CConfigSupplier::getDeviceLocalChannelRange(int& first, int& count)
 bool CConfigSupplier::isValidMulticastAddress(const char* address)
 {
     if (address == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "multicast address is NULL\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "multicast address is NULL\n");
         return false;
     }
     if (strchr(address, ':') != nullptr) {
@@ -394,17 +395,17 @@ bool CConfigSupplier::isValidMulticastAddress(const char* address)
             freeaddrinfo(found);
         }
         if (!valid) {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid ipv6 multicast address %s\n", address);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid ipv6 multicast address %s\n", address);
         }
         return valid;
     }
     in_addr ipv4{};
     if (inet_pton(AF_INET, address, &ipv4) != 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "inet_pton Not in presentation format\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "inet_pton Not in presentation format\n");
         return false;
     }
     if ((ntohl(ipv4.s_addr) >> 28) != 0xe) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid multicast address %s\n", address);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid multicast address %s\n", address);
         return false;
     }
     return true;
@@ -442,7 +443,7 @@ void CConfigSupplier::detachName(const std::string& name)
 void CConfigSupplier::onMulticastConfigVerify(const Json::Value& table, int& result)
 {
     if (table.isNull()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid configinfo \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid configinfo \n");
         result = -1;
         return;
     }
@@ -458,7 +459,7 @@ void CConfigSupplier::onMulticastConfigVerify(const Json::Value& table, int& res
         const Json::Value& entries = Member(table, list.list);
         for (Json::ArrayIndex i = 0; entries.isArray() && i < entries.size(); ++i) {
             if (!validGroup(entries[i])) {
-                RUVLOG(kLogPath, SRLOG_ERR, list.message, int(i), TextOr(Member(entries[i], "MulticastAddr")).c_str(),
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, list.message, int(i), TextOr(Member(entries[i], "MulticastAddr")).c_str(),
                        IntOr(Member(entries[i], "Port")));
                 result = -1;
                 return;
@@ -471,7 +472,7 @@ void CConfigSupplier::onMulticastConfigVerify(const Json::Value& table, int& res
 void CConfigSupplier::onMultiRTPAVConfigVerify(const Json::Value& table, int& result)
 {
     if (table.isNull()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "onMultiRTPAVConfigVerify, invalid configinfo \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "onMultiRTPAVConfigVerify, invalid configinfo \n");
         result = -1;
         return;
     }
@@ -484,7 +485,7 @@ void CConfigSupplier::onMultiRTPAVConfigVerify(const Json::Value& table, int& re
             const Json::Value& video = Member(stream, "Video");
             const Json::Value& audio = Member(stream, "Audio");
             if (!validGroup(video) || !validGroup(audio)) {
-                RUVLOG(kLogPath, SRLOG_ERR,
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                        "input MultiRTPAV %s videoMulticastAddr %s, videoPort = %d, audioMulticastAddr %s, audioPort "
                        "%d\n",
                        type, TextOr(Member(video, "MulticastAddr")).c_str(), IntOr(Member(video, "Port")),
@@ -572,7 +573,7 @@ void CConfigSupplier::onEncodeConfigUpdate(const Json::Value& table, int&)
         channel = m_streamSourceChannel;
     }
     if (channel >= 0) {
-        RUVLOG(kLogPath, SRLOG_INFO, "notifySingleEncodeConfig, channel:%d\n", channel);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "notifySingleEncodeConfig, channel:%d\n", channel);
         notifySingleEncodeConfig(table, channel, sm_Encode);
         return;
     }
@@ -595,3 +596,5 @@ void CConfigSupplier::notifySingleEncodeConfig(const Json::Value& table, int cha
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

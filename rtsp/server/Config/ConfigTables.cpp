@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "Config/ConfigSupplier"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -17,7 +19,6 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Config/ConfigSupplier";
 using CheckedJson::BoolOr;
 using CheckedJson::Element;
 using CheckedJson::IntOr;
@@ -25,7 +26,7 @@ using CheckedJson::Member;
 using CheckedJson::TextOr;
 const int kMaxExtraStreams = 5;
 const int kTalkSlot = 5;
-const int kStreamTypes = sizeof(STREAM_TYPE) / sizeof(STREAM_TYPE[0]);
+const int kStreamTypeCount = sizeof(STREAM_TYPE) / sizeof(STREAM_TYPE[0]);
 
 Json::ArrayIndex arraySize(const Json::Value& value)
 {
@@ -206,13 +207,13 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
     out.streams[0].audioEnable = BoolOr(Member(main, "AudioEnable"));
     if (out.streams[0].audioEnable) {
         readAudioChannels(main, out.audioChannels[0]);
-        RUVLOG(kLogPath, SRLOG_INFO, "MainFormat[0u]audioChannelCount:%d\n", out.audioChannels[0].channelCount);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "MainFormat[0u]audioChannelCount:%d\n", out.audioChannels[0].channelCount);
     }
     out.streams[0].videoEnable = BoolOr(Member(main, "VideoEnable"));
     out.svcEnable = IntOr(Member(Member(main, "Video"), "SVCTLayer")) > 1;
     const int n = int(arraySize(extra));
     if (n > kMaxExtraStreams) {
-        RUVLOG(kLogPath, SRLOG_ERR, "the streamnum(%d) is invalid, check please !\n", n);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "the streamnum(%d) is invalid, check please !\n", n);
         return false;
     }
     out.extraStreamNum = n;
@@ -221,7 +222,7 @@ bool encodeConfigFromTable(const Json::Value& table, int channel, TalkStream tal
         out.streams[e].audioEnable = BoolOr(Member(format, "AudioEnable"));
         if (out.streams[e].audioEnable) {
             readAudioChannels(format, out.audioChannels[e]);
-            RUVLOG(kLogPath, SRLOG_INFO, "ExtraFormat[i-%d]audioChannelCount:%d\n", e,
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "ExtraFormat[i-%d]audioChannelCount:%d\n", e,
                    out.audioChannels[e].channelCount);
         }
         out.streams[e].videoEnable = BoolOr(Member(format, "VideoEnable"));
@@ -269,13 +270,13 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
         }
     }
     if (pairs == 0) {
-        RUVLOG(kLogPath, SRLOG_WARN, "MultiRTPAV config is empty\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "MultiRTPAV config is empty\n");
         return false;
     }
     resizeRtpLists(record, pairs);
     size_t j = 0;
     for (Json::ArrayIndex i = 0; i < channels; ++i) {
-        for (int t = 0; t < kStreamTypes; ++t) {
+        for (int t = 0; t < kStreamTypeCount; ++t) {
             const Json::Value& stream = Member(table[i], STREAM_TYPE[t]);
             if (stream.isNull()) {
                 continue;
@@ -298,3 +299,5 @@ bool mergeMultiRtpAvTable(const Json::Value& table, CMulticastConfig& record)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -2,17 +2,18 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 
+#define RUVLOG_PATH "Config/TimeZone"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "Config/TimeZone";
 
 bool validZone(int tz)
 {
     if (unsigned(tz) >= unsigned(kTimeZoneCount)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Time Zone Error!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Time Zone Error!\n");
         return false;
     }
     return true;
@@ -64,7 +65,7 @@ int utcTime2localTime(StreamRuv::UtcTime utc, StreamRuv::UtcTime& local, int tz)
     }
     Infra::CTime time;
     if (utcTime2localTime(utc, time, tz) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Time Covert Error!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Time Covert Error!\n");
         return -1;
     }
     copyFields(time, local);
@@ -94,3 +95,5 @@ int localTime2utcTime(StreamRuv::UtcTime local, StreamRuv::UtcTime& utc, int tz)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -2,6 +2,7 @@
 #include "SendOnlyTransport.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "../Rtsp/Server/StreamTypeNames.h"
 
 #include "Manager/DeviceComponent.h"
 #include "Manager/IMagicBox.h"
@@ -28,13 +29,12 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3"};
 // This model numbers its remote channels from 0.
 const char* const kModelWithoutLocalOffset = "ZWRP2736-MT9K-E";
 
 int subtypeOf(const std::string& streamType)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i) { // a multicast carries no snapshot stream
         if (streamType == kStreamTypes[i]) {
             return i;
         }

@@ -9,6 +9,9 @@
 
 #include <set>
 
+#define RUVLOG_CHANNEL_PATH "Multicast/RtspMulticastChannel"
+#define RUVLOG_PATH "Multicast/RtspMulticastService"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -16,8 +19,6 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kChannelLog = "Multicast/RtspMulticastChannel";
-const char* const kServiceLog = "Multicast/RtspMulticastService";
 
 CRuvSessionBase* asSession(StreamRuv::IMediaEventObserver* observer)
 {
@@ -45,7 +46,7 @@ CRtspMulticastChannel::CRtspMulticastChannel()
 
 CRtspMulticastChannel::~CRtspMulticastChannel()
 {
-    RUVLOG(kChannelLog, SRLOG_INFO, "~CRtspMulticastChannel\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, "~CRtspMulticastChannel\n");
     Infra::CGuard guard(m_list_mutex);
     for (MultInfoBolok& destination : m_destinations) {
         destination.transport->removeDataChannel(destination.channel);
@@ -94,7 +95,7 @@ bool CRtspMulticastChannel::attach(const MulticastAddr& addr, int& channel, cons
     std::shared_ptr<DudEzevorovu::CSockDgram> sock(new DudEzevorovu::CSockDgram);
     DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(addr.port));
     if (sock->Open(&local, true) != 0) {
-        RUVLOG(kChannelLog, SRLOG_ERR, "sock->Open fail! addr[%s:%d]\n", addr.addr.c_str(), addr.port);
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "sock->Open fail! addr[%s:%d]\n", addr.addr.c_str(), addr.port);
         return false;
     }
     MultInfoBolok destination;
@@ -152,7 +153,7 @@ int CRtspMulticastChannel::delRef(StreamRuv::IMediaEventObserver* observer)
         return -1;
     }
     m_sdp_signal.detach(sdpHandlerOf(asSession(observer)), false);
-    RUVLOG(kChannelLog, SRLOG_INFO, "delref : session = %p, users = %d\n", static_cast<void*>(observer),
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, "delref : session = %p, users = %d\n", static_cast<void*>(observer),
            int(m_users.size()));
     return int(m_users.size());
 }
@@ -338,7 +339,7 @@ void CRtspMulticastService::leave(StreamRuv::IMediaEventObserver* observer)
             emptied.push_back(channel);
             for (auto at = m_channels.begin(); at != m_channels.end(); ++at) {
                 if (at->second == channel) {
-                    RUVLOG(kServiceLog, SRLOG_INFO, "multicast channel of %s has no user left\n", at->first.c_str());
+                    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "multicast channel of %s has no user left\n", at->first.c_str());
                     m_channels.erase(at);
                     break;
                 }
@@ -353,7 +354,7 @@ void CRtspMulticastService::leave(StreamRuv::IMediaEventObserver* observer)
 int CRtspMulticastService::delMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer)
 {
     if (sourceId == nullptr) {
-        RUVLOG(kServiceLog, SRLOG_ERR, "delMediaSession invalid parameter,NULL dataSource\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "delMediaSession invalid parameter,NULL dataSource\n");
         return -1;
     }
     leave(observer);
@@ -363,7 +364,7 @@ int CRtspMulticastService::delMediaSession(const char* sourceId, StreamRuv::IMed
 int CRtspMulticastService::destroyMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer)
 {
     if (sourceId == nullptr) {
-        RUVLOG(kServiceLog, SRLOG_ERR, "destroyMediaSession invalid parameter,NULL dataSource\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "destroyMediaSession invalid parameter,NULL dataSource\n");
         return -1;
     }
     // A session that ends without its exit (a server shutting down) leaves
@@ -383,7 +384,7 @@ int CRtspMulticastService::destroyMediaSession(const char* sourceId, StreamRuv::
         m_holds.erase(range.first, range.second);
         left = m_holds.size();
     }
-    RUVLOG(kServiceLog, SRLOG_INFO, "destroy live data src:%s , map size = %d\n", sourceId, int(left));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy live data src:%s , map size = %d\n", sourceId, int(left));
     // The channel goes here, outside the lock, when this was its last hold.
     released.clear();
     return 0;
@@ -401,3 +402,6 @@ std::vector<CRtspMulticastService::ChannelPtr> CRtspMulticastService::channels()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH
+#undef RUVLOG_CHANNEL_PATH

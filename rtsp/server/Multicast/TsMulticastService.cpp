@@ -12,6 +12,9 @@
 #include <cstring>
 #include <mutex>
 
+#define RUVLOG_CHANNEL_PATH "Multicast/TsMulticastChannel"
+#define RUVLOG_PATH "Multicast/TsMulticastService"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -19,8 +22,6 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kChannelLog = "Multicast/TsMulticastChannel";
-const char* const kServiceLog = "Multicast/TsMulticastService";
 const int kTsPacket = 188;
 const int kMtu = 1460;
 // A retired channel is replaced after this many ticks of the release timer.
@@ -47,7 +48,7 @@ int trackOf(const char* url)
 
 void initStreamAppTsMulticastServiceComponent()
 {
-    RUVLOG(kServiceLog, SRLOG_INFO, "[StreamAppComponent] initStreamAppTsMulticastServiceComponent \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[StreamAppComponent] initStreamAppTsMulticastServiceComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         static CTsMulticastServiceFactory factory;
@@ -55,7 +56,7 @@ void initStreamAppTsMulticastServiceComponent()
     });
 }
 
-CTsMulticastChannel::CTsMulticastChannel() : CMulticastPushChannel(kChannelLog)
+CTsMulticastChannel::CTsMulticastChannel() : CMulticastPushChannel(RUVLOG_CHANNEL_PATH)
 {
     int size = kTsPacket;
     int header = 0;
@@ -67,13 +68,13 @@ CTsMulticastChannel::CTsMulticastChannel() : CMulticastPushChannel(kChannelLog)
 
 CTsMulticastChannel::~CTsMulticastChannel()
 {
-    RUVLOG(kChannelLog, SRLOG_INFO, "~CTsMulticastChannel\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, "~CTsMulticastChannel\n");
 }
 
 void CTsMulticastChannel::updateConfig(const MulticastInfo& info, bool force)
 {
     if (!force && info == this->info()) {
-        RUVLOG(kChannelLog, SRLOG_INFO, "ts multicast config is not change .\n");
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, "ts multicast config is not change .\n");
         return;
     }
     setInfo(info);
@@ -113,7 +114,7 @@ void CTsMulticastChannel::handleSdpEvent(int event, const StreamRuv::Transformat
         return;
     }
     if (event == StreamRuv::streamEventInitSdpChange || event == StreamRuv::streamEventInitSdpChanging) {
-        RUVLOG(kChannelLog, SRLOG_WARN, " %s!!!\n",
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_WARN, " %s!!!\n",
                event == StreamRuv::streamEventInitSdpChange ? "streamEventInitSdpChange" : "streamEventInitSdpChanging");
         if (leaveStreaming()) {
             stopMulticast();
@@ -126,12 +127,12 @@ void CTsMulticastChannel::handleSdpEvent(int event, const StreamRuv::Transformat
 int CTsMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* param)
 {
     if (param == nullptr) {
-        RUVLOG(kChannelLog, SRLOG_ERR, " data is NULL!\n");
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " data is NULL!\n");
         return -1;
     }
-    RUVLOG(kChannelLog, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
     if (m_sdp.attach(param->sdp) < 0) {
-        RUVLOG(kChannelLog, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
         return -1;
     }
     const bool aac = firstAudioIsAac();
@@ -143,7 +144,7 @@ int CTsMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* 
         }
         const int track = trackOf(m_sdp.getMediaURLByIndex(i));
         if (track < 0) {
-            RUVLOG(kChannelLog, SRLOG_ERR, "index: %d trackID not find, sdp: %s \n", i, param->sdp);
+            RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "index: %d trackID not find, sdp: %s \n", i, param->sdp);
             continue;
         }
         StreamRuv::MediaConfigInfoRequest config;
@@ -155,7 +156,7 @@ int CTsMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* 
         config.sourceTransformat = StreamRuv::TransformatCreateProc(&CTransformatFactory::createTransformat);
         StreamRuv::MediaConfigInfoResponse configured;
         if (m_mediaSession->configMedia(config, configured) < 0) {
-            RUVLOG(kChannelLog, SRLOG_ERR, " m_mediaSession configMedia  fail! i:%d\n", i);
+            RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " m_mediaSession configMedia  fail! i:%d\n", i);
             continue;
         }
         if (first) {
@@ -178,7 +179,7 @@ CTsMulticastService* CTsMulticastService::instance()
 }
 
 CTsMulticastService::CTsMulticastService()
-    : CMulticastPushService({kServiceLog, "multCfg.m_ts_element_size is 0!\n",
+    : CMulticastPushService({RUVLOG_PATH, "multCfg.m_ts_element_size is 0!\n",
                              "m_tsMulticastInfo is same as multCfg! no changed!\n"}),
       m_timer("tsMulticastRelease")
 {
@@ -198,12 +199,12 @@ Infra::CVersion CTsMulticastService::getVersion()
 int CTsMulticastService::collect(CTsMulticastChannel* channel)
 {
     if (channel == nullptr) {
-        RUVLOG(kServiceLog, SRLOG_ERR, "collect session[%p] to queue\n", static_cast<void*>(channel));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "collect session[%p] to queue\n", static_cast<void*>(channel));
         return -1;
     }
     Infra::CGuard guard(m_queue_mutex);
     m_inactive.emplace_back(channel, m_tick);
-    RUVLOG(kServiceLog, SRLOG_INFO, "CTsMulticastService::collect, session=%p\n", static_cast<void*>(channel));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CTsMulticastService::collect, session=%p\n", static_cast<void*>(channel));
     return 0;
 }
 
@@ -237,3 +238,6 @@ void CTsMulticastService::onRelease(unsigned long)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH
+#undef RUVLOG_CHANNEL_PATH

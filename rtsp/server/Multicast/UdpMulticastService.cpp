@@ -9,14 +9,15 @@
 
 #include <mutex>
 
+#define RUVLOG_CHANNEL_PATH "Multicast/UdpMulticastChannel"
+#define RUVLOG_PATH "Multicast/UdpMulticastService"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kChannelLog = "Multicast/UdpMulticastChannel";
-const char* const kServiceLog = "Multicast/UdpMulticastService";
 
 class CUdpMulticastServiceFactory : public IMulticastService::IFactory {
 public:
@@ -28,7 +29,7 @@ public:
 
 void initStreamAppUdpMulticastServiceComponent()
 {
-    RUVLOG(kServiceLog, SRLOG_INFO, "[StreamAppComponent] initStreamAppUdpMulticastServiceComponent \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[StreamAppComponent] initStreamAppUdpMulticastServiceComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         static CUdpMulticastServiceFactory factory;
@@ -36,7 +37,7 @@ void initStreamAppUdpMulticastServiceComponent()
     });
 }
 
-CUdpMulticastChannel::CUdpMulticastChannel() : CMulticastPushChannel(kChannelLog)
+CUdpMulticastChannel::CUdpMulticastChannel() : CMulticastPushChannel(RUVLOG_CHANNEL_PATH)
 {
     int header = 0;
     m_transportChannel->setOption("PKTHDR", &header, sizeof header);
@@ -45,7 +46,7 @@ CUdpMulticastChannel::CUdpMulticastChannel() : CMulticastPushChannel(kChannelLog
 void CUdpMulticastChannel::updateConfig(const MulticastInfo& info)
 {
     if (info == this->info()) {
-        RUVLOG(kChannelLog, SRLOG_INFO, "udp multicast config is not change .\n");
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, "udp multicast config is not change .\n");
         return;
     }
     setInfo(info);
@@ -82,12 +83,12 @@ void CUdpMulticastChannel::handleSdpEvent(int event, const StreamRuv::Transforma
 int CUdpMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* param)
 {
     if (param == nullptr) {
-        RUVLOG(kChannelLog, SRLOG_ERR, " data is NULL!\n");
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " data is NULL!\n");
         return -1;
     }
-    RUVLOG(kChannelLog, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
     if (m_sdp.attach(param->sdp) < 0) {
-        RUVLOG(kChannelLog, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
         return -1;
     }
     for (int i = 0; i < m_sdp.getMediaTotal(); ++i) {
@@ -102,7 +103,7 @@ int CUdpMulticastChannel::takeDescription(const StreamRuv::TransformatParameter*
         config.sourceTransformat = StreamRuv::TransformatCreateProc(&CTransformatFactory::createTransformat);
         StreamRuv::MediaConfigInfoResponse configured;
         if (m_mediaSession->configMedia(config, configured) < 0) {
-            RUVLOG(kChannelLog, SRLOG_ERR, " m_mediaSession configMedia  fail! i:%d\n", i);
+            RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " m_mediaSession configMedia  fail! i:%d\n", i);
             return -1;
         }
         if (addGroupChannel(i, i) < 0) {
@@ -121,7 +122,7 @@ CUdpMulticastService* CUdpMulticastService::instance()
 }
 
 CUdpMulticastService::CUdpMulticastService()
-    : CMulticastPushService({kServiceLog, "multCfg.m_udp_element_size is 0!\n",
+    : CMulticastPushService({RUVLOG_PATH, "multCfg.m_udp_element_size is 0!\n",
                              "m_udpMulticastInfo is same as multCfg! no changed!\n"})
 {
 }
@@ -133,3 +134,6 @@ Infra::CVersion CUdpMulticastService::getVersion()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH
+#undef RUVLOG_CHANNEL_PATH

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
+#define RUVLOG_PATH "QuickMulticast/QuickMulticast"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -25,7 +27,6 @@ namespace {
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "QuickMulticast/QuickMulticast";
 const int kFirstLocalPort = 20000;
 const int kLastLocalPort = 39999;
 const int kVideoTrack = 0;
@@ -74,11 +75,6 @@ bool sameAddress(const ADDRESS_INFO& a, const ADDRESS_INFO& b)
     return a.port == b.port && strncmp(a.ip, b.ip, sizeof a.ip) == 0;
 }
 
-bool isVideoType(int type)
-{
-    return type == 'I' || type == 'P' || type == 'B' || type == 'J' || type == 1 || type == 2;
-}
-
 bool qmutiTrace()
 {
     return gStreamDebugPoint.names("Src/QuickMulticast/QuickMulticast", "onLocalStream");
@@ -88,7 +84,7 @@ void debugTrace(const char* text)
 {
     if (QuickMulticastDebug) {
         printf("%s", text);
-        RUVLOG(kLogPath, SRLOG_DEBUG, "%s", text);
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "%s", text);
     }
 }
 } // namespace
@@ -102,26 +98,26 @@ CQuickMulticast::TConnect::~TConnect()
         sender->destroy();
     }
     if (sock.IsValid()) {
-        RUVLOG(kLogPath, SRLOG_INFO, "conn->sock:[%p], fd: %d.\n", static_cast<void*>(&sock), sock.GetHandle());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "conn->sock:[%p], fd: %d.\n", static_cast<void*>(&sock), sock.GetHandle());
         sock.Close();
     }
 }
 
 CQuickMulticast::CQuickMulticast(const QuickMulticastKey& key) : m_key(key)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "quickMulticast start \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "quickMulticast start \n");
     Component::IClient* client = nullptr;
     Stream::IStreamSource::IFactory* factory = Component::Detail::findFactory<Stream::IStreamSource>(
         Component::ClassID("Local.MediaRealStream"), Component::ServerInfo::none, client);
     Stream::IStreamSource* source = factory != nullptr ? factory->instance(key.channel, key.stream, "Velkor3") : nullptr;
     if (source == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "m_local_stream == NULL\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_local_stream == NULL\n");
     } else {
         m_local_stream = Component::TComPtr<Stream::IStreamSource>(
             Component::Detail::CComponentHelper::makeComponentInstance(source), client);
     }
     if (!buildMediaDescription()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_av_info fail\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_av_info fail\n");
     }
 }
 
@@ -133,7 +129,7 @@ CQuickMulticast::~CQuickMulticast()
     }
     Infra::CRecursiveGuard guard(m_conn_mutex);
     while (!m_vec_conninfo.empty()) {
-        RUVLOG(kLogPath, SRLOG_INFO, "~CQuickMulticast(), CleanOneConn\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "~CQuickMulticast(), CleanOneConn\n");
         m_vec_conninfo.pop_back();
     }
 }
@@ -148,13 +144,13 @@ bool CQuickMulticast::buildMediaDescription()
     Infra::CGuard guard(m_sdp_mutex);
     Component::TComPtr<Manager::IConfigManager> config = Manager::getDeviceComponent<Manager::IConfigManager>();
     if (!config) {
-        RUVLOG(kLogPath, SRLOG_ERR, "getComponentInstance<Manager::IConfigManager> fail\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "getComponentInstance<Manager::IConfigManager> fail\n");
         return false;
     }
     config->attach("Encode", Manager::IConfigManager::Proc(&CQuickMulticast::onEncodeConfig, this));
     Json::Value table;
     if (!config->getConfig("Encode", table)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "getConfig Encode fail \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "getConfig Encode fail \n");
         return false;
     }
     return describe(table);
@@ -189,13 +185,13 @@ bool CQuickMulticast::describe(const Json::Value& table)
     } else if (compression == "MJPG" || compression == "JPEG") {
         m_video_encode = 5;
     } else {
-        RUVLOG(kLogPath, SRLOG_ERR, "video encode type unsurpport[%s]\n", compression.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "video encode type unsurpport[%s]\n", compression.c_str());
         return false;
     }
     const std::string audioName = CheckedJson::TextOr(Member(audio, "Compression"));
     CQXAudioHeader::getAudioEncodeType(audioName.c_str(), m_audio_encode);
     m_audio_rate = CheckedJson::IntOr(Member(audio, "Frequency"));
-    RUVLOG(kLogPath, SRLOG_INFO, "audio_name:[%s],encode_type:%d \n", audioName.c_str(), m_audio_encode);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "audio_name:[%s],encode_type:%d \n", audioName.c_str(), m_audio_encode);
 
     m_audio_sdp.clear();
     m_video_sdp.clear();
@@ -207,7 +203,7 @@ bool CQuickMulticast::describe(const Json::Value& table)
         snprintf(line, sizeof line, "a=rtpmap:%s %s/%d\r\n\r\n", pt.c_str(), payload->name, payload->rate);
         m_audio_sdp += line;
     } else {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_audio_playload faile\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_audio_playload faile\n");
     }
     const int videoPayload = m_video_encode == 5 ? 26 : 96;
     const char* videoName = m_video_encode == 2 ? "H264" : m_video_encode == 1 ? "MP4V-ES" : "JPEG";
@@ -237,13 +233,13 @@ bool CQuickMulticast::guess_local_port(DudEzevorovu::CSockDgram& sock)
     for (int port = kFirstLocalPort; port <= kLastLocalPort; ++port) {
         DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(port));
         if (sock.OpenIfFree(&local) == 0) {
-            RUVLOG(kLogPath, SRLOG_INFO, "guess_local_port, sock.Open:[%p]\n", static_cast<void*>(&sock));
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "guess_local_port, sock.Open:[%p]\n", static_cast<void*>(&sock));
             return true;
         }
-        RUVLOG(kLogPath, SRLOG_INFO, "guess_local_port, sock>close :[%p]\n", static_cast<void*>(&sock));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "guess_local_port, sock>close :[%p]\n", static_cast<void*>(&sock));
         sock.Close();
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "error alloc port\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port\n");
     return false;
 }
 
@@ -254,20 +250,20 @@ void CQuickMulticast::prev_send()
         const bool audio = conn.info.mediaType == MEDIA_TYPE_AUDIO;
         const std::string sdp = m_sdp_head + (audio ? m_audio_sdp : m_video_sdp);
         const int track = audio ? kAudioTrack : kVideoTrack;
-        RUVLOG(kLogPath, SRLOG_INFO, "prev_send,>>>>m_vec_conninfo[%d]->trackID :[%d].\n", int(i), track);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "prev_send,>>>>m_vec_conninfo[%d]->trackID :[%d].\n", int(i), track);
         mediaInfo media;
         for (auto& entry : media.enableinfo) {
             entry.mediaIndex = 8;
         }
         const int found = conn.sender->getMediaNumFromSdp(sdp.c_str(), media);
-        RUVLOG(kLogPath, SRLOG_INFO, "prev_send, media_type:%d, ret:%d \n sdp :[%s]. \n", conn.info.mediaType, found,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "prev_send, media_type:%d, ret:%d \n sdp :[%s]. \n", conn.info.mediaType, found,
                sdp.c_str());
         if (found < 1) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Parse Sdp Info Failed, ret:%d\n", found);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Parse Sdp Info Failed, ret:%d\n", found);
             return;
         }
         if (conn.sock.IsValid()) {
-            RUVLOG(kLogPath, SRLOG_INFO, "prev_send, m_vec_conninfo[%d]->sock->IsValid(), and hanldefd = %d\n", int(i),
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "prev_send, m_vec_conninfo[%d]->sock->IsValid(), and hanldefd = %d\n", int(i),
                    conn.sock.GetHandle());
             continue;
         }
@@ -275,7 +271,7 @@ void CQuickMulticast::prev_send()
             conn.sock.SetMulticastTTL(static_cast<unsigned char>(conn.info.ttl & 0xFF));
         }
         if (!conn.sender->attach(conn.sock.GetHandle(), track, conn.info.ip, conn.info.port, false)) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Attach Failed \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Attach Failed \n");
             continue;
         }
         conn.attachedTrack = track;
@@ -290,7 +286,7 @@ void CQuickMulticast::addDestinations(const ADDRESS_INFO* list, int count)
         for (auto at = m_vec_conninfo.begin(); at != m_vec_conninfo.end(); ++at) {
             if (sameAddress((*at)->info, list[i]) &&
                 (list[i].mediaType == MEDIA_TYPE_AUDIO_VIDEO || list[i].mediaType == (*at)->info.mediaType)) {
-                RUVLOG(kLogPath, SRLOG_INFO, "AdjustAddrInfo CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "AdjustAddrInfo CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
                 m_vec_conninfo.erase(at);
                 break;
             }
@@ -315,7 +311,7 @@ int CQuickMulticast::AddTransfDst(const ADDRESS_INFO* list, int count, const cha
     if (list == nullptr || count <= 0) {
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "add IP:%s, port:%d!\r\n", list[0].ip, list[0].port);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "add IP:%s, port:%d!\r\n", list[0].ip, list[0].port);
     if (QuickMulticastDebug) {
         char text[128];
         snprintf(text, sizeof text, "add IP:%s, port:%d!\r\n", list[0].ip, list[0].port);
@@ -332,7 +328,7 @@ void CQuickMulticast::removeAddress(const ADDRESS_INFO& info, const char* log)
 {
     for (auto at = m_vec_conninfo.begin(); at != m_vec_conninfo.end();) {
         if (sameAddress((*at)->info, info)) {
-            RUVLOG(kLogPath, SRLOG_INFO, log, int(at - m_vec_conninfo.begin()));
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, log, int(at - m_vec_conninfo.begin()));
             at = m_vec_conninfo.erase(at);
         } else {
             ++at;
@@ -362,7 +358,7 @@ void CQuickMulticast::removeMediaOf(const ADDRESS_INFO& info)
     Infra::CRecursiveGuard guard(m_conn_mutex);
     for (auto at = m_vec_conninfo.begin(); at != m_vec_conninfo.end(); ++at) {
         if (sameAddress((*at)->info, info) && (*at)->info.mediaType == info.mediaType) {
-            RUVLOG(kLogPath, SRLOG_INFO, "delAddrofType CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "delAddrofType CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
             m_vec_conninfo.erase(at);
             return;
         }
@@ -382,7 +378,7 @@ int CQuickMulticast::Modify(const ADDRESS_INFO& newInfo, const ADDRESS_INFO& old
         }
     }
     if (found == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "old_info not found!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "old_info not found!\n");
         return 0;
     }
     if (!sameAddress(newInfo, oldInfo)) {
@@ -418,11 +414,11 @@ bool CQuickMulticast::Clean(MEDIA_TYPE media)
     Infra::CRecursiveGuard guard(m_conn_mutex);
     for (auto at = m_vec_conninfo.begin(); at != m_vec_conninfo.end();) {
         if (media == MEDIA_TYPE_AUDIO_VIDEO) {
-            RUVLOG(kLogPath, SRLOG_INFO, "Clean CleanOneConn [%d], [%p]\n", int(at - m_vec_conninfo.begin()),
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Clean CleanOneConn [%d], [%p]\n", int(at - m_vec_conninfo.begin()),
                    static_cast<void*>(at->get()));
             at = m_vec_conninfo.erase(at);
         } else if ((*at)->info.mediaType == media) {
-            RUVLOG(kLogPath, SRLOG_INFO, "Clean CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Clean CleanOneConn [%d]\n", int(at - m_vec_conninfo.begin()));
             at = m_vec_conninfo.erase(at);
         } else {
             ++at;
@@ -454,7 +450,7 @@ bool CQuickMulticast::Start(MEDIA_TYPE media)
         char text[128];
         snprintf(text, sizeof text, "quickmulticast start, m_local_stream is %s\r\n", m_local_stream ? "not NULL" : "NULL");
         printf("%s", text);
-        RUVLOG(kLogPath, SRLOG_DEBUG, "m_local_stream is %s\r\n", m_local_stream ? "not NULL" : "NULL");
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "m_local_stream is %s\r\n", m_local_stream ? "not NULL" : "NULL");
     }
     if (!m_local_stream) {
         printf("%s:%d, _________________m_local_stream == NULL_____________\r\n", __FILE__, __LINE__);
@@ -474,7 +470,7 @@ bool CQuickMulticast::Stop(MEDIA_TYPE media)
     {
         Infra::CRecursiveGuard guard(m_conn_mutex);
         if (!m_audio_enable && !m_video_enable) {
-            RUVLOG(kLogPath, SRLOG_INFO, "m_audio_enable == false && m_video_enable == false, not need stop!\r\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "m_audio_enable == false && m_video_enable == false, not need stop!\r\n");
             return true;
         }
         if (media == MEDIA_TYPE_AUDIO || media == MEDIA_TYPE_AUDIO_VIDEO) {
@@ -512,7 +508,7 @@ void CQuickMulticast::onLocalStreamEx(const Stream::CMediaFrame& fragment)
         memcpy(&total, extra + Stream::MediaFrameInfo::frameLength, sizeof total);
         Stream::CMediaFrame whole(Memory::CPacket(total, fragment.getExtraSize()));
         if (!whole.valid() || total < fragment.size()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "m_m_cur_video_frame_packet invalid, len:%d\n", int(total));
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_m_cur_video_frame_packet invalid, len:%d\n", int(total));
             m_m_cur_video_frame_packet = Stream::CMediaFrame();
             return;
         }
@@ -526,7 +522,7 @@ void CQuickMulticast::onLocalStreamEx(const Stream::CMediaFrame& fragment)
     // A later fragment: appended while it fits the announced length.
     if (!m_m_cur_video_frame_packet.valid() ||
         m_cur_length + fragment.size() > m_m_cur_video_frame_packet.size()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "m_m_cur_video_frame_packet invalid\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_m_cur_video_frame_packet invalid\n");
         m_m_cur_video_frame_packet = Stream::CMediaFrame();
         return;
     }
@@ -547,13 +543,13 @@ void CQuickMulticast::onLocalStream(const Stream::CMediaFrame& frame)
                                                      : isVideoType(type) && m_video_enable ? MEDIA_TYPE_VIDEO : -1;
     if (media < 0) {
         if (qmutiTrace()) {
-            RUVLOG(kLogPath, SRLOG_INFO, "m_audio_enable:%d, m_video_enable:%d \n", int(m_audio_enable),
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "m_audio_enable:%d, m_video_enable:%d \n", int(m_audio_enable),
                    int(m_video_enable));
         }
         return;
     }
     if (qmutiTrace()) {
-        RUVLOG(kLogPath, SRLOG_INFO, "aframe type=%c, size=%d, pts=%llu, sequence=%d \n", type, int(frame.size()),
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "aframe type=%c, size=%d, pts=%llu, sequence=%d \n", type, int(frame.size()),
                frame.getPts(), frame.getSequence());
     }
     for (const auto& conn : m_vec_conninfo) {
@@ -569,3 +565,5 @@ void CQuickMulticast::onLocalStream(const Stream::CMediaFrame& frame)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

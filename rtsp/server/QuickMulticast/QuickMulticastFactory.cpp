@@ -11,12 +11,13 @@
 #include <list>
 #include <mutex>
 
+#define RUVLOG_PATH "QuickMulticast/QuickMulticastFactory"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "QuickMulticast/QuickMulticastFactory";
 // "Debug print switch: 0 off, any other value on", as the device's console
 // shows it (GBK).
 const char* const kDebugHelp = "\xb5\xf7\xca\xd4\xb4\xf2\xd3\xa1\xbf\xaa\xb9\xd8\xa3\xac"
@@ -68,7 +69,7 @@ int onDebugCommand(int argc, char** argv)
 
 void initStreamAppQuickMulticastComponent()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppQuickMulticastComponent \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[StreamAppComponent] initStreamAppQuickMulticastComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         static QuickMulticastFactory factory;
@@ -81,3 +82,5 @@ void initStreamAppQuickMulticastComponent()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

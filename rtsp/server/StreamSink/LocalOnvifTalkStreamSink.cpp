@@ -14,13 +14,14 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "StreamSink/LocalOnvifTalkStreamSink"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "StreamSink/LocalOnvifTalkStreamSink";
 const int kMainHeader = 24;
 const int kTrailer = 8;
 
@@ -58,7 +59,7 @@ CLocalOnvifTalkStreamSink::~CLocalOnvifTalkStreamSink()
 CLocalOnvifTalkStreamSink* CLocalOnvifTalkStreamSink::create(const char* content)
 {
     if (content == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create talk stream sink failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create talk stream sink failed\n");
         return nullptr;
     }
     const Encryption kind = std::strstr(content, "&encrypt=1") != nullptr   ? EncryptMikey
@@ -71,26 +72,26 @@ CLocalOnvifTalkStreamSink* CLocalOnvifTalkStreamSink::create(const char* content
         if (creater)
             decryptor.reset(creater->CreateEncryptDecoder());
         if (!decryptor) {
-            RUVLOG(kLogPath, SRLOG_ERR, "createComponentObject<IRuvEncryptCreater>  failed, content:%s \n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "createComponentObject<IRuvEncryptCreater>  failed, content:%s \n",
                    maskedUrl(content).c_str());
             return nullptr;
         }
     }
     Component::TComPtr<Media::IAudioDec> decoder = Media::objectOf<Media::IAudioDec>();
     if (!decoder) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get audio decoder device pointer failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get audio decoder device pointer failed!\n");
         return nullptr;
     }
     CLocalOnvifTalkStreamSink* sink = new CLocalOnvifTalkStreamSink(content, kind, decryptor.release());
     sink->m_audio_dec =
         decoder->open(0, 0, Media::IAudioDec::InterruptProc(&CLocalOnvifTalkStreamSink::InterruptSpeak, sink));
     if (sink->m_audio_dec == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create audio decode device failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create audio decode device failed!\n");
         delete sink;
         return nullptr;
     }
     sink->m_decoder = decoder;
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalOnvifTalkStreamSink::create, content:%s\n", maskedUrl(content).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalOnvifTalkStreamSink::create, content:%s\n", maskedUrl(content).c_str());
     return sink;
 }
 
@@ -98,7 +99,7 @@ int CLocalOnvifTalkStreamSink::init(SdpProc)
 {
     Infra::CGuard guard(m_mutex);
     if (m_audio_dec == nullptr || !m_audio_dec->start()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "start audio dec failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "start audio dec failed\n");
         return -1;
     }
     m_started = true;
@@ -122,14 +123,14 @@ int CLocalOnvifTalkStreamSink::decrypt(const StreamRuv::CMediaFrame& in, StreamR
                 m_keyLength = length;
         }
         if (m_keyLength <= 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "no back talk key for content:%s, frame dropped\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "no back talk key for content:%s, frame dropped\n",
                    maskedUrl(m_content).c_str());
             return -1;
         }
         result = m_decryptor->decodeQXFrame(in, out, m_key, StreamRuv::CAESEncrypt::allFrames);
     }
     if (result != 0 || !hasQxavTail(out)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "decrypt back talk frame failed, size:%u, frame dropped\n", in.size());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "decrypt back talk frame failed, size:%u, frame dropped\n", in.size());
         return -1;
     }
     return 0;
@@ -138,20 +139,20 @@ int CLocalOnvifTalkStreamSink::decrypt(const StreamRuv::CMediaFrame& in, StreamR
 int CLocalOnvifTalkStreamSink::put(int mediaIndex, StreamRuv::CMediaFrame& frame)
 {
     if (!frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "put invalid frame.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "put invalid frame.\n");
         return -1;
     }
     StreamRuv::CMediaFrame copy = frame;
     const int type = frame.getPacket().getType();
-    if (gStreamDebugPoint.names(kLogPath, "put")) {
-        RUVLOG(kLogPath, SRLOG_INFO, "mediaIndex=%d, Type=%d(%c) \n", mediaIndex, type, type);
+    if (gStreamDebugPoint.names(RUVLOG_PATH, "put")) {
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "mediaIndex=%d, Type=%d(%c) \n", mediaIndex, type, type);
     }
     // Protected audio is never played as it came: it is noise, or worse.
     if (type == 'A' && m_kind != EncryptNone && decrypt(frame, copy) != 0) {
         return -1;
     }
     if (m_audio_dec == nullptr || !m_started) {
-        RUVLOG(kLogPath, SRLOG_ERR, "have't start talk yet, igore the frame\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "have't start talk yet, igore the frame\n");
         return -1;
     }
     m_audio_dec->decode(copy.getBuffer(), int(copy.size()), 1);
@@ -176,3 +177,5 @@ void CLocalOnvifTalkStreamSink::InterruptSpeak(const Json::Value&) {}
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

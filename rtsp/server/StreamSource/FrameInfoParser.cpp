@@ -15,8 +15,6 @@ namespace StreamApp {
 
 namespace {
 
-const int kHeaderLength = 24;
-
 int extensionLength(const unsigned char* frame)
 {
     return frame[22];
@@ -64,9 +62,9 @@ int check_valid_frame(const unsigned char* frame, int len)
         FIP_LOG("invalid param!\n");
         return -1;
     }
-    if (len < kHeaderLength || len < kHeaderLength + extensionLength(frame)) {
+    if (len < kFrameHeaderLength || len < kFrameHeaderLength + extensionLength(frame)) {
         FIP_LOG("len is to short!,len=%d, frame_head->ext_data_len=%d \n", len,
-                len >= kHeaderLength ? extensionLength(frame) : -1);
+                len >= kFrameHeaderLength ? extensionLength(frame) : -1);
         return -1;
     }
     if (std::memcmp(frame, "QXAV", 4) != 0) {
@@ -95,11 +93,11 @@ int CFrameInfoParser::parseVideoInfo(const unsigned char* frame, int len, QXVide
         return -1;
     }
     const int end = extensionLength(frame);
-    const unsigned char* ext = frame + kHeaderLength;
+    const unsigned char* ext = frame + kFrameHeaderLength;
     int count = 0;
     for (int pos = 0; pos < end;) {
         const unsigned char* e = ext + pos;
-        const int room = len - (kHeaderLength + pos); // bytes of the frame from this extension on
+        const int room = len - (kFrameHeaderLength + pos); // bytes of the frame from this extension on
         const unsigned char t = e[0];
         const int need = t == 0x82 ? 8 : 4;
         if ((t == 0x80 || t == 0x81 || t == 0x82 || t == 0x84) && room < need) {
@@ -161,11 +159,11 @@ int CFrameInfoParser::parseAudioInfo(const unsigned char* frame, int len, AudioC
     }
     info.count = 0;
     const int end = extensionLength(frame);
-    const unsigned char* ext = frame + kHeaderLength;
+    const unsigned char* ext = frame + kFrameHeaderLength;
     // The step of one extension, 0 for the channel extension, -1 after logging.
     auto stepOf = [&](int pos) -> int {
         const unsigned char* e = ext + pos;
-        const int room = len - (kHeaderLength + pos);
+        const int room = len - (kFrameHeaderLength + pos);
         const unsigned char t = e[0];
         int step;
         switch (t) {
@@ -193,7 +191,7 @@ int CFrameInfoParser::parseAudioInfo(const unsigned char* frame, int len, AudioC
     for (int pos = 0; pos < end && seen83 < 2;) {
         const unsigned char* e = ext + pos;
         if (e[0] == 0x96) {
-            if (len - (kHeaderLength + pos) < 3) {
+            if (len - (kFrameHeaderLength + pos) < 3) {
                 FIP_LOG("parseAudioInfo error len:%d\n", len);
                 return -1;
             }
@@ -285,7 +283,7 @@ int CFrameInfoParser::getH265Specific(const unsigned char* frame, int len, H265K
     }
     key.sps = key.pps = key.vps = nullptr;
     key.spsLen = key.ppsLen = key.vpsLen = 0;
-    const int header = len >= kHeaderLength ? kHeaderLength + extensionLength(frame) : len;
+    const int header = len >= kFrameHeaderLength ? kFrameHeaderLength + extensionLength(frame) : len;
     if (header < len) {
         const unsigned char* open = nullptr;
         int openType = -1;

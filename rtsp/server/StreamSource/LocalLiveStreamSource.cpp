@@ -2,6 +2,7 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 #include "CheckedJson.h"
+#include "StreamApp/FrameInfoParser.h"
 #include "Media/MediaComponents.h"
 #include "Stream/IStreamSource.h"
 #include "StreamRuv/StreamDebugPoint.h"
@@ -9,21 +10,16 @@
 #include <algorithm>
 #include <cstring>
 
+#define RUVLOG_PATH "StreamSource/LocalLiveStreamSource"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/LocalLiveStreamSource";
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-
-bool isVideoType(int type)
-{
-    return type == 1 || type == 2 || type == 'I' || type == 'P' || type == 'B' || type == 'J';
-}
-bool isKeyType(int type) { return type == 'I' || type == 'J' || type == 1; }
 
 std::string styled(const Json::Value& v) { return Json::StyledWriter().write(v); }
 } // namespace
@@ -31,7 +27,7 @@ std::string styled(const Json::Value& v) { return Json::StyledWriter().write(v);
 CLocalLiveStreamSource* CLocalLiveStreamSource::create(int channel, int subtype)
 {
     if (channel <= 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "channel:%d  invalid \n", channel);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "channel:%d  invalid \n", channel);
         return nullptr;
     }
     return new CLocalLiveStreamSource(channel, subtype);
@@ -39,22 +35,22 @@ CLocalLiveStreamSource* CLocalLiveStreamSource::create(int channel, int subtype)
 
 CLocalLiveStreamSource::CLocalLiveStreamSource(int channel, int subtype) : m_channel(channel - 1), m_subtype(subtype)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create local live streamsource: channel:%d, subtype:%d\n", channel, subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create local live streamsource: channel:%d, subtype:%d\n", channel, subtype);
     m_sdpParser.addAttributeToSession("range", "npt=now-");
 }
 
 CLocalLiveStreamSource::~CLocalLiveStreamSource()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy local live streamsource: channel:%d, subtype:%d\n", m_channel + 1, m_subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy local live streamsource: channel:%d, subtype:%d\n", m_channel + 1, m_subtype);
 }
 
 int CLocalLiveStreamSource::SetChannelNo(int channelNo)
 {
     if (channelNo <= 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "ChannelNo maybe too small, ChannelNo:%d.\n", channelNo);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "ChannelNo maybe too small, ChannelNo:%d.\n", channelNo);
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "SetChannelNo:%d.\n", channelNo);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "SetChannelNo:%d.\n", channelNo);
     m_channelNo = channelNo - 1;
     return 0;
 }
@@ -66,15 +62,15 @@ int CLocalLiveStreamSource::audioEncoderChannel(int audioChannel) const
 
 int CLocalLiveStreamSource::init(StreamRuv::StreamEventProc proc)
 {
-    if (!takeEventProc(proc, kLogPath))
+    if (!takeEventProc(proc, RUVLOG_PATH))
         return -1;
     if (init_local_encoder() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "init_local_encoder failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init_local_encoder failed!\n");
         return -1;
     }
     if (m_videoInfo.videoEnc) {
         const bool ok = m_videoInfo.videoEnc->start(Media::EncodedFrameProc(&CLocalLiveStreamSource::on_video_proc, this));
-        RUVLOG(kLogPath, SRLOG_INFO, "m_videoInfo.videoEnc->start, ret = %d!\n", int(ok));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "m_videoInfo.videoEnc->start, ret = %d!\n", int(ok));
         setIFrame();
     }
     for (int c = 0; c < 2; ++c) {
@@ -84,7 +80,7 @@ int CLocalLiveStreamSource::init(StreamRuv::StreamEventProc proc)
             if (m_audioChannels[i].audioChannelNO == c) {
                 const bool ok =
                     m_audioInfo[c].audioEnc->start(Media::EncodedFrameProc(&CLocalLiveStreamSource::on_audio_proc, this));
-                RUVLOG(kLogPath, SRLOG_INFO, "m_audioInfo[%d].audioEnc->start, ret = %d!\n", c, int(ok));
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "m_audioInfo[%d].audioEnc->start, ret = %d!\n", c, int(ok));
             }
     }
     return 0;
@@ -94,7 +90,7 @@ int CLocalLiveStreamSource::init_local_encoder()
 {
     auto encode = Media::objectOf<Media::IEncode>();
     if (!encode) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get encode manager fail! \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get encode manager fail! \n");
         return -1;
     }
     if (m_subtype == 5) {
@@ -104,7 +100,7 @@ int CLocalLiveStreamSource::init_local_encoder()
         if (!m_audioInfo[0].audioEnc)
             m_audioInfo[0].audioEnc = Media::instanceOf<Media::IDevAudioEnc>(m_channelNo, 5);
         if (!m_audioInfo[0].audioEnc) {
-            RUVLOG(kLogPath, SRLOG_ERR,
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                    "<channel:%d subtype:%d> audioEnc[0--0]getComponentInstance failed! audioChannelNO:0\n", m_channel,
                    m_subtype);
             return -1;
@@ -114,11 +110,11 @@ int CLocalLiveStreamSource::init_local_encoder()
     }
     Json::Value table;
     if (!encode->getConfig(m_channelNo, table)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get Encode config failed, m_channelNo:%d \n", m_channelNo);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get Encode config failed, m_channelNo:%d \n", m_channelNo);
         return -1;
     }
     if (m_subtype < 0 || !table.isArray() || table.size() <= unsigned(m_subtype)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invaild m_subtype:%d \n", m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invaild m_subtype:%d \n", m_subtype);
         return -1;
     }
     Json::Value config;
@@ -128,18 +124,18 @@ int CLocalLiveStreamSource::init_local_encoder()
         config = m_configInfo.config;
     }
     if (!encode->attachRealEncodeProc(Media::IEncode::RealEncodeProc(&CLocalLiveStreamSource::onEncodeConfig, this))) {
-        RUVLOG(kLogPath, SRLOG_ERR, "attachRealEncodeProc failed \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "attachRealEncodeProc failed \n");
         return -1;
     }
     std::lock_guard<std::recursive_mutex> state(m_stateMutex);
     if (update_config(config) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_config failed \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_config failed \n");
         return -1;
     }
     if (m_configInfo.videoEnable) {
         m_videoInfo.videoEnc = Media::instanceOf<Media::IDevVideoEnc>(m_channelNo, 0, m_subtype);
         if (!m_videoInfo.videoEnc) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> videoEnc getComponentInstance failed! \n", m_channel,
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> videoEnc getComponentInstance failed! \n", m_channel,
                    m_subtype);
             return -1;
         }
@@ -152,7 +148,7 @@ int CLocalLiveStreamSource::init_local_encoder()
             if (!m_audioInfo[c].audioEnc)
                 m_audioInfo[c].audioEnc = Media::instanceOf<Media::IDevAudioEnc>(audioEncoderChannel(c), m_subtype);
             if (!m_audioInfo[c].audioEnc) {
-                RUVLOG(kLogPath, SRLOG_ERR,
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                        c == 1 ? "<channel:%d subtype:%d> audioEnc[1--%d]getComponentInstance failed! audioChannelNO:%d\n"
                               : "<channel:%d subtype:%d> audioEnc[0--%d]getComponentInstance failed! audioChannelNO:%d\n",
                        m_channel, m_subtype, i, c);
@@ -161,7 +157,7 @@ int CLocalLiveStreamSource::init_local_encoder()
         }
     }
     if (!m_videoInfo.videoEnc && !m_audioInfo[0].audioEnc && !m_audioInfo[1].audioEnc) {
-        RUVLOG(kLogPath, SRLOG_ERR, "audio and video all unenable, create encoder failed: channel:%d subtype:%d\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "audio and video all unenable, create encoder failed: channel:%d subtype:%d\n",
                m_channel, m_subtype);
         return -1;
     }
@@ -176,16 +172,16 @@ int CLocalLiveStreamSource::update_config(const Json::Value& config)
     bool audioEnable = false, videoEnable = false;
     if (!CheckedJson::ToBool(CheckedJson::Member(config, "AudioEnable"), audioEnable) ||
         !CheckedJson::ToBool(CheckedJson::Member(config, "VideoEnable"), videoEnable)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "config invaild: [%s] \n", styled(config).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "config invaild: [%s] \n", styled(config).c_str());
         return -1;
     }
     m_configInfo.audioEnable = audioEnable;
     m_configInfo.videoEnable = videoEnable;
     const int inputs = Media::inputChannelCount<Media::IDevAudioIn>();
-    RUVLOG(kLogPath, SRLOG_DEBUG, "audio_channnel_num is:%d \n", inputs);
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "audio_channnel_num is:%d \n", inputs);
     if (inputs == 0)
         m_configInfo.audioEnable = false;
-    RUVLOG(kLogPath, SRLOG_DEBUG, "config: [%s] \n", styled(config).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "config: [%s] \n", styled(config).c_str());
     const bool hasLayer = CheckedJson::ToInt(CheckedJson::Member(config["Video"], "SVCTLayer"), m_svctLayer);
     clearAudioChannels();
     const Json::Value& audio = config["Audio"];
@@ -196,7 +192,7 @@ int CLocalLiveStreamSource::update_config(const Json::Value& config)
         for (int i = 0; i < m_audioChannelNum; ++i) {
             m_audioChannels[i].audioChannelNO = CheckedJson::IntOr(channels[i], -1);
             m_audioChannels[i].enable = true;
-            RUVLOG(kLogPath, SRLOG_INFO, "[subtype=%d][%d]audioChannelNO=%d \n", m_subtype, i,
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[subtype=%d][%d]audioChannelNO=%d \n", m_subtype, i,
                    m_audioChannels[i].audioChannelNO);
         }
     } else {
@@ -205,7 +201,7 @@ int CLocalLiveStreamSource::update_config(const Json::Value& config)
         m_audioChannels[0].enable = true;
     }
     if (!hasLayer)
-        RUVLOG(kLogPath, SRLOG_WARN, "config invaild: [%s] \n", styled(config).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config invaild: [%s] \n", styled(config).c_str());
     return 0;
 }
 
@@ -290,12 +286,12 @@ void CLocalLiveStreamSource::dumpFrame(const unsigned char* data, unsigned size)
                  static_cast<void*>(this));
         m_writeFile = fopen(path, "wb");
         if (m_writeFile == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "creat debug file error, path = %s \n", path);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "creat debug file error, path = %s \n", path);
             SetWriteOption(false);
         }
     }
     if (option && m_writeFile != nullptr)
-        writeDump(data, size, kLogPath);
+        writeDump(data, size, RUVLOG_PATH);
     else if (!option)
         closeDump();
 }
@@ -312,7 +308,7 @@ bool CLocalLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame, bool audio
         else
             m_videoEncodeInfo.inited = 0;
         sendEvent(StreamRuv::streamEventInitSdpChanging, true);
-        RUVLOG(kLogPath, SRLOG_WARN,
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN,
                audio ? "<channel:%d, subtype:%d> audio encode format exchange!\n"
                      : "<channel:%d, subtype:%d> video encode format exchange!\n",
                m_channel, m_subtype);
@@ -324,7 +320,7 @@ bool CLocalLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame, bool audio
                 m_initFlag = 3;
                 m_state = 3;
                 sendEvent(1, false);
-                RUVLOG(kLogPath, SRLOG_ERR, "update sdp error !\n");
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update sdp error !\n");
                 return false;
             }
             if (r == 1) {
@@ -357,12 +353,12 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
         return;
     const unsigned char* info = packet.getExtraData();
     if (!packet.valid() || info == nullptr || packet.getExtraSize() < Stream::MediaFrameInfo::size) {
-        RUVLOG(kLogPath, SRLOG_WARN, "invalid frame, igored.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "invalid frame, igored.\n");
         return;
     }
     const char kind = char(info[Stream::MediaFrameInfo::kind]);
     if (kind != 'V' && kind != 'X') {
-        RUVLOG(kLogPath, SRLOG_WARN, "invalid video type:%c\n", kind);
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "invalid video type:%c\n", kind);
         return;
     }
     if (m_assistInfo.enableCount == 0 && m_metadataInfo.enableCount == 0) {
@@ -374,10 +370,10 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
         return;
     StreamRuv::CMediaFrame frame(&m_videoEncodeInfo.mergePacket);
     const unsigned char* data = frame.getBuffer();
-    if (!checkQxFrame(data, frame.size(), kLogPath, "frame.size"))
+    if (!checkQxFrame(data, frame.size(), RUVLOG_PATH, "frame.size"))
         return;
     if (gStreamDebugPoint.names("Src/StreamSource/LocalLiveStreamSource", "on_video_proc"))
-        RUVLOG(kLogPath, SRLOG_INFO,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                "vframe type=%c, frame_type=%d, size=%u, head->length=%u, pts=%llu, sequence=%d, getNewFormat = %d\n", kind,
                frame.getType(), frame.size(), unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24),
                frame.getPts(), frame.getSequence(), frame.getNewFormat());
@@ -402,7 +398,7 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
     if (!deliverable || deliver.empty())
         return;
     if (mediaIndex >= TrackCount || mediaIndex < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "mediaIndex(%d) is too large \n", mediaIndex);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "mediaIndex(%d) is too large \n", mediaIndex);
         return;
     }
     deliver(mediaIndex, frame);
@@ -413,15 +409,15 @@ void CLocalLiveStreamSource::on_audio_proc(int channel, Memory::CPacket& packet)
     if (m_state == 3)
         return;
     if (!packet.valid()) {
-        RUVLOG(kLogPath, SRLOG_WARN, "invalid frame, igored\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "invalid frame, igored\n");
         return;
     }
     StreamRuv::CMediaFrame frame(&packet);
     const unsigned char* data = frame.getBuffer();
-    if (!checkQxFrame(data, frame.size(), kLogPath, "media_frame.size"))
+    if (!checkQxFrame(data, frame.size(), RUVLOG_PATH, "media_frame.size"))
         return;
     if (gStreamDebugPoint.names("Src/StreamSource/LocalLiveStreamSource", "on_audio_proc"))
-        RUVLOG(kLogPath, SRLOG_INFO,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                "channel=%d, aframe type=%c, size=%u, head->length=%u, pts=%llu, sequence=%d, getNewFormat = %d\n", channel,
                char(frame.getType()), frame.size(),
                unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24), frame.getPts(),
@@ -444,7 +440,7 @@ void CLocalLiveStreamSource::on_audio_proc(int channel, Memory::CPacket& packet)
     if (!deliverable || deliver.empty())
         return;
     if (mediaIndex >= TrackCount || mediaIndex < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "audio index = %d is too large \n", mediaIndex);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "audio index = %d is too large \n", mediaIndex);
         return;
     }
     deliver(mediaIndex, frame);
@@ -455,20 +451,20 @@ int CLocalLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     const int type = frame.getType();
     if (isKeyType(type)) {
         if (!m_configInfo.videoEnable) {
-            RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d subtype:%d> video enable false!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d subtype:%d> video enable false!\n", m_channel, m_subtype);
             return -1;
         }
         if (!m_videoEncodeInfo.inited && init_video_encode_info(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> init video failed!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> init video failed!\n", m_channel, m_subtype);
             return -1;
         }
     } else if (type == 'A') {
         if (!m_configInfo.audioEnable) {
-            RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d subtype:%d> audio enable false!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d subtype:%d> audio enable false!\n", m_channel, m_subtype);
             return -1;
         }
         if (!m_audioInfoReady && init_audio_encode_info(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> init audio failed!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> init audio failed!\n", m_channel, m_subtype);
             return -1;
         }
     }
@@ -489,26 +485,26 @@ int CLocalLiveStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
         return ready;
     if (m_configInfo.videoEnable) {
         if (init_video_sdp() < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> init video sdp failed!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> init video sdp failed!\n", m_channel, m_subtype);
             return -1;
         }
         m_videoInfo.mediaIndex = TrackVideo;
     }
     if (m_configInfo.audioEnable) {
         for (int i = 0; i < m_audioChannelNum && i < kAudioChannels; ++i) {
-            RUVLOG(kLogPath, SRLOG_INFO, "Audio>>[i--%d]enable:%d audioChannelNO:%d\n", i,
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Audio>>[i--%d]enable:%d audioChannelNO:%d\n", i,
                    int(m_audioChannels[i].enable), m_audioChannels[i].audioChannelNO);
             const int c = m_audioChannels[i].enable ? m_audioChannels[i].audioChannelNO : -1;
             if ((i == 0 || i == 1) && (c == 0 || c == 1)) {
                 if (init_audio_sdp(c, i) < 0) {
-                    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> init audio sdp failed!\n", m_channel,
+                    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> init audio sdp failed!\n", m_channel,
                            m_subtype);
                     return -1;
                 }
                 m_audioInfo[c].mediaIndex = c + 1;
-                RUVLOG(kLogPath, SRLOG_INFO, "<m_audioInfo[%d].meidaIndex:%d > \n", c, c + 1);
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<m_audioInfo[%d].meidaIndex:%d > \n", c, c + 1);
             } else {
-                RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d subtype:%d> init audio sdp warning !, audiochannel=%d, i=%d \n",
+                RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d subtype:%d> init audio sdp warning !, audiochannel=%d, i=%d \n",
                        m_channel, m_subtype, c, i);
             }
         }
@@ -518,18 +514,18 @@ int CLocalLiveStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
     init_onvifmetadata_sdp();
     m_metadataInfo.mediaIndex = TrackOnvifMetadata;
     init_backchannel_audio_sdp();
-    RUVLOG(kLogPath, SRLOG_INFO, "init sdp success.  \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "init sdp success.  \n");
     return 1;
 }
 
 int CLocalLiveStreamSource::start(StreamRuv::StreamDataProc proc)
 {
     if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid proc !\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid proc !\n");
         return -1;
     }
     if (m_state == 0 || m_state == 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d subtype:%d> stream source has not inited!!\n", m_channel, m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d subtype:%d> stream source has not inited!!\n", m_channel, m_subtype);
         return -1;
     }
     {
@@ -550,7 +546,7 @@ int CLocalLiveStreamSource::setIFrame()
     if (!encoder)
         return 0;
     if (!encoder->setIFrame()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set I frame failed! \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set I frame failed! \n");
         return -1;
     }
     return 0;
@@ -574,16 +570,16 @@ CLocalLiveStreamSource::Track* CLocalLiveStreamSource::trackOf(int mediaIndex)
 int CLocalLiveStreamSource::untracked(int mediaIndex, const char* backChannelLine)
 {
     if (mediaIndex == TrackBackAudioChan) {
-        RUVLOG(kLogPath, SRLOG_INFO, "%s", backChannelLine);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s", backChannelLine);
         return 0;
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
     return -1;
 }
 
 int CLocalLiveStreamSource::enableOneMedia(int mediaIndex)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalLiveStreamSource::enableOneMedia, mediaIndex:%d\n", mediaIndex);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalLiveStreamSource::enableOneMedia, mediaIndex:%d\n", mediaIndex);
     if (Track* track = trackOf(mediaIndex)) {
         ++track->enableCount;
         return 0;
@@ -593,7 +589,7 @@ int CLocalLiveStreamSource::enableOneMedia(int mediaIndex)
 
 int CLocalLiveStreamSource::disableOneMedia(int mediaIndex)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalLiveStreamSource::disableOneMedia, mediaIndex:%d\n", mediaIndex);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalLiveStreamSource::disableOneMedia, mediaIndex:%d\n", mediaIndex);
     if (Track* track = trackOf(mediaIndex)) {
         int count = track->enableCount.load();
         while (count > 0 && !track->enableCount.compare_exchange_weak(count, count - 1)) {
@@ -607,7 +603,7 @@ int CLocalLiveStreamSource::getMediaCount(int mediaIndex)
 {
     if (Track* track = trackOf(mediaIndex))
         return track->enableCount;
-    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
     return -1;
 }
 
@@ -631,13 +627,13 @@ void CLocalLiveStreamSource::stop()
     // callback takes the configuration lock: detach outside it.
     auto encode = Media::objectOf<Media::IEncode>();
     if (!encode || !encode->detachRealEncodeProc(Media::IEncode::RealEncodeProc(&CLocalLiveStreamSource::onEncodeConfig, this)))
-        RUVLOG(kLogPath, SRLOG_WARN, "detachRealEncodeProc Failed \r\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "detachRealEncodeProc Failed \r\n");
     stop_all_encoder();
 }
 
 void CLocalLiveStreamSource::stop_all_encoder()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalLiveStreamSource::stop_all_encoder. \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalLiveStreamSource::stop_all_encoder. \n");
     Component::TComPtr<Media::IDevVideoEnc> video;
     Component::TComPtr<Media::IDevAudioEnc> audio[2];
     {
@@ -662,7 +658,7 @@ void CLocalLiveStreamSource::destroy()
 void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& configs)
 {
     if (channel != m_channelNo || m_subtype < 0 || !configs.isArray() || configs.size() <= unsigned(m_subtype)) {
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                "channel is not same Or m_subtype error , channel=%d, m_channel=%d m_subtype = %d \n", channel,
                m_channelNo, m_subtype);
         return;
@@ -677,7 +673,7 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
         const Json::Value fresh = configs[m_subtype];
         const Json::Value old = m_configInfo.config;
         if (gStreamDebugPoint.names("Src/StreamSource/LocalLiveStreamSource", "onEncodeConfig"))
-            RUVLOG(kLogPath, SRLOG_DEBUG, "chan[%d], subtype[%d] format_new:%s \n", channel, m_subtype,
+            RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "chan[%d], subtype[%d] format_new:%s \n", channel, m_subtype,
                    styled(fresh).c_str());
         // What the frames taught about the audio channels survives a change
         // that leaves the audio alone (update_config clears the entries).
@@ -690,11 +686,11 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
         };
         if (enables(fresh) && enables(old)) {
             if (fresh["AudioEnable"] != old["AudioEnable"]) {
-                RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d,subtype:%d> audio enable exchange!\n", m_channel, m_subtype);
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d,subtype:%d> audio enable exchange!\n", m_channel, m_subtype);
                 audioChanged = true;
             }
             if (fresh["VideoEnable"] != old["VideoEnable"]) {
-                RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d,subtype:%d> video enable exchange !\n", m_channel, m_subtype);
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d,subtype:%d> video enable exchange !\n", m_channel, m_subtype);
                 videoChanged = true;
             }
         }
@@ -704,10 +700,10 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
         const Json::Value a = channelsOf(fresh), b = channelsOf(old);
         if (!audioChanged && a.isArray() && b.isArray()) {
             if (a.size() != b.size()) {
-                RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d,subtype:%d> audio count exchange!\n", m_channel, m_subtype);
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d,subtype:%d> audio count exchange!\n", m_channel, m_subtype);
                 audioChanged = true;
             } else if (a != b) {
-                RUVLOG(kLogPath, SRLOG_INFO,
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                        "<channel:%d,subtype:%d> the channelcount of audio channelinfo exchange!\n", m_channel, m_subtype);
                 audioChanged = true;
             }
@@ -717,11 +713,11 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
             m_audioChannelNum = learntCount;
         }
         if (!audioChanged && !videoChanged) {
-            RUVLOG(kLogPath, SRLOG_INFO, "have not change. \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "have not change. \n");
             return;
         }
         if (m_initFlag == 0 || m_initFlag == 1)
-            RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d,subtype:%d> encode exchange in init processing sdp!\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d,subtype:%d> encode exchange in init processing sdp!\n",
                    m_channel, m_subtype);
         m_configInfo.config = fresh;
         videoOn = m_configInfo.videoEnable;
@@ -751,17 +747,19 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
     const Media::EncodedFrameProc onAudio(&CLocalLiveStreamSource::on_audio_proc, this);
     if (videoChanged && video) {
         const bool ok = videoOn ? video->start(onVideo) : video->stop(onVideo);
-        RUVLOG(kLogPath, SRLOG_INFO, videoOn ? "video encode enable, ret = %d \n" : "video encode disable, ret = %d \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, videoOn ? "video encode enable, ret = %d \n" : "video encode disable, ret = %d \n",
                int(ok));
     }
     for (int c = 0; audioChanged && c < 2; ++c) {
         if (!audio[c])
             continue;
         const bool ok = wanted[c] ? audio[c]->start(onAudio) : audio[c]->stop(onAudio);
-        RUVLOG(kLogPath, SRLOG_INFO, wanted[c] ? "audio[%d] encode enable, ret = %d \n" : "audio[%d] encode disable, ret = %d \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, wanted[c] ? "audio[%d] encode enable, ret = %d \n" : "audio[%d] encode disable, ret = %d \n",
                c, int(ok));
     }
 }
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

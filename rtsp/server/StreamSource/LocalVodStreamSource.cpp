@@ -2,6 +2,8 @@
 
 #include "../Rtsp/Server/ServerLog.h"
 #include "CheckedJson.h"
+#include "StreamApp/FrameInfoParser.h"
+#include "../Rtsp/Server/StreamTypeNames.h"
 #include "Media/MediaComponents.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/StreamDebugPoint.h"
@@ -10,15 +12,15 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "StreamSource/LocalVodStreamSource"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/LocalVodStreamSource";
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
 const int kTimeMask = 3;  // separators and date order from the pattern
 
 std::string timeText(const Infra::CTime& t)
@@ -29,7 +31,6 @@ std::string timeText(const Infra::CTime& t)
 }
 
 bool isZero(const Infra::CTime& t) { return t == Infra::CTime(); }
-bool isVideoType(int type) { return type == 1 || type == 2 || type == 'I' || type == 'P' || type == 'B' || type == 'J'; }
 } // namespace
 
 bool CLocalVodStreamSource::readPlayback(const char* content, CRtspUrlParser::PlaybackInfo& info, const char* logPath,
@@ -60,7 +61,7 @@ CLocalVodStreamSource* CLocalVodStreamSource::create(const char* content)
     static const char* const messages[4] = {"%s:%d,invalid content!\n", "%s:%d,parser url content failed!\n",
                                             "%s %d, invalid url type:%d\n", "%s:%d get playback info failed!\n"};
     CRtspUrlParser::PlaybackInfo info;
-    if (!readPlayback(content, info, kLogPath, messages))
+    if (!readPlayback(content, info, RUVLOG_PATH, messages))
         return nullptr;
     CLocalVodStreamSource* source = new CLocalVodStreamSource(content);
     source->m_playbackInfo = info;
@@ -71,24 +72,24 @@ CLocalVodStreamSource::CLocalVodStreamSource(const char* content) : m_content(co
 {
     for (auto& flag : m_mediaEnabled)
         flag = false;
-    RUVLOG(kLogPath, SRLOG_INFO, "create local vod streamsource ,content:%s create!\n", m_content.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create local vod streamsource ,content:%s create!\n", m_content.c_str());
 }
 
 CLocalVodStreamSource::~CLocalVodStreamSource()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy local vod streamsource ,content:%s destroy!\n", m_content.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy local vod streamsource ,content:%s destroy!\n", m_content.c_str());
 }
 
 int CLocalVodStreamSource::get_data_source()
 {
     const CRtspUrlParser::PlaybackInfo& p = m_playbackInfo;
     if (p.type == 0) {
-        RUVLOG(kLogPath, SRLOG_INFO, "get_data_source, filename=%s\n", p.file.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "get_data_source, filename=%s\n", p.file.c_str());
         m_streamSource = Component::createComponentObject<Stream::IStreamSource>(
             p.file.c_str(), "Velkor", "Local.MediaFileStream", Component::ServerInfo::none);
     } else if (p.type == 2) {
         if (p.subtype < 0 || p.subtype > 4) {
-            RUVLOG(kLogPath, SRLOG_ERR, "m_playbackInfo.time_section.playbackInfoSubtype = %d ,out of 0 -- %d \n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_playbackInfo.time_section.playbackInfoSubtype = %d ,out of 0 -- %d \n",
                    p.subtype, 4);
             return -1;
         }
@@ -108,7 +109,7 @@ int CLocalVodStreamSource::get_data_source()
             request, "Velkor", "Local.MediaFileStream", Component::ServerInfo::none);
     }
     if (!m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create stream source failed!playbackType=%d\n", p.type);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create stream source failed!playbackType=%d\n", p.type);
         return -1;
     }
     return 0;
@@ -118,23 +119,23 @@ int CLocalVodStreamSource::get_file_range()
 {
     const char* content = m_content.c_str();
     if (!m_streamSource->seek(0, Stream::seekEnd)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "content: %s seek end fail\n", content);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content: %s seek end fail\n", content);
         return -1;
     }
     if (!m_streamSource->getTime(m_fileInfo.endTime)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "content: %s getTime end time fail\n", content);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content: %s getTime end time fail\n", content);
         return -1;
     }
     if (!m_streamSource->seek(0, Stream::seekBegin)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "content: %s seek begin fail\n", content);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content: %s seek begin fail\n", content);
         return -1;
     }
     if (!m_streamSource->getTime(m_fileInfo.beginTime)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "content: %s getTime begin time fail\n", content);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content: %s getTime begin time fail\n", content);
         return -1;
     }
     if (m_fileInfo.endTime < m_fileInfo.beginTime) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid time, end_time(%s) < begin_time(%s)!\n", timeText(m_fileInfo.endTime).c_str(),
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid time, end_time(%s) < begin_time(%s)!\n", timeText(m_fileInfo.endTime).c_str(),
                timeText(m_fileInfo.beginTime).c_str());
         return -1;
     }
@@ -150,41 +151,41 @@ int CLocalVodStreamSource::get_file_range()
 
 int CLocalVodStreamSource::init(StreamRuv::StreamEventProc proc)
 {
-    if (!takeEventProc(proc, kLogPath))
+    if (!takeEventProc(proc, RUVLOG_PATH))
         return -1;
     if (get_data_source() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get data source failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get data source failed!\n");
         return -1;
     }
     if (get_file_range() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get file range failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get file range failed!\n");
         return -1;
     }
     if (!isZero(m_fileInfo.beginTime)) {
-        RUVLOG(kLogPath, SRLOG_INFO, "VodStreamSource init, seekbytime to find first I frame.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "VodStreamSource init, seekbytime to find first I frame.\n");
         seekByTime(m_fileInfo.beginTime);
     } else {
-        RUVLOG(kLogPath, SRLOG_WARN, "VodStreamSource init, fileInfo begin time is zero, not go to seekbytime.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "VodStreamSource init, fileInfo begin time is zero, not go to seekbytime.\n");
     }
     if (!m_streamSource->setSpeed(8.0f))
-        RUVLOG(kLogPath, SRLOG_INFO, "Vod init sdp m_streamSource->setSpeed 8.0 false! \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Vod init sdp m_streamSource->setSpeed 8.0 false! \n");
     if (!m_streamSource->start(frameHandler())) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource start failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "IStreamSource start failed\n");
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalVodStreamSource::init success \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalVodStreamSource::init success \n");
     return 0;
 }
 
 int CLocalVodStreamSource::getEncodeFormat(Json::Value& format)
 {
     if (!m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid streamsource ptr!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid streamsource ptr!\n");
         return -1;
     }
     if (!m_streamSource->getEncodeFormat(format))
         return -1;
-    RUVLOG(kLogPath, SRLOG_INFO, "getEncodeFormat success!\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "getEncodeFormat success!\n");
     return 0;
 }
 
@@ -195,19 +196,19 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     if (m_getEncStat == 0) {
         Json::Value format;
         if (getEncodeFormat(format) != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "getEncodeFormat failed!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "getEncodeFormat failed!\n");
             m_getEncStat = 3;
         } else {
-            RUVLOG(kLogPath, SRLOG_INFO, "getEncodeFormat success!\nformat:\n%s\n", Json::StyledWriter().write(format).c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "getEncodeFormat success!\nformat:\n%s\n", Json::StyledWriter().write(format).c_str());
             const Json::Value& audio = CheckedJson::Member(format, "Audio");
             const Json::Value& channels = CheckedJson::Member(audio, "Channels");
             if (!CheckedJson::BoolOr(CheckedJson::Member(format, "AudioEnable"), true)) {
-                RUVLOG(kLogPath, SRLOG_INFO, "audio unenable!\n");
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "audio unenable!\n");
                 m_getEncStat = 2;
                 if (videoReady)
                     return 1;
             } else if (!channels.isArray() || channels.empty()) {
-                RUVLOG(kLogPath, SRLOG_ERR, "getEncodeFormat channel is empty!\n");
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "getEncodeFormat channel is empty!\n");
                 m_getEncStat = 3;
             } else {
                 int code = 7;
@@ -226,7 +227,7 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     const int type = frame.getType();
     if (type == 1 || type == 'I' || type == 'J') {
         if (!m_videoEncodeInfo.inited && init_video_encode_info(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "content:%s init video failed!\n", url);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content:%s init video failed!\n", url);
             return -1;
         }
         const QXVideoInfo& info = m_videoEncodeInfo.videoInfo;
@@ -239,7 +240,7 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
         ++m_initInfo.video_count;
     } else if (type == 'A') {
         if (!m_audioInfoReady && init_audio_encode_info(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "content:%s init audio failed!\n", url);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content:%s init audio failed!\n", url);
             return -1;
         }
         ++m_initInfo.audio_count;
@@ -248,33 +249,33 @@ int CLocalVodStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     bool limitRule = false;
     if (m_initInfo.video_count >= 1 && !video) {
         if (m_initInfo.video_count > m_initInfo.videoFrameLimit) {
-            RUVLOG(kLogPath, SRLOG_WARN, "No video, acount=%d, ainitflag=%d,url=%s \n", m_initInfo.audio_count,
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "No video, acount=%d, ainitflag=%d,url=%s \n", m_initInfo.audio_count,
                    int(m_audioInfoReady), url);
             return 1;
         }
         limitRule = true;
     } else if (m_initInfo.video_count == 0) {
         if (m_initInfo.audio_count >= 51) {
-            RUVLOG(kLogPath, SRLOG_INFO, "No video!url=%s \n", url);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "No video!url=%s \n", url);
             return 1;
         }
         limitRule = !video;
     }
     if (!limitRule) {
         if (video && m_initInfo.video_count > m_initInfo.videoFrameLimit && m_initInfo.audio_count == 0) {
-            RUVLOG(kLogPath, SRLOG_INFO, "No audio!url=%s \n", url);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "No audio!url=%s \n", url);
             return 1;
         }
         if (video && (m_audioInfoReady || m_getEncStat == 2)) {
-            RUVLOG(kLogPath, SRLOG_INFO, "videoEnc initFlag:%d, audioEnc initFlag:%d, GetEncStat:%d \n",
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "videoEnc initFlag:%d, audioEnc initFlag:%d, GetEncStat:%d \n",
                    m_videoEncodeInfo.inited, int(m_audioInfoReady), m_getEncStat);
-            RUVLOG(kLogPath, SRLOG_INFO, "content:%s local vod streamsource init success!\n", url);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "content:%s local vod streamsource init success!\n", url);
             return 1;
         }
     }
     if (m_initInfo.video_count + m_initInfo.audio_count <= m_initInfo.frameLimit)
         return 0;
-    RUVLOG(kLogPath, SRLOG_INFO, "content:%s frame count reach max[%d], we think init finished!\n", url,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "content:%s frame count reach max[%d], we think init finished!\n", url,
            m_initInfo.frameLimit);
     return 1;
 }
@@ -297,7 +298,7 @@ int CLocalVodStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
         m_sdpParser.addAttributeToSession("range", range);
         if (m_videoEncodeInfo.inited) {
             if (init_video_sdp() < 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "content:%s init video sdp failed!\n", m_content.c_str());
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content:%s init video sdp failed!\n", m_content.c_str());
                 r = -1;
             } else {
                 m_videoIndex = TrackVideo;
@@ -306,16 +307,16 @@ int CLocalVodStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
         if (r == 1 && m_audioInfoReady) {
             for (int i = 0; i < m_audioChannelNum && i <= 4; ++i) {
                 const AudioChannelEntry& e = m_audioChannels[i];
-                RUVLOG(kLogPath, SRLOG_INFO, "Audio>>[i--%d]enable:%d audioChannelNO:%d\n", i, int(e.enable),
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Audio>>[i--%d]enable:%d audioChannelNO:%d\n", i, int(e.enable),
                        e.audioChannelNO);
                 if (e.enable && i <= 1 && e.audioChannelNO < 2 && e.audioChannelNO >= 0) {
                     if (init_audio_sdp(e.audioChannelNO, i) < 0) {
-                        RUVLOG(kLogPath, SRLOG_ERR, "init audio sdp failed!\n");
+                        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init audio sdp failed!\n");
                         r = -1;
                         break;
                     }
                 } else {
-                    RUVLOG(kLogPath, SRLOG_WARN, "init audio sdp warning !, audiochannel=%d, i=%d \n", e.audioChannelNO, i);
+                    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "init audio sdp warning !, audiochannel=%d, i=%d \n", e.audioChannelNO, i);
                 }
             }
             m_audioIndex = TrackAudio0;
@@ -325,19 +326,19 @@ int CLocalVodStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
             m_assistIndex = TrackAssist;
         }
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalVodStreamSource::init_sdp  m_streamSource->stop\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalVodStreamSource::init_sdp  m_streamSource->stop\n");
     m_streamSource->stop(frameHandler());
     if (r < 0) {
-        RUVLOG(kLogPath, SRLOG_WARN, "init sdp failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "init sdp failed\n");
         m_initFlag = 3;
         sendEvent(StreamRuv::streamEventSourceFailed, false);
     } else {
-        RUVLOG(kLogPath, SRLOG_INFO, "init sdp success\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "init sdp success\n");
         m_initFlag = 2;
         sendEvent(StreamRuv::streamEventInitSdpSuccess, true);
         sendEvent(StreamRuv::streamEventSourceReady, true);
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalVodStreamSource::init_sdp  m_streamSource->stop end\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalVodStreamSource::init_sdp  m_streamSource->stop end\n");
     return r;
 }
 
@@ -358,7 +359,7 @@ int CLocalVodStreamSource::mediaIndexOf(StreamRuv::CMediaFrame& frame)
 void CLocalVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
 {
     if (m_initFlag == 3) {
-        RUVLOG(kLogPath, SRLOG_ERR, "m_initFlag failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_initFlag failed!\n");
         return;
     }
     if (endedWith(packet))
@@ -366,14 +367,14 @@ void CLocalVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
     Memory::CPacket copy(packet);
     StreamRuv::CMediaFrame frame(&copy);
     const unsigned char* data = frame.getBuffer();
-    if (!checkQxFrame(data, frame.size(), kLogPath, "frame.size"))
+    if (!checkQxFrame(data, frame.size(), RUVLOG_PATH, "frame.size"))
         return;
     if (gStreamDebugPoint.names("Src/StreamSource/LocalVodStreamSource", "handle_frame"))
-        RUVLOG(kLogPath, SRLOG_INFO, "frame_type=%d, size=%u, head->length=%u, pts=%llu, sequence=%d \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "frame_type=%d, size=%u, head->length=%u, pts=%llu, sequence=%d \n",
                frame.getType(), frame.size(), unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24),
                frame.getPts(), frame.getSequence());
     if (m_initFlag <= 1) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_DEBUG, "have't init sdp yet\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG, "have't init sdp yet\n");
         if (frame.getType() == 'A' && m_waitAudioChannels.empty() && !m_audioInfoReady)
             m_waitAudioChannels[0] = true;
         init_sdp(frame);
@@ -393,10 +394,10 @@ bool CLocalVodStreamSource::endedWith(const Stream::CMediaFrame& packet)
     if (packet.valid())
         return false;
     if (m_lastPacketType == 1) {
-        RUVLOG(kLogPath, SRLOG_INFO, "VOD StreamSource playback completed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "VOD StreamSource playback completed\n");
         sendEvent(StreamRuv::streamEventPlayOver, false);
     } else {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid packet!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid packet!\n");
         sendEvent(StreamRuv::streamEventInternalError, false);
     }
     return true;
@@ -408,7 +409,7 @@ void CLocalVodStreamSource::dumpFrame(const unsigned char* data, unsigned size)
     bool option = false;
     GetWriteSettings(content, direct, option);
     if (option)
-        writeDump(data, size, kLogPath);
+        writeDump(data, size, RUVLOG_PATH);
     else
         closeDump();
 }
@@ -418,11 +419,11 @@ void CLocalVodStreamSource::noteFileEnd()
     m_lastPacketType = 0;
     int type = 0;
     if (!m_streamSource->getPacketType(type)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource do not implement getPacketType()!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "IStreamSource do not implement getPacketType()!\n");
         sendEvent(StreamRuv::streamEventInternalError, false);
     } else if (type == 1) {
         m_lastPacketType = 1;
-        RUVLOG(kLogPath, SRLOG_INFO, "content:%s play complete!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "content:%s play complete!\n", m_content.c_str());
         sendEvent(StreamRuv::streamEventFilePlayComplete, false);
     }
 }
@@ -430,7 +431,7 @@ void CLocalVodStreamSource::noteFileEnd()
 int CLocalVodStreamSource::start(StreamRuv::StreamDataProc proc)
 {
     if (m_initFlag < 2 || !m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "content:%s stream source has not inited!!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "content:%s stream source has not inited!!\n", m_content.c_str());
         return -1;
     }
     m_frameProc = proc;
@@ -443,21 +444,21 @@ int CLocalVodStreamSource::start(StreamRuv::StreamDataProc proc)
         snprintf(path, sizeof path, "%s/playback_enc_%p.kav", direct.c_str(), static_cast<void*>(this));
         m_writeFile = fopen(path, "wb");
         if (m_writeFile == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "creat debug file error, path = %s \n", path);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "creat debug file error, path = %s \n", path);
             SetWriteOption(false);
         }
     }
     if (!m_streamSource->start(frameHandler())) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource start failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "IStreamSource start failed\n");
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalVodStreamSource::start success \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalVodStreamSource::start success \n");
     return 0;
 }
 
 int CLocalVodStreamSource::stop()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CLocalVodStreamSource::stop success \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CLocalVodStreamSource::stop success \n");
     if (m_streamSource)
         m_streamSource->stop(frameHandler());
     return 0;
@@ -488,7 +489,7 @@ int CLocalVodStreamSource::disableOneMedia(int index)
 
 #define VOD_FORWARD(call)                                              \
     if (!m_streamSource) {                                             \
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid streamsource ptr!\n");    \
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid streamsource ptr!\n");    \
         return -1;                                                     \
     }                                                                  \
     return m_streamSource->call ? 1 : 0;
@@ -505,7 +506,7 @@ int CLocalVodStreamSource::getSpeed(float& speed) { VOD_FORWARD(getSpeed(speed))
 int CLocalVodStreamSource::getFileRange(unsigned long long& duration)
 {
     if (!m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid streamsource ptr!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid streamsource ptr!\n");
         return -1;
     }
     duration = (unsigned long long)m_fileInfo.duration;
@@ -515,7 +516,7 @@ int CLocalVodStreamSource::getFileRange(unsigned long long& duration)
 int CLocalVodStreamSource::getFileRange(Infra::CTime& begin, Infra::CTime& end)
 {
     if (!m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid streamsource ptr!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid streamsource ptr!\n");
         return -1;
     }
     begin = m_fileInfo.beginTime;
@@ -536,7 +537,7 @@ int CLocalVodStreamSource::getCurPos(long long& position)
 {
     if (!m_streamSource)
         return -1;
-    RUVLOG(kLogPath, SRLOG_WARN, "getPosition() has not been implemented yet, set cur_pos to 0!\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "getPosition() has not been implemented yet, set cur_pos to 0!\n");
     position = 0;
     return 0;
 }
@@ -557,9 +558,9 @@ int CLocalVodStreamSource::limit(const long long& begin, const long long& end)
     m_streamSource->getTime(from);
     m_streamSource->seek(int(end), Stream::seekBegin);
     m_streamSource->getTime(to);
-    RUVLOG(kLogPath, SRLOG_INFO, "starttime:%s, endtime:%s\n", timeText(from).c_str(), timeText(to).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "starttime:%s, endtime:%s\n", timeText(from).c_str(), timeText(to).c_str());
     if (!m_streamSource->limit(from, to)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "limit Fail\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "limit Fail\n");
         return -1;
     }
     return 0;
@@ -567,3 +568,5 @@ int CLocalVodStreamSource::limit(const long long& begin, const long long& end)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

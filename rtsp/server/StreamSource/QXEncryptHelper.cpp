@@ -5,11 +5,12 @@
 #include <cstring>
 #include <openssl/crypto.h>
 
+#define RUVLOG_PATH "StreamSource/QXEncryptHelper"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/QXEncryptHelper";
 using StreamRuv::SRLOG_ERR;
 } // namespace
 
@@ -23,7 +24,7 @@ CQXEncryptHelper* CQXEncryptHelper::instance()
 int CQXEncryptHelper::updateBacktalkDecryptInfo(const char* srcId, const unsigned char* key, int length)
 {
     if (srcId == nullptr || key == nullptr || length < 0 || length > kKeyRoom) {
-        RUVLOG(kLogPath, SRLOG_ERR, "lower tek buffer size, need:%d actual:%d\n", length, int(kKeyRoom));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "lower tek buffer size, need:%d actual:%d\n", length, int(kKeyRoom));
         return -1;
     }
     Infra::CGuard guard(m_mutex);
@@ -39,11 +40,11 @@ int CQXEncryptHelper::getBacktalkDecryptInfo(const char* srcId, unsigned char* k
     Infra::CGuard guard(m_mutex);
     const auto at = srcId != nullptr ? m_keys.find(srcId) : m_keys.end();
     if (at == m_keys.end()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "can find srcid:%s for encrypt helper!\n", srcId != nullptr ? srcId : "");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "can find srcid:%s for encrypt helper!\n", srcId != nullptr ? srcId : "");
         return -1;
     }
     if (key == nullptr || length <= at->second.length) {
-        RUVLOG(kLogPath, SRLOG_ERR, "lower tek buffer size, need:%d actual:%d\n", at->second.length, length);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "lower tek buffer size, need:%d actual:%d\n", at->second.length, length);
         return -1;
     }
     std::memcpy(key, at->second.key, size_t(at->second.length));
@@ -88,3 +89,5 @@ MikeyStep buildKeyMgmt(StreamRuv::CMikey& mikey, const std::string& psk, const u
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -1,6 +1,7 @@
 #include "QXEncryptLiveStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "StreamApp/FrameInfoParser.h"
 #include "QXEncryptHelper.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/AESEncrypt.h"
@@ -18,7 +19,6 @@ using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 typedef Infra::TFunction1<void, const QXEncryptConfig&> EncryptObserver;
 
-bool isKeyFrame(int type) { return type == 1 || type == 'I' || type == 'J'; }
 } // namespace
 
 #define ENCLOG(level, ...) RUVLOG(kRemote ? "StreamSource/QXEncryptRemoteLiveStreamSource" \
@@ -178,7 +178,7 @@ void TQXEncryptLiveStreamSource<Twin>::onFrame(int mediaIndex, StreamRuv::CMedia
 {
     if (mediaIndex < 0 || mediaIndex >= kTracks || m_encryptedProc.empty())
         return;
-    if (!isKeyFrame(frame.getType())) {
+    if (!isKeyType(frame.getType())) {
         m_encryptedProc(mediaIndex, frame);
         return;
     }

@@ -1,6 +1,7 @@
 #include "QXEncryptVodStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "StreamApp/FrameInfoParser.h"
 #include "QXEncryptHelper.h"
 #include "StreamRuv/AESEncrypt.h"
 #include "StreamRuv/Mikey.h"
@@ -9,15 +10,15 @@
 
 #include <random>
 
+#define RUVLOG_PATH "StreamSource/QXEncryptVodStreamSource"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/QXEncryptVodStreamSource";
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 
-bool isKeyFrame(int type) { return type == 1 || type == 'I' || type == 'J'; }
 } // namespace
 
 CQXEncryptVodStreamSource* CQXEncryptVodStreamSource::create(const char* content)
@@ -25,11 +26,11 @@ CQXEncryptVodStreamSource* CQXEncryptVodStreamSource::create(const char* content
     static const char* const messages[4] = {"%s:%d,invalid content!\n", "%s:%d,parser url content failed!\n",
                                             "%s %d, invalid url type:%d\n", "%s:%dget playback info failed!\n"};
     CRtspUrlParser::PlaybackInfo info;
-    if (!readPlayback(content, info, kLogPath, messages))
+    if (!readPlayback(content, info, RUVLOG_PATH, messages))
         return nullptr;
     CRtspUrlParser parser;
     if (parser.parseContent(content) && parser.getUrlProto() == CRtspUrlParser::ProtoOnvif) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s %d, LocalVodStreamSource don't implement Onvif Playback!\n", "create",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s %d, LocalVodStreamSource don't implement Onvif Playback!\n", "create",
                __LINE__);
         return nullptr;
     }
@@ -40,7 +41,7 @@ CQXEncryptVodStreamSource* CQXEncryptVodStreamSource::create(const char* content
 
 CQXEncryptVodStreamSource::CQXEncryptVodStreamSource(const char* content) : CLocalVodStreamSource(content)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create encrypt vod streamsource ,content:%s create!\n", content);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create encrypt vod streamsource ,content:%s create!\n", content);
     m_sdpParser.addAttributeToSession("packetization-supported", "QX");
     // The SSRC names the key: it comes from the system's generator.
     m_ssrc = std::random_device()();
@@ -50,13 +51,13 @@ CQXEncryptVodStreamSource::~CQXEncryptVodStreamSource()
 {
     OPENSSL_cleanse(m_tek, sizeof m_tek);
     OPENSSL_cleanse(&m_psk[0], m_psk.size());
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy encrypt vod streamsource ,content:%s destroy!\n", m_content.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy encrypt vod streamsource ,content:%s destroy!\n", m_content.c_str());
 }
 
 void CQXEncryptVodStreamSource::setPsk(const char* psk)
 {
     if (psk == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid param!\n");
         return;
     }
     m_psk = psk;
@@ -65,7 +66,7 @@ void CQXEncryptVodStreamSource::setPsk(const char* psk)
 int CQXEncryptVodStreamSource::init(StreamRuv::StreamEventProc proc)
 {
     if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid proc !\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid proc !\n");
         return -1;
     }
     m_sdpProc = proc;
@@ -74,11 +75,11 @@ int CQXEncryptVodStreamSource::init(StreamRuv::StreamEventProc proc)
         m_playbackInfo.end = Infra::CTime(2099, 1, 1, 0, 0, 0);
     m_playbackInfo.count_one = 0;
     if (get_data_source() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get data source failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get data source failed!\n");
         return -1;
     }
     if (get_file_range() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get file range failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get file range failed!\n");
         return -1;
     }
     buildSdp();
@@ -97,7 +98,7 @@ void CQXEncryptVodStreamSource::buildSdp()
     const MikeyStep step = buildKeyMgmt(*m_mikey, m_psk, &m_ssrc, 1, keyMgmt);
     if (step == MikeyDone)
         m_sdpParser.addAttributeToSession("key-mgmt", keyMgmt.c_str());
-    RUVLOG(kLogPath, SRLOG_INFO, "init sdp, sdpInitFlag: %d \n", step == MikeyDone ? 0 : 1);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "init sdp, sdpInitFlag: %d \n", step == MikeyDone ? 0 : 1);
     if (step != MikeyDone) {
         m_initFlag = 3;
         sendEvent(StreamRuv::streamEventSourceFailed, true);
@@ -111,17 +112,17 @@ void CQXEncryptVodStreamSource::buildSdp()
 int CQXEncryptVodStreamSource::start(StreamRuv::StreamDataProc proc)
 {
     if (m_initFlag != 2 || !m_mikey || !m_streamSource) {
-        RUVLOG(kLogPath, SRLOG_ERR, "generateTEK failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "generateTEK failed!\n");
         return -1;
     }
     m_frameProc = proc;
     int length = sizeof m_tek;
     if (m_mikey->generateTEK(m_ssrc, m_tek, length) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "generateTEK failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "generateTEK failed!\n");
         return -1;
     }
     if (!m_streamSource->start(frameHandler())) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource start failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "IStreamSource start failed\n");
         return -1;
     }
     return 0;
@@ -129,7 +130,7 @@ int CQXEncryptVodStreamSource::start(StreamRuv::StreamDataProc proc)
 
 int CQXEncryptVodStreamSource::stop()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CQXEncryptVodStreamSource::stop \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CQXEncryptVodStreamSource::stop \n");
     if (m_streamSource)
         m_streamSource->stop(frameHandler());
     return 0;
@@ -137,20 +138,20 @@ int CQXEncryptVodStreamSource::stop()
 
 int CQXEncryptVodStreamSource::enableOneMedia(int)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "content:%s enable media is not implemenet!\n", m_content.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "content:%s enable media is not implemenet!\n", m_content.c_str());
     return 0;
 }
 
 int CQXEncryptVodStreamSource::disableOneMedia(int)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "content:%s disable media is not implemenet!\n", m_content.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "content:%s disable media is not implemenet!\n", m_content.c_str());
     return 0;
 }
 
 int CQXEncryptVodStreamSource::getSSRC(unsigned* list, int& count)
 {
     if (list == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         count = 0;
         return -1;
     }
@@ -168,10 +169,10 @@ void CQXEncryptVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
     Memory::CPacket copy(packet);
     StreamRuv::CMediaFrame frame(&copy);
     const unsigned char* data = frame.getBuffer();
-    if (!checkQxFrame(data, frame.size(), kLogPath, "frame.size"))
+    if (!checkQxFrame(data, frame.size(), RUVLOG_PATH, "frame.size"))
         return;
     dumpFrame(data, frame.size());
-    if (!isKeyFrame(frame.getType())) {
+    if (!isKeyType(frame.getType())) {
         if (!m_frameProc.empty())
             m_frameProc(TrackVideo, frame);
     } else {
@@ -186,3 +187,5 @@ void CQXEncryptVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -1,17 +1,19 @@
 #include "RemoteLiveStreamSource.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "StreamApp/FrameInfoParser.h"
 #include "Component/Client.h"
 #include "Infra/Error.h"
 #include "Media/MediaComponents.h"
 #include "StreamApp/ConfigSupplier.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#define RUVLOG_PATH "StreamSource/RemoteLiveStreamSource"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/RemoteLiveStreamSource";
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
@@ -19,12 +21,6 @@ using StreamRuv::SRLOG_WARN;
 
 const char* const kRemoteChannel = "RemoteChannel";
 const char* const kRemoteDevice = "RemoteDevice";
-
-bool isVideoType(int type)
-{
-    return type == 1 || type == 2 || type == 'I' || type == 'P' || type == 'B' || type == 'J';
-}
-bool isKeyType(int type) { return type == 'I' || type == 'J' || type == 1; }
 
 bool isOneOf(const std::string& text, std::initializer_list<const char*> words)
 {
@@ -47,7 +43,7 @@ const char* protocolText(const std::string& protocolType)
 CRemoteLiveStreamSource* CRemoteLiveStreamSource::create(int channel, int subtype)
 {
     if (channel < 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "channel:%d  invalid \n", channel);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "channel:%d  invalid \n", channel);
         return nullptr;
     }
     return new CRemoteLiveStreamSource(channel, subtype);
@@ -56,7 +52,7 @@ CRemoteLiveStreamSource* CRemoteLiveStreamSource::create(int channel, int subtyp
 CRemoteLiveStreamSource::CRemoteLiveStreamSource(int channel, int subtype) : m_channel(channel - 1), m_subtype(subtype)
 {
     m_info.streamType = subtype;
-    RUVLOG(kLogPath, SRLOG_INFO, "create remote live streamsource, channel=%d, stream=%d\n", m_channel, m_subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create remote live streamsource, channel=%d, stream=%d\n", m_channel, m_subtype);
 }
 
 CRemoteLiveStreamSource::~CRemoteLiveStreamSource()
@@ -68,16 +64,16 @@ CRemoteLiveStreamSource::~CRemoteLiveStreamSource()
     if (m_client != nullptr)
         Component::Detail::CComponentHelper::release(m_client);
     closeDump();
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy remote live streamsource, chanel=%d, stream=%d\n", m_channel, m_subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy remote live streamsource, chanel=%d, stream=%d\n", m_channel, m_subtype);
 }
 
 int CRemoteLiveStreamSource::SetChannelNo(int channelNo)
 {
     if (channelNo <= 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "ChannelNo maybe too small, ChannelNo:%d.\n", channelNo);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "ChannelNo maybe too small, ChannelNo:%d.\n", channelNo);
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "SetChannelNo:%d.\n", channelNo);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "SetChannelNo:%d.\n", channelNo);
     m_channelNo = channelNo - 1;
     return 0;
 }
@@ -90,12 +86,12 @@ Stream::IStreamSource::FrameProc CRemoteLiveStreamSource::frameHandler()
 int CRemoteLiveStreamSource::init(StreamRuv::StreamEventProc proc)
 {
     if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream:%d> invalid param!\n", m_channel, m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, stream:%d> invalid param!\n", m_channel, m_subtype);
         return -1;
     }
     m_sdpProc = proc;
     if (obtainStreamSource() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get streamsource failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get streamsource failed!\n");
         return -1;
     }
     Stream::IStreamSource* source;
@@ -104,7 +100,7 @@ int CRemoteLiveStreamSource::init(StreamRuv::StreamEventProc proc)
         source = m_streamSource;
     }
     if (!source->start(frameHandler())) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource start failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "IStreamSource start failed\n");
         return -1;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -123,16 +119,16 @@ int CRemoteLiveStreamSource::obtainStreamSource()
     if (auto* local = Media::Detail::localFactory<Stream::IStreamSource>("Local.MediaRealStream"))
         source = local->instance(m_channelNo, m_subtype, nullptr);
     if (source != nullptr) {
-        RUVLOG(kLogPath, SRLOG_INFO,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                "<channel:%d, stream:%d> Get IStreamSource Success: streamsourc=%p, class_id = \"Local.MediaRealStream\"\n",
                m_channel, m_subtype, static_cast<void*>(source));
     } else {
-        RUVLOG(kLogPath, SRLOG_WARN,
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN,
                "<channel:%d, stream:%d> Get IStreamSource failed, classID = \"Local.MediaRealStream\", error_no[%d]\n",
                m_channel, m_subtype, Infra::getLastError());
         StreamSourceInfo info;
         if (getServerInfo(info) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "get server info failed\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get server info failed\n");
             return -1;
         }
         const Component::ServerInfo server = serverInfoOf(info);
@@ -143,13 +139,13 @@ int CRemoteLiveStreamSource::obtainStreamSource()
         if (factory != nullptr)
             source = factory->instance(info.remoteChannel, info.streamType, info.vendor.c_str());
         if (source == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream1:%d> get IStreamSource failed, classID = %s, error_no[%d]\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, stream1:%d> get IStreamSource failed, classID = %s, error_no[%d]\n",
                    m_channel, m_subtype, info.classId.c_str(), Infra::getLastError());
             if (client != nullptr)
                 Component::Detail::CComponentHelper::release(client);
             return -1;
         }
-        RUVLOG(kLogPath, SRLOG_INFO,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                "streamsource paramters:channel=%d, subtype=%d, streamsourc=%p, url_rule = %s, class_id = %s\n",
                info.remoteChannel, info.streamType, static_cast<void*>(source), info.vendor.c_str(),
                info.classId.c_str());
@@ -182,30 +178,30 @@ int CRemoteLiveStreamSource::getServerInfo(StreamSourceInfo& info)
     if (m_configSupplier == nullptr) {
         CConfigSupplier* supplier = CConfigSupplier::createConfigSupplier();
         if (supplier == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "init config failed.\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init config failed.\n");
             return -1;
         }
         const CConfigSupplier::Observer observer(&CRemoteLiveStreamSource::onConfig, this);
         if (supplier->registerConfigObserver(kRemoteChannel, observer) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "register remote channel observer failed.\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "register remote channel observer failed.\n");
             supplier->destoryConfigSupplier();
             return -1;
         }
         if (supplier->registerConfigObserver(kRemoteDevice, observer) < 0) {
             supplier->unregisterConfigObserver(kRemoteChannel, observer);
-            RUVLOG(kLogPath, SRLOG_ERR, "register remote device observer failed.\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "register remote device observer failed.\n");
             supplier->destoryConfigSupplier();
             return -1;
         }
         m_configSupplier = supplier;
         if (supplier->initConfig(kRemoteChannel) < 0 || supplier->initConfig(kRemoteDevice) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "init config failed.\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init config failed.\n");
             return -1;
         }
     }
     std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
     if (!m_info.enable) {
-        RUVLOG(kLogPath, SRLOG_WARN, "channel[%d] is disable.\n", m_channel);
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "channel[%d] is disable.\n", m_channel);
         return -1;
     }
     info = m_info;
@@ -222,7 +218,7 @@ void CRemoteLiveStreamSource::onConfig(const std::string& name, const Memory::TS
             if (config == nullptr)
                 return;
             if (m_channel >= int(config->channels.size())) {
-                RUVLOG(kLogPath, SRLOG_WARN, "remote channel config, config channel nums=%d, req channel=%d \n",
+                RUVLOG(RUVLOG_PATH, SRLOG_WARN, "remote channel config, config channel nums=%d, req channel=%d \n",
                        int(config->channels.size()), m_channel);
                 return;
             }
@@ -233,7 +229,7 @@ void CRemoteLiveStreamSource::onConfig(const std::string& name, const Memory::TS
             m_info.remoteChannel = entry.channel;
             m_info.streamType = m_subtype;
             if ((!m_info.enable || deviceChanged) && m_initFlag == 2 && !m_sdpProc.empty()) {
-                RUVLOG(kLogPath, SRLOG_WARN, "source (channel:%d) disabled.\n", m_channel);
+                RUVLOG(RUVLOG_PATH, SRLOG_WARN, "source (channel:%d) disabled.\n", m_channel);
                 fail = true;
             }
         } else if (name == kRemoteDevice) {
@@ -247,7 +243,7 @@ void CRemoteLiveStreamSource::onConfig(const std::string& name, const Memory::TS
                     break;
                 }
             if (device == nullptr) {
-                RUVLOG(kLogPath, SRLOG_WARN, "devicesId can't find DeviceId=%s, req channel=%d \n",
+                RUVLOG(RUVLOG_PATH, SRLOG_WARN, "devicesId can't find DeviceId=%s, req channel=%d \n",
                        m_info.deviceId.c_str(), m_channel);
                 return;
             }
@@ -317,7 +313,7 @@ void CRemoteLiveStreamSource::handle_frame(const Stream::CMediaFrame& packet)
     {
         std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
         if (!packet.valid()) {
-            RUVLOG(kLogPath, SRLOG_WARN, "maybe remote streamsource disconnect!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "maybe remote streamsource disconnect!\n");
             if (m_initFlag == 0 || m_initFlag == 1)
                 queueEvent(StreamRuv::streamEventSourceFailed, false);
             else if (m_initFlag == 2)
@@ -326,10 +322,10 @@ void CRemoteLiveStreamSource::handle_frame(const Stream::CMediaFrame& packet)
             Memory::CPacket copy(packet);
             frame = StreamRuv::CMediaFrame(&copy);
             const unsigned char* data = frame.getBuffer();
-            if (!checkQxFrame(data, frame.size(), kLogPath, "media_frame.size"))
+            if (!checkQxFrame(data, frame.size(), RUVLOG_PATH, "media_frame.size"))
                 return;
             if (gStreamDebugPoint.names("Src/StreamSource/RemoteLiveStreamSource", "handle_frame"))
-                RUVLOG(kLogPath, SRLOG_INFO, "frame_type=%d, size=%u, head->length=%u, pts=%llu, sequence=%d \n",
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "frame_type=%d, size=%u, head->length=%u, pts=%llu, sequence=%d \n",
                        frame.getType(), frame.size(),
                        unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24), frame.getPts(),
                        frame.getSequence());
@@ -355,7 +351,7 @@ int CRemoteLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame)
         const int changed = check_format(frame);
         if (changed == 2) {
             queueEvent(StreamRuv::streamEventContentChange, false);
-            RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d, stream:%d> stream content change for type(%d), init_flag(%d)!\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d, stream:%d> stream content change for type(%d), init_flag(%d)!\n",
                    m_channel, m_subtype, type, m_initFlag);
         } else if (changed == 1) {
             InitSdpHead();
@@ -367,7 +363,7 @@ int CRemoteLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame)
             else
                 m_videoEncodeInfo.inited = 0;
             queueEvent(StreamRuv::streamEventInitSdpChanging, true);
-            RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d, stream:%d> encode format exchange for type(%d), init_flag(%d)!\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d, stream:%d> encode format exchange for type(%d), init_flag(%d)!\n",
                    m_channel, m_subtype, type, m_initFlag);
         }
     }
@@ -384,12 +380,12 @@ int CRemoteLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame)
         m_waitAudioChannels[0] = true;
     const int result = init_sdp(frame);
     if (result < 0) {
-        RUVLOG(kLogPath, SRLOG_WARN, "init sdp failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "init sdp failed\n");
         m_initFlag = 3;
         m_state = 3;
         queueEvent(StreamRuv::streamEventSourceFailed, false);
     } else if (result == 1) {
-        RUVLOG(kLogPath, SRLOG_INFO, "init sdp success\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "init sdp success\n");
         m_initFlag = 2;
         m_state = 2;
         queueEvent(StreamRuv::streamEventInitSdpSuccess, true);
@@ -404,10 +400,10 @@ int CRemoteLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     if (isKeyType(type)) {
         if (!m_videoEncodeInfo.inited) {
             if (init_video_encode_info(frame) < 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d stream:%d> init video failed!\n", m_channel, m_subtype);
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d stream:%d> init video failed!\n", m_channel, m_subtype);
                 return -1;
             }
-            RUVLOG(kLogPath, SRLOG_DEBUG, "frame_type:%#x \n", unsigned(type));
+            RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "frame_type:%#x \n", unsigned(type));
         }
         m_initInfo.frameLimit = int(m_videoEncodeInfo.videoInfo.frameRate);
         ++m_initInfo.videoCount;
@@ -415,7 +411,7 @@ int CRemoteLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
         ++m_initInfo.videoCount;
     } else if (type == 'A') {
         if (!m_audioInfoReady && init_audio_encode_info(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream:%d> init audio failed!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, stream:%d> init audio failed!\n", m_channel, m_subtype);
             return -1;
         }
         ++m_initInfo.audioCount;
@@ -430,7 +426,7 @@ int CRemoteLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
         done = m_subtype == 4 || m_initInfo.videoCount > m_initInfo.frameLimit;
     if (!done)
         return 0;
-    RUVLOG(kLogPath, SRLOG_INFO,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO,
            "remote live streamsource init success! m_initInfo.video_count=%d,m_initInfo.audio_count=%d \n",
            m_initInfo.videoCount, m_initInfo.audioCount);
     return 1;
@@ -443,7 +439,7 @@ int CRemoteLiveStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
         return ready;
     int result = 1;
     if (m_videoEncodeInfo.inited && init_video_sdp() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream:%d> init video sdp failed!\n", m_channel, m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, stream:%d> init video sdp failed!\n", m_channel, m_subtype);
         m_videoMediaIndex = TrackVideo;
         init_assist_sdp();
         m_assistMediaIndex = TrackAssist;
@@ -453,7 +449,7 @@ int CRemoteLiveStreamSource::init_sdp(StreamRuv::CMediaFrame& frame)
     m_videoMediaIndex = TrackVideo;
     if (m_audioInfoReady) {
         if (init_audio_sdp(0, 0) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream:%d> init audio sdp failed!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, stream:%d> init audio sdp failed!\n", m_channel, m_subtype);
             result = -1;
         }
         m_audioMediaIndex = TrackAudio0;
@@ -472,7 +468,7 @@ int CRemoteLiveStreamSource::start(StreamRuv::StreamDataProc proc)
         source = m_streamSource;
     }
     if (m_state < 2 || source == nullptr) {
-        RUVLOG(kLogPath, SRLOG_WARN, "<channel:%d, stream:%d> has not init!\n", m_channel, m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d, stream:%d> has not init!\n", m_channel, m_subtype);
         return -1;
     }
     {
@@ -481,7 +477,7 @@ int CRemoteLiveStreamSource::start(StreamRuv::StreamDataProc proc)
         m_frameProc = proc;
     }
     source->setIFrame();
-    RUVLOG(kLogPath, SRLOG_INFO, "CRemoteLiveStreamSource::start\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CRemoteLiveStreamSource::start\n");
     return 0;
 }
 
@@ -507,7 +503,7 @@ int CRemoteLiveStreamSource::setIFrame()
     if (source == nullptr)
         return 0;
     if (!source->setIFrame()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set I frame failed! \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set I frame failed! \n");
         return -1;
     }
     return 0;
@@ -515,7 +511,7 @@ int CRemoteLiveStreamSource::setIFrame()
 
 int CRemoteLiveStreamSource::enableOneMedia(int mediaIndex)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d, stream:%d> enable media is not implemenet!\n", m_channel, m_subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d, stream:%d> enable media is not implemenet!\n", m_channel, m_subtype);
     if (mediaIndex == m_assistMediaIndex)
         ++m_assistCount;
     return 0;
@@ -523,7 +519,7 @@ int CRemoteLiveStreamSource::enableOneMedia(int mediaIndex)
 
 int CRemoteLiveStreamSource::disableOneMedia(int mediaIndex)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "<channel:%d, stream:%d> disable media is not implemenet!\n", m_channel, m_subtype);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d, stream:%d> disable media is not implemenet!\n", m_channel, m_subtype);
     if (mediaIndex == m_assistMediaIndex)
         --m_assistCount;
     return 0;
@@ -572,3 +568,5 @@ int32_t CRemoteLiveStreamSource::handle_close(DudEzevorovu::CNetHandler*)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

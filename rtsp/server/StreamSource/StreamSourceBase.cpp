@@ -1,6 +1,7 @@
 #include "StreamSourceBase.h"
 
 #include "../Rtsp/Server/ServerLog.h"
+#include "StreamApp/FrameInfoParser.h"
 #include "Stream/IStreamSource.h"
 #include "Utils/Base64.h"
 #include "Utils/StartCodeSearch.h"
@@ -11,13 +12,13 @@
 #include <mutex>
 #include <sys/stat.h>
 
+#define RUVLOG_PATH "StreamSource/StreamSource"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 
-const char* const kLogPath = "StreamSource/StreamSource";
-const int kHeaderLength = 24;
 const int kFmtpSize = 2048;
 const int kBase64Limit = 1024;
 const char kStartCode[4] = {0, 0, 0, 1};
@@ -39,7 +40,7 @@ DumpSettings& dumpSettings()
 
 int headerLength(const unsigned char* frame, unsigned size)
 {
-    return size >= unsigned(kHeaderLength) ? kHeaderLength + frame[22] : kHeaderLength;
+    return size >= unsigned(kFrameHeaderLength) ? kFrameHeaderLength + frame[22] : kFrameHeaderLength;
 }
 
 // The base64 text of a byte run; empty when it would reach the limit.
@@ -94,7 +95,7 @@ int checkedHeader(const StreamRuv::CMediaFrame& frame)
     const unsigned size = frame.size();
     const int header = headerLength(frame.getBuffer(), size);
     if (frame.getBuffer() == nullptr || int(size) < header) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
         return -1;
     }
     return header;
@@ -108,7 +109,7 @@ bool parseAudioHeader(const StreamRuv::CMediaFrame& frame, AudioChannelInfo& par
         return false;
     CFrameInfoParser parser;
     if (parser.parseAudioInfo(frame.getBuffer(), header, parsed) != 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
         return false;
     }
     return true;
@@ -188,11 +189,11 @@ int CStreamSource::init_video_sdp()
         failure = "H265 make fmtp info fail\n";
         break;
     default:
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "encode_type:%d not support by rtsp \n", info.encodeType);
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "encode_type:%d not support by rtsp \n", info.encodeType);
         return -1;
     }
     if (built < 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "%s", failure);
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "%s", failure);
         return -1;
     }
     if (m_sdpParser.addMedia("video", m_videoPort, 1, "RTP/AVP", payload, TrackVideo) < 0)
@@ -235,7 +236,7 @@ int CStreamSource::get_h264_fmtp_info(char* buf, int size)
     const std::string pps = key.substr(ppsStart, size_t(ppsLen));
     const std::string sps64 = base64Of(sps), pps64 = base64Of(pps);
     if (sps64.empty() || (pps64.empty() && !pps.empty())) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "encode h264 key info failed for sps(%d: %d), pps(%d: %d)\n", spsLen,
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "encode h264 key info failed for sps(%d: %d), pps(%d: %d)\n", spsLen,
                Utils::base64EncodeLen(spsLen), ppsLen, Utils::base64EncodeLen(ppsLen));
         return -1;
     }
@@ -263,14 +264,14 @@ int CStreamSource::get_h265_fmtp_info(char* buf, int size)
     const int ppsLen = int(third) - int(second + 4);
     const int vpsLen = int(len) - int(third + 4);
     if (spsLen < 4 || ppsLen < 0 || vpsLen < 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "sps_len = %d, pps_len = %d, vps_len = %d\n", spsLen, ppsLen, vpsLen);
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "sps_len = %d, pps_len = %d, vps_len = %d\n", spsLen, ppsLen, vpsLen);
         return -1;
     }
     const std::string sps64 = base64Of(key.substr(4, size_t(spsLen)));
     const std::string pps64 = base64Of(key.substr(second + 4, size_t(ppsLen)));
     const std::string vps64 = base64Of(key.substr(third + 4, size_t(vpsLen)));
     if (sps64.empty() || (pps64.empty() && ppsLen > 0) || (vps64.empty() && vpsLen > 0)) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "encode key word failed for sps(%d: %d), pps(%d: %d), vps(%d: %d)\n",
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "encode key word failed for sps(%d: %d), pps(%d: %d), vps(%d: %d)\n",
                spsLen, Utils::base64EncodeLen(spsLen), ppsLen, Utils::base64EncodeLen(ppsLen), vpsLen,
                Utils::base64EncodeLen(vpsLen));
         return -1;
@@ -289,7 +290,7 @@ int CStreamSource::init_audio_sdp(int track, int entry)
     int payloadType = 0;
     const char* name = CQXAudioHeader::getAudioPlayload(channel.encode_type, rate, payloadType);
     if (name == nullptr || channel.frequency == 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "get_audio_playload faile\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "get_audio_playload faile\n");
         return -1;
     }
     const std::string pt = std::to_string(payloadType);
@@ -318,7 +319,7 @@ int CStreamSource::init_backchannel_audio_sdp()
     int payloadType = 0;
     const char* name = CQXAudioHeader::getAudioPlayload(channel.encode_type, rate, payloadType);
     if (name == nullptr || channel.frequency == 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "get_audio_playload fail, freq:%u \n", unsigned(channel.frequency));
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "get_audio_playload fail, freq:%u \n", unsigned(channel.frequency));
         return -1;
     }
     const std::string pt = std::to_string(payloadType);
@@ -363,14 +364,14 @@ int CStreamSource::init_video_encode_info(StreamRuv::CMediaFrame& frame)
     QXVideoInfo info = {};
     CFrameInfoParser parser;
     if (parser.parseVideoInfo(data, header, info) != 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parseVideoInfo failed !\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "parseVideoInfo failed !\n");
         return -1;
     }
     const QXVideoInfo before = m_videoEncodeInfo.videoInfo;
     m_videoEncodeInfo.videoInfo = info;
     if (parse_video_key_info(frame, info.encodeType) != 0) {
         m_videoEncodeInfo.videoInfo = before;
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, " parser key info failed!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, " parser key info failed!\n");
         return -1;
     }
     m_videoEncodeInfo.inited = 1;
@@ -389,7 +390,7 @@ int CStreamSource::parse_video_key_info(const StreamRuv::CMediaFrame& frame, int
         int pos = 0;
         unsigned vosLen = 0;
         if (parser.getMpeg4Specific(data, size, pos, vosLen) != 0) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "No VOS in I frame\n");
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "No VOS in I frame\n");
             return -1;
         }
         key.assign(reinterpret_cast<const char*>(data) + pos, vosLen);
@@ -401,7 +402,7 @@ int CStreamSource::parse_video_key_info(const StreamRuv::CMediaFrame& frame, int
         const int r = encodeType == 2 ? parser.getH264Specific(data, size, found, m_videoEncodeInfo.videoInfo.svc)
                                       : parser.GetSVACSpecific(data, size, found);
         if (r != 0) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, encodeType == 2 ? "cann't find h264 sps and pps info!\n"
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, encodeType == 2 ? "cann't find h264 sps and pps info!\n"
                                                                    : "cann't find SVAC sps and pps info!\n");
             return -1;
         }
@@ -411,7 +412,7 @@ int CStreamSource::parse_video_key_info(const StreamRuv::CMediaFrame& frame, int
     case 12: {
         H265KeyInfo found = {};
         if (parser.getH265Specific(data, size, found) != 0) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find h265 sps, pps and vps info!\n");
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "cann't find h265 sps, pps and vps info!\n");
             return -1;
         }
         key = parameterSet(found.sps, found.spsLen) + parameterSet(found.pps, found.ppsLen) +
@@ -432,15 +433,15 @@ int CStreamSource::init_audio_encode_info(StreamRuv::CMediaFrame& frame)
         const int c = got.audioChannelNO;
         if (c < 0)
             continue;
-        RUVLOG(kLogPath, StreamRuv::SRLOG_DEBUG, "Frame audioChannelNO=%d\n", c);
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG, "Frame audioChannelNO=%d\n", c);
         if (m_waitAudioChannels.find(c) == m_waitAudioChannels.end()) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_INFO, "can`t find this channel or have been erase:[%d]\n", c);
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_INFO, "can`t find this channel or have been erase:[%d]\n", c);
             continue;
         }
         if (m_audioChannelNum < 1) {
             m_audioChannelNum = 1;
             m_audioChannels[0] = got;
-            RUVLOG(kLogPath, StreamRuv::SRLOG_DEBUG, "Frame Audio>> enable=%d audioChannelNO=%d encode_type=%d frequency=%d\n",
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG, "Frame Audio>> enable=%d audioChannelNO=%d encode_type=%d frequency=%d\n",
                    int(got.enable), c, got.encode_type, got.frequency);
         } else {
             int j = 0;
@@ -453,12 +454,12 @@ int CStreamSource::init_audio_encode_info(StreamRuv::CMediaFrame& frame)
             mine.encode_type = got.encode_type;
             mine.frequency = got.frequency;
             mine.soundChannels = got.soundChannels;
-            RUVLOG(kLogPath, StreamRuv::SRLOG_DEBUG,
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG,
                    "Frame Audio>>j=%d enable=%d audioChannelNO=%d encode_type=%d frequency=%d\n", j, int(got.enable), c,
                    got.encode_type, got.frequency);
         }
         m_waitAudioChannels.erase(c);
-        RUVLOG(kLogPath, StreamRuv::SRLOG_DEBUG, "channel init finish erase:[%d]\n", c);
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG, "channel init finish erase:[%d]\n", c);
         if (m_waitAudioChannels.empty())
             m_audioInfoReady = true;
         return 0;
@@ -470,7 +471,7 @@ int CStreamSource::merge_video_frame(Memory::CPacket& piece)
 {
     const unsigned char* info = piece.getExtraData();
     if (!piece.valid() || info == nullptr || piece.getExtraSize() < Stream::MediaFrameInfo::size) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid packet failed!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "invalid packet failed!\n");
         return -1;
     }
     const bool begin = info[Stream::MediaFrameInfo::beginMark] != 0;
@@ -485,7 +486,7 @@ int CStreamSource::merge_video_frame(Memory::CPacket& piece)
         std::memcpy(&total, info + Stream::MediaFrameInfo::frameLength, sizeof total);
         Memory::CPacket fresh(total, piece.getExtraSize());
         if (!fresh.valid()) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "Create packet failed!\n");
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "Create packet failed!\n");
             merged = Memory::CPacket();
             return -1;
         }
@@ -497,7 +498,7 @@ int CStreamSource::merge_video_frame(Memory::CPacket& piece)
         return 0;
     }
     if (!merged.valid()) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid packet failed!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_ERR, "invalid packet failed!\n");
         return -1;
     }
     merged.putBuffer(piece.getBuffer(), piece.size());
@@ -515,7 +516,7 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
     if (frameType(frame) == 'A') {
         AudioChannelInfo parsed = noAudioChannels();
         if (parser.parseAudioInfo(frame.getBuffer(), int(frame.size()), parsed) != 0) {
-            RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, "parser audio failed!\n");
+            RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "parser audio failed!\n");
             return 1;
         }
         for (const AudioChannelEntry& got : parsed.channels) {
@@ -525,7 +526,7 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
                 const AudioChannelEntry& mine = m_audioChannels[j];
                 if (mine.audioChannelNO == got.audioChannelNO &&
                     (mine.encode_type != got.encode_type || mine.frequency != got.frequency)) {
-                    RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, " <audio encode exchange!\n");
+                    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, " <audio encode exchange!\n");
                     return 1;
                 }
             }
@@ -534,12 +535,12 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
     }
     QXVideoInfo info = {};
     if (parser.parseVideoInfo(frame.getBuffer(), int(frame.size()), info) != 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, "parser video failed!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "parser video failed!\n");
         return 1;
     }
     const QXVideoInfo& mine = m_videoEncodeInfo.videoInfo;
     if (info.encodeType != mine.encodeType || info.width != mine.width || info.height != mine.height) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, "video encode exchange!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "video encode exchange!\n");
         return 1;
     }
     return 0;
@@ -568,7 +569,7 @@ int CStreamSource::get_audio_channel(const StreamRuv::CMediaFrame& frame)
         }
     if (channel == 0 || channel == 1)
         return channel;
-    RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, "parseAudioInfo channel:%d\n", channel);
+    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "parseAudioInfo channel:%d\n", channel);
     return 0;
 }
 
@@ -599,7 +600,7 @@ bool CStreamSource::SetWriteConfig(const char* content, const char* direct)
     }
     s.content = content;
     s.direct = direct;
-    RUVLOG(kLogPath, StreamRuv::SRLOG_INFO, "SetWriteConfig sm_content=[%s], sm_direct=[%s] \n", content, direct);
+    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_INFO, "SetWriteConfig sm_content=[%s], sm_direct=[%s] \n", content, direct);
     return true;
 }
 
@@ -608,7 +609,7 @@ void CStreamSource::SetWriteOption(bool option)
     DumpSettings& s = dumpSettings();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.option = option;
-    RUVLOG(kLogPath, StreamRuv::SRLOG_INFO, "SetWriteOption sm_option=%d \n", int(option));
+    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_INFO, "SetWriteOption sm_option=%d \n", int(option));
 }
 
 void CStreamSource::GetWriteSettings(std::string& content, std::string& direct, bool& option)
@@ -622,7 +623,7 @@ void CStreamSource::GetWriteSettings(std::string& content, std::string& direct, 
 
 bool CStreamSource::checkQxFrame(const unsigned char* data, unsigned size, const char* logPath, const char* what)
 {
-    if (data == nullptr || size < unsigned(kHeaderLength) || std::memcmp(data, "QXAV", 4) != 0) {
+    if (data == nullptr || size < unsigned(kFrameHeaderLength) || std::memcmp(data, "QXAV", 4) != 0) {
         RUVLOG(logPath, StreamRuv::SRLOG_ERR, "invalid QX frame.\n");
         return false;
     }
@@ -657,3 +658,5 @@ void CStreamSource::closeDump()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

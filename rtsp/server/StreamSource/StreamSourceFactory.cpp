@@ -19,11 +19,12 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "StreamSource/StreamSourceFactory"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "StreamSource/StreamSourceFactory";
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 
@@ -97,7 +98,7 @@ bool isRemoteChannel(int& channel)
     if (!counted && box) {
         Json::Value count;
         if (!box->getProductDefinition("VideoInputChannels", count) || !CheckedJson::ToInt(count, local)) {
-            RUVLOG(kLogPath, SRLOG_ERR, "getProductDefinition failed \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "getProductDefinition failed \n");
             return false;
         }
     }
@@ -107,7 +108,7 @@ bool isRemoteChannel(int& channel)
             continue;
         auto manager = Media::objectOf<Media::ILogicDeviceManager>();
         if (!manager) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Get Logic Device Manager Failed\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Get Logic Device Manager Failed\n");
             return false;
         }
         int first = 0, second = 0;
@@ -126,7 +127,7 @@ bool isRemoteChannel(int& channel)
         }
         return true;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "local_channel_num:%d, req_channel:%d\n", local, channel);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "local_channel_num:%d, req_channel:%d\n", local, channel);
     if (channel > local) {
         channel -= local;
         return true;
@@ -137,17 +138,17 @@ bool isRemoteChannel(int& channel)
 StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcId)
 {
     if (srcId == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         return nullptr;
     }
     CRtspUrlParser parser;
     if (!parser.parseContent(srcId)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parse srcId(%s) failed\n", srcId);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parse srcId(%s) failed\n", srcId);
         return nullptr;
     }
     CRtspUrlParser::KeyInfo key = {};
     if (parser.getKeyInfo(key) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get key info from srcId(%s) failed\n", srcId);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get key info from srcId(%s) failed\n", srcId);
         return nullptr;
     }
     const int requested = key.channel;
@@ -159,38 +160,38 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
         // A remote channel has no second-scheme source: answering a plain
         // stream to a client that asked for encryption would pass it in the clear.
         if (scheme == SchemeNRQ) {
-            RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> encrypt=2 is not offered for remote channels\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, subtype:%d> encrypt=2 is not offered for remote channels\n",
                    channel, subtype);
             return nullptr;
         }
         if (scheme == SchemeNone) {
-            RUVLOG(kLogPath, SRLOG_INFO, "create remote live stream source ,channel=%d, stream=%d\n", channel, subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create remote live stream source ,channel=%d, stream=%d\n", channel, subtype);
             CRemoteLiveStreamSource* source = CRemoteLiveStreamSource::create(channel, subtype);
             if (source != nullptr)
                 source->SetChannelNo(requested);
             return source;
         }
-        RUVLOG(kLogPath, SRLOG_INFO, "create encrypt remote live stream source, channel=%d, stream=%d\n", channel,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create encrypt remote live stream source, channel=%d, stream=%d\n", channel,
                subtype);
     } else if (scheme == SchemeNone) {
-        RUVLOG(kLogPath, SRLOG_INFO, "create local live stream source, channel=%d, stream=%d\n", channel, subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create local live stream source, channel=%d, stream=%d\n", channel, subtype);
         CLocalLiveStreamSource* source = CLocalLiveStreamSource::create(channel, subtype);
         if (source != nullptr)
             source->SetChannelNo(requested);
         return source;
     } else {
-        RUVLOG(kLogPath, SRLOG_INFO, "create encrypt live stream source, channel=%d, stream=%d\n", channel, subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create encrypt live stream source, channel=%d, stream=%d\n", channel, subtype);
     }
     auto creator = creatorOf(scheme);
     if (!creator) {
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> createComponentObject<IRuvEncryptCreater>  failed!\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "<channel:%d, subtype:%d> createComponentObject<IRuvEncryptCreater>  failed!\n",
                channel, subtype);
         return nullptr;
     }
     StreamRuv::ILiveStreamSource* source = remote ? creator->CreateRemoteLiveStreamSourece(channel, subtype, srcId)
                                                   : creator->CreateLiveStreamSourece(channel, subtype, srcId);
     if (source == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                remote ? "<channel:%d, subtype:%d> create encrypt remote live streamsource failed!\n"
                       : "<channel:%d, subtype:%d> create encrypt live streamsource failed!\n",
                channel, subtype);
@@ -199,7 +200,7 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
     bool configured = true;
     applyConfig(*creator.get(), scheme, DataSourceLive, configured);
     if (!configured) {
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                remote ? "unsupport encrypt for remote live streamsource<channel:%d, subtype:%d>\n"
                       : "unsupport encrypt for live streamsource<channel:%d, subtype:%d>\n",
                channel, subtype);
@@ -209,7 +210,7 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
     if (remote) {
         auto* relay = dynamic_cast<CRemoteLiveStreamSource*>(source);
         if (relay == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "dynamic_cast get CRemoteLiveStreamSource error.\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "dynamic_cast get CRemoteLiveStreamSource error.\n");
             source->destroy();
             return nullptr;
         }
@@ -218,7 +219,7 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
     }
     CLocalLiveStreamSource* local = dynamic_cast<CLocalLiveStreamSource*>(source);
     if (local == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                scheme == SchemeMikey ? "dynamic_cast get encrypt=1 CLocalLiveStreamSource error.\n"
                                      : "dynamic_cast get encrypt=2 CLocalLiveStreamSource error.\n");
         source->destroy();
@@ -231,15 +232,15 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
 StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
 {
     if (srcId == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         return nullptr;
     }
     const Scheme scheme = schemeOf(srcId);
     if (scheme != SchemeNone) {
-        RUVLOG(kLogPath, SRLOG_INFO, "create encrypt vod stream source, srcId=%s\n", srcId);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create encrypt vod stream source, srcId=%s\n", srcId);
         auto creator = creatorOf(scheme);
         if (!creator) {
-            RUVLOG(kLogPath, SRLOG_ERR,
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR,
                    scheme == SchemeMikey ? "<srcId=%s> createComponentObject<IRuvEncryptCreater>  failed!\n"
                                          : "<srcId=%s> createComponentObject<IRuvEncryptCreater> failed!\n",
                    srcId);
@@ -247,13 +248,13 @@ StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
         }
         StreamRuv::IVodStreamSource* source = creator->CreateVodStreamSourece(srcId);
         if (source == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "create encrypt vod stream source failed, srcId=%s\n", srcId);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create encrypt vod stream source failed, srcId=%s\n", srcId);
             return nullptr;
         }
         bool configured = true;
         applyConfig(*creator.get(), scheme, DataSourceVod, configured);
         if (!configured) {
-            RUVLOG(kLogPath, SRLOG_ERR, "unsupport encrypt for live streamsource, srcId=%s\n", srcId);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport encrypt for live streamsource, srcId=%s\n", srcId);
             source->destroy();
             return nullptr;
         }
@@ -261,9 +262,11 @@ StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
     }
     if (std::strstr(srcId, "token=") != nullptr)
         return COnvifFileStreamSource::create(srcId);
-    RUVLOG(kLogPath, SRLOG_INFO, "create local vod stream source, srcId=%s\n", srcId);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create local vod stream source, srcId=%s\n", srcId);
     return CLocalVodStreamSource::create(srcId);
 }
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

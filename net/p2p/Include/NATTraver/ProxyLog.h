@@ -32,6 +32,11 @@ typedef int P2PLogLevel;
 }  // namespace Velkor
 
 // Callers name their own source path (without extension) so that lines read
-// the same whichever build tree they come from.
+// the same whichever build tree they come from. A file names it once, in a
+// macro of its own that it undefines at its end (files compiled in one batch
+// each keep their own):
+//   #define PROXY_LOG_SOURCE "Src/Net/Address"
+//   PROXY_LOG(PROXY_LOG_SOURCE, 1, "inet_aton failed\n");
+//   #undef PROXY_LOG_SOURCE
 #define PROXY_LOG(source, level, ...) \
     ::Velkor::NATTraver::ProxyLogPrintFull((source), __LINE__, __FUNCTION__, (level), __VA_ARGS__)

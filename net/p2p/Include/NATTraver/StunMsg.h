@@ -23,6 +23,11 @@ enum StunMethod {
 const uint16_t STUN_BINDING_SUCCESS = 0x0101;
 const uint32_t STUN_MAGIC_COOKIE = 0x2112A442;
 
+// Room for one STUN message as read or built, and the longest time-out (ms)
+// a STUN client or an ICE agent accepts.
+const unsigned kStunMessageBuffer = 2048;
+const int kStunMaxTimeoutMs = 10000;
+
 enum StunAttrType {
     STUN_ATTR_MAPPED_ADDRESS = 0x0001,
     STUN_ATTR_RESPONSE_ADDRESS = 0x0002,

@@ -8,6 +8,11 @@
 namespace Velkor {
 namespace Tou {
 
+// Room for one message of the tunnel's HTTP-over-UDP exchanges.
+const int kMessageBuffer = 8192;
+// The send and receive buffers of a link-through socket.
+const int kLinkBuffer = 0x100000;
+
 // The identity of a mapped port's tunnel; all zero when the port has none.
 struct MapPortStat {
     char deviceId[64];

@@ -1,11 +1,16 @@
 #pragma once
 // Small helpers of the tunnel: host resolution, statistics record, text
 // splitting, random values and base64.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Velkor {
+namespace NATTraver {
+class Address;
+}
+
 namespace Tou {
 
 class CDomainParse {
@@ -34,6 +39,15 @@ int32_t GetStaticCount();
 // Standard base64 with "=" fill and a terminating NUL into `out`, which needs
 // 4 * ceil(length / 3) + 1 bytes; -1 for a null argument or length <= 0.
 int base64(char* in, int length, char* out);
+
+// Milliseconds of the clock the tunnel's time-outs run on.
+unsigned long long nowMs();
+// Seconds of the wall clock, the clock an endpoint keeps unless a test gives one.
+long wallSeconds();
+// "ip:port", the key under which a peer is remembered.
+std::string peerKey(NATTraver::Address address);
+// `text` (empty for null) cut to `size` - 1 bytes, always terminated.
+void copyText(char* out, size_t size, const char* text);
 
 }  // namespace Tou
 }  // namespace Velkor

@@ -14,6 +14,8 @@
 #include "Infra/Version.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/ICEAgent/ICEAgent"
+
 namespace Velkor {
 namespace NATTraver {
 
@@ -22,11 +24,8 @@ unsigned IICEAgent::s_coneVsSymmRange = 400;
 unsigned IICEAgent::s_symmVsSymmRange = 16;
 
 namespace {
-const char* const kSource = "Src/ICEAgent/ICEAgent";
-const int kMaxTimeout = 10000;
 const unsigned kSessionBaseTimeout = 2000, kPerSessionMs = 40;
 const int kSessionHeadroom = 256;
-const unsigned kMessageBuffer = 2048;
 
 Infra::CMutex& sessionNumLock() {
     static auto* lock = new Infra::CMutex();
@@ -71,7 +70,7 @@ void initICEAgentComponentLibrary() {
 // peer's name.
 bool IICEAgent::generateID(unsigned char* buffer, unsigned n) {
     if (n < 8) {
-        PROXY_LOG(kSource, 1, "<ICE>CICEAgent::generateID len mast >= 8!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<ICE>CICEAgent::generateID len mast >= 8!\n");
         return false;
     }
     CStunMSG::generateId(buffer, n);
@@ -96,7 +95,7 @@ CICEAgent::~CICEAgent() {
         Infra::CGuard guard(sessionNumLock());
         s_curSessionNum -= static_cast<int>(m_reserved);
     }
-    PROXY_LOG(kSource, 3, "<ICE> CICEAgent::~CICEAgent() this [%p]!!!\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "<ICE> CICEAgent::~CICEAgent() this [%p]!!!\n", static_cast<void*>(this));
 }
 
 Infra::CVersion CICEAgent::getVersion() { return Infra::CVersion("ICEAgent", 1, 1, 1, "$Version$", "Jun 16 2017"); }
@@ -114,7 +113,7 @@ void CICEAgent::setAgentState(ICEAgentState state) {
 bool CICEAgent::reserve(unsigned count) {
     Infra::CGuard guard(sessionNumLock());
     if (s_curSessionNum + static_cast<int>(count) + kSessionHeadroom > m_maxSessions) {
-        PROXY_LOG(kSource, 1, "Too many sessions, curSessionNum: %d, maxSessionNum: %d\n", s_curSessionNum,
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Too many sessions, curSessionNum: %d, maxSessionNum: %d\n", s_curSessionNum,
                   m_maxSessions);
         m_info.localValueT = VALUE_T_NONE;
         return false;
@@ -140,11 +139,11 @@ void CICEAgent::makeExtraSockets(unsigned count) {
 bool CICEAgent::setConfig(const CandidateInfo& info) {
     Infra::CGuard guard(m_mutex);
     if (m_state != iceIdle) {
-        PROXY_LOG(kSource, 1, "CICEAgent::setConfig have already setConfig!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CICEAgent::setConfig have already setConfig!\n");
         return false;
     }
     m_info = info;
-    m_info.timeout = std::min(info.timeout, kMaxTimeout);
+    m_info.timeout = std::min(info.timeout, kStunMaxTimeoutMs);
     m_info.candidateCount = std::max(0, std::min(info.candidateCount, 16));
     m_sockets[0] = Memory::TSharedPtr<Socket>(new Socket(info.fd, false));
     Memory::TSharedPtr<CSCLink> link(new CSCLink());
@@ -175,7 +174,7 @@ bool CICEAgent::setConfig(const CandidateInfo& info) {
 bool CICEAgent::setConnInfoHandler(const ConnInfoProc& handler, void* user) {
     Infra::CGuard guard(m_mutex);
     if (m_state != iceIdle) {
-        PROXY_LOG(kSource, 1, "CICEAgent::setConnInfoHandler have already set ConnectionInfoHandler!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CICEAgent::setConnInfoHandler have already set ConnectionInfoHandler!\n");
         return false;
     }
     m_handler = handler;
@@ -209,7 +208,7 @@ void CICEAgent::getOldFlowConfig(std::vector<SessionConfig>& plan) {
         const unsigned port = ports[pick];
         ports[pick] = ports[left - 1];
         if (localIps.count(pub.ip) != 0 && port == own.getPort()) {
-            PROXY_LOG(kSource, 2, "CICEAgent::detectLocal: detect same IP and same Port!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "CICEAgent::detectLocal: detect same IP and same Port!\n");
             continue;
         }
         plan.emplace_back(0, pub.ip, port, timeout);
@@ -272,20 +271,20 @@ std::vector<SessionConfig> CICEAgent::getSessionConfig() {
     std::vector<SessionConfig> plan;
     const int L = m_info.localValueT, R = m_info.remoteValueT;
     if (L == VALUE_T_NO_GUESS || R == VALUE_T_NO_GUESS) {
-        PROXY_LOG(kSource, 2, "ICE without guess port\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE without guess port\n");
         addDefaultConfig(plan, static_cast<unsigned>(m_info.timeout));
     } else if ((L == 0 && R == 0) || L == VALUE_T_NO_MULTI_HOLE || R == VALUE_T_NO_MULTI_HOLE || L == VALUE_T_NONE ||
                R == VALUE_T_NONE) {
-        PROXY_LOG(kSource, 2, "ICE, Old flow\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Old flow\n");
         getOldFlowConfig(plan);
     } else if (L == 0 && R > 0) {
-        PROXY_LOG(kSource, 2, "ICE, Cone vs Symmetric\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Cone vs Symmetric\n");
         getConeVsSymmConfig(plan);
     } else if (L > 0 && R == 0) {
-        PROXY_LOG(kSource, 2, "ICE, Symmetric vs Cone\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Symmetric vs Cone\n");
         getSymmVsConeConfig(plan);
     } else if (L > 0 && R > 0) {
-        PROXY_LOG(kSource, 2, "ICE, Symmetric vs Symmetric\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Symmetric vs Symmetric\n");
         getSymmVsSymmConfig(plan);
     }
     return plan;
@@ -306,11 +305,11 @@ bool CICEAgent::startConnectCheck() {
     {
         Infra::CGuard guard(m_mutex);
         if (m_handler.empty()) {
-            PROXY_LOG(kSource, 1, "<ICE> ConnectionInfoHandler not set!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "<ICE> ConnectionInfoHandler not set!\n");
             return false;
         }
         if (m_state != iceIdle) {
-            PROXY_LOG(kSource, 1, "<ICE> ice is running!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "<ICE> ice is running!\n");
             return false;
         }
         m_state = iceChecking;
@@ -318,7 +317,7 @@ bool CICEAgent::startConnectCheck() {
     }
     for (const SessionConfig& planned : getSessionConfig())
         addSession(planned.socketIndex, planned.ip.c_str(), planned.port, planned.timeout);
-    PROXY_LOG(kSource, 2, "Session count: %d\n", static_cast<int>(m_sessions.size()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Session count: %d\n", static_cast<int>(m_sessions.size()));
     m_driver->attach(NATEventProc(&CICEAgent::heartbeat, this));
     m_driver->start();
     return true;
@@ -335,7 +334,7 @@ bool CICEAgent::heartbeat(unsigned long long now) {
     else if (current == iceTimeout || current == iceFailed)
         m_handler(false, m_connection, m_user);
     setAgentState(iceFinished);
-    PROXY_LOG(kSource, 3, "<ICE> heartbeat exit this[%p]!!!\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "<ICE> heartbeat exit this[%p]!!!\n", static_cast<void*>(this));
     return false;
 }
 
@@ -363,7 +362,7 @@ void CICEAgent::iceCheck(unsigned long long now) {
 }
 
 void CICEAgent::recvMessage() {
-    uint8_t buffer[kMessageBuffer];
+    uint8_t buffer[kStunMessageBuffer];
     for (auto& entry : m_sockets) {
         const int index = entry.first;
         Address from;
@@ -403,3 +402,5 @@ void CICEAgent::recvMessage() {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

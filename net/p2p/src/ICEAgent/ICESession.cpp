@@ -7,11 +7,12 @@
 #include "NATTraver/ProxyLog.h"
 #include "Infra/Time.h"
 
+#define PROXY_LOG_SOURCE "Src/ICEAgent/ICESession"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/ICEAgent/ICESession";
 const int kAckCopies = 5;
 const unsigned kStaggerMs = 40;
 }  // namespace
@@ -30,7 +31,7 @@ CICESession::CICESession(const char* remoteIp, unsigned remotePort, unsigned ind
 }
 
 void CICESession::failed() {
-    PROXY_LOG(kSource, 1, "<ICE> send message fail, dos or socket close?\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "<ICE> send message fail, dos or socket close?\n");
     m_state = iceFailed;
 }
 
@@ -72,7 +73,7 @@ bool CICESession::heartbeat(unsigned long long now) {
         for (int i = 0; i < kAckCopies; ++i)
             sent = m_link->sendContrResponse(m_remote, m_invert) >= 0 && sent;
         if (!sent)
-            PROXY_LOG(kSource, 1, "<ICE> send message fail, dos or socket close?\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "<ICE> send message fail, dos or socket close?\n");
         m_state = iceConnected;
         break;
     }
@@ -104,7 +105,7 @@ void CICESession::onMessage(CStunMSG& message, Address& from) {
         return;
     }
     if (message.getMessageType() != STUN_BINDING) {
-        PROXY_LOG(kSource, 2, "<ICE> recv unkown message! drop it\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "<ICE> recv unkown message! drop it\n");
         return;
     }
     if (m.source_addr == nullptr || m.ice_controlling == nullptr)
@@ -129,7 +130,7 @@ void CICESession::getConnInfo(ConnectionInfo& info) {
     info.localPort = m_local.getPort();
     std::snprintf(info.remoteIp, sizeof info.remoteIp, "%.127s", m_remote.getIP());
     info.remotePort = m_remote.getPort();
-    PROXY_LOG(kSource, 2, "ConnInfo:fd[%d], lca[%s:%d], rca[%s:%d]\n", info.sockfd, info.localIp, info.localPort,
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "ConnInfo:fd[%d], lca[%s:%d], rca[%s:%d]\n", info.sockfd, info.localIp, info.localPort,
               info.remoteIp, info.remotePort);
 }
 
@@ -142,3 +143,5 @@ int CICESession::getRemoteIp(char* buffer, int length) {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

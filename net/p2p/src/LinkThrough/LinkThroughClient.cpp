@@ -5,15 +5,16 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "NATTraver/StunMsg.h"
 #include "Tou/MultiStunClient.h"
 #include "Tou/TouDefs.h"
+
+#define PROXY_LOG_SOURCE "Src/LinkThrough/LinkThroughClient"
 
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/LinkThroughClient";
-const int kStunTimeoutMs = 10000;
 
 CLinkThroughSingleThread* s_thread = nullptr;
 void stopAtExit() { s_thread->stop(); }
@@ -60,7 +61,7 @@ void CLinkThroughClientImpl::creatLink(const char* devId, unsigned short localPo
     NATTraver::StunConfigInfo stun{};
     std::snprintf(stun.serverIp, sizeof stun.serverIp, "%s", m_server.host.c_str());
     stun.serverPort = m_server.port;
-    stun.timeout = kStunTimeoutMs;
+    stun.timeout = NATTraver::kStunMaxTimeoutMs;
     m_p2pLink->setStunConfig(stun);
     m_p2pRunning = true;
     {
@@ -135,10 +136,10 @@ void CLinkThroughClientImpl::onVersionNotify(std::string& version) {
 
 bool CLinkThroughClientImpl::isPeerSupportLinkSwitchAndLocalP2P(const std::string& version) {
     if (version.empty()) {
-        PROXY_LOG(kSource, 4, "peer version is old version.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "peer version is old version.\r\n");
         return false;
     }
-    PROXY_LOG(kSource, 4, "peer p2p version:%s.\r\n", version.c_str());
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "peer p2p version:%s.\r\n", version.c_str());
     const size_t first = version.find('.');
     if (first == std::string::npos || version.find('.', first + 1) == std::string::npos)
         return false;
@@ -162,7 +163,7 @@ CLinkThroughSingleThread* CLinkThroughSingleThread::instance() {
     if (s_thread == nullptr) {
         s_thread = new CLinkThroughSingleThread();  // lives until exit; the exit routine stops it
         if (std::atexit(&stopAtExit) != 0)
-            PROXY_LOG(kSource, 1, "CLinkThroughSingleThread atexit failed\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "CLinkThroughSingleThread atexit failed\n");
     }
     return s_thread;
 }
@@ -197,7 +198,7 @@ void CLinkThroughSingleThread::stop() {
         cancelThread();
         m_attached.post();
         destroyThread();
-        PROXY_LOG(kSource, 3, "Stop CLinkThroughSingleThread\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Stop CLinkThroughSingleThread\n");
     }
 }
 
@@ -245,3 +246,5 @@ LinkThroughState CLinkThroughClient::getLinkState() { return m_impl->getLinkStat
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -5,18 +5,18 @@
 #include <set>
 
 #include "NATTraver/ProxyLog.h"
+#include "NATTraver/StunMsg.h"
 #include "Tou/MultiStunClient.h"
 #include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
 #include "Tou/TouDefs.h"
 
+#define PROXY_LOG_SOURCE "Src/LinkThrough/LinkThroughServer"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/LinkThroughServer";
-const int kLinkBuffer = 1048576;
-const int kStunTimeoutMs = 10000;
 
 // A reply with an empty body that goes back through the P2P server.
 void replyThroughServer(CProxyP2PClient& p2p, unsigned seq, int status, const char* reason) {
@@ -36,7 +36,7 @@ CP2PLinkThroughServer::CP2PLinkThroughServer(Memory::TSharedPtr<CProxyP2PClient>
     : CP2PLinkThrough(p2pClient, LinkThroughModeServer, devId, notify, mediaType, seq, portGuess, multiHolePunch, 0) {}
 
 void CP2PLinkThroughServer::reportUp() {
-    PROXY_LOG(kSource, 4, "P2P channel ICE success!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "P2P channel ICE success!\n");
     P2PLinkThroughInfo info = successRecord(m_devId, m_socket, m_connInfo, m_mediaType, 0, m_peerVersion);
     m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeP2P);
 }
@@ -64,7 +64,7 @@ bool CP2PLinkThroughServer::heartbeat() {
         reportUp();
         return false;
     default:
-        PROXY_LOG(kSource, 1, "state[%d:%s]\n", state, state2String(state).c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "state[%d:%s]\n", state, state2String(state).c_str());
         return false;
     }
 }
@@ -76,7 +76,7 @@ void CP2PLinkThroughServer::onChannelStateStunSucess() {
     if (m_localIps.empty())
         NATTraver::Address::getLocalIP(m_localIps);
     if (m_localIps.empty()) {
-        PROXY_LOG(kSource, 1, "get localIP failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "get localIP failed\n");
         setState(channelIceFail);
         return;
     }
@@ -113,7 +113,7 @@ void CP2PLinkThroughServer::setRelayAgentAddr(const NATTraver::Address& agent) {
     response.body["version"] = P2P_VERSION;
     NATTraver::Address to = agent;
     m_p2pClient->sendResponse(response, m_socket->getFd(), &to);
-    PROXY_LOG(kSource, 4, "ProxyServer RelayChannel Sunccess!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyServer RelayChannel Sunccess!\n");
     upTowards(to.getIP(), to.getPort());
 }
 
@@ -121,7 +121,7 @@ void CP2PLinkThroughServer::onLocalChannel(const Request& request) {
     auto ip = request.body.find("ClientIP");
     auto port = request.body.find("ClientPort");
     if (ip == request.body.end() || port == request.body.end()) {
-        PROXY_LOG(kSource, 1, "local channel request without the client's address\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "local channel request without the client's address\n");
         setState(channelIceFail);
         return;
     }
@@ -152,7 +152,7 @@ CLinkThroughServerImpl::CLinkThroughServerImpl(const char* serverAddress, unsign
     std::snprintf(m_stunConfig.serverIp, sizeof m_stunConfig.serverIp, "%.127s", m_server.host.c_str());
     m_stunConfig.serverPort = serverPort;
     m_stunConfig.async = 0;
-    m_stunConfig.timeout = kStunTimeoutMs;
+    m_stunConfig.timeout = NATTraver::kStunMaxTimeoutMs;
     m_p2pClient->setConfig(m_server, m_devId.c_str(), m_config);
     m_p2pClient->start();
     CMultiStunClient::instance()->setConfig(m_server);
@@ -189,18 +189,18 @@ void CLinkThroughServerImpl::dealP2PMessage() {
         if (request.operation == MSG_TYPE_CREATE_P2P_CHANNEL) {
             onP2PChannelHandler(request);
         } else if (request.operation == MSG_TYPE_CREATE_RELAY_CHANNEL) {
-            PROXY_LOG(kSource, 4, "ProxyServer Recv Relay Channel Request!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyServer Recv Relay Channel Request!\n");
             onRelayChannelHandler(request);
         } else if (request.operation == MSG_TYPE_CREATE_LOCAL_CHANNEL) {
-            PROXY_LOG(kSource, 4, "ProxyServer Recv Local Channel Request!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyServer Recv Local Channel Request!\n");
             onLocalChannelHandler(request);
         } else {
-            PROXY_LOG(kSource, 1, "unkown p2p message type:[%s]\n", request.operation.c_str());
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "unkown p2p message type:[%s]\n", request.operation.c_str());
         }
     }
     Response response;
     while (m_p2pClient->getResponse(response))
-        PROXY_LOG(kSource, 1, "unkown response:[%d:%s]\n", response.status, response.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "unkown response:[%d:%s]\n", response.status, response.reason.c_str());
 }
 
 unsigned int CLinkThroughServerImpl::mediaTypeOf(const Request& request) {
@@ -222,9 +222,9 @@ bool CLinkThroughServerImpl::onP2PChannelHandler(const Request& request) {
     if (!readPeerNatInfo(request.body, client))
         return false;
     if (client.hasVersion)
-        PROXY_LOG(kSource, 4, "ProxyChannel find client version:%s\n", client.version.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyChannel find client version:%s\n", client.version.c_str());
     Memory::TSharedPtr<CP2PLinkThroughServer> link = newLink(request, mediaTypeOf(request));
-    PROXY_LOG(kSource, 4, "P2P create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "P2P create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
     link->setRemoteValueT(client.valueT);
     link->setLocalValueT(CMultiStunClient::instance()->getValueT());
     if (client.hasVersion)
@@ -241,12 +241,12 @@ void CLinkThroughServerImpl::onRelayChannelHandler(const Request& request) {
     RelayAddrPort agent;
     auto address = request.body.find("agentAddr");
     if (address == request.body.end() || CP2PMessageParser::string2RelayAddr(address->second, agent) < 0) {
-        PROXY_LOG(kSource, 1, "relay channel request without an agent address\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "relay channel request without an agent address\n");
         return;
     }
-    PROXY_LOG(kSource, 4, "RelayChannel AgentAddr[%s:%d]\n", agent.address.c_str(), agent.port);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "RelayChannel AgentAddr[%s:%d]\n", agent.address.c_str(), agent.port);
     Memory::TSharedPtr<CP2PLinkThroughServer> link = newLink(request, mediaTypeOf(request));
-    PROXY_LOG(kSource, 4, "Relay create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Relay create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
     link->setRelayAgentAddr(NATTraver::Address(agent.address.c_str(), static_cast<unsigned short>(agent.port)));
     Infra::CGuard guard(m_mutex);
     m_links.push_back(link);
@@ -254,7 +254,7 @@ void CLinkThroughServerImpl::onRelayChannelHandler(const Request& request) {
 
 void CLinkThroughServerImpl::onLocalChannelHandler(const Request& request) {
     Memory::TSharedPtr<CP2PLinkThroughServer> link = newLink(request, 0);
-    PROXY_LOG(kSource, 4, "Local create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Local create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
     link->onLocalChannel(request);
     Infra::CGuard guard(m_mutex);
     m_links.push_back(link);
@@ -282,3 +282,5 @@ CLinkThroughServer::CLinkThroughServer(const char* serverAddress, unsigned short
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -8,17 +8,18 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "NATTraver/StunMsg.h"
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
+
+#define PROXY_LOG_SOURCE "Src/LinkThrough/MultiStunClient"
 
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/MultiStunClient";
 const int kLoopMs = 100;
 const unsigned long long kServerRetryCap = 3000, kMeasureTimeout = 3000;
-const unsigned kMessageBuffer = 2048;
 
 CMultiStunClient* s_client = nullptr;
 void exitCMultiStunClient() { s_client->stop(); }
@@ -44,7 +45,7 @@ CMultiStunClient* CMultiStunClient::instance() {
     std::call_once(created, [] {
         s_client = new CMultiStunClient();  // lives until the process ends; the exit hook stops its thread
         if (std::atexit(&exitCMultiStunClient) != 0)
-            PROXY_LOG(kSource, 1, "CMultiStunClient atexit failed\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "CMultiStunClient atexit failed\n");
     });
     return s_client;
 }
@@ -53,19 +54,19 @@ CMultiStunClient::CMultiStunClient()
     : Infra::CThread("multi stun client thread", 64), m_valueT(0x0FFFFFFF), m_socket(freshSocket()),
       m_switchSpace(LINK_SWITCH_SPACE) {
     createThread();
-    PROXY_LOG(kSource, 4, "Construct CMultiStunClient\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Construct CMultiStunClient\n");
     raiseOpenFileLimit();
 }
 
 CMultiStunClient::~CMultiStunClient() {
     stop();
-    PROXY_LOG(kSource, 4, "~Destruct CMultiStunClient\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "~Destruct CMultiStunClient\n");
 }
 
 void CMultiStunClient::stop() {
     if (!isThreadOver()) {
         destroyThread();
-        PROXY_LOG(kSource, 3, "Stop CMultiStunClient\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Stop CMultiStunClient\n");
     }
 }
 
@@ -148,13 +149,13 @@ void CMultiStunClient::heartbeat(unsigned long long now) {
         if (now > m_deadline)
             setState(multiStunSendProbes);
         if (now - m_measureStart > kMeasureTimeout) {
-            PROXY_LOG(kSource, 1, "Http stun timeout\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "Http stun timeout\n");
             setState(multiStunCompute);
         }
         break;
     case multiStunCompute:
         m_valueT = calculateValueT(m_mappedPorts, m_valueT);
-        PROXY_LOG(kSource, 4, "Value T is %d\n", m_valueT);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Value T is %d\n", m_valueT);
         m_mappedPorts.clear();
         m_measureStart += MULTI_STUN_CHECK_SPACE;
         setState(multiStunMeasured);
@@ -204,7 +205,7 @@ void CMultiStunClient::startStun(unsigned long long now) {
 }
 
 void CMultiStunClient::recvMessage() {
-    char buffer[kMessageBuffer];
+    char buffer[NATTraver::kStunMessageBuffer];
     for (;;) {
         NATTraver::Address from;
         const int n = m_socket->recvFrom(buffer, sizeof buffer - 1, from, 0);
@@ -272,7 +273,7 @@ void CMultiStunClient::dealServerMessage(BodyMap& body) {
         return;
     m_stunIp = ip;
     m_stunPorts = service.ports;
-    PROXY_LOG(kSource, 2, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(service.port),
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(service.port),
               service.portNum);
     generateSequence();
     m_measureStart = Infra::CTime::getCurrentMilliSecond();
@@ -288,7 +289,7 @@ void CMultiStunClient::dealStunMessage(BodyMap& body) {
             continue;
         m_probes.erase(it);
         m_mappedPorts.push_back(port);
-        PROXY_LOG(kSource, 4, "NAT Port: %d\n", static_cast<int>(port));
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "NAT Port: %d\n", static_cast<int>(port));
         if (m_mappedPorts.size() == m_stunPorts.size())
             setState(multiStunCompute);
         return;
@@ -306,3 +307,5 @@ void CMultiStunClient::generateSequence() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

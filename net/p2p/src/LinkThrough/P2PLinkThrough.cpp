@@ -11,13 +11,10 @@
 #include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
 
+#define PROXY_LOG_SOURCE "Src/LinkThrough/P2PLinkThrough"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/LinkThrough/P2PLinkThrough";
-const int kLinkBuffer = 0x100000;
-}  // namespace
 
 std::string scrambleAddress(const std::string& dotted) {
     in_addr address;
@@ -64,7 +61,7 @@ CP2PLinkThrough::CP2PLinkThrough(Memory::TSharedPtr<CProxyP2PClient> p2pClient, 
 }
 
 CP2PLinkThrough::~CP2PLinkThrough() {
-    PROXY_LOG(kSource, 4, "[%p][%u]release CP2PLinkThrough state[%s]! localPort:%d\n", static_cast<void*>(this),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%p][%u]release CP2PLinkThrough state[%s]! localPort:%d\n", static_cast<void*>(this),
               m_seq, state2String(getState()).c_str(), m_localPort);
     m_ice = Component::TComPtr<NATTraver::IICEAgent>();
     m_stun = Component::TComPtr<NATTraver::IStunClient>();
@@ -111,7 +108,7 @@ bool CP2PLinkThrough::startStun(bool invertBytes) {
     m_stun = Component::createComponentObject<NATTraver::IStunClient>("StunClient");
     if (m_stun.get() == nullptr) {
         setState(channelStunFail);
-        PROXY_LOG(kSource, 1, "create stun client failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "create stun client failed\n");
         return false;
     }
     m_stunConfig.fd = m_socket->getFd();
@@ -127,11 +124,11 @@ bool CP2PLinkThrough::startStun(bool invertBytes) {
 
 void CP2PLinkThrough::onStun(bool ok, const NATTraver::NATInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(kSource, 2, "STUN check FAIL!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "STUN check FAIL!\n");
         setState(channelStunFail);
         return;
     }
-    PROXY_LOG(kSource, 4, "STUN check sucess!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "STUN check sucess!\n");
     ownAddress(*m_socket, m_localCandidate.candidates[0].ip, m_localCandidate.candidates[0].port);
     std::snprintf(m_localCandidate.candidates[1].ip, sizeof m_localCandidate.candidates[1].ip, "%s", info.ip);
     m_localCandidate.candidates[1].port = info.port;
@@ -148,7 +145,7 @@ bool CP2PLinkThrough::getCandidateAddr(NATTraver::CandidateInfo& out) {
         out = m_localCandidate;
         return true;
     }
-    PROXY_LOG(kSource, 1, "get nat info error, check stun server!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "get nat info error, check stun server!\n");
     return false;
 }
 
@@ -166,7 +163,7 @@ bool CP2PLinkThrough::startIce(bool invertBytes) {
     m_ice = Component::createComponentObject<NATTraver::IICEAgent>("ICEAgent");
     if (m_ice.get() == nullptr) {
         setState(channelIceFail);
-        PROXY_LOG(kSource, 1, "create ice agent failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "create ice agent failed\n");
         return false;
     }
     m_iceConfig.fd = m_socket->getFd();
@@ -182,17 +179,17 @@ bool CP2PLinkThrough::startIce(bool invertBytes) {
     if (m_ice->startConnectCheck())
         return true;
     setState(channelIceFail);
-    PROXY_LOG(kSource, 1, "start ice fail!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "start ice fail!\n");
     return false;
 }
 
 void CP2PLinkThrough::onIce(bool ok, const NATTraver::ConnectionInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(kSource, 2, "ICE check fail!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE check fail!\n");
         setState(channelIceFail);
         return;
     }
-    PROXY_LOG(kSource, 4, "ICE check sucess!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "ICE check sucess!\n");
     m_connInfo = info;
     if (info.sockfd != m_socket->getFd())
         m_socket = Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(info.sockfd, true));
@@ -209,12 +206,12 @@ int CP2PLinkThrough::getLocalValueT() {
 }
 
 void CP2PLinkThrough::setLocalValueT(int valueT) {
-    PROXY_LOG(kSource, 3, "set Local Value T: %d\n", valueT);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "set Local Value T: %d\n", valueT);
     m_localValueT = valueT;
 }
 
 void CP2PLinkThrough::setRemoteValueT(int valueT) {
-    PROXY_LOG(kSource, 2, "set Remote Value T: %d\n", valueT);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "set Remote Value T: %d\n", valueT);
     m_remoteValueT = valueT;
 }
 
@@ -228,3 +225,5 @@ void CP2PLinkThrough::query(MapPortStat& stat) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -4,11 +4,12 @@
 #include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
 
+#define PROXY_LOG_SOURCE "Src/LinkThrough/P2PLinkThroughClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/P2PLinkThroughClient";
 const char* const kFallbackLocalIp = "192.168.1.100";
 }  // namespace
 
@@ -50,7 +51,7 @@ void CP2PLinkThroughClient::heartbeat() {
             onChannelStateIceWaitConfig();
         break;
     case channelIceSucess: {
-        PROXY_LOG(kSource, 4, "P2P Channel Success\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "P2P Channel Success\n");
         P2PLinkThroughInfo info =
             successRecord(m_devId, m_socket, m_connInfo, m_mediaType, m_localPort, m_peerVersion);
         m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeP2P);
@@ -75,13 +76,13 @@ void CP2PLinkThroughClient::dealP2PMessage() {
 void CP2PLinkThroughClient::onChannelStateStunSucess() {
     NATTraver::CandidateInfo local;
     if (!getCandidateAddr(local)) {
-        PROXY_LOG(kSource, 1, "call getCandidateAddr failed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "call getCandidateAddr failed!\n");
         return;
     }
     if (m_localIps.empty())
         NATTraver::Address::getLocalIP(m_localIps);
     if (m_localIps.empty()) {
-        PROXY_LOG(kSource, 1, "get localIP failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "get localIP failed\n");
         m_localIps.insert(kFallbackLocalIp);
     }
     std::set<std::string> scrambled;
@@ -111,7 +112,7 @@ bool CP2PLinkThroughClient::sendRequest(const ServerInfo& server, Request& reque
 void CP2PLinkThroughClient::onChannelStateIceWaitConfig() {
     const unsigned long long now = Infra::CTime::getCurrentMilliSecond();
     if (now - m_start > PROXY_PORT_CREATE_TIMEOUT) {
-        PROXY_LOG(kSource, 2, "wait p2p-channel response timeout! seq[%d] localPort[%d]\n", static_cast<int>(m_seq),
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "wait p2p-channel response timeout! seq[%d] localPort[%d]\n", static_cast<int>(m_seq),
                   m_localPort);
         notifyException();
         return;
@@ -139,10 +140,10 @@ bool CP2PLinkThroughClient::onP2PResponse(const Response& response) {
         updateRtime();
         return true;
     case 401:
-        PROXY_LOG(kSource, 2, "server return [%d, %s]!\n", response.status, response.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "server return [%d, %s]!\n", response.status, response.reason.c_str());
         return true;
     default:
-        PROXY_LOG(kSource, 1, "server error, [%d, %s]!\n", response.status, response.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "server error, [%d, %s]!\n", response.status, response.reason.c_str());
         setState(channelException);
         return false;
     }
@@ -155,9 +156,11 @@ void CP2PLinkThroughClient::notifyException() {
 }
 
 void CP2PLinkThroughClient::onChannelStateUnvalid(ChannelState state) {
-    PROXY_LOG(kSource, 1, "unvalid p2p channel state[%d:%s]\n", static_cast<int>(state), state2String(state).c_str());
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "unvalid p2p channel state[%d:%s]\n", static_cast<int>(state), state2String(state).c_str());
     notifyException();
 }
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

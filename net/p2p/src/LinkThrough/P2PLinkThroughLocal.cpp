@@ -7,12 +7,12 @@
 #include "Tou/StateHelp.h"
 #include "Tou/TouDefs.h"
 
+#define PROXY_LOG_SOURCE "Src/LinkThrough/P2PLinkThroughLocal"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/P2PLinkThroughLocal";
-const int kLinkBuffer = 0x100000;
 
 struct Credentials {
     Infra::CMutex lock;
@@ -48,7 +48,7 @@ CP2PLinkThroughLocal::CP2PLinkThroughLocal(const char* devId, LinkThroughNotifyP
 }
 
 CP2PLinkThroughLocal::~CP2PLinkThroughLocal() {
-    PROXY_LOG(kSource, 4, "[%p]release CP2PLinkThroughLocal state[%s]! localPort:%d\n", static_cast<void*>(this),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%p]release CP2PLinkThroughLocal state[%s]! localPort:%d\n", static_cast<void*>(this),
               state2String(getState()).c_str(), m_localPort);
 }
 
@@ -75,7 +75,7 @@ void CP2PLinkThroughLocal::heartbeat(unsigned long long now) {
     }
     switch (getState()) {
     case localChannelSuccess: {
-        PROXY_LOG(kSource, 4, "Local Channel Success\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Local Channel Success\n");
         P2PLinkThroughInfo info = successRecord(m_devId, m_socket, m_connInfo, m_mediaType, m_localPort, "");
         m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeLocal);
         break;
@@ -120,7 +120,7 @@ void CP2PLinkThroughLocal::onChannelWait(unsigned long long now) {
     if (m_nextSend < now)
         setState(localChannelInit);
     if (now >= m_start + PROXY_ICE_TIMEOUT) {
-        PROXY_LOG(kSource, 2, "wait local channel response timeout!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "wait local channel response timeout!\n");
         setState(localChannelFail);
         P2PLinkThroughInfo failed = failureRecord(m_localPort);
         m_notify(LinkThroughNotifyFail, failed, LinkThroughTypeLocal);
@@ -138,3 +138,5 @@ bool CP2PLinkThroughLocal::onLocalResponse(const Response& response) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -8,12 +8,12 @@
 #include "Tou/StateHelp.h"
 #include "Tou/TouDefs.h"
 
+#define PROXY_LOG_SOURCE "Src/LinkThrough/P2PLinkThroughRelay"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/LinkThrough/P2PLinkThroughRelay";
-const int kLinkBuffer = 0x100000;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
@@ -33,7 +33,7 @@ CP2PLinkThroughRelay::CP2PLinkThroughRelay(const char* devId, const ServerInfo& 
 }
 
 CP2PLinkThroughRelay::~CP2PLinkThroughRelay() {
-    PROXY_LOG(kSource, 4, "[%p][%d] release CP2PLinkThroughRelay state[%s]!\n", static_cast<void*>(this),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%p][%d] release CP2PLinkThroughRelay state[%s]!\n", static_cast<void*>(this),
               static_cast<int>(m_seq), state2String(getState()).c_str());
     m_ice = Component::TComPtr<NATTraver::IICEAgent>();
 }
@@ -68,7 +68,7 @@ std::string CP2PLinkThroughRelay::peerVersion(bool& known) {
 bool CP2PLinkThroughRelay::getRelayRuvAddr(RelayAddrPort& out) {
     const RelayChannelState state = getState();
     if (state == relayChannelInit || state == relayChannelGetRelayStart || state == relayChannelGetRelayFail) {
-        PROXY_LOG(kSource, 1, "CRelayChannel::getRelayRuvAddr error, check P2P server!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CRelayChannel::getRelayRuvAddr error, check P2P server!\n");
         return false;
     }
     out = m_relay;
@@ -77,7 +77,7 @@ bool CP2PLinkThroughRelay::getRelayRuvAddr(RelayAddrPort& out) {
 
 bool CP2PLinkThroughRelay::setRelayAgentInfo(const RelayAddrPort& agent) {
     m_agent = agent;
-    PROXY_LOG(kSource, 4, "CRelayChannel::setRelayAgentInfo [addr:%s:%u]\n", agent.address.c_str(),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "CRelayChannel::setRelayAgentInfo [addr:%s:%u]\n", agent.address.c_str(),
               static_cast<unsigned>(agent.port));
     return true;
 }
@@ -97,7 +97,7 @@ bool CP2PLinkThroughRelay::getCandidateAddr(NATTraver::CandidateInfo& out) {
         out = m_localCandidate;
         return true;
     }
-    PROXY_LOG(kSource, 1, "CRelayChannel::getCandidateAddr get nat error, check stun server!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "CRelayChannel::getCandidateAddr get nat error, check stun server!\n");
     return false;
 }
 
@@ -133,7 +133,7 @@ void CP2PLinkThroughRelay::wait(unsigned long long now, RelayChannelState resend
     if (m_nextSend < now)
         setState(resend);
     if (now >= m_start + PROXY_PORT_CREATE_TIMEOUT) {
-        PROXY_LOG(kSource, level, "%s", timeoutLine);
+        PROXY_LOG(PROXY_LOG_SOURCE, level, "%s", timeoutLine);
         setState(failed);
     }
 }
@@ -189,7 +189,7 @@ void CP2PLinkThroughRelay::heartbeat(unsigned long long now) {
     case relayChannelStunFail:
     case relayChannelBindTokenFail:
     case relayChannelIceFail:
-        PROXY_LOG(kSource, 2, "relay unvalid p2p channel state[%d:%s]\n", static_cast<int>(state),
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "relay unvalid p2p channel state[%d:%s]\n", static_cast<int>(state),
                   state2String(state).c_str());
         setState(relayChannelIceFail);
         notifyFailure();
@@ -235,7 +235,7 @@ void CP2PLinkThroughRelay::onWaitStartInfo(unsigned long long now) {
 
 void CP2PLinkThroughRelay::onBindSucess(unsigned long long now) {
     if (now >= m_start + PROXY_PORT_CREATE_TIMEOUT) {
-        PROXY_LOG(kSource, 2, "onBindSucess timeout!!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "onBindSucess timeout!!!\n");
         setState(relayChannelIceFail);
         return;
     }
@@ -245,10 +245,10 @@ void CP2PLinkThroughRelay::onBindSucess(unsigned long long now) {
         return;  // the P2P link has not heard the device yet
     Request request;
     if (!version.empty()) {
-        PROXY_LOG(kSource, 4, "peer version:%s, we use relay-channel to link!\n", version.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "peer version:%s, we use relay-channel to link!\n", version.c_str());
         packetRelayChannelRequest(request);
     } else {
-        PROXY_LOG(kSource, 4, "peer version is empty, we use p2p-channel to link!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "peer version is empty, we use p2p-channel to link!\n");
         packetP2PChannelRequest(request);
     }
     if (m_mediaType == 1)
@@ -293,7 +293,7 @@ bool CP2PLinkThroughRelay::startIce() {
     m_ice = Component::createComponentObject<NATTraver::IICEAgent>("ICEAgent");
     if (m_ice.get() == nullptr) {
         setState(relayChannelIceFail);
-        PROXY_LOG(kSource, 1, "CRelayChannel::startIce create ice agent failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CRelayChannel::startIce create ice agent failed\n");
         return false;
     }
     m_iceConfig.fd = m_socket->getFd();
@@ -307,17 +307,17 @@ bool CP2PLinkThroughRelay::startIce() {
     if (m_ice->startConnectCheck())
         return true;
     setState(relayChannelIceFail);
-    PROXY_LOG(kSource, 1, "CRelayChannel::startIce start ice fail!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "CRelayChannel::startIce start ice fail!\n");
     return false;
 }
 
 void CP2PLinkThroughRelay::onIce(bool ok, const NATTraver::ConnectionInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(kSource, 2, "CRelayChannel::onIce ICE check fail!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "CRelayChannel::onIce ICE check fail!\n");
         setState(relayChannelIceFail);
         return;
     }
-    PROXY_LOG(kSource, 4, "CRelayChannel::onIce ICE check sucess!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "CRelayChannel::onIce ICE check sucess!\n");
     m_socket->setOption(NATTraver::OPT_RECV_BUFFER, kLinkBuffer);
     m_socket->setOption(NATTraver::OPT_SEND_BUFFER, kLinkBuffer);
     m_connInfo = info;
@@ -337,7 +337,7 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
     const RelayChannelState state = getState();
     bool keep = false;
     const auto failWith = [&](RelayChannelState failed) {
-        PROXY_LOG(kSource, 1, "resp code:[%d][%s]\n", reply.status, reply.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "resp code:[%d][%s]\n", reply.status, reply.reason.c_str());
         setState(failed);
     };
     if (contains(type, MSG_TYPE_RELAY_GETRELAY)) {
@@ -367,9 +367,9 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
             failWith(relayChannelAgentFail);
         }
     } else if (contains(type, MSG_TYPE_RELAY_RELAYSTART)) {
-        PROXY_LOG(kSource, 4, "%s resp code: %d\n", MSG_TYPE_RELAY_RELAYSTART, reply.status);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s resp code: %d\n", MSG_TYPE_RELAY_RELAYSTART, reply.status);
         if (reply.status != 200 && reply.status != 401)
-            PROXY_LOG(kSource, 1, "resp code:[%d][%s]\n", reply.status, reply.reason.c_str());
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "resp code:[%d][%s]\n", reply.status, reply.reason.c_str());
         if (state < relayChannelBindSucess) {
             stageDone();
             setState(relayChannelBindSucess);
@@ -390,9 +390,9 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
             failWith(relayChannelAgentFail);
         }
     } else if (contains(type, MSG_TYPE_RELAY_RELAYUNBINDTOKEN)) {
-        PROXY_LOG(kSource, 4, "%s resp code: %d\n", MSG_TYPE_RELAY_RELAYUNBINDTOKEN, reply.status);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s resp code: %d\n", MSG_TYPE_RELAY_RELAYUNBINDTOKEN, reply.status);
     } else if (contains(type, MSG_TYPE_CREATE_RELAY_CHANNEL)) {
-        PROXY_LOG(kSource, 4, "Relay Channel Response!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Relay Channel Response!\n");
         if (reply.status == 100) {
             keep = true;
         } else if (reply.status == 200) {
@@ -407,7 +407,7 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
             failWith(relayChannelAgentFail);
         }
     } else {
-        PROXY_LOG(kSource, 2, "recv retran message, [%d, %s]!\n", reply.status, reply.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv retran message, [%d, %s]!\n", reply.status, reply.reason.c_str());
     }
     if (!keep && pending != m_pending.end())
         m_pending.erase(pending);
@@ -416,3 +416,5 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -13,12 +13,12 @@
 
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Net/Address"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/Net/Address";
-
 // Written at start-up, before any address is built.
 bool s_enabelIpv6 = false;
 unsigned char s_ipv6Prefix[16] = {0};
@@ -72,12 +72,12 @@ void Address::assign(const sockaddr* address, socklen_t length) {
 void Address::setMappedIpv4(const char* text) {
     init(SOCK_FAMILY_IPV6);
     if (s_ipv6PrefixLen > 12) {
-        PROXY_LOG(kSource, 1, "Wrong IPv6PrefixLen: %d", s_ipv6PrefixLen);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Wrong IPv6PrefixLen: %d", s_ipv6PrefixLen);
         return;
     }
     in_addr v4;
     if (inet_aton(text, &v4) == 0) {
-        PROXY_LOG(kSource, 1, "inet_aton failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "inet_aton failed\n");
         return;
     }
     auto* a = reinterpret_cast<sockaddr_in6*>(&m_storage);
@@ -96,7 +96,7 @@ void Address::setMappedIpv4(const char* text) {
 
 void Address::setIp(const char* text) {
     if (text == nullptr) {
-        PROXY_LOG(kSource, 1, "Invalid IP Address\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid IP Address\n");
         return;
     }
     if (s_enabelIpv6) {
@@ -112,7 +112,7 @@ void Address::setIp(const char* text) {
     addrinfo* result = nullptr;
     const int error = getaddrinfo(text, nullptr, nullptr, &result);
     if (error != 0 || result == nullptr) {
-        PROXY_LOG(kSource, 1, "getaddrinfo failed with error: %d\n", error);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "getaddrinfo failed with error: %d\n", error);
         return;
     }
     if (result->ai_family == AF_INET6) {
@@ -120,7 +120,7 @@ void Address::setIp(const char* text) {
     } else if (result->ai_family == AF_INET) {
         init(SOCK_FAMILY_IPV4);
     } else {
-        PROXY_LOG(kSource, 2, "Address family: unknown\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Address family: unknown\n");
         init(SOCK_FAMILY_OTHER);
     }
     std::memcpy(&m_storage, result->ai_addr, std::min<size_t>(result->ai_addrlen, sizeof m_storage));
@@ -157,13 +157,13 @@ bool Address::ipv6Enabled() { return s_enabelIpv6; }
 
 void Address::calcIpv6Prefix(const char* ipv6) {
     if (ipv6 == nullptr) {
-        PROXY_LOG(kSource, 1, "Invalid IPv6 Address\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid IPv6 Address\n");
         return;
     }
     in6_addr address;
     const int result = inet_pton(AF_INET6, ipv6, &address);
     if (result != 1) {
-        PROXY_LOG(kSource, 1, "inet_pton failed, return: %d, errno: %d", result, errno);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "inet_pton failed, return: %d, errno: %d", result, errno);
         return;
     }
     std::memset(s_ipv6Prefix, 0, sizeof s_ipv6Prefix);
@@ -171,14 +171,14 @@ void Address::calcIpv6Prefix(const char* ipv6) {
     s_ipv6PrefixLen = 12;
     char text[INET6_ADDRSTRLEN] = {0};
     inet_ntop(AF_INET6, s_ipv6Prefix, text, sizeof text);
-    PROXY_LOG(kSource, 2, "IPv6Prefix:[%s]\n", text);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "IPv6Prefix:[%s]\n", text);
 }
 
 bool Address::getLocalIP(std::set<std::string>& addresses) {
     addresses.clear();
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (fd < 0) {
-        PROXY_LOG(kSource, 1, "socket failed, fd=%d.\r\n", fd);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "socket failed, fd=%d.\r\n", fd);
         return false;
     }
     ifreq entries[4000 / sizeof(ifreq)];
@@ -186,7 +186,7 @@ bool Address::getLocalIP(std::set<std::string>& addresses) {
     list.ifc_len = sizeof entries;
     list.ifc_req = entries;
     if (ioctl(fd, SIOCGIFCONF, &list) < 0) {
-        PROXY_LOG(kSource, 1, "ioctl error, errno=%d.\r\n", errno);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "ioctl error, errno=%d.\r\n", errno);
         ::close(fd);
         return false;
     }
@@ -201,7 +201,7 @@ bool Address::getLocalIP(std::set<std::string>& addresses) {
         if (char* colon = std::strchr(flags.ifr_name, ':'))
             *colon = '\0';
         if (ioctl(fd, SIOCGIFFLAGS, &flags) < 0) {
-            PROXY_LOG(kSource, 1, "ioctl failed,errno=%d.", errno);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "ioctl failed,errno=%d.", errno);
             continue;
         }
         if ((flags.ifr_flags & IFF_UP) == 0)
@@ -217,3 +217,5 @@ bool Address::getLocalIP(std::set<std::string>& addresses) {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

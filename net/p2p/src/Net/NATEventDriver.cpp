@@ -3,11 +3,12 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/NATEventDriver"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/NATEventDriver";
 const int kPriority = 64;
 const int kTickMs = 10;
 }  // namespace
@@ -25,7 +26,7 @@ CNATEventDriver::~CNATEventDriver() {
 void CNATEventDriver::attach(const NATEventProc& callback) {
     Infra::CGuard guard(m_mutex);
     m_callbacks.push_back(callback);
-    PROXY_LOG(kSource, 3, "attach event, total event count[%d]\n", static_cast<int>(m_callbacks.size()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "attach event, total event count[%d]\n", static_cast<int>(m_callbacks.size()));
 }
 
 void CNATEventDriver::start() {
@@ -63,3 +64,5 @@ CNATEventDriverInstance* CNATEventDriverInstance::instance() {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -8,12 +8,10 @@
 #include "Infra/Thread.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Net/TouReactor/TouReactorSelect"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Net/TouReactor/TouReactorSelect";
-}
 
 IReactorImp* IReactorImp::create(NATTraver::REACTOR_TYPE, int ownerThreadId) { return new ReactorSelect(ownerThreadId); }
 
@@ -21,25 +19,25 @@ ReactorSelect::ReactorSelect(int ownerThreadId) : m_ownerThreadId(ownerThreadId)
 
 int ReactorSelect::registFd(int fd, FdHandler handler) {
     if (Infra::CThread::getCurrentThreadID() != m_ownerThreadId)
-        PROXY_LOG(kSource, 4, "regist with diff thread!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "regist with diff thread!\n");
     if (fd < 1)
         return -1;
     Infra::CGuard guard(m_mutex);
     if (fd > m_highest)
         m_highest = fd;
     m_handlers[fd] = handler;
-    PROXY_LOG(kSource, 4, "registFd Inner [%d]!!!\n", fd);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "registFd Inner [%d]!!!\n", fd);
     return 0;
 }
 
 int ReactorSelect::unregistFd(int fd) {
     if (Infra::CThread::getCurrentThreadID() != m_ownerThreadId)
-        PROXY_LOG(kSource, 4, "unregistFd with diff thread!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "unregistFd with diff thread!\n");
     if (fd < 1)
         return -1;
     Infra::CGuard guard(m_mutex);
     m_handlers.erase(fd);
-    PROXY_LOG(kSource, 4, "unregistFd Inner [%d]!!!\n", fd);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "unregistFd Inner [%d]!!!\n", fd);
     return 0;
 }
 
@@ -73,7 +71,7 @@ int ReactorSelect::dispatch(timeval* timeout) {
             if (it == m_handlers.end())
                 continue;  // unregistered during the wait
             if (it->second.empty()) {
-                PROXY_LOG(kSource, 1, "Select Inner ERROR!!!\n");
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "Select Inner ERROR!!!\n");
                 continue;
             }
             if (!it->second(entry.fd))
@@ -87,3 +85,5 @@ int ReactorSelect::dispatch(timeval* timeout) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

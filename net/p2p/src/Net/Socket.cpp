@@ -15,11 +15,12 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Net/Socket"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/Net/Socket";
 const int kSendBuffer = 65536;
 const int kRecvBuffer = 262144;
 const unsigned kFirstPort = 16759;
@@ -47,7 +48,7 @@ void applyDefaults(int fd, bool stream) {
 void logErrno(const char* format, int value) {
     char text[128];
     strError(errno, text, sizeof text);
-    PROXY_LOG(kSource, 1, format, value, text);
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, format, value, text);
 }
 
 bool retryable(int error) { return error == 0 || error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
@@ -64,7 +65,7 @@ Socket::Socket(int fd, bool autoClose) : m_fd(fd), m_autoClose(autoClose) {
         m_family = address.ss_family;
     int type = 0;
     if (getSockType(fd, type) != 0) {
-        PROXY_LOG(kSource, 1, "getOption[SOCKTYPE] failed\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "getOption[SOCKTYPE] failed\n");
         m_type = -1;
     } else {
         m_type = type == SOCK_STREAM ? SOCKET_TYPE_TCP : SOCKET_TYPE_UDP;
@@ -141,7 +142,7 @@ int Socket::connect(const Address& address, unsigned timeout) {
     if (ready < 0) {
         char text[128];
         strError(errno, text, sizeof text);
-        PROXY_LOG(kSource, 1, "[Socket::connect] selct return %d, errno = %d, strerror = %s\n", ready, errno, text);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "[Socket::connect] selct return %d, errno = %d, strerror = %s\n", ready, errno, text);
         return -1;
     }
     // Writable also means refused: only a clean socket error is a connection.
@@ -360,3 +361,5 @@ int Socket::setOption(OptionName name, int value) {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -9,12 +9,10 @@
 
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Net/WakeSignal"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Net/WakeSignal";
-}
 
 CWakeSignal::CWakeSignal(const char* owner) : m_owner(owner), m_fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
@@ -26,7 +24,7 @@ CWakeSignal::~CWakeSignal() {
 void CWakeSignal::raise() {
     const uint64_t one = 1;
     if (m_fd >= 0 && ::write(m_fd, &one, sizeof one) < 0 && errno != EAGAIN)
-        PROXY_LOG(kSource, 2, "%s wake failed, errno=%d\n", m_owner, errno);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s wake failed, errno=%d\n", m_owner, errno);
 }
 
 void CWakeSignal::take() {
@@ -46,3 +44,5 @@ void CWakeSignal::wait(const std::vector<int>& fds, int ms) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -3,12 +3,12 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/P2PSDK/MsgFilter"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/P2PSDK/MsgFilter";
-
 template <class Map, class StoredAt>
 void dropOld(Map& map, unsigned long long now, StoredAt storedAt) {
     for (auto it = map.begin(); it != map.end();)
@@ -25,7 +25,7 @@ void CMsgFilter::purge(unsigned msgType, unsigned long long now) {
     else if (msgType == msgTypeResponse)
         dropOld(m_responses, now, [](const MsgNode& n) { return n.stored; });
     else
-        PROXY_LOG(kSource, 1, "msg type[%u] is error type.\r\n", msgType);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "msg type[%u] is error type.\r\n", msgType);
 }
 
 void CMsgFilter::Check(unsigned msgType) {
@@ -66,3 +66,5 @@ const char* CMsgFilter::GetRspMsg(int cseq, MsgNode& out) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -11,15 +11,13 @@
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
 
+#define PROXY_LOG_SOURCE "Src/P2PSDK/P2PClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/P2PSDK/P2PClient";
-const int kMessageBuffer = 8192;
 const int kLanWaitMs = 300;
-
-std::string peerKey(NATTraver::Address address) { return std::string(address.getIP()) + ":" + std::to_string(address.getPort()); }
 }  // namespace
 
 IP2PClient* IP2PClient::create(INotify* notify) {
@@ -48,7 +46,7 @@ bool CP2PClientImpl::isServerOnline(const ServerInfo& server, int timeoutMs) {
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, server.host.c_str(), server.port, response, timeoutMs))
         return false;
     const bool online = response.status == 200;
-    PROXY_LOG(kSource, 4, online ? "server<%s:%d> is online\n" : "server<%s:%d> is offline\n", server.host.c_str(),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, online ? "server<%s:%d> is online\n" : "server<%s:%d> is offline\n", server.host.c_str(),
               server.port);
     return online;
 }
@@ -62,7 +60,7 @@ bool CP2PClientImpl::findDeviceServer(const ServerInfo& server, const char* devi
     auto us = response.body.find("US");
     if (us == response.body.end() || us->second.empty())
         return false;
-    PROXY_LOG(kSource, 4, "find device<%s> @ p2psrv us[%s]\n", deviceId, us->second.c_str());
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "find device<%s> @ p2psrv us[%s]\n", deviceId, us->second.c_str());
     const size_t colon = us->second.find(':');
     if (colon == std::string::npos)
         return false;
@@ -81,13 +79,13 @@ bool CP2PClientImpl::isDeviceOnline(const ServerInfo& server, char* deviceId, in
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, host.c_str(), port, response, timeoutMs))
         return false;
     const bool online = response.status == 200;
-    PROXY_LOG(kSource, 4, online ? "device<%s> is online\n" : "device<%s> is offline\n", deviceId);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, online ? "device<%s> is online\n" : "device<%s> is offline\n", deviceId);
     return online;
 }
 
 bool CP2PClientImpl::copyBody(const HTTP_REC& reply, int bufferSize, char* buffer) {
     if (reply.contentLength > bufferSize) {
-        PROXY_LOG(kSource, 1, "Buffer Overflow\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Buffer Overflow\n");
         return false;
     }
     std::memcpy(buffer, reply.body, static_cast<size_t>(reply.contentLength));
@@ -97,7 +95,7 @@ bool CP2PClientImpl::copyBody(const HTTP_REC& reply, int bufferSize, char* buffe
 bool CP2PClientImpl::getDeviceInfo(const ServerInfo& server, const char* deviceId, int bufferSize, char* buffer,
                                    int timeoutMs) {
     if (buffer == nullptr) {
-        PROXY_LOG(kSource, 1, "Invalid parameter\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid parameter\n");
         return false;
     }
     const bool fromServer = getFromServer(server, deviceId, bufferSize, buffer, timeoutMs);
@@ -128,7 +126,7 @@ bool CP2PClientImpl::getFromServer(const ServerInfo& server, const char* deviceI
         return false;
     if (!copyBody(answer, bufferSize, buffer))
         return false;
-    PROXY_LOG(kSource, 4, "Get From Server Success\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Get From Server Success\n");
     return true;
 }
 
@@ -157,7 +155,7 @@ bool CP2PClientImpl::getFromDevice(const char* deviceId, int bufferSize, char* b
         if (got > 0 && phttp_parse(&answer, reply.data(), got) > 0 && answer.status == 200) {
             if (!copyBody(answer, bufferSize, buffer))
                 return false;
-            PROXY_LOG(kSource, 4, "Get From Device Success\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "Get From Device Success\n");
             return true;
         }
         waited += wait + 100;
@@ -210,3 +208,5 @@ void CP2PClientImpl::onPacket() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

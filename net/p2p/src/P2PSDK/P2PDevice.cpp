@@ -11,21 +11,19 @@
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
 
+#define PROXY_LOG_SOURCE "Src/P2PSDK/P2PDevice"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/P2PSDK/P2PDevice";
 const int kQueryTimeoutMs = 3000;
 const int kRetrySeconds = 10;
 const int kHeartbeatPauseSeconds = 20;
 const long kSilenceSeconds = 75;
-const int kDatagram = 8192;
 
 // Unanswered heartbeat sends: one count for the whole process.
 int s_unanswered = 0;
-
-long wallSeconds() { return static_cast<long>(std::time(nullptr)); }
 
 std::string contentHeaders(const std::string& info) {
     return "Content-Type: application/json\r\nContent-Length: " + std::to_string(info.size()) + "\r\n\r\n" + info;
@@ -75,13 +73,13 @@ bool CP2PDeviceImpl::stop() {
 
 void CP2PDeviceImpl::onTimer() {
     if (m_startRequest) {
-        PROXY_LOG(kSource, 4, "device start!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "device start!\n");
         m_state = stateLookingUp;
         m_startRequest = false;
         m_answered = true;
     }
     if (m_stopRequest) {
-        PROXY_LOG(kSource, 4, "device stop!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "device stop!\n");
         m_notify->onEvent(p2pEventOffline);
         m_state = stateIdle;
         m_stopRequest = false;
@@ -89,7 +87,7 @@ void CP2PDeviceImpl::onTimer() {
     }
     if (m_state == stateLookingUp) {
         if (!lookUpDeviceServer()) {
-            PROXY_LOG(kSource, 4, "get server fail, retrying...\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "get server fail, retrying...\n");
             m_udp.SetTimer(kRetrySeconds);
             return;
         }
@@ -97,13 +95,13 @@ void CP2PDeviceImpl::onTimer() {
     }
     if (m_state == stateSettingUp) {
         const int status = setUp();
-        PROXY_LOG(kSource, 4, "device setup return %d\n", status);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "device setup return %d\n", status);
         if (status != 200) {
             if (status == 403)
                 m_notify->onEvent(p2pEventForbidden);
             else if (status == 401)
                 m_notify->onEvent(p2pEventUnauthorized);
-            PROXY_LOG(kSource, 4, "setup fail, re-get server\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "setup fail, re-get server\n");
             m_state = stateLookingUp;
             m_udp.SetTimer(kRetrySeconds);
             return;
@@ -138,7 +136,7 @@ bool CP2PDeviceImpl::takeDeviceServer(const BodyMap& body) {
     const size_t colon = ds->second.find(':');
     if (colon == std::string::npos)
         return false;
-    PROXY_LOG(kSource, 4, "get p2psrv ds %s\n", ds->second.c_str());
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "get p2psrv ds %s\n", ds->second.c_str());
     const std::string host = colon == 0 ? m_server.host : ds->second.substr(0, colon);
     char address[64] = {0};
     if (!CDomainParse::getDomainIP(host.c_str(), 0, address))
@@ -160,7 +158,7 @@ int CP2PDeviceImpl::setUp() {
 
 void CP2PDeviceImpl::heartbeatStep() {
     if (m_clock() - m_lastAnswer >= kSilenceSeconds) {
-        PROXY_LOG(kSource, 4, "device disconnected!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "device disconnected!\n");
         m_notify->onEvent(p2pEventOffline);
         m_state = stateLookingUp;
         m_udp.SetTimer(0);
@@ -190,14 +188,14 @@ void CP2PDeviceImpl::sendHeartbeat() {
         text += m_deviceInfo.empty() ? "\r\n" : contentHeaders(m_deviceInfo);
         if (text.size() > static_cast<size_t>(kMaxDeviceInfo)) {
             m_deviceInfo.clear();
-            PROXY_LOG(kSource, 1, "Info length is out of range, reset deviceInfo\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "Info length is out of range, reset deviceInfo\n");
             return;
         }
     }
     NATTraver::Address to(m_dsHost.c_str(), m_dsPort);
     m_udp.SendTo(&text[0], static_cast<int>(text.size()), to);
     m_answered = false;
-    PROXY_LOG(kSource, 4, "send heartbeat\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "send heartbeat\n");
 }
 
 bool CP2PDeviceImpl::fromDeviceServer(NATTraver::Address& from) {
@@ -207,9 +205,9 @@ bool CP2PDeviceImpl::fromDeviceServer(NATTraver::Address& from) {
 void CP2PDeviceImpl::onPacket() {
     if (m_state != stateRegistered)
         return;
-    std::vector<char> buffer(kDatagram);
+    std::vector<char> buffer(kMessageBuffer);
     NATTraver::Address from;
-    const int n = m_udp.Recv(buffer.data(), kDatagram - 1, from);
+    const int n = m_udp.Recv(buffer.data(), kMessageBuffer - 1, from);
     if (n <= 0 || !fromDeviceServer(from))
         return;
     buffer[static_cast<size_t>(n)] = '\0';
@@ -220,14 +218,14 @@ void CP2PDeviceImpl::onPacket() {
         onServerRequest(rec, from);
         return;
     }
-    PROXY_LOG(kSource, 4, "recv %d %s\n", rec.status, rec.reason);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "recv %d %s\n", rec.status, rec.reason);
     if (rec.status == 200) {
         m_lastAnswer = m_clock();
         m_answered = true;
     } else if (rec.status == 401) {
-        PROXY_LOG(kSource, 2, "Not heartbeat recv!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Not heartbeat recv!\n");
     } else {
-        PROXY_LOG(kSource, 4, "device heartbeat fail, will re-get server right now!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "device heartbeat fail, will re-get server right now!\n");
         m_startRequest = true;
         m_udp.SetTimer(0);
     }
@@ -256,12 +254,12 @@ void CP2PDeviceImpl::onServerRequest(HTTP_REC& rec, NATTraver::Address& from) {
         ParseKVM(&body[0], request.body);
     }
     if (m_filter.GetReqMsg(rec.cseq)) {
-        PROXY_LOG(kSource, 4, "request exist[%d]: op[%s] dev_id[%s]\n", rec.cseq, request.operation.c_str(),
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "request exist[%d]: op[%s] dev_id[%s]\n", rec.cseq, request.operation.c_str(),
                   request.deviceId.c_str());
         return;
     }
     m_filter.CacheReqMsg(rec.cseq);
-    PROXY_LOG(kSource, 4, "onRequest[%d]: op[%s] dev_id[%s]\n", rec.cseq, request.operation.c_str(),
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "onRequest[%d]: op[%s] dev_id[%s]\n", rec.cseq, request.operation.c_str(),
               request.deviceId.c_str());
     m_notify->onRequest(request);
 }
@@ -269,7 +267,7 @@ void CP2PDeviceImpl::onServerRequest(HTTP_REC& rec, NATTraver::Address& from) {
 bool CP2PDeviceImpl::sendText(const char* text, int length, int fd, NATTraver::Address* to) {
     NATTraver::Socket borrowed(fd, false);
     if (to == nullptr || borrowed.sendTo(text, static_cast<unsigned>(length), *to) < 0) {
-        PROXY_LOG(kSource, 1, "ReUse m_tou handle sendTo failed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "ReUse m_tou handle sendTo failed!\n");
         return false;
     }
     return true;
@@ -284,12 +282,12 @@ bool CP2PDeviceImpl::sendResponse(Response& response, int fd, NATTraver::Address
     HTTP_REC rec;
     std::string body;
     GenerateResponse(pars, rec, body);
-    std::vector<char> text(kDatagram);
-    const int length = phttp_generate(&rec, text.data(), kDatagram);
+    std::vector<char> text(kMessageBuffer);
+    const int length = phttp_generate(&rec, text.data(), kMessageBuffer);
     if (length < 0)
         return false;
     m_filter.CacheRspMsg(response.cseq, text.data(), fd, to);
-    PROXY_LOG(kSource, 4, "sendResponse[%d]: %d %s\n", response.cseq, response.status, response.reason.c_str());
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "sendResponse[%d]: %d %s\n", response.cseq, response.status, response.reason.c_str());
     if (fd != -1)
         return sendText(text.data(), length, fd, to);
     NATTraver::Address server(m_dsHost.c_str(), m_dsPort);
@@ -298,11 +296,11 @@ bool CP2PDeviceImpl::sendResponse(Response& response, int fd, NATTraver::Address
 
 bool CP2PDeviceImpl::setDeviceInfo(const char* text) {
     if (text == nullptr) {
-        PROXY_LOG(kSource, 1, "Invalid parameter\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid parameter\n");
         return false;
     }
     if (std::strlen(text) > static_cast<size_t>(kMaxDeviceInfo)) {
-        PROXY_LOG(kSource, 1, "DeviceInfo length is out of range\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "DeviceInfo length is out of range\n");
         return false;
     }
     Infra::CGuard guard(m_infoLock);
@@ -324,9 +322,9 @@ void CP2PDeviceImpl::onBroadCast() {
     }
     if (!m_broadcastBound)
         return;
-    std::vector<char> buffer(kDatagram);
+    std::vector<char> buffer(kMessageBuffer);
     NATTraver::Address from;
-    const int n = m_udp.RecvBroadCast(buffer.data(), kDatagram - 1, from, 0);
+    const int n = m_udp.RecvBroadCast(buffer.data(), kMessageBuffer - 1, from, 0);
     if (n <= 0)
         return;
     buffer[static_cast<size_t>(n)] = '\0';
@@ -351,9 +349,9 @@ void CP2PDeviceImpl::answerBroadcast(const char* text, NATTraver::Address& from)
         if (answer.size() > static_cast<size_t>(kMaxDeviceInfo))
             answer = "HTTP/1.1 507 Insufficient Storage\r\n\r\n";
         if (m_udp.SendTo(&answer[0], static_cast<int>(answer.size()), from) >= 0)
-            PROXY_LOG(kSource, 4, "Send BroadCast Response Success\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "Send BroadCast Response Success\n");
         else
-            PROXY_LOG(kSource, 1, "Send BroadCast Response Failed\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "Send BroadCast Response Failed\n");
     } else if (startsWith(parts[0], "device") && parts[1] == m_deviceId && startsWith(parts[2], "local-channel")) {
         Request request;
         request.operation = MSG_TYPE_CREATE_LOCAL_CHANNEL;
@@ -379,9 +377,11 @@ bool loadDeviceServer(char* address, int& port) {
     const bool read = std::fscanf(file, "%255s %d", address, &port) == 2;
     std::fclose(file);
     if (read)
-        PROXY_LOG(kSource, 4, "Read DS.addr [%s:%d]\n", address, port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Read DS.addr [%s:%d]\n", address, port);
     return read;
 }
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

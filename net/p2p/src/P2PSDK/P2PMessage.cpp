@@ -15,12 +15,13 @@
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
 
+#define PROXY_LOG_SOURCE "Src/P2PSDK/P2PMessage"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
 
-const char* const kSource = "Src/P2PSDK/P2PMessage";
 std::atomic<bool> s_safeMode{false};
 
 // The element names a body reader takes; any other element is ignored.
@@ -286,7 +287,7 @@ void ParseKVM(char* body, BodyMap& map) {
         return;
     TiXml::CTiXmlTable table;
     if (table.parse(body) != 0 || table.getRoot() == nullptr) {
-        PROXY_LOG(kSource, 1, "onXmlParse xml ERROR\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "onXmlParse xml ERROR\n");
         return;
     }
     const TiXml::CTiXmlNode* root = table.getRoot();
@@ -367,3 +368,5 @@ int WriteRequest(const ServerInfo& server, Request& request, bool authenticate, 
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

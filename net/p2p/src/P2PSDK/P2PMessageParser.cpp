@@ -8,27 +8,28 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/TouDefs.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/P2PMessageParser"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/P2PMessageParser";
 const unsigned kMaxCandidates = 16;
 }  // namespace
 
 bool CP2PMessageParser::string2Addr(const std::string& value, NATTraver::CandidateInfo& out, unsigned maxCount) {
     if (value.empty()) {
-        PROXY_LOG(kSource, 1, "val is empty!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "val is empty!\n");
         return false;
     }
     const size_t colon = value.find(':');
     if (colon == std::string::npos) {
-        PROXY_LOG(kSource, 1, "wrong message: %s!\n", value.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "wrong message: %s!\n", value.c_str());
         return false;
     }
     const int port = std::atoi(value.c_str() + colon + 1);
     if (port < 0 || port > 65535) {
-        PROXY_LOG(kSource, 1, "port out of range: %s!\n", value.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "port out of range: %s!\n", value.c_str());
         return false;
     }
     size_t start = 0;
@@ -37,13 +38,13 @@ bool CP2PMessageParser::string2Addr(const std::string& value, NATTraver::Candida
         const bool last = comma == std::string::npos || comma > colon;
         const std::string address = value.substr(start, (last ? colon : comma) - start);
         if (address.size() > 128) {
-            PROXY_LOG(kSource, 1, "addr len is out of range\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "addr len is out of range\n");
             return false;
         }
         auto& slot = out.candidates[out.candidateCount];
         std::snprintf(slot.ip, sizeof slot.ip, "%s", address.c_str());
         slot.port = port;
-        PROXY_LOG(kSource, 4, "addr[%d],%s:%d\n", out.candidateCount, slot.ip, port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "addr[%d],%s:%d\n", out.candidateCount, slot.ip, port);
         ++out.candidateCount;
         if (last)
             break;
@@ -133,3 +134,5 @@ void CP2PMessageParser::string2RelayToken(const std::string& value, RelayAddrPor
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <vector>
 
+#include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
 
@@ -11,19 +12,14 @@ namespace Velkor {
 namespace Tou {
 
 namespace {
-const int kDatagram = 8192;
 const size_t kSentKept = 64;
-
-std::string peerKey(NATTraver::Address address) {
-    return std::string(address.getIP()) + ":" + std::to_string(address.getPort());
-}
 }  // namespace
 
 CP2PSDKChannelClient::CP2PSDKChannelClient(Memory::TSharedPtr<NATTraver::Socket> socket) : m_socket(socket) {}
 
 bool CP2PSDKChannelClient::sendRequest(const ServerInfo& server, Request& request, bool withWsse) {
-    std::vector<char> text(kDatagram);
-    const int length = WriteRequest(server, request, withWsse, m_timeOffset, text.data(), kDatagram);
+    std::vector<char> text(kMessageBuffer);
+    const int length = WriteRequest(server, request, withWsse, m_timeOffset, text.data(), kMessageBuffer);
     if (length < 1)
         return false;
     NATTraver::Address to(server.host.c_str(), static_cast<unsigned short>(server.port));
@@ -56,10 +52,10 @@ void CP2PSDKChannelClient::queue(const Response& response) {
 }
 
 void CP2PSDKChannelClient::recvResponse() {
-    std::vector<char> buffer(kDatagram);
+    std::vector<char> buffer(kMessageBuffer);
     NATTraver::Address from;
     HTTP_REC rec;
-    if (readOne(buffer.data(), kDatagram, from, rec) <= 0 || !expected(from, rec.cseq))
+    if (readOne(buffer.data(), kMessageBuffer, from, rec) <= 0 || !expected(from, rec.cseq))
         return;
     Response response;
     response.cseq = rec.cseq;
@@ -75,9 +71,9 @@ void CP2PSDKChannelClient::recvResponse() {
 }
 
 bool CP2PSDKChannelClient::recvResponse(NATTraver::Address& from) {
-    std::vector<char> buffer(kDatagram);
+    std::vector<char> buffer(kMessageBuffer);
     HTTP_REC rec;
-    if (readOne(buffer.data(), kDatagram, from, rec) <= 0)
+    if (readOne(buffer.data(), kMessageBuffer, from, rec) <= 0)
         return false;
     Response response;
     response.cseq = rec.cseq;

@@ -14,17 +14,17 @@
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
 
+#define PROXY_LOG_SOURCE "Src/P2PSDK/UdpClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/P2PSDK/UdpClient";
 const int kPollMs = 10;
-const int kMessageBuffer = 8192;
 const int kFirstWaitMs = 200, kWaitStepMs = 100;
 
-CUdpClientSingleThread* s_thread = nullptr;
-void stopAtExit() { s_thread->stop(); }
+CUdpClientSingleThread* s_udpThread = nullptr;
+void stopUdpThread() { s_udpThread->stop(); }
 
 Memory::TSharedPtr<NATTraver::Socket> socketFor(Memory::TSharedPtr<NATTraver::Socket> sock) {
     return sock.get() != nullptr ? sock : Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
@@ -45,7 +45,7 @@ int receiveOne(NATTraver::Socket& socket, const NATTraver::Address& peer, char* 
             reply[n] = '\0';
             return n;
         }
-        PROXY_LOG(kSource, 2, "reply from %s:%d dropped: not the peer asked\n", from.getIP(), from.getPort());
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "reply from %s:%d dropped: not the peer asked\n", from.getIP(), from.getPort());
         if (left == 0)
             return -1;
     }
@@ -57,11 +57,11 @@ int receiveOne(NATTraver::Socket& socket, const NATTraver::Address& peer, char* 
 CUdpClientSingleThread* CUdpClientSingleThread::instance() {
     static std::once_flag created;
     std::call_once(created, [] {
-        s_thread = new CUdpClientSingleThread();  // lives until exit; the exit routine stops it
-        if (std::atexit(&stopAtExit) != 0)
-            PROXY_LOG(kSource, 1, "CUdpClientSingleThread atexit failed\n");
+        s_udpThread = new CUdpClientSingleThread();  // lives until exit; the exit routine stops it
+        if (std::atexit(&stopUdpThread) != 0)
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "CUdpClientSingleThread atexit failed\n");
     });
-    return s_thread;
+    return s_udpThread;
 }
 
 CUdpClientSingleThread::CUdpClientSingleThread()
@@ -92,7 +92,7 @@ void CUdpClientSingleThread::stop() {
         cancelThread();
         wake();
         destroyThread();
-        PROXY_LOG(kSource, 3, "Stop CUdpClientSingleThread\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Stop CUdpClientSingleThread\n");
     }
 }
 
@@ -141,8 +141,6 @@ void CUdpClientSingleThread::threadProc() {
 }
 
 // ---- endpoint ----
-
-static long wallSeconds() { return static_cast<long>(std::time(nullptr)); }
 
 CUdpClient::CUdpClient(IUdpClientNotify* owner, SecondsProc clock, bool dataOnly)
     : m_owner(owner), m_clock(clock != nullptr ? clock : &wallSeconds), m_dataOnly(dataOnly) {}
@@ -222,14 +220,14 @@ int CUdpClient::RecvBroadCast(char* buffer, int size, NATTraver::Address& from, 
 bool CUdpClient::bindBroadCastPort() {
     Memory::TSharedPtr<NATTraver::Socket> socket(new (std::nothrow) NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
     if (socket.get() == nullptr) {
-        PROXY_LOG(kSource, 1, "create socket fail\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "create socket fail\n");
         return false;
     }
     NATTraver::Address any("0.0.0.0", BROADCAST_PORT);
     if (socket->bind(any) != 0)
         return false;
     socket->setOption(NATTraver::OPT_REUSE_ADDRESS, 1);
-    PROXY_LOG(kSource, 4, "bind success, port:%d\n", static_cast<int>(BROADCAST_PORT));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "bind success, port:%d\n", static_cast<int>(BROADCAST_PORT));
     {
         Infra::CGuard guard(m_broadcastLock);
         m_broadcast = socket;
@@ -298,9 +296,9 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
     std::string body;
     GenerateRequest(request, rec, body, 0);
     if (host != nullptr)
-        PROXY_LOG(kSource, 4, "Send Request[%d] to [%s:%d] %s\n", request.cseq, host, port, rec.path);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Send Request[%d] to [%s:%d] %s\n", request.cseq, host, port, rec.path);
     else
-        PROXY_LOG(kSource, 4, "Send Request[%d] %s\n", request.cseq, rec.path);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Send Request[%d] %s\n", request.cseq, rec.path);
     std::vector<char> text(kMessageBuffer), reply(kMessageBuffer);
     int length = phttp_generate(&rec, text.data(), kMessageBuffer);
     if (length < 0)
@@ -311,7 +309,7 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
     if (got <= 0 || phttp_parse(&answer, reply.data(), got) <= 0 || answer.cseq != request.cseq)
         return false;
     if (answer.status == 401) {
-        PROXY_LOG(kSource, 4, "Response 401 with ServerTime[%s]\n", answer.date);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Response 401 with ServerTime[%s]\n", answer.date);
         for (int wait = 200; timeoutMs > 200 && wait < timeoutMs && answer.status == 401; wait += 100) {
             // Signed again with the server's own clock: same nonce, same CSeq.
             std::snprintf(rec.wsse.created, sizeof rec.wsse.created, "%s", answer.date);
@@ -328,7 +326,7 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
             answer = retried;
         }
     }
-    PROXY_LOG(kSource, 4, "Send Request[%d] Return %d %s\n", request.cseq, answer.status, answer.reason);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Send Request[%d] Return %d %s\n", request.cseq, answer.status, answer.reason);
     response.cseq = answer.cseq;
     response.status = answer.status;
     response.reason = answer.reason;
@@ -341,3 +339,5 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

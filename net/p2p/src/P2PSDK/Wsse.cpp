@@ -17,10 +17,6 @@ const char* const kWsseRealm = "QXTou";
 
 namespace {
 
-void copyText(char* out, size_t size, const char* text) {
-    std::snprintf(out, size, "%s", text != nullptr ? text : "");
-}
-
 // The current moment's daylight-saving flag, for reading fields as local time.
 int currentDst() {
     const time_t now = std::time(nullptr);

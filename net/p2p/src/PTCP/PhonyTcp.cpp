@@ -7,12 +7,13 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/PTCP/PhonyTcp"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
 
-const char* const kSource = "Src/PTCP/PhonyTcp";
 const uint8_t FLAG_CTL = 0x02;
 const uint8_t FLAG_RST = 0x04;
 const uint8_t CTL_CONNECT = 0;
@@ -70,7 +71,7 @@ CPhonyTcp::CPhonyTcp(IPhonyTcpNotify* notify, ClockProc clock)
     m_lastrecv = m_lastsend = now();
 }
 
-CPhonyTcp::~CPhonyTcp() { PROXY_LOG(kSource, 3, "~~CPhonyTcp [%p]\r\n", static_cast<void*>(this)); }
+CPhonyTcp::~CPhonyTcp() { PROXY_LOG(PROXY_LOG_SOURCE, 3, "~~CPhonyTcp [%p]\r\n", static_cast<void*>(this)); }
 
 uint32_t CPhonyTcp::now() const { return m_clock(); }
 
@@ -81,7 +82,7 @@ int CPhonyTcp::connect() {
         return -1;
     }
     m_state = TCP_SYN_SENT;
-    PROXY_LOG(kSource, 3, "%s %d Ptcp current state--tcpStateSynSent\n", kSource, __LINE__);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d Ptcp current state--tcpStateSynSent\n", PROXY_LOG_SOURCE, __LINE__);
     queueConnect();
     attemptSend(0);
     return 0;
@@ -103,7 +104,7 @@ bool CPhonyTcp::queue(Memory::CPacket& packet, bool ctrl) {
     m_sbuf.getWriteRemaining(&free);
     if (free == 0 || free < size) {
         if (ctrl) {
-            PROXY_LOG(kSource, 1, "%s %d control segment length must zero!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d control segment length must zero!\n", PROXY_LOG_SOURCE, __LINE__);
             return false;
         }
         m_writeBlocked = true;
@@ -167,12 +168,12 @@ void CPhonyTcp::attemptSend(int sendFlag) {
         auto seg = m_slist.begin();
         const bool oversized = seg->len > available;
         if (oversized)
-            PROXY_LOG(kSource, 4,
+            PROXY_LOG(PROXY_LOG_SOURCE, 4,
                       "%s:%d, unenough space! segmentLen: %u nAvailable:%u nUseable:%u dataLen:%u nInFlight:%u "
                       "m_snd_wnd:%u cwnd:%u\n",
-                      kSource, __LINE__, seg->len, available, useable, held, inFlight, m_snd_wnd, m_cwnd);
+                      PROXY_LOG_SOURCE, __LINE__, seg->len, available, useable, held, inFlight, m_snd_wnd, m_cwnd);
         if (!transmit(m_slist, seg, t)) {
-            PROXY_LOG(kSource, 1, "%s %d transmit failed\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d transmit failed\n", PROXY_LOG_SOURCE, __LINE__);
             closedown(ECONNABORTED, true);
             return;
         }
@@ -192,9 +193,9 @@ bool CPhonyTcp::transmit(SList& list, SList::iterator seg, uint32_t t) {
     const int result = packet(seg->seq, seg->ctrl ? FLAG_CTL : 0, seg->seq - m_snd_una, seg->len, t, false);
     if (result != 0) {
         if (result == 2)
-            PROXY_LOG(kSource, 1, "%s %d packet failed\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d packet failed\n", PROXY_LOG_SOURCE, __LINE__);
         else
-            PROXY_LOG(kSource, 1, "%s %d this packet must too large!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d this packet must too large!\n", PROXY_LOG_SOURCE, __LINE__);
         return false;
     }
     if (&list == &m_retransList) {
@@ -256,11 +257,11 @@ int CPhonyTcp::packet(uint32_t seq, uint8_t flags, uint32_t offset, uint32_t len
         int pieces = 0;
         unsigned int size = 0;
         if (m_sbuf.readOffset(&m_iov[1], &pieces, len, offset, &size) != bufferOk) {
-            PROXY_LOG(kSource, 1, "%s %d packet failed!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d packet failed!\n", PROXY_LOG_SOURCE, __LINE__);
             return 2;
         }
         if (size != len) {
-            PROXY_LOG(kSource, 1, "%s %d read length is not equal, read len:%u need len:%u\n!\n", kSource, __LINE__,
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d read length is not equal, read len:%u need len:%u\n!\n", PROXY_LOG_SOURCE, __LINE__,
                       size, len);
             return 2;
         }
@@ -271,7 +272,7 @@ int CPhonyTcp::packet(uint32_t seq, uint8_t flags, uint32_t offset, uint32_t len
     }
     const int result = m_notify->TcpWritePacket(this, m_iov.data(), count);
     if (len > 0 && result != 0) {
-        PROXY_LOG(kSource, 1, "%s %d TcpWritePacket failed!\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d TcpWritePacket failed!\n", PROXY_LOG_SOURCE, __LINE__);
         return result;
     }
     if (len > 0)
@@ -282,11 +283,11 @@ int CPhonyTcp::packet(uint32_t seq, uint8_t flags, uint32_t offset, uint32_t len
 
 bool CPhonyTcp::notifyPacket(const char* data, unsigned int length) {
     if (length >= kMaxDatagram) {
-        PROXY_LOG(kSource, 1, "%s %d packet too large!\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d packet too large!\n", PROXY_LOG_SOURCE, __LINE__);
         return false;
     }
     if (data == nullptr || length < HeaderSize) {
-        PROXY_LOG(kSource, 2, "%s %d invalid buffer size:%d, we ignore this error!\n", kSource, __LINE__,
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d invalid buffer size:%d, we ignore this error!\n", PROXY_LOG_SOURCE, __LINE__,
                   static_cast<int>(length));
         return true;
     }
@@ -318,7 +319,7 @@ bool CPhonyTcp::notifyPacket(const char* data, unsigned int length) {
 bool CPhonyTcp::readSackBlock(const char* data, unsigned int length) {
     const unsigned total = length > HeaderSize ? static_cast<uint8_t>(data[HeaderSize]) : 0;
     if (length <= HeaderSize || total + 25 > length) {
-        PROXY_LOG(kSource, 2, "invalid TotalExtLength:%d, we ignore this error!", static_cast<int>(total));
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "invalid TotalExtLength:%d, we ignore this error!", static_cast<int>(total));
         return false;
     }
     const char* block = data + HeaderSize + 1;
@@ -326,7 +327,7 @@ bool CPhonyTcp::readSackBlock(const char* data, unsigned int length) {
         const uint8_t type = static_cast<uint8_t>(block[pos]);
         const unsigned optionLength = static_cast<uint8_t>(block[pos + 1]);
         if (pos + 2 + optionLength > total) {
-            PROXY_LOG(kSource, 2, "invalid data len :%d, we ignore this error!", static_cast<int>(optionLength));
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "invalid data len :%d, we ignore this error!", static_cast<int>(optionLength));
             return false;
         }
         const char* value = block + pos + 2;
@@ -362,46 +363,46 @@ bool CPhonyTcp::process(Segment& seg) {
         const uint32_t t = now();
         m_lastrecv = t;
         if (m_state == TCP_CLOSED) {
-            PROXY_LOG(kSource, 1, "%s %d ptcp is close!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d ptcp is close!\n", PROXY_LOG_SOURCE, __LINE__);
             return false;
         }
         if (seg.flags & FLAG_RST) {
-            PROXY_LOG(kSource, 1, "%s %d recv rst segment!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d recv rst segment!\n", PROXY_LOG_SOURCE, __LINE__);
             closedown(ECONNRESET, false);
             return false;
         }
         const bool ctrl = (seg.flags & FLAG_CTL) != 0;
         if (ctrl) {
             if (seg.len <= 1) {
-                PROXY_LOG(kSource, 1, "%s %d Missing control code\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d Missing control code\n", PROXY_LOG_SOURCE, __LINE__);
                 return false;
             }
             if (static_cast<uint8_t>(seg.data[0]) != CTL_CONNECT) {
-                PROXY_LOG(kSource, 1, "%s %d Unknown control code:%d\n", kSource, __LINE__,
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d Unknown control code:%d\n", PROXY_LOG_SOURCE, __LINE__,
                           static_cast<uint8_t>(seg.data[0]));
                 return false;
             }
             parseOptions(seg.data + 1, seg.len - 1);
             if (m_state == TCP_LISTEN) {
                 m_state = TCP_SYN_RECEIVED;
-                PROXY_LOG(kSource, 2, "%s %d State:TCP_SYN_RECEIVED, this:%p\n", kSource, __LINE__,
+                PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d State:TCP_SYN_RECEIVED, this:%p\n", PROXY_LOG_SOURCE, __LINE__,
                           static_cast<void*>(this));
                 queueConnect();
             } else if (m_state == TCP_SYN_SENT) {
                 establish();
-                PROXY_LOG(kSource, 3, "%s %d State: TCP_ESTABLISHED, this:%p\n", kSource, __LINE__,
+                PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d State: TCP_ESTABLISHED, this:%p\n", PROXY_LOG_SOURCE, __LINE__,
                           static_cast<void*>(this));
                 opened = true;
             }
         }
         if (!processSender(seg, t)) {
-            PROXY_LOG(kSource, 1, "%s %d process sender failed!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d process sender failed!\n", PROXY_LOG_SOURCE, __LINE__);
             closedown(ECONNABORTED, false);
             return false;
         }
         if (m_state == TCP_SYN_RECEIVED && !ctrl) {
             establish();
-            PROXY_LOG(kSource, 3, "%s %d State: TCP_ESTABLISHED\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d State: TCP_ESTABLISHED\n", PROXY_LOG_SOURCE, __LINE__);
             opened = true;
         }
         unsigned int held = 0;
@@ -433,7 +434,7 @@ bool CPhonyTcp::processSender(const Segment& seg, uint32_t t) {
         if (seg.tsecr != 0) {
             int32_t rtt = diff(t, seg.tsecr);
             if (rtt < 0) {
-                PROXY_LOG(kSource, 1, "%s %d rtt lower zero! process crushed!\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d rtt lower zero! process crushed!\n", PROXY_LOG_SOURCE, __LINE__);
                 return false;
             }
             if (rtt < 20)
@@ -454,7 +455,7 @@ bool CPhonyTcp::processSender(const Segment& seg, uint32_t t) {
         m_snd_una = seg.ack;
         m_rto_base = m_snd_una == m_snd_nxt ? 0 : t;
         if (!m_sbuf.consumeReadData(acked)) {
-            PROXY_LOG(kSource, 1, "call consumeReadData failed, nAcked[%u]!\n", acked);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "call consumeReadData failed, nAcked[%u]!\n", acked);
             return false;
         }
         unsigned int free = 0;
@@ -465,7 +466,7 @@ bool CPhonyTcp::processSender(const Segment& seg, uint32_t t) {
         m_debug.counters[ptcpRto] = m_rx_rto;
         for (uint32_t rest = acked; rest > 0;) {
             if (m_retransList.empty()) {
-                PROXY_LOG(kSource, 1, "%s %d retrans list is crushed empty!\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d retrans list is crushed empty!\n", PROXY_LOG_SOURCE, __LINE__);
                 return false;
             }
             SSegment& head = m_retransList.front();
@@ -549,7 +550,7 @@ bool CPhonyTcp::processReceiver(const Segment& seg, uint32_t t, int& sendFlag) {
     unsigned int free = 0;
     m_rbuf.getWriteRemaining(&free);
     if (len > 0 && static_cast<uint64_t>(seg.seq - m_rcv_nxt) + len > free) {
-        PROXY_LOG(kSource, 2, "%s %d exceed receiver capacity! discard this packet,seq:%u\n", kSource, __LINE__,
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d exceed receiver capacity! discard this packet,seq:%u\n", PROXY_LOG_SOURCE, __LINE__,
                   seg.seq);
         len = 0;
     }
@@ -564,7 +565,7 @@ bool CPhonyTcp::processReceiver(const Segment& seg, uint32_t t, int& sendFlag) {
         copy.resize(len);
         unsigned int written = 0;
         if (m_rbuf.writeOffset(copy, offset, &written) != bufferOk) {
-            PROXY_LOG(kSource, 1, "%s %d process write offset falied!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d process write offset falied!\n", PROXY_LOG_SOURCE, __LINE__);
             return false;
         }
         m_debug.counters[ptcpBytesReceived] += len;
@@ -613,7 +614,7 @@ void CPhonyTcp::parseOptions(const char* data, uint32_t len) {
             break;
         const uint8_t optionLength = static_cast<uint8_t>(data[pos++]);
         if (optionLength > len - pos) {
-            PROXY_LOG(kSource, 1, "%s %d Invalid option length received\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d Invalid option length received\n", PROXY_LOG_SOURCE, __LINE__);
             break;
         }
         windowScaleSeen = windowScaleSeen || kind == TCP_OPT_WND_SCALE;
@@ -621,7 +622,7 @@ void CPhonyTcp::parseOptions(const char* data, uint32_t len) {
         pos += optionLength;
     }
     if (!windowScaleSeen) {
-        PROXY_LOG(kSource, 2, "%s %d Peer doesn't support window scaling\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d Peer doesn't support window scaling\n", PROXY_LOG_SOURCE, __LINE__);
         if (m_rwnd_scale != 0) {
             resizeReceiveBuffer(65535);
             m_swnd_scale = 0;
@@ -631,10 +632,10 @@ void CPhonyTcp::parseOptions(const char* data, uint32_t len) {
 
 void CPhonyTcp::applyOption(uint8_t kind, const char* data, uint32_t len) {
     if (kind == TCP_OPT_MSS) {
-        PROXY_LOG(kSource, 2, "%s %d Peer specified MSS option which is not supported\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d Peer specified MSS option which is not supported\n", PROXY_LOG_SOURCE, __LINE__);
     } else if (kind == TCP_OPT_WND_SCALE) {
         if (len != 1) {
-            PROXY_LOG(kSource, 1, "%s %d Invalid window scale option received\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d Invalid window scale option received\n", PROXY_LOG_SOURCE, __LINE__);
             return;
         }
         // A shift beyond 14 would overflow the window arithmetic.
@@ -650,7 +651,7 @@ bool CPhonyTcp::resizeReceiveBuffer(uint32_t newSize) {
     }
     newSize <<= scale;
     if (!m_rbuf.setCapacity(newSize)) {
-        PROXY_LOG(kSource, 1, "%s %d set capacity failed!\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d set capacity failed!\n", PROXY_LOG_SOURCE, __LINE__);
         return false;
     }
     m_rbuf_len = newSize;
@@ -664,15 +665,15 @@ void CPhonyTcp::notifyClock(uint32_t t) {
     {
         Infra::CGuard guard(m_mutex);
         if (m_state == TCP_CLOSED) {
-            PROXY_LOG(kSource, 4, "%s %d ptcp enter Closed status!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d ptcp enter Closed status!\n", PROXY_LOG_SOURCE, __LINE__);
             return;
         }
         if (m_rto_base != 0 && diff(m_rto_base + m_rx_rto, t) <= 0) {
             if (m_retransList.empty()) {
-                PROXY_LOG(kSource, 1, "%s %d retrans list is empty, process crushed!\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d retrans list is empty, process crushed!\n", PROXY_LOG_SOURCE, __LINE__);
                 closedown(ECONNABORTED, false);
             } else if (!transmit(m_retransList, m_retransList.begin(), t)) {
-                PROXY_LOG(kSource, 1, "%s %d retransmit segments failed!\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d retransmit segments failed!\n", PROXY_LOG_SOURCE, __LINE__);
                 closedown(ECONNABORTED, false);
             } else {
                 m_rx_rto = std::min(2 * m_rx_rto, m_state < TCP_ESTABLISHED ? kConnectingMaxRto : kMaxRto);
@@ -681,7 +682,7 @@ void CPhonyTcp::notifyClock(uint32_t t) {
         }
         if (m_state != TCP_CLOSED && m_snd_wnd == 0 && diff(m_lastsend + m_rx_rto, t) <= 0) {
             if (diff(t, m_lastrecv) >= static_cast<int32_t>(kZeroWindowGiveUp)) {
-                PROXY_LOG(kSource, 1, "%s:%d, now=%u, last_recv=%u, snd_wnd=%d, last_send=%u, rx_rto=%u\n", kSource,
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s:%d, now=%u, last_recv=%u, snd_wnd=%d, last_send=%u, rx_rto=%u\n", PROXY_LOG_SOURCE,
                           __LINE__, t, m_lastrecv, static_cast<int>(m_snd_wnd), m_lastsend, m_rx_rto);
                 closedown(ECONNABORTED, false);
             } else {
@@ -700,8 +701,8 @@ void CPhonyTcp::notifyClock(uint32_t t) {
             if (seg->lastSackResend != 0 && diff(t, seg->lastSackResend) <= static_cast<int32_t>(spacing))
                 continue;
             if (!transmit(m_retransList, seg, t)) {
-                PROXY_LOG(kSource, 1, "%s:%d, close down.\n", kSource, __LINE__);
-                PROXY_LOG(kSource, 1, "%s %d retransmit sack node failed!\n", kSource, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s:%d, close down.\n", PROXY_LOG_SOURCE, __LINE__);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d retransmit sack node failed!\n", PROXY_LOG_SOURCE, __LINE__);
                 closedown(ECONNABORTED, false);
                 break;
             }
@@ -718,7 +719,7 @@ bool CPhonyTcp::getNextClock(uint32_t t, int& ms) {
     unsigned int held = 0;
     m_sbuf.getDataLength(&held);
     if (m_shutdown == 1 && !(m_state == TCP_ESTABLISHED && (held > 0 || m_t_ack != 0))) {
-        PROXY_LOG(kSource, 4, "%s %d shundown:%d m_state:%d snd_buffered:%u m_ts_ack:%u\n", kSource, __LINE__,
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d shundown:%d m_state:%d snd_buffered:%u m_ts_ack:%u\n", PROXY_LOG_SOURCE, __LINE__,
                   m_shutdown, m_state, held, m_t_ack);
         return false;
     }
@@ -750,9 +751,9 @@ int CPhonyTcp::recv(Memory::CPacket& packet, bool peek) {
     }
     if (result != bufferOk) {
         if (result == bufferFail)
-            PROXY_LOG(kSource, 1, "%s %d recv failed!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d recv failed!\n", PROXY_LOG_SOURCE, __LINE__);
         else
-            PROXY_LOG(kSource, 1, "%s %d recv buffer read error!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d recv buffer read error!\n", PROXY_LOG_SOURCE, __LINE__);
         m_error = ECONNABORTED;
         return -1;
     }
@@ -784,17 +785,17 @@ void CPhonyTcp::updateReceiveWindow() {
 }
 
 int CPhonyTcp::readv() {
-    PROXY_LOG(kSource, 1, "%s %d readv is not support!\n", kSource, __LINE__);
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d readv is not support!\n", PROXY_LOG_SOURCE, __LINE__);
     return -1;
 }
 
 void CPhonyTcp::close(bool force) {
     m_shutdown = force ? 2 : 1;
-    PROXY_LOG(kSource, 3, "%s %d force %s close!\n", kSource, __LINE__, force ? "true" : "false");
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d force %s close!\n", PROXY_LOG_SOURCE, __LINE__, force ? "true" : "false");
 }
 
 void CPhonyTcp::closedown(unsigned int reason, bool notifyNow) {
-    PROXY_LOG(kSource, 2, "%s %d State: TCP_CLOSED\n", kSource, __LINE__);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d State: TCP_CLOSED\n", PROXY_LOG_SOURCE, __LINE__);
     m_state = TCP_CLOSED;
     if (notifyNow)
         m_notify->OnTcpClosed(this, reason);
@@ -836,7 +837,7 @@ int CPhonyTcp::getOption(int option, int* value) {
         return 0;
     }
     default:
-        PROXY_LOG(kSource, 1, "%s %d ptcp is not support opt[%d]\n", kSource, __LINE__, option);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d ptcp is not support opt[%d]\n", PROXY_LOG_SOURCE, __LINE__, option);
         return -1;
     }
 }
@@ -847,20 +848,20 @@ int CPhonyTcp::setOption(int option, int value) {
     case 1: m_ack_delay = static_cast<uint32_t>(std::max(value, 0)); return 0;
     case 2:
         if (value <= 0 || !resizeReceiveBuffer(static_cast<uint32_t>(value))) {
-            PROXY_LOG(kSource, 1, "%s %d resize recv buffer[%d] failed!\n", kSource, __LINE__, value);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d resize recv buffer[%d] failed!\n", PROXY_LOG_SOURCE, __LINE__, value);
             return -1;
         }
         return 0;
     case 3:
         if (value <= 0 || !m_sbuf.setCapacity(static_cast<uint32_t>(value))) {
-            PROXY_LOG(kSource, 1, "%s %d set capacity failed!\n", kSource, __LINE__);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d set capacity failed!\n", PROXY_LOG_SOURCE, __LINE__);
             return -1;
         }
         m_sbuf_len = static_cast<uint32_t>(value);
         return 0;
-    case 6: PROXY_LOG(kSource, 4, "%s %d phony tcp only support packet mode!\n", kSource, __LINE__); return 0;
+    case 6: PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d phony tcp only support packet mode!\n", PROXY_LOG_SOURCE, __LINE__); return 0;
     default:
-        PROXY_LOG(kSource, 1, "%s %d ptcp is not support opt[%d]\n", kSource, __LINE__, option);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d ptcp is not support opt[%d]\n", PROXY_LOG_SOURCE, __LINE__, option);
         return -1;
     }
 }
@@ -914,3 +915,5 @@ void CPhonyTcp::clearDebugStats() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -10,6 +10,7 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 #include "Tou/StateHelp.h"
+#include "Tou/TouUtil.h"
 
 namespace Velkor {
 namespace Tou {
@@ -32,15 +33,6 @@ Infra::CMutex& idLock() {
     return *lock;
 }
 unsigned int s_lastId = 0;
-
-unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
-
-// Cut to the record's width less one, always terminated.
-void copyText(char* out, size_t size, const char* text) {
-    const size_t n = strnlen(text, size - 1);
-    std::memcpy(out, text, n);
-    out[n] = '\0';
-}
 }  // namespace
 
 CPtcpChannel::CPtcpChannel(int tag, int sendBuffer, int recvBuffer, ChannelHandler handler,

@@ -7,16 +7,20 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "Infra/Time.h"
+#include "NATTraver/Address.h"
 #include "NATTraver/ProxyLog.h"
+
+#define PROXY_LOG_SOURCE "Src/Proxy/DomainParse"
 
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/DomainParse";
 const size_t kOutSize = 64;
 
 bool isLiteral(const char* host) {
@@ -44,13 +48,13 @@ bool CDomainParse::getDomainIP(const char* host, int, char* out) {
     if (result->ai_family == AF_INET6) {
         const auto* a = reinterpret_cast<const sockaddr_in6*>(result->ai_addr);
         if (inet_ntop(AF_INET6, &a->sin6_addr, out, INET6_ADDRSTRLEN) == nullptr) {
-            PROXY_LOG(kSource, 2, "CDomainParse::getDomainIP inet_ntop NULL\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "CDomainParse::getDomainIP inet_ntop NULL\n");
             ok = false;
         }
     } else if (result->ai_family == AF_INET) {
         const auto* a = reinterpret_cast<const sockaddr_in*>(result->ai_addr);
         if (inet_ntop(AF_INET, &a->sin_addr, out, INET_ADDRSTRLEN) == nullptr) {
-            PROXY_LOG(kSource, 2, "CDomainParse::getDomainIP inet_ntoa NULL\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "CDomainParse::getDomainIP inet_ntoa NULL\n");
             ok = false;
         }
     }
@@ -100,5 +104,17 @@ int base64(char* in, int length, char* out) {
     return 0;
 }
 
+unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
+
+long wallSeconds() { return static_cast<long>(std::time(nullptr)); }
+
+std::string peerKey(NATTraver::Address address) { return std::string(address.getIP()) + ":" + std::to_string(address.getPort()); }
+
+void copyText(char* out, size_t size, const char* text) {
+    std::snprintf(out, size, "%s", text != nullptr ? text : "");
+}
+
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

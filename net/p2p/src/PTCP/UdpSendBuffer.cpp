@@ -4,12 +4,10 @@
 
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/PTCP/UdpSendBuffer"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/PTCP/UdpSendBuffer";
-}
 
 CUdpSendBuffer::CUdpSendBuffer(unsigned int capacity) : CFifoBuffer(capacity) {}
 
@@ -25,11 +23,11 @@ int CUdpSendBuffer::write(Memory::CPacket& packet, unsigned int* written) {
 
 int CUdpSendBuffer::writeOffsetLocked(const Memory::CPacket& packet, unsigned int offset, unsigned int* size) {
     if (!packet.valid()) {
-        PROXY_LOG(kSource, 1, "%s %d invalid param!\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d invalid param!\n", PROXY_LOG_SOURCE, __LINE__);
         return bufferFail;
     }
     if (packet.size() == 0) {
-        PROXY_LOG(kSource, 1, "%s:%d, invalid param, packet size=0\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s:%d, invalid param, packet size=0\n", PROXY_LOG_SOURCE, __LINE__);
         return bufferFail;
     }
     if (m_closed)
@@ -44,11 +42,11 @@ int CUdpSendBuffer::writeOffsetLocked(const Memory::CPacket& packet, unsigned in
 
 int CUdpSendBuffer::readOffset(iovec* vec, int* count, unsigned int, unsigned int offset, unsigned int* size) {
     if (count == nullptr || size == nullptr || vec == nullptr) {
-        PROXY_LOG(kSource, 1, "%s %d invalid param!\n", kSource, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d invalid param!\n", PROXY_LOG_SOURCE, __LINE__);
         return bufferFail;
     }
     if (offset >= m_dataLength) {
-        PROXY_LOG(kSource, 1, "%s:%d, offset=%u, data_length=%u\n", kSource, __LINE__, offset, m_dataLength);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s:%d, offset=%u, data_length=%u\n", PROXY_LOG_SOURCE, __LINE__, offset, m_dataLength);
         return m_closed ? bufferClosed : bufferEmptyOrFull;
     }
     unsigned int rest = offset;
@@ -62,18 +60,18 @@ int CUdpSendBuffer::readOffset(iovec* vec, int* count, unsigned int, unsigned in
             return bufferOk;
         }
         if (rest < packetSize) {
-            PROXY_LOG(kSource, 1, "offset[%u] is less than size[%u]!\n", rest, packetSize);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "offset[%u] is less than size[%u]!\n", rest, packetSize);
             return bufferFail;
         }
         rest -= packetSize;
     }
-    PROXY_LOG(kSource, 1, "%s %d offset[%d] process crushed!\n", kSource, __LINE__, static_cast<int>(offset));
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d offset[%d] process crushed!\n", PROXY_LOG_SOURCE, __LINE__, static_cast<int>(offset));
     return bufferFail;
 }
 
 bool CUdpSendBuffer::consumeReadData(unsigned int length) {
     if (length > m_dataLength) {
-        PROXY_LOG(kSource, 1, "consume length[%u] is larger than data length[%u]\n", length, m_dataLength);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "consume length[%u] is larger than data length[%u]\n", length, m_dataLength);
         return false;
     }
     // Check first, so a length ending inside a packet changes nothing.
@@ -82,7 +80,7 @@ bool CUdpSendBuffer::consumeReadData(unsigned int length) {
     for (; whole < m_packets.size() && rest >= m_packets[whole].size(); ++whole)
         rest -= static_cast<unsigned int>(m_packets[whole].size());
     if (rest != 0) {
-        PROXY_LOG(kSource, 1, "len[%u] is less than packet size[%u]\n", rest,
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "len[%u] is less than packet size[%u]\n", rest,
                   whole < m_packets.size() ? static_cast<unsigned int>(m_packets[whole].size()) : 0u);
         return false;
     }
@@ -93,3 +91,5 @@ bool CUdpSendBuffer::consumeReadData(unsigned int length) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

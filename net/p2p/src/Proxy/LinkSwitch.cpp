@@ -6,16 +6,17 @@
 #include "Tou/MultiStunClient.h"
 #include "Tou/ProxyChannelClient.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyChannelClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyChannelClient";
 const unsigned long long kIceCheckTimeout = 100000;
 }  // namespace
 
 void CProxyChannelClient::notifyFirstP2PFinish() {
-    PROXY_LOG(kSource, 4, "First P2P Finished\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "First P2P Finished\n");
     m_firstP2PFinished = true;
 }
 
@@ -34,10 +35,10 @@ bool CProxyChannelClient::replaceLink(Memory::TSharedPtr<CLinkThroughClient> coo
         m_switchCoordinator = coordinator;
         setSwitchState(switchStateIceCheck);
         m_iceStartTime = Infra::CTime::getCurrentMilliSecond();
-        PROXY_LOG(kSource, 2, "Replace LinkThroughClient[%p]\n", static_cast<void*>(coordinator.get()));
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Replace LinkThroughClient[%p]\n", static_cast<void*>(coordinator.get()));
         return true;
     }
-    PROXY_LOG(kSource, 2, "Channel Switching[%p]\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Channel Switching[%p]\n", static_cast<void*>(this));
     return true;
 }
 
@@ -58,14 +59,14 @@ void CProxyChannelClient::queryLinkState(unsigned long long) {
     LinkThroughState state = m_switchCoordinator->getLinkState();
     if (state.p2pState == LinkThroughNotifyFail) {
         ++m_switchFailures;
-        PROXY_LOG(kSource, 4, "Link Through Notify Exception! localPort:%d\n", getLocalPort());
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "Link Through Notify Exception! localPort:%d\n", getLocalPort());
         setSwitchState(switchStateInit);
         m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
         return;
     }
     if (state.p2pState != LinkThroughNotifySuccess)
         return;
-    PROXY_LOG(kSource, 2, "ice success, begin to link switch!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "ice success, begin to link switch!\n");
     Memory::TSharedPtr<CPtcpChannel> channel = newStream(state.p2pInfo, LinkThroughTypeP2P);
     m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
     {
@@ -73,7 +74,7 @@ void CProxyChannelClient::queryLinkState(unsigned long long) {
         m_switchChannel = channel;
     }
     if (!channel->connect()) {
-        PROXY_LOG(kSource, 1, "connect failed.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "connect failed.\r\n");
         dropSwitchChannel();
         setSwitchState(switchStateInit);
         return;
@@ -97,7 +98,7 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
     // goes out: the answer may arrive, on the stream's thread, before this one runs on.
     case switchStateConnect:
         stopRecvData();
-        PROXY_LOG(kSource, 4, "set switch state to switchStatePause\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "set switch state to switchStatePause\r\n");
         m_pauseTime = now;
         setSwitchState(switchStatePause);
         CProxyChannel::sendPause();
@@ -107,7 +108,7 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
             break;
         setSwitchState(switchStateResume);
         if (sendResume(m_resumeValue)) {
-            PROXY_LOG(kSource, 2, "set switch state switchStateResume\r\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "set switch state switchStateResume\r\n");
         } else {
             Infra::CGuard guard(m_switchLock);  // not sent: tried again on the next beat
             if (m_switchState == switchStateResume)
@@ -115,17 +116,17 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
         }
         break;
     case switchStateResumeRelay:
-        PROXY_LOG(kSource, 2, "resume channel to relay.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "resume channel to relay.\r\n");
         resumeChannel();
         setSwitchState(switchStateInit);
         break;
     case switchStateSwitch:
         switchChannel();
         setSwitchState(switchStateInit);
-        PROXY_LOG(kSource, 2, "link switch success.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "link switch success.\r\n");
         break;
     default:
-        PROXY_LOG(kSource, 1, "error link switch state[%d]\r\n", state);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error link switch state[%d]\r\n", state);
         break;
     }
 }
@@ -136,7 +137,7 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
     case switchStateIceCheck:
         if (m_iceStartTime + kIceCheckTimeout >= now)
             return false;
-        PROXY_LOG(kSource, 1, "ice check timeout, set switch state to switchStateInit.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "ice check timeout, set switch state to switchStateInit.\r\n");
         m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
         dropSwitchChannel();
         setSwitchState(switchStateInit);
@@ -145,14 +146,14 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
     case switchStatePause:
         if (m_pauseTime + T >= now)
             return false;
-        PROXY_LOG(kSource, 1, "recv touTypePauseAck timeout, set state to Disconnect.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "recv touTypePauseAck timeout, set state to Disconnect.\r\n");
         setState(proxyChannelDisconnect);
         return true;
     case switchStatePauseAck:
     case switchStateResume:
         if (m_pauseTime + T >= now)
             return false;
-        PROXY_LOG(kSource, 2,
+        PROXY_LOG(PROXY_LOG_SOURCE, 2,
                   state == switchStatePauseAck
                       ? "send touTypeResume timeout, set switch state to switchStateResumeAckTimeout.\r\n"
                       : "recv touTypeResumeAck in p2p channel timeout, set switch state to "
@@ -165,28 +166,28 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
     case switchStateResumeAckTimeout:
         if (m_relayResumeTime + T >= now)
             return false;
-        PROXY_LOG(kSource, 1, "recv touTypeResumeAck in relay channel timeout, set state to disconnect.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "recv touTypeResumeAck in relay channel timeout, set state to disconnect.\r\n");
         setState(proxyChannelDisconnect);
         return true;
     default:
-        PROXY_LOG(kSource, 1, "error state[%d]\r\n", state);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error state[%d]\r\n", state);
         return false;
     }
 }
 
 void CProxyChannelClient::onSwitchAck(Memory::CPacket& packet) {
     if (touType(packet) == touTypePauseAck) {
-        PROXY_LOG(kSource, 2, "recv touTypePauseAck\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypePauseAck\r\n");
         Infra::CGuard guard(m_switchLock);
         if (m_switchState == switchStatePause) {
             m_resumeValue = touSwitchValue(packet);
             m_switchState = switchStatePauseAck;
         } else {
-            PROXY_LOG(kSource, 1, "recv touTypePauseAck in switch state[%d].\r\n", m_switchState);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "recv touTypePauseAck in switch state[%d].\r\n", m_switchState);
         }
         return;
     }
-    PROXY_LOG(kSource, 2, "recv touTypeResumeAck\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResumeAck\r\n");
     Infra::CGuard guard(m_switchLock);
     if (m_switchState == switchStateResume)
         m_switchState = switchStateSwitch;
@@ -199,33 +200,33 @@ bool CProxyChannelClient::sendResume(unsigned int v) {
     const unsigned int result = sendDataInSwitchChannel(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1))
         return true;
-    PROXY_LOG(kSource, 1, "send touTypeResume failed.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "send touTypeResume failed.\r\n");
     return false;
 }
 
 bool CProxyChannelClient::sendKeepAlive() {
-    PROXY_LOG(kSource, 2, "send keep alive.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "send keep alive.\r\n");
     Memory::CPacket packet = makeControl(touTypeKeepAlive);
     const unsigned int result = sendDataInSwitchChannel(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1))
         return true;
-    PROXY_LOG(kSource, 1, "call sendDataInSwitchChannel failed.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "call sendDataInSwitchChannel failed.\r\n");
     return false;
 }
 
 unsigned int CProxyChannelClient::sendDataInSwitchChannel(Memory::CPacket& packet) {
     Infra::CGuardReading guard(m_channelLock);
     if (m_switchChannel.get() == nullptr) {
-        PROXY_LOG(kSource, 1, "switch channel is close.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "switch channel is close.\r\n");
         return 0;
     }
     if (m_switchChannel->getState() != ptcpChannelConnSuccess) {
-        PROXY_LOG(kSource, 1, "switch channel is not connect success.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "switch channel is not connect success.\r\n");
         return 0;
     }
     const int result = m_switchChannel->send(packet);
     if (result == -1)
-        PROXY_LOG(kSource, 1, "send ret == -1, error!!!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "send ret == -1, error!!!!\n");
     return static_cast<unsigned int>(result);
 }
 
@@ -263,3 +264,5 @@ void CProxyChannelClient::resumeChannel() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -2,12 +2,10 @@
 
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/PortResource"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Proxy/PortResource";
-}
 
 void CPortResource::add(unsigned short port, const PortKey& key, const Memory::TSharedPtr<NATTraver::Socket>& socket) {
     Infra::CGuard guard(m_mutex);
@@ -20,18 +18,18 @@ bool CPortResource::get(int fd, unsigned short& port, PortKey& key, Memory::TSha
     Infra::CGuard guard(m_mutex);
     auto byFd = m_fds.find(fd);
     if (byFd == m_fds.end()) {
-        PROXY_LOG(kSource, 1, "can not find fd [%d]\r\n", fd);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "can not find fd [%d]\r\n", fd);
         return false;
     }
     port = byFd->second;
     auto bySocket = m_sockets.find(port);
     if (bySocket == m_sockets.end()) {
-        PROXY_LOG(kSource, 1, "can not find socket with port [%d]\r\n", port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "can not find socket with port [%d]\r\n", port);
         return false;
     }
     auto byKey = m_keys.find(port);
     if (byKey == m_keys.end()) {
-        PROXY_LOG(kSource, 1, "can not find key with port [%d]\r\n", port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "can not find key with port [%d]\r\n", port);
         return false;
     }
     socket = bySocket->second;
@@ -45,7 +43,7 @@ bool CPortResource::getFd(unsigned short port, int& fd) {
     if (it == m_sockets.end())
         return false;
     if (it->second.get() == nullptr) {
-        PROXY_LOG(kSource, 1, "socket with port [%d] is not exist.\r\n", port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "socket with port [%d] is not exist.\r\n", port);
         return false;
     }
     fd = it->second->getFd();
@@ -56,7 +54,7 @@ bool CPortResource::getKey(unsigned short port, PortKey& key) {
     Infra::CGuard guard(m_mutex);
     auto it = m_keys.find(port);
     if (it == m_keys.end()) {
-        PROXY_LOG(kSource, 1, "key with port [%d] is not exist.\r\n", port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "key with port [%d] is not exist.\r\n", port);
         return false;
     }
     key = it->second;
@@ -67,7 +65,7 @@ bool CPortResource::updateKey(unsigned short port, const PortKey& key) {
     Infra::CGuard guard(m_mutex);
     auto it = m_keys.find(port);
     if (it == m_keys.end()) {
-        PROXY_LOG(kSource, 1, "key with port [%d] is not exist.\r\n", port);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "key with port [%d] is not exist.\r\n", port);
         return false;
     }
     it->second = key;
@@ -79,7 +77,7 @@ bool CPortResource::isKeyExist(unsigned short port) {
     if (m_keys.count(port) != 0)
         return true;
     // A question, not a failure: the caller decides what a missing key means.
-    PROXY_LOG(kSource, 3, "key with port [%d] is not exist.\r\n", port);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "key with port [%d] is not exist.\r\n", port);
     return false;
 }
 
@@ -103,3 +101,5 @@ CEventNotifier::~CEventNotifier() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

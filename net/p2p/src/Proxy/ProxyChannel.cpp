@@ -6,11 +6,12 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/StateHelp.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyChannel"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyChannel";
 const unsigned kSendRoomReserve = 256;
 }  // namespace
 
@@ -20,7 +21,7 @@ CProxyChannel::CProxyChannel()
 }
 
 CProxyChannel::~CProxyChannel() {
-    PROXY_LOG(kSource, 4, "~~CProxyChannel [%p]\r\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "~~CProxyChannel [%p]\r\n", static_cast<void*>(this));
     stopRecvData();
     std::map<unsigned int, Memory::TSharedPtr<CProxySession>> sessions;
     {
@@ -90,7 +91,7 @@ void CProxyChannel::transferState() {
     case ptcpChannelConnFail:
     case ptcpChannelDisconnect: setState(proxyChannelDisconnect); break;
     case ptcpChannelConnSuccess: setState(proxyChannelConnSucess); break;
-    default: PROXY_LOG(kSource, 1, "error state[%d]\r\n", ptcp); break;
+    default: PROXY_LOG(PROXY_LOG_SOURCE, 1, "error state[%d]\r\n", ptcp); break;
     }
 }
 
@@ -114,7 +115,7 @@ unsigned short CProxyChannel::getLocalPort() {
 unsigned int CProxyChannel::queryBuf() {
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(kSource, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
         return 0;
     }
     const int free = m_channel->queryBuf();
@@ -124,12 +125,12 @@ unsigned int CProxyChannel::queryBuf() {
 unsigned int CProxyChannel::sendData(Memory::CPacket& packet) {
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(kSource, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
         return 0;
     }
     const int result = m_channel->send(packet);
     if (result == -1)
-        PROXY_LOG(kSource, 1, "send ret == -1, error!!!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "send ret == -1, error!!!!\n");
     return static_cast<unsigned int>(result);
 }
 
@@ -139,12 +140,12 @@ unsigned int CProxyChannel::writev(Memory::CPacket* packets, int count, int& sen
         return 0;
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(kSource, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
         return 0;
     }
     const int result = m_channel->writev(packets, count, sent);
     if (result == -1)
-        PROXY_LOG(kSource, 1, "send ret == -1, error!!!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "send ret == -1, error!!!!\n");
     return static_cast<unsigned int>(result);
 }
 
@@ -159,7 +160,7 @@ Memory::TSharedPtr<CProxySession> CProxyChannel::createSession(unsigned int id, 
 
 bool CProxyChannel::isSessionData(Memory::CPacket& packet) {
     if (packet.size() <= 11) {
-        PROXY_LOG(kSource, 2, "unkown message packet! size:%d, dropping\n", static_cast<int>(packet.size()));
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "unkown message packet! size:%d, dropping\n", static_cast<int>(packet.size()));
         return false;
     }
     const unsigned type = touType(packet);
@@ -168,14 +169,14 @@ bool CProxyChannel::isSessionData(Memory::CPacket& packet) {
 
 bool CProxyChannel::checkTouPacket(Memory::CPacket& packet) {
     if (packet.size() <= 11) {
-        PROXY_LOG(kSource, 2, "unkown message packet! size:%d, dropping\n", static_cast<int>(packet.size()));
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "unkown message packet! size:%d, dropping\n", static_cast<int>(packet.size()));
         return false;
     }
     const unsigned char* b = packet.getBuffer();
     const unsigned type = touType(packet);
     const unsigned expected = touExpectedLength(type, (unsigned(b[2]) << 8) | b[3]);
     if (expected != packet.size()) {
-        PROXY_LOG(kSource, 2,
+        PROXY_LOG(PROXY_LOG_SOURCE, 2,
                   "CProxyChannel::onTouPacket: recv error packet! packet.size()[%d] != [%d]packetLength message "
                   "type[%d]!\n",
                   static_cast<int>(packet.size()), static_cast<int>(expected), static_cast<int>(type));
@@ -188,7 +189,7 @@ bool CProxyChannel::sendChecked(Memory::CPacket packet) {
     const unsigned int result = sendData(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1))
         return true;
-    PROXY_LOG(kSource, 1, "call sendData failed.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "call sendData failed.\r\n");
     return false;
 }
 
@@ -201,7 +202,7 @@ bool CProxyChannel::sendResumeAck(unsigned int v) { return sendChecked(makeSwitc
 bool CProxyChannel::sendAck(unsigned int id, TouState state) { return sendChecked(makeAck(id, state)); }
 
 bool CProxyChannel::sendSyn(unsigned int id, const char* ip, unsigned short port) {
-    PROXY_LOG(kSource, 4, "connect remote [%s:%u] sessoin[%u].\r\n", ip, port, id);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "connect remote [%s:%u] sessoin[%u].\r\n", ip, port, id);
     return sendChecked(makeSyn(id, ip, port));
 }
 
@@ -343,7 +344,7 @@ void CProxyChannel::checkSessions(std::vector<Memory::TSharedPtr<CProxySession>>
             ++it;
             continue;
         }
-        PROXY_LOG(kSource, session.getState() == sessionConnRepeatId ? 2 : 4, line, it->first);
+        PROXY_LOG(PROXY_LOG_SOURCE, session.getState() == sessionConnRepeatId ? 2 : 4, line, it->first);
         ended.push_back(it->second);
         it = m_sessions.erase(it);
     }
@@ -369,3 +370,5 @@ bool CProxyChannel::keepAliveDue() { return m_keepAliveTicks++ % PROXY_CHANNEL_H
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -4,15 +4,13 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "Tou/TouUtil.h"
 #include "Tou/MultiStunClient.h"
+
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyChannelClient"
 
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Proxy/ProxyChannelClient";
-unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
-}  // namespace
 
 CProxyChannelClient::CProxyChannelClient(P2PLinkThroughInfo& info, LinkThroughType type, ServerInfo& server,
                                          Memory::TSharedPtr<CProxyClientConfig>& config,
@@ -42,7 +40,7 @@ Memory::TSharedPtr<CPtcpChannel> CProxyChannelClient::newStream(P2PLinkThroughIn
 }
 
 CProxyChannelClient::~CProxyChannelClient() {
-    PROXY_LOG(kSource, 4, "~~CProxyChannelClient [%p]\r\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "~~CProxyChannelClient [%p]\r\n", static_cast<void*>(this));
     setState(proxyChannelDisconnect);
     Memory::TSharedPtr<CPtcpChannel> switchChannel;
     detachChannel();
@@ -86,7 +84,7 @@ void CProxyChannelClient::onTouPacket(Memory::CPacket& packet, bool& consumed) {
     case touTypeDataExt:
         break;
     case touTypeSyn:
-        PROXY_LOG(kSource, 2, "CProxyChannelClient::onTouPacket: recv error msg[touTypeSyn]!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "CProxyChannelClient::onTouPacket: recv error msg[touTypeSyn]!\n");
         break;
     case touTypeClose:
         setState(proxyChannelDisconnect);
@@ -96,7 +94,7 @@ void CProxyChannelClient::onTouPacket(Memory::CPacket& packet, bool& consumed) {
         onSwitchAck(packet);
         break;
     default:
-        PROXY_LOG(kSource, 1, "invalid tou message[%d]\r\n", static_cast<int>(touType(packet)));
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "invalid tou message[%d]\r\n", static_cast<int>(touType(packet)));
         break;
     }
 }
@@ -130,7 +128,7 @@ void CProxyChannelClient::heartbeat() {
         }
         break;
     default:
-        PROXY_LOG(kSource, 1, "error state[%d].\r\n", getState());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error state[%d].\r\n", getState());
         break;
     }
     queryLinkState(now);
@@ -204,7 +202,7 @@ bool CProxyChannelClient::createTcpSession(int fd, const std::string& ip, unsign
         Infra::CGuard guard(m_sessionLock);
         id = createSessionId();
         while (m_sessions.count(id) != 0) {
-            PROXY_LOG(kSource, 2, "repeat key[%d], recreate session id\n", static_cast<int>(id));
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "repeat key[%d], recreate session id\n", static_cast<int>(id));
             id = createSessionId();
         }
         Memory::TSharedPtr<CProxySession> session =
@@ -224,7 +222,7 @@ unsigned int CProxyChannelClient::createSessionId() {
     id = (r() | id) << 16;
     id = ((r() | id) << 8) & 0xFFFF0000u;
     id = (r() | id) + 1;
-    PROXY_LOG(kSource, 4, "CProxyChannelClient::createSessionId: createSessionId:[%u]\n", id);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "CProxyChannelClient::createSessionId: createSessionId:[%u]\n", id);
     return id;
 }
 
@@ -242,7 +240,7 @@ void CProxyChannelClient::reportTraversalInfo() {
     }
     m_handler(info.peerId, info.remoteIp, info.remotePort, info.localIp, info.localPort, info.linkType);
     m_reportPending = false;
-    PROXY_LOG(kSource, 4, "[%s] LinkType: %d\n", info.peerId, static_cast<int>(info.linkType));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%s] LinkType: %d\n", info.peerId, static_cast<int>(info.linkType));
 }
 
 bool CProxyChannelClient::setRemoteOption(ProxyOption option, int value) {
@@ -250,12 +248,12 @@ bool CProxyChannelClient::setRemoteOption(ProxyOption option, int value) {
     Memory::CPacket packet = makeOption(static_cast<unsigned>(option), value);
     const unsigned int result = sendData(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1)) {
-        PROXY_LOG(kSource, 4, "channel[local port %u] set remote option[%d] to value %d success.\r\n", port,
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "channel[local port %u] set remote option[%d] to value %d success.\r\n", port,
                   static_cast<int>(option), value);
         return true;
     }
-    PROXY_LOG(kSource, 1, "call sendData failed.\r\n");
-    PROXY_LOG(kSource, 2, "channel[local port %u] set remote option[%d] to value %d failed.\r\n", port,
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "call sendData failed.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "channel[local port %u] set remote option[%d] to value %d failed.\r\n", port,
               static_cast<int>(option), value);
     return false;
 }
@@ -269,3 +267,5 @@ void CProxyChannelClient::dispatch() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -6,14 +6,12 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "Tou/TouUtil.h"
+
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyChannelServer"
 
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Proxy/ProxyChannelServer";
-unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
-}  // namespace
 
 CProxyChannelServer::CProxyChannelServer(const char* peerId, Memory::TSharedPtr<NATTraver::Socket> socket,
                                          NATTraver::ConnectionInfo& connection, unsigned int mediaType,
@@ -33,7 +31,7 @@ CProxyChannelServer::CProxyChannelServer(const char* peerId, Memory::TSharedPtr<
 }
 
 CProxyChannelServer::~CProxyChannelServer() {
-    PROXY_LOG(kSource, 4, "~~CProxyChannelServer [%p]\r\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "~~CProxyChannelServer [%p]\r\n", static_cast<void*>(this));
     setState(proxyChannelDisconnect);
     detachChannel();
 }
@@ -78,23 +76,23 @@ void CProxyChannelServer::onTouPacket(Memory::CPacket& packet, bool& consumed) {
         onOption(packet);
         break;
     case touTypePause:
-        PROXY_LOG(kSource, 2, "recv touTypePause\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypePause\r\n");
         setSwitchState(switchStatePause);
         break;
     case touTypeResume:
         onResume(packet);
         break;
     case touTypeResumeSuccess: {
-        PROXY_LOG(kSource, 2, "recv touTypeResumeSuccess.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResumeSuccess.\r\n");
         Infra::CGuard guard(m_switchLock);
         if (m_switchState == switchStateResumeAck)
             m_switchState = switchStateResumeSuccess;
         else
-            PROXY_LOG(kSource, 1, "recv touTypeResumeSuccess in error state[%d].\r\n", m_switchState);
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "recv touTypeResumeSuccess in error state[%d].\r\n", m_switchState);
         break;
     }
     default:
-        PROXY_LOG(kSource, 1, "invalid tou message[%d].\r\n", static_cast<int>(touType(packet)));
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "invalid tou message[%d].\r\n", static_cast<int>(touType(packet)));
         break;
     }
 }
@@ -103,14 +101,14 @@ void CProxyChannelServer::createTcpSession(const std::string& ip, unsigned short
     {
         Infra::CGuard guard(m_sessionLock);
         if (m_sessions.count(id) != 0) {
-            PROXY_LOG(kSource, 2, "repeat key, recreate session id[%d]\n", static_cast<int>(id));
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "repeat key, recreate session id[%d]\n", static_cast<int>(id));
             sendAck(id, touStateInvalid);
             return;
         }
     }
     // A client names the target; the device decides where it may connect.
     if (!m_config->isTargetAllowed(ip, port)) {
-        PROXY_LOG(kSource, 1, "target <%s:%u> not allowed, session[%u] refused\n", ip.c_str(), port, id);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "target <%s:%u> not allowed, session[%u] refused\n", ip.c_str(), port, id);
         sendAck(id, touStateDisconnect);
         return;
     }
@@ -125,14 +123,14 @@ void CProxyChannelServer::createTcpSession(const std::string& ip, unsigned short
 
 void CProxyChannelServer::onOption(Memory::CPacket& packet) {
     if (m_config->getConfig(proxyOptionRemoteCommand) != 1) {
-        PROXY_LOG(kSource, 2, "Remote Command Disable\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Remote Command Disable\n");
         return;
     }
     const unsigned char* b = packet.getBuffer();
     const unsigned option = (unsigned(b[12]) << 8) | b[13];
     const int value = static_cast<int>((uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19]);
     if (option > proxyOptionLinkSwitchSpace) {  // no option of ours: not even a value of the type
-        PROXY_LOG(kSource, 2, "Invalid option[%u].\r\n", option);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Invalid option[%u].\r\n", option);
         return;
     }
     m_config->setConfig(static_cast<ProxyOption>(option), value);
@@ -143,27 +141,27 @@ void CProxyChannelServer::onResume(Memory::CPacket& packet) {
     unsigned int first = 0;
     switch (getSwitchState()) {
     case switchStateInit:
-        PROXY_LOG(kSource, 2, "recv touTypeResume in p2p channel in switch state [switchStateInit].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in p2p channel in switch state [switchStateInit].\r\n");
         stopRecvData();
         setSwitchState(switchStateResume);
         first = partner;
         break;
     case switchStatePauseAck:
-        PROXY_LOG(kSource, 2, "recv touTypeResume in relay channel in switch state [switchStatePauseAck].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in relay channel in switch state [switchStatePauseAck].\r\n");
         setSwitchState(switchStateResumeAck);
         sendResumeAck(getChannelId());
         return;
     case switchStateWaitSwitchAgain:
-        PROXY_LOG(kSource, 2, "recv touTypeResume in relay channel in switch state [switchStateWaitSwitchAgain].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in relay channel in switch state [switchStateWaitSwitchAgain].\r\n");
         first = m_switchChannelId;
         break;
     default:
-        PROXY_LOG(kSource, 1, "state[%d] is not correct.\r\n", getState());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "state[%d] is not correct.\r\n", getState());
         return;
     }
     const unsigned int own = getChannelId();
     if (!m_switchHandler(first, own))
-        PROXY_LOG(kSource, 1, "call m_switchHandler failed.[%u][%u]\r\n", first, own);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "call m_switchHandler failed.[%u][%u]\r\n", first, own);
 }
 
 void CProxyChannelServer::setSwitchChannelId(unsigned int id) {
@@ -174,7 +172,7 @@ void CProxyChannelServer::setSwitchChannelId(unsigned int id) {
     case switchStateWaitSwitchAgain: m_switchState = switchStateSwitchAgain; break;
     case switchStateResumeAck: m_switchState = switchStateResumeAckSwitch; break;
     default:
-        PROXY_LOG(kSource, 1, "setSwitchChannelId::error switch state[%d]\r\n", m_switchState);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "setSwitchChannelId::error switch state[%d]\r\n", m_switchState);
         return;
     }
     m_switchChannelId = id;
@@ -182,11 +180,11 @@ void CProxyChannelServer::setSwitchChannelId(unsigned int id) {
 
 bool CProxyChannelServer::switchChannel() {
     Infra::CGuardWriting guard(m_channelLock);
-    PROXY_LOG(kSource, 2, "switch channel  to %u\r\n", m_switchChannelId);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "switch channel  to %u\r\n", m_switchChannelId);
     const unsigned int released = m_channel.get() != nullptr ? m_channel->getChannelId() : 0;
     Memory::TSharedPtr<CPtcpChannel> next;
     if (!CPtcpChannelMng::getPtcpChannel(m_switchChannelId, next)) {
-        PROXY_LOG(kSource, 1, "switch channel failed.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "switch channel failed.\r\n");
         setState(proxyChannelDisconnect);
         return false;
     }
@@ -233,7 +231,7 @@ void CProxyChannelServer::procLinkSwitch() {
     case switchStateResumeAck:
         break;
     default:
-        PROXY_LOG(kSource, 1, "error link switch state[%d]\r\n", state);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error link switch state[%d]\r\n", state);
         break;
     }
 }
@@ -266,7 +264,7 @@ void CProxyChannelServer::heartbeat() {
             procLinkSwitch();
         break;
     default:
-        PROXY_LOG(kSource, 1, "error state[%d].\r\n", getState());
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error state[%d].\r\n", getState());
         break;
     }
 }
@@ -290,3 +288,5 @@ bool CProxyChannelServer::longTimeTaskDeal(unsigned long long now) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

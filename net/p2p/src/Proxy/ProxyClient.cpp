@@ -5,18 +5,19 @@
 #include "Infra/Version.h"
 #include "Tou/ProxyClientImpl.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyClient";
 const char* const kLoopback = "127.0.0.1";
 }  // namespace
 
 CProxyClient::CProxyClient(const char* server, unsigned short port, const char* key, const ProxyEventProc& callback,
                            const char* clientName)
     : m_impl(new CProxyClientImpl(server, port, key, callback, clientName)) {
-    PROXY_LOG(kSource, 4, "version information: major[%u]minor[%u]revision[%u]build[%s]type[%s]\r\n", 5u, 3u, 0u,
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "version information: major[%u]minor[%u]revision[%u]build[%s]type[%s]\r\n", 5u, 3u, 0u,
               "469432M", "Beta");
     NATTraver::natVersion().print();
 }
@@ -47,7 +48,7 @@ bool CProxyClient::addPortSync(const char* devId, unsigned short devPort, unsign
             break;
         Infra::CThread::sleep(100);
     }
-    PROXY_LOG(kSource, 2, "addPortSync timeout\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "addPortSync timeout\n");
     return false;
 }
 
@@ -76,3 +77,5 @@ void CProxyClient::regP2PTraversalInfoHandler(const TraversalInfoProc& handler) 
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -10,11 +10,12 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/MultiStunClient.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyClientImpl"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyClientImpl";
 const unsigned kAskTimeoutMs = 3000;
 // Mapped ports serve this computer only.
 const char* const kListenAddress = "127.0.0.1";
@@ -29,7 +30,7 @@ CProxyClientImpl::CProxyClientImpl(const char* server, unsigned short port, cons
     const std::string host = server != nullptr ? server : "";
     if (host.find(':') != std::string::npos) {
         NATTraver::Address::enableIpv6(true);
-        PROXY_LOG(kSource, 2, "Enable Ipv6\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Enable Ipv6\n");
         NATTraver::Address::calcIpv6Prefix(host.c_str());
     }
     m_server.host = host;
@@ -43,7 +44,7 @@ CProxyClientImpl::CProxyClientImpl(const char* server, unsigned short port, cons
         new CProxyEventDriver(Infra::TFunction0<void>(&CProxyClientImpl::heartbeat, this), 64));
     m_reactor = m_driver->getRactor();
     if (m_reactor.get() == nullptr)
-        PROXY_LOG(kSource, 1, "get socket reactor fail!");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "get socket reactor fail!");
 }
 
 CProxyClientImpl::~CProxyClientImpl() {
@@ -68,25 +69,25 @@ void CProxyClientImpl::report(unsigned short port, EventType type, const char* m
 bool CProxyClientImpl::addPort(const char* devId, const char* targetIp, unsigned short targetPort,
                                unsigned short& localPort, unsigned int mediaType) {
     if (devId == nullptr) {
-        PROXY_LOG(kSource, 1, "invalid uuid\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "invalid uuid\n");
         return false;
     }
     CEventNotifier notifier(&m_callback);
     Memory::TSharedPtr<NATTraver::Socket> socket(new NATTraver::Socket(NATTraver::SOCKET_TYPE_TCP));
     NATTraver::Address address(kListenAddress, localPort);
     if (socket->bind(address) != 0) {
-        PROXY_LOG(kSource, 1, "[%s] bind socket fail\n", devId);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "[%s] bind socket fail\n", devId);
         notifier.set(localPort, eventTypeAddPortFail, "bind socket fail");
         return false;
     }
     localPort = address.getPort();
-    PROXY_LOG(kSource, 4, "[%s] bind local port[%d] success\n", devId, localPort);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%s] bind local port[%d] success\n", devId, localPort);
     if (m_ports.isKeyExist(localPort)) {
-        PROXY_LOG(kSource, 2, "local Port[%d] has mapped, remove it.\n", localPort);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "local Port[%d] has mapped, remove it.\n", localPort);
         release(localPort);
     }
     if (socket->listen() != 0) {
-        PROXY_LOG(kSource, 1, "listen socket fail\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "listen socket fail\n");
         notifier.set(localPort, eventTypeAddPortFail, "listen socket fail");
         return false;
     }
@@ -108,14 +109,14 @@ bool CProxyClientImpl::onTcpAccept(int fd) {
     PortKey key;
     Memory::TSharedPtr<NATTraver::Socket> socket;
     if (!m_ports.get(fd, port, key, socket)) {
-        PROXY_LOG(kSource, 1, "can't find info with fd[%d]\n", fd);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "can't find info with fd[%d]\n", fd);
         return false;
     }
-    PROXY_LOG(kSource, 4, "ProxyClient accept fd[%d]\n", fd);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyClient accept fd[%d]\n", fd);
     NATTraver::Address from;
     const int accepted = socket->accept(from, 0);
     if (accepted <= 0) {
-        PROXY_LOG(kSource, 1, "accept fail, ret[%d]\n", accepted);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "accept fail, ret[%d]\n", accepted);
         // The port stops taking connections: say so rather than go quiet.
         report(port, eventTypeAddPortFail, "accept fail");
         return false;
@@ -123,7 +124,7 @@ bool CProxyClientImpl::onTcpAccept(int fd) {
     Memory::TSharedPtr<CProxyChannelClient> channel;
     if (query(port, channel) == 1)
         return channel->createTcpSession(accepted, key.second.first, key.second.second);
-    PROXY_LOG(kSource, 2, "can't find channel or channel on connecting, please wait!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "can't find channel or channel on connecting, please wait!\n");
     ::close(accepted);
     return true;
 }
@@ -193,7 +194,7 @@ void CProxyClientImpl::query(Memory::TSharedPtr<P2PStat>& stat) {
 bool CProxyClientImpl::deletePort(unsigned short localPort) {
     Memory::TSharedPtr<CProxyChannelClient> channel;
     if (query(localPort, channel) == 2) {
-        PROXY_LOG(kSource, 3, "can't find channel/link:[%d]\n", localPort);
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "can't find channel/link:[%d]\n", localPort);
         return false;
     }
     release(localPort);
@@ -223,7 +224,7 @@ void CProxyClientImpl::release(unsigned short localPort) {
     if (m_ports.getFd(localPort, fd))
         m_reactor->unregistFd(fd);
     m_ports.remove(localPort);
-    PROXY_LOG(kSource, 4, "release port[%d] success\n", localPort);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "release port[%d] success\n", localPort);
 }
 
 void CProxyClientImpl::heartbeat() {
@@ -253,7 +254,7 @@ void CProxyClientImpl::longTimeTaskDeal(unsigned long long now) {
                 continue;
             }
             const unsigned short port = it->first;
-            PROXY_LOG(kSource, 4, "release proxy channel client, localport[%d]\n", port);
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "release proxy channel client, localport[%d]\n", port);
             report(port, eventTypeChannelRelease, "proxy channel release");
             dropped.push_back(it->second);
             it = m_tunnels.erase(it);
@@ -295,14 +296,14 @@ void CProxyClientImpl::queryLinkState() {
                     keep = true;
                 }
                 if (!keep)
-                    PROXY_LOG(kSource, 3, p2p ? "Use P2P Link! localPort:%d\n" : "Use Local Link! localPort:%d\n",
+                    PROXY_LOG(PROXY_LOG_SOURCE, 3, p2p ? "Use P2P Link! localPort:%d\n" : "Use Local Link! localPort:%d\n",
                               port);
             } else if (state.relayState == LinkThroughNotifySuccess) {
                 const bool p2pFailed = state.p2pState == LinkThroughNotifyFail;
                 Infra::CGuard tunnelGuard(m_tunnelLock);
                 if ((state.peerSupportLinkSwitch || p2pFailed) &&
                     openTunnel(port, state.relayInfo, LinkThroughTypeRelay))
-                    PROXY_LOG(kSource, 2, "Use Relay Link! localPort:%d\n", port);
+                    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Use Relay Link! localPort:%d\n", port);
                 if (p2pFailed) {
                     auto tunnel = m_tunnels.find(port);
                     if (tunnel != m_tunnels.end())
@@ -313,7 +314,7 @@ void CProxyClientImpl::queryLinkState() {
             } else if (state.p2pState == LinkThroughNotifyFail &&
                        (state.relayState == LinkThroughNotifyFail || state.relayState == LinkThroughNotifyNone) &&
                        (state.localState == LinkThroughNotifyFail || state.localState == LinkThroughNotifyNone)) {
-                PROXY_LOG(kSource, 1, "All Link failed! localPort:%d\n", port);
+                PROXY_LOG(PROXY_LOG_SOURCE, 1, "All Link failed! localPort:%d\n", port);
                 // The caller learns of it at once rather than only by polling.
                 report(port, eventTypeAddPortFail, "All Link failed");
                 int fd;
@@ -337,7 +338,7 @@ void CProxyClientImpl::queryLinkState() {
 bool CProxyClientImpl::setRemoteInfo(const char* targetIp, unsigned short targetPort, unsigned short localPort) {
     PortKey key;
     if (!m_ports.getKey(localPort, key)) {
-        PROXY_LOG(kSource, 1, "get device info with port[%d] failed.\n", localPort);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "get device info with port[%d] failed.\n", localPort);
         return false;
     }
     key.second = std::make_pair(std::string(targetIp != nullptr ? targetIp : ""), targetPort);
@@ -353,7 +354,7 @@ bool CProxyClientImpl::setRemoteOption(ProxyOption option, int value, unsigned s
     }
     auto it = m_tunnels.find(localPort);
     if (it == m_tunnels.end()) {
-        PROXY_LOG(kSource, 1, "can't find channel:[%d]\n", localPort);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "can't find channel:[%d]\n", localPort);
         return true;
     }
     return it->second->setRemoteOption(option, value);
@@ -365,7 +366,7 @@ ProxyState CProxyClientImpl::getState() {
 
 ProxyState CProxyClientImpl::getState(const char* devId) {
     if (devId == nullptr) {
-        PROXY_LOG(kSource, 1, "invalid uuid\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "invalid uuid\n");
         return proxyStateOffline;
     }
     return m_p2pClient->isDeviceOnline(devId, kAskTimeoutMs) ? proxyStateOnline : proxyStateOffline;
@@ -380,7 +381,7 @@ void CProxyClientImpl::regP2PTraversalInfoHandler(const TraversalInfoProc& handl
     if (handler == m_traversalHandler)
         return;
     m_traversalHandler = handler;
-    PROXY_LOG(kSource, 4, "Register P2P Traversal Info Handler, this:[%p]\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Register P2P Traversal Info Handler, this:[%p]\n", static_cast<void*>(this));
 }
 
 unsigned CProxyClientImpl::getChannelCount() {
@@ -395,3 +396,5 @@ unsigned CProxyClientImpl::getChannelCount() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -4,11 +4,12 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/TouDefs.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyP2PClient"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyP2PClient";
 const int kCloseWaits = 6000;  // of 10 ms
 
 template <class T>
@@ -34,7 +35,7 @@ CProxyP2PClient::~CProxyP2PClient() {
     m_device.reset();
     for (int i = 0; i < kCloseWaits && !m_destroyed; ++i)
         Infra::CThread::sleep(static_cast<int>(PROXY_EVENT_SPACE));
-    PROXY_LOG(kSource, 4, "CProxyP2PClient::~CProxyP2PClient() this:[%p]!\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "CProxyP2PClient::~CProxyP2PClient() this:[%p]!\n", static_cast<void*>(this));
 }
 
 bool CProxyP2PClient::setConfig(const ServerInfo& server) {
@@ -136,7 +137,7 @@ void CProxyP2PClient::getServerInfo(ServerInfo& server) { server = m_server; }
 void CProxyP2PClient::onEvent(P2PSDKEventType event) {
     switch (event) {
     case p2pEventClosing:
-        PROXY_LOG(kSource, 4, "p2p client event destory! this[%p]\n", static_cast<void*>(this));
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "p2p client event destory! this[%p]\n", static_cast<void*>(this));
         m_destroyed = true;
         break;
     case p2pEventRegistered:
@@ -168,3 +169,5 @@ void CProxyP2PClient::onResponse(const Response& response) {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -3,30 +3,28 @@
 #include "NATTraver/ProxyLog.h"
 #include "ProxyOptionRows.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyServerConfig"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Proxy/ProxyServerConfig";
-}
 
 CProxyServerConfig::CProxyServerConfig() { defaultOptions(m_values); }
 
 bool CProxyServerConfig::setConfig(ProxyOption option, int value) {
     Infra::CGuard guard(m_mutex);
     const unsigned index = static_cast<unsigned>(option);
-    const OptionStore stored = storeOption(kDeviceOptions, m_values, index, value, kSource);
+    const OptionStore stored = storeOption(kDeviceOptions, m_values, index, value, PROXY_LOG_SOURCE);
     if (stored != optionNotStored)
         return stored == optionStored;
-    if (setIceRangeOption(option, value, kSource))
+    if (setIceRangeOption(option, value, PROXY_LOG_SOURCE))
         return true;
-    PROXY_LOG(kSource, 2, "Invalid option[%u].\r\n", index);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Invalid option[%u].\r\n", index);
     return false;
 }
 
 int CProxyServerConfig::getConfig(ProxyOption option) {
     Infra::CGuard guard(m_mutex);
-    return readOption(kDeviceOptions, m_values, static_cast<unsigned>(option), kSource);
+    return readOption(kDeviceOptions, m_values, static_cast<unsigned>(option), PROXY_LOG_SOURCE);
 }
 
 void CProxyServerConfig::setAllowedTargets(const std::vector<Target>& targets) {
@@ -44,3 +42,5 @@ bool CProxyServerConfig::isTargetAllowed(const std::string& address, unsigned sh
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -8,12 +8,10 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyServerImpl"
+
 namespace Velkor {
 namespace Tou {
-
-namespace {
-const char* const kSource = "Src/Proxy/ProxyServerImpl";
-}
 
 CProxyServerImpl::CProxyServerImpl(const char* server, unsigned short port, const char* id, const char* key,
                                    const char*, unsigned int, const char* info)
@@ -23,7 +21,7 @@ CProxyServerImpl::CProxyServerImpl(const char* server, unsigned short port, cons
     const std::string host = server != nullptr ? server : "";
     if (host.find(':') != std::string::npos) {
         NATTraver::Address::enableIpv6(true);
-        PROXY_LOG(kSource, 2, "Enable Ipv6\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Enable Ipv6\n");
         NATTraver::Address::calcIpv6Prefix(host.c_str());
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -45,10 +43,10 @@ CProxyServerImpl::~CProxyServerImpl() {
 void CProxyServerImpl::onLinkThroughNotify(LinkThroughNotifyState state, P2PLinkThroughInfo& info,
                                            LinkThroughType type) {
     if (state != LinkThroughNotifySuccess) {
-        PROXY_LOG(kSource, 1, "Invalid notify State!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid notify State!\n");
         return;
     }
-    PROXY_LOG(kSource, 4, "Link Through Success!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Link Through Success!\n");
     Memory::TSharedPtr<CProxyChannelServer> channel(
         new CProxyChannelServer(info.devId.c_str(), info.socket, info.connInfo, info.mediaType, m_config, type,
                                 SwitchHandler(&CProxyServerImpl::onPtcpChannelSwitch, this)));
@@ -74,7 +72,7 @@ void CProxyServerImpl::heartbeat() {
                 ++it;
                 continue;
             }
-            PROXY_LOG(kSource, 4, "release proxy channel server\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "release proxy channel server\n");
             released.push_back(*it);
             it = m_channels.erase(it);
         }
@@ -91,16 +89,16 @@ void CProxyServerImpl::heartbeat() {
 
 bool CProxyServerImpl::onPtcpChannelSwitch(unsigned int id1, unsigned int id2) {
     if (id1 == id2) {
-        PROXY_LOG(kSource, 1, "onPtcpChannelSwitch:: id1 is equal to id2[%u]\r\n", id1);
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "onPtcpChannelSwitch:: id1 is equal to id2[%u]\r\n", id1);
         return false;
     }
-    PROXY_LOG(kSource, 2, "switch channel between [%u] and [%u]\r\n", id1, id2);
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "switch channel between [%u] and [%u]\r\n", id1, id2);
     Memory::TSharedPtr<CProxyChannelServer> first, second;
     Infra::CGuard guard(m_mutex);
     for (auto& channel : m_channels) {
         const unsigned int id = channel->getChannelId();
         if (id == id1 || id == id2) {
-            PROXY_LOG(kSource, 4, "channel %u found.\r\n", id);
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "channel %u found.\r\n", id);
             (id == id1 ? first : second) = channel;
         }
         if (first.get() != nullptr && second.get() != nullptr)
@@ -149,3 +147,5 @@ size_t CProxyServerImpl::channelCount() {
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -8,18 +8,19 @@
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "Tou/TouUtil.h"
+#include "Tou/TouUtil.h"
 #include "Tou/ProxyThreadPool.h"
 #include "Tou/StateHelp.h"
 #include "Tou/TouMessage.h"
+
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxySession"
 
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxySession";
 const int kAcceptedBuffer = 524288;
-
-unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
 }  // namespace
 
 CProxySession::CProxySession(unsigned int id, SessionHandler handler, const char* ip, unsigned short port, int mtu)
@@ -31,12 +32,12 @@ CProxySession::CProxySession(unsigned int id, SessionHandler handler, const char
       m_ip(ip != nullptr ? ip : ""),
       m_port(port),
       m_mtu(mtu > 0 ? static_cast<unsigned>(mtu) : PROXY_SESSION_MTU) {
-    PROXY_LOG(kSource, 4, "CProxySession MTU :%d\n", static_cast<int>(m_mtu));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "CProxySession MTU :%d\n", static_cast<int>(m_mtu));
 }
 
 CProxySession::~CProxySession() {
     sendConnectAck(touStateDisconnect);
-    PROXY_LOG(kSource, 4, "[%p][%u]CProxySession::~CProxySession state:[%s]()\n", static_cast<void*>(this), m_id,
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%p][%u]CProxySession::~CProxySession state:[%s]()\n", static_cast<void*>(this), m_id,
               state2String(getState()).c_str());
 }
 
@@ -52,7 +53,7 @@ void CProxySession::handOverConnection() { m_socket->setAutoClose(false); }
 int CProxySession::getFd() const { return m_socket->getFd(); }
 
 bool CProxySession::connect(const char* ip, unsigned short port, int recvBuf, int sendBuf) {
-    PROXY_LOG(kSource, 4, "session connect <%s:%d>\n", ip, port);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "session connect <%s:%d>\n", ip, port);
     NATTraver::Address target(ip, port);
     if (m_socket->createSocket(target) < 0)
         return false;
@@ -70,14 +71,14 @@ void CProxySession::heartbeat() {
     if (state == sessionConnSucess)
         return;
     if (state == 5) {
-        PROXY_LOG(kSource, 4, "session [%u] connect success.\r\n", m_id);
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "session [%u] connect success.\r\n", m_id);
         setState(sessionConnSucess);
         return;
     }
     if (state == sessionDisConnect || state == sessionConnTimeout || state == sessionConnFail)
         return;  // ended: the owner erases it
     if (nowMs() - m_start > PROXY_SESSION_TIMEOUT) {
-        PROXY_LOG(kSource, 2, "connect time out, session[%u], current state[%d]\n", m_id, state);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "connect time out, session[%u], current state[%d]\n", m_id, state);
         sendConnectAck(touStateDisconnect);
         setState(sessionConnTimeout);
         return;
@@ -91,14 +92,14 @@ void CProxySession::heartbeat() {
     int error = 0;
     socklen_t length = sizeof error;
     if (::getsockopt(m_socket->getFd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-        PROXY_LOG(kSource, 2, "session [%u] connect <%s:%u> failed[%d].\r\n", m_id, m_ip.c_str(), m_port, error);
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "session [%u] connect <%s:%u> failed[%d].\r\n", m_id, m_ip.c_str(), m_port, error);
         sendConnectAck(touStateDisconnect);
         setState(sessionConnFail);
         return;
     }
     sendConnectAck(touStateConnect);
     setState(sessionConnSucess);
-    PROXY_LOG(kSource, 4, "session [%u] connect success.\r\n", m_id);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "session [%u] connect success.\r\n", m_id);
 }
 
 unsigned int CProxySession::wantedBytes(unsigned int room, unsigned int mtu) {
@@ -110,7 +111,7 @@ unsigned int CProxySession::wantedBytes(unsigned int room, unsigned int mtu) {
 
 bool CProxySession::readTcp(bool& full) {
     if (getState() == sessionDisConnect) {
-        PROXY_LOG(kSource, 2, "session disconnect!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "session disconnect!\n");
         return false;
     }
     bool sent = false;
@@ -126,7 +127,7 @@ bool CProxySession::readTcp(bool& full) {
         }
         const ssize_t got = ::recv(m_socket->getFd(), m_readBuffer.data(), want, MSG_DONTWAIT);
         if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            PROXY_LOG(kSource, 2, "[%u] CProxySession::read recv < 0 !\n", m_id);
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "[%u] CProxySession::read recv < 0 !\n", m_id);
             setState(sessionDisConnect);
             return false;
         }
@@ -143,7 +144,7 @@ bool CProxySession::readTcp(bool& full) {
         int done = 0;
         m_handler.sendv(messages.data(), static_cast<int>(messages.size()), done);
         if (done < static_cast<int>(messages.size()))
-            PROXY_LOG(kSource, 1, "not send complete, need send %d, actual send %d\r\n",
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "not send complete, need send %d, actual send %d\r\n",
                       static_cast<int>(messages.size()), done);
         sent = true;
         if (static_cast<unsigned>(got) < want)
@@ -154,14 +155,14 @@ bool CProxySession::readTcp(bool& full) {
 bool CProxySession::onData(Memory::CPacket& message, bool& consumed) {
     switch (touType(message)) {
     case touTypeSyn:
-        PROXY_LOG(kSource, 1, "error message! syn message deal must on p2pchannel!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "error message! syn message deal must on p2pchannel!\n");
         return false;
     case touTypeAck: {
         const char* code = reinterpret_cast<const char*>(message.getBuffer() + 12);
         if (std::memcmp(code, s_ackInfo[touStateInvalid], 4) == 0) {
             setState(sessionConnRepeatId);
         } else if (std::memcmp(code, s_ackInfo[touStateDisconnect], 4) == 0) {
-            PROXY_LOG(kSource, 2, "recv dissconn tou message![%d]\n", getFd());
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv dissconn tou message![%d]\n", getFd());
             setState(sessionDisConnect);
         } else if (std::memcmp(code, s_ackInfo[touStateConnect], 4) == 0) {
             setState(static_cast<SessionState>(5));
@@ -216,7 +217,7 @@ void CProxySession::sendBufferMessage() {
 void CProxySession::sendMessage(Memory::CPacket& packet, unsigned int& offset) {
     const SessionState state = getState();
     if (state == sessionDisConnect || state == sessionConnTimeout) {
-        PROXY_LOG(kSource, 2, "socket has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "socket has closed!\n");
         return;
     }
     if (offset == 0)
@@ -236,8 +237,8 @@ int CProxySession::sendNode(Memory::CPacket& packet, unsigned int& offset) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
         return 0;
     if (getState() != sessionDisConnect)
-        PROXY_LOG(kSource, 2, "send message fail![%d]\n", getFd());
-    PROXY_LOG(kSource, 2, "CProxySession::sendNode sessionDisConnect !\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "send message fail![%d]\n", getFd());
+    PROXY_LOG(PROXY_LOG_SOURCE, 2, "CProxySession::sendNode sessionDisConnect !\n");
     setState(sessionDisConnect);
     return -1;
 }
@@ -262,8 +263,10 @@ void CProxySession::setsockopt(ProxyOption option, unsigned short value) {
     else if (option == proxyOptionSessionRecvBuffer)
         m_socket->setOption(NATTraver::OPT_RECV_BUFFER, value);
     else
-        PROXY_LOG(kSource, 1, "Invalid option[%u].\r\n", static_cast<unsigned>(option));
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "Invalid option[%u].\r\n", static_cast<unsigned>(option));
 }
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -5,11 +5,12 @@
 
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/Proxy/ProxyThreadPool"
+
 namespace Velkor {
 namespace Tou {
 
 namespace {
-const char* const kSource = "Src/Proxy/ProxyThreadPool";
 const int kPassSpaceMs = 10;
 
 CProxyThreadPool* s_pool = nullptr;
@@ -104,7 +105,7 @@ CProxyThreadPool* CProxyThreadPool::instance(unsigned int count) {
     std::call_once(created, [count] {
         s_pool = new CProxyThreadPool(count);  // stopped at exit, never freed: jobs may still name it
         if (std::atexit(&stopPoolAtExit) != 0)
-            PROXY_LOG(kSource, 1, "CProxyThreadPool atexit failed\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "CProxyThreadPool atexit failed\n");
     });
     return s_pool;
 }
@@ -144,8 +145,10 @@ bool CProxyThreadPool::detach(const ProxyJob& job) {
 void CProxyThreadPool::stop() {
     for (auto& thread : m_threads)
         thread->stop();
-    PROXY_LOG(kSource, 3, "Stop CProxyThreadPool\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "Stop CProxyThreadPool\n");
 }
 
 }  // namespace Tou
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

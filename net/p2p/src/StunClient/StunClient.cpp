@@ -13,14 +13,13 @@
 #include "Infra/Version.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/StunClient/StunClient"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/StunClient/StunClient";
 const char* const kLinkSource = "Src/StunClient/SCLink";
-const int kMaxTimeout = 10000;
-const unsigned kMessageBuffer = 2048;
 const char kSoftware[] = "velkorstunclient";
 
 class StunClientFactory : public IStunClient::IFactory {
@@ -29,8 +28,8 @@ public:
     IStunClient* create(const char*) override { return new CStunClient(); }
 };
 
-StunClientFactory* s_factory = nullptr;
-void unregisterAtExit() { s_factory->unregisterFactory(IStunClient::IFactory::iid()); }
+StunClientFactory* s_clientFactory = nullptr;
+void unregisterClientFactory() { s_clientFactory->unregisterFactory(IStunClient::IFactory::iid()); }
 
 void invertBytes(uint8_t* data, unsigned length) {
     for (unsigned i = 0; i < length; ++i)
@@ -61,9 +60,9 @@ int dealAddress(const turn_attr_hdr* attribute, NATInfo& info, Memory::TSharedPt
 void initStunClientComponentLibrary() {
     static std::once_flag registered;
     std::call_once(registered, [] {
-        s_factory = new StunClientFactory();  // the registry keeps a pointer to it until exit
-        s_factory->registerFactory(IStunClient::IFactory::iid());
-        std::atexit(&unregisterAtExit);
+        s_clientFactory = new StunClientFactory();  // the registry keeps a pointer to it until exit
+        s_clientFactory->registerFactory(IStunClient::IFactory::iid());
+        std::atexit(&unregisterClientFactory);
     });
 }
 
@@ -80,7 +79,7 @@ void CSCLink::setTransactionId(const uint8_t* bytes, unsigned n) {
 }
 
 int CSCLink::sendToSrv(iovec* pieces, int count, const Address& to, Socket& socket, bool invert) {
-    uint8_t buffer[kMessageBuffer];
+    uint8_t buffer[kStunMessageBuffer];
     unsigned used = 0;
     for (int i = 0; i < count; ++i) {
         if (used + pieces[i].iov_len > sizeof buffer)
@@ -159,14 +158,14 @@ int CSCLink::getLocalAddr(const turn_message& m, Address& address) {
 
 CStunClient::CStunClient() : m_driver(new CNATEventDriver()) {
     m_config.serverPort = 3478;
-    m_config.timeout = kMaxTimeout;
+    m_config.timeout = kStunMaxTimeoutMs;
 }
 
 CStunClient::~CStunClient() {
     while (state() >= stunClientBinding)
         Infra::CThread::sleep(10);
     m_driver->stop();
-    PROXY_LOG(kSource, 3, "CStunClient::~CStunClient()[%p] !!!\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "CStunClient::~CStunClient()[%p] !!!\n", static_cast<void*>(this));
 }
 
 Infra::CVersion CStunClient::getVersion() { return Infra::CVersion("StunClient", 1, 1, 1, "$Version$", "Jun 16 2017"); }
@@ -183,15 +182,15 @@ void CStunClient::setState(StunClientState state) {
 
 bool CStunClient::setConfig(const StunConfigInfo& info) {
     if (state() > stunClientConfigured) {
-        PROXY_LOG(kSource, 1, "StunClient is on binding!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "StunClient is on binding!\n");
         return false;
     }
     if (info.fd == 0) {
-        PROXY_LOG(kSource, 1, "CStunClient::setConfig fd is error!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CStunClient::setConfig fd is error!\n");
         return false;
     }
     m_config = info;
-    m_config.timeout = std::min(info.timeout, kMaxTimeout);
+    m_config.timeout = std::min(info.timeout, kStunMaxTimeoutMs);
     m_server = Address(m_config.serverIp, static_cast<unsigned short>(m_config.serverPort));
     m_socket = Memory::TSharedPtr<Socket>(new Socket(info.fd, false));
     m_link.setSocketFd(info.fd);
@@ -203,11 +202,11 @@ bool CStunClient::sendBindingRequest() {
     {
         Infra::CGuard guard(m_mutex);
         if (m_state > stunClientConfigured) {
-            PROXY_LOG(kSource, 2, "StunClient is on binding!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 2, "StunClient is on binding!\n");
             return false;
         }
         if (m_config.handler.empty()) {
-            PROXY_LOG(kSource, 1, "CStunClient::sendBindingRequest NOT set Handler!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 1, "CStunClient::sendBindingRequest NOT set Handler!\n");
             return false;
         }
         m_state = stunClientBinding;
@@ -249,7 +248,7 @@ bool CStunClient::heartbeat(unsigned long long now) {
         return true;
     }
     setState(stunClientIdle);
-    PROXY_LOG(kSource, 3, "CStunClient::~leave()[%p] !!!\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "CStunClient::~leave()[%p] !!!\n", static_cast<void*>(this));
     return false;
 }
 
@@ -261,7 +260,7 @@ void CStunClient::sendRequest() {
         (request.addUsername(m_config.username.data(), static_cast<unsigned>(m_config.username.size())) != 0 ||
          request.addIntegrity(reinterpret_cast<const uint8_t*>(m_config.password.data()),
                               static_cast<unsigned>(m_config.password.size())) != 0)) {
-        PROXY_LOG(kSource, 1, "CStunClient::sendBindingRequest: credentials not usable!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CStunClient::sendBindingRequest: credentials not usable!\n");
         setState(stunClientSendError);
         return;
     }
@@ -271,7 +270,7 @@ void CStunClient::sendRequest() {
     iovec* pieces = nullptr;
     int count = 0;
     if (request.toIOVec(pieces, count) != 0 || m_link.sendToSrv(pieces, count, m_server, *m_socket, m_config.invert) < 0) {
-        PROXY_LOG(kSource, 1, "CStunClient::sendBindingRequest: send error!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CStunClient::sendBindingRequest: send error!\n");
         setState(stunClientSendError);
     }
 }
@@ -288,7 +287,7 @@ bool CStunClient::authentic(const CStunMSG& answer) const {
 }
 
 void CStunClient::receive() {
-    uint8_t buffer[kMessageBuffer];
+    uint8_t buffer[kStunMessageBuffer];
     for (;;) {
         Address from;
         const int n = m_socket->recvFrom(buffer, sizeof buffer, from, 0);
@@ -314,3 +313,5 @@ void CStunClient::receive() {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

@@ -16,11 +16,12 @@
 #include "Infra/PrintLog.h"
 #include "NATTraver/ProxyLog.h"
 
+#define PROXY_LOG_SOURCE "Src/StunPro/StunMSG"
+
 namespace Velkor {
 namespace NATTraver {
 
 namespace {
-const char* const kSource = "Src/StunPro/StunMSG";
 const unsigned kHeaderSize = 20;
 const unsigned kIntegritySize = 20;
 const unsigned kMaxUsername = 512;
@@ -28,7 +29,7 @@ const unsigned kMaxText = 763;
 
 unsigned padded(unsigned length) { return (length + 3) & ~3u; }
 
-void traceFailure(int line) { INFRA_LOG(6, "tracepoint: %s, %d.\n", kSource, line); }
+void traceFailure(int line) { INFRA_LOG(6, "tracepoint: %s, %d.\n", PROXY_LOG_SOURCE, line); }
 
 uint16_t attrLength(const turn_attr_hdr* attribute) { return ntohs(attribute->length); }
 
@@ -134,7 +135,7 @@ int CStunMSG::createMsg(uint16_t method) {
     m_parsed = false;
     auto* hdr = static_cast<turn_msg_hdr*>(std::calloc(1, sizeof(turn_msg_hdr)));
     if (hdr == nullptr) {
-        PROXY_LOG(kSource, 1, "<TURN>create msg fail!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN>create msg fail!!\n");
         return 0;
     }
     hdr->type = htons(method);
@@ -152,7 +153,7 @@ int CStunMSG::createBindingResponse(const uint8_t* transactionId) {
     auto* hdr = static_cast<turn_msg_hdr*>(std::calloc(1, sizeof(turn_msg_hdr)));
     if (hdr == nullptr || transactionId == nullptr) {
         std::free(hdr);
-        PROXY_LOG(kSource, 1, "<TURN>create msg fail!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN>create msg fail!!\n");
         return -1;
     }
     hdr->type = htons(STUN_BINDING_SUCCESS);
@@ -336,7 +337,7 @@ int CStunMSG::addContentToIOVec(void* data, unsigned length, bool keepLength) {
 
 int CStunMSG::toIOVec(iovec*& pieces, int& count) {
     if (header() == nullptr || m_pieceCount == 0) {
-        PROXY_LOG(kSource, 1, "<TURN>to iovec error! can't find msg header!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN>to iovec error! can't find msg header!\n");
         return -1;
     }
     pieces = m_pieces;
@@ -365,7 +366,7 @@ unsigned CStunMSG::copyTo(uint8_t* out, unsigned size) const {
 
 int CStunMSG::getMessageId(uint8_t* out) const {
     if (header() == nullptr) {
-        PROXY_LOG(kSource, 1, "CStunMSG::getMessageId msg is NULL!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "CStunMSG::getMessageId msg is NULL!\n");
         return -1;
     }
     std::memcpy(out, header()->id, 12);
@@ -396,7 +397,7 @@ void CStunMSG::printErrorInfo() const {
     const unsigned length = std::min<unsigned>(attrLength(error) - 4, sizeof reason - 1);
     std::memcpy(reason, error->value + 4, length);
     reason[length] = '\0';
-    PROXY_LOG(kSource, 1, "<TURN> error code[%d] error info:[%s]\n", code, reason);
+    PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN> error code[%d] error info:[%s]\n", code, reason);
 }
 
 bool CStunMSG::getNonceInfo(char* buffer, unsigned& length) const {
@@ -418,7 +419,7 @@ bool CStunMSG::getRelayAddr(RelayAddress& out) const {
 bool CStunMSG::getTurnPeer(TurnPeer& out) const {
     sockaddr_storage address;
     if (header() == nullptr || !decodeAddress(m_message.peer_addr[0], true, header()->id, address)) {
-        PROXY_LOG(kSource, 1, "<TURN> find xor_mapped_addr error!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN> find xor_mapped_addr error!\n");
         return false;
     }
     out.ipv6 = address.ss_family == AF_INET6 ? 1 : 0;
@@ -428,7 +429,7 @@ bool CStunMSG::getTurnPeer(TurnPeer& out) const {
 
 bool CStunMSG::getConnId(unsigned& id) const {
     if (m_message.connection_id == nullptr || attrLength(m_message.connection_id) < 4) {
-        PROXY_LOG(kSource, 1, "<TURN> find connection id error!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "<TURN> find connection id error!\n");
         return false;
     }
     uint32_t value;
@@ -561,3 +562,5 @@ int CStunMSG::parseMessage(const uint8_t* data, unsigned length) {
 
 }  // namespace NATTraver
 }  // namespace Velkor
+
+#undef PROXY_LOG_SOURCE

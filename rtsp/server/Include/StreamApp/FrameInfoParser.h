@@ -24,6 +24,15 @@ struct H265KeyInfo {
 namespace Velkor {
 namespace StreamApp {
 
+// The fixed part of a frame's private header ("QXAV"); its byte 22 gives the
+// length of the extensions after it.
+const int kFrameHeaderLength = 24;
+
+// The frame types of the private header that carry video ('I', 'P', 'B', 'J'
+// and the numbered forms 1 and 2), and those that start a picture group.
+inline bool isVideoType(int type) { return type == 1 || type == 2 || type == 'I' || type == 'P' || type == 'B' || type == 'J'; }
+inline bool isKeyType(int type) { return type == 1 || type == 'I' || type == 'J'; }
+
 struct QXVideoInfo {
     int width;
     int height;

@@ -15,13 +15,14 @@
 #include <cstring>
 #include <mutex>
 
+#define RUVLOG_PATH "Rtsp/HttpTalkBack/HttpTalkbackRuvSession"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/HttpTalkBack/HttpTalkbackRuvSession";
 const int kTalkStream = 5;
 const int kTalkInterleave = 0;
 // Channel callbacks may still be under way right after the clean-up.
@@ -37,7 +38,7 @@ public:
 
 void initStreamAppHttpTalkbackRuvComponent()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppHttpTalkbackRuvComponent \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[StreamAppComponent] initStreamAppHttpTalkbackRuvComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         static CHttpTalkbackRuvFactory factory;
@@ -51,14 +52,14 @@ CHttpTalkbackRuvSession* CHttpTalkbackRuvSession::create()
     Component::TComPtr<Media::IDevAudioEnc> enc1 = Media::instanceOf<Media::IDevAudioEnc>(1, kTalkStream);
     Component::TComPtr<Media::IAudioDec> decoder = Media::objectOf<Media::IAudioDec>();
     if (!decoder) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get audio decode failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get audio decode failed\n");
         return nullptr;
     }
     CHttpTalkbackRuvSession* session = new CHttpTalkbackRuvSession;
     Media::IAudioDecChannel* channel =
         decoder->open(0, 0, Media::IAudioDec::InterruptProc(&CHttpTalkbackRuvSession::on_interrupt_speak, session));
     if (channel == nullptr || (!enc && !enc1)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "audio_dec : %p, audio_enc : %p, audio_enc1 : %p\n", static_cast<void*>(channel),
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "audio_dec : %p, audio_enc : %p, audio_enc1 : %p\n", static_cast<void*>(channel),
                static_cast<void*>(enc.get()), static_cast<void*>(enc1.get()));
         if (channel != nullptr) {
             decoder->close(0, 0);
@@ -66,7 +67,7 @@ CHttpTalkbackRuvSession* CHttpTalkbackRuvSession::create()
         delete session;
         return nullptr;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "%s:%d get audio_enc:%p, audio_enc1:%p, audio_dec:%p\n", kLogPath, __LINE__,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d get audio_enc:%p, audio_enc1:%p, audio_dec:%p\n", RUVLOG_PATH, __LINE__,
            static_cast<void*>(enc.get()), static_cast<void*>(enc1.get()), static_cast<void*>(channel));
     session->m_audio_enc = enc;
     session->m_audio_enc1 = enc1;
@@ -77,7 +78,7 @@ CHttpTalkbackRuvSession* CHttpTalkbackRuvSession::create()
 
 CHttpTalkbackRuvSession::~CHttpTalkbackRuvSession()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CHttpTalkbackRuvSession::~CHttpTalkbackRuvSession()\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CHttpTalkbackRuvSession::~CHttpTalkbackRuvSession()\n");
     if (m_channel != nullptr) {
         m_channel->destroy();
     }
@@ -91,7 +92,7 @@ Infra::CVersion CHttpTalkbackRuvSession::getVersion()
 bool CHttpTalkbackRuvSession::init(int sock, const char* buf, int len)
 {
     if (sock < 1 || buf == nullptr || len < 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Invalid parameter, sock=%d, buf=%p, len=%d\n", sock,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Invalid parameter, sock=%d, buf=%p, len=%d\n", sock,
                static_cast<const void*>(buf), len);
         if (sock >= 1) {
             close_socket(sock);
@@ -116,19 +117,19 @@ bool CHttpTalkbackRuvSession::init(int sock, const char* buf, int len)
     strategy->setAlgorithm(0);
     m_channel->setTransStrategyProcessor(strategy);
     if (m_channel->setInterleaveChannelSock(sock, true) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, " set interleave channel sock faild\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, " set interleave channel sock faild\n");
         close_socket(sock);
         endTalk();
         return false;
     }
     if (m_channel->setStreamSeparator(new CHttpTalkbackStreamSeparator, true) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set streamseparator failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set streamseparator failed\n");
         endTalk();
         return false;
     }
     const std::string text(buf, size_t(len));
     if (text.find("\r\n\r\n") != std::string::npos && deal_request(text) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "status[%d]: deal request [%s] failed\n", int(m_status),
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "status[%d]: deal request [%s] failed\n", int(m_status),
                maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
         endTalk();
         return false;
@@ -138,21 +139,21 @@ bool CHttpTalkbackRuvSession::init(int sock, const char* buf, int len)
 
 int CHttpTalkbackRuvSession::deal_request(const std::string& text)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "deal_request:%s\n", maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "deal_request:%s\n", maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
     if (!CHttpTalkBackParser::parseRequest(text)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "unknown request : %s\n", maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unknown request : %s\n", maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
         return -1;
     }
     std::string reply;
     CHttpTalkBackParser::getResponse(reply);
     StreamRuv::CMediaFrame frame(unsigned(reply.size()), 0);
     if (!frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid media frame, maybe packet pool's memory is unsufficient\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid media frame, maybe packet pool's memory is unsufficient\n");
         return -1;
     }
     frame.resize(unsigned(reply.size()));
     memcpy(frame.getBuffer(), reply.data(), reply.size());
-    RUVLOG(kLogPath, SRLOG_INFO, "send response:%s\n", reply.c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "send response:%s\n", reply.c_str());
     m_channel->sendCommand(frame);
     const Media::EncodedFrameProc proc(&CHttpTalkbackRuvSession::on_encod_audio, this);
     for (Media::IDevAudioEnc* encoder : {m_audio_enc.get(), m_audio_enc1.get()}) {
@@ -181,17 +182,17 @@ void CHttpTalkbackRuvSession::on_encod_audio(int channel, Memory::CPacket& packe
     {
         Infra::CGuard guard(m_mutex);
         if (m_status != talking) {
-            RUVLOG(kLogPath, SRLOG_ERR, "talk have't been started or have't been stopped, data will be dropped\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "talk have't been started or have't been stopped, data will be dropped\n");
             return;
         }
     }
     if (!packet.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid audio data, igored.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid audio data, igored.\n");
         return;
     }
     const Stream::CMediaFrame audio(packet);
     if (audio.getType() != 'A') {
-        RUVLOG(kLogPath, SRLOG_ERR, "filter data, packet [type=%c] is not audio,  will be dropped\n", audio.getType());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "filter data, packet [type=%c] is not audio,  will be dropped\n", audio.getType());
         return;
     }
     const unsigned long size = packet.size();
@@ -200,7 +201,7 @@ void CHttpTalkbackRuvSession::on_encod_audio(int channel, Memory::CPacket& packe
     Stream::CMediaFrame header(sizeof head);
     StreamRuv::CMediaFrame frame(&packet);
     if (!header.valid() || !frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "send audio failed, insufficient packet pool's memory\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "send audio failed, insufficient packet pool's memory\n");
         return;
     }
     memcpy(header.getBuffer(), head, sizeof head);
@@ -213,7 +214,7 @@ void CHttpTalkbackRuvSession::on_encod_audio(int channel, Memory::CPacket& packe
 void CHttpTalkbackRuvSession::on_recv_audio(int, const StreamRuv::CMediaFrame& frame)
 {
     if (!frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "recv invalid audio data\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "recv invalid audio data\n");
         return;
     }
     m_audio_dec->decode(frame.getBuffer(), int(frame.size()), 1);
@@ -222,7 +223,7 @@ void CHttpTalkbackRuvSession::on_recv_audio(int, const StreamRuv::CMediaFrame& f
 void CHttpTalkbackRuvSession::on_recv_request(const StreamRuv::CMediaFrame& frame)
 {
     if (!frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid request\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid request\n");
         return;
     }
     deal_request(std::string(reinterpret_cast<const char*>(frame.getBuffer()), frame.size()));
@@ -230,13 +231,13 @@ void CHttpTalkbackRuvSession::on_recv_request(const StreamRuv::CMediaFrame& fram
 
 void CHttpTalkbackRuvSession::on_exception(int code)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "recv exception [%d], ready to stop talk and release resource\n", code);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "recv exception [%d], ready to stop talk and release resource\n", code);
     cleanup();
 }
 
 void CHttpTalkbackRuvSession::on_interrupt_speak(const Json::Value&)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "recv interrupt signal\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "recv interrupt signal\n");
 }
 
 void CHttpTalkbackRuvSession::cleanup()
@@ -244,12 +245,12 @@ void CHttpTalkbackRuvSession::cleanup()
     {
         Infra::CGuard guard(m_mutex);
         if (m_status == starting) {
-            RUVLOG(kLogPath, SRLOG_INFO, "CHttpTalkbackRuvSession initiating now \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CHttpTalkbackRuvSession initiating now \n");
             m_status = stopAsked;
             return;
         }
         if (m_status == stopped) {
-            RUVLOG(kLogPath, SRLOG_INFO, "CHttpTalkbackRuvSession has stoped \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CHttpTalkbackRuvSession has stoped \n");
             return;
         }
     }
@@ -268,19 +269,19 @@ void CHttpTalkbackRuvSession::endTalk()
     }
     const Media::EncodedFrameProc proc(&CHttpTalkbackRuvSession::on_encod_audio, this);
     if (m_audio_enc) {
-        RUVLOG(kLogPath, SRLOG_INFO, "%s:%d stop audio_enc:%p\n", kLogPath, __LINE__,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d stop audio_enc:%p\n", RUVLOG_PATH, __LINE__,
                static_cast<void*>(m_audio_enc.get()));
         m_audio_enc->stop(proc);
     }
     if (m_audio_enc1) {
-        RUVLOG(kLogPath, SRLOG_INFO, "%s:%d stop audio_enc1:%p\n", kLogPath, __LINE__,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d stop audio_enc1:%p\n", RUVLOG_PATH, __LINE__,
                static_cast<void*>(m_audio_enc1.get()));
         m_audio_enc1->stop(proc);
     }
     if (m_channel != nullptr) {
         m_channel->stop();
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "%s:%d stop audio_dec:%p\n", kLogPath, __LINE__, static_cast<void*>(m_audio_dec));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d stop audio_dec:%p\n", RUVLOG_PATH, __LINE__, static_cast<void*>(m_audio_dec));
     m_audio_dec->stop();
     m_decoder->close(0, 0);
     // The channel (and with it the connection) goes with the session, once
@@ -302,3 +303,5 @@ int32_t CHttpTalkbackRuvSession::handle_close(DudEzevorovu::CNetHandler*)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -7,7 +7,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-bool containsCase(const char* text, int len, const char* needle)
+bool containsCaseWithin(const char* text, int len, const char* needle)
 {
     const int n = int(strlen(needle));
     for (int at = 0; at + n <= len; ++at) {
@@ -24,7 +24,7 @@ CRequestHead::State CRequestHead::classify(const char* text, int len)
     if (text == nullptr || len < 4 || memmem(text, size_t(len), "\r\n\r\n", 4) == nullptr) {
         return len >= kCapacity ? Overflow : Incomplete;
     }
-    return containsCase(text, len, "GET /") || containsCase(text, len, "POST /") ? HttpTunnel : Rtsp;
+    return containsCaseWithin(text, len, "GET /") || containsCaseWithin(text, len, "POST /") ? HttpTunnel : Rtsp;
 }
 
 CRequestHead::State CRequestHead::add(int n)

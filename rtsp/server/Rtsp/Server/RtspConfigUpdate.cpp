@@ -7,6 +7,8 @@
 
 #include "Manager/DeviceComponent.h"
 
+#define RUVLOG_PATH "Rtsp/Server/RtspServiceLoader"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -14,7 +16,6 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 
 template <class T>
 const T* recordAs(const Memory::TSharedPtr<IConfigItems>& record)
@@ -36,7 +37,7 @@ void tellMulticastServices(const Record& record)
         Component::TComPtr<IMulticastService> found =
             Manager::getDeviceComponent<IMulticastService>(Component::ClassID(service.clsid));
         if (!found) {
-            RUVLOG(kLogPath, SRLOG_WARN, "%s", service.missing);
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "%s", service.missing);
             continue;
         }
         found->updateConfig(record);
@@ -49,7 +50,7 @@ template <class T>
 bool replaceWhenChanged(const T* record, T& stored, const char* missing)
 {
     if (record == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s", missing);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s", missing);
         return false;
     }
     if (*record == stored) {
@@ -93,7 +94,7 @@ int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory:
         rtspConfig.rtpEndPort = rtsp->rtpEndPort;
         rtspConfig.maxConnections = rtsp->maxConnections;
         if (rtsp->port >= 1 && rtsp->port <= 65535 && rtsp->port != defaultPort) {
-            RUVLOG(kLogPath, SRLOG_INFO, "new rtsp port=%d, old rtsp port=%d\n", rtsp->port, defaultPort);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "new rtsp port=%d, old rtsp port=%d\n", rtsp->port, defaultPort);
             return rtsp->port;
         }
     } else if (name == sm_UserGlobal) {
@@ -125,7 +126,7 @@ int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory:
     } else if (name == sm_NetAutoAdaptor) {
         const CNetAutoAdaptorConfig* naa = recordAs<CNetAutoAdaptorConfig>(record);
         if (naa == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "null para \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "null para \n");
             return 0;
         }
         sessionCgiConfig.naaConfig = Memory::TSharedPtr<CNetAutoAdaptorConfig>(new CNetAutoAdaptorConfig(*naa));
@@ -135,3 +136,5 @@ int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory:
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

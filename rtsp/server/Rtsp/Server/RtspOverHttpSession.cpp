@@ -10,13 +10,14 @@
 #include <cstring>
 #include <strings.h>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspOverHttpSession"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/RtspOverHttpSession";
 const int kPostRead = 2047;
 } // namespace
 
@@ -49,7 +50,7 @@ public:
             return 0;
         }
         if (n < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "m_post_stream Recv -1,errno=%d\n", errno);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_post_stream Recv -1,errno=%d\n", errno);
             RemoveSock(*m_sock);
             m_session->onPostClosed();
             return 0;
@@ -78,13 +79,13 @@ CRtspOverHttpSession::CRtspOverHttpSession(IRtspSessionManager* sessions, const 
 
 CRtspOverHttpSession::~CRtspOverHttpSession()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy RtspOverHttpsession \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy RtspOverHttpsession \n");
 }
 
 int CRtspOverHttpSession::init(SockPtr& getSock, SockPtr& postSock, const char* body, int len)
 {
     if (!getSock || !postSock || body == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter.\n");
         on_session_exit(true);
         return -1;
     }
@@ -95,7 +96,7 @@ int CRtspOverHttpSession::init(SockPtr& getSock, SockPtr& postSock, const char* 
         return -1;
     }
     if (!readPostStream(postSock, body, len)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parse request failed ! request msg(%d)\n", len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parse request failed ! request msg(%d)\n", len);
         on_session_exit(true);
         return -1;
     }
@@ -105,11 +106,11 @@ int CRtspOverHttpSession::init(SockPtr& getSock, SockPtr& postSock, const char* 
 int CRtspOverHttpSession::setPostStream(SockPtr& postSock, const char* body, int len)
 {
     if (!postSock || body == nullptr || exitState() != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set Post Stream failed, invalid param or session ended\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set Post Stream failed, invalid param or session ended\n");
         return -1;
     }
     if (!readPostStream(postSock, body, len)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parse base64 request failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parse base64 request failed\n");
         return -1;
     }
     return 0;
@@ -138,7 +139,7 @@ bool CRtspOverHttpSession::readPostStream(SockPtr& postSock, const char* body, i
     }
     auto* reader = new CTunnelPostReader(this, postSock);
     if (!reader->start()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "register post stream failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "register post stream failed\n");
         reader->stop();
         return false;
     }
@@ -167,24 +168,24 @@ bool CRtspOverHttpSession::onPostData(const char* data, int len)
     Infra::CGuard guard(m_decode_mutex);
     bool ok = m_decoder.append(data, size_t(len));
     if (!ok) {
-        RUVLOG(kLogPath, SRLOG_ERR, "request is too long ,will overflow the recv buf \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "request is too long ,will overflow the recv buf \n");
     }
     for (std::string request; ok && m_decoder.next(request);) {
         StreamRuv::CMediaFrame frame(unsigned(request.size()), 0);
         if (!frame.valid()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "frame is invalid for request len(%d)\n", int(request.size()));
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "frame is invalid for request len(%d)\n", int(request.size()));
             ok = false;
             break;
         }
         frame.resize(unsigned(request.size()));
         memcpy(frame.getBuffer(), request.data(), request.size());
         if (parse_rtsp(frame) < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "handle rtsp request failed\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle rtsp request failed\n");
             ok = false;
         }
     }
     if (!ok) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parse request failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parse request failed\n");
         on_session_exit(true);
     }
     return ok;
@@ -229,12 +230,14 @@ void CRtspOverHttpSession::stopPostReader()
 void CRtspOverHttpSession::destroy_session()
 {
     stopPostReader();
-    RUVLOG(kLogPath, SRLOG_INFO, "CRtspOverHttpSession::destroy_session \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CRtspOverHttpSession::destroy_session \n");
     if (m_cookies && m_cookies->forget(m_cookie, this)) {
-        RUVLOG(kLogPath, SRLOG_INFO, "collect, session=%p \n", static_cast<void*>(this));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "collect, session=%p \n", static_cast<void*>(this));
     }
     CRtspRuvSession::destroy_session();
 }
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -9,13 +9,14 @@
 #include <cerrno>
 #include <cstring>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspOverHttpSession"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/RtspOverHttpSession";
 const int kDiscard = 8192;
 
 // Only the request line: later lines may carry credentials.
@@ -37,16 +38,16 @@ int CRtspOverHttpSessionManager::addNewConnect(SockPtr& sock, const char* head, 
     int room = 0;
     char* buffer = parser.getRecvBuffer(room);
     if (head == nullptr || len < 0 || buffer == nullptr || len > room) {
-        RUVLOG(kLogPath, SRLOG_ERR, "insufficient buffer, data len=%d, buf len=%d\n", len, room);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "insufficient buffer, data len=%d, buf len=%d\n", len, room);
         return -1;
     }
     memcpy(buffer, head, size_t(len));
     if (parser.parseRequest(unsigned(len)) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "http parse failed, req:%s\n", requestLine(head, len).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "http parse failed, req:%s\n", requestLine(head, len).c_str());
         return -1;
     }
     if (handle_http_request(sock, parser) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "handle_http_request failed, req:%s\n", requestLine(head, len).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle_http_request failed, req:%s\n", requestLine(head, len).c_str());
         return -1;
     }
     return 0;
@@ -55,7 +56,7 @@ int CRtspOverHttpSessionManager::addNewConnect(SockPtr& sock, const char* head, 
 int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser& parser)
 {
     if (!sock) {
-        RUVLOG(kLogPath, SRLOG_ERR, "handle http request failed, invalid parameter.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle http request failed, invalid parameter.\n");
         return -1;
     }
     const std::string cookie = parser.sessionCookie();
@@ -71,7 +72,7 @@ int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser&
         auto found = m_cookies->nodes.find(cookie);
         if (found == m_cookies->nodes.end()) {
             if (!get) {
-                RUVLOG(kLogPath, SRLOG_ERR, "POST Request,no cookie match, cookie:%s\n", cookie.c_str());
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "POST Request,no cookie match, cookie:%s\n", cookie.c_str());
                 return -1;
             }
             std::string reply;
@@ -79,7 +80,7 @@ int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser&
             for (size_t sent = 0; sent < reply.size();) {
                 const int n = sock->Send(reply.data() + sent, int(reply.size() - sent));
                 if (n < 0) {
-                    RUVLOG(kLogPath, SRLOG_ERR, "new_sock->Send failed ret<0, errno=%d\n", errno);
+                    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "new_sock->Send failed ret<0, errno=%d\n", errno);
                     return -1;
                 }
                 sent += size_t(n);
@@ -94,7 +95,7 @@ int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser&
             return 0;
         }
         if (get) {
-            RUVLOG(kLogPath, SRLOG_ERR, "multicast GET with same cookie not supported, cookie:%s\n", cookie.c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "multicast GET with same cookie not supported, cookie:%s\n", cookie.c_str());
             return -1;
         }
         running = found->second.session;
@@ -112,7 +113,7 @@ int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser&
     // A session that ended meanwhile refuses the connection; it is freed
     // only ticks after it ended.
     if (running->setPostStream(sock, body, int(bodyLength)) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "SetPostStream failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "SetPostStream failed\n");
         return -1;
     }
     return 0;
@@ -125,7 +126,7 @@ int CRtspOverHttpSessionManager::startSession(CRtspOverHttpSession* session, Soc
     if (session->init(getSock, post, body, len) != 0) {
         // The session ended itself and left its cookie.
         m_tracker->untrack(session);
-        RUVLOG(kLogPath, SRLOG_ERR, "init failed for mesg(len:%d)\n", len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init failed for mesg(len:%d)\n", len);
         return -1;
     }
     return 0;
@@ -153,7 +154,7 @@ void CRtspOverHttpSessionManager::dropWaiting(const std::string& cookie, const c
     if (found == m_cookies->nodes.end() || found->second.session != nullptr) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "%s", why);
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s", why);
     RemoveSock(*found->second.get);
     m_cookies->nodes.erase(found);
 }
@@ -214,3 +215,5 @@ int32_t CRtspOverHttpSessionManager::handle_close(DudEzevorovu::CNetHandler*)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -4,19 +4,20 @@
 
 #include "ServerLog.h"
 
+#define RUVLOG_PATH "Rtsp/Server/RtspRuv"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/RtspRuv";
 const int kIPv4 = 1;
 } // namespace
 
 CRtspRuv::CRtspRuv() : sessionManager(new CSessionManager())
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create rtspsvr\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create rtspsvr\n");
 }
 
 CRtspRuv::~CRtspRuv()
@@ -31,17 +32,17 @@ CRtspRuv::~CRtspRuv()
 CRtspRuv* CRtspRuv::create(DudEzevorovu::CSockAddrStorage& addr)
 {
     if (!addr.IsValid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "listen_addr is invalid \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "listen_addr is invalid \n");
         return nullptr;
     }
     CRtspRuv* ruv = new CRtspRuv();
     if (ruv->acceptor.Open(addr) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "open listen failed, port:%d\n", unsigned(addr.GetPort()));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "open listen failed, port:%d\n", unsigned(addr.GetPort()));
         ruv->Close();
         return nullptr;
     }
     ruv->addrType = addr.GetRealType() == kIPv4 ? 1 : 2;
-    RUVLOG(kLogPath, SRLOG_INFO, "Start RTSP Server success! listen port: %d\n", int(addr.GetPort()));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Start RTSP Server success! listen port: %d\n", int(addr.GetPort()));
     ruv->RegisterSock(ruv->acceptor, DudEzevorovu::NET_READ_MASK, 0);
     return ruv;
 }
@@ -112,3 +113,5 @@ int32_t CRtspRuv::handle_close(DudEzevorovu::CNetHandler* /*self*/)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

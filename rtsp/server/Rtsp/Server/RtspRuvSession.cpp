@@ -20,6 +20,8 @@
 #include <cstring>
 #include <strings.h>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspRuvSession"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -28,8 +30,6 @@ using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RtspRuvSession";
-const int kMaxMedia = 8;
 
 // Sessions whose URL names no live stream get channels of their own below 0.
 std::atomic<int> g_anonymousChannel(-1);
@@ -53,12 +53,12 @@ DudEzevorovu::CMediaStreamSender* createSender()
 
 CRtspRuvSession::CRtspRuvSession(IRtspSessionManager* manager) : m_manager(manager)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create svrsession, manager is [%p]\n", static_cast<void*>(manager));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create svrsession, manager is [%p]\n", static_cast<void*>(manager));
 }
 
 CRtspRuvSession::~CRtspRuvSession()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy svrsession \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy svrsession \n");
     if (m_udp != nullptr) {
         m_udp->destroy();
     }
@@ -87,7 +87,7 @@ CRtspRuvSession::~CRtspRuvSession()
     }
     m_attached_groups.clear();
     m_multicast_table.clear();
-    RUVLOG(kLogPath, SRLOG_INFO, "destroy svrsession, manager is [%p]\n", static_cast<void*>(m_manager));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "destroy svrsession, manager is [%p]\n", static_cast<void*>(m_manager));
 }
 
 int CRtspRuvSession::exitState()
@@ -100,7 +100,7 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
                           StreamRuv::AddSessionOption* option)
 {
     if (preReadBuf == nullptr || !sock) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter,preReadBuf=%p, sock.get()=%p\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter,preReadBuf=%p, sock.get()=%p\n",
                static_cast<const void*>(preReadBuf), static_cast<void*>(sock.get()));
         on_session_exit(true);
         return -1;
@@ -134,13 +134,13 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
     int room = 0;
     unsigned char* buffer = separator->getBuffer(room);
     if (buffer == nullptr || room < len || len < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "insufficient buffer,left buf len=%d, data len=%d.\n", room, len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "insufficient buffer,left buf len=%d, data len=%d.\n", room, len);
         ok = false;
     } else {
         memcpy(buffer, preReadBuf, size_t(len));
         int found = separator->separate(unsigned(len));
         if (found < 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "separate failed, preReadBuf=%s\n", maskedMessage(preReadBuf).c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "separate failed, preReadBuf=%s\n", maskedMessage(preReadBuf).c_str());
             ok = false;
         }
         // One separate call cuts at most 32 messages; the rest come with more calls.
@@ -149,7 +149,7 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
             StreamRuv::IStreamSeparator::FrameEntry* entries = separator->getFrames(count);
             for (int i = 0; ok && i < count; ++i) {
                 if (entries[i].channel == -1 && parse_rtsp(entries[i].frame) < 0) {
-                    RUVLOG(kLogPath, SRLOG_ERR, "handle request failed.\n");
+                    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle request failed.\n");
                     ok = false;
                 }
             }
@@ -174,13 +174,13 @@ void CRtspRuvSession::on_request(const StreamRuv::CMediaFrame& frame)
         return;
     }
     std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
-    RUVLOG(kLogPath, SRLOG_WARN, "recv req:%s\n", maskedMessage(text).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "recv req:%s\n", maskedMessage(text).c_str());
 }
 
 int CRtspRuvSession::send_cmd(const char* text)
 {
     if (text == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid paramtert\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid paramtert\n");
         return -1;
     }
     const unsigned len = unsigned(strlen(text));
@@ -193,7 +193,7 @@ int CRtspRuvSession::send_cmd(const char* text)
     }
     StreamRuv::CMediaFrame frame(len, 0);
     if (!frame.valid()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "media frame alloc failed, alloc size=%u \n", len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "media frame alloc failed, alloc size=%u \n", len);
         return -1;
     }
     frame.resize(len);
@@ -225,11 +225,11 @@ StreamRuv::CTransportStrategy* CRtspRuvSession::makeStrategy(int mediaIndex, int
             adapt = naa->adaptEnable[size_t((key.channel - 1) * 3 + (key.subtype - 1))];
         }
     } else {
-        RUVLOG(kLogPath, SRLOG_DEBUG, "get key info failed \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "get key info failed \n");
         user.ChannelId = g_anonymousChannel--;
         user.StreamType = 0;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "mediaIndex=%d, handlePolicy=%d, enableSvc=%d \n", mediaIndex, int(policy),
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "mediaIndex=%d, handlePolicy=%d, enableSvc=%d \n", mediaIndex, int(policy),
            int(cfg->svcEnable));
     StreamRuv::CTransportStrategy* strategy = new StreamRuv::CTransportStrategy();
     strategy->init(NetAutoAdaptor::SrcModeRT, policy, &user, nullptr);
@@ -245,17 +245,17 @@ StreamRuv::CTransportStrategy* CRtspRuvSession::makeStrategy(int mediaIndex, int
 int CRtspRuvSession::update_transport(int index)
 {
     if (index < 0 || index >= kMaxMedia || m_interleave == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "update transport failed, mediaIndex[%d] is out of range\n", index);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update transport failed, mediaIndex[%d] is out of range\n", index);
         return -1;
     }
     MediaTransport& media = m_media_info.media[index];
-    RUVLOG(kLogPath, SRLOG_INFO, "update_transport:mediaIndex %d, packetType %d, transType %d \n", index,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "update_transport:mediaIndex %d, packetType %d, transType %d \n", index,
            media.packet_type, media.trans_type);
     const ConfigPtr cfg = sessionConfig();
     if (media.packet_type == 1 && m_media_info.has_back_channel) {
         if (m_separator_kind != 1) {
             if (m_interleave->setStreamSeparator(new StreamRuv::CQXSeparator(), true) != 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "set StreamSeparator failed ! \n");
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set StreamSeparator failed ! \n");
                 return -1;
             }
             m_separator_kind = 1;
@@ -284,7 +284,7 @@ int CRtspRuvSession::update_transport(int index)
             m_adapter_handed = m_interleave->setMediaAdapter(m_media_adapter) == 0;
         }
         if (strategy != nullptr) {
-            RUVLOG(kLogPath, SRLOG_INFO, "tcpstrategy \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "tcpstrategy \n");
             m_interleave->setTransStrategyProcessor(strategy);
             strategy = nullptr;
             m_strategy_pending = false;
@@ -318,7 +318,7 @@ int CRtspRuvSession::update_transport(int index)
             m_adapter_handed = m_udp->setMediaAdapter(m_media_adapter) == 0;
         }
         if (strategy != nullptr) {
-            RUVLOG(kLogPath, SRLOG_INFO, "udpstrategy \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "udpstrategy \n");
             m_udp->setTransStrategyProcessor(strategy);
             strategy = nullptr;
             m_strategy_pending = false;
@@ -332,12 +332,12 @@ int CRtspRuvSession::update_transport(int index)
         if (strategy != nullptr) {
             CRtspMulticastChannel* shared = multicastChannel();
             if (shared != nullptr) {
-                RUVLOG(kLogPath, SRLOG_INFO, "multicaststrategy \n");
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "multicaststrategy \n");
                 if (shared->setTransStrategyProcessor(strategy)) {
                     strategy = nullptr;
                 }
             } else {
-                RUVLOG(kLogPath, SRLOG_INFO, "set multicaststrategy\n");
+                RUVLOG(RUVLOG_PATH, SRLOG_INFO, "set multicaststrategy\n");
                 if (m_udp != nullptr && m_udp->setTransStrategyProcessor(strategy) == 0) {
                     strategy = nullptr;
                 }
@@ -355,7 +355,7 @@ int CRtspRuvSession::update_transport(int index)
 void CRtspRuvSession::set_transportbuff(int index)
 {
     if (index < 0 || index >= kMaxMedia || m_interleave == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "CRtspRuvSession::set_transportbuff fail!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "CRtspRuvSession::set_transportbuff fail!\n");
         return;
     }
     const int size = sessionConfig()->sndbuf_len;
@@ -373,11 +373,11 @@ int CRtspRuvSession::update_multicast_transport(int index, const MulticastAddr& 
     if (isMulticastUrl()) {
         CRtspMulticastChannel* shared = multicastChannel();
         if (shared == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "get CRtspMulticastChannel failed!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get CRtspMulticastChannel failed!\n");
             return -1;
         }
         if (!shared->attach(addr, channel, *sessionConfig())) {
-            RUVLOG(kLogPath, SRLOG_ERR, "update_multicast_transport fail!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update_multicast_transport fail!\n");
             return -1;
         }
         // A repeated SETUP of a track moves it: its earlier group leaves.
@@ -391,7 +391,7 @@ int CRtspRuvSession::update_multicast_transport(int index, const MulticastAddr& 
     DudEzevorovu::CSockDgram sock;
     DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(addr.port));
     if (sock.Open(&local) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "update_multicast_transport open fail!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update_multicast_transport open fail!\n");
         return -1;
     }
     if (m_udp == nullptr) {
@@ -415,13 +415,13 @@ int CRtspRuvSession::update_multicast_transport(int index, const MulticastAddr& 
 void CRtspRuvSession::set_multicast_addr(int index, MulticastAddr& addr)
 {
     if (index < 0 || index >= kMaxMedia) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set Multicast info of Media[%d] error!\n", index);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set Multicast info of Media[%d] error!\n", index);
         return;
     }
     if (m_multicast_table.size() == 1 && m_multicast_table.count(index) == 1) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "add Multicast info of Media[%d] !\n", index);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "add Multicast info of Media[%d] !\n", index);
     m_multicast_table[index] = addr;
 }
 
@@ -429,19 +429,19 @@ bool CRtspRuvSession::is_multicast_addr_update()
 {
     CRtspUrlParser::KeyInfo key;
     if (!m_url_parsed || m_url_parser.getKeyInfo(key) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Function is_multicast_addr_update getKeyInfo fail!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Function is_multicast_addr_update getKeyInfo fail!\n");
         return false;
     }
     if (m_multicast_table.empty()) {
-        RUVLOG(kLogPath, SRLOG_INFO, " MulticastTable has no member! not need update.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, " MulticastTable has no member! not need update.\n");
         return false;
     }
     for (const auto& entry : m_multicast_table) {
         MulticastAddr now;
         get_multicast_cfginfo(key, entry.first, now);
         if (!(now == entry.second)) {
-            RUVLOG(kLogPath, SRLOG_INFO, "%s:%d %d \n", now.addr.c_str(), now.port, now.ttl);
-            RUVLOG(kLogPath, SRLOG_INFO, "%s:%d %d\n", entry.second.addr.c_str(), entry.second.port, entry.second.ttl);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d %d \n", now.addr.c_str(), now.port, now.ttl);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s:%d %d\n", entry.second.addr.c_str(), entry.second.port, entry.second.ttl);
             return true;
         }
     }
@@ -471,15 +471,15 @@ void CRtspRuvSession::create_auth_module(const char* text)
 int CRtspRuvSession::setAlgorithm(bool)
 {
     if (m_udp == nullptr && m_interleave == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "CRtspRuvSession::setAlgorithm fail!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "CRtspRuvSession::setAlgorithm fail!\n");
         return -1;
     }
     int algorithm = sendAlgorithm();
     if (m_udp != nullptr) {
-        RUVLOG(kLogPath, SRLOG_INFO, "setAlgorithm udp, algorithm=%#x \n", algorithm);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "setAlgorithm udp, algorithm=%#x \n", algorithm);
         return m_udp->setStrategy(0, &algorithm);
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "setAlgorithm tcp, algorithm=%#x \n", algorithm);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "setAlgorithm tcp, algorithm=%#x \n", algorithm);
     return m_interleave->setStrategy(0, &algorithm);
 }
 
@@ -488,7 +488,7 @@ int CRtspRuvSession::set_naa_buffer_strategy(int strategy)
     if (m_media_info.media[0].trans_type == 0 && m_interleave != nullptr) {
         return m_interleave->setStrategy(2, &strategy);
     }
-    RUVLOG(kLogPath, SRLOG_WARN, "do not support udp or multi[%d]\n", m_media_info.media[0].trans_type);
+    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "do not support udp or multi[%d]\n", m_media_info.media[0].trans_type);
     return -1;
 }
 
@@ -512,7 +512,7 @@ void CRtspRuvSession::on_session_exit(bool bException)
     if (!leaveRunning(1)) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "exit status,bException=%d\n", int(bException));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "exit status,bException=%d\n", int(bException));
     cleanup(bException);
 }
 
@@ -521,7 +521,7 @@ void CRtspRuvSession::closeOnMediaEvent(bool bException)
     if (!leaveRunning(1)) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "exit status on media event,bException=%d\n", int(bException));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "exit status on media event,bException=%d\n", int(bException));
     CDeferredSessionClose::post(this, bException);
 }
 
@@ -535,7 +535,7 @@ void CRtspRuvSession::on_exception(int code)
     if (!leaveRunning(3)) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_WARN, "net exception occurs, exception code(%d)\n", code);
+    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "net exception occurs, exception code(%d)\n", code);
     cleanup(true);
 }
 
@@ -546,13 +546,13 @@ void CRtspRuvSession::signal(SessionCloseEvent event)
     if (!close || !leaveRunning(4)) {
         return;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "session was killed,  cleanup for event(%d)....\n", int(event));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "session was killed,  cleanup for event(%d)....\n", int(event));
     cleanup(true);
 }
 
 void CRtspRuvSession::destroy_session()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "CRtspRuvSession::destroy_session,media_session is %p, has back stream=%d\n",
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CRtspRuvSession::destroy_session,media_session is %p, has back stream=%d\n",
            static_cast<void*>(m_media_info.media_session), int(m_media_info.has_back_channel));
     if (m_interleave != nullptr) {
         m_interleave->stop();
@@ -583,3 +583,5 @@ void CRtspRuvSession::UpdateConfig(int id)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

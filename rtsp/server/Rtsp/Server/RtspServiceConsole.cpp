@@ -16,13 +16,14 @@
 #include <cstring>
 #include <string>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspServiceLoader"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 const int kThresholdFields = 7;
 
 const char* const kUsage[] = {
@@ -93,7 +94,7 @@ void CRtspServiceLoader::attachConsole()
 
 int CRtspServiceLoader::restart_rtspsvr(int port)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "restart rtsp service now,rtsp_port=%d\n", port);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "restart rtsp service now,rtsp_port=%d\n", port);
     stop(false);
     return start(port) == 0 ? 0 : -1;
 }
@@ -110,12 +111,12 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
 {
     Component::TComPtr<Manager::IConsole> console = Manager::getDeviceComponent<Manager::IConsole>();
     if (!console) {
-        RUVLOG(kLogPath, SRLOG_ERR, "rtsp::consolePtr is NULL!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp::consolePtr is NULL!\n");
         return 0;
     }
     Manager::IConsole::IOptions* options = console->getOptions();
     if (options == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "rtsp::pArg is NULL!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp::pArg is NULL!\n");
         return 0;
     }
     const int option = argc > 0 ? options->getOption() : -1;
@@ -183,7 +184,7 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     }
     case 'w':
         if (!CStreamSource::SetWriteConfig(first, second)) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Args error\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Args error\n");
         }
         break;
     case 'b':
@@ -278,3 +279,5 @@ void CRtspServiceLoader::DumpConfig()
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

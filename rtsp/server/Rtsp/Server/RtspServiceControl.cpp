@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspServiceLoader"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -23,7 +25,6 @@ namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 const int kMinRequestLength = 16;
 
 // A listener serves no one while any authentication type is unset.
@@ -32,7 +33,7 @@ bool authTypesUnset(const SessionConfig& cfg, const char* message)
     if (cfg.rtspAuthType != RtspAuthUnset && cfg.httpAuthType != RtspAuthUnset && cfg.onvifAuthType != RtspAuthUnset) {
         return false;
     }
-    RUVLOG(kLogPath, SRLOG_ERR, message, cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, message, cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
     return true;
 }
 
@@ -45,11 +46,11 @@ bool contains(const std::string& text, const char* needle)
 int CRtspServiceLoader::startRtspRuv(int port)
 {
     if (init_cfg() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Init cfg failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Init cfg failed\n");
         return -1;
     }
     if (!rtspConfig.enable) {
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp service is disable\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp service is disable\n");
         return 0;
     }
     if (rtspConfig.port >= 1 && rtspConfig.port <= 65535) {
@@ -65,7 +66,7 @@ int CRtspServiceLoader::start(int port)
     } else {
         port = defaultPort;
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "start rtsp service , port=%d, defalut port=%d\n", port, defaultPort);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "start rtsp service , port=%d, defalut port=%d\n", port, defaultPort);
     CRtspRuv* ruv = nullptr;
     for (const char* any : {"::", "0.0.0.0"}) {
         DudEzevorovu::CSockAddrStorage addr(any, static_cast<unsigned short>(port));
@@ -74,7 +75,7 @@ int CRtspServiceLoader::start(int port)
         }
     }
     if (ruv == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create rtspsvr failed, port=%d.\n", port);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create rtspsvr failed, port=%d.\n", port);
         return -1;
     }
     SessionConfig cfg;
@@ -93,7 +94,7 @@ int CRtspServiceLoader::start(int port)
         stop(true);
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO,
            "CRtspServiceLoader::start, rtsp_authtype=%d, onvif_auth_type=%d, http_auth_type=%d, channel_auth = %d\n",
            cfg.rtspAuthType, cfg.onvifAuthType, cfg.httpAuthType, int(cfg.channelAuth));
     return 0;
@@ -108,14 +109,14 @@ void CRtspServiceLoader::stop(bool force)
         rtspRuv = nullptr;
     }
     if (ruv != nullptr) {
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp ruv will stop...\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp ruv will stop...\n");
         ruv->close(force);
     }
 }
 
 int CRtspServiceLoader::stopRtspRuv(bool force)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "stop rtsp ruv now...force=%d \n", int(force));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "stop rtsp ruv now...force=%d \n", int(force));
     stop(force);
     return 0;
 }
@@ -129,11 +130,11 @@ bool CRtspServiceLoader::listenerRunning()
 int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
 {
     if (buf == nullptr || len <= 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter,len=%d\n", len);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter,len=%d\n", len);
         return -1;
     }
     if (len < kMinRequestLength) {
-        RUVLOG(kLogPath, SRLOG_INFO, "insufficient data in buffer,datalen=%d, less than min DataLen", len);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "insufficient data in buffer,datalen=%d, less than min DataLen", len);
         return -2;
     }
     const std::string text(buf, size_t(len));
@@ -141,7 +142,7 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
         if (listenerRunning()) {
             return 0;
         }
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp server is not ready.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp server is not ready.\n");
         return -2;
     }
     if (!contains(text, "\r\n\r\n")) {
@@ -160,7 +161,7 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
 int CRtspServiceLoader::addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "AddNewConnect args Failed!\n");
         return -1;
     }
     if (head != nullptr && len > 0 && CHttpTalkBackParser::parseRequest(std::string(head, size_t(len)))) {
@@ -181,14 +182,14 @@ int CRtspServiceLoader::startTalkback(int fd, const char* head, int len)
     Component::TComPtr<IHttpTalkbackRuvSession> talk = Media::objectOf<IHttpTalkbackRuvSession>();
     if (!talk) {
         const std::string text(head, size_t(len));
-        RUVLOG(kLogPath, SRLOG_WARN, "Component::createComponentObject<IHttpTalkbackRuvSession> error!  buf:[%s] \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "Component::createComponentObject<IHttpTalkbackRuvSession> error!  buf:[%s] \n",
                maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
         close_socket(fd);
         return -1;
     }
     // The session owns the descriptor from here on, also when it fails.
     const int ret = talk->init(fd, head, len) ? 0 : -1;
-    RUVLOG(kLogPath, SRLOG_INFO, "talksvr init ret = %d\n", ret);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "talksvr init ret = %d\n", ret);
     return ret;
 }
 
@@ -196,7 +197,7 @@ int CRtspServiceLoader::addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& s
                                       StreamRuv::AddSessionOption* option)
 {
     if (!sock || sock->GetHandle() <= 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed! sockptr:%p, buf:%p, len:%d \n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "AddNewConnect args Failed! sockptr:%p, buf:%p, len:%d \n",
                static_cast<void*>(sock.get()), static_cast<const void*>(head), len);
         return -1;
     }
@@ -213,18 +214,18 @@ int CRtspServiceLoader::addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& s
     if (type == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM && tls && stream) {
         return tls->addNewConnect(stream, head, option);
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect Failed!, streamtype:%d \n", int(type));
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "addNewConnect Failed!, streamtype:%d \n", int(type));
     return -1;
 }
 
 int CRtspServiceLoader::StartSSLRuv(char* config, int port)
 {
     if (init_cfg() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Init cfg failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Init cfg failed\n");
         return -1;
     }
     if (port < 1 || port > 65535) {
-        RUVLOG(kLogPath, SRLOG_ERR, "ssl ruv port:%d is invalid! \n", port);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "ssl ruv port:%d is invalid! \n", port);
         return -1;
     }
     Component::TComPtr<ISslRuv> tls;
@@ -241,7 +242,7 @@ int CRtspServiceLoader::StartSSLRuv(char* config, int port)
         }
     }
     if (!tls) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create SSLRuv failed, port=%d.\n", port);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create SSLRuv failed, port=%d.\n", port);
         return -1;
     }
     const SessionConfig cfg = sessionConfigSnapshot();
@@ -255,7 +256,7 @@ int CRtspServiceLoader::StartSSLRuv(char* config, int port)
         StopSSLRuv(true);
         return -1;
     }
-    RUVLOG(kLogPath, SRLOG_INFO,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO,
            "CRtspServiceLoader::Start SSLRuv, rtsp_authtype=%d, onvif_auth_type=%d, http_auth_type=%d, channel_auth = "
            "%d\n",
            cfg.rtspAuthType, cfg.onvifAuthType, cfg.httpAuthType, int(cfg.channelAuth));
@@ -270,7 +271,7 @@ void CRtspServiceLoader::StopSSLRuv(bool force)
         tls.swap(sslRuv);
     }
     if (tls) {
-        RUVLOG(kLogPath, SRLOG_INFO, "ssl rtsp ruv will stop, force:%d \n", int(force));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "ssl rtsp ruv will stop, force:%d \n", int(force));
         tls->stop(force);
     }
 }
@@ -298,3 +299,5 @@ bool CRtspServiceLoader::getStaticInfo(rtsp_static_config_t id, void* in, void* 
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

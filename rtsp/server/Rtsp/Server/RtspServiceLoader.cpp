@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "Rtsp/Server/RtspServiceLoader"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -18,7 +20,6 @@ namespace {
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 
 // Hosts copy these records bytewise across the component interface.
 static_assert(sizeof(QXEncryptConfig) == 1044, "item 14 copies 1044 bytes");
@@ -117,7 +118,7 @@ int CRtspServiceLoader::storeAndNotify(Item& stored, const void* value, Infra::T
 int CRtspServiceLoader::setConfig(rtsp_ruv_config_t id, void* value)
 {
     if (value == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set config failed, invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "set config failed, invalid parameter\n");
         return -1;
     }
     if (id == RtspRuvConfigKOVREncrypt) {
@@ -163,7 +164,7 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
     case RtspRuvConfigRtspOverHttpAuthType:
     case RtspRuvConfigOnvifAuthType:
         if (!isAuthType(number())) {
-            RUVLOG(kLogPath, SRLOG_ERR, "unsupport RtspRuvConfigRtspAuthType = %d \n", number());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport RtspRuvConfigRtspAuthType = %d \n", number());
             return -1;
         }
         (id == RtspRuvConfigRtspAuthType ? cfg.rtspAuthType
@@ -172,7 +173,7 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
         return 0;
     case RtspRuvConfigKeepAliveSeconds:
         cfg.keepAliveTimeout = number();
-        RUVLOG(kLogPath, SRLOG_DEBUG, "setconfig RtspRuvConfigKeepAliveSeconds timeout :%d \n", number());
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "setconfig RtspRuvConfigKeepAliveSeconds timeout :%d \n", number());
         return 0;
     case RtspRuvConfigLiveSrcCreateProc: readInto(cfg.liveSourceCreateProc, value); return 0;
     case RtspRuvConfigVodSrcCreateProc: readInto(cfg.vodSourceCreateProc, value); return 0;
@@ -186,14 +187,14 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
     case RtspRuvConfigExtUrlMapProc: readInto(extUrlMapProc, value); return 0;
     case RtspRuvConfigUdpSendStrategy:
         if (number() != 0 && number() != 1) {
-            RUVLOG(kLogPath, SRLOG_ERR, "unsupport RtspRuvConfigUdpSendStrategy = %d \n", number());
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport RtspRuvConfigUdpSendStrategy = %d \n", number());
             return -1;
         }
         cfg.udpSendStrategy = number();
         return 0;
     case RtspRuvConfigPlaybackBlock: readInto(cfg.playbackBlock, value); return 0;
     case RtspRuvConfigSendFrameProc:
-        RUVLOG(kLogPath, SRLOG_WARN, "please use RtspRuvConfigSendFrameEventProc config \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "please use RtspRuvConfigSendFrameEventProc config \n");
         return 0;
     case RtspRuvConfigOnvifRecvInterval: cfg.onvifRecvInterval = number(); return 0;
     case RtspRuvConfigSubcribeRtspState: cfg.subscribeRtspState = number(); return 0;
@@ -205,7 +206,7 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
     case RtspRuvConfigSndBufLen: {
         const SndBufLenConfig& item = *static_cast<const SndBufLenConfig*>(value);
         if (item.scene != 0 || item.len < 1) {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid args: scene:%d, buflen:%d \n", item.scene, item.len);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid args: scene:%d, buflen:%d \n", item.scene, item.len);
             return -1;
         }
         cfg.sndbuf_len = item.len;
@@ -229,7 +230,7 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
         return 0;
     }
     default:
-        RUVLOG(kLogPath, SRLOG_ERR, "unsupport config = %d \n", int(id));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport config = %d \n", int(id));
         return -1;
     }
 }
@@ -237,7 +238,7 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
 int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
 {
     if (out == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     Infra::CGuard guard(m_configMutex);
@@ -257,7 +258,7 @@ int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
     case RtspRuvConfigExtUrlMapProc: writeOut(extUrlMapProc, out); return 0;
     case RtspRuvConfigPlaybackBlock: writeOut(cfg.playbackBlock, out); return 0;
     case RtspRuvConfigSendFrameProc:
-        RUVLOG(kLogPath, SRLOG_WARN, "please use RtspRuvConfigSendFrameEventProc config \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "please use RtspRuvConfigSendFrameEventProc config \n");
         return 0;
     case RtspRuvConfigOnvifRecvInterval: writeOut(cfg.onvifRecvInterval, out); return 0;
     case RtspRuvConfigSubcribeRtspState: writeOut(cfg.subscribeRtspState, out); return 0;
@@ -280,7 +281,7 @@ int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
         return 0;
     }
     default:
-        RUVLOG(kLogPath, SRLOG_ERR, "unsupport config = %d \n", int(id));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport config = %d \n", int(id));
         return -1;
     }
 }
@@ -288,7 +289,7 @@ int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
 int CRtspServiceLoader::attachConfig(rtsp_ruv_config_t id, void* observer)
 {
     if (observer == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     if (id == RtspRuvConfigKOVREncrypt) {
@@ -297,14 +298,14 @@ int CRtspServiceLoader::attachConfig(rtsp_ruv_config_t id, void* observer)
     if (id == RtspRuvConfigNRQEncrypt) {
         return nrqEncryptObservers.attach(*static_cast<NrqEncryptObserver*>(observer));
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "attachConfig unsupport config = %d \n", int(id));
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "attachConfig unsupport config = %d \n", int(id));
     return -1;
 }
 
 int CRtspServiceLoader::detachConfig(rtsp_ruv_config_t id, void* observer)
 {
     if (observer == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     if (id == RtspRuvConfigKOVREncrypt) {
@@ -313,7 +314,7 @@ int CRtspServiceLoader::detachConfig(rtsp_ruv_config_t id, void* observer)
     if (id == RtspRuvConfigNRQEncrypt) {
         return nrqEncryptObservers.detach(*static_cast<NrqEncryptObserver*>(observer), true);
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "detachConfig unsupport config = %d \n", int(id));
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "detachConfig unsupport config = %d \n", int(id));
     return -1;
 }
 
@@ -322,7 +323,7 @@ int CRtspServiceLoader::init_cfg()
     {
         Infra::CGuard guard(m_configMutex);
         if (configInited) {
-            RUVLOG(kLogPath, SRLOG_WARN, "config has been inited \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config has been inited \n");
             return 0;
         }
     }
@@ -333,11 +334,11 @@ int CRtspServiceLoader::init_cfg()
         for (const char* name : {sm_Rtsp, sm_UserGlobal, sm_Encode, sm_Multicast, sm_Ntp, sm_RemoteChannel,
                                  sm_NetAutoAdaptor}) {
             if (configSupplier->registerConfigObserver(name, observer) != 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "register config(%s) observe failed.\n", name);
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "register config(%s) observe failed.\n", name);
                 return -1;
             }
             if (configSupplier->initConfig(name) != 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "init config (%s) failed.\n", name);
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init config (%s) failed.\n", name);
                 return -1;
             }
         }
@@ -349,13 +350,13 @@ int CRtspServiceLoader::init_cfg()
             sessionConfig.rtpEndPort = rtspConfig.rtpEndPort;
             if (sessionConfig.maxConns == -1) {
                 sessionConfig.maxConns = rtspConfig.maxConnections >= 1 ? rtspConfig.maxConnections : -1;
-                RUVLOG(kLogPath, SRLOG_DEBUG, "maxConns is %d \n", sessionConfig.maxConns);
+                RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "maxConns is %d \n", sessionConfig.maxConns);
             }
             sessionConfig.m_time_zone = ntpConfig.timeZone;
             sessionConfig.svcEnable = encodeConfig.svcEnable;
             sessionConfig.multicast = multicastConfig;
         } else {
-            RUVLOG(kLogPath, SRLOG_WARN, "config supplier create failed\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config supplier create failed\n");
         }
         if (sessionConfig.eventProc.empty()) {
             sessionConfig.eventProc = SessionEventProc(&CRtspServiceLoader::on_session_event, this);
@@ -411,3 +412,5 @@ int CRtspServiceLoader::addUrlAlias(int channel, int stream, const char* alias, 
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

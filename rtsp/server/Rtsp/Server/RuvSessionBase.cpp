@@ -26,6 +26,8 @@
 #include <random>
 #include <strings.h>
 
+#define RUVLOG_PATH "Rtsp/Server/RuvSessionBase"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -34,8 +36,6 @@ using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RuvSessionBase";
-const int kMaxMedia = 8;
 const char* const kBackChannelTag = "www.onvif.org/ver20/backchannel";
 
 // The sessions' shared settings: read on reactor threads that may still run
@@ -167,7 +167,7 @@ CRuvSessionBase::CRuvSessionBase()
       m_state_machine(new CServerStateMachine(this))
 {
     const int count = ++m_session_count;
-    RUVLOG(kLogPath, SRLOG_INFO, "CRuvSessionBase, m_session_count=%d \n", count);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CRuvSessionBase, m_session_count=%d \n", count);
 }
 
 CRuvSessionBase::~CRuvSessionBase()
@@ -204,7 +204,7 @@ CRuvSessionBase::~CRuvSessionBase()
         m_keep_alive_info.timer->destroy();
     }
     const int count = --m_session_count;
-    RUVLOG(kLogPath, SRLOG_INFO, "~CRuvSessionBase, m_session_count=%d \n", count);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "~CRuvSessionBase, m_session_count=%d \n", count);
 }
 
 void CRuvSessionBase::setSessionConfig(const SessionConfig& cfg)
@@ -250,18 +250,18 @@ uint64_t CRuvSessionBase::nowMs()
 int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
 {
     std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
-    RUVLOG(kLogPath, SRLOG_DEBUG, "recv req:%s", maskedMessage(text).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "recv req:%s", maskedMessage(text).c_str());
     int len = int(text.size());
     CRtspParser::RtspPacketInfo info;
     const int kind = m_rsp_parser->preParse(text.c_str(), len, info);
     if (kind == 2 || kind == 3) {
-        RUVLOG(kLogPath, SRLOG_ERR, "rtsp parser preParser failed!ret: %d\n", kind);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp parser preParser failed!ret: %d\n", kind);
         return -1;
     }
     const ConfigPtr cfg = sessionConfig();
     const int count = m_session_count.load();
     if (cfg->maxConns >= 0 && cfg->maxConns < count) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid connet: %d overload the device maxConns :%d\n", count, cfg->maxConns);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid connet: %d overload the device maxConns :%d\n", count, cfg->maxConns);
         if (kind == 0) {
             m_rsp_parser->parseRequest(info.cseq, info.method, &text[0], m_rtsp_info);
             if (char* reply = m_rsp_parser->getReply(info.cseq, 503, m_rtsp_info)) {
@@ -280,13 +280,13 @@ int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
             m_keep_alive_info.timer->startAliveTimer(2 * m_keep_alive_info.timeout / 3,
                                                      CSessionAliveTimer::Callback(&CRuvSessionBase::alive_Timeout,
                                                                                   this)) != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "start alive timer failed\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "start alive timer failed\n");
             return -1;
         }
     }
     m_keep_alive_info.request_ts = nowMs();
     if (kind == 1) {
-        RUVLOG(kLogPath, SRLOG_WARN, " rtsp server do not support response cmd!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, " rtsp server do not support response cmd!\n");
         return 0;
     }
     return m_state_machine->CheckRequest(info.cseq, info.method, &text[0]);
@@ -323,7 +323,7 @@ int CRuvSessionBase::dealRequest(unsigned cseq, unsigned code, RtspMethod method
         code = unsigned(m_rsp_parser->parseRequest(cseq, method, &request[0], m_rtsp_info));
     }
     if (code != 200) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid request:%d in rtsp state:%d\n", int(method), int(code));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid request:%d in rtsp state:%d\n", int(method), int(code));
         return refuse(cseq, method, code);
     }
     if (process_authority(cseq, method, request.c_str()) < 0) {
@@ -341,7 +341,7 @@ int CRuvSessionBase::dealRequest(unsigned cseq, unsigned code, RtspMethod method
     case StreamRuv::RTSP_METHOD_TEARDOWN: return deal_teardown_request(cseq);
     case StreamRuv::RTSP_METHOD_SET_PARAMETER: return deal_setparameter_request(cseq);
     default:
-        RUVLOG(kLogPath, SRLOG_ERR, "unknow request!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unknow request!\n");
         return refuse(cseq, method, 501);
     }
 }
@@ -352,14 +352,14 @@ int CRuvSessionBase::process_authority(unsigned cseq, RtspMethod method, const c
         return 1;
     }
     if (text == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Invalid authorization info\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Invalid authorization info\n");
         return -1;
     }
     if (m_auth_state == 0 && m_auth_module == nullptr) {
         create_auth_module(text);
     }
     if (m_auth_module == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "auth_module is null \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "auth_module is null \n");
         return -1;
     }
     std::string credentials = credentialsOf(text);
@@ -374,7 +374,7 @@ int CRuvSessionBase::process_authority(unsigned cseq, RtspMethod method, const c
         typedef bool (*AuthHook)(int&, const char*, const char*, const char*);
         int out = 0;
         if (!reinterpret_cast<AuthHook>(cfg->authHookProc)(out, text, client.c_str(), "")) {
-            RUVLOG(kLogPath, SRLOG_INFO, "authhookproc decide no process authority. \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "authhookproc decide no process authority. \n");
             m_auth_state = 4;
             return 1;
         }
@@ -386,7 +386,7 @@ int CRuvSessionBase::process_authority(unsigned cseq, RtspMethod method, const c
         }
         const int verdict = m_auth_module->challenge(credentials, client);
         if (verdict == 3 || verdict == 2) {
-            RUVLOG(kLogPath, SRLOG_ERR, verdict == 3 ? "channel auth internal error!\n" : "channel auth fail!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, verdict == 3 ? "channel auth internal error!\n" : "channel auth fail!\n");
             m_rtsp_info->common.head_fields.clear();
             m_auth_state = 8;
             refuse(cseq, method, verdict == 3 ? 404 : 403);
@@ -447,11 +447,11 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
     const RtspMethod method = StreamRuv::RTSP_METHOD_DESCRIBE;
     const ConfigPtr cfg = sessionConfig();
     if (cfg->urlMapProc.empty() && cfg->srcTypeProc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "empty url map and empty srcType,need call setUrlMap!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "empty url map and empty srcType,need call setUrlMap!\n");
         return refuse(cseq, method, 503);
     }
     if (m_media_info.media_session != nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "m_media_info.media_session has create already !\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "m_media_info.media_session has create already !\n");
         return refuse(cseq, method, 400);
     }
     const std::string url = m_rtsp_info->common.url;
@@ -459,15 +459,15 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
     if (!cfg->srcTypeProc.empty()) {
         m_src_type = cfg->srcTypeProc(url.c_str(), mapped, 1023);
     } else if (cfg->urlMapProc(url.c_str(), mapped, 1023) == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "url map failed, url:%s \n", maskedUrl(url).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "url map failed, url:%s \n", maskedUrl(url).c_str());
         return refuse(cseq, method, 404);
     }
     if (!m_url_parser.parseUrl(mapped)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parser url failed! invalid url:%s\n", maskedUrl(mapped).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parser url failed! invalid url:%s\n", maskedUrl(mapped).c_str());
         return refuse(cseq, method, 404);
     }
     m_url_parsed = true;
-    RUVLOG(kLogPath, SRLOG_INFO, "request url:%s\n", maskedUrl(mapped).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "request url:%s\n", maskedUrl(mapped).c_str());
     m_url_parser.getContent(m_content);
     if (isLiveUrl()) {
         int status = 2;
@@ -481,7 +481,7 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
     if (m_src_type == 2 && isMulticastUrl() && m_url_parser.getKeyInfo(key) == 0) {
         MulticastAddr video, audio;
         if (get_multicast_cfginfo(key, 0, video) != 0 && get_multicast_cfginfo(key, 1, audio) != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Multicast of Stream is NOT enabled. <channel:%d, subtype:%d>\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Multicast of Stream is NOT enabled. <channel:%d, subtype:%d>\n",
                    key.channel - 1, key.subtype);
             return refuse(cseq, method, 404);
         }
@@ -495,7 +495,7 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
         m_media_info.media_session = StreamRuv::CMediaSession::create(this);
     }
     if (m_media_info.media_session == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create MediaSession faile, url:%s \n", maskedUrl(url).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "create MediaSession faile, url:%s \n", maskedUrl(url).c_str());
         return refuse(cseq, method, 404);
     }
     int mode = 2;
@@ -522,7 +522,7 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
     const int created = shared != nullptr ? shared->createMedia(create, this)
                                           : m_media_info.media_session->createMedia(create);
     if (created < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "session: %s create media failed!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "session: %s create media failed!\n", m_content.c_str());
         return refuse(cseq, method, 404);
     }
     if (mode == 3) {
@@ -543,7 +543,7 @@ int CRuvSessionBase::createStreamSink()
     }
     IStreamSink* sink = cfg->talkSinkCreateProc(m_content.c_str());
     if (sink == nullptr || sink->init(IStreamSink::SdpProc(&CRuvSessionBase::onSdpEvent, this)) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "session: %s create stream sink failed!\n", maskedUrl(m_content).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "session: %s create stream sink failed!\n", maskedUrl(m_content).c_str());
         if (sink != nullptr) {
             sink->destroy();
         }
@@ -588,7 +588,7 @@ int CRuvSessionBase::deal_setup_request()
         }
     }
     if (index < 0 || index >= kMaxMedia) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid trackID:%d MediaTotal is %d \n", index, m_sdp_parser->getMediaTotal());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid trackID:%d MediaTotal is %d \n", index, m_sdp_parser->getMediaTotal());
         return refuse(cseq, method, 451);
     }
     const ConfigPtr cfg = sessionConfig();
@@ -606,13 +606,13 @@ int CRuvSessionBase::deal_setup_request()
         packetType = StreamRuv::PacketType_TsOverRtp;
     } else if (packetType == StreamRuv::PacketType_QX) {
         packetType = media.trans_type == 0 ? StreamRuv::PacketType_QXInterleave : StreamRuv::PacketType_RtpQX;
-        RUVLOG(kLogPath, SRLOG_INFO, "transType(%d) change media packet type from QX to %s. \n", media.trans_type,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "transType(%d) change media packet type from QX to %s. \n", media.trans_type,
                media.trans_type == 0 ? "QXInterleaved" : "RtpQX");
     }
     media.packet_type = packetType;
     m_media_info.packet_type = packetType;
     if (!checkTansportSupport(media.trans_type, packetType)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "checkTansportSupport false. packetType:%d \n", packetType);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "checkTansportSupport false. packetType:%d \n", packetType);
         return refuse(cseq, method, 461);
     }
     const int prepared = media.trans_type == 4 ? setupMulticast(request, reply, index)
@@ -626,7 +626,7 @@ int CRuvSessionBase::deal_setup_request()
         m_adapter_made = true;
     }
     if (update_transport(index) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "update transport info failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update transport info failed!\n");
         return refuse(cseq, method, 461);
     }
     StreamRuv::MediaConfigInfoRequest config;
@@ -645,7 +645,7 @@ int CRuvSessionBase::deal_setup_request()
                        (packetType == 2 || packetType == 3 || packetType == 5) && cfg->needRtcp;
     StreamRuv::MediaConfigInfoResponse configured;
     if (m_media_info.media_session == nullptr || m_media_info.media_session->configMedia(config, configured) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "config media failed!, media_session[%p]\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "config media failed!, media_session[%p]\n",
                static_cast<void*>(m_media_info.media_session));
         return refuse(cseq, method, 461);
     }
@@ -663,7 +663,7 @@ int CRuvSessionBase::setupTransport(CRtspInfo::setup_req& request, CRtspInfo::se
     media.rtcp_channel = 2 * index + 1;
     if (media.trans_type == 0) {
         if (isMulticastUrl()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "the request url is for Multicast, don't suport RtpOverRtsp\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "the request url is for Multicast, don't suport RtpOverRtsp\n");
             return 461;
         }
         reply.transport.srv_rtp_channel = media.rtp_channel;
@@ -674,7 +674,7 @@ int CRuvSessionBase::setupTransport(CRtspInfo::setup_req& request, CRtspInfo::se
     }
     if (media.trans_type == 1) {
         if (isMulticastUrl()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "checkMulticastAttr true !\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "checkMulticastAttr true !\n");
             return 461;
         }
         // Media go to the client's ports: they must be ports (an RTCP port
@@ -682,11 +682,11 @@ int CRuvSessionBase::setupTransport(CRtspInfo::setup_req& request, CRtspInfo::se
         const int clientRtp = request.transport.cli_rtp_channel;
         const int clientRtcp = request.transport.cli_rtcp_channel;
         if (clientRtp < 1 || clientRtp > 65535 || clientRtcp < 0 || clientRtcp > 65535) {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid client_port %d-%d\n", clientRtp, clientRtcp);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid client_port %d-%d\n", clientRtp, clientRtcp);
             return 461;
         }
         if (media.rtp_sock >= 0 || media.rtcp_sock >= 0) {
-            RUVLOG(kLogPath, SRLOG_WARN, "rtp and rtcp port has get already! index:%d, rtp_sock:%d, rtcp_sock:%d \n",
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "rtp and rtcp port has get already! index:%d, rtp_sock:%d, rtcp_sock:%d \n",
                    index, media.rtp_sock, media.rtcp_sock);
         } else {
             int rtpPort = 0;
@@ -701,7 +701,7 @@ int CRuvSessionBase::setupTransport(CRtspInfo::setup_req& request, CRtspInfo::se
         media.client_rtcp_port = request.transport.cli_rtcp_channel;
         return 0;
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "unsupported transport type!\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupported transport type!\n");
     return 461;
 }
 
@@ -709,10 +709,10 @@ int CRuvSessionBase::setupMulticast(CRtspInfo::setup_req& request, CRtspInfo::se
 {
     MediaTransport& media = m_media_info.media[index];
     if (!isMulticastUrl()) {
-        RUVLOG(kLogPath, SRLOG_INFO, "deal with multicast by unicast url\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "deal with multicast by unicast url\n");
     }
     if (isVodUrl()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "VOD unsupport Multicast\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "VOD unsupport Multicast\n");
         return 461;
     }
     MulticastAddr configured;
@@ -724,12 +724,12 @@ int CRuvSessionBase::setupMulticast(CRtspInfo::setup_req& request, CRtspInfo::se
     group.ttl = request.transport.ttl;
     // A client names the group it wants, never another host to flood.
     if (!group.addr.empty() && !CConfigSupplier::isValidMulticastAddress(group.addr.c_str())) {
-        RUVLOG(kLogPath, SRLOG_ERR, "not support multicast transport! [not a multicast address]\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "not support multicast transport! [not a multicast address]\n");
         return 461;
     }
     if (group.addr.empty()) {
         if (!known || configured.addr.empty()) {
-            RUVLOG(kLogPath, SRLOG_ERR, "not support multicast transport! [no ip addr]\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "not support multicast transport! [no ip addr]\n");
             return 461;
         }
         group.addr = configured.addr;
@@ -738,7 +738,7 @@ int CRuvSessionBase::setupMulticast(CRtspInfo::setup_req& request, CRtspInfo::se
     }
     if (group.port == 0) {
         if (!known || configured.port < 1) {
-            RUVLOG(kLogPath, SRLOG_ERR, "not support multicast transport! [no port]\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "not support multicast transport! [no port]\n");
             return 461;
         }
         group.port = configured.port;
@@ -750,7 +750,7 @@ int CRuvSessionBase::setupMulticast(CRtspInfo::setup_req& request, CRtspInfo::se
     }
     int channel = 2 * index;
     if (update_multicast_transport(index, group, channel) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "update multicast transport error!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "update multicast transport error!\n");
         return 461;
     }
     media.rtp_channel = channel;
@@ -797,22 +797,22 @@ int CRuvSessionBase::deal_play_request(unsigned cseq)
             play.IFrameOnly = true;
         }
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "reqest range type=%d,playRequest.rangeInfo=%d, speed =%lf, onlyIframe=%d \n",
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "reqest range type=%d,playRequest.rangeInfo=%d, speed =%lf, onlyIframe=%d \n",
            m_rtsp_info->play_req.range.kind, play.rangeType, play.speed, int(play.IFrameOnly));
     StreamRuv::MediaPlayInfoResponse played;
     if (m_media_info.media_session == nullptr || m_media_info.media_session->playMedia(play, played) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "play media failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "play media failed!\n");
         return refuse(cseq, method, 500);
     }
     if (m_media_info.has_back_channel && m_media_info.stream_sink != nullptr &&
         m_media_info.media_session->attach(m_media_info.stream_sink->getPacketType(),
                                            StreamRuv::CMediaSession::FrameProc(&CRuvSessionBase::onBackChannelStream,
                                                                                this)) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "session: %s attach failed!\n", maskedUrl(m_content).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "session: %s attach failed!\n", maskedUrl(m_content).c_str());
         return refuse(cseq, method, 500);
     }
     fromMediaRange(played, m_rtsp_info->play_rsp.range, cfg->m_time_zone);
-    RUVLOG(kLogPath, SRLOG_INFO, "play rsp, range type=%d\n", m_rtsp_info->play_rsp.range.kind);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "play rsp, range type=%d\n", m_rtsp_info->play_rsp.range.kind);
     m_rtsp_info->play_rsp.rtp_infos.clear();
     for (int i = 0; i < kMaxMedia; ++i) {
         if (played.tracks[i].trackId == -1) {
@@ -849,7 +849,7 @@ int CRuvSessionBase::deal_pause_request(unsigned cseq)
         notify_session_event(SessionEventState, &m);
     }
     if (m_media_info.media_session == nullptr || m_media_info.media_session->pauseMedia() < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "pause media failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "pause media failed!\n");
         return refuse(cseq, method, 400);
     }
     m_playing = false;
@@ -870,7 +870,7 @@ int CRuvSessionBase::deal_teardown_request(unsigned cseq)
             at = at->track_id == track ? setups.erase(at) : std::next(at);
         }
         if (!setups.empty()) {
-            RUVLOG(kLogPath, SRLOG_INFO, "stopMedia a media! , mediaIndex:%d\n", track);
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "stopMedia a media! , mediaIndex:%d\n", track);
             if (m_media_info.media_session != nullptr) {
                 m_media_info.media_session->stopMedia(StreamRuv::MediaStopInfoRequest{track});
             }
@@ -886,7 +886,7 @@ int CRuvSessionBase::deal_teardown_request(unsigned cseq)
 int CRuvSessionBase::deal_setparameter_request(unsigned cseq)
 {
     if (m_media_info.media_session == nullptr) {
-        RUVLOG(kLogPath, SRLOG_WARN, "deal_setparameter_request, media_session is NULL\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "deal_setparameter_request, media_session is NULL\n");
     }
     const CRtspInfo::content_info& content = m_rtsp_info->parameter_req.content;
     if (content.content_type == "text/parameters") {
@@ -900,7 +900,7 @@ int CRuvSessionBase::deal_setparameter_request(unsigned cseq)
                                               "Request:Buffer realtime"};
             for (int i = 0; i < 3; ++i) {
                 if (body.find(strategies[i]) != std::string::npos && set_naa_buffer_strategy(i) < 0) {
-                    RUVLOG(kLogPath, SRLOG_WARN, "set buffer strategy failed for %d \n", i);
+                    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "set buffer strategy failed for %d \n", i);
                 }
             }
         }
@@ -916,24 +916,24 @@ int CRuvSessionBase::sendResponse(unsigned cseq, RtspMethod method, unsigned cod
         reply = m_rsp_parser->getReply(cseq, method, 200, m_rtsp_info);
     } else {
         reply = m_rsp_parser->getReply(cseq, code, m_rtsp_info);
-        RUVLOG(kLogPath, SRLOG_WARN, "request is invalid, status code=%d\n", int(code));
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "request is invalid, status code=%d\n", int(code));
     }
     char* response = reply;
     std::string request;
     m_rsp_parser->getBuffer(request);
     notify_rtsp_msg(request.c_str(), response, method, cseq);
     if (response == nullptr || send_cmd(response) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
                static_cast<void*>(response));
     } else {
         if (method == StreamRuv::RTSP_METHOD_PLAY && code == 200) {
             if (m_media_info.media_session != nullptr) {
                 m_media_info.media_session->startStreaming(StreamRuv::CMediaSession::FrameProc());
             } else {
-                RUVLOG(kLogPath, SRLOG_ERR, "sendResponse media_session is NULL\n");
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "sendResponse media_session is NULL\n");
             }
         }
-        RUVLOG(kLogPath, SRLOG_DEBUG, "send response[%p]:%s\n", static_cast<void*>(response),
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "send response[%p]:%s\n", static_cast<void*>(response),
                maskedMessage(response).c_str());
     }
     if (response != reply) {
@@ -956,7 +956,7 @@ char* CRuvSessionBase::makeParameterRequest(const char* body)
 void CRuvSessionBase::notify_rtsp_msg(const char* request, char*& reply, RtspMethod method, unsigned cseq)
 {
     if (request == nullptr || reply == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "notify rtsp msg to upper failed, req or rsp is null. \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "notify rtsp msg to upper failed, req or rsp is null. \n");
         return;
     }
     const ConfigPtr cfg = sessionConfig();
@@ -966,7 +966,7 @@ void CRuvSessionBase::notify_rtsp_msg(const char* request, char*& reply, RtspMet
     const int status = method == StreamRuv::RTSP_METHOD_TEARDOWN ? (*reply == 0 ? 1 : 0) : 2;
     StreamRuv::EventRtspSessionState state;
     if (get_rtspsession_state(method, status, state) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get_rtspsession_state failed. \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get_rtspsession_state failed. \n");
         return;
     }
     std::vector<char> buffer(4096, 0);
@@ -977,7 +977,7 @@ void CRuvSessionBase::notify_rtsp_msg(const char* request, char*& reply, RtspMet
     OutRtspMsg out;
     out.buffer = buffer.data();
     out.size = int(buffer.size());
-    RUVLOG(kLogPath, SRLOG_INFO, "notify_rtsp_msg, state:%d, req=%p, rsp=%p \n", status,
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "notify_rtsp_msg, state:%d, req=%p, rsp=%p \n", status,
            static_cast<const void*>(request), static_cast<void*>(reply));
     if (cfg->rtspMsgProc(in, out) != 0) {
         return;
@@ -999,11 +999,11 @@ int CRuvSessionBase::get_multicast_cfginfo(const CRtspUrlParser::KeyInfo& key, i
 {
     static const char* const streams[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
     if (key.subtype < 0 || key.subtype >= 5) {
-        RUVLOG(kLogPath, SRLOG_ERR, "info.keyInfoSubtype = %d ,out of 0 -- %d \n", key.subtype, 4);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "info.keyInfoSubtype = %d ,out of 0 -- %d \n", key.subtype, 4);
         return -1;
     }
     if (mediaIndex < 0 || mediaIndex >= 9) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get Multicast info of Media[%d] error!\n", mediaIndex);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get Multicast info of Media[%d] error!\n", mediaIndex);
         return -1;
     }
     const ConfigPtr cfg = sessionConfig();
@@ -1018,7 +1018,7 @@ int CRuvSessionBase::get_multicast_cfginfo(const CRtspUrlParser::KeyInfo& key, i
             return 0;
         }
     }
-    RUVLOG(kLogPath, SRLOG_WARN, "Multicast of Media[%d] is NOT enabled!\n", mediaIndex);
+    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "Multicast of Media[%d] is NOT enabled!\n", mediaIndex);
     return -1;
 }
 
@@ -1050,7 +1050,7 @@ int CRuvSessionBase::guess_local_port(int& rtpSock, int& rtpPort, int& rtcpSock,
             return 0;
         }
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "error alloc port\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port\n");
     return -1;
 }
 
@@ -1090,3 +1090,5 @@ std::string CRuvSessionBase::requestUrl() const
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

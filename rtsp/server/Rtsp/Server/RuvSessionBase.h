@@ -94,6 +94,9 @@ public:
     static void setClock(ClockProc clock);
 
 protected:
+    // The media a session carries at most.
+    static const int kMaxMedia = 8;
+
     struct MediaTransport {
         int trans_type = -1;
         int packet_type = -1;
@@ -112,7 +115,7 @@ protected:
         IStreamSink* stream_sink = nullptr;
         bool has_back_channel = false;
         int packet_type = -1;
-        MediaTransport media[8];
+        MediaTransport media[kMaxMedia];
     };
     struct KeepAliveInfo {
         RtspMethod method = StreamRuv::RTSP_METHOD_OPTIONS;

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#define RUVLOG_PATH "Rtsp/Server/RuvSessionEvents"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -19,7 +21,6 @@ using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/RuvSessionEvents";
 
 // Copies at most size - 1 characters and always terminates.
 void copyText(char* dst, size_t size, const std::string& src)
@@ -65,25 +66,25 @@ int CRuvSessionBase::onSdpEvent(int type, const StreamRuv::TransformatParameter*
         }
         break;
     case StreamRuv::streamEventFilePlayComplete:
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp session:%s play complete!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp session:%s play complete!\n", m_content.c_str());
         return 0;
     case StreamRuv::streamEventInternalError:
-        RUVLOG(kLogPath, SRLOG_ERR, "rtsp session:%s internal error!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp session:%s internal error!\n", m_content.c_str());
         if (m_media_info.packet_type == 1 || m_media_info.packet_type == 5) {
             m_offline_reason = 2;
         }
         break;
     case StreamRuv::streamEventEncryptionChange:
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp session:%s encrypt config Change!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp session:%s encrypt config Change!\n", m_content.c_str());
         break;
     case StreamRuv::streamEventPlayOver:
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp session:%s play over!\n", m_content.c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp session:%s play over!\n", m_content.c_str());
         if (m_media_info.packet_type == 1 || m_media_info.packet_type == 5) {
             m_offline_reason = 1;
         }
         break;
     case StreamRuv::streamEventSourceReady: {
-        RUVLOG(kLogPath, SRLOG_INFO, "rtsp session:Src Ready!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp session:Src Ready!\n");
         Infra::CRecursiveGuard guard(m_mutex);
         m_src_ready = true;
         if (m_setup_pending) {
@@ -92,10 +93,10 @@ int CRuvSessionBase::onSdpEvent(int type, const StreamRuv::TransformatParameter*
         return 0;
     }
     case 13:
-        RUVLOG(kLogPath, SRLOG_WARN, "This is a wrong way.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "This is a wrong way.\n");
         return 0;
     default:
-        RUVLOG(kLogPath, SRLOG_ERR, "rtsp session: %s recv unknown eventType:%d!\n", m_content.c_str(), type);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp session: %s recv unknown eventType:%d!\n", m_content.c_str(), type);
         break;
     }
     closeOnMediaEvent(true);
@@ -104,7 +105,7 @@ int CRuvSessionBase::onSdpEvent(int type, const StreamRuv::TransformatParameter*
 
 int CRuvSessionBase::sdpChange(int type, const StreamRuv::TransformatParameter* param)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "rtsp session:%s sdp %s!, disconnect:%d, proto=%d \n", m_content.c_str(),
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp session:%s sdp %s!, disconnect:%d, proto=%d \n", m_content.c_str(),
            type == StreamRuv::streamEventInitSdpChange ? "Changed" : "Changing", int(m_disconnect_on_encode_change),
            m_media_info.packet_type);
     Infra::CRecursiveGuard guard(m_mutex);
@@ -136,7 +137,7 @@ int CRuvSessionBase::firstSdp(const StreamRuv::TransformatParameter* param)
         m_sdp_attached = true;
     }
     if (param == nullptr || m_sdp_parser->attach(param->sdp) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parser sdp failed!sdp:%s\n", param != nullptr ? param->sdp : "");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parser sdp failed!sdp:%s\n", param != nullptr ? param->sdp : "");
         closeOnMediaEvent(true);
         return -1;
     }
@@ -239,7 +240,7 @@ int CRuvSessionBase::onOtherEvent(int type, const StreamRuv::EventParameter* par
         }
         break;
     case StreamRuv::streamEventReceiveRtcpBYE:
-        RUVLOG(kLogPath, SRLOG_INFO, "receive streamEventReceiveRtcpBYE \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "receive streamEventReceiveRtcpBYE \n");
         closeOnMediaEvent(false);
         break;
     case StreamRuv::streamEventLostFrame: notify_session_event(SessionEventLost, nullptr); break;
@@ -247,11 +248,11 @@ int CRuvSessionBase::onOtherEvent(int type, const StreamRuv::EventParameter* par
         notify_session_event(SessionEventFrame, const_cast<StreamRuv::EventParameter*>(param));
         break;
     case StreamRuv::streamEventContentChange:
-        RUVLOG(kLogPath, SRLOG_INFO, "receive streamEventContentChange,auth rechallenge \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "receive streamEventContentChange,auth rechallenge \n");
         if (m_auth_module == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "auth_module is null \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "auth_module is null \n");
         } else if (m_auth_module->reChallenge() != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "auth rechallenge failed,close session\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "auth rechallenge failed,close session\n");
             m_auth_state = 8;
             closeOnMediaEvent(true);
         }
@@ -265,14 +266,14 @@ void CRuvSessionBase::notify_session_event(SessionEventType event, void* arg)
 {
     const ConfigPtr cfg = sessionConfig();
     if (cfg->eventProc.empty()) {
-        RUVLOG(kLogPath, SRLOG_DEBUG, "eventProc is empty \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "eventProc is empty \n");
         return;
     }
     if (event < SessionEventLiveOpen || event > SessionEventFrame) {
         return;
     }
     if (arg == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "arg null point \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "arg null point \n");
         return;
     }
     if (event == SessionEventFrame) {
@@ -287,7 +288,7 @@ void CRuvSessionBase::notify_session_event(SessionEventType event, void* arg)
         cfg->eventProc(int(event), &record, int(sizeof record));
         return;
     }
-    RUVLOG(kLogPath, SRLOG_DEBUG, "notify_session_event, event = %d, arg = %p \n", int(event), arg);
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "notify_session_event, event = %d, arg = %p \n", int(event), arg);
     const int value = *static_cast<int*>(arg);
     StreamRuv::EventRtspSessionState state;
     if (event == SessionEventState) {
@@ -329,13 +330,13 @@ int CRuvSessionBase::get_rtspsession_state(RtspMethod method, int status, Stream
     } else if (m_url_parsed && isLiveUrl()) {
         copyText(record.urlType, sizeof record.urlType, "live");
     } else {
-        RUVLOG(kLogPath, SRLOG_WARN, "unsupport urltype:%d \n", m_url_parsed ? m_url_parser.getUrlType() : 2);
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "unsupport urltype:%d \n", m_url_parsed ? m_url_parser.getUrlType() : 2);
     }
     copyText(record.url, sizeof record.url, m_rtsp_info->common.url);
     static const char* const names[] = {"OPTION", "DESCRIBE", nullptr, "SETUP", "PLAY", nullptr,
                                         "PAUSE", "TEARDOWN", "SET_PARAMETER", "GET_PARAMETER"};
     if (unsigned(method) >= 10 || names[method] == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "unsupport method:%d \n", int(method));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unsupport method:%d \n", int(method));
         return -1;
     }
     copyText(record.method, sizeof record.method, names[method]);
@@ -365,9 +366,9 @@ void CRuvSessionBase::alive_Timeout()
     const uint64_t now = nowMs();
     const uint64_t last = m_keep_alive_info.request_ts;
     if (now > last && now - last > uint64_t(m_keep_alive_info.timeout) * 1000) {
-        RUVLOG(kLogPath, SRLOG_WARN, "now :%llu\n", static_cast<unsigned long long>(now));
-        RUVLOG(kLogPath, SRLOG_WARN, "m_keep_alive_info.request_ts :%llu\n", static_cast<unsigned long long>(last));
-        RUVLOG(kLogPath, SRLOG_WARN, "wait_rsp_timeout!time interval is %llu\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "now :%llu\n", static_cast<unsigned long long>(now));
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "m_keep_alive_info.request_ts :%llu\n", static_cast<unsigned long long>(last));
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "wait_rsp_timeout!time interval is %llu\n",
                static_cast<unsigned long long>(now - last));
         on_session_exit(true);
         return;
@@ -388,7 +389,7 @@ void CRuvSessionBase::alive_Timeout()
 void CRuvSessionBase::sendOffline(const char* body)
 {
     if (char* request = makeParameterRequest(body)) {
-        RUVLOG(kLogPath, SRLOG_INFO, "send get parameter:%s\n", request);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "send get parameter:%s\n", request);
         send_cmd(request);
         delete[] request;
     }
@@ -439,3 +440,5 @@ void CRuvSessionBase::enableMediaflowcalc(int kind)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

@@ -6,9 +6,12 @@
 #include "StreamRuv/StreamDebugPoint.h"
 
 #include "ServerLog.h"
+#include "StreamTypeNames.h"
 #include "UrlMask.h"
 
 #include <json/json.h>
+
+#define RUVLOG_PATH "Rtsp/Server/SessionEventHandler"
 
 namespace Velkor {
 namespace StreamApp {
@@ -17,11 +20,9 @@ namespace {
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/SessionEventHandler";
 const int kFrameSentEvent = 4;
 const int kStateEvent = 3;
 const int kRunningStatus = 2;
-const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
 } // namespace
 
 void CSessionEventHandler::handleEvent(int event, void* data, int /*size*/)
@@ -37,10 +38,10 @@ void CSessionEventHandler::handleEvent(int event, void* data, int /*size*/)
 
 void CSessionEventHandler::notifyDevice(int event, const StreamRuv::EventRtspSessionState& state)
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "notify Event = %d start \n", event);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "notify Event = %d start \n", event);
     Component::TComPtr<Manager::IEventManager> events = Manager::getDeviceComponent<Manager::IEventManager>();
     if (!events) {
-        RUVLOG(kLogPath, SRLOG_ERR, "get event manager failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get event manager failed\n");
         return;
     }
     Json::Value object(Json::objectValue);
@@ -51,21 +52,21 @@ void CSessionEventHandler::notifyDevice(int event, const StreamRuv::EventRtspSes
         object["SessionId"] = Json::Int64(state.sessionId);
         object["UrlType"] = state.urlType;
         object["State"] = state.method;
-        if (gStreamDebugPoint.names(kLogPath, "handleEvent")) {
+        if (gStreamDebugPoint.names(RUVLOG_PATH, "handleEvent")) {
             Json::Value logged = object;
             logged["Url"] = maskedUrl(state.url);
-            RUVLOG(kLogPath, SRLOG_INFO, "RtspSessionState: %s \n", logged.toStyledString().c_str());
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "RtspSessionState: %s \n", logged.toStyledString().c_str());
         }
         events->notify("RtspSessionState", state.channel - 1, 4, 0, object);
     } else {
         if (unsigned(state.streamType) >= sizeof(kStreamTypes) / sizeof(kStreamTypes[0])) {
-            RUVLOG(kLogPath, SRLOG_ERR, "Unrecongenized StreamType %d \n", state.streamType);
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Unrecongenized StreamType %d \n", state.streamType);
             return;
         }
         object["StreamType"] = kStreamTypes[state.streamType];
         events->notify("RtspSessionDisconnect", state.channel - 1, state.status == kRunningStatus ? 1 : 0, 0, object);
     }
-    RUVLOG(kLogPath, SRLOG_DEBUG, "notify Event = %d end \n", event);
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "notify Event = %d end \n", event);
 }
 
 void CSessionEventHandler::setHandleEnable(int flags, const SendFrameEventProc& proc)
@@ -85,3 +86,5 @@ void CSessionEventHandler::getHandleEnable(int& flags, SendFrameEventProc& proc)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

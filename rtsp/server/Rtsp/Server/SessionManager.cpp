@@ -14,6 +14,8 @@
 #include <cstring>
 #include <sys/socket.h>
 
+#define RUVLOG_PATH "Rtsp/Server/SessionManager"
+
 namespace Velkor {
 namespace StreamApp {
 
@@ -22,7 +24,6 @@ using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Rtsp/Server/SessionManager";
 const int64_t kTimerPeriodUs = 1000000;
 
 int64_t remainingUs(CSessionManager::Clock::time_point deadline)
@@ -34,7 +35,7 @@ int64_t remainingUs(CSessionManager::Clock::time_point deadline)
 
 CSessionManager::CSessionManager() : httpSessionManager(new CRtspOverHttpSessionManager(this))
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "create session manager\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "create session manager\n");
 }
 
 void CSessionManager::track(CRtspOverHttpSession* session)
@@ -127,7 +128,7 @@ CSessionManager::oldestWaiting(const std::string* peer)
 
 void CSessionManager::evictLocked(std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator entry)
 {
-    RUVLOG(kLogPath, SRLOG_DEBUG, "waiting connections full, drop fd:%d\n", entry->first);
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "waiting connections full, drop fd:%d\n", entry->first);
     RemoveSock(*entry->second->sock);
     queueForRelease(entry->second->sock);
     connects.erase(entry);
@@ -137,7 +138,7 @@ void CSessionManager::setConfig(const SessionConfig& cfg)
 {
     const int current = status();
     if (current == 2 || current == 3 || current == 4) {
-        RUVLOG(kLogPath, SRLOG_ERR, "session status(%d) is invalid \n", current);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "session status(%d) is invalid \n", current);
         return;
     }
     if (inactive.timerId == 0) {
@@ -198,13 +199,13 @@ std::list<CRtspRuvSession*> CSessionManager::sessionsCopy()
 int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0 || (head != nullptr && strlen(head) > size_t(kHeadCapacity)) || limitReached()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! sock:%d, maxConns:%d \n", fd,
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "addNewConnect failed! sock:%d, maxConns:%d \n", fd,
                CRuvSessionBase::sessionConfig()->maxConns);
         return -1;
     }
     SockPtr sock(new DudEzevorovu::CSockStream());
     if (sock->Attach(fd) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "attach sock failed!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "attach sock failed!\n");
         return -1;
     }
     bool taken;
@@ -226,7 +227,7 @@ int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessi
 int CSessionManager::addNewConnect(SockPtr& sock)
 {
     if (limitReached()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! maxConns:%d \n", CRuvSessionBase::sessionConfig()->maxConns);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "addNewConnect failed! maxConns:%d \n", CRuvSessionBase::sessionConfig()->maxConns);
         return -1;
     }
     return waitForHead(sock, nullptr, kAcceptedHeadDeadlineUs);
@@ -261,20 +262,20 @@ bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, boo
 {
     if (CRequestHead::classify(head, len) == CRequestHead::HttpTunnel) {
         if (handedOver) {
-            RUVLOG(kLogPath, SRLOG_INFO, "HTTP Add New Connect!\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "HTTP Add New Connect!\n");
         }
         // Held while the pairing handler works, so close() cannot hand it
         // to the reactor (which frees it) under a request.
         Infra::CGuard guard(tunnelMutex);
         CRtspOverHttpSessionManager* tunnels = status() == 0 ? httpSessionManager : nullptr;
         if (tunnels == nullptr || tunnels->addNewConnect(sock, head, len) != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, handedOver ? "HTTP Adding New Connect failed\n" : "adding http connect failed !\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, handedOver ? "HTTP Adding New Connect failed\n" : "adding http connect failed !\n");
             return false;
         }
         return true;
     }
     if (handedOver) {
-        RUVLOG(kLogPath, SRLOG_INFO, "RTSP Add New Connect!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "RTSP Add New Connect!\n");
     }
     CRtspRuvSession* session = new CRtspRuvSession(this);
     {
@@ -283,7 +284,7 @@ bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, boo
     }
     Memory::TSharedPtr<DudEzevorovu::CSock> base(sock);
     if (session->init(base, head, len, option) < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "init rtsp session failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init rtsp session failed\n");
         // The session ended itself and is collected; it must not stay listed.
         Infra::CGuard guard(sessionsMutex);
         sessions.remove(session);
@@ -310,12 +311,12 @@ int32_t CSessionManager::handle_input(int fd)
 {
     Memory::TSharedPtr<ConnectInfo> info = findWaiting(fd);
     if (!info) {
-        RUVLOG(kLogPath, SRLOG_ERR, "sock invalid. \n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "sock invalid. \n");
         return 0;
     }
     CRequestHead& head = info->head;
     if (head.room() == 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "request buffer is overflow, fd:%d \n", fd);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "request buffer is overflow, fd:%d \n", fd);
         dropWaiting(fd, info->sock);
         return -1;
     }
@@ -324,7 +325,7 @@ int32_t CSessionManager::handle_input(int fd)
         return int32_t(remainingUs(info->deadline));
     }
     if (got < 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "sock recv failed, fd:%d \n", fd);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "sock recv failed, fd:%d \n", fd);
         dropWaiting(fd, info->sock);
         return 0;
     }
@@ -358,7 +359,7 @@ void CSessionManager::dropOnError(int fd, const char* event)
 {
     const int err = errno;
     if (Memory::TSharedPtr<ConnectInfo> info = findWaiting(fd)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s error, socket(fd:%d) status:%d(%s)\n \n", event, fd, err, strerror(err));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s error, socket(fd:%d) status:%d(%s)\n \n", event, fd, err, strerror(err));
         dropWaiting(fd, info->sock);
     }
 }
@@ -373,7 +374,7 @@ Memory::TSharedPtr<CSessionManager::ConnectInfo> CSessionManager::findWaiting(in
 int CSessionManager::collect(CRtspRuvSession* session)
 {
     if (session == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "collect session[%p] to queue\n", static_cast<void*>(session));
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "collect session[%p] to queue\n", static_cast<void*>(session));
         return -1;
     }
     {
@@ -384,7 +385,7 @@ int CSessionManager::collect(CRtspRuvSession* session)
         Infra::CGuard guard(inactive.mutex);
         inactive.list.emplace_back(session, inactive.tick);
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "SessionManager::collect, session=%p\n", static_cast<void*>(session));
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "SessionManager::collect, session=%p\n", static_cast<void*>(session));
     return 0;
 }
 
@@ -445,7 +446,7 @@ void CSessionManager::cleanup()
     {
         Infra::CGuard guard(statusMutex);
         if (state == 4) {
-            RUVLOG(kLogPath, SRLOG_WARN, "session manager is cleanup \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "session manager is cleanup \n");
             return;
         }
         state = 4;
@@ -552,12 +553,12 @@ bool CSessionManager::StopSession(int kind, long value)
         }
     }
     if (found == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
         return false;
     }
     // Signalled outside the lock: the session collects itself on this
     // thread, and an ended session waits three ticks before it is freed.
-    RUVLOG(kLogPath, SRLOG_INFO, "close session, value:%#lx \n", value);
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "close session, value:%#lx \n", value);
     found->signal(SessionCloseOne);
     return true;
 }
@@ -588,3 +589,5 @@ int32_t CSessionManager::handle_close(DudEzevorovu::CNetHandler* /*self*/)
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH

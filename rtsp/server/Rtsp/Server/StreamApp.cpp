@@ -11,12 +11,13 @@
 
 #include <mutex>
 
+#define RUVLOG_PATH "Rtsp/Server/StreamApp"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Rtsp/Server/StreamApp";
 } // namespace
 
 class CStreamApp : public IStreamApp {
@@ -40,7 +41,7 @@ public:
 
     int StartRuv(int port) override
     {
-        RUVLOG(kLogPath, SRLOG_INFO, "CStreamApp StartRuv. defalut port = %d.\n", port);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "CStreamApp StartRuv. defalut port = %d.\n", port);
         return loader()->startRtspRuv(port);
     }
     int AddUrlAlias(int channel, int stream, const char* alias, long reserved) override
@@ -120,7 +121,7 @@ private:
 
 void initStreamAppServerComponent()
 {
-    RUVLOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppServerComponent \n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "[StreamAppComponent] initStreamAppServerComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         // The registry keeps a pointer to it until the process ends.
@@ -135,3 +136,5 @@ extern "C" Velkor::StreamApp::IStreamApp* createStreamAppObject()
 {
     return Velkor::StreamApp::CStreamApp::Instance();
 }
+
+#undef RUVLOG_PATH

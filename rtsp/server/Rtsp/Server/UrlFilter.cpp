@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
+#define RUVLOG_PATH "Rtsp/Server/UrlFilter"
+
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "Rtsp/Server/UrlFilter";
 const char* const kLiveForm = "%s/cam/realmonitor?channel=%d&subtype=%d";
 const size_t kSchemeLength = 7; // "rtsp://"
 
@@ -50,7 +51,7 @@ void writeLive(char* out, int len, const std::string& head, unsigned channel, un
 int CUrlFilter::addUrl(int channel, int stream, const char* alias, void* /*reserved*/)
 {
     if (channel < 0 || stream < 0 || alias == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "Invalid paramter\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "Invalid paramter\n");
         return -1;
     }
     Infra::CGuard guard(m_mutex);
@@ -72,19 +73,19 @@ bool CUrlFilter::findAlias(const std::string& path, ChannelInfo& out)
 const char* CUrlFilter::filter(const char* reqUrl, char* realUrl, int len)
 {
     if (reqUrl == nullptr || realUrl == nullptr || len < 2) {
-        RUVLOG(kLogPath, SRLOG_ERR, " invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, " invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
         return nullptr;
     }
     CRtspUrlParser parser;
     if (!parser.parseUrl(reqUrl)) {
-        RUVLOG(kLogPath, SRLOG_DEBUG, "parser reqUrl %s failed.", maskedUrl(reqUrl).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "parser reqUrl %s failed.", maskedUrl(reqUrl).c_str());
     }
     if (parser.getUrlType() == CRtspUrlParser::Vod) {
         snprintf(realUrl, size_t(len), "%s", reqUrl);
         return realUrl;
     }
     if (do_filter(reqUrl, realUrl, len) == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "pre filter failed, maskedUrl(reqUrl).c_str()=%s\n", maskedUrl(reqUrl).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "pre filter failed, maskedUrl(reqUrl).c_str()=%s\n", maskedUrl(reqUrl).c_str());
         return nullptr;
     }
     return realUrl;
@@ -93,7 +94,7 @@ const char* CUrlFilter::filter(const char* reqUrl, char* realUrl, int len)
 const char* CUrlFilter::do_filter(const char* reqUrl, char* realUrl, int len)
 {
     if (reqUrl == nullptr || realUrl == nullptr || len < 2) {
-        RUVLOG(kLogPath, SRLOG_ERR, " invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, " invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
         return nullptr;
     }
     if (const char* slash = pathStart(reqUrl)) {
@@ -118,7 +119,7 @@ const char* CUrlFilter::do_filter(const char* reqUrl, char* realUrl, int len)
 const char* CUrlFilter::default_url_map(const char* reqUrl, char* realUrl, int len)
 {
     if (reqUrl == nullptr || realUrl == nullptr || len < 2) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter, reqUrl=%p, realUrl=%p\n", reqUrl, realUrl);
         return nullptr;
     }
     const char* slash = pathStart(reqUrl);
@@ -127,7 +128,7 @@ const char* CUrlFilter::default_url_map(const char* reqUrl, char* realUrl, int l
         return realUrl;
     }
     const std::string head(reqUrl, size_t(slash - reqUrl));
-    RUVLOG(kLogPath, SRLOG_DEBUG, "URL HEAD: %s.\n", maskedUrl(std::string(reqUrl, size_t(slash + 1 - reqUrl))).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "URL HEAD: %s.\n", maskedUrl(std::string(reqUrl, size_t(slash + 1 - reqUrl))).c_str());
 
     unsigned channel = 0;
     unsigned subtype = 0;
@@ -136,7 +137,7 @@ const char* CUrlFilter::default_url_map(const char* reqUrl, char* realUrl, int l
         const char* cursor = media + strlen("media/");
         if ((status = readNumber(cursor, channel)) == 0) {
             if (*cursor != '/') {
-                RUVLOG(kLogPath, SRLOG_ERR, "req_url=%s.\n", maskedUrl(reqUrl).c_str());
+                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "req_url=%s.\n", maskedUrl(reqUrl).c_str());
                 return nullptr;
             }
             ++cursor;
@@ -152,11 +153,11 @@ const char* CUrlFilter::default_url_map(const char* reqUrl, char* realUrl, int l
         snprintf(realUrl, size_t(len), "%s", reqUrl);
         return realUrl;
     } else {
-        RUVLOG(kLogPath, SRLOG_DEBUG, "unknown req url, %s\n", maskedUrl(reqUrl).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "unknown req url, %s\n", maskedUrl(reqUrl).c_str());
         return nullptr;
     }
     if (status != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "parser failed, status=%d.\n", status);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "parser failed, status=%d.\n", status);
         return nullptr;
     }
     writeLive(realUrl, len, head, channel, subtype);
@@ -165,3 +166,5 @@ const char* CUrlFilter::default_url_map(const char* reqUrl, char* realUrl, int l
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#undef RUVLOG_PATH
