@@ -144,3 +144,21 @@ TEST(CheckedJson, MemberAndElementOfTheWrongShapeAreNull)
     EXPECT_FALSE(CheckedJson::Has(array, "a"));
     EXPECT_FALSE(CheckedJson::Has(parsed("\"a\""), "a"));
 }
+
+// A caller's own view over JsonCpp's nodes gets the node itself back, not a
+// copy that a reference returned from a reader would outlive.
+struct NodeView : Json::Value {
+    using Json::Value::Value;
+};
+
+TEST(CheckedJson, MemberAndElementOfAViewAreTheNodesThemselves)
+{
+    NodeView root;
+    root["a"] = Json::Value(Json::arrayValue);
+    root["a"].append(7);
+    const NodeView& a = CheckedJson::Member(root, "a");
+    EXPECT_EQ(&a, &root["a"]);
+    EXPECT_EQ(&CheckedJson::Element(a, 0), &root["a"][0]);
+    EXPECT_TRUE(CheckedJson::Member(a, "b").isNull());
+    EXPECT_TRUE(CheckedJson::Element(a, 1).isNull());
+}

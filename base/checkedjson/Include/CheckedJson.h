@@ -159,5 +159,22 @@ inline const ::Json::Value& Element(const ::Json::Value& value, ::Json::ArrayInd
 {
     return value.isArray() && index < value.size() ? value[index] : ::Json::Value::nullSingleton();
 }
+// The same for a value type of a caller's own that views JsonCpp's nodes
+// (a class over ::Json::Value adding no members): the answer keeps the
+// caller's type instead of being copied into it.
+template <class View, std::enable_if_t<std::is_base_of<::Json::Value, View>::value &&
+                                           !std::is_same<::Json::Value, View>::value, int> = 0>
+const View& Member(const View& value, const char* name)
+{
+    static_assert(sizeof(View) == sizeof(::Json::Value), "a view over JsonCpp's nodes only");
+    return static_cast<const View&>(Member(static_cast<const ::Json::Value&>(value), name));
+}
+template <class View, std::enable_if_t<std::is_base_of<::Json::Value, View>::value &&
+                                           !std::is_same<::Json::Value, View>::value, int> = 0>
+const View& Element(const View& value, ::Json::ArrayIndex index)
+{
+    static_assert(sizeof(View) == sizeof(::Json::Value), "a view over JsonCpp's nodes only");
+    return static_cast<const View&>(Element(static_cast<const ::Json::Value&>(value), index));
+}
 
 } // namespace CheckedJson

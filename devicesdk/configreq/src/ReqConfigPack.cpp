@@ -23,7 +23,7 @@ int CReqConfigPackExport::Deserialize(const char* text, int total)
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return kPackUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isBool() && !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
-    const int length = jsonread::toInt(root["params"]["length"]);
+    const int length = CheckedJson::IntOr(root["params"]["length"]);
     m_nPackLength = length;
     if (length < 0 || total - length - 1 < 0) return kPackUnusableReply;
     if (length > m_nCapacity) return kBufferTooSmall;

@@ -17,7 +17,7 @@ const int kUnusableReply = static_cast<int>(0x80000015);
 template <size_t N>
 void copyText(const Value& value, char (&out)[N])
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     const size_t n = text.size() < N - 1 ? text.size() : N - 1;
     memcpy(out, text.data(), n);
     out[n] = '\0';
@@ -54,7 +54,7 @@ int CReqVideoTalkPeerStateAttach::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root) || !root.isObject() || !root.isMember("result"))
         return m_nLastError;
-    const bool answered = root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
+    const bool answered = CheckedJson::BoolOr(root["result"]);
     m_nRespondType = answered ? 1 : 0;
     if (answered) {
         m_nLastError = 0;
@@ -102,8 +102,8 @@ bool CReqVideoTalkPeerStateNotify::OnDeserialize(const Value& root)
     if (m_stState.emTalkState == 3 && talkback.isObject()) {
         const Value& audio = talkback["Audio"]["AudioPort"];
         const Value& video = talkback["Video"]["VideoPort"];
-        m_stState.nAudioPort = audio.isInt() ? CheckedJson::IntOr(audio) : 0;
-        m_stState.nVideoPort = video.isInt() ? CheckedJson::IntOr(video) : 0;
+        m_stState.nAudioPort = CheckedJson::IntOr(audio);
+        m_stState.nVideoPort = CheckedJson::IntOr(video);
         copyText(talkback["MediaAddr"], m_stState.szMediaAddr);
     }
     return true;

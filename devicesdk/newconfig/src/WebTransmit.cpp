@@ -97,7 +97,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     if (method == "configManager.getConfig" || method == "configManager.setConfig") {
         const DuzADE::Json::Value& params = root["params"];
         const std::string name =
-            params.isObject() && params["name"].isString() ? CheckedJson::TextOr(params["name"]) : std::string();
+            CheckedJson::StringOrBoolText(params["name"]);
         const int protocol = QuerySupportProtocol(login, 0, waitTime, method.c_str(), name.c_str());
         if (protocol == 0) {
             logUseBinary();
@@ -130,7 +130,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (!DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) || !answer.isObject()) return result;
         if (method == "configManager.setConfig" && answer["params"].isObject())
             ParseSetConfigOptions(answer["params"]["options"], error, restart, nullptr);
-        if (answer["result"].isBool() && CheckedJson::BoolOr(answer["result"])) return result;
+        if (CheckedJson::BoolOr(answer["result"])) return result;
         if (DeviceAbility(login).framework())
             return ParseErrorCode(answer) == static_cast<unsigned int>(ncfg::kFrameworkRefused) ? ncfg::kFrameworkRefused
                                                                                                : ncfg::kRefused;
@@ -155,7 +155,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (result < 0) return byLog();
         DuzADE::Json::Value answer;
         if (DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) && answer.isObject() &&
-            !(answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))) {
+            !(CheckedJson::BoolOr(answer["result"]))) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003008), "Json result false");
             return byLog();
         }

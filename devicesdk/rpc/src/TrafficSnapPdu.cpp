@@ -65,7 +65,7 @@ int CTrafficSnapPdu::readOutcome(const char* text, int len)
 {
     Value root;
     if (!readMessage(text, len, root)) return kBadReply;
-    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -74,7 +74,7 @@ int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* no
     m_nLastError = 0;
     if (!readMessage(text, len, root)) return m_nLastError = kBadReply;
     if (root.isMember("result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
         return m_nRespondType ? 0 : (m_nLastError = kBadReply);
     }
     const Value& method = root["method"];
@@ -93,7 +93,7 @@ int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
 {
     Value root;
     if (!readMessage(text, len, root)) return kBadReply;
-    if (jsonread::has(root, "result") && !root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
+    if (CheckedJson::Has(root, "result") && !root["result"].isNull()) m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 

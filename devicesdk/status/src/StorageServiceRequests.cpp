@@ -37,7 +37,7 @@ int CReqStorageMgrInstance::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kStatusUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) m_nObject = jsonread::toUInt(result);
+    if (!result.isNull()) m_nObject = CheckedJson::UIntOr(result);
     return m_nObject != 0 ? 0 : deviceError(root);
 }
 
@@ -51,7 +51,7 @@ int CReqStorageMgrRelease::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kStatusUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
-    if (isTrue(result)) {
+    if (CheckedJson::BoolOr(result)) {
         m_nRespondType = 1;
         return 0;
     }
@@ -81,11 +81,11 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         // The device's error object is not consulted here.
-        if (!isTrue(result)) return m_nLastError = kStatusUnusableReply;
+        if (!CheckedJson::BoolOr(result)) return m_nLastError = kStatusUnusableReply;
         m_nRespondType = 1;
         return m_nLastError;
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState") return m_nLastError = kStatusUnusableReply;
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyAddFileInfoState") return m_nLastError = kStatusUnusableReply;
     const DuzADE::Json::Value& files = root["params"]["files"];
     if (!files.isArray()) return m_nLastError = kStatusUnusableReply;
     // One record for the whole push: a member an element lacks keeps the
@@ -107,7 +107,7 @@ int CReqStorageTargetList::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kStatusUnusableReply;
     m_targets.clear();
-    if (!isTrue(root["result"])) return deviceError(root);
+    if (!CheckedJson::BoolOr(root["result"])) return deviceError(root);
     const DuzADE::Json::Value& targets = root["params"]["targets"];
     for (unsigned int i = 0; targets.isArray() && i < targets.size(); ++i) {
         const DuzADE::Json::Value& entry = targets[i];
@@ -116,16 +116,16 @@ int CReqStorageTargetList::Deserialize(const char* text, int len)
         readText(entry["Name"], target.szName);
         readText(entry["Address"], target.szAddress);
         if (m_bAll) {
-            target.nPort = static_cast<int>(jsonread::toUInt(entry["Port"]));
+            target.nPort = static_cast<int>(CheckedJson::UIntOr(entry["Port"]));
             readText(entry["UserName"], target.szUser);
-            const std::string status = jsonread::toText(entry["Status"]);
+            const std::string status = CheckedJson::StringOrBoolText(entry["Status"]);
             for (int s = 1; s < 7; ++s)
                 if (status == kTargetStates[s]) {
                     target.nStatus = s;
                     break;
                 }
         } else {
-            target.nPort = jsonread::toInt(entry["Port"]);
+            target.nPort = CheckedJson::IntOr(entry["Port"]);
         }
         m_targets.push_back(target);
     }

@@ -81,7 +81,7 @@ bool CReqRecordUpdaterInstance::OnSerialize(Value& root)
 
 bool CReqRecordUpdaterInstance::OnDeserialize(const Value& root)
 {
-    m_nObject = jsonread::number<uint32_t>(root["result"]);
+    m_nObject = CheckedJson::WholeOr<uint32_t>(root["result"], 0);
     return m_nObject != 0;
 }
 
@@ -106,8 +106,8 @@ bool CReqRcordUpdaterInsert::OnSerialize(Value& root)
 bool CReqRcordUpdaterInsert::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
-    m_stuParam.stuCtrlRecordSetResult.nRecNo = jsonread::toInt(root["params"]["recno"]);
+    if (!(CheckedJson::BoolOr(result))) return false;
+    m_stuParam.stuCtrlRecordSetResult.nRecNo = CheckedJson::IntOr(root["params"]["recno"]);
     return true;
 }
 
@@ -177,7 +177,7 @@ bool CReqRcordUpdaterGet::OnSerialize(Value& root)
 bool CReqRcordUpdaterGet::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
+    if (!(CheckedJson::BoolOr(result))) return false;
     bool refused = false;
     const recordset::UpdaterRecord* record = recordIn(m_stuParam.emType, m_stuParam.pBuf, m_stuParam.nBufLen, refused);
     if (refused) return false;

@@ -53,12 +53,12 @@ void readChanges(const Value& changes, int& count, int (&numbers)[kMaxRecordChan
     if (changes.isNull()) return;
     if (!changes.isArray()) {
         count = 1;
-        numbers[0] = jsonread::toInt(changes);
+        numbers[0] = CheckedJson::IntOr(changes);
         return;
     }
     const unsigned int n = changes.size();
     count = static_cast<int>(n < kMaxRecordChanges ? n : kMaxRecordChanges);
-    for (int i = 0; i < count; ++i) numbers[i] = jsonread::toInt(changes[i]);
+    for (int i = 0; i < count; ++i) numbers[i] = CheckedJson::IntOr(changes[i]);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
         // The reply, accepted or refused, is what a waiting attach wakes for.
         m_nRespondType = 1;
         const Value& result = root["result"];
-        if (!(result.isBool() && CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
+        if (!(CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
         return m_nLastError;
     }
     m_nRespondType = 2;
@@ -144,7 +144,7 @@ int CReqRecordUpdaterDetach::Deserialize(const char* text, int len)
     if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
     const Value& root = parsed;
     const Value& result = root["result"];
-    if (result.isBool() && CheckedJson::BoolOr(result)) {
+    if (CheckedJson::BoolOr(result)) {
         m_bDetached = true;
         return 0;
     }

@@ -39,7 +39,7 @@ int CReqRecBakRestorePdu::Deserialize(const char* text, int len)
     const int reply = OnReply(root);
     if (reply != 0) return reply;
     const DuzADE::Json::Value& result = root["result"];
-    return result.isBool() && CheckedJson::BoolOr(result) ? 0 : static_cast<int>(ParseErrorCode(root));
+    return CheckedJson::BoolOr(result) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
 bool CReqRecBakRestoreAddTask::OnParams(DuzADE::Json::Value& params)
@@ -74,9 +74,9 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
         const DuzADE::Json::Value& from = tasks[i];
         tagQX_RECORD_BACKUP_RESTORE_TASK to{};
         to.dwSize = sizeof to;
-        to.nTaskID = jsonread::toUInt(from["Id"]);
+        to.nTaskID = CheckedJson::UIntOr(from["Id"]);
         GetJsonString(from["Device"], to.szDeviceID, sizeof to.szDeviceID, true);
-        to.nChannelID = jsonread::toInt(from["Channel"]);
+        to.nChannelID = CheckedJson::IntOr(from["Channel"]);
         JsonTime::parse(from["StartTime"], to.stuStartTime);
         JsonTime::parse(from["EndTime"], to.stuEndTime);
         const int state = from["State"].isString() ? nametable::find(kStates, CheckedJson::TextOr(from["State"])) : -1;

@@ -96,7 +96,7 @@ protected:
         names.clear();
         const DuzADE::Json::Value& list = root["params"]["names"];
         if (!list.isArray()) return true;
-        for (const ::Json::Value& name : list) names.push_back(name.isString() ? CheckedJson::TextOr(name) : std::string());
+        for (const ::Json::Value& name : list) names.push_back(CheckedJson::StringOrBoolText(name));
         return true;
     }
 
