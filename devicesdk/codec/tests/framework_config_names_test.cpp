@@ -143,7 +143,7 @@ TEST(FrameworkConfigNames, PrivacyMasksRoundTripExceptShapeAndPosition)
         "Postion":[0,0,0],"Position":[0.5,1,2],"Mosaic":12}])"), spelled.get(), sizeof *spelled));
     EXPECT_EQ(1, spelled->stuMasking[0].emShapeType);
     EXPECT_FLOAT_EQ(0.5f, spelled->stuMasking[0].fPosition[0]);
-    EXPECT_EQ(1, spelled->stuMasking[0].bEnable); // a nonzero number is a set flag
+    EXPECT_EQ(0, spelled->stuMasking[0].bEnable); // a number is no boolean here
     EXPECT_EQ(0, spelled->stuMasking[0].emMosaicType);
 
     // A colour is taken where the caller set its size.

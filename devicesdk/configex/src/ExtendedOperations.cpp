@@ -96,8 +96,8 @@ private:
     static void readPoint(const Json& from, NET_SCENICSPOT_POINT_INFO& to)
     {
         to.nIndex = intOf(from["Index"]);
-        to.bEnable = CheckedJson::BoolOr(from["Enable"]);
-        to.bTitleAttribute = CheckedJson::BoolOr(from["TitleAttribute"]);
+        to.bEnable = from["Enable"].isBool() && CheckedJson::BoolOr(from["Enable"]);
+        to.bTitleAttribute = from["TitleAttribute"].isBool() && CheckedJson::BoolOr(from["TitleAttribute"]);
         const Json& position = from["Postion"];
         if (position.isArray()) {
             // Read in the order the set request writes, so a point set and read back keeps its position.

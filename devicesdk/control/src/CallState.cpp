@@ -60,7 +60,7 @@ bool vtpcall::CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
 bool vtpcall::CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = CheckedJson::Member(root, "result");
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)

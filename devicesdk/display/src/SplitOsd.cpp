@@ -239,7 +239,7 @@ bool CReqSplitSetHighLight::OnSerialize(Value& root)
 bool CReqSplitSetHighLight::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 void CReqSplitSetHighLight::InterfaceParamConvert(const tagNET_IN_SPLIT_SET_HIGHLIGHT* from,

@@ -30,7 +30,7 @@ const VersionedMember kGetSceneIn[] = {MEMBER(tagNET_IN_SPLIT_GET_SCENE, nChanne
 bool resultIsTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void writeUnsignedRect(Value& value, const QX_RECT& rect)
 bool resultIsTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 } // namespace

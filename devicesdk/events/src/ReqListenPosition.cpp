@@ -185,7 +185,7 @@ int CReqListenPosition::Deserialize(const char* text, int)
         return 1;
     }
     if (m_nRequestType != kPositionAttach) return 0;
-    if (CheckedJson::BoolOr(root["result"])) {
+    if (root["result"].isBool() && CheckedJson::BoolOr(root["result"])) {
         m_nRespondType = 0;
         m_nResult = 1;
         return 1;

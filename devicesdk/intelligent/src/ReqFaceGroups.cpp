@@ -24,7 +24,7 @@ namespace {
 bool resultTrue(const Value& root)
 {
     const Value& result = CheckedJson::Member(root, "result");
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 // At most `limit` characters of `text`, terminated, into the field.

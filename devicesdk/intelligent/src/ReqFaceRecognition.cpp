@@ -20,7 +20,7 @@ const int kMaxCandidates = 20;
 bool resultTrue(const Value& root)
 {
     const Value& result = CheckedJson::Member(root, "result");
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 // Slot i of the array holds the name of entry i; an unknown value leaves

@@ -185,7 +185,7 @@ void packVehicle(Value& vehicle, const tagDEV_VEHICLE_CONDITION_FEATURE_INFO& in
 bool resultTrue(const Value& root)
 {
     const Value& result = CheckedJson::Member(root, "result");
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 template <class T>

@@ -184,7 +184,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
         m_bResult = !result.isInt64() || CheckedJson::Int64Or(result) >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
-        m_bResult = ReplyFlag(result) ? 1 : 0;
+        m_bResult = CheckedJson::BoolOr(result) ? 1 : 0;
     if (!m_bResult) return 1;
     *static_cast<uint32_t*>(m_pStructure) = outputSize(m_nOperation);
     const Value& params = root["params"];

@@ -187,7 +187,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     if (isAttach(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
         } else {
             m_nRespondType = 1;
             ParseVideoDiagnosisResult(root);
@@ -195,7 +195,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     } else if (isStartFind(type)) {
         if (hasResult && m_pOutput) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
             const Value& params = root["params"];
             CheckedJson::ToWhole(params["token"], m_nToken);
             if (params["totalCount"].isUInt())
@@ -204,13 +204,13 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     } else if (isDoFind(type)) {
         if (hasResult) {
             m_nRespondType = 1;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
             ParseOldVDResult(root);
         }
     } else if (isStopFind(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
         }
     } else {
         return 0;
@@ -403,7 +403,7 @@ bool CReqStartRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }
+bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return CheckedJson::BoolOr(root["result"]); }
 
 void CReqStopRealTimeProject::SetRequestInfo(const tagReqPublicParam& param, const char* description)
 {
@@ -428,4 +428,4 @@ bool CReqStopRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }
+bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return CheckedJson::BoolOr(root["result"]); }

@@ -54,7 +54,7 @@ int CReqVideoTalkPeerStateAttach::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root) || !root.isObject() || !root.isMember("result"))
         return m_nLastError;
-    const bool answered = CheckedJson::BoolOr(root["result"]);
+    const bool answered = root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
     m_nRespondType = answered ? 1 : 0;
     if (answered) {
         m_nLastError = 0;

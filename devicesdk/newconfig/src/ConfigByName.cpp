@@ -212,7 +212,7 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
     if (result < 0) return result;
     DuzADE::Json::Value answer;
     if (DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) && answer.isObject() &&
-        CheckedJson::BoolOr(answer["result"]))
+        answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))
         return 0;
     return ncfg::kRefused;
 }

@@ -38,7 +38,7 @@ void CDevNewConfig::ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_
 void CDevNewConfig::ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out)
 {
     if (!out || params.isNull()) return;
-    auto flag = [](const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isNumeric() && CheckedJson::DoubleOr(v) != 0; };
+    auto flag = [](const DuzADE::Json::Value& v) { return CheckedJson::BoolOr(v); };
     if (!params["IPConflict"].isNull()) out->bIPConflict = flag(params["IPConflict"]) ? 1 : 0;
     if (!params["Working"].isNull()) out->bWorking = flag(params["Working"]) ? 1 : 0;
 }

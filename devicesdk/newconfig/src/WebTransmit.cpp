@@ -130,7 +130,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (!DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) || !answer.isObject()) return result;
         if (method == "configManager.setConfig" && answer["params"].isObject())
             ParseSetConfigOptions(answer["params"]["options"], error, restart, nullptr);
-        if (CheckedJson::BoolOr(answer["result"])) return result;
+        if (answer["result"].isBool() && CheckedJson::BoolOr(answer["result"])) return result;
         if (DeviceAbility(login).framework())
             return ParseErrorCode(answer) == static_cast<unsigned int>(ncfg::kFrameworkRefused) ? ncfg::kFrameworkRefused
                                                                                                : ncfg::kRefused;
@@ -155,7 +155,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
         if (result < 0) return byLog();
         DuzADE::Json::Value answer;
         if (DuzADE::Json::ReadText(reply, strnlen(reply, replySize), answer) && answer.isObject() &&
-            !(CheckedJson::BoolOr(answer["result"]))) {
+            !(answer["result"].isBool() && CheckedJson::BoolOr(answer["result"]))) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003008), "Json result false");
             return byLog();
         }

@@ -93,7 +93,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_PRIVACY_MASKING_INFO& 
     for (int i = 0; i < out.nMaskingNum; ++i) {
         const DuzADE::Json::Value& entry = value.subscript(i);
         tagCFG_PRIVACY_MASKING& mask = out.stuMasking[i];
-        mask.bEnable = CheckedJson::BoolOr(entry["Enable"]);
+        mask.bEnable = entry["Enable"].isBool() && CheckedJson::BoolOr(entry["Enable"]);
         const DuzADE::Json::Value& postion = entry["Postion"];
         if (postion.isArray() && postion.size() == 3)
             for (int k = 0; k < 3; ++k) mask.fPosition[k] = CheckedJson::FloatOr(entry["Position"].subscript(k));

@@ -25,7 +25,7 @@ uint32_t sizeAt(const char* record, size_t offset)
 template <class Param>
 bool CReqParkingControlCommand<Param>::OnDeserialize(const Value& root)
 {
-    return CheckedJson::BoolOr(root["result"]);
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 template class CReqParkingControlCommand<tagNET_CTRL_ECK_LED_SET_PARAM>;

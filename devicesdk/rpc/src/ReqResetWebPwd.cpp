@@ -44,5 +44,5 @@ bool CReqResetWebPwd::OnSerialize(DuzADE::Json::Value& root)
 bool CReqResetWebPwd::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    return CheckedJson::BoolOr(result);
+    return result.isBool() && CheckedJson::BoolOr(result);
 }

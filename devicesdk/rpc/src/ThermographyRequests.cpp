@@ -19,7 +19,7 @@ int asInt(const Value& value)
 bool deserialize(const Value& value, tagNET_THERMO_GRAPHY_OPT_REGION& out)
 {
     if (value.isNull()) return true;
-    out.bOptimizedRegion = CheckedJson::BoolOr(value["Enable"]) ? 1 : 0;
+    out.bOptimizedRegion = value["Enable"].isBool() && CheckedJson::BoolOr(value["Enable"]) ? 1 : 0;
     out.nOptimizedROIType = ThermalWordToIndex(thermal::kRegionOfInterest, value["Type"]);
     const Value& regions = value["Regions"];
     const unsigned int count = regions.isArray() ? regions.size() : 0;

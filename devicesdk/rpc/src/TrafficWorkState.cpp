@@ -49,7 +49,7 @@ bool ParseStorageInfo(const Value& node, tagNET_STORAGE_INFO& storage)
 bool ParseDeviceWorkState(const Value& node, tagNET_WORKSTATE& state)
 {
     if (node.isNull()) return false;
-    state.bOnline = CheckedJson::BoolOr(node["Online"]);
+    state.bOnline = node["Online"].isBool() && CheckedJson::BoolOr(node["Online"]);
     GetJsonString(node["Version"], state.szVersion, sizeof state.szVersion, true);
     state.fTemperature = CheckedJson::FloatOr(node["Temperature"]);
     state.fPower = CheckedJson::FloatOr(node["Power"]);

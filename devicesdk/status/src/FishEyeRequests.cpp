@@ -60,7 +60,7 @@ bool CReqDevVideoInFishEyeEptz::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoInFishEyeEptz::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return CheckedJson::BoolOr(root["result"]);
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 #define FIELD(member) VERSIONED_MEMBER(T, member, false)

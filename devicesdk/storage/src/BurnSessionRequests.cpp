@@ -186,7 +186,7 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
 bool CReqBurnSessionGetState::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     ParseBurnState(root["params"]["Info"], m_stuState);
     return true;
 }
@@ -252,7 +252,7 @@ bool CReqBurnSessionManagerNotifyCase::OnDeserialize(const DuzADE::Json::Value& 
 bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_nNum = CheckedJson::IntOr(root["params"]["num"]);
     return true;
 }
@@ -343,7 +343,7 @@ bool CReqBurnSessionFileUploadStart::OnSerialize(DuzADE::Json::Value& root)
 bool CReqBurnSessionFileUploadStart::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
     if (root["state"].isString()) {
         const std::string state = ConvertUtf8ToAnsi(CheckedJson::TextOr(root["state"]));

@@ -36,7 +36,7 @@ bool InterfaceParamConvert(const _NET_OUT_FIND_NEXT_RECORD_PARAM* source,
 bool CReqFindDBRecordCounts::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_nCount = CheckedJson::IntOr(root["params"]["count"]);
     return true;
 }
@@ -57,7 +57,7 @@ bool CReqFindNextDBRecord::OnSerialize(DuzADE::Json::Value& root)
 bool CReqFindNextDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     const DuzADE::Json::Value& params = root["params"];
     const unsigned int found = static_cast<unsigned int>(CheckedJson::IntOr(params["found"]));
     const DuzADE::Json::Value& records = params["records"];

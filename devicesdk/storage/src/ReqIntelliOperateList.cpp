@@ -153,7 +153,7 @@ int CReqIntelliOperateList::Deserialize(const char* text, int len)
     if (m_nRequestType != kInsert && m_nRequestType != kUpdate && m_nRequestType != kRemove) return 1;
     if (!root.isMember("result")) return 1;
     m_nRespondType = 0;
-    m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
+    m_nResult = root["result"].isBool() && CheckedJson::BoolOr(root["result"]) ? 1 : 0;
     if (m_nRequestType != kInsert) return 1;
     if (!m_pOut) return 0;
     m_pOut->nRecordNo = CheckedJson::IntOr(root["params"]["recno"]);

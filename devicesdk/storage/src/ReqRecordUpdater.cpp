@@ -106,7 +106,7 @@ bool CReqRcordUpdaterInsert::OnSerialize(Value& root)
 bool CReqRcordUpdaterInsert::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     m_stuParam.stuCtrlRecordSetResult.nRecNo = CheckedJson::IntOr(root["params"]["recno"]);
     return true;
 }
@@ -177,7 +177,7 @@ bool CReqRcordUpdaterGet::OnSerialize(Value& root)
 bool CReqRcordUpdaterGet::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (!(CheckedJson::BoolOr(result))) return false;
+    if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     bool refused = false;
     const recordset::UpdaterRecord* record = recordIn(m_stuParam.emType, m_stuParam.pBuf, m_stuParam.nBufLen, refused);
     if (refused) return false;

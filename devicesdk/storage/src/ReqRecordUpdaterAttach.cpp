@@ -104,7 +104,7 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
         // The reply, accepted or refused, is what a waiting attach wakes for.
         m_nRespondType = 1;
         const Value& result = root["result"];
-        if (!(CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
+        if (!(result.isBool() && CheckedJson::BoolOr(result))) m_nLastError = kUnusableReply;
         return m_nLastError;
     }
     m_nRespondType = 2;
@@ -144,7 +144,7 @@ int CReqRecordUpdaterDetach::Deserialize(const char* text, int len)
     if (!parse(text, len, parsed) || !parsed.isObject()) return kUnusableReply;
     const Value& root = parsed;
     const Value& result = root["result"];
-    if (CheckedJson::BoolOr(result)) {
+    if (result.isBool() && CheckedJson::BoolOr(result)) {
         m_bDetached = true;
         return 0;
     }

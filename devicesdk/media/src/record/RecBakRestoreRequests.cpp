@@ -39,7 +39,7 @@ int CReqRecBakRestorePdu::Deserialize(const char* text, int len)
     const int reply = OnReply(root);
     if (reply != 0) return reply;
     const DuzADE::Json::Value& result = root["result"];
-    return CheckedJson::BoolOr(result) ? 0 : static_cast<int>(ParseErrorCode(root));
+    return result.isBool() && CheckedJson::BoolOr(result) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
 bool CReqRecBakRestoreAddTask::OnParams(DuzADE::Json::Value& params)

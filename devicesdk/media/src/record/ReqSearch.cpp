@@ -294,7 +294,7 @@ bool CReqSetFindingJumpOption::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqSetFindingJumpOption::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return CheckedJson::BoolOr(root["result"]);
+    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
 }
 
 void InterfaceParamConvert(const NET_IN_MEDIA_QUERY_FILE* from, NET_IN_MEDIA_QUERY_FILE* to)

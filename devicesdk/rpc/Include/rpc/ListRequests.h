@@ -91,7 +91,7 @@ protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
         const DuzADE::Json::Value& result = root["result"];
-        const bool accepted = result.isBool() ? CheckedJson::BoolOr(result) : result.isNumeric() && CheckedJson::DoubleOr(result) != 0;
+        const bool accepted = CheckedJson::BoolOr(result);
         if (!accepted) return false;
         names.clear();
         const DuzADE::Json::Value& list = root["params"]["names"];
